@@ -12277,3 +12277,177 @@ std::optional<std::u32string> formula_counts_parted(std::u32string_view chars) {
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// A minute of a match that ends at the mark at `mark`: where it starts, the minute and the
+// minutes added to it (empty for none).
+struct MarkedMinute {
+    size_t start;
+    std::u32string_view minute;
+    std::u32string_view added;
+};
+
+// The minute before the mark at `mark` as match_minutes_as_ordinals takes it, its sign of added
+// time "+" or `plus` between blanks, before a check of its surroundings.
+std::optional<MarkedMinute> marked_minute_before(std::u32string_view chars, size_t mark, std::u32string_view plus) {
+    const size_t last = digit_run_start(chars, mark, 4);
+    if (last == mark || mark - last > 3 || chars[last] == '0') {
+        return std::nullopt;
+    }
+    const std::u32string_view digits = chars.substr(last, mark - last);
+    const size_t sign = plus_before(chars, last, plus);
+    if (sign == last) {
+        return MarkedMinute{last, digits, {}};
+    }
+    const size_t half = digit_run_start(chars, sign, 4);
+    const std::u32string_view minute = chars.substr(half, sign - half);
+    const bool ends_half = minute == U"45" || minute == U"90" || minute == U"105" || minute == U"120";
+    if (!ends_half || digits.size() > 2) {
+        return std::nullopt;
+    }
+    return MarkedMinute{half, minute, digits};
+}
+
+// Whether what stands before `start` lets a minute of a match start there: no letter, digit,
+// quote, mark of a number or degree sign, a blank between or not.
+bool minute_may_start(std::u32string_view chars, size_t start) {
+    if (start == 0) {
+        return true;
+    }
+    const char32_t before = chars[start - 1];
+    const bool after_degrees = before == U'°' || (before == ' ' && start > 1 && chars[start - 2] == U'°');
+    return !is_alphanumeric(before) && !text::among(U".,+-/:'′‘’\"“„«", before) && !after_degrees;
+}
+
+// Whether the word before the blank before `start` is one of `words`, small or capital first.
+bool word_before_among(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> words) {
+    const std::u32string_view word = word_before_blank(chars, start);
+    return std::any_of(words.begin(), words.end(), [&](std::u32string_view w) {
+        return w.size() == word.size() && word_ends_at(word, word.size(), {w});
+    });
+}
+
+// Whether no word in small letters stands before the blank before `start`, which would govern a
+// minute there: a name before it, a mark or the start of the text.
+bool standing_alone(std::u32string_view chars, size_t start) {
+    const std::u32string_view word = word_before_blank(chars, start);
+    return word.empty() || text::upper_mapping(word[0])[0] == word[0];
+}
+
+// The minute in `form` and `plus` for the sign of added time, without the word.
+std::u32string minute_in_form(const MarkedMinute & found, const MinuteForm & form, std::u32string_view plus) {
+    std::u32string out(found.minute);
+    if (found.added.empty()) {
+        return out.append(form.ending);
+    }
+    const bool joined = form.added_ending.empty();
+    out.append(joined ? U"" : form.ending).append(U" ").append(plus).append(U" ").append(found.added);
+    return out.append(joined ? form.ending : form.added_ending);
+}
+
+}  // namespace
+
+std::optional<std::u32string> match_minutes_as_ordinals(std::u32string_view chars,
+                                                        std::initializer_list<std::u32string_view> prepositions,
+                                                        std::initializer_list<std::u32string_view> stems,
+                                                        std::u32string_view plus, const MinuteForm & at,
+                                                        const MinuteForm & alone) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mark = chars.find_first_of(U"'′’"); mark != std::u32string_view::npos;
+         mark = chars.find_first_of(U"'′’", mark + 1)) {
+        const std::optional<MarkedMinute> found = marked_minute_before(chars, mark, plus);
+        if (!found || found->start < copied || !minute_may_start(chars, found->start) ||
+            is_alphanumeric(char_at(chars, mark + 1)) || text::among(U"'′’\"″", char_at(chars, mark + 1))) {
+            continue;
+        }
+        const std::u32string_view next = word_after(chars, mark + 1);
+        const bool worded = !next.empty() && (next == at.word || next == alone.word);
+        const bool plain_minute = found->added.empty() && (found->minute.size() < 3 || found->minute <= U"130");
+        if (found->added.empty() &&
+            (!plain_minute || (!worded && !race_stem_near(chars, found->start, mark + 1, stems)))) {
+            continue;
+        }
+        const bool after_preposition = word_before_among(chars, found->start, prepositions);
+        if (!after_preposition && !standing_alone(chars, found->start)) {
+            // Another word governs the minute: added time keeps its numbers only.
+            if (!found->added.empty()) {
+                insert_at(out, chars, copied, mark, U"");
+                copied = mark + 1;
+            }
+            continue;
+        }
+        const MinuteForm & form = after_preposition ? at : alone;
+        insert_at(out, chars, copied, found->start, minute_in_form(*found, form, plus));
+        if (!worded) {
+            out->append(U" ").append(form.word);
+        }
+        copied = mark + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+bool dashed_small_numbers(std::string_view text) {
+    size_t groups = 0;
+    for (size_t from = 0; from <= text.size(); ++groups) {
+        const size_t dash = std::min(text.find('-', from), text.size());
+        const std::string_view group = text.substr(from, dash - from);
+        if (group.empty() || group.size() > 2 || !all_ascii_digits(group) || (group.size() == 2 && group[0] == '0')) {
+            return false;
+        }
+        from = dash + 1;
+    }
+    return groups >= 3;
+}
+
+std::optional<std::u32string> screen_sizes_by(std::u32string_view chars, std::u32string_view times,
+                                              std::u32string_view equals, std::u32string_view by) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(times); sign != std::u32string_view::npos; sign = chars.find(times, sign + 1)) {
+        const size_t first = digit_run_start(chars, sign, 5);
+        const size_t second = sign + times.size();
+        const size_t end = digit_run_end(chars, second);
+        const bool sized = sign - first >= 3 && sign - first <= 4 && end - second >= 3 && end - second <= 4;
+        const bool chained = first >= times.size() && chars.substr(first - times.size(), times.size()) == times;
+        const char32_t before = first > 0 ? chars[first - 1] : U' ';
+        if (!sized || chained || is_alphanumeric(before) || text::among(U".,", before) ||
+            is_alphanumeric(char_at(chars, end)) || starts_with(chars, end, equals) || starts_with(chars, end, times)) {
+            continue;
+        }
+        insert_at(out, chars, copied, sign, by);
+        copied = second;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> module_kits_by(std::u32string_view chars, std::u32string_view times,
+                                             std::u32string_view equals,
+                                             std::initializer_list<std::u32string_view> units, std::u32string_view by) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(times); sign != std::u32string_view::npos; sign = chars.find(times, sign + 1)) {
+        const size_t count = digit_run_start(chars, sign, 3);
+        const size_t size = sign + times.size();
+        const size_t size_end = digit_run_end(chars, size);
+        const char32_t before = count > 0 ? chars[count - 1] : U' ';
+        if (sign - count == 0 || sign - count > 2 || chars[count] == '0' || size_end == size || size_end - size > 4 ||
+            is_alphanumeric(before) || text::among(U".,+-/:", before) || char_at(chars, size_end) != ' ') {
+            continue;
+        }
+        const std::u32string_view unit = word_after(chars, size_end);
+        const size_t unit_end = size_end + 1 + unit.size();
+        const bool listed = std::find(units.begin(), units.end(), unit) != units.end();
+        if (!listed || is_alphanumeric(char_at(chars, unit_end)) || starts_with(chars, unit_end, equals)) {
+            continue;
+        }
+        insert_at(out, chars, copied, sign, by);
+        copied = size;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

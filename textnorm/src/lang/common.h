@@ -4158,3 +4158,52 @@ std::optional<std::u32string> kelvins_named(std::u32string_view chars, std::u32s
 std::optional<std::u32string> formula_counts_parted(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// How a grammar says a minute of a match: the ending written onto its number ("-й"), the ending
+// written onto the minutes added to it (empty where the ending follows both, "45 плюс 2-й") and
+// the word for the minute ("минуте").
+struct MinuteForm {
+    std::u32string_view ending;
+    std::u32string_view added_ending;
+    std::u32string_view word;
+};
+
+// The text with each minute of a match written with a mark ("90′", "45+2'", "90' минуте") as the
+// ordinal a grammar reads: after one of `prepositions` and a blank in the form `at` ("на 90-й
+// минуте", "на 45+2-й минуте"), elsewhere in the form `alone` ("90-я минута", "45-я плюс 2-я
+// минута", `plus` between blanks for the sign), the word left out where one of the two forms'
+// words follows already. Added time is 45, 90, 105 or 120, "+" and one or two digits not led by
+// 0; another minute, up to 130 and not led by 0, takes one of the words after it or a word that
+// starts with one of `stems` near it (race_stem_near). No letter, digit, quote, mark of a number
+// or degree sign (a blank between or not) before the minute; "′", "'" or "’" after it, then no
+// letter, digit or further mark. Nothing when the text holds none.
+std::optional<std::u32string> match_minutes_as_ordinals(std::u32string_view chars,
+                                                        std::initializer_list<std::u32string_view> prepositions,
+                                                        std::initializer_list<std::u32string_view> stems,
+                                                        std::u32string_view plus, const MinuteForm & at,
+                                                        const MinuteForm & alone);
+
+// Whether `text` is three or more numbers of one or two ASCII digits joined by hyphens, none led
+// by 0 ("12-3-4", a team's wins, draws and losses), which read as numbers rather than digit by
+// digit.
+bool dashed_small_numbers(std::string_view text);
+
+// The text with `by` for each times sign already said as `times` (" умножить на ") between two
+// numbers of three or four ASCII digits, a screen's size ("1920×1080" as "1920 на 1080"): no
+// letter, digit, point, comma or `times` before the first, no letter or digit, `equals` or
+// `times` after the second. Nothing when it holds none.
+std::optional<std::u32string> screen_sizes_by(std::u32string_view chars, std::u32string_view times,
+                                              std::u32string_view equals, std::u32string_view by);
+
+// The text with `by` for each times sign already said as `times` (" умножить на ") between a
+// count of modules and their size before one of `units` ("2×8 ГБ" as "2 по 8 ГБ", a kit of
+// memory): one or two ASCII digits not led by 0 after no letter, digit or mark of a number, one to
+// four digits, a blank and the unit, no letter or digit after it, nor `equals`. Nothing when it
+// holds none.
+std::optional<std::u32string> module_kits_by(std::u32string_view chars, std::u32string_view times,
+                                             std::u32string_view equals,
+                                             std::initializer_list<std::u32string_view> units, std::u32string_view by);
+
+}  // namespace talvex_textnorm::lang::common

@@ -706,16 +706,34 @@ constexpr std::array<std::u32string_view, 6> REGISTER_WORDS = {U"ЕГН",  U"Е�
                                                                U"ЕИК:", U"БУЛСТАТ", U"БУЛСТАТ:"};
 constexpr std::array<std::u32string_view, 4> NUMBER_WORDS = {U"номер", U"номер:", U"Номер", U"Номер:"};
 
+// Whether the word of a code stands before `start`, perhaps with what it gives after it: «код
+// 1234», «ПИН 0000», «код за получаване 5678».
+bool after_code_word(std::u32string_view chars, size_t start) {
+    static constexpr std::array<std::u32string_view, 6> CODES = {U"код", U"Код",     U"ПИН",
+                                                                 U"PIN", U"ПИН-код", U"пин-код"};
+    static constexpr std::array<std::u32string_view, 4> GIVES = {U"получаване", U"достъп", U"потвърждение",
+                                                                 U"активация"};
+    if (common::any_word_before(chars, start, CODES)) {
+        return true;
+    }
+    const std::u32string_view gives = common::word_before_blank(chars, start);
+    const size_t for_end = start - gives.size() - 1;
+    return std::find(GIVES.begin(), GIVES.end(), gives) != GIVES.end() && common::word_before(chars, for_end, U"за") &&
+           common::any_word_before(chars, for_end - 3, CODES);
+}
+
 // The end of a register or customer's number at `start` read digit by digit ("ЕГН 8001010000",
-// "Клиентски номер 1234567890"), even one no count reads; `start` when none.
+// "Клиентски номер 1234567890"), or of a code ("код 1234"), even one no count reads; `start`
+// when none.
 size_t register_number_end(std::u32string_view chars, size_t start) {
     size_t end = start;
     while (end < chars.size() && end - start < 14 && common::is_ascii_digit(chars[end])) {
         ++end;
     }
     const size_t length = end - start;
-    if (length < 8 || length > 13 || (end < chars.size() && common::is_alphanumeric(chars[end])) ||
-        !((length >= 9 && common::any_word_before(chars, start, REGISTER_WORDS)) ||
+    const bool code = length >= 4 && length <= 8 && after_code_word(chars, start);
+    if ((length < 8 && !code) || length > 13 || (end < chars.size() && common::is_alphanumeric(chars[end])) ||
+        !(code || (length >= 9 && common::any_word_before(chars, start, REGISTER_WORDS)) ||
           common::any_word_before(chars, start, NUMBER_WORDS))) {
         return start;
     }

@@ -5,6 +5,14 @@
 
 namespace talvex_textnorm::lang::bg {
 
+std::optional<std::u32string> match_minutes(std::u32string_view chars) {
+    return common::match_minutes_as_ordinals(
+        chars, {U"в", U"във", U"на"},
+        {U"гол", U"автогол", U"вкара", U"отбеляз", U"мач", U"дузпа", U"изгон", U"смян", U"полувреме", U"изравн",
+         U"врат", U"топк", U"резултат", U"картон"},
+        U"плюс", {U"-ата", U"-а", U"минута"}, {U"-а", U"-а", U"минута"});
+}
+
 namespace {
 
 constexpr int64_t PUNCT_WEIGHT = 1100000;

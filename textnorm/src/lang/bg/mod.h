@@ -21,6 +21,10 @@ public:
     void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
 };
 
+// The text with each minute of a match written with a mark, "в 90′" or "45+2'", as an ordinal:
+// "в 90-ата минута", "45-а плюс 2-а минута"; nothing when it holds none.
+std::optional<std::u32string> match_minutes(std::u32string_view chars);
+
 class Bulgarian : public pipeline::Grammar {
 public:
   Bulgarian()
@@ -43,12 +47,17 @@ public:
     // dates is spaced ("01.02–28.02.2024"); a lens's aperture reads its letter and number ("f/1.8"); a side of the
     // world after degrees its words ("35.6762° N").
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        const std::optional<std::u32string> years = common::year_mark_points_after_opener(
-            chars, U"г.", {U"През", U"В", U"На", U"От", U"До", U"След", U"Преди", U"Към"});
+        const std::optional<std::u32string> minutes = match_minutes(chars);
+        const std::u32string_view source = minutes ? std::u32string_view(*minutes) : chars;
+        std::optional<std::u32string> years = common::year_mark_points_after_opener(
+            source, U"г.", {U"През", U"В", U"На", U"От", U"До", U"След", U"Преди", U"Към"});
+        if (!years) {
+            years = minutes;
+        }
         const std::optional<std::u32string> out =
-            common::equations_powers_and_ranges(years ? *years : chars, U"е равно на", U"минус");
+            common::equations_powers_and_ranges(years ? *years : source, U"е равно на", U"минус");
         return common::rewrite_in_turn(
-            chars, out ? out : years,
+            source, out ? out : years,
             {common::date_range_points_dropped, common::spaced_date_ranges,
              [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"е равно на"); },
              [](std::u32string_view c) { return common::apertures(c, U',', U"до"); },

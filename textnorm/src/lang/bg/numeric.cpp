@@ -290,6 +290,21 @@ bool letters_and_number(std::string_view text) {
     return true;
 }
 
+namespace {
+
+// The numbers of a text that dashed_small_numbers takes, a comma between them.
+std::string dashed_numbers(std::string_view text) {
+    std::string out;
+    for (size_t from = 0; from <= text.size();) {
+        const size_t dash = std::min(text.find('-', from), text.size());
+        out.append(out.empty() ? "" : ", ").append(*number(text.substr(from, dash - from), NEUTER));
+        from = dash + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
 std::vector<Reading> cardinals(std::string_view text) {
     std::vector<Reading> out;
     // "1-0-1": a dosage, one digit for each time of day.
@@ -297,6 +312,11 @@ std::vector<Reading> cardinals(std::string_view text) {
         common::is_ascii_digit(static_cast<unsigned char>(text[2])) &&
         common::is_ascii_digit(static_cast<unsigned char>(text[4]))) {
         add(out, "", digits(std::string{text[0], text[2], text[4]}), "", 1.0);
+        return out;
+    }
+    if (common::dashed_small_numbers(text)) {
+        // "12-3-4": a team's wins, draws and losses, a comma between them.
+        out.push_back({dashed_numbers(text), 1.0});
         return out;
     }
     add(out, "", number(text, NEUTER), "", 1.2);

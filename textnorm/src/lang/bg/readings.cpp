@@ -458,6 +458,22 @@ std::vector<Reading> lettered(std::string_view span) {
     return out;
 }
 
+namespace {
+
+// A season's two years parted by a slash as slash_pair finds them ("2023/24"), as feminine
+// ordinals: две хиляди двадесет и трета — двадесет и четвърта.
+std::optional<std::string> season_years(std::string_view text) {
+    const std::optional<common::SlashPair> pair = common::slash_pair(text);
+    if (!pair || !pair->season) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> first = ordinal::ordinal(pair->first, FEMININE);
+    const std::optional<std::string> second = ordinal::ordinal(pair->second, FEMININE);
+    return first && second ? std::optional<std::string>(*first + " — " + *second) : std::nullopt;
+}
+
+}  // namespace
+
 std::vector<Reading> date(std::string_view span, BeforeYear before, bool & iso) {
     std::vector<Reading> out;
     iso = false;
@@ -545,7 +561,8 @@ std::vector<Reading> date(std::string_view span, BeforeYear before, bool & iso) 
         if (!month.empty()) {
             std::optional<std::string> day = datetime::day(stripped.substr(0, space));
             // "1-10 март": a span of days, "от първи до десети март"; after "на" two days in a row
-            // are both named, "на дванадесети и тринадесети август".
+            // are both named, "на дванадесети и тринадесети август"; after a preposition no "от"
+            // goes before the first ("на 12–14 май" на дванадесети до четиринадесети май).
             const std::string_view days = stripped.substr(0, space);
             for (const auto & dash : numeric::dashes(days)) {
                 const std::string_view a = days.substr(0, dash.first);
@@ -554,7 +571,9 @@ std::vector<Reading> date(std::string_view span, BeforeYear before, bool & iso) 
                 const std::optional<std::string> to = from ? datetime::day(b) : std::nullopt;
                 if (to && common::all_ascii_digits(a) && common::all_ascii_digits(b) && std::stoul(std::string(a)) < std::stoul(std::string(b))) {
                     const bool next_day = std::stoul(std::string(a)) + 1 == std::stoul(std::string(b));
-                    day = before == BeforeYear::Na && next_day ? *from + " и " + *to : "от " + *from + " до " + *to;
+                    const std::string_view lead = before == BeforeYear::Other ? "от " : "";
+                    day = before == BeforeYear::Na && next_day ? *from + " и " + *to
+                                                               : std::string(lead) + *from + " до " + *to;
                 }
             }
             if (next == std::string_view::npos && !year_word) {
@@ -567,9 +586,12 @@ std::vector<Reading> date(std::string_view span, BeforeYear before, bool & iso) 
             }
         }
     }
+    // "сезон 2023/2024 г.": a season's two years.
+    const std::optional<std::string> season = year_word && !bare_g ? season_years(stripped) : std::nullopt;
+    add(out, "", season, " година", 0.98);
     // "№ 15/2020 г.": a number of the year, петнадесет от две хиляди и двадесета година.
-    if (year_word && !bare_g && first >= 1 && first <= 5 && stripped[first] == '/' && stripped.size() == first + 5 &&
-        stripped[0] != '0' && common::all_ascii_digits(stripped.substr(0, first)) &&
+    if (year_word && !bare_g && !season && first >= 1 && first <= 5 && stripped[first] == '/' &&
+        stripped.size() == first + 5 && stripped[0] != '0' && common::all_ascii_digits(stripped.substr(0, first)) &&
         (common::starts_with(year_digits, "19") || common::starts_with(year_digits, "20"))) {
         const std::optional<std::string> count = numeric::number(stripped.substr(0, first), NEUTER);
         const std::optional<std::string> year =
@@ -1298,6 +1320,9 @@ std::vector<Reading> fraction(std::string_view span) {
         return out;
     }
     const std::string_view below = rest.substr(slash + 1);
+    if (sign.empty()) {
+        add(out, "", season_years(rest), "", -0.01);
+    }
     // A rating with a decimal out of 5, 10 or 100: "4,5/5" четири цяло и пет от пет.
     if (sign.empty() && (below == "5" || below == "10" || below == "100")) {
         if (const std::optional<std::string> rating = numeric::decimal(rest.substr(0, slash))) {

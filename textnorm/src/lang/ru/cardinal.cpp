@@ -546,6 +546,10 @@ std::optional<Reading> recognize(std::string_view text) {
         serial.serial = 0;
         serial.weight = 11000000;
         offer(best, serial);
+    } else if (common::dashed_small_numbers(text)) {
+        serial.serial = 10;
+        serial.weight = 11050000;
+        offer(best, serial);
     } else if (serial_scan(text, serial)) {
         offer(best, serial);
     }
@@ -612,6 +616,18 @@ std::string serial_words(std::string_view text, int kind) {
     if (kind == 8) {
         const std::optional<Size> size = screw_size(text);
         return "эм " + number::cardinal(size->first) + " на " + accusative(number::cardinal(size->second));
+    }
+    if (kind == 10) {
+        // A comma parts two-digit numbers, so that «20-5-3» is not heard as twenty-five.
+        const size_t groups = static_cast<size_t>(std::count(text.begin(), text.end(), '-')) + 1;
+        const std::string_view between = text.size() > 2 * groups - 1 ? ", " : " ";
+        for (size_t from = 0; from <= text.size();) {
+            const size_t dash = std::min(text.find('-', from), text.size());
+            out.append(out.empty() ? "" : between)
+                .append(number::cardinal(std::stoull(std::string(text.substr(from, dash - from)))));
+            from = dash + 1;
+        }
+        return out;
     }
     if (kind == 4) {
         const std::optional<Size> size = dimensions(text);

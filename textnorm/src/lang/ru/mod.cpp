@@ -200,6 +200,27 @@ std::optional<std::u32string> degree_sides(std::u32string_view chars) {
                                 {U"северной широты", U"южной широты", U"восточной долготы", U"западной долготы"});
 }
 
+// A minute of a match with its mark, "на 90′" or "45+2'", as an ordinal: "на 90-й минуте",
+// "45-я плюс 2-я минута".
+std::optional<std::u32string> match_minutes(std::u32string_view chars) {
+    return common::match_minutes_as_ordinals(
+        chars, {U"на"},
+        {U"гол", U"автогол", U"забил", U"забит", U"забив", U"матч", U"пенальти", U"удал", U"замен", U"тайм", U"сравня",
+         U"отыгра", U"ворот", U"мяч", U"счёт", U"счет", U"дубль", U"карточк"},
+        U"плюс", {U"-й", U"", U"минуте"}, {U"-я", U"-я", U"минута"});
+}
+
+// The times sign of a screen's size or a kit of memory, said "умножить на" already, as "на" or
+// "по": "1920×1080" тысяча девятьсот двадцать на тысячу восемьдесят, "2×8 ГБ" два по восемь.
+std::optional<std::u32string> times_signs_as_by(std::u32string_view chars) {
+    const std::optional<std::u32string> screens = common::screen_sizes_by(chars, U" умножить на ", U" равно", U" на ");
+    return common::rewrite_in_turn(chars, screens, {[](std::u32string_view c) {
+                                       return common::module_kits_by(c, U" умножить на ", U" равно",
+                                                                     {U"ГБ", U"ТБ", U"МБ", U"GB", U"TB", U"MB"},
+                                                                     U" по ");
+                                   }});
+}
+
 }  // namespace
 
 Russian::Russian()
@@ -209,13 +230,19 @@ Russian::Russian()
 
 std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) const {
     // A size before its unit of length: "800×300×18 мм" восемьсот на триста на восемнадцать.
-    const std::optional<std::u32string> sizes = common::sizes_by(
-        chars, U" умножить на ", U" на ", {U"мм", U"см", U"дм", U"м", U"км", U"px", U"пикселей", U"пикселя", U"пикс."});
-    const std::u32string_view text = sizes ? std::u32string_view(*sizes) : chars;
+    const std::optional<std::u32string> screens = times_signs_as_by(chars);
+    const std::optional<std::u32string> minutes = match_minutes(screens ? std::u32string_view(*screens) : chars);
+    const std::u32string_view source = minutes   ? std::u32string_view(*minutes)
+                                       : screens ? std::u32string_view(*screens)
+                                                 : chars;
+    const std::optional<std::u32string> sizes =
+        common::sizes_by(source, U" умножить на ", U" на ",
+                         {U"мм", U"см", U"дм", U"м", U"км", U"px", U"пикселей", U"пикселя", U"пикс."});
+    const std::u32string_view text = sizes ? std::u32string_view(*sizes) : source;
     std::optional<std::u32string> years =
         common::year_mark_points_after_opener(text, U"г.", {U"В", U"С", U"До", U"К", U"После"});
-    if (!years && sizes) {
-        years = sizes;
+    if (!years) {
+        years = sizes ? sizes : minutes ? minutes : screens;
     }
     const std::optional<std::u32string> out =
         common::equations_powers_and_ranges(years ? *years : text, U"равно", U"минус");

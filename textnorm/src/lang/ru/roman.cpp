@@ -290,6 +290,18 @@ void RomanClassifier::candidates(std::u32string_view chars, size_t pos, std::vec
         }
         return;
     }
+    // "в XVIII–XIX вв.": the preposition joins a span of centuries and gives the case.
+    if ((chars[pos] == U'в' || chars[pos] == U'В') && common::char_at(chars, pos + 1) == ' ') {
+        walk_romans(chars, pos + 2, [&](size_t end, uint64_t n) {
+            if (n <= 30 && (common::char_at(chars, end) == '-' || common::char_at(chars, end) == U'\u2013')) {
+                walk_romans(chars, end + 1, [&](size_t end2, uint64_t n2) {
+                    if (n2 >= 1 && n2 <= 30 && chars.substr(end2, 4) == U" вв." && boundary_after(chars, end2 + 4)) {
+                        out.push_back({"", full_stop_after(chars, end2 + 4) ? end2 + 3 : end2 + 4, WEIGHT, 0});
+                    }
+                });
+            }
+        });
+    }
     // "в XXI в.", "в 3 кв.": the preposition joins the span and gives the case.
     for (const Governed & g : GOVERNED) {
         const std::u32string preposition = text::decode_utf8(g.preposition);
@@ -341,6 +353,37 @@ void RomanClassifier::candidates(std::u32string_view chars, size_t pos, std::vec
     });
 }
 
+namespace {
+
+// Two centuries joined by a dash before a word of centuries ("XVIII–XIX вв."): in the
+// prepositional after "в" (`after_in`) or before "веках", в восемнадцатом девятнадцатом веках,
+// else in the genitive, восемнадцатого девятнадцатого веков.
+std::optional<std::string> century_range(std::string_view head, std::string_view noun, bool after_in) {
+    const bool abbreviated = noun == "вв." || noun == "вв";
+    const bool located = noun == "веках" || (after_in && abbreviated);
+    const char * spoken = located                          ? "веках"
+                          : noun == "века"                 ? "века"
+                          : noun == "веков" || abbreviated ? "веков"
+                                                           : nullptr;
+    if (spoken == nullptr || (after_in && !located)) {
+        return std::nullopt;
+    }
+    for (std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
+        const size_t at = head.find(dash);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        const unsigned a = numeral_up_to(head.substr(0, at), 30), b = numeral_up_to(head.substr(at + dash.size()), 30);
+        const unsigned form = located ? 8 : 4;
+        if (a != 0 && b != 0) {
+            return join(join(number::ordinal(a, form), number::ordinal(b, form)), spoken);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> reading(std::string_view span) {
     const Tables & t = tables();
     std::string_view rest;
@@ -361,6 +404,15 @@ std::optional<std::string> reading(std::string_view span) {
         if (!single_large(rest)) {
             if (const unsigned n = numeral_up_to(rest, 100)) {
                 return join("параграф", number::ordinal(n, 0));
+            }
+        }
+    }
+    for (std::string_view in : {std::string_view("в"), std::string_view("В")}) {
+        const size_t space = span.find(' ', in.size() + 1);
+        if (after_word(span, in, rest) && space != std::string_view::npos) {
+            const std::string_view head = span.substr(in.size() + 1, space - in.size() - 1);
+            if (std::optional<std::string> centuries = century_range(head, span.substr(space + 1), true)) {
+                return join(in, *centuries);
             }
         }
     }
@@ -395,19 +447,8 @@ std::optional<std::string> reading(std::string_view span) {
                 }
             }
         }
-        for (std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
-            const size_t at = head.find(dash);
-            if (at == std::string_view::npos) {
-                continue;
-            }
-            const unsigned a = numeral_up_to(head.substr(0, at), 30), b = numeral_up_to(head.substr(at + dash.size()), 30);
-            const char * spoken = noun == "века"                                     ? "века"
-                                  : noun == "веков" || noun == "вв." || noun == "вв" ? "веков"
-                                  : noun == "веках"                                  ? "веках"
-                                                                                     : nullptr;
-            if (a != 0 && b != 0 && spoken != nullptr) {
-                return join(join(number::ordinal(a, 4), number::ordinal(b, 4)), spoken);
-            }
+        if (std::optional<std::string> centuries = century_range(head, noun, false)) {
+            return centuries;
         }
         if (const unsigned n = numeral_up_to(head, 50)) {
             for (const Word & word : t.after_words) {

@@ -435,11 +435,11 @@ bool after_hours(std::u32string_view chars, size_t start) {
 }
 
 // The endings of the verb forms a date often follows: "приеду", "вернусь", "родился",
-// "состоится", "пройдет", "стартует", "был", "умер", "умерла", "начать", and the short
-// participles "направлен", "подписан", "открыт".
-constexpr std::array<std::u32string_view, 23> VERB_ENDINGS = {
-    U"ду", U"аю", U"яю", U"ую", U"сь", U"ся", U"ет", U"ёт", U"ит", U"ут", U"ют", U"ят", U"ал", U"ил",
-    U"ыл", U"ла", U"ли", U"ть", U"мер", U"ен", U"ён", U"ан", U"ыт",
+// "состоится", "пройдет", "стартует", "был", "умер", "умерла", "начать", "вышел", "пришёл",
+// and the short participles "направлен", "подписан", "открыт".
+constexpr std::array<std::u32string_view, 25> VERB_ENDINGS = {
+    U"ду", U"аю", U"яю", U"ую", U"сь", U"ся",  U"ет", U"ёт", U"ит", U"ут", U"ют",  U"ят",  U"ал",
+    U"ил", U"ыл", U"ла", U"ли", U"ть", U"мер", U"ен", U"ён", U"ан", U"ыт", U"шел", U"шёл",
 };
 
 // The word of Cyrillic letters that stands before `start` and one blank; empty for none or
@@ -569,10 +569,12 @@ measure::After after_letter_unit(std::u32string_view chars, size_t start, size_t
     if (year_preposition) {
         return measure::After::Other;
     }
-    // A spaced dash ends the portion as a mark does: "Борщ 250 г — 320 руб.".
+    // A spaced dash ends the portion as a mark does: "Борщ 250 г — 320 руб."; so does a bracket
+    // after it: "Жиры 8 г (11 %)".
     const bool dash =
         end + 2 < chars.size() && chars[end] == ' ' && text::among(U"—–-", chars[end + 1]) && chars[end + 2] == ' ';
-    if (end == chars.size() || text::among(U",.:;)", chars[end]) || dash) {
+    const bool bracket = common::char_at(chars, end) == ' ' && common::char_at(chars, end + 1) == '(';
+    if (end == chars.size() || text::among(U",.:;)", chars[end]) || dash || bracket) {
         return measure::After::Mark;
     }
     return end + 1 < chars.size() && chars[end] == ' ' && common::is_ascii_digit(chars[end + 1])
@@ -1178,6 +1180,21 @@ std::optional<std::string> tyre_index(std::u32string_view chars, size_t start, s
 
 bool after_postal_word(std::u32string_view chars, size_t start) {
     return common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"индекс", U"Индекс"});
+}
+
+// Whether the word of a code stands before `start`, perhaps with what it gives after it: «код
+// 1234», «PIN 0000», «код получения 5678».
+bool after_code_word(std::u32string_view chars, size_t start) {
+    static constexpr std::array<std::u32string_view, 8> CODES = {U"код",     U"Код", U"кодом",   U"пин-код",
+                                                                 U"Пин-код", U"PIN", U"PIN-код", U"ПИН-код"};
+    static constexpr std::array<std::u32string_view, 4> GIVES = {U"получения", U"подтверждения", U"доступа",
+                                                                 U"активации"};
+    if (common::any_word_before(chars, start, CODES)) {
+        return true;
+    }
+    const std::u32string_view gives = word_before(chars, start);
+    return std::find(GIVES.begin(), GIVES.end(), gives) != GIVES.end() &&
+           common::any_word_before(chars, start - gives.size() - 1, CODES);
 }
 
 // Whether a verb of a listing that asks the accusative stands before `start`: «Продам 2-комн. кв.»
@@ -1948,12 +1965,13 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     // A postal code after "индекс" is read digit by digit: «индекс 101000» один ноль один ноль
     // ноль ноль.
-    // So is a tax or register number: «ИНН 7707083893».
+    // So is a tax or register number: «ИНН 7707083893», and a code: «код 1234».
     // A number of 13 digits and more is a word here: «ОГРН 1027700132195»; any such number is a
     // code, a tracking number's, read so too: «Трек-номер: 80085293012345».
     const bool word = id == WORD_ID && candidate.weight == WORD_WEIGHT;
     if ((word || MODULES[CARDINAL].accepts(id - offset(CARDINAL))) && common::all_ascii_digits(span) &&
         ((span.size() == 6 && after_postal_word(chars, start)) ||
+         (span.size() >= 4 && span.size() <= 8 && after_code_word(chars, start)) ||
          (span.size() >= 9 && span.size() <= 15 && after_register_word(chars, start)) || (word && span.size() >= 13))) {
         std::string words;
         for (char c : span) {

@@ -95,7 +95,7 @@ std::optional<std::string_view> vulgar(std::string_view text) {
 }
 
 bool one_and_a_half(std::string_view text) {
-    return text == "1,5" || text == "1 1/2" || text == "1 ½";
+    return text == "1,5" || text == "1 1/2" || text == "1 ½" || text == "1½";
 }
 
 }  // namespace talvex_textnorm::lang::uk::fraction

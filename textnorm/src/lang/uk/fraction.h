@@ -16,7 +16,7 @@ std::optional<std::string> simple(std::string_view text);
 std::optional<std::string> genitive(std::string_view text);
 // The reading of one vulgar-fraction character (½, ¾, ...).
 std::optional<std::string_view> vulgar(std::string_view text);
-// Whether `text` is one and a half: "1,5", "1 1/2" or "1 ½".
+// Whether `text` is one and a half: "1,5", "1 1/2", "1 ½" or "1½".
 bool one_and_a_half(std::string_view text);
 
 }  // namespace talvex_textnorm::lang::uk::fraction

@@ -76,6 +76,24 @@ void letters_around_ampersand(std::string_view text, Gathered & g) {
     }
 }
 
+// The parts of a clause's number of two to four parts of one to three digits each, parted by
+// points ("3.2", "4.2.1"), "крапка" between them.
+std::optional<std::string> dotted_parts(std::string_view text) {
+    std::string out;
+    size_t parts = 0;
+    for (size_t from = 0; from <= text.size(); ++parts) {
+        const size_t point = std::min(text.find('.', from), text.size());
+        const std::string_view part = text.substr(from, point - from);
+        const std::optional<std::string> words = part.size() <= 3 ? digits_words(part) : std::nullopt;
+        if (!words || parts == 4) {
+            return std::nullopt;
+        }
+        out.append(out.empty() ? "" : " крапка ").append(*words);
+        from = point + 1;
+    }
+    return parts >= 2 ? std::optional<std::string>(out) : std::nullopt;
+}
+
 }  // namespace
 
 void abbreviations(std::string_view text, Readings & out) {
@@ -103,14 +121,10 @@ void abbreviations(std::string_view text, Readings & out) {
         if (const std::optional<std::string> n = digits_words(rest)) {
             g.add(std::string(s.word) + " " + *n, s.penalty);
         }
-        // A clause of a clause: «п. 3.2» пункт три крапка два.
-        const size_t point = rest.find('.');
-        if (s.key != "№" && point != std::string_view::npos && point > 0 && point <= 3 &&
-            rest.size() - point - 1 <= 3) {
-            const std::optional<std::string> whole = digits_words(rest.substr(0, point));
-            const std::optional<std::string> part = digits_words(rest.substr(point + 1));
-            if (whole && part) {
-                g.add(std::string(s.word) + " " + *whole + " крапка " + *part, s.penalty);
+        // A clause of a clause: «п. 3.2» пункт три крапка два, «п. 4.2.1».
+        if (s.key != "№") {
+            if (const std::optional<std::string> parts = dotted_parts(rest)) {
+                g.add(std::string(s.word) + " " + *parts, s.penalty);
             }
         }
         // A sign before a number that is no plain count: «№ 15/2020» номер п'ятнадцять ...
@@ -192,6 +206,28 @@ std::optional<unsigned> century_value(std::string_view text) {
     return roman_value(text);
 }
 
+// Two Roman centuries joined by a dash ("XVIII–XIX"), the first before the second.
+std::optional<std::pair<unsigned, unsigned>> century_span(std::string_view text) {
+    for (const std::string_view dash : {std::string_view("-"), std::string_view("–")}) {
+        const size_t at = text.find(dash);
+        if (at == std::string_view::npos || at == 0 || !common::is_ascii_letter(static_cast<unsigned char>(text[0]))) {
+            continue;
+        }
+        const std::optional<unsigned> a = roman_value(text.substr(0, at));
+        const std::optional<unsigned> b = a ? roman_value(text.substr(at + dash.size())) : std::nullopt;
+        if (b && *a < *b && *b <= 30) {
+            return std::make_pair(*a, *b);
+        }
+    }
+    return std::nullopt;
+}
+
+// The words of such two centuries in `form`, a dash between them.
+std::string century_span_words(std::pair<unsigned, unsigned> span, ordinal::Form form) {
+    return *ordinal::ordinal(std::to_string(span.first), form) + " — " +
+           *ordinal::ordinal(std::to_string(span.second), form);
+}
+
 // Whether digits before `word` rather count centuries ("2 століття" without a preposition)
 // or spoons ("1 ст. л."), which a small number before "ст." more likely does.
 bool not_a_century(std::string_view text, unsigned v, std::string_view word, bool governed) {
@@ -262,6 +298,17 @@ void latin_roman(std::string_view text, Readings & out) {
     const bool locative = first == "у" || first == "в" || first == "У" || first == "В";
     if (locative || common::contains(GENITIVE_WORDS, first)) {
         const size_t space = rest.find(' ');
+        // Two centuries: *у вісімнадцятому — дев'ятнадцятому століттях*.
+        const std::optional<std::pair<unsigned, unsigned>> span =
+            space == std::string_view::npos ? std::nullopt : century_span(rest.substr(0, space));
+        const std::string_view span_noun = span ? rest.substr(space + 1) : std::string_view();
+        if (span && (span_noun == "ст." || span_noun == "ст" || span_noun == "століттях" || span_noun == "століть")) {
+            out.push_back({std::string(first) + " " +
+                               century_span_words(*span, locative ? ordinal::LOCATIVE : ordinal::GENITIVE) +
+                               (locative ? " століттях" : " століть"),
+                           107, LATIN_ROMAN});
+            return;
+        }
         const std::optional<unsigned> c =
             space == std::string_view::npos ? std::nullopt : century_value(rest.substr(0, space));
         const std::string_view noun = c ? rest.substr(space + 1) : std::string_view();
@@ -279,6 +326,12 @@ void latin_roman(std::string_view text, Readings & out) {
         const std::optional<std::string> o =
             ordinal::ordinal(std::to_string(*grade), rest == "клас" ? ordinal::MASCULINE : ordinal::GENITIVE);
         out.push_back({*o + " " + std::string(rest), 107, LATIN_ROMAN});
+        return;
+    }
+    if (const std::optional<std::pair<unsigned, unsigned>> span = century_span(first);
+        span && (rest == "ст." || rest == "ст" || rest == "століття")) {
+        // *вісімнадцяте — дев'ятнадцяте століття*.
+        out.push_back({century_span_words(*span, ordinal::NEUTER) + " століття", 107, LATIN_ROMAN});
         return;
     }
     std::optional<unsigned> v = century_value(first);

@@ -516,10 +516,10 @@ bool feminine_noun_after(std::u32string_view chars, size_t end) {
     return noun_after(chars, end, FEMININE_NOUNS);
 }
 
-// The nouns of time and times one and a half stands before, feminine and not: «1,5 години»
-// півтори години, «1,5 року» півтора року.
-constexpr std::array<std::u32string_view, 5> HALF_FEMININE_NOUNS = {U"години", U"хвилини", U"секунди", U"доби",
-                                                                    U"ночі"};
+// The nouns of time, times and a cook's measures one and a half stands before, feminine and not:
+// «1,5 години» півтори години, «1½ склянки» півтори склянки, «1,5 року» півтора року.
+constexpr std::array<std::u32string_view, 8> HALF_FEMININE_NOUNS = {U"години", U"хвилини", U"секунди", U"доби",
+                                                                    U"ночі",   U"склянки", U"ложки",   U"чашки"};
 constexpr std::array<std::u32string_view, 6> HALF_NOUNS = {U"року", U"місяця", U"тижня", U"дня", U"раза", U"разу"};
 
 std::optional<std::string> one_and_a_half(std::string_view span, std::u32string_view noun) {
@@ -853,10 +853,10 @@ std::optional<std::string> points_out_of(std::u32string_view chars, size_t end, 
 }
 
 // The endings of the verb forms a date often follows: "приїду", "повернуся", "відбудеться",
-// "народився", "стартує", "був", "прийшла", "почати", "прибуде".
-constexpr std::array<std::u32string_view, 18> VERB_ENDINGS = {
-    U"ду", U"ну", U"ся", U"сь", U"ить", U"ать", U"ять", U"уть", U"ють",
-    U"ує", U"ав", U"ів", U"ив", U"ла",  U"ли",  U"ти",  U"ме",  U"де",
+// "народився", "стартує", "був", "прийшла", "почати", "прибуде", "вийшов".
+constexpr std::array<std::u32string_view, 19> VERB_ENDINGS = {
+    U"ду", U"ну", U"ся", U"сь", U"ить", U"ать", U"ять", U"уть", U"ють", U"ує",
+    U"ав", U"ів", U"ив", U"ла", U"ли",  U"ти",  U"ме",  U"де",  U"шов",
 };
 
 // The endings of the impersonal forms a day's date often follows: "зараховано", "прийнято".
@@ -1075,12 +1075,13 @@ size_t sign_rank_before(std::u32string_view chars, size_t start) {
 // статтею п'ять, «у п. 3» у пункті три; after a smaller one and its number in the genitive:
 // «п. 3 ч. 2 ст. 7» пункт три частини два статті сім.
 std::optional<std::string> governed_sign(std::u32string_view chars, size_t start, std::string_view words) {
-    static constexpr std::array<std::array<std::string_view, 4>, 3> FORMS = {{
+    static constexpr std::array<std::array<std::string_view, 4>, 4> FORMS = {{
         {"стаття", "статті", "статтею", "статті"},
         {"пункт", "пункту", "пунктом", "пункті"},
         {"частина", "частини", "частиною", "частині"},
+        {"параграф", "параграфа", "параграфом", "параграфі"},
     }};
-    static constexpr std::array<size_t, 3> RANKS = {2, 0, 1};
+    static constexpr std::array<size_t, 4> RANKS = {2, 0, 1, 2};
     const auto after_accord = [&]() {
         for (const std::u32string_view with : {U"з", U"зі", U"із"}) {
             if (common::word_before(chars, start, with) &&
@@ -1452,6 +1453,56 @@ bool flat_in_accusative(std::u32string_view chars, size_t start, size_t end) {
     return start - rooms <= 14 && rooms_in_accusative(chars, rooms, start - 1);
 }
 
+// Whether the word of a code stands before `start`, perhaps with what it gives after it: «код
+// 1234», «PIN 0000», «код отримання 5678».
+bool after_code_word(std::u32string_view chars, size_t start) {
+    static constexpr std::array<std::u32string_view, 8> CODES = {U"код",     U"Код", U"кодом",   U"пін-код",
+                                                                 U"Пін-код", U"PIN", U"PIN-код", U"ПІН-код"};
+    static constexpr std::array<std::u32string_view, 4> GIVES = {U"отримання", U"підтвердження", U"доступу",
+                                                                 U"активації"};
+    if (common::any_word_before(chars, start, CODES)) {
+        return true;
+    }
+    const std::u32string_view gives = common::word_before_blank(chars, start);
+    return std::find(GIVES.begin(), GIVES.end(), gives) != GIVES.end() &&
+           common::any_word_before(chars, start - gives.size() - 1, CODES);
+}
+
+// Whether the four digits at chars[start, end) are the first year of a span of years after "з" or
+// "від": «з 1643 по 1715 рік», «від 1900 до 1950 року», a second year of four digits and a word
+// of a year after it.
+bool first_year_of_span(std::u32string_view chars, size_t start, size_t end) {
+    static constexpr std::array<std::u32string_view, 4> FROM = {U"з", U"З", U"від", U"Від"};
+    const std::u32string_view joint = chars.substr(end, 4);
+    if (end - start != 4 || !common::any_word_before(chars, start, FROM) || (joint != U" по " && joint != U" до ")) {
+        return false;
+    }
+    const size_t second = end + 4;
+    const size_t second_end = common::digit_run_end(chars, second);
+    return second_end == second + 4 && common::starts_with(chars, second_end, U" р");
+}
+
+// A season's or a school year's two years parted by a slash after its noun, as slash_pair finds
+// them, in the genitive with "років" after them unless a word of a year follows: «сезон 2023/24»
+// дві тисячі двадцять третього — двадцять четвертого років.
+std::optional<std::string> season_years(std::u32string_view chars, size_t start, size_t end, std::string_view text) {
+    const std::optional<common::SlashPair> pair = common::slash_pair(text);
+    const std::u32string_view noun = common::word_before_blank(chars, start);
+    const bool after_noun = common::starts_with(noun, 0, U"сезон") || common::starts_with(noun, 0, U"Сезон") ||
+                            noun == U"рік" || noun == U"року" || noun == U"році";
+    if (!pair || !pair->season || !after_noun) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> first = ordinal::ordinal(pair->first, ordinal::GENITIVE);
+    const std::optional<std::string> second = ordinal::ordinal(pair->second, ordinal::GENITIVE);
+    if (!first || !second) {
+        return std::nullopt;
+    }
+    const std::u32string_view next = common::word_after(chars, end);
+    const bool year_word = next == U"р" || next.substr(0, 3) == U"рок" || next.substr(0, 3) == U"рік";
+    return *first + " — " + *second + (year_word ? "" : " років");
+}
+
 void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     const std::u32string_view span = chars.substr(start, candidate.end - start);
     const int32_t id = candidate.id;
@@ -1471,6 +1522,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (id == E_NOTATION_ID) {
         candidate.text = name_tag(*e_notation_words(span));
+        return;
+    }
+    if (const std::optional<std::string> season = season_years(chars, start, candidate.end, text::encode_utf8(span))) {
+        candidate.text = name_tag(*season);
         return;
     }
     // A book's length closes its entry: «2019. — 345 с.» *триста сорок п'ять сторінок*.
@@ -1776,9 +1831,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     static constexpr std::array<std::u32string_view, 8> REGISTER_WORDS = {U"РНОКПП", U"РНОКПП:", U"ІПН", U"ІПН:",
                                                                           U"ЄДРПОУ", U"ЄДРПОУ:", U"МФО", U"МФО:"};
     static constexpr std::array<std::u32string_view, 2> ACCOUNT_WORDS = {U"рахунок", U"рахунок:"};
-    if (id == NUMBER_ID && common::all_ascii_digits(t) && t.size() >= 6 && t.size() <= 12 &&
-        (common::any_word_before(chars, start, REGISTER_WORDS) ||
-         (t.size() >= 8 && common::any_word_before(chars, start, ACCOUNT_WORDS)))) {
+    const bool register_number = t.size() >= 6 && t.size() <= 12 &&
+                                 (common::any_word_before(chars, start, REGISTER_WORDS) ||
+                                  (t.size() >= 8 && common::any_word_before(chars, start, ACCOUNT_WORDS)));
+    // And a code: «код отримання 1234».
+    const bool code = t.size() >= 4 && t.size() <= 8 && after_code_word(chars, start);
+    if (id == NUMBER_ID && common::all_ascii_digits(t) && (register_number || code)) {
         std::string words;
         for (const char c : t) {
             words += (words.empty() ? "" : " ") + cardinal::number(std::string_view(&c, 1), false, false).value_or("");
@@ -2041,6 +2099,13 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    if (id == NUMBER_ID && common::all_ascii_digits(t) && t[0] != '0' &&
+        first_year_of_span(chars, start, candidate.end)) {
+        if (const std::optional<std::string> words = ordinal::ordinal(t, ordinal::GENITIVE)) {
+            candidate.text = name_tag(*words);
+            return;
+        }
+    }
     // Neuter nouns one often stands before: «1 ліжко» одне ліжко.
     static constexpr std::array<std::u32string_view, 4> NEUTER_NOUNS = {U"ліжко", U"вікно", U"яйце", U"число"};
     const bool neuter = std::find(NEUTER_NOUNS.begin(), NEUTER_NOUNS.end(), rank_noun) != NEUTER_NOUNS.end();
@@ -2280,6 +2345,24 @@ std::optional<std::string> Ukrainian::verbalize(const tag::FieldList & fields) c
 const pipeline::Grammar & grammar() {
     static const Ukrainian GRAMMAR;
     return GRAMMAR;
+}
+
+std::optional<std::u32string> times_signs_as_by(std::u32string_view chars) {
+    const std::optional<std::u32string> screens =
+        common::screen_sizes_by(chars, U" помножити на ", U" дорівнює", U" на ");
+    return common::rewrite_in_turn(chars, screens, {[](std::u32string_view c) {
+                                       return common::module_kits_by(c, U" помножити на ", U" дорівнює",
+                                                                     {U"ГБ", U"ТБ", U"МБ", U"GB", U"TB", U"MB"},
+                                                                     U" по ");
+                                   }});
+}
+
+std::optional<std::u32string> match_minutes(std::u32string_view chars) {
+    return common::match_minutes_as_ordinals(
+        chars, {U"на"},
+        {U"гол", U"автогол", U"забив", U"забит", U"матч", U"пенальті", U"вилуч", U"замін", U"тайм", U"зрівня",
+         U"відігра", U"ворот", U"м'яч", U"рахун", U"дубль", U"картк"},
+        U"плюс", {U"-й", U"", U"хвилині"}, {U"-а", U"-а", U"хвилина"});
 }
 
 std::optional<std::u32string> spaced_pluses(std::u32string_view chars) {

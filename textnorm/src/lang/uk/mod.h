@@ -22,6 +22,15 @@ std::optional<std::u32string> scaled_ranges_led(std::u32string_view chars);
 // тридцять секунд); nothing when it holds none.
 std::optional<std::u32string> spaced_pluses(std::u32string_view chars);
 
+// The text with the times sign of a screen's size or a kit of memory, said "помножити на"
+// already, as "на" or "по" ("1920×1080" тисяча дев'ятсот двадцять на тисячу вісімдесят, "2×8 ГБ"
+// два по вісім); nothing when it holds none.
+std::optional<std::u32string> times_signs_as_by(std::u32string_view chars);
+
+// The text with each minute of a match written with a mark, "на 90′" or "45+2'", as an ordinal:
+// "на 90-й хвилині", "45-а плюс 2-а хвилина"; nothing when it holds none.
+std::optional<std::u32string> match_minutes(std::u32string_view chars);
+
 // The longest span the union grows from one start, the most blanks it crosses (a
 // telephone number of seven groups has six) and the most boundaries it evaluates there,
 // so that a span that could run to the end of the text stays bounded. A run of letters
@@ -52,14 +61,19 @@ public:
     // ("35.6762° N").
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         // A size before its unit of length: "120×60 см" сто двадцять на шістдесят.
+        const std::optional<std::u32string> screens = times_signs_as_by(chars);
+        const std::optional<std::u32string> minutes = match_minutes(screens ? std::u32string_view(*screens) : chars);
+        const std::u32string_view source = minutes   ? std::u32string_view(*minutes)
+                                           : screens ? std::u32string_view(*screens)
+                                                     : chars;
         const std::optional<std::u32string> sizes =
-            common::sizes_by(chars, U" помножити на ", U" на ",
+            common::sizes_by(source, U" помножити на ", U" на ",
                              {U"мм", U"см", U"дм", U"м", U"км", U"px", U"пікселів", U"пікселі", U"пікс."});
-        const std::u32string_view text = sizes ? std::u32string_view(*sizes) : chars;
+        const std::u32string_view text = sizes ? std::u32string_view(*sizes) : source;
         std::optional<std::u32string> years =
             common::year_mark_points_after_opener(text, U"р.", {U"У", U"В", U"З", U"Із", U"До", U"Від", U"Після"});
-        if (!years && sizes) {
-            years = sizes;
+        if (!years) {
+            years = sizes ? sizes : minutes ? minutes : screens;
         }
         const std::optional<std::u32string> out =
             common::equations_powers_and_ranges(years ? *years : text, U"дорівнює", U"мінус");
