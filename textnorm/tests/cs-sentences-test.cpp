@@ -26,6 +26,10 @@ TEST(CsSentences, ReadingClasses) {
          "Číslo jedna, nula nula nula, nula nula nula, nula nula nula, nula nula nula, nula nula nula, nula nula nula "
          "a "
          "jedna dva, tři čtyři pět, šest sedm osm, devět nula jedna, dva tři čtyři, pět šest sedm, osm devět nula."},
+        {"Číslo 12 345 678 901 234 567 890,25 a 1 250 000,5 Kč.",
+         "Číslo jedna dva, tři čtyři pět, šest sedm osm, devět nula jedna, dva tři čtyři, pět šest sedm, osm devět "
+         "nula "
+         "čárka dva pět a jeden milion dvě stě padesát tisíc korun padesát haléřů."},
         {"-7", "mínus sedm"},
         {"5-10", "pět až deset"},
         {"3,14", "tři celé čtrnáct"},
@@ -805,6 +809,8 @@ TEST(CsSentences, CarsLawSeriesAndAgeBounds) {
         {"Silová elektřina 2,3456 Kč/kWh, plyn 1,2345 Kč za kWh, záloha 2,35 Kč.",
          "Silová elektřina dvě celé tři čtyři pět šest koruny za kilowatthodinu, plyn jedna celá dva tři čtyři pět "
          "koruny za kWh, záloha dvě koruny třicet pět haléřů."},
+        {"Stojí 1,23456 Kč a 0,00125 Kč za kus.",
+         "Stojí jedna celá dva tři čtyři pět šest koruny a nula celých nula nula jedna dva pět koruny za kus."},
         {"Partie skončila ½–½, další 1–0.", "Partie skončila půl na půl, další jedna nula."},
         {"Psovi 0,5 ml/kg a 2 tbl. denně.", "Psovi nula celých pět mililitru na kilogram a dvě tablety denně."},
         {"Čip 203094100012345, dluh 1 000 000 000 000 Kč.",

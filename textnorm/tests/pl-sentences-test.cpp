@@ -30,6 +30,10 @@ TEST(PolishSentences, Cardinals) {
         {"12 345 678 901 234 567 890",
          "jeden dwa, trzy cztery pięć, sześć siedem osiem, dziewięć zero jeden, dwa trzy cztery, pięć sześć siedem, "
          "osiem dziewięć zero"},
+        {"Liczba 12 345 678 901 234 567 890,25 i 1 250 000,5 zł.",
+         "Liczba jeden dwa, trzy cztery pięć, sześć siedem osiem, dziewięć zero jeden, dwa trzy cztery, pięć sześć "
+         "siedem, osiem dziewięć zero przecinek dwa pięć i milion dwieście pięćdziesiąt tysięcy złotych pięćdziesiąt "
+         "groszy."},
         {"5-10", "pięć do dziesięciu"},
         {"10:1", "dziesięć do jednego"},
         {"2+2", "dwa plus dwa"},

@@ -59,6 +59,9 @@ TEST(SkSentences, GroupedThousands) {
         {"Číslo 12 345 678 901 234 567 890.",
          "Číslo jeden dva, tri štyri päť, šesť sedem osem, deväť nula jeden, dva tri štyri, päť šesť sedem, osem deväť "
          "nula."},
+        {"Číslo 12 345 678 901 234 567 890,25 a 1 250 000,5 €.",
+         "Číslo jeden dva, tri štyri päť, šesť sedem osem, deväť nula jeden, dva tri štyri, päť šesť sedem, osem deväť "
+         "nula čiarka dva päť a jeden milión dvesto päťdesiat tisíc eur päťdesiat centov."},
     };
     check(cases, "sk");
 }

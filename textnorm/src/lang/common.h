@@ -3991,3 +3991,16 @@ std::optional<std::u32string> digit_groups_said(std::u32string_view chars,
                                                 const std::array<std::u32string_view, 10> & digits);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with each number grouped by blanks past `most` digits with a decimal comma or point
+// ("1 000 000 000 000 000 000,5") written group by group as long_grouped_numbers_as_digits writes
+// one, then `comma` and the fraction's digits one by one in `digits`: its whole part found as
+// there, then "," or "." and ASCII digits with no letter or digit after them. Nothing when the
+// text holds none.
+std::optional<std::u32string> long_grouped_decimals_as_digits(std::u32string_view chars, size_t most,
+                                                              const std::array<std::string_view, 10> & digits,
+                                                              std::string_view comma);
+
+}  // namespace talvex_textnorm::lang::common

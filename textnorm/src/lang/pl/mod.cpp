@@ -492,12 +492,15 @@ public:
         }
         // A grade over its scale, «3,7/4,0» trzy przecinek siedem na cztery przecinek zero.
         // Points out of the games, «6,5/9» sześć przecinek pięć na dziewięć.
-        // A number grouped past eighteen digits reads digit by digit. A range of dates, «01.01.–31.03.2024»
-        // pierwszego stycznia do trzydziestego pierwszego marca ...
+        // A number grouped past eighteen digits reads digit by digit, its fraction too. A range of dates,
+        // «01.01.–31.03.2024» pierwszego stycznia do trzydziestego pierwszego marca ...
         return common::rewrite_in_turn(
             written, out ? std::move(out) : std::move(spaced),
             {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" na ", true); },
              [](std::u32string_view c) { return common::long_grouped_numbers_as_digits(c, 18, DIGIT_WORDS); },
+             [](std::u32string_view c) {
+                 return common::long_grouped_decimals_as_digits(c, 18, DIGIT_WORDS, "przecinek");
+             },
              [](std::u32string_view c) { return common::numeric_date_ranges_as(c, U"do", false); },
              [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"do"); }});
     }

@@ -230,8 +230,8 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
     minus = minus ? minus : days;
     std::optional<std::u32string> rooms = rooms_before_flat(minus ? std::u32string_view(*minus) : chars);
     // A grade over its scale, «3,7/4,0» tri celé sedem desatín lomeno štyri celé nula. A shutter speed, «1/250 s»
-    // jedna dvestopäťdesiatina sekundy. A number grouped past eighteen digits reads digit by digit. A range of
-    // dates, «01.01.–31.03.2024» prvého januára až tridsiateho prvého marca ...
+    // jedna dvestopäťdesiatina sekundy. A number grouped past eighteen digits reads digit by digit, its fraction too. A
+    // range of dates, «01.01.–31.03.2024» prvého januára až tridsiateho prvého marca ...
     return common::rewrite_in_turn(
         written,
         rooms   ? std::move(rooms)
@@ -239,6 +239,7 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
                 : std::move(spaced),
         {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" lomeno "); }, shutter_speeds,
          [](std::u32string_view c) { return common::long_grouped_numbers_as_digits(c, 18, number::UNITS); },
+         [](std::u32string_view c) { return common::long_grouped_decimals_as_digits(c, 18, number::UNITS, "čiarka"); },
          [](std::u32string_view c) { return common::numeric_date_ranges_as(c, U"až", true); },
          [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"až"); }});
 }
