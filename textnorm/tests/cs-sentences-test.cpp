@@ -926,6 +926,11 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
          "Vlak do Brna odjíždí v sedm čtyřicet pět z třetího nástupiště."},
         {"Sparta porazila Slavii 2:1 gólem v 89. minutě.",
          "Sparta porazila Slavii dva jedna gólem v osmdesáté deváté minutě."},
+        // a minute's mark by a match's word; a quote and a height keep theirs
+        {"Sparta vyrovnala gólem v 90' a v 45+2′, Novák střílel gól 23'.",
+         "Sparta vyrovnala gólem v devadesáté minutě a v čtyřicet pět plus dva, Novák střílel gól dvacátá třetí "
+         "minuta."},
+        {"Zápas 'Derby 90' skončil.", "Zápas 'Derby devadesát' skončil."},
         {"Cena: 29,90 Kč/kg, akce platí do 31. 3.",
          "Cena: dvacet devět korun devadesát haléřů za kilogram, akce platí do třicátého prvního března."},
         {"Zítra bude v Praze 12 až 15 °C, v noci kolem 3 °C.",

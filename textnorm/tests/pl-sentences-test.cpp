@@ -215,6 +215,10 @@ TEST(PolishSentences, MoneyTexts) {
          "Gole w piętnastej i siedemdziesiątej ósmej minucie, od dwudziestej minuty grał słabiej."},
         {"Gole w 15. i 78. minucie, między 5. a 6. minutą.",
          "Gole w piętnastej i siedemdziesiątej ósmej minucie, między piątą a szóstą minutą."},
+        {"Gol padł w 90' i we 45+2′, bramkę strzelił Nowak 23'.",
+         "Gol padł w dziewięćdziesiątej minucie i we czterdzieści pięć plus dwa, bramkę strzelił Nowak dwudziesta "
+         "trzecia minuta."},
+        {"Zawodnik ma 6', mecz o 19:00.", "Zawodnik ma sześć', mecz o dziewiętnastej."},
         {"Przyjmować 3 x dziennie, dzieci 1 x na dobę.", "Przyjmować trzy razy dziennie, dzieci jeden raz na dobę."},
         // A dash after the comma marks a price without grosze.
         {"Cena 20,- zł, bilet 1 500,-zł.", "Cena dwadzieścia złotych, bilet tysiąc pięćset złotych."},

@@ -329,6 +329,9 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
         {"Otvorte knihu na 21. stranu, hostí ubytujte na 3. izbu.",
          "Otvorte knihu na dvadsiatu prvú stranu, hostí ubytujte na tretiu izbu."},
         {"Gól padol v 8. minúte, do 20. minúty.", "Gól padol v ôsmej minúte, do dvadsiatej minúty."},
+        {"Gól padol v 90' a vo 45+2′, skóroval Hamšík 23'.",
+         "Gól padol v deväťdesiatej minúte a vo štyridsaťpäť plus dva, skóroval Hamšík dvadsiata tretia minúta."},
+        {"Hráč meria 6', zápas o 19:00.", "Hráč meria šesť', zápas o devätnástej."},
         {"Nehoda na 45. km diaľnice, kolóna od 42. km, 3. km je rovina.",
          "Nehoda na štyridsiatom piatom kilometri diaľnice, kolóna od štyridsiateho druhého kilometra, tretí kilometer "
          "je rovina."},
@@ -759,6 +762,9 @@ TEST(SkSentences, ScienceRecordsAndForeignNumbers) {
          "Otvorené do dvadsiatej štvrtej, koniec dňa je dvadsaťštyri hodín."},
         {"Platí √2 ≈ 1,41 a √7.",
          "Platí odmocnina z dvoch približne jedna celá štyridsaťjeden stotín a odmocnina zo siedmich."},
+        // a floor over a building's floors
+        {"Byt na poschodí 4/9, poschodie 6/17 a poschodie 4/21, 4/9 koláča.",
+         "Byt na poschodí štyri z deviatich, poschodie šesť zo sedemnástich a poschodie 4/21, 4/9 koláča."},
         {"Vlnová dĺžka 500 nm, pozemok 5 ha a 2 ha.",
          "Vlnová dĺžka päťsto nanometrov, pozemok päť hektárov a dva hektáre."},
         {"Víťazný čas: 1:23,45.", "Víťazný čas: jedna minúta a dvadsaťtri celých štyridsaťpäť stotín sekundy."},

@@ -11766,3 +11766,90 @@ std::optional<std::u32string> long_grouped_decimals_as_digits(std::u32string_vie
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// Whether a quote opens with "'" before a word within 40 characters before `pos` and no "."
+// "!", "?", ";" or ", " between ("'Derby 90'").
+bool quote_open_before(std::u32string_view chars, size_t pos) {
+    constexpr size_t REACH = 40;
+    for (size_t at = pos; at > 0 && pos - at < REACH && !clause_mark_at(chars, at - 1); --at) {
+        if (chars[at - 1] == '\'' && is_alphanumeric(char_at(chars, at)) &&
+            (at == 1 || !is_alphanumeric(chars[at - 2]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether the added minutes at `pos` follow a minute and the plus spoken already ("45 plus 2′").
+bool added_with_plus_word(std::u32string_view chars, size_t pos) {
+    for (const std::u32string_view plus : {U" plus ", U" plusz "}) {
+        if (pos > plus.size() && chars.substr(pos - plus.size(), plus.size()) == plus &&
+            is_ascii_digit(chars[pos - plus.size() - 1])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<MatchMinuteMark> match_minute_mark_at(std::u32string_view chars, size_t pos,
+                                                    std::initializer_list<std::u32string_view> stems) {
+    const auto angle_before = [&] {
+        return char_at(chars, pos - 1) == U'°' || (chars[pos - 1] == ' ' && pos > 1 && chars[pos - 2] == U'°');
+    };
+    if (!is_ascii_digit(char_at(chars, pos)) ||
+        (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U".,+", chars[pos - 1]) || angle_before()))) {
+        return std::nullopt;
+    }
+    const size_t digits_end = digits_end_within(chars, pos, 4);
+    if (digits_end - pos > 3 || std::stoul(text::encode_utf8(chars.substr(pos, digits_end - pos))) > 130) {
+        return std::nullopt;
+    }
+    size_t mark = digits_end;
+    const bool added = char_at(chars, mark) == '+' && is_ascii_digit(char_at(chars, mark + 1));
+    const bool spoken_plus = added_with_plus_word(chars, pos);
+    if (added) {
+        mark = digits_end_within(chars, mark + 1, 3);
+        if (mark - digits_end > 3) {
+            return std::nullopt;
+        }
+    }
+    const char32_t after = char_at(chars, mark + 1);
+    if (!text::among(U"'′", char_at(chars, mark)) || is_alphanumeric(after) || text::among(U"'′″\"", after) ||
+        quote_open_before(chars, pos) || !race_stem_near(chars, pos, mark + 1, stems)) {
+        return std::nullopt;
+    }
+    return MatchMinuteMark{added ? mark : digits_end, mark + 1, added || spoken_plus};
+}
+
+std::optional<std::u32string> match_minute_marks_near(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> stems,
+                                                      std::initializer_list<std::u32string_view> before,
+                                                      std::u32string_view minute, std::u32string_view bare_minute) {
+    const auto after_word = [&](size_t pos) {
+        return std::any_of(before.begin(), before.end(), [&](std::u32string_view word) {
+            const size_t length = word.size() + 1;
+            return pos >= length && chars.substr(pos - length, length - 1) == word && chars[pos - 1] == ' ' &&
+                   (pos == length || !is_alphabetic(chars[pos - length - 1]));
+        });
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const std::optional<MatchMinuteMark> found = match_minute_mark_at(chars, pos, stems);
+        if (!found) {
+            continue;
+        }
+        insert_at(out, chars, copied, found->digits_end, found->added ? U"" : after_word(pos) ? minute : bare_minute);
+        copied = found->end;
+        pos = found->end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

@@ -4004,3 +4004,31 @@ std::optional<std::u32string> long_grouped_decimals_as_digits(std::u32string_vie
                                                               std::string_view comma);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// A minute of a match written with a minute's mark at `pos` near one of `stems` as race_stem_near
+// finds them ("gól v 90'", "a 90′-ben lőtt gól"): one to three ASCII digits up to 130, perhaps
+// "+" and one or two digits of added time, after no letter, digit, point, comma or "+" (but for
+// added time after a minute and " plus " or " plusz ", "45 plus 2′"), then "'"
+// or "′" with no letter, digit, "'", "′", "″" or '"' after it (5'11" is a height), and no quote
+// opened by "'" before it in its clause ("'Derby 90'"). The end of the
+// digits, the end of the mark and whether added time is there.
+struct MatchMinuteMark {
+    size_t digits_end;
+    size_t end;
+    bool added;
+};
+std::optional<MatchMinuteMark> match_minute_mark_at(std::u32string_view chars, size_t pos,
+                                                    std::initializer_list<std::u32string_view> stems);
+
+// The text with each minute that match_minute_mark_at finds written with `minute` for its mark
+// ("v 90'" as "v 90. minutě") where one of `before` and a blank stands before it, with
+// `bare_minute` elsewhere ("Novák 23'" as "Novák 23. minuta"), and added time without its mark
+// ("45+2′" as "45+2"). Nothing when the text holds none.
+std::optional<std::u32string> match_minute_marks_near(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> stems,
+                                                      std::initializer_list<std::u32string_view> before,
+                                                      std::u32string_view minute, std::u32string_view bare_minute);
+
+}  // namespace talvex_textnorm::lang::common

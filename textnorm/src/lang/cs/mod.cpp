@@ -502,6 +502,12 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
         : minus ? std::move(minus)
                 : std::move(spaced),
         {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" lomeno "); }, shutter_speeds,
+         [](std::u32string_view c) {
+             return common::match_minute_marks_near(
+                 c,
+                 {U"gól", U"brank", U"skór", U"vyrovn", U"penalt", U"vstřel", U"zápas", U"poločas", U"kart", U"faul"},
+                 {U"v", U"ve", U"V", U"Ve"}, U". minutě", U". minuta");
+         },
          [](std::u32string_view c) { return common::vulnerability_ids_as(c, numbers::cardinal); },
          [](std::u32string_view c) { return common::long_grouped_numbers_as_digits(c, 18, DIGITS); },
          [](std::u32string_view c) { return common::long_grouped_decimals_as_digits(c, 18, DIGITS, "čárka"); },

@@ -497,6 +497,11 @@ public:
         return common::rewrite_in_turn(
             written, out ? std::move(out) : std::move(spaced),
             {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" na ", true); },
+             [](std::u32string_view c) {
+                 return common::match_minute_marks_near(
+                     c, {U"gol", U"bramk", U"strzel", U"wyrówn", U"karn", U"mecz", U"połow", U"kartk", U"faul"},
+                     {U"w", U"we", U"W", U"We"}, U". minucie", U". minuta");
+             },
              [](std::u32string_view c) { return common::long_grouped_numbers_as_digits(c, 18, DIGIT_WORDS); },
              [](std::u32string_view c) {
                  return common::long_grouped_decimals_as_digits(c, 18, DIGIT_WORDS, "przecinek");
