@@ -830,6 +830,11 @@ TEST(CsSentences, CarsLawSeriesAndAgeBounds) {
 // nanometres and hectares, a race time with its hundredths and a North American number.
 TEST(CsSentences, ScienceRecordsAndForeignNumbers) {
     const std::pair<const char *, const char *> cases[] = {
+        // kelvins after a blank; a screen, a run and thousands of money stay
+        {"Při 300 K je vzorek stabilní, při teplotě 4,2 K a kolem 77 K.",
+         "Při třech stech kelvinech je vzorek stabilní, při teplotě čtyři celé dva kelvinu a kolem sedmdesáti sedmi "
+         "kelvinů."},
+        {"Monitor 4K a běh na 10K, plat 50 K Kč.", "Monitor čtyři K a běh na deset K, plat padesát K Kč."},
         {"Hodnota je 1e-3 a Avogadrova konstanta 6,02e23.",
          "Hodnota je jedna krát deset na minus třetí a Avogadrova konstanta šest celých nula dva krát deset na "
          "dvacátou třetí."},

@@ -765,6 +765,9 @@ TEST(SkSentences, ScienceRecordsAndForeignNumbers) {
         // a floor over a building's floors
         {"Byt na poschodí 4/9, poschodie 6/17 a poschodie 4/21, 4/9 koláča.",
          "Byt na poschodí štyri z deviatich, poschodie šesť zo sedemnástich a poschodie 4/21, 4/9 koláča."},
+        {"Pri 77 K je dusík kvapalný, hélium pri teplote 4,2 K, monitor 4K a beh na 10K.",
+         "Pri sedemdesiatich siedmich kelvinoch je dusík kvapalný, hélium pri teplote štyri celé dve desatiny kelvina, "
+         "monitor štyri K a beh na desať K."},
         {"Vlnová dĺžka 500 nm, pozemok 5 ha a 2 ha.",
          "Vlnová dĺžka päťsto nanometrov, pozemok päť hektárov a dva hektáre."},
         {"Víťazný čas: 1:23,45.", "Víťazný čas: jedna minúta a dvadsaťtri celých štyridsaťpäť stotín sekundy."},

@@ -11853,3 +11853,44 @@ std::optional<std::u32string> match_minute_marks_near(std::u32string_view chars,
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+constexpr std::u32string_view KELVIN_MONEY_SIGNS = U"$€£¥₽₴₹";
+
+// Whether a currency sign stands right before `pos` or before it and one blank ("$50 K", "€ 50 K").
+bool money_sign_before(std::u32string_view chars, size_t pos) {
+    const size_t at = pos > 0 && chars[pos - 1] == ' ' ? pos - 1 : pos;
+    return at > 0 && text::among(KELVIN_MONEY_SIGNS, chars[at - 1]);
+}
+
+}  // namespace
+
+std::optional<std::u32string> kelvins_spelled(std::u32string_view chars, std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U" K"); pos != std::u32string_view::npos; pos = chars.find(U" K", pos + 1)) {
+        const char32_t after = char_at(chars, pos + 2);
+        const char32_t next = after == ' ' ? char_at(chars, pos + 3) : 0;
+        if (pos == 0 || !is_ascii_digit(chars[pos - 1]) || is_alphanumeric(after) || after == '-' ||
+            (next >= 'A' && next <= 'Z') || text::among(KELVIN_MONEY_SIGNS, next)) {
+            continue;
+        }
+        size_t start = pos;
+        while (start > 0 && (is_ascii_digit(chars[start - 1]) ||
+                             (text::among(U",.", chars[start - 1]) && start > 1 && is_ascii_digit(chars[start - 2])))) {
+            --start;
+        }
+        if ((start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == '/')) ||
+            money_sign_before(chars, start)) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos + 1, word);
+        copied = pos + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

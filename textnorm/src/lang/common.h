@@ -4032,3 +4032,14 @@ std::optional<std::u32string> match_minute_marks_near(std::u32string_view chars,
                                                       std::u32string_view minute, std::u32string_view bare_minute);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with `word` for each capital K of kelvins after a number and a blank ("300 K" as
+// "300 kelvin", "4,2 K"): ASCII digits, perhaps a comma or a point and more, after no letter,
+// digit, "/" or currency sign (a blank between or none); then " K" with no letter,
+// digit or "-" after it, nor a blank and a currency sign or a capital letter ("50 K Kč" counts
+// thousands). "4K" and "10K" stay. Nothing when the text holds none.
+std::optional<std::u32string> kelvins_spelled(std::u32string_view chars, std::u32string_view word);
+
+}  // namespace talvex_textnorm::lang::common

@@ -269,6 +269,7 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
         : minus ? std::move(minus)
                 : std::move(spaced),
         {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" lomeno "); }, shutter_speeds,
+         [](std::u32string_view c) { return common::kelvins_spelled(c, U"kelvin"); },
          [](std::u32string_view c) {
              return common::match_minute_marks_near(
                  c, {U"gól", U"bránk", U"skór", U"vyrovn", U"penalt", U"strel", U"zápas", U"polčas", U"kart", U"faul"},
