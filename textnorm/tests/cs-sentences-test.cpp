@@ -971,6 +971,8 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Kurz eura je 25,20 Kč, dolar stojí 23,15 Kč.",
          "Kurz eura je dvacet pět korun dvacet haléřů, dolar stojí dvacet tři korun patnáct haléřů."},
         {"Sparta porazila Slavii 2:1 v 89. minutě.", "Sparta porazila Slavii dva jedna v osmdesáté deváté minutě."},
+        // won, drawn and lost; a score and a date stay as they read
+        {"Bilance 12-3-4, skóre 3-2.", "Bilance dvanáct, tři, čtyři, skóre tři dva."},
         {"Úřad je otevřen po–pá 8:00–16:00.", "Úřad je otevřen od pondělí do pátku osm až šestnáct hodin."},
         {"Sleva 15 % platí od 10. do 20. června.", "Sleva patnáct procent platí od desátého do dvacátého června."},
         {"Sýr eidam 189,90 Kč/kg, máslo 250 g za 54,90 Kč.",

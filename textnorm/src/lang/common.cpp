@@ -11894,3 +11894,59 @@ std::optional<std::u32string> kelvins_spelled(std::u32string_view chars, std::u3
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// The end of the three numbers at `pos` that number_triples_apart takes, or `pos` when none
+// stands there.
+size_t number_triple_end(std::u32string_view chars, size_t pos) {
+    size_t end = pos;
+    for (int part = 0; part < 3; ++part) {
+        if (part > 0 && char_at(chars, end) != '-') {
+            return pos;
+        }
+        const size_t from = part > 0 ? end + 1 : end;
+        end = digits_end_within(chars, from, 3);
+        if (end == from || end - from > 2) {
+            return pos;
+        }
+    }
+    const char32_t after = char_at(chars, end);
+    if (is_alphanumeric(after) || after == '-' ||
+        (text::among(U".,:", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+        return pos;
+    }
+    return end;
+}
+
+}  // namespace
+
+std::optional<std::u32string> number_triples_apart(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> stems,
+                                                   std::u32string_view joiner) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) ||
+            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U".,:/+-−–", chars[pos - 1])))) {
+            continue;
+        }
+        const size_t end = number_triple_end(chars, pos);
+        if (end == pos || !race_stem_near(chars, pos, end, stems)) {
+            pos = digits_end_within(chars, pos, chars.size()) - 1;
+            continue;
+        }
+        for (size_t k = pos; k < end; ++k) {
+            if (chars[k] == '-') {
+                insert_at(out, chars, copied, k, joiner);
+                copied = k + 1;
+            }
+        }
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

@@ -4043,3 +4043,16 @@ namespace talvex_textnorm::lang::common {
 std::optional<std::u32string> kelvins_spelled(std::u32string_view chars, std::u32string_view word);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with `joiner` for each hyphen of three numbers joined by hyphens near one of `stems`
+// as race_stem_near finds them ("bilance 12-3-4", a team's won, drawn and lost, as "12, 3, 4"):
+// one or two ASCII digits each; no letter, digit or mark of a number before them, no letter,
+// digit, hyphen, nor a point, comma or colon and a digit after them. A dose's "1-0-1" and a CAS
+// number stay. Nothing when the text holds none.
+std::optional<std::u32string> number_triples_apart(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> stems,
+                                                   std::u32string_view joiner);
+
+}  // namespace talvex_textnorm::lang::common

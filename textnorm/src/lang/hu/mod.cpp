@@ -609,13 +609,17 @@ public:
         const std::optional<std::u32string> minus = common::equation_minus_and_equals(
             apertures ? std::u32string_view(*apertures) : text, U"egyenlő", U"mínusz");
         // A grade over its scale, «3,7/4,0» három egész hét tized per négy egész nulla tized. A
-        // match's minute, «a 90'-ben» a kilencvenedik percben.
+        // match's minute, «a 90'-ben» a kilencvenedik percben. A record of wins, draws and losses,
+        // «12-3-4» tizenkettő, három, négy.
         return common::rewrite_in_turn(
             written,
             minus       ? minus
             : apertures ? apertures
                         : spaced,
-            {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" per "); }, match_minutes_as_perc});
+            {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" per "); }, match_minutes_as_perc,
+             [](std::u32string_view c) {
+                 return common::number_triples_apart(c, {U"mérleg", U"győzel", U"döntetlen", U"vereség"}, U", ");
+             }});
     }
 
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override {
