@@ -973,6 +973,9 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Sparta porazila Slavii 2:1 v 89. minutě.", "Sparta porazila Slavii dva jedna v osmdesáté deváté minutě."},
         // won, drawn and lost; a score and a date stay as they read
         {"Bilance 12-3-4, skóre 3-2.", "Bilance dvanáct, tři, čtyři, skóre tři dva."},
+        {"Hustota 136 obyv./km² a 50 ob./km², obyv./km² samo.",
+         "Hustota sto třicet šest obyvatel na kilometr čtvereční a padesát obyvatel na kilometr čtvereční, obyv./km² "
+         "samo."},
         {"Úřad je otevřen po–pá 8:00–16:00.", "Úřad je otevřen od pondělí do pátku osm až šestnáct hodin."},
         {"Sleva 15 % platí od 10. do 20. června.", "Sleva patnáct procent platí od desátého do dvacátého června."},
         {"Sýr eidam 189,90 Kč/kg, máslo 250 g za 54,90 Kč.",

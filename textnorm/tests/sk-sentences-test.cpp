@@ -330,6 +330,7 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
          "Otvorte knihu na dvadsiatu prvú stranu, hostí ubytujte na tretiu izbu."},
         {"Gól padol v 8. minúte, do 20. minúty.", "Gól padol v ôsmej minúte, do dvadsiatej minúty."},
         {"Bilancia 12-3-4, skóre 3-2.", "Bilancia dvanásť, tri, štyri, skóre tri dva."},
+        {"Hustota 111 obyv./km².", "Hustota sto jedenásť obyvateľov na kilometer štvorcový."},
         {"Gól padol v 90' a vo 45+2′, skóroval Hamšík 23'.",
          "Gól padol v deväťdesiatej minúte a vo štyridsaťpäť plus dva, skóroval Hamšík dvadsiata tretia minúta."},
         {"Hráč meria 6', zápas o 19:00.", "Hráč meria šesť', zápas o devätnástej."},

@@ -11950,3 +11950,28 @@ std::optional<std::u32string> number_triples_apart(std::u32string_view chars,
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> densities_spelled(std::u32string_view chars,
+                                                std::initializer_list<WrittenAndSaid> densities) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos < chars.size(); ++pos) {
+        if (chars[pos] != ' ' || !is_ascii_digit(chars[pos - 1])) {
+            continue;
+        }
+        for (const auto & [written, said] : densities) {
+            if (chars.substr(pos + 1, written.size()) == written &&
+                !is_alphanumeric(char_at(chars, pos + 1 + written.size()))) {
+                insert_at(out, chars, copied, pos + 1, said);
+                copied = pos + 1 + written.size();
+                pos = copied - 1;
+                break;
+            }
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

@@ -4056,3 +4056,14 @@ std::optional<std::u32string> number_triples_apart(std::u32string_view chars,
                                                    std::u32string_view joiner);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with each density after a number and a blank written as its words ("136 obyv./km²"
+// as "136 obyvatel na kilometr čtvereční"): one of the written forms of `densities` after an
+// ASCII digit and a blank, no letter or digit after it. Nothing when the text holds none.
+using WrittenAndSaid = std::pair<std::u32string_view, std::u32string_view>;
+std::optional<std::u32string> densities_spelled(std::u32string_view chars,
+                                                std::initializer_list<WrittenAndSaid> densities);
+
+}  // namespace talvex_textnorm::lang::common

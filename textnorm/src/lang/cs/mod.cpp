@@ -503,6 +503,10 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
                 : std::move(spaced),
         {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" lomeno "); }, shutter_speeds,
          [](std::u32string_view c) {
+             return common::densities_spelled(c, {{U"obyv./km²", U"obyvatel na kilometr čtvereční"},
+                                                  {U"ob./km²", U"obyvatel na kilometr čtvereční"}});
+         },
+         [](std::u32string_view c) {
              return common::number_triples_apart(c, {U"bilanc", U"výhr", U"remíz", U"proher", U"skór"}, U", ");
          },
          [](std::u32string_view c) { return common::kelvins_spelled(c, U"kelvin"); },

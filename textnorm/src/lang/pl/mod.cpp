@@ -537,6 +537,9 @@ public:
             {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" na ", true); },
              halves_before_words,
              [](std::u32string_view c) {
+                 return common::densities_spelled(c, {{U"mieszk./km²", U"mieszkańców na kilometr kwadratowy"}});
+             },
+             [](std::u32string_view c) {
                  return common::match_minute_marks_near(
                      c, {U"gol", U"bramk", U"strzel", U"wyrówn", U"karn", U"mecz", U"połow", U"kartk", U"faul"},
                      {U"w", U"we", U"W", U"We"}, U". minucie", U". minuta");

@@ -270,6 +270,9 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
                 : std::move(spaced),
         {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" lomeno "); }, shutter_speeds,
          [](std::u32string_view c) {
+             return common::densities_spelled(c, {{U"obyv./km²", U"obyvateľov na kilometer štvorcový"}});
+         },
+         [](std::u32string_view c) {
              return common::number_triples_apart(c, {U"bilanc", U"výhr", U"remíz", U"prehr", U"skór"}, U", ");
          },
          [](std::u32string_view c) { return common::kelvins_spelled(c, U"kelvin"); },
