@@ -26,6 +26,10 @@ TEST(CsSentences, ReadingClasses) {
          "Číslo jedna, nula nula nula, nula nula nula, nula nula nula, nula nula nula, nula nula nula, nula nula nula "
          "a "
          "jedna dva, tři čtyři pět, šest sedm osm, devět nula jedna, dva tři čtyři, pět šest sedm, osm devět nula."},
+        {"Číslo 12 345 678 901 234 567 890,25 a 1 250 000,5 Kč.",
+         "Číslo jedna dva, tři čtyři pět, šest sedm osm, devět nula jedna, dva tři čtyři, pět šest sedm, osm devět "
+         "nula "
+         "čárka dva pět a jeden milion dvě stě padesát tisíc korun padesát haléřů."},
         {"-7", "mínus sedm"},
         {"5-10", "pět až deset"},
         {"3,14", "tři celé čtrnáct"},
@@ -805,6 +809,8 @@ TEST(CsSentences, CarsLawSeriesAndAgeBounds) {
         {"Silová elektřina 2,3456 Kč/kWh, plyn 1,2345 Kč za kWh, záloha 2,35 Kč.",
          "Silová elektřina dvě celé tři čtyři pět šest koruny za kilowatthodinu, plyn jedna celá dva tři čtyři pět "
          "koruny za kWh, záloha dvě koruny třicet pět haléřů."},
+        {"Stojí 1,23456 Kč a 0,00125 Kč za kus.",
+         "Stojí jedna celá dva tři čtyři pět šest koruny a nula celých nula nula jedna dva pět koruny za kus."},
         {"Partie skončila ½–½, další 1–0.", "Partie skončila půl na půl, další jedna nula."},
         {"Psovi 0,5 ml/kg a 2 tbl. denně.", "Psovi nula celých pět mililitru na kilogram a dvě tablety denně."},
         {"Čip 203094100012345, dluh 1 000 000 000 000 Kč.",
@@ -824,6 +830,11 @@ TEST(CsSentences, CarsLawSeriesAndAgeBounds) {
 // nanometres and hectares, a race time with its hundredths and a North American number.
 TEST(CsSentences, ScienceRecordsAndForeignNumbers) {
     const std::pair<const char *, const char *> cases[] = {
+        // kelvins after a blank; a screen, a run and thousands of money stay
+        {"Při 300 K je vzorek stabilní, při teplotě 4,2 K a kolem 77 K.",
+         "Při třech stech kelvinech je vzorek stabilní, při teplotě čtyři celé dva kelvinu a kolem sedmdesáti sedmi "
+         "kelvinů."},
+        {"Monitor 4K a běh na 10K, plat 50 K Kč.", "Monitor čtyři K a běh na deset K, plat padesát K Kč."},
         {"Hodnota je 1e-3 a Avogadrova konstanta 6,02e23.",
          "Hodnota je jedna krát deset na minus třetí a Avogadrova konstanta šest celých nula dva krát deset na "
          "dvacátou třetí."},
@@ -920,6 +931,11 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
          "Vlak do Brna odjíždí v sedm čtyřicet pět z třetího nástupiště."},
         {"Sparta porazila Slavii 2:1 gólem v 89. minutě.",
          "Sparta porazila Slavii dva jedna gólem v osmdesáté deváté minutě."},
+        // a minute's mark by a match's word; a quote and a height keep theirs
+        {"Sparta vyrovnala gólem v 90' a v 45+2′, Novák střílel gól 23'.",
+         "Sparta vyrovnala gólem v devadesáté minutě a v čtyřicet pět plus dva, Novák střílel gól dvacátá třetí "
+         "minuta."},
+        {"Zápas 'Derby 90' skončil.", "Zápas 'Derby devadesát' skončil."},
         {"Cena: 29,90 Kč/kg, akce platí do 31. 3.",
          "Cena: dvacet devět korun devadesát haléřů za kilogram, akce platí do třicátého prvního března."},
         {"Zítra bude v Praze 12 až 15 °C, v noci kolem 3 °C.",
@@ -955,6 +971,11 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Kurz eura je 25,20 Kč, dolar stojí 23,15 Kč.",
          "Kurz eura je dvacet pět korun dvacet haléřů, dolar stojí dvacet tři korun patnáct haléřů."},
         {"Sparta porazila Slavii 2:1 v 89. minutě.", "Sparta porazila Slavii dva jedna v osmdesáté deváté minutě."},
+        // won, drawn and lost; a score and a date stay as they read
+        {"Bilance 12-3-4, skóre 3-2.", "Bilance dvanáct, tři, čtyři, skóre tři dva."},
+        {"Hustota 136 obyv./km² a 50 ob./km², obyv./km² samo.",
+         "Hustota sto třicet šest obyvatel na kilometr čtvereční a padesát obyvatel na kilometr čtvereční, obyv./km² "
+         "samo."},
         {"Úřad je otevřen po–pá 8:00–16:00.", "Úřad je otevřen od pondělí do pátku osm až šestnáct hodin."},
         {"Sleva 15 % platí od 10. do 20. června.", "Sleva patnáct procent platí od desátého do dvacátého června."},
         {"Sýr eidam 189,90 Kč/kg, máslo 250 g za 54,90 Kč.",

@@ -85,6 +85,9 @@ TEST(HuForms, SerialPowersVersionsAndCodes) {
         {"V2.0.1", "V kettő pont nulla pont egy"},
         {"v10.0.19045", "v tíz pont nulla pont egy kilenc nulla négy öt"},
         {"Windows 10.0.19045 frissítés", "Windows tíz pont nulla pont egy kilenc nulla négy öt frissítés"},
+        // a last zero takes no ending, a joined one does
+        {"A 1.2.0 verzió és 1.0.0, a 2.0-val.",
+         "A egy pont kettő pont nulla verzió és egy pont nulla pont nulla, a kettő pont nullával."},
         {"1.2.3", "egy pont kettő pont három"},
         {"AB123", "A B százhuszonhárom"},
         {"B-52", "B ötvenkettő"},

@@ -471,6 +471,8 @@ TEST(HuSentences, TwoBeforeANounAndStars) {
         {"Értékelés: ★★★★☆, a másik ★★.", "Értékelés: ötből négy csillag, a másik két csillag."},
         {"Lottó 6/45 vagy Eurojackpot 5/50, nem 6/45.",
          "Lottó hat a negyvenötből vagy Eurojackpot öt az ötvenből, nem hat negyvenötöd."},
+        {"Lakás, emelet 4/9, emelet: 5/50, a torta 4/9 része.",
+         "Lakás, emelet négy a kilencből, emelet: öt az ötvenből, a torta négy kilenced része."},
     });
 }
 
@@ -713,6 +715,11 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
         {"A hőmérséklet -5 °C-ra csökken, napközben max. 3 °C.",
          "A hőmérséklet mínusz öt Celsius-fokra csökken, napközben maximum három Celsius-fok."},
         {"A Ferencváros 2:1-re nyert a 89. percben.", "A Ferencváros kettő egyre nyert a nyolcvankilencedik percben."},
+        {"Mérleg 12-3-4, az eredmény 3-2.", "Mérleg tizenkettő, három, négy, az eredmény három kettő."},
+        {"A 90'-ben lőtt gól döntött, a 30'-ban egyenlített, gól: Kovács 23'.",
+         "A kilencvenedik percben lőtt gól döntött, a harmincadik percben egyenlített, gól: Kovács huszonharmadik "
+         "perc."},
+        {"A magassága 6', a 45+2'-ben lőtt gól.", "A magassága hat ', a negyvenöt plusz második percben lőtt gól."},
         {"Az ügyfélszolgálat H–P 8:00–16:00 között tart nyitva.",
          "Az ügyfélszolgálat hétfőtől péntekig nyolc óra és tizenhat óra között tart nyitva."},
         {"A 15%-os kedvezmény június 10-től 20-ig érvényes.",

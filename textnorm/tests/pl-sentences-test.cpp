@@ -30,6 +30,10 @@ TEST(PolishSentences, Cardinals) {
         {"12 345 678 901 234 567 890",
          "jeden dwa, trzy cztery pięć, sześć siedem osiem, dziewięć zero jeden, dwa trzy cztery, pięć sześć siedem, "
          "osiem dziewięć zero"},
+        {"Liczba 12 345 678 901 234 567 890,25 i 1 250 000,5 zł.",
+         "Liczba jeden dwa, trzy cztery pięć, sześć siedem osiem, dziewięć zero jeden, dwa trzy cztery, pięć sześć "
+         "siedem, osiem dziewięć zero przecinek dwa pięć i milion dwieście pięćdziesiąt tysięcy złotych pięćdziesiąt "
+         "groszy."},
         {"5-10", "pięć do dziesięciu"},
         {"10:1", "dziesięć do jednego"},
         {"2+2", "dwa plus dwa"},
@@ -211,6 +215,10 @@ TEST(PolishSentences, MoneyTexts) {
          "Gole w piętnastej i siedemdziesiątej ósmej minucie, od dwudziestej minuty grał słabiej."},
         {"Gole w 15. i 78. minucie, między 5. a 6. minutą.",
          "Gole w piętnastej i siedemdziesiątej ósmej minucie, między piątą a szóstą minutą."},
+        {"Gol padł w 90' i we 45+2′, bramkę strzelił Nowak 23'.",
+         "Gol padł w dziewięćdziesiątej minucie i we czterdzieści pięć plus dwa, bramkę strzelił Nowak dwudziesta "
+         "trzecia minuta."},
+        {"Zawodnik ma 6', mecz o 19:00.", "Zawodnik ma sześć', mecz o dziewiętnastej."},
         {"Przyjmować 3 x dziennie, dzieci 1 x na dobę.", "Przyjmować trzy razy dziennie, dzieci jeden raz na dobę."},
         // A dash after the comma marks a price without grosze.
         {"Cena 20,- zł, bilet 1 500,-zł.", "Cena dwadzieścia złotych, bilet tysiąc pięćset złotych."},
@@ -551,6 +559,11 @@ TEST(PolishSentences, CountsAndOrdinalsBeforeTheirNouns) {
         // A range before a feminine noun in its form after two to four: both counts agree with it.
         {"Dodaj 2-3 łyżki cukru, 2–3 szklanki mąki, 1-2 tabletki na 2-3 osoby.",
          "Dodaj dwie-trzy łyżki cukru, dwie-trzy szklanki mąki, jedna-dwie tabletki na dwie-trzy osoby."},
+        // a half before a word; a unit, a sum and a whole with a half keep their readings
+        {"Gęstość 120 mieszk./km².", "Gęstość stu dwudziestu mieszkańców na kilometr kwadratowy."},
+        {"Dodaj 1/2 szklanki mleka, ½ łyżeczki soli, 1/2 kg mąki, 1 1/2 szklanki wody i 1/2 + 1/3.",
+         "Dodaj pół szklanki mleka, pół łyżeczki soli, jedna druga kilograma mąki, jeden i pół szklanki wody i jedna "
+         "druga plus jedna trzecia."},
         {"Urlop 5-7 dni, trasa 2-3 km.", "Urlop pięć do siedmiu dni, trasa dwa do trzech kilometrów."},
         // After a word that asks the genitive both counts take it.
         {"Od 2-3 łyżek, około 5-7 dni, dla 2-4 osób, ok. 10-15 minut.",

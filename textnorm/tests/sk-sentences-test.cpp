@@ -59,6 +59,9 @@ TEST(SkSentences, GroupedThousands) {
         {"Číslo 12 345 678 901 234 567 890.",
          "Číslo jeden dva, tri štyri päť, šesť sedem osem, deväť nula jeden, dva tri štyri, päť šesť sedem, osem deväť "
          "nula."},
+        {"Číslo 12 345 678 901 234 567 890,25 a 1 250 000,5 €.",
+         "Číslo jeden dva, tri štyri päť, šesť sedem osem, deväť nula jeden, dva tri štyri, päť šesť sedem, osem deväť "
+         "nula čiarka dva päť a jeden milión dvesto päťdesiat tisíc eur päťdesiat centov."},
     };
     check(cases, "sk");
 }
@@ -326,6 +329,11 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
         {"Otvorte knihu na 21. stranu, hostí ubytujte na 3. izbu.",
          "Otvorte knihu na dvadsiatu prvú stranu, hostí ubytujte na tretiu izbu."},
         {"Gól padol v 8. minúte, do 20. minúty.", "Gól padol v ôsmej minúte, do dvadsiatej minúty."},
+        {"Bilancia 12-3-4, skóre 3-2.", "Bilancia dvanásť, tri, štyri, skóre tri dva."},
+        {"Hustota 111 obyv./km².", "Hustota sto jedenásť obyvateľov na kilometer štvorcový."},
+        {"Gól padol v 90' a vo 45+2′, skóroval Hamšík 23'.",
+         "Gól padol v deväťdesiatej minúte a vo štyridsaťpäť plus dva, skóroval Hamšík dvadsiata tretia minúta."},
+        {"Hráč meria 6', zápas o 19:00.", "Hráč meria šesť', zápas o devätnástej."},
         {"Nehoda na 45. km diaľnice, kolóna od 42. km, 3. km je rovina.",
          "Nehoda na štyridsiatom piatom kilometri diaľnice, kolóna od štyridsiateho druhého kilometra, tretí kilometer "
          "je rovina."},
@@ -756,6 +764,12 @@ TEST(SkSentences, ScienceRecordsAndForeignNumbers) {
          "Otvorené do dvadsiatej štvrtej, koniec dňa je dvadsaťštyri hodín."},
         {"Platí √2 ≈ 1,41 a √7.",
          "Platí odmocnina z dvoch približne jedna celá štyridsaťjeden stotín a odmocnina zo siedmich."},
+        // a floor over a building's floors
+        {"Byt na poschodí 4/9, poschodie 6/17 a poschodie 4/21, 4/9 koláča.",
+         "Byt na poschodí štyri z deviatich, poschodie šesť zo sedemnástich a poschodie 4/21, 4/9 koláča."},
+        {"Pri 77 K je dusík kvapalný, hélium pri teplote 4,2 K, monitor 4K a beh na 10K.",
+         "Pri sedemdesiatich siedmich kelvinoch je dusík kvapalný, hélium pri teplote štyri celé dve desatiny kelvina, "
+         "monitor štyri K a beh na desať K."},
         {"Vlnová dĺžka 500 nm, pozemok 5 ha a 2 ha.",
          "Vlnová dĺžka päťsto nanometrov, pozemok päť hektárov a dva hektáre."},
         {"Víťazný čas: 1:23,45.", "Víťazný čas: jedna minúta a dvadsaťtri celých štyridsaťpäť stotín sekundy."},

@@ -12451,3 +12451,254 @@ std::optional<std::u32string> module_kits_by(std::u32string_view chars, std::u32
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> long_grouped_decimals_as_digits(std::u32string_view chars, size_t most,
+                                                              const std::array<std::string_view, 10> & digits,
+                                                              std::string_view comma) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!is_ascii_digit(chars[i]) ||
+            (i > 0 && (is_alphanumeric(chars[i - 1]) || text::among(U".,", chars[i - 1]))) ||
+            (i > 1 && thousands_blank(chars[i - 1]) && is_ascii_digit(chars[i - 2]))) {
+            continue;
+        }
+        const size_t first = digits_end_within(chars, i, 4);
+        size_t end = first;
+        while (first - i <= 3 && thousands_blank(char_at(chars, end)) &&
+               digits_end_within(chars, end + 1, 4) == end + 4) {
+            end += 4;
+        }
+        const size_t count = first - i + (end - first) / 4 * 3;
+        size_t fraction_end = end + 1;
+        while (is_ascii_digit(char_at(chars, fraction_end))) {
+            ++fraction_end;
+        }
+        if (count > most && text::among(U".,", char_at(chars, end)) && fraction_end > end + 1 &&
+            !is_alphanumeric(char_at(chars, fraction_end))) {
+            std::u32string words = grouped_digit_words(chars.substr(i, end - i), digits);
+            words += U" " + text::decode_utf8(comma);
+            for (size_t k = end + 1; k < fraction_end; ++k) {
+                words += U" " + text::decode_utf8(digits[chars[k] - '0']);
+            }
+            insert_at(out, chars, copied, i, words);
+            copied = fraction_end;
+            end = fraction_end;
+        }
+        i = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// Whether a quote opens with "'" before a word within 40 characters before `pos` and no "."
+// "!", "?", ";" or ", " between ("'Derby 90'").
+bool quote_open_before(std::u32string_view chars, size_t pos) {
+    constexpr size_t REACH = 40;
+    for (size_t at = pos; at > 0 && pos - at < REACH && !clause_mark_at(chars, at - 1); --at) {
+        if (chars[at - 1] == '\'' && is_alphanumeric(char_at(chars, at)) &&
+            (at == 1 || !is_alphanumeric(chars[at - 2]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether the added minutes at `pos` follow a minute and the plus spoken already ("45 plus 2′").
+bool added_with_plus_word(std::u32string_view chars, size_t pos) {
+    for (const std::u32string_view plus : {U" plus ", U" plusz "}) {
+        if (pos > plus.size() && chars.substr(pos - plus.size(), plus.size()) == plus &&
+            is_ascii_digit(chars[pos - plus.size() - 1])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<MatchMinuteMark> match_minute_mark_at(std::u32string_view chars, size_t pos,
+                                                    std::initializer_list<std::u32string_view> stems) {
+    const auto angle_before = [&] {
+        return char_at(chars, pos - 1) == U'°' || (chars[pos - 1] == ' ' && pos > 1 && chars[pos - 2] == U'°');
+    };
+    if (!is_ascii_digit(char_at(chars, pos)) ||
+        (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U".,+", chars[pos - 1]) || angle_before()))) {
+        return std::nullopt;
+    }
+    const size_t digits_end = digits_end_within(chars, pos, 4);
+    if (digits_end - pos > 3 || std::stoul(text::encode_utf8(chars.substr(pos, digits_end - pos))) > 130) {
+        return std::nullopt;
+    }
+    size_t mark = digits_end;
+    const bool added = char_at(chars, mark) == '+' && is_ascii_digit(char_at(chars, mark + 1));
+    const bool spoken_plus = added_with_plus_word(chars, pos);
+    if (added) {
+        mark = digits_end_within(chars, mark + 1, 3);
+        if (mark - digits_end > 3) {
+            return std::nullopt;
+        }
+    }
+    const char32_t after = char_at(chars, mark + 1);
+    if (!text::among(U"'′", char_at(chars, mark)) || is_alphanumeric(after) || text::among(U"'′″\"", after) ||
+        quote_open_before(chars, pos) || !race_stem_near(chars, pos, mark + 1, stems)) {
+        return std::nullopt;
+    }
+    return MatchMinuteMark{added ? mark : digits_end, mark + 1, added || spoken_plus};
+}
+
+std::optional<std::u32string> match_minute_marks_near(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> stems,
+                                                      std::initializer_list<std::u32string_view> before,
+                                                      std::u32string_view minute, std::u32string_view bare_minute) {
+    const auto after_word = [&](size_t pos) {
+        return std::any_of(before.begin(), before.end(), [&](std::u32string_view word) {
+            const size_t length = word.size() + 1;
+            return pos >= length && chars.substr(pos - length, length - 1) == word && chars[pos - 1] == ' ' &&
+                   (pos == length || !is_alphabetic(chars[pos - length - 1]));
+        });
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const std::optional<MatchMinuteMark> found = match_minute_mark_at(chars, pos, stems);
+        if (!found) {
+            continue;
+        }
+        insert_at(out, chars, copied, found->digits_end, found->added ? U"" : after_word(pos) ? minute : bare_minute);
+        copied = found->end;
+        pos = found->end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+constexpr std::u32string_view KELVIN_MONEY_SIGNS = U"$€£¥₽₴₹";
+
+// Whether a currency sign stands right before `pos` or before it and one blank ("$50 K", "€ 50 K").
+bool money_sign_before(std::u32string_view chars, size_t pos) {
+    const size_t at = pos > 0 && chars[pos - 1] == ' ' ? pos - 1 : pos;
+    return at > 0 && text::among(KELVIN_MONEY_SIGNS, chars[at - 1]);
+}
+
+}  // namespace
+
+std::optional<std::u32string> kelvins_spelled(std::u32string_view chars, std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U" K"); pos != std::u32string_view::npos; pos = chars.find(U" K", pos + 1)) {
+        const char32_t after = char_at(chars, pos + 2);
+        const char32_t next = after == ' ' ? char_at(chars, pos + 3) : 0;
+        if (pos == 0 || !is_ascii_digit(chars[pos - 1]) || is_alphanumeric(after) || after == '-' ||
+            (next >= 'A' && next <= 'Z') || text::among(KELVIN_MONEY_SIGNS, next)) {
+            continue;
+        }
+        size_t start = pos;
+        while (start > 0 && (is_ascii_digit(chars[start - 1]) ||
+                             (text::among(U",.", chars[start - 1]) && start > 1 && is_ascii_digit(chars[start - 2])))) {
+            --start;
+        }
+        if ((start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == '/')) ||
+            money_sign_before(chars, start)) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos + 1, word);
+        copied = pos + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// The end of the three numbers at `pos` that number_triples_apart takes, or `pos` when none
+// stands there.
+size_t number_triple_end(std::u32string_view chars, size_t pos) {
+    size_t end = pos;
+    for (int part = 0; part < 3; ++part) {
+        if (part > 0 && char_at(chars, end) != '-') {
+            return pos;
+        }
+        const size_t from = part > 0 ? end + 1 : end;
+        end = digits_end_within(chars, from, 3);
+        if (end == from || end - from > 2) {
+            return pos;
+        }
+    }
+    const char32_t after = char_at(chars, end);
+    if (is_alphanumeric(after) || after == '-' ||
+        (text::among(U".,:", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+        return pos;
+    }
+    return end;
+}
+
+}  // namespace
+
+std::optional<std::u32string> number_triples_apart(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> stems,
+                                                   std::u32string_view joiner) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) ||
+            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U".,:/+-−–", chars[pos - 1])))) {
+            continue;
+        }
+        const size_t end = number_triple_end(chars, pos);
+        if (end == pos || !race_stem_near(chars, pos, end, stems)) {
+            pos = digits_end_within(chars, pos, chars.size()) - 1;
+            continue;
+        }
+        for (size_t k = pos; k < end; ++k) {
+            if (chars[k] == '-') {
+                insert_at(out, chars, copied, k, joiner);
+                copied = k + 1;
+            }
+        }
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> densities_spelled(std::u32string_view chars,
+                                                std::initializer_list<WrittenAndSaid> densities) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos < chars.size(); ++pos) {
+        if (chars[pos] != ' ' || !is_ascii_digit(chars[pos - 1])) {
+            continue;
+        }
+        for (const auto & [written, said] : densities) {
+            if (chars.substr(pos + 1, written.size()) == written &&
+                !is_alphanumeric(char_at(chars, pos + 1 + written.size()))) {
+                insert_at(out, chars, copied, pos + 1, said);
+                copied = pos + 1 + written.size();
+                pos = copied - 1;
+                break;
+            }
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

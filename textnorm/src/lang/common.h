@@ -4207,3 +4207,79 @@ std::optional<std::u32string> module_kits_by(std::u32string_view chars, std::u32
                                              std::initializer_list<std::u32string_view> units, std::u32string_view by);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with each number grouped by blanks past `most` digits with a decimal comma or point
+// ("1 000 000 000 000 000 000,5") written group by group as long_grouped_numbers_as_digits writes
+// one, then `comma` and the fraction's digits one by one in `digits`: its whole part found as
+// there, then "," or "." and ASCII digits with no letter or digit after them. Nothing when the
+// text holds none.
+std::optional<std::u32string> long_grouped_decimals_as_digits(std::u32string_view chars, size_t most,
+                                                              const std::array<std::string_view, 10> & digits,
+                                                              std::string_view comma);
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// A minute of a match written with a minute's mark at `pos` near one of `stems` as race_stem_near
+// finds them ("gól v 90'", "a 90′-ben lőtt gól"): one to three ASCII digits up to 130, perhaps
+// "+" and one or two digits of added time, after no letter, digit, point, comma or "+" (but for
+// added time after a minute and " plus " or " plusz ", "45 plus 2′"), then "'"
+// or "′" with no letter, digit, "'", "′", "″" or '"' after it (5'11" is a height), and no quote
+// opened by "'" before it in its clause ("'Derby 90'"). The end of the
+// digits, the end of the mark and whether added time is there.
+struct MatchMinuteMark {
+    size_t digits_end;
+    size_t end;
+    bool added;
+};
+std::optional<MatchMinuteMark> match_minute_mark_at(std::u32string_view chars, size_t pos,
+                                                    std::initializer_list<std::u32string_view> stems);
+
+// The text with each minute that match_minute_mark_at finds written with `minute` for its mark
+// ("v 90'" as "v 90. minutě") where one of `before` and a blank stands before it, with
+// `bare_minute` elsewhere ("Novák 23'" as "Novák 23. minuta"), and added time without its mark
+// ("45+2′" as "45+2"). Nothing when the text holds none.
+std::optional<std::u32string> match_minute_marks_near(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> stems,
+                                                      std::initializer_list<std::u32string_view> before,
+                                                      std::u32string_view minute, std::u32string_view bare_minute);
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with `word` for each capital K of kelvins after a number and a blank ("300 K" as
+// "300 kelvin", "4,2 K"): ASCII digits, perhaps a comma or a point and more, after no letter,
+// digit, "/" or currency sign (a blank between or none); then " K" with no letter,
+// digit or "-" after it, nor a blank and a currency sign or a capital letter ("50 K Kč" counts
+// thousands). "4K" and "10K" stay. Nothing when the text holds none.
+std::optional<std::u32string> kelvins_spelled(std::u32string_view chars, std::u32string_view word);
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with `joiner` for each hyphen of three numbers joined by hyphens near one of `stems`
+// as race_stem_near finds them ("bilance 12-3-4", a team's won, drawn and lost, as "12, 3, 4"):
+// one or two ASCII digits each; no letter, digit or mark of a number before them, no letter,
+// digit, hyphen, nor a point, comma or colon and a digit after them. A dose's "1-0-1" and a CAS
+// number stay. Nothing when the text holds none.
+std::optional<std::u32string> number_triples_apart(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> stems,
+                                                   std::u32string_view joiner);
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with each density after a number and a blank written as its words ("136 obyv./km²"
+// as "136 obyvatel na kilometr čtvereční"): one of the written forms of `densities` after an
+// ASCII digit and a blank, no letter or digit after it. Nothing when the text holds none.
+using WrittenAndSaid = std::pair<std::u32string_view, std::u32string_view>;
+std::optional<std::u32string> densities_spelled(std::u32string_view chars,
+                                                std::initializer_list<WrittenAndSaid> densities);
+
+}  // namespace talvex_textnorm::lang::common

@@ -1720,9 +1720,10 @@ std::optional<std::string> ordinal_reading(std::string_view s, char century_case
                 return o ? std::optional<std::string>(*o + " " + std::string(noun)) : std::nullopt;
             }
             // «2. světová válka» druhá světová válka, «2. liga» druhá liga.
-            // «2. řada» druhá řada, «12. sezóna» dvanáctá sezóna, «2. část» druhá část, «2. směna» druhá směna.
+            // «2. řada» druhá řada, «12. sezóna» dvanáctá sezóna, «2. část» druhá část, «2. směna» druhá směna,
+            // «23. minuta» dvacátá třetí minuta.
             const bool part = noun == "řada" || noun == "sezona" || noun == "sezóna" || noun == "epizoda" ||
-                              noun == "část" || noun == "směna";
+                              noun == "část" || noun == "směna" || noun == "minuta";
             if ((((noun == "třída" || noun == "světová" || noun == "liga" || noun == "cena") && *n <= 9) ||
                  (part && dotted)) &&
                 !is_roman) {

@@ -494,16 +494,31 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
     std::optional<std::u32string> hour = hour_after_po(minus ? std::u32string_view(*minus) : chars);
     // A grade over its scale, «3,7/4,0» tři celé sedm lomeno čtyři celé nula. A shutter speed, «1/250 s»
     // jedna dvěstěpadesátina sekundy. A vulnerability, «CVE-2023-4863» CVE dva tisíce dvacet tři čtyři
-    // tisíce osm set šedesát tři. A number grouped past eighteen digits reads digit by digit. A range of dates,
-    // «01.01.–31.03.2024» prvního ledna až třicátého prvního března ...
+    // tisíce osm set šedesát tři. A number grouped past eighteen digits reads digit by digit, its fraction too. A range
+    // of dates, «01.01.–31.03.2024» prvního ledna až třicátého prvního března ...
     return common::rewrite_in_turn(
         original,
         hour    ? std::move(hour)
         : minus ? std::move(minus)
                 : std::move(spaced),
         {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" lomeno "); }, shutter_speeds,
+         [](std::u32string_view c) {
+             return common::densities_spelled(c, {{U"obyv./km²", U"obyvatel na kilometr čtvereční"},
+                                                  {U"ob./km²", U"obyvatel na kilometr čtvereční"}});
+         },
+         [](std::u32string_view c) {
+             return common::number_triples_apart(c, {U"bilanc", U"výhr", U"remíz", U"proher", U"skór"}, U", ");
+         },
+         [](std::u32string_view c) { return common::kelvins_spelled(c, U"kelvin"); },
+         [](std::u32string_view c) {
+             return common::match_minute_marks_near(
+                 c,
+                 {U"gól", U"brank", U"skór", U"vyrovn", U"penalt", U"vstřel", U"zápas", U"poločas", U"kart", U"faul"},
+                 {U"v", U"ve", U"V", U"Ve"}, U". minutě", U". minuta");
+         },
          [](std::u32string_view c) { return common::vulnerability_ids_as(c, numbers::cardinal); },
          [](std::u32string_view c) { return common::long_grouped_numbers_as_digits(c, 18, DIGITS); },
+         [](std::u32string_view c) { return common::long_grouped_decimals_as_digits(c, 18, DIGITS, "čárka"); },
          [](std::u32string_view c) { return common::numeric_date_ranges_as(c, U"až", false); },
          [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"až"); }});
 }

@@ -39,10 +39,10 @@ std::optional<std::string> with_minor(std::string_view number, const Currency & 
         return std::nullopt;
     }
     const std::string_view major = number.substr(0, t);
-    // Three or four digits after a comma are a fraction of a whole, «1,599 €/l» jedna celá pět set
+    // Three or more digits after a comma are a fraction of a whole, «1,599 €/l» jedna celá pět set
     // devadesát devět eura, «2,3456 Kč/kWh» dvě celé tři čtyři pět šest koruny; after the comma a
     // feminine's or a neuter's genitive is its form after 2 to 4.
-    if (number[t] == ',' && (number.size() == t + 4 || number.size() == t + 5) && currency.gender != 'm') {
+    if (number[t] == ',' && number.size() >= t + 4 && currency.gender != 'm') {
         if (const std::optional<Reading> d = numbers::decimal(number)) {
             return d->words + " " + currency.few;
         }

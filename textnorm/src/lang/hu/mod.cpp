@@ -501,6 +501,52 @@ class Seats : public lattice::Classifier {
     }
 };
 
+// The ending written after a match minute's mark ("-ben" of "90'-ben") as "perc" takes it, and
+// the ending's length with its hyphen; nothing when none stands at `pos`.
+std::optional<std::pair<std::u32string_view, size_t>> minute_ending_at(std::u32string_view chars, size_t pos) {
+    static constexpr std::pair<std::u32string_view, std::u32string_view> ENDINGS[] = {
+        {U"-ben", U"ben"}, {U"-ban", U"ben"}, {U"-től", U"től"}, {U"-tól", U"től"}, {U"-ig", U"ig"},  {U"-re", U"re"},
+        {U"-ra", U"re"},   {U"-ből", U"ből"}, {U"-ból", U"ből"}, {U"-nél", U"nél"}, {U"-nál", U"nél"}};
+    for (const auto & [written, said] : ENDINGS) {
+        if (common::starts_with(chars, pos, written) &&
+            !common::is_alphanumeric(common::char_at(chars, pos + written.size()))) {
+            return std::pair(said, written.size());
+        }
+    }
+    return std::nullopt;
+}
+
+// The text with each minute of a match written with a mark near a match's word read as the
+// minute: «a 90'-ben lőtt gól» a 90. percben, «Kovács 23'» Kovács 23. perc, «45+2'-ben» 45+2.
+// percben. Nothing when the text holds none.
+std::optional<std::u32string> match_minutes_as_perc(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const std::optional<common::MatchMinuteMark> found =
+            common::match_minute_mark_at(chars, pos,
+                                         {U"gól", U"lőt", U"talál", U"egyenlít", U"büntet", U"meccs", U"mérkőzés",
+                                          U"félidő", U"kapu", U"lap", U"szabálytalan"});
+        if (!found) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, found->digits_end - copied)).append(U". perc");
+        copied = found->end;
+        if (const auto ending = minute_ending_at(chars, found->end)) {
+            out->append(ending->first);
+            copied += ending->second;
+        }
+        pos = copied - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The text with a blank after the M of an earthquake's magnitude glued to its decimal ("M4,5-ös"
 // M négy egész öt tizedes), or nothing when none stands there.
 std::optional<std::u32string> magnitude_blanks(std::u32string_view chars) {
@@ -562,13 +608,18 @@ public:
         const std::optional<std::u32string> apertures = common::apertures(text, U',', U"");
         const std::optional<std::u32string> minus = common::equation_minus_and_equals(
             apertures ? std::u32string_view(*apertures) : text, U"egyenlő", U"mínusz");
-        // A grade over its scale, «3,7/4,0» három egész hét tized per négy egész nulla tized.
+        // A grade over its scale, «3,7/4,0» három egész hét tized per négy egész nulla tized. A
+        // match's minute, «a 90'-ben» a kilencvenedik percben. A record of wins, draws and losses,
+        // «12-3-4» tizenkettő, három, négy.
         return common::rewrite_in_turn(
             written,
             minus       ? minus
             : apertures ? apertures
                         : spaced,
-            {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" per "); }});
+            {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" per "); }, match_minutes_as_perc,
+             [](std::u32string_view c) {
+                 return common::number_triples_apart(c, {U"mérleg", U"győzel", U"döntetlen", U"vereség"}, U", ");
+             }});
     }
 
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override {

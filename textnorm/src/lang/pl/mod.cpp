@@ -354,6 +354,44 @@ constexpr common::ShortWeekday SHORT_WEEKDAYS[7] = {
     {{U"niedz.", U"nd.", U"Niedz.", U"Nd"}, {U"niedz.", U"Niedz."}, "niedziela", "niedzieli"},
 };
 
+// A half before a word of three letters or more in small letters, «1/2 szklanki mleka», «½
+// łyżeczki» pół szklanki, pół łyżeczki; a unit («1/2 kg»), a sum («1/2 + 1/3», its sign spoken
+// already) and «1 1/2» keep their readings.
+std::optional<std::u32string> halves_before_words(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const size_t length = chars.substr(pos, 3) == U"1/2" ? 3 : chars[pos] == U'½' ? 1 : 0;
+        if (length == 0 || (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) ||
+                                        (chars[pos - 1] == ' ' && pos > 1 && common::is_ascii_digit(chars[pos - 2])) ||
+                                        chars[pos - 1] == '/'))) {
+            continue;
+        }
+        const size_t word = pos + length + 1;
+        size_t letters = word;
+        while (letters < chars.size() && letters - word < 3 && common::is_alphabetic(chars[letters])) {
+            ++letters;
+        }
+        static constexpr std::u32string_view SIGNS[] = {U"plus", U"minus", U"razy", U"równa", U"podzielone"};
+        const std::u32string_view next = common::word_after(chars, pos + length);
+        if (common::char_at(chars, pos + length) != ' ' || letters - word < 3 ||
+            (chars[word] >= 'A' && chars[word] <= 'Z') || text::among(U"ĄĆĘŁŃÓŚŹŻ", chars[word]) ||
+            std::find(std::begin(SIGNS), std::end(SIGNS), next) != std::end(SIGNS)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos - copied)).append(U"pół");
+        copied = pos + length;
+        pos = copied - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A short weekday after "w" or "we" before a date or an hour, in the accusative: "w sob. 21 czerwca"
 // w sobotę 21 czerwca, "W sob. 10–14" w sobotę; "pt." and "śr." too, which what follows shows to be days.
 constexpr std::pair<std::u32string_view, std::u32string_view> WEEKDAYS_AFTER_W[] = {
@@ -492,12 +530,24 @@ public:
         }
         // A grade over its scale, «3,7/4,0» trzy przecinek siedem na cztery przecinek zero.
         // Points out of the games, «6,5/9» sześć przecinek pięć na dziewięć.
-        // A number grouped past eighteen digits reads digit by digit. A range of dates, «01.01.–31.03.2024»
-        // pierwszego stycznia do trzydziestego pierwszego marca ...
+        // A number grouped past eighteen digits reads digit by digit, its fraction too. A range of dates,
+        // «01.01.–31.03.2024» pierwszego stycznia do trzydziestego pierwszego marca ...
         return common::rewrite_in_turn(
             written, out ? std::move(out) : std::move(spaced),
             {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" na ", true); },
+             halves_before_words,
+             [](std::u32string_view c) {
+                 return common::densities_spelled(c, {{U"mieszk./km²", U"mieszkańców na kilometr kwadratowy"}});
+             },
+             [](std::u32string_view c) {
+                 return common::match_minute_marks_near(
+                     c, {U"gol", U"bramk", U"strzel", U"wyrówn", U"karn", U"mecz", U"połow", U"kartk", U"faul"},
+                     {U"w", U"we", U"W", U"We"}, U". minucie", U". minuta");
+             },
              [](std::u32string_view c) { return common::long_grouped_numbers_as_digits(c, 18, DIGIT_WORDS); },
+             [](std::u32string_view c) {
+                 return common::long_grouped_decimals_as_digits(c, 18, DIGIT_WORDS, "przecinek");
+             },
              [](std::u32string_view c) { return common::numeric_date_ranges_as(c, U"do", false); },
              [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"do"); }});
     }

@@ -37,7 +37,7 @@ constexpr double RATIO_COST = 1.11;
 constexpr double DIGITS_COST = 2.21;
 constexpr size_t PHONE_LENGTH = 10;
 
-constexpr std::array<std::string_view, 80> FIXED_NUMERIC_WORDS = {
+constexpr std::array<std::string_view, 81> FIXED_NUMERIC_WORDS = {
     "rokov",     "rokoch",   "storočie", "storočia", "storočí",   "stor",      "roku",     "r",        "g",
     "г",         "pred",     "n",        "l",        "BC",        "BCE",       "hod",      "AD",       "CE",
     "roky",      "UTC",      "GMT",      "CET",      "CEST",      "EET",       "mld",      "miliardy", "miliárd",
@@ -46,7 +46,7 @@ constexpr std::array<std::string_view, 80> FIXED_NUMERIC_WORDS = {
     "júla",      "júl",      "augusta",  "august",   "septembra", "september", "októbra",  "október",  "novembra",
     "november",  "decembra", "december", "triedy",   "triede",    "polovice",  "polovici", "poschodí", "poschodia",
     "typu",      "stupňa",   "mieste",   "miesta",   "miesto",    "vydanie",   "vyd",      "minúte",   "minúty",
-    "poschodie", "séria",    "sezóna",   "kapitola", "epizóda",   "trieda",    "hodine",   "hodiny"};
+    "poschodie", "séria",    "sezóna",   "kapitola", "epizóda",   "trieda",    "hodine",   "hodiny",   "minúta"};
 constexpr std::u32string_view CURRENCY_SIGNS = U"$¢£¥֏৳฿₦₩₪₫€₱₴₹₺₽";
 constexpr std::u32string_view DATE_MARKS = U" -./\u2013\u2014s";
 

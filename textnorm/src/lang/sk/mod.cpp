@@ -25,6 +25,13 @@ thread_local bool SCRATCH_BORROWED = false;
 // The starts of the words before which "z" is "zo".
 constexpr std::array<std::string_view, 4> ZO_STARTS = {"s", "z", "š", "ž"};
 
+// "z" and a count in the genitive, "zo" before a hissing sound: z deviatich, zo šiestich.
+std::string from_count(const std::string & count) {
+    const bool zo = std::any_of(ZO_STARTS.begin(), ZO_STARTS.end(),
+                                [&](std::string_view start) { return common::starts_with(count, start); });
+    return (zo ? "zo " : "z ") + count;
+}
+
 // The square root of a whole number: «√2» odmocnina z dvoch, «√7» odmocnina zo siedmich.
 std::optional<std::string> root_words(std::string_view digits) {
     const Text number = digits == "0"   ? Text("nuly")
@@ -33,10 +40,34 @@ std::optional<std::string> root_words(std::string_view digits) {
     if (!number) {
         return std::nullopt;
     }
-    // "zo" before a hissing sound: zo šiestich, zo siedmich.
-    const bool zo = std::any_of(ZO_STARTS.begin(), ZO_STARTS.end(),
-                                [&](std::string_view start) { return common::starts_with(*number, start); });
-    return (zo ? "odmocnina zo " : "odmocnina z ") + *number;
+    return "odmocnina " + from_count(*number);
+}
+
+// A floor over a building's floors: «poschodie 4/9» poschodie štyri z deviatich; a final one
+// of the floors («4/21») is left.
+std::optional<std::u32string> floors_of_buildings(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const std::optional<common::FloorOfFloors> floor = common::floor_of_floors_at(
+            chars, pos, {U"poschodie", U"Poschodie", U"poschodí", U"poschodie:", U"Poschodie:", U"podlažie"});
+        const Text floors = floor ? numeric::declined_count(std::to_string(floor->floors), 'g') : std::nullopt;
+        const Text number = floors ? number::positive(std::to_string(floor->floor)) : std::nullopt;
+        if (!number) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        const size_t at = pos + floor->word.size() + 1;
+        out->append(chars.substr(copied, at - copied)).append(text::decode_utf8(*number + " " + from_count(*floors)));
+        copied = floor->end;
+        pos = floor->end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
 }
 
 // A race time with its fraction: «1:23,45» jedna minúta a dvadsaťtri celých štyridsaťpäť
@@ -230,15 +261,29 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
     minus = minus ? minus : days;
     std::optional<std::u32string> rooms = rooms_before_flat(minus ? std::u32string_view(*minus) : chars);
     // A grade over its scale, «3,7/4,0» tri celé sedem desatín lomeno štyri celé nula. A shutter speed, «1/250 s»
-    // jedna dvestopäťdesiatina sekundy. A number grouped past eighteen digits reads digit by digit. A range of
-    // dates, «01.01.–31.03.2024» prvého januára až tridsiateho prvého marca ...
+    // jedna dvestopäťdesiatina sekundy. A number grouped past eighteen digits reads digit by digit, its fraction too. A
+    // range of dates, «01.01.–31.03.2024» prvého januára až tridsiateho prvého marca ...
     return common::rewrite_in_turn(
         written,
         rooms   ? std::move(rooms)
         : minus ? std::move(minus)
                 : std::move(spaced),
         {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" lomeno "); }, shutter_speeds,
+         [](std::u32string_view c) {
+             return common::densities_spelled(c, {{U"obyv./km²", U"obyvateľov na kilometer štvorcový"}});
+         },
+         [](std::u32string_view c) {
+             return common::number_triples_apart(c, {U"bilanc", U"výhr", U"remíz", U"prehr", U"skór"}, U", ");
+         },
+         [](std::u32string_view c) { return common::kelvins_spelled(c, U"kelvin"); },
+         [](std::u32string_view c) {
+             return common::match_minute_marks_near(
+                 c, {U"gól", U"bránk", U"skór", U"vyrovn", U"penalt", U"strel", U"zápas", U"polčas", U"kart", U"faul"},
+                 {U"v", U"vo", U"V", U"Vo"}, U". minúte", U". minúta");
+         },
+         floors_of_buildings,
          [](std::u32string_view c) { return common::long_grouped_numbers_as_digits(c, 18, number::UNITS); },
+         [](std::u32string_view c) { return common::long_grouped_decimals_as_digits(c, 18, number::UNITS, "čiarka"); },
          [](std::u32string_view c) { return common::numeric_date_ranges_as(c, U"až", true); },
          [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"až"); }});
 }

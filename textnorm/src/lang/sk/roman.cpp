@@ -135,8 +135,10 @@ Text before_case_noun(std::string_view text) {
         const Text ordinal = ordfrac::ordinal(text.substr(0, blank));
         return ordinal ? Text(*ordinal + " kilometer") : std::nullopt;
     }
-    // "15. min." pätnásta minúta: "ý", "y" and "í" of the masculine become "á", "a" and "ia".
-    if (blank != std::string_view::npos && text.substr(blank + 1) == "min." && text[blank - 1] == '.') {
+    // "15. min." and "23. minúta" pätnásta minúta: "ý", "y" and "í" of the masculine become "á",
+    // "a" and "ia".
+    if (blank != std::string_view::npos && (text.substr(blank + 1) == "min." || text.substr(blank + 1) == "minúta") &&
+        text[blank - 1] == '.') {
         const Text ordinal = ordfrac::ordinal(text.substr(0, blank));
         if (!ordinal) {
             return std::nullopt;

@@ -302,6 +302,9 @@ std::string apply_stem_fixes(std::string_view text) {
 }
 
 std::string with_ending(std::string_view words, std::string_view ending) {
+    if (ending.empty()) {
+        return std::string(words);
+    }
     // "nulla" lengthens its last vowel before an ending: "nullával", "nullára".
     if (common::ends_with(words, "nulla")) {
         return std::string(words.substr(0, words.size() - 1)).append("á").append(ending);

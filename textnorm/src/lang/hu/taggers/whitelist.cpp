@@ -132,6 +132,14 @@ std::string out_of(size_t value) {
     return cardinal::with_ending(total, back ? "ból" : "ből");
 }
 
+// That number after its article, "az" before a vowel: "a negyvenötből", "az ötvenből".
+std::string article_out_of(size_t value) {
+    const std::string of = out_of(value);
+    const bool vowel =
+        std::string_view("aeiouáéíóöőúüű").find(of.substr(0, of[0] & 0x80 ? 2 : 1)) != std::string_view::npos;
+    return (vowel ? "az " : "a ") + of;
+}
+
 // The end of a pace at `start` ("5:20/km", "5:20 min/km"), or `start` when none is there.
 size_t pace_end(std::u32string_view chars, size_t start) {
     const size_t colon = common::digit_run_end(chars, start);
@@ -347,13 +355,21 @@ void WhiteList::run(std::u32string_view chars, size_t start, Sink & sink) const 
     if (const std::optional<common::SlashNumbers> draw = common::odds_after(chars, start, LOTTERIES)) {
         sink.push(draw->end, WEIGHT, 8, [&] {
             std::string text;
-            const std::string of = out_of(std::stoull(draw->second));
-            // "az" before a vowel: öt az ötvenből.
-            const bool vowel =
-                std::string_view("aeiouáéíóöőúüű").find(of.substr(0, of[0] & 0x80 ? 2 : 1)) != std::string_view::npos;
             common::field(text, "name",
-                          common::nbsp_for_blanks(cardinal::spell_number(std::stoull(draw->first), false) +
-                                                  (vowel ? " az " : " a ") + of));
+                          common::nbsp_for_blanks(cardinal::spell_number(std::stoull(draw->first), false) + " " +
+                                                  article_out_of(std::stoull(draw->second))));
+            return text;
+        });
+    }
+    // A floor over a building's floors: 'emelet 4/9' is "emelet négy a kilencből", no fraction.
+    if (const std::optional<common::FloorOfFloors> floor =
+            common::floor_of_floors_at(chars, start, {U"emelet", U"Emelet", U"emelet:", U"Emelet:"})) {
+        sink.push(floor->end, WEIGHT, 8, [&] {
+            std::string text;
+            common::field(text, "name",
+                          common::nbsp_for_blanks(text::encode_utf8(floor->word) + " " +
+                                                  cardinal::spell_number(floor->floor, false) + " " +
+                                                  article_out_of(floor->floors)));
             return text;
         });
     }
