@@ -281,6 +281,10 @@ TEST(MsSentences, MoneyAndMeasures) {
         // Three groups of four digits are read digit by digit.
         {"No. akaun 5123 4567 8901.",
          "nombor akaun lima satu dua tiga empat lima enam tujuh lapan sembilan kosong satu."},
+        // A floor of a building's floors.
+        {"Pangsapuri di tingkat 4/9, bukan tingkat 9/4 atau Aras 4/9/2023.",
+         "Pangsapuri di tingkat empat daripada sembilan, bukan tingkat sembilan perempat atau Aras empat September "
+         "dua ribu dua puluh tiga."},
     };
     check(cases, "ms");
 }

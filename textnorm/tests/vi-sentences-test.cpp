@@ -270,6 +270,10 @@ TEST(ViSentences, Times) {
         {"Bàn thắng phút 45+2′ và 90+4'.", "Bàn thắng phút bốn mươi lăm cộng hai và phút chín mươi cộng bốn."},
         {"Bàn thắng 120+1’.", "Bàn thắng phút một trăm hai mươi cộng một."},
         {"Bàn thắng 45+2′, 90'.", "Bàn thắng phút bốn mươi lăm cộng hai, phút chín mươi."},
+        // A kelvin after a blank; a price's or a screen's K is none.
+        {"Làm lạnh tới 77 K (4,2 K), màn hình 4K, giá 300 K và $50 K.",
+         "Làm lạnh tới bảy mươi bảy ken vin (bốn phẩy hai ken vin), màn hình bốn K, giá ba trăm K và năm mươi đô la "
+         "K."},
     };
     check(cases, "vi");
 }

@@ -11724,3 +11724,25 @@ std::optional<std::u32string> digit_groups_said(std::u32string_view chars,
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> floors_of_building_as(std::u32string_view chars,
+                                                    std::initializer_list<std::u32string_view> words,
+                                                    std::u32string_view of) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const std::optional<FloorOfFloors> floor = floor_of_floors_at(chars, pos, words);
+        if (!floor) {
+            continue;
+        }
+        const size_t slash = chars.find(U'/', pos + floor->word.size());
+        insert_at(out, chars, copied, slash, of);
+        copied = slash + 1;
+        pos = floor->end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

@@ -3991,3 +3991,14 @@ std::optional<std::u32string> digit_groups_said(std::u32string_view chars,
                                                 const std::array<std::u32string_view, 10> & digits);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with each floor of a building's floors that floor_of_floors_at finds after one of
+// `words` ("tingkat 4/9") written with `of` between the floor and the floors for the slash
+// ("tingkat 4 daripada 9"). Nothing when the text holds none.
+std::optional<std::u32string> floors_of_building_as(std::u32string_view chars,
+                                                    std::initializer_list<std::u32string_view> words,
+                                                    std::u32string_view of);
+
+}  // namespace talvex_textnorm::lang::common

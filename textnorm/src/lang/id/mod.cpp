@@ -621,6 +621,11 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
             common::match_minute_marks(out ? *out : chars, U"tambah", {U"menit", U"menit ke-"})) {
         out = std::move(added);
     }
+    // "lantai 4/9": the floor of a building's floors, no fraction.
+    if (std::optional<std::u32string> floors =
+            common::floors_of_building_as(out ? *out : chars, {U"lantai", U"Lantai"}, U" dari ")) {
+        out = std::move(floors);
+    }
     // "5123 4567 8901": a customer's or a card's number digit by digit.
     if (std::optional<std::u32string> groups = common::digit_groups_said(
             out ? *out : chars,

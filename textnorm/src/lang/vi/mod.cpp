@@ -351,6 +351,52 @@ std::optional<std::u32string> millions_glued(std::u32string_view chars) {
     return out;
 }
 
+// The start of a number of ASCII digits, perhaps a comma or a point and more, that ends at `end`,
+// or `end` when no digit ends there.
+size_t decimal_start(std::u32string_view chars, size_t end) {
+    const size_t whole = common::digit_run_start(chars, end, end);
+    if (whole == end || whole < 2 || (chars[whole - 1] != U',' && chars[whole - 1] != U'.') ||
+        !common::is_ascii_digit(chars[whole - 2])) {
+        return whole;
+    }
+    return common::digit_run_start(chars, whole - 1, whole - 1);
+}
+
+// A capital K one blank after a number is kelvins ("77 K", "273,15 K"): the number after the
+// text's start, a blank or "(", and no word of prices, currency's sign or code before it ("giá
+// 300 K", "$50 K" are thousands); a blank, the end or a mark closing a clause after the K.
+std::optional<std::u32string> kelvins_spaced(std::u32string_view chars) {
+    static constexpr std::u32string_view PRICE_WORDS[] = {U"giá",   U"Giá",   U"phí",  U"Phí",
+                                                          U"lương", U"Lương", U"tiền", U"Tiền"};
+    const auto currency_before = [&](size_t start) {
+        const bool code = start >= 4 && std::all_of(chars.begin() + static_cast<std::ptrdiff_t>(start - 4),
+                                                    chars.begin() + static_cast<std::ptrdiff_t>(start - 1),
+                                                    [](char32_t c) { return c >= U'A' && c <= U'Z'; });
+        return (start >= 2 && text::among(U"$€£¥₫₱", chars[start - 2])) || code;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t k = chars.find(U" K"); k != std::u32string_view::npos; k = chars.find(U" K", k + 1)) {
+        const char32_t after = common::char_at(chars, k + 2);
+        const size_t start = decimal_start(chars, k);
+        if ((after != 0 && !text::among(U" .,;:!?)\n", after)) || start == k ||
+            (start > 0 && chars[start - 1] != U' ' && chars[start - 1] != U'(') ||
+            (start > 0 && chars[start - 1] == U' ' &&
+             (common::any_word_before(chars, start, PRICE_WORDS) || currency_before(start)))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, k + 1 - copied)).append(U"ken vin");
+        copied = k + 2;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A dash between two codes of the same one to three capitals and a number is a range:
 // "F1-F5" F một đến F năm.
 std::optional<std::u32string> lettered_ranges(std::u32string_view chars) {
@@ -463,7 +509,7 @@ std::optional<std::u32string> pressures(std::u32string_view chars) {
 std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
     // 0x80070005: a hex literal digit by digit; "35,6° N" reads as "35,6°N"; "230 V~" is
     // alternating current; "3,7/4,0" reads trên; a draw's "05 - 12 - 23 - 34" is a list; "F1-F5" a range;
-    // "1:02:03.4" is a time taken; "tăng 25 bps" basis points;
+    // "1:02:03.4" is a time taken; "tăng 25 bps" basis points; "77 K" kelvins;
     // "45+2′" and "phút 90'" a match's minute; "01.01.–31.03.2024" a range of dates;
     // "45 tr/m2" millions; "5123 4567 8901" digit by digit.
     const std::optional<std::u32string> sides = common::rewrite_in_turn(
@@ -482,6 +528,7 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
              return common::basis_points_after(c, {U"tăng", U"giảm", U"thêm", U"hạ", U"nâng", U"lãi suất"},
                                                U"điểm cơ bản");
          },
+         kelvins_spaced,
          [](std::u32string_view c) {
              return common::match_minute_marks(c, U"cộng", {U"phút", U"phút thứ"});
          },
