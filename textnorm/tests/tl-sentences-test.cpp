@@ -401,6 +401,8 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"Pinalamig sa 77 K at 4.2 K; 4K na screen at ₱50 K.",
          "Pinalamig sa pitumpu't pitong kelvin at apat punto dalawang kelvin; apat na K na screen at limampung libong "
          "piso."},
+        {"Ayon sa Seksiyon 5(1)(a) at 12(3)(b), hindi f(3).",
+         "Ayon sa Seksiyon lima(isa)(a) at labindalawa(tatlo)(b), hindi f(3)."},
         {"Konsumo na 5.6 litro/100 km.", "Konsumo na lima punto anim na litro kada isang daang kilometro."},
         {"May 2 TEU, 3 PC at 2 TV sa 3 PM.", "May dalawang TEU, tatlong PC at dalawang TV sa ika-tatlo ng hapon."},
         {"Premium na ₱12,000/taon, deductible na ₱3,000/claim.",

@@ -274,6 +274,9 @@ TEST(ViSentences, Times) {
         {"Làm lạnh tới 77 K (4,2 K), màn hình 4K, giá 300 K và $50 K.",
          "Làm lạnh tới bảy mươi bảy ken vin (bốn phẩy hai ken vin), màn hình bốn K, giá ba trăm K và năm mươi đô la "
          "K."},
+        // Games won, drawn and lost; a date with a year of two digits stays.
+        {"Thắng-hòa-thua 12-3-4, mã 1-2-3-4, ngày 12-3-24.",
+         "Thắng-hòa-thua mười hai ba bốn, mã một hai ba bốn, ngày mười hai tháng ba năm hai mươi tư."},
     };
     check(cases, "vi");
 }

@@ -11746,3 +11746,35 @@ std::optional<std::u32string> floors_of_building_as(std::u32string_view chars,
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// Whether a section's number and its bracketed clause end at `close`, the clause's ")": "5(1)".
+bool section_clause_ends_at(std::u32string_view chars, size_t close) {
+    const size_t clause = digit_run_start(chars, close, 3);
+    if (clause == close || clause == 0 || chars[clause - 1] != '(' || chars[clause] == '0') {
+        return false;
+    }
+    const size_t open = clause - 1;
+    const size_t number = digit_run_start(chars, open, 4);
+    return number != open && chars[number] != '0' && (number == 0 || !is_alphanumeric(chars[number - 1]));
+}
+
+}  // namespace
+
+std::optional<std::u32string> letter_after_section_clause_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U")("); at != std::u32string_view::npos; at = chars.find(U")(", at + 1)) {
+        const char32_t letter = char_at(chars, at + 2);
+        if (is_ascii_letter(letter) && !text::among(U"ivxIVX", letter) && char_at(chars, at + 3) == ')' &&
+            !is_alphanumeric(char_at(chars, at + 4)) && section_clause_ends_at(chars, at)) {
+            insert_at(out, chars, copied, at + 1, U" ");
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

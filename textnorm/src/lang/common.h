@@ -4002,3 +4002,14 @@ std::optional<std::u32string> floors_of_building_as(std::u32string_view chars,
                                                     std::u32string_view of);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with a blank before a clause's letter in brackets glued after a section's bracketed
+// clause ("5(1)(a)" as "5(1) (a)"), so that the section and its clause read as they do alone: one
+// to four ASCII digits after no letter or digit, one to three in brackets, then one ASCII letter
+// but "i", "v" or "x" in brackets, no letter or digit after. A letter right after the section's
+// number ("3(a)") stays. Nothing when the text holds none.
+std::optional<std::u32string> letter_after_section_clause_apart(std::u32string_view chars);
+
+}  // namespace talvex_textnorm::lang::common
