@@ -266,6 +266,9 @@ TEST(ThSentences, MoneyAndMeasures) {
         // A match's minute after its word; a minus before a price per unit.
         {"แข่งนาทีที่ 90'", "แข่งนาทีที่เก้าสิบ"},
         {"ค่า Ft -0.0600 บาท/หน่วย", "ค่าFtลบศูนย์จุดศูนย์หกศูนย์ศูนย์บาทต่อหน่วย"},
+        // Games won, drawn and lost and a memory's speed are no ranges.
+        {"ชนะ-เสมอ-แพ้ 12-3-4 แรม DDR5-5600 และ LPDDR4X-4266",
+         "ชนะ-เสมอ-แพ้สิบสองสามสี่แรมDDRห้าห้าพันหกร้อยและLPDDRสี่Xสี่พันสองร้อยหกสิบหก"},
         // A floor over the floors after ชั้น reads ทับ; a fraction stays one.
         {"คอนโด 85 m² ชั้น 4/9", "คอนโดแปดสิบห้าตารางเมตรชั้นสี่ทับเก้า"},
         {"อยู่ชั้น 3/12 ของอาคาร ครึ่ง 1/2 ถ้วย", "อยู่ชั้นสามทับสิบสองของอาคารครึ่งเศษหนึ่งส่วนสองถ้วย"},

@@ -11778,3 +11778,63 @@ std::optional<std::u32string> letter_after_section_clause_apart(std::u32string_v
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// Whether `c` is a mark that joins a number to more of it ("1.5", "3/4", "2-1", "10:30").
+bool joins_number_mark(char32_t c) {
+    return text::among(U".,-/:+", c);
+}
+
+// Whether the three numbers of a row may be a day, a month and a year of two digits ("12-3-24").
+bool row_may_be_date(const std::vector<std::u32string_view> & parts) {
+    const auto value = [](std::u32string_view part) {
+        return part.size() == 1 ? part[0] - U'0' : (part[0] - U'0') * 10 + (part[1] - U'0');
+    };
+    return parts.size() == 3 && parts[2].size() == 2 && value(parts[0]) >= 1 && value(parts[0]) <= 31 &&
+           value(parts[1]) >= 1 && value(parts[1]) <= 12;
+}
+
+}  // namespace
+
+std::optional<std::u32string> hyphened_number_rows_spaced(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) ||
+            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || joins_number_mark(chars[pos - 1])))) {
+            continue;
+        }
+        std::vector<std::u32string_view> parts;
+        size_t end = pos;
+        for (;;) {
+            const size_t digits = digit_run_end(chars, end);
+            parts.push_back(chars.substr(end, digits - end));
+            end = digits;
+            if (parts.back().empty() || parts.back().size() > 2 || char_at(chars, end) != U'-' ||
+                !is_ascii_digit(char_at(chars, end + 1))) {
+                break;
+            }
+            ++end;
+        }
+        const char32_t after = char_at(chars, end);
+        const bool row_ends =
+            !is_alphanumeric(after) && !(joins_number_mark(after) && is_alphanumeric(char_at(chars, end + 1)));
+        const bool dose = std::all_of(parts.begin(), parts.end(),
+                                      [](std::u32string_view part) { return part == U"0" || part == U"1"; });
+        if (parts.size() >= 3 && parts.back().size() <= 2 && row_ends && !row_may_be_date(parts) && !dose) {
+            for (size_t at = pos; at < end; ++at) {
+                if (chars[at] == U'-') {
+                    insert_at(out, chars, copied, at, U" ");
+                    copied = at + 1;
+                }
+            }
+        }
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

@@ -4013,3 +4013,14 @@ namespace talvex_textnorm::lang::common {
 std::optional<std::u32string> letter_after_section_clause_apart(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with a blank for each hyphen of a row of three or more whole numbers of one or two
+// ASCII digits glued by hyphens ("12-3-4", games won, drawn and lost, as "12 3 4"), so that it
+// reads as a list, no range: no letter, digit or mark of a number about the row; three that may
+// be a day, a month and a year of two digits ("12-3-24") stay, as does a dose's schedule of 0s
+// and 1s ("1-0-1"). Nothing when the text holds none.
+std::optional<std::u32string> hyphened_number_rows_spaced(std::u32string_view chars);
+
+}  // namespace talvex_textnorm::lang::common

@@ -351,65 +351,6 @@ std::optional<std::u32string> millions_glued(std::u32string_view chars) {
     return out;
 }
 
-// Whether `c` is a mark that joins a number to more of it ("1.5", "3/4", "2-1", "10:30").
-bool number_mark(char32_t c) {
-    return text::among(U".,-/:+", c);
-}
-
-// Whether the three numbers of a row may be a day, a month and a year of two digits ("12-3-24").
-bool may_be_date(const std::vector<std::u32string_view> & parts) {
-    const auto value = [](std::u32string_view part) {
-        return part.size() == 1 ? part[0] - U'0' : (part[0] - U'0') * 10 + (part[1] - U'0');
-    };
-    return parts.size() == 3 && parts[2].size() == 2 && value(parts[0]) >= 1 && value(parts[0]) <= 31 &&
-           value(parts[1]) >= 1 && value(parts[1]) <= 12;
-}
-
-// A row of three or more whole numbers of one or two digits glued by hyphens is a list ("12-3-4",
-// games won, drawn and lost): each hyphen reads as a blank. No letter, digit or mark of a number
-// about the row; three that may be a date stay.
-std::optional<std::u32string> hyphened_number_rows(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = 0; pos < chars.size(); ++pos) {
-        if (!common::is_ascii_digit(chars[pos]) ||
-            (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || number_mark(chars[pos - 1])))) {
-            continue;
-        }
-        std::vector<std::u32string_view> parts;
-        size_t end = pos;
-        for (;;) {
-            const size_t digits = common::digit_run_end(chars, end);
-            parts.push_back(chars.substr(end, digits - end));
-            end = digits;
-            if (parts.back().empty() || parts.back().size() > 2 || common::char_at(chars, end) != U'-' ||
-                !common::is_ascii_digit(common::char_at(chars, end + 1))) {
-                break;
-            }
-            ++end;
-        }
-        const char32_t after = common::char_at(chars, end);
-        const bool row_ends = !common::is_alphanumeric(after) &&
-                              !(number_mark(after) && common::is_alphanumeric(common::char_at(chars, end + 1)));
-        if (parts.size() >= 3 && parts.back().size() <= 2 && row_ends && !may_be_date(parts)) {
-            for (size_t at = pos; at < end; ++at) {
-                if (chars[at] == U'-') {
-                    if (!out) {
-                        out.emplace();
-                    }
-                    out->append(chars.substr(copied, at - copied)).append(U" ");
-                    copied = at + 1;
-                }
-            }
-        }
-        pos = end - 1;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 // The start of a number of ASCII digits, perhaps a comma or a point and more, that ends at `end`,
 // or `end` when no digit ends there.
 size_t decimal_start(std::u32string_view chars, size_t end) {
@@ -577,7 +518,7 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
              return common::hex_literal_words(
                  c, {U"không", U"một", U"hai", U"ba", U"bốn", U"năm", U"sáu", U"bảy", U"tám", U"chín"});
          },
-         sides_glued, hyphened_number_rows, pressures,
+         sides_glued, common::hyphened_number_rows_spaced, pressures,
          [](std::u32string_view c) { return common::alternating_volts(c, U"xoay chiều"); },
          [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" trên "); }, common::dashed_number_row,
          lettered_ranges, fuel_grades,
