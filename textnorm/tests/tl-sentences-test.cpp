@@ -403,6 +403,9 @@ TEST(TlSentences, MoneyAndMeasures) {
          "piso."},
         {"Ayon sa Seksiyon 5(1)(a) at 12(3)(b), hindi f(3).",
          "Ayon sa Seksiyon lima(isa)(a) at labindalawa(tatlo)(b), hindi f(3)."},
+        {"May 150 katao/km², 20 piso/kg at 3 beses/araw; 5 at/o.",
+         "May isang daan at limampung katao kada parisukat na kilometro, dalawampung piso kada kilo at tatlong beses "
+         "kada araw; lima at/o."},
         {"Konsumo na 5.6 litro/100 km.", "Konsumo na lima punto anim na litro kada isang daang kilometro."},
         {"May 2 TEU, 3 PC at 2 TV sa 3 PM.", "May dalawang TEU, tatlong PC at dalawang TV sa ika-tatlo ng hapon."},
         {"Premium na ₱12,000/taon, deductible na ₱3,000/claim.",
