@@ -277,6 +277,9 @@ TEST(ViSentences, Times) {
         // Games won, drawn and lost; a date with a year of two digits stays.
         {"Thắng-hòa-thua 12-3-4, mã 1-2-3-4, ngày 12-3-24.",
          "Thắng-hòa-thua mười hai ba bốn, mã một hai ba bốn, ngày mười hai tháng ba năm hai mươi tư."},
+        // A processor's model digit by digit, no range.
+        {"Chip i7-13700K và i5-1240P, không phải i7-123.",
+         "Chip i bảy một ba bảy không không K và i năm một hai bốn không P, không phải i bảy một trăm hai mươi ba."},
     };
     check(cases, "vi");
 }

@@ -11838,3 +11838,36 @@ std::optional<std::u32string> hyphened_number_rows_spaced(std::u32string_view ch
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> processor_models_said(std::u32string_view chars,
+                                                    const std::array<std::u32string_view, 10> & digits) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t tier = chars.find(U'i'); tier != std::u32string_view::npos; tier = chars.find(U'i', tier + 1)) {
+        const size_t number = tier + 3;
+        const size_t number_end = digit_run_end(chars, number);
+        size_t end = number_end;
+        while (end < chars.size() && end - number_end < 2 && chars[end] >= 'A' && chars[end] <= 'Z') {
+            ++end;
+        }
+        if ((tier > 0 && is_alphanumeric(chars[tier - 1])) || !text::among(U"3579", char_at(chars, tier + 1)) ||
+            char_at(chars, tier + 2) != '-' || number_end - number < 4 || number_end - number > 5 ||
+            is_alphanumeric(char_at(chars, end)) ||
+            (char_at(chars, end) == '-' && is_alphanumeric(char_at(chars, end + 1)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, tier + 2, U"");
+        for (size_t k = number; k < number_end; ++k) {
+            out->append(U" ").append(digits[chars[k] - U'0']);
+        }
+        if (end > number_end) {
+            out->append(U" ").append(chars.substr(number_end, end - number_end));
+        }
+        copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

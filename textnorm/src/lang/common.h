@@ -4024,3 +4024,15 @@ namespace talvex_textnorm::lang::common {
 std::optional<std::u32string> hyphened_number_rows_spaced(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with each processor's model after its tier ("i7-13700K", "i5-1240P") written with its
+// number digit by digit as `digits` names them, blanks between, and its letters apart ("i7 1 3 7
+// 0 0 K" in those words), no range or count of thousands: "i" after no letter or digit, one of 3,
+// 5, 7 or 9, a hyphen, four or five ASCII digits, up to two ASCII capitals, no letter, digit or
+// hyphen and more after. Nothing when the text holds none.
+std::optional<std::u32string> processor_models_said(std::u32string_view chars,
+                                                    const std::array<std::u32string_view, 10> & digits);
+
+}  // namespace talvex_textnorm::lang::common

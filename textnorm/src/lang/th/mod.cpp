@@ -3094,7 +3094,7 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
     // "CVE-2023-4863" is no range; "220 V~" is alternating current; "3.75/4.00" reads ทับ;
     // "ด้วยเวลา 2:08:35" and "1:02:03.4" are times taken; "ลดลง 25 bps" basis points; "45+2′" and
     // "นาทีที่ 90'" a match's minute; "01/01–31/03/2024" a range of dates; "12-3-4" and "DDR5-5600"
-    // no ranges.
+    // no ranges; the model of "i7-13700K" digit by digit.
     const std::optional<std::u32string> said = common::rewrite_in_turn(
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::vulnerability_ids_as(c, number::number); }, slashes_and_times_said,
@@ -3110,7 +3110,11 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
              return common::match_minute_marks(c, U"บวก", {U"นาที", U"นาทีที่"});
          },
          [](std::u32string_view c) { return common::day_month_ranges_as(c, U"/", U"วันที่", U" ถึง "); },
-         common::hyphened_number_rows_spaced, memory_speeds_spaced});
+         common::hyphened_number_rows_spaced, memory_speeds_spaced,
+         [](std::u32string_view c) {
+             return common::processor_models_said(
+                 c, {U"ศูนย์", U"หนึ่ง", U"สอง", U"สาม", U"สี่", U"ห้า", U"หก", U"เจ็ด", U"แปด", U"เก้า"});
+         }});
     if (said) {
         chars = *said;
     }

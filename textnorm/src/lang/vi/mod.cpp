@@ -511,7 +511,7 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
     // alternating current; "3,7/4,0" reads trên; a draw's "05 - 12 - 23 - 34" is a list; "F1-F5" a range;
     // "1:02:03.4" is a time taken; "12-3-4" a list; "tăng 25 bps" basis points; "77 K" kelvins;
     // "45+2′" and "phút 90'" a match's minute; "01.01.–31.03.2024" a range of dates;
-    // "45 tr/m2" millions; "5123 4567 8901" digit by digit.
+    // "45 tr/m2" millions; "5123 4567 8901" and the model of "i7-13700K" digit by digit.
     const std::optional<std::u32string> sides = common::rewrite_in_turn(
         text, std::nullopt,
         {[](std::u32string_view c) {
@@ -536,6 +536,10 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
          [](std::u32string_view c) { return common::day_month_ranges_as(c, U"./", U"ngày", U""); }, millions_glued,
          [](std::u32string_view c) {
              return common::digit_groups_said(
+                 c, {U"không", U"một", U"hai", U"ba", U"bốn", U"năm", U"sáu", U"bảy", U"tám", U"chín"});
+         },
+         [](std::u32string_view c) {
+             return common::processor_models_said(
                  c, {U"không", U"một", U"hai", U"ba", U"bốn", U"năm", U"sáu", U"bảy", U"tám", U"chín"});
          }});
     std::optional<std::u32string> out = rewrites(sides ? std::u32string_view(*sides) : text);
