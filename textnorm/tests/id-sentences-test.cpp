@@ -371,6 +371,8 @@ TEST(IdSentences, MeasuresAndTelephones) {
         {"Sampel didinginkan hingga 77 K, lalu 273,15 K; layar 4K dan Rp 50 K.",
          "Sampel didinginkan hingga tujuh puluh tujuh kelvin, lalu dua ratus tujuh puluh tiga koma satu lima kelvin; "
          "layar empat K dan lima puluh ribu rupiah."},
+        {"Partai itu meraih 23,5% (+2,3 pp).",
+         "Partai itu meraih dua puluh tiga koma lima persen (plus dua koma tiga poin persentase)."},
         // A section's subdivisions in brackets; a function's argument stays.
         {"Sesuai Pasal 5(1)(a) dan 12(3)(b), bukan 3(a).",
          "Sesuai Pasal lima(satu)(a) dan dua belas(tiga)(b), bukan 3(a)."},

@@ -285,6 +285,9 @@ TEST(MsSentences, MoneyAndMeasures) {
         {"Pangsapuri di tingkat 4/9, bukan tingkat 9/4 atau Aras 4/9/2023.",
          "Pangsapuri di tingkat empat daripada sembilan, bukan tingkat sembilan perempat atau Aras empat September "
          "dua ribu dua puluh tiga."},
+        // Percentage points after a number.
+        {"Peratusan 55.6% (+3.2 pp).",
+         "Peratusan lima puluh lima perpuluhan enam peratus (plus tiga perpuluhan dua mata peratusan)."},
         // A section's subdivisions in brackets.
         {"Menurut Seksyen 4(1)(a) dan Perkara 8(1)(c).",
          "Menurut Seksyen empat(satu) (a) dan Perkara lapan fasal satu (c)."},

@@ -406,6 +406,8 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"May 150 katao/km², 20 piso/kg at 3 beses/araw; 5 at/o.",
          "May isang daan at limampung katao kada parisukat na kilometro, dalawampung piso kada kilo at tatlong beses "
          "kada araw; lima at/o."},
+        {"Tumaas ng 2.3 pp, tingnan ang pp. 12-15.",
+         "Tumaas ng dalawa punto tatlong percentage points, tingnan ang mga pahina labindalawa hanggang labinlima."},
         {"Konsumo na 5.6 litro/100 km.", "Konsumo na lima punto anim na litro kada isang daang kilometro."},
         {"May 2 TEU, 3 PC at 2 TV sa 3 PM.", "May dalawang TEU, tatlong PC at dalawang TV sa ika-tatlo ng hapon."},
         {"Premium na ₱12,000/taon, deductible na ₱3,000/claim.",
