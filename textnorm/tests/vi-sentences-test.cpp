@@ -280,6 +280,9 @@ TEST(ViSentences, Times) {
         // A processor's model digit by digit, no range.
         {"Chip i7-13700K và i5-1240P, không phải i7-123.",
          "Chip i bảy một ba bảy không không K và i năm một hai bốn không P, không phải i bảy một trăm hai mươi ba."},
+        // Percentage points.
+        {"Tăng 2,3 điểm % so với năm 2016, giảm 1 điểm %.",
+         "Tăng hai phẩy ba điểm phần trăm so với năm hai nghìn mười sáu, giảm một điểm phần trăm."},
     };
     check(cases, "vi");
 }

@@ -351,6 +351,29 @@ std::optional<std::u32string> millions_glued(std::u32string_view chars) {
     return out;
 }
 
+// The sign of "điểm %" after a number is said: percentage points ("tăng 2,3 điểm %").
+std::optional<std::u32string> percentage_points_said(std::u32string_view chars) {
+    static constexpr std::u32string_view POINTS = U" điểm %";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(POINTS); at != std::u32string_view::npos; at = chars.find(POINTS, at + 1)) {
+        const size_t sign = at + POINTS.size() - 1;
+        if (at == 0 || !common::is_ascii_digit(chars[at - 1]) ||
+            common::is_alphanumeric(common::char_at(chars, sign + 1))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, sign - copied)).append(U"phần trăm");
+        copied = sign + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The start of a number of ASCII digits, perhaps a comma or a point and more, that ends at `end`,
 // or `end` when no digit ends there.
 size_t decimal_start(std::u32string_view chars, size_t end) {
@@ -509,9 +532,9 @@ std::optional<std::u32string> pressures(std::u32string_view chars) {
 std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
     // 0x80070005: a hex literal digit by digit; "35,6° N" reads as "35,6°N"; "230 V~" is
     // alternating current; "3,7/4,0" reads trên; a draw's "05 - 12 - 23 - 34" is a list; "F1-F5" a range;
-    // "1:02:03.4" is a time taken; "12-3-4" a list; "tăng 25 bps" basis points; "77 K" kelvins;
-    // "45+2′" and "phút 90'" a match's minute; "01.01.–31.03.2024" a range of dates;
-    // "45 tr/m2" millions; "5123 4567 8901" and the model of "i7-13700K" digit by digit.
+    // "1:02:03.4" is a time taken; "12-3-4" a list; "tăng 25 bps" basis points; "77 K" kelvins; "2,3 điểm %" percentage
+    // points; "45+2′" and "phút 90'" a match's minute; "01.01.–31.03.2024" a range of dates; "45 tr/m2" millions; "5123
+    // 4567 8901" and the model of "i7-13700K" digit by digit.
     const std::optional<std::u32string> sides = common::rewrite_in_turn(
         text, std::nullopt,
         {[](std::u32string_view c) {
@@ -529,7 +552,7 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
              return common::basis_points_after(c, {U"tăng", U"giảm", U"thêm", U"hạ", U"nâng", U"lãi suất"},
                                                U"điểm cơ bản");
          },
-         kelvins_spaced,
+         kelvins_spaced, percentage_points_said,
          [](std::u32string_view c) {
              return common::match_minute_marks(c, U"cộng", {U"phút", U"phút thứ"});
          },
