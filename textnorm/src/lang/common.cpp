@@ -11745,10 +11745,6 @@ std::optional<std::u32string> floors_of_building_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 namespace {
 
 // Whether a section's number and its bracketed clause end at `close`, the clause's ")": "5(1)".
@@ -11776,10 +11772,6 @@ std::optional<std::u32string> letter_after_section_clause_apart(std::u32string_v
     }
     return with_rest(std::move(out), chars, copied);
 }
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 namespace {
 
@@ -11836,10 +11828,6 @@ std::optional<std::u32string> hyphened_number_rows_spaced(std::u32string_view ch
     }
     return with_rest(std::move(out), chars, copied);
 }
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 std::optional<std::u32string> processor_models_said(std::u32string_view chars,
                                                     const std::array<std::u32string_view, 10> & digits) {
