@@ -364,6 +364,18 @@ TEST(IdSentences, MeasuresAndTelephones) {
         // A minute listed after one of added time.
         {"Gol pada menit 45+2′ dan 90', lalu pergi 10'.",
          "Gol pada menit empat puluh lima tambah dua dan menit sembilan puluh, lalu pergi sepuluh '."},
+        // A floor of a building's floors; a kelvin after a blank, no letter glued to a number.
+        {"Apartemen di lantai 4/9, bukan lantai 9/4 atau lantai 4/9/2023.",
+         "Apartemen di lantai empat dari sembilan, bukan lantai sembilan perempat atau lantai empat September dua "
+         "ribu dua puluh tiga."},
+        {"Sampel didinginkan hingga 77 K, lalu 273,15 K; layar 4K dan Rp 50 K.",
+         "Sampel didinginkan hingga tujuh puluh tujuh kelvin, lalu dua ratus tujuh puluh tiga koma satu lima kelvin; "
+         "layar empat K dan lima puluh ribu rupiah."},
+        {"Partai itu meraih 23,5% (+2,3 pp).",
+         "Partai itu meraih dua puluh tiga koma lima persen (plus dua koma tiga poin persentase)."},
+        // A section's subdivisions in brackets; a function's argument stays.
+        {"Sesuai Pasal 5(1)(a) dan 12(3)(b), bukan 3(a).",
+         "Sesuai Pasal lima(satu)(a) dan dua belas(tiga)(b), bukan 3(a)."},
     };
     check(cases, "id");
 }

@@ -281,6 +281,16 @@ TEST(MsSentences, MoneyAndMeasures) {
         // Three groups of four digits are read digit by digit.
         {"No. akaun 5123 4567 8901.",
          "nombor akaun lima satu dua tiga empat lima enam tujuh lapan sembilan kosong satu."},
+        // A floor of a building's floors.
+        {"Pangsapuri di tingkat 4/9, bukan tingkat 9/4 atau Aras 4/9/2023.",
+         "Pangsapuri di tingkat empat daripada sembilan, bukan tingkat sembilan perempat atau Aras empat September "
+         "dua ribu dua puluh tiga."},
+        // Percentage points after a number.
+        {"Peratusan 55.6% (+3.2 pp).",
+         "Peratusan lima puluh lima perpuluhan enam peratus (plus tiga perpuluhan dua mata peratusan)."},
+        // A section's subdivisions in brackets.
+        {"Menurut Seksyen 4(1)(a) dan Perkara 8(1)(c).",
+         "Menurut Seksyen empat(satu) (a) dan Perkara lapan fasal satu (c)."},
     };
     check(cases, "ms");
 }

@@ -398,6 +398,16 @@ TEST(TlSentences, MoneyAndMeasures) {
          "Ang presyo ay labing-isang piso at limampung sentimo bawat "
          "kilowatt-oras, apat na daang gramo kada kilowatt-oras."},
         {"U-value na 0.18 W/m²K.", "U-value na wala punto isa walong watt kada parisukat na metro kelvin."},
+        {"Pinalamig sa 77 K at 4.2 K; 4K na screen at ₱50 K.",
+         "Pinalamig sa pitumpu't pitong kelvin at apat punto dalawang kelvin; apat na K na screen at limampung libong "
+         "piso."},
+        {"Ayon sa Seksiyon 5(1)(a) at 12(3)(b), hindi f(3).",
+         "Ayon sa Seksiyon lima(isa)(a) at labindalawa(tatlo)(b), hindi f(3)."},
+        {"May 150 katao/km², 20 piso/kg at 3 beses/araw; 5 at/o.",
+         "May isang daan at limampung katao kada parisukat na kilometro, dalawampung piso kada kilo at tatlong beses "
+         "kada araw; lima at/o."},
+        {"Tumaas ng 2.3 pp, tingnan ang pp. 12-15.",
+         "Tumaas ng dalawa punto tatlong percentage points, tingnan ang mga pahina labindalawa hanggang labinlima."},
         {"Konsumo na 5.6 litro/100 km.", "Konsumo na lima punto anim na litro kada isang daang kilometro."},
         {"May 2 TEU, 3 PC at 2 TV sa 3 PM.", "May dalawang TEU, tatlong PC at dalawang TV sa ika-tatlo ng hapon."},
         {"Premium na ₱12,000/taon, deductible na ₱3,000/claim.",

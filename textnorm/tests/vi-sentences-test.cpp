@@ -270,6 +270,19 @@ TEST(ViSentences, Times) {
         {"Bàn thắng phút 45+2′ và 90+4'.", "Bàn thắng phút bốn mươi lăm cộng hai và phút chín mươi cộng bốn."},
         {"Bàn thắng 120+1’.", "Bàn thắng phút một trăm hai mươi cộng một."},
         {"Bàn thắng 45+2′, 90'.", "Bàn thắng phút bốn mươi lăm cộng hai, phút chín mươi."},
+        // A kelvin after a blank; a price's or a screen's K is none.
+        {"Làm lạnh tới 77 K (4,2 K), màn hình 4K, giá 300 K và $50 K.",
+         "Làm lạnh tới bảy mươi bảy ken vin (bốn phẩy hai ken vin), màn hình bốn K, giá ba trăm K và năm mươi đô la "
+         "K."},
+        // Games won, drawn and lost; a date with a year of two digits stays.
+        {"Thắng-hòa-thua 12-3-4, mã 1-2-3-4, ngày 12-3-24.",
+         "Thắng-hòa-thua mười hai ba bốn, mã một hai ba bốn, ngày mười hai tháng ba năm hai mươi tư."},
+        // A processor's model digit by digit, no range.
+        {"Chip i7-13700K và i5-1240P, không phải i7-123.",
+         "Chip i bảy một ba bảy không không K và i năm một hai bốn không P, không phải i bảy một trăm hai mươi ba."},
+        // Percentage points.
+        {"Tăng 2,3 điểm % so với năm 2016, giảm 1 điểm %.",
+         "Tăng hai phẩy ba điểm phần trăm so với năm hai nghìn mười sáu, giảm một điểm phần trăm."},
     };
     check(cases, "vi");
 }

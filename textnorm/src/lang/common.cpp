@@ -12702,3 +12702,138 @@ std::optional<std::u32string> densities_spelled(std::u32string_view chars,
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> floors_of_building_as(std::u32string_view chars,
+                                                    std::initializer_list<std::u32string_view> words,
+                                                    std::u32string_view of) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const std::optional<FloorOfFloors> floor = floor_of_floors_at(chars, pos, words);
+        if (!floor) {
+            continue;
+        }
+        const size_t slash = chars.find(U'/', pos + floor->word.size());
+        insert_at(out, chars, copied, slash, of);
+        copied = slash + 1;
+        pos = floor->end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Whether a section's number and its bracketed clause end at `close`, the clause's ")": "5(1)".
+bool section_clause_ends_at(std::u32string_view chars, size_t close) {
+    const size_t clause = digit_run_start(chars, close, 3);
+    if (clause == close || clause == 0 || chars[clause - 1] != '(' || chars[clause] == '0') {
+        return false;
+    }
+    const size_t open = clause - 1;
+    const size_t number = digit_run_start(chars, open, 4);
+    return number != open && chars[number] != '0' && (number == 0 || !is_alphanumeric(chars[number - 1]));
+}
+
+}  // namespace
+
+std::optional<std::u32string> letter_after_section_clause_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U")("); at != std::u32string_view::npos; at = chars.find(U")(", at + 1)) {
+        const char32_t letter = char_at(chars, at + 2);
+        if (is_ascii_letter(letter) && !text::among(U"ivxIVX", letter) && char_at(chars, at + 3) == ')' &&
+            !is_alphanumeric(char_at(chars, at + 4)) && section_clause_ends_at(chars, at)) {
+            insert_at(out, chars, copied, at + 1, U" ");
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Whether `c` is a mark that joins a number to more of it ("1.5", "3/4", "2-1", "10:30").
+bool joins_number_mark(char32_t c) {
+    return text::among(U".,-/:+", c);
+}
+
+// Whether the three numbers of a row may be a day, a month and a year of two digits ("12-3-24").
+bool row_may_be_date(const std::vector<std::u32string_view> & parts) {
+    const auto value = [](std::u32string_view part) {
+        return part.size() == 1 ? part[0] - U'0' : (part[0] - U'0') * 10 + (part[1] - U'0');
+    };
+    return parts.size() == 3 && parts[2].size() == 2 && value(parts[0]) >= 1 && value(parts[0]) <= 31 &&
+           value(parts[1]) >= 1 && value(parts[1]) <= 12;
+}
+
+}  // namespace
+
+std::optional<std::u32string> hyphened_number_rows_spaced(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) ||
+            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || joins_number_mark(chars[pos - 1])))) {
+            continue;
+        }
+        std::vector<std::u32string_view> parts;
+        size_t end = pos;
+        for (;;) {
+            const size_t digits = digit_run_end(chars, end);
+            parts.push_back(chars.substr(end, digits - end));
+            end = digits;
+            if (parts.back().empty() || parts.back().size() > 2 || char_at(chars, end) != U'-' ||
+                !is_ascii_digit(char_at(chars, end + 1))) {
+                break;
+            }
+            ++end;
+        }
+        const char32_t after = char_at(chars, end);
+        const bool row_ends =
+            !is_alphanumeric(after) && !(joins_number_mark(after) && is_alphanumeric(char_at(chars, end + 1)));
+        const bool dose = std::all_of(parts.begin(), parts.end(),
+                                      [](std::u32string_view part) { return part == U"0" || part == U"1"; });
+        if (parts.size() >= 3 && parts.back().size() <= 2 && row_ends && !row_may_be_date(parts) && !dose) {
+            for (size_t at = pos; at < end; ++at) {
+                if (chars[at] == U'-') {
+                    insert_at(out, chars, copied, at, U" ");
+                    copied = at + 1;
+                }
+            }
+        }
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> processor_models_said(std::u32string_view chars,
+                                                    const std::array<std::u32string_view, 10> & digits) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t tier = chars.find(U'i'); tier != std::u32string_view::npos; tier = chars.find(U'i', tier + 1)) {
+        const size_t number = tier + 3;
+        const size_t number_end = digit_run_end(chars, number);
+        size_t end = number_end;
+        while (end < chars.size() && end - number_end < 2 && chars[end] >= 'A' && chars[end] <= 'Z') {
+            ++end;
+        }
+        if ((tier > 0 && is_alphanumeric(chars[tier - 1])) || !text::among(U"3579", char_at(chars, tier + 1)) ||
+            char_at(chars, tier + 2) != '-' || number_end - number < 4 || number_end - number > 5 ||
+            is_alphanumeric(char_at(chars, end)) ||
+            (char_at(chars, end) == '-' && is_alphanumeric(char_at(chars, end + 1)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, tier + 2, U"");
+        for (size_t k = number; k < number_end; ++k) {
+            out->append(U" ").append(digits[chars[k] - U'0']);
+        }
+        if (end > number_end) {
+            out->append(U" ").append(chars.substr(number_end, end - number_end));
+        }
+        copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

@@ -4283,3 +4283,36 @@ std::optional<std::u32string> densities_spelled(std::u32string_view chars,
                                                 std::initializer_list<WrittenAndSaid> densities);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with each floor of a building's floors that floor_of_floors_at finds after one of
+// `words` ("tingkat 4/9") written with `of` between the floor and the floors for the slash
+// ("tingkat 4 daripada 9"). Nothing when the text holds none.
+std::optional<std::u32string> floors_of_building_as(std::u32string_view chars,
+                                                    std::initializer_list<std::u32string_view> words,
+                                                    std::u32string_view of);
+
+// The text with a blank before a clause's letter in brackets glued after a section's bracketed
+// clause ("5(1)(a)" as "5(1) (a)"), so that the section and its clause read as they do alone: one
+// to four ASCII digits after no letter or digit, one to three in brackets, then one ASCII letter
+// but "i", "v" or "x" in brackets, no letter or digit after. A letter right after the section's
+// number ("3(a)") stays. Nothing when the text holds none.
+std::optional<std::u32string> letter_after_section_clause_apart(std::u32string_view chars);
+
+// The text with a blank for each hyphen of a row of three or more whole numbers of one or two
+// ASCII digits glued by hyphens ("12-3-4", games won, drawn and lost, as "12 3 4"), so that it
+// reads as a list, no range: no letter, digit or mark of a number about the row; three that may
+// be a day, a month and a year of two digits ("12-3-24") stay, as does a dose's schedule of 0s
+// and 1s ("1-0-1"). Nothing when the text holds none.
+std::optional<std::u32string> hyphened_number_rows_spaced(std::u32string_view chars);
+
+// The text with each processor's model after its tier ("i7-13700K", "i5-1240P") written with its
+// number digit by digit as `digits` names them, blanks between, and its letters apart ("i7 1 3 7
+// 0 0 K" in those words), no range or count of thousands: "i" after no letter or digit, one of 3,
+// 5, 7 or 9, a hyphen, four or five ASCII digits, up to two ASCII capitals, no letter, digit or
+// hyphen and more after. Nothing when the text holds none.
+std::optional<std::u32string> processor_models_said(std::u32string_view chars,
+                                                    const std::array<std::u32string_view, 10> & digits);
+
+}  // namespace talvex_textnorm::lang::common

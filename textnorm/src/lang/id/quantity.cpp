@@ -36,7 +36,7 @@ constexpr std::array<Letter, 7> MAGNITUDE_LETTERS = {{
     {"bn", "miliar"},
 }};
 constexpr std::array<std::string_view, 4> RANGE_SEPARATORS = {" - ", " \u2013 ", "-", "\u2013"};
-constexpr std::array<std::string_view, 6> SPACED_UNITS = {"cd", "A", "J", "N", "s", "t"};
+constexpr std::array<std::string_view, 7> SPACED_UNITS = {"cd", "A", "J", "K", "N", "s", "t"};
 
 struct Sign {
     std::string_view mark;

@@ -598,6 +598,15 @@ std::optional<std::u32string> Malay::rewrites(std::u32string_view text) const {
             common::match_minute_marks(out ? *out : chars, U"tambah", {U"minit", U"minit ke-"})) {
         out = std::move(added);
     }
+    // "tingkat 4/9": the floor of a building's floors, no fraction.
+    if (std::optional<std::u32string> floors = common::floors_of_building_as(
+            out ? *out : chars, {U"tingkat", U"Tingkat", U"aras", U"Aras"}, U" daripada ")) {
+        out = std::move(floors);
+    }
+    // "5(1)(a)": a clause's letter after a section's clause reads by itself.
+    if (std::optional<std::u32string> letters = common::letter_after_section_clause_apart(out ? *out : chars)) {
+        out = std::move(letters);
+    }
     // "5123 4567 8901": a customer's or a card's number digit by digit.
     if (std::optional<std::u32string> groups = common::digit_groups_said(
             out ? *out : chars,

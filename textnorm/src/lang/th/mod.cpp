@@ -3059,12 +3059,42 @@ std::optional<std::u32string> hours_taken_said(std::u32string_view chars) {
     return out;
 }
 
+// A memory's speed after its kind ("DDR5-5600", "LPDDR4X-4266") is no range: its hyphen reads as a blank.
+std::optional<std::u32string> memory_speeds_spaced(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"DDR"); at != std::u32string_view::npos; at = chars.find(U"DDR", at + 1)) {
+        size_t hyphen = at + 3;
+        if (common::is_ascii_digit(common::char_at(chars, hyphen))) {
+            ++hyphen;
+        }
+        if (common::char_at(chars, hyphen) == U'X') {
+            ++hyphen;
+        }
+        const size_t speed_end = common::digit_run_end(chars, hyphen + 1);
+        if (hyphen == at + 3 || common::char_at(chars, hyphen) != U'-' || speed_end != hyphen + 5 ||
+            common::is_alphanumeric(common::char_at(chars, speed_end))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, hyphen - copied)).append(U" ");
+        copied = hyphen + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) const {
     // "CVE-2023-4863" is no range; "220 V~" is alternating current; "3.75/4.00" reads ทับ;
     // "ด้วยเวลา 2:08:35" and "1:02:03.4" are times taken; "ลดลง 25 bps" basis points; "45+2′" and
-    // "นาทีที่ 90'" a match's minute; "01/01–31/03/2024" a range of dates.
+    // "นาทีที่ 90'" a match's minute; "01/01–31/03/2024" a range of dates; "12-3-4" and "DDR5-5600"
+    // no ranges; the model of "i7-13700K" digit by digit.
     const std::optional<std::u32string> said = common::rewrite_in_turn(
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::vulnerability_ids_as(c, number::number); }, slashes_and_times_said,
@@ -3079,7 +3109,12 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
          [](std::u32string_view c) {
              return common::match_minute_marks(c, U"บวก", {U"นาที", U"นาทีที่"});
          },
-         [](std::u32string_view c) { return common::day_month_ranges_as(c, U"/", U"วันที่", U" ถึง "); }});
+         [](std::u32string_view c) { return common::day_month_ranges_as(c, U"/", U"วันที่", U" ถึง "); },
+         common::hyphened_number_rows_spaced, memory_speeds_spaced,
+         [](std::u32string_view c) {
+             return common::processor_models_said(
+                 c, {U"ศูนย์", U"หนึ่ง", U"สอง", U"สาม", U"สี่", U"ห้า", U"หก", U"เจ็ด", U"แปด", U"เก้า"});
+         }});
     if (said) {
         chars = *said;
     }

@@ -2,6 +2,7 @@
 
 #include "../common.h"
 #include "graph_utils.h"
+#include "tables.h"
 #include "verbalizers.h"
 
 namespace talvex_textnorm::lang::tl {
@@ -45,6 +46,48 @@ std::optional<std::u32string> magnitudes(std::u32string_view chars) {
         }
         out->append(chars.substr(copied, m - copied)).append(U"magnitude ");
         copied = digit;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// A unit after a slash glued to a word counted by a number ("150 katao/km²", "20 piso/kg"): the
+// slash reads kada and the unit its words. The word of ASCII small letters after a digit and a
+// blank and no unit itself ("10 mg/kg/araw" is a unit's), the unit one of the measures or of the
+// units after a slash, no letter, digit or slash after it.
+std::optional<std::u32string> per_unit_after_counted_word(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        size_t word = slash;
+        while (word > 0 && chars[word - 1] >= U'a' && chars[word - 1] <= U'z') {
+            --word;
+        }
+        size_t end = slash + 1;
+        while (end < chars.size() && (common::is_ascii_letter(chars[end]) || text::among(U"²³", chars[end]))) {
+            ++end;
+        }
+        if (slash - word < 2 || word < 2 || chars[word - 1] != U' ' || !common::is_ascii_digit(chars[word - 2]) ||
+            end == slash + 1 || common::is_alphanumeric(common::char_at(chars, end)) ||
+            common::char_at(chars, end) == U'/' ||
+            taggers::find(taggers::MEASURES_INDEX(), text::encode_utf8(chars.substr(word, slash - word)))) {
+            continue;
+        }
+        const std::string unit = text::encode_utf8(chars.substr(slash + 1, end - slash - 1));
+        const std::string * words = taggers::find(taggers::MEASURES_INDEX(), unit);
+        if (!words) {
+            words = taggers::find(taggers::DENOM_INDEX(), unit);
+        }
+        if (!words) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, slash - copied)).append(U" kada ").append(text::decode_utf8(*words));
+        copied = end;
     }
     if (out) {
         out->append(chars.substr(copied));
@@ -145,6 +188,14 @@ std::optional<std::u32string> Tagalog::rewrites(std::u32string_view chars) const
     if (std::optional<std::u32string> added =
             common::match_minute_marks(out ? *out : chars, U"dagdag", {U"minuto", U"ika-"})) {
         out = std::move(added);
+    }
+    // "5(1)(a)": a clause's letter after a section's clause reads by itself.
+    if (std::optional<std::u32string> letters = common::letter_after_section_clause_apart(out ? *out : chars)) {
+        out = std::move(letters);
+    }
+    // "150 katao/km²": a unit after a counted word reads kada.
+    if (std::optional<std::u32string> per = per_unit_after_counted_word(out ? *out : chars)) {
+        out = std::move(per);
     }
     // "5123 4567 8901": a customer's or a card's number digit by digit.
     if (std::optional<std::u32string> groups = common::digit_groups_said(

@@ -217,7 +217,7 @@ const std::vector<std::string> & REGNAL_NAMES() {
 }
 
 bool spaced_unit_only(std::string_view unit) {
-    return unit == "cd" || unit == "A" || unit == "J" || unit == "N" || unit == "s" || unit == "t";
+    return unit == "cd" || unit == "A" || unit == "J" || unit == "K" || unit == "N" || unit == "s" || unit == "t";
 }
 
 bool is_quantity_end(char32_t c) {

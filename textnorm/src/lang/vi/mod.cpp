@@ -351,6 +351,75 @@ std::optional<std::u32string> millions_glued(std::u32string_view chars) {
     return out;
 }
 
+// The sign of "điểm %" after a number is said: percentage points ("tăng 2,3 điểm %").
+std::optional<std::u32string> percentage_points_said(std::u32string_view chars) {
+    static constexpr std::u32string_view POINTS = U" điểm %";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(POINTS); at != std::u32string_view::npos; at = chars.find(POINTS, at + 1)) {
+        const size_t sign = at + POINTS.size() - 1;
+        if (at == 0 || !common::is_ascii_digit(chars[at - 1]) ||
+            common::is_alphanumeric(common::char_at(chars, sign + 1))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, sign - copied)).append(U"phần trăm");
+        copied = sign + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// The start of a number of ASCII digits, perhaps a comma or a point and more, that ends at `end`,
+// or `end` when no digit ends there.
+size_t decimal_start(std::u32string_view chars, size_t end) {
+    const size_t whole = common::digit_run_start(chars, end, end);
+    if (whole == end || whole < 2 || (chars[whole - 1] != U',' && chars[whole - 1] != U'.') ||
+        !common::is_ascii_digit(chars[whole - 2])) {
+        return whole;
+    }
+    return common::digit_run_start(chars, whole - 1, whole - 1);
+}
+
+// A capital K one blank after a number is kelvins ("77 K", "273,15 K"): the number after the
+// text's start, a blank or "(", and no word of prices, currency's sign or code before it ("giá
+// 300 K", "$50 K" are thousands); a blank, the end or a mark closing a clause after the K.
+std::optional<std::u32string> kelvins_spaced(std::u32string_view chars) {
+    static constexpr std::u32string_view PRICE_WORDS[] = {U"giá",   U"Giá",   U"phí",  U"Phí",
+                                                          U"lương", U"Lương", U"tiền", U"Tiền"};
+    const auto currency_before = [&](size_t start) {
+        const bool code = start >= 4 && std::all_of(chars.begin() + static_cast<std::ptrdiff_t>(start - 4),
+                                                    chars.begin() + static_cast<std::ptrdiff_t>(start - 1),
+                                                    [](char32_t c) { return c >= U'A' && c <= U'Z'; });
+        return (start >= 2 && text::among(U"$€£¥₫₱", chars[start - 2])) || code;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t k = chars.find(U" K"); k != std::u32string_view::npos; k = chars.find(U" K", k + 1)) {
+        const char32_t after = common::char_at(chars, k + 2);
+        const size_t start = decimal_start(chars, k);
+        if ((after != 0 && !text::among(U" .,;:!?)\n", after)) || start == k ||
+            (start > 0 && chars[start - 1] != U' ' && chars[start - 1] != U'(') ||
+            (start > 0 && chars[start - 1] == U' ' &&
+             (common::any_word_before(chars, start, PRICE_WORDS) || currency_before(start)))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, k + 1 - copied)).append(U"ken vin");
+        copied = k + 2;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A dash between two codes of the same one to three capitals and a number is a range:
 // "F1-F5" F một đến F năm.
 std::optional<std::u32string> lettered_ranges(std::u32string_view chars) {
@@ -463,16 +532,17 @@ std::optional<std::u32string> pressures(std::u32string_view chars) {
 std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
     // 0x80070005: a hex literal digit by digit; "35,6° N" reads as "35,6°N"; "230 V~" is
     // alternating current; "3,7/4,0" reads trên; a draw's "05 - 12 - 23 - 34" is a list; "F1-F5" a range;
-    // "1:02:03.4" is a time taken; "tăng 25 bps" basis points;
-    // "45+2′" and "phút 90'" a match's minute; "01.01.–31.03.2024" a range of dates;
-    // "45 tr/m2" millions; "5123 4567 8901" digit by digit.
+    // "1:02:03.4" is a time taken; "12-3-4" a list; "tăng 25 bps" basis points; "77 K" kelvins; "2,3 điểm %" percentage
+    // points; "45+2′" and "phút 90'" a match's minute; "01.01.–31.03.2024" a range of dates; "45 tr/m2" millions; "5123
+    // 4567 8901" and the model of "i7-13700K" digit by digit.
     const std::optional<std::u32string> sides = common::rewrite_in_turn(
         text, std::nullopt,
         {[](std::u32string_view c) {
              return common::hex_literal_words(
                  c, {U"không", U"một", U"hai", U"ba", U"bốn", U"năm", U"sáu", U"bảy", U"tám", U"chín"});
          },
-         sides_glued, pressures, [](std::u32string_view c) { return common::alternating_volts(c, U"xoay chiều"); },
+         sides_glued, common::hyphened_number_rows_spaced, pressures,
+         [](std::u32string_view c) { return common::alternating_volts(c, U"xoay chiều"); },
          [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" trên "); }, common::dashed_number_row,
          lettered_ranges, fuel_grades,
          [](std::u32string_view c) {
@@ -482,12 +552,17 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
              return common::basis_points_after(c, {U"tăng", U"giảm", U"thêm", U"hạ", U"nâng", U"lãi suất"},
                                                U"điểm cơ bản");
          },
+         kelvins_spaced, percentage_points_said,
          [](std::u32string_view c) {
              return common::match_minute_marks(c, U"cộng", {U"phút", U"phút thứ"});
          },
          [](std::u32string_view c) { return common::day_month_ranges_as(c, U"./", U"ngày", U""); }, millions_glued,
          [](std::u32string_view c) {
              return common::digit_groups_said(
+                 c, {U"không", U"một", U"hai", U"ba", U"bốn", U"năm", U"sáu", U"bảy", U"tám", U"chín"});
+         },
+         [](std::u32string_view c) {
+             return common::processor_models_said(
                  c, {U"không", U"một", U"hai", U"ba", U"bốn", U"năm", U"sáu", U"bảy", U"tám", U"chín"});
          }});
     std::optional<std::u32string> out = rewrites(sides ? std::u32string_view(*sides) : text);
