@@ -11724,3 +11724,150 @@ std::optional<std::u32string> digit_groups_said(std::u32string_view chars,
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+bool minute_mark(char32_t c) {
+    return c == '\'' || c == U'\u2032' || c == U'\u2019';
+}
+
+// Whether `c` leads or follows a number as part of it or of another reading.
+bool number_mark(char32_t c) {
+    return text::among(U".,:/+\u00B0\u2032\u2033'\"", c);
+}
+
+bool currency_sign(char32_t c) {
+    return c == '$' || (c >= 0xA2 && c <= 0xA5) || (c >= 0x20A0 && c <= 0x20CF);
+}
+
+// The end of one to `most` ASCII digits at `pos`, or `pos`.
+size_t digits_end(std::u32string_view chars, size_t pos, size_t most) {
+    size_t e = pos;
+    while (e < chars.size() && e - pos < most && is_ascii_digit(chars[e])) {
+        ++e;
+    }
+    return e < chars.size() && is_ascii_digit(chars[e]) ? pos : e;
+}
+
+// The end of a formula at `pos` of two or more element symbols with ASCII counts, hydrogen or
+// oxygen among them, its last symbol counted ("CO2", "H2O2"); or `pos`.
+size_t ascii_counted_formula_end(std::u32string_view chars, size_t pos) {
+    size_t e = pos;
+    size_t symbols = 0;
+    bool hydrogen_or_oxygen = false;
+    bool counted_last = false;
+    while (e < chars.size() && chars[e] >= 'A' && chars[e] <= 'Z') {
+        const size_t symbol = char_at(chars, e + 1) >= 'a' && char_at(chars, e + 1) <= 'z' ? e + 2 : e + 1;
+        hydrogen_or_oxygen = hydrogen_or_oxygen || (symbol == e + 1 && (chars[e] == 'H' || chars[e] == 'O'));
+        ++symbols;
+        e = symbol;
+        const size_t count = e;
+        while (e < chars.size() && is_ascii_digit(chars[e])) {
+            ++e;
+        }
+        counted_last = e > count;
+    }
+    return symbols >= 2 && hydrogen_or_oxygen && counted_last && !is_alphanumeric(char_at(chars, e)) ? e : pos;
+}
+
+}  // namespace
+
+std::optional<MarkedMinute> marked_minute_at(std::u32string_view chars, size_t pos, std::u32string_view plus_word) {
+    if (pos > 0 && (is_alphanumeric(chars[pos - 1]) || number_mark(chars[pos - 1]) || chars[pos - 1] == '-')) {
+        return std::nullopt;
+    }
+    size_t e = digits_end(chars, pos, 3);
+    if (e == pos || chars[pos] == '0' || std::stoi(text::encode_utf8(chars.substr(pos, e - pos))) > 130) {
+        return std::nullopt;
+    }
+    const size_t plus = char_at(chars, e) == ' ' ? e + 1 : e;
+    const bool spoken = plus > e && !plus_word.empty() && starts_with(chars, plus, plus_word) &&
+                        char_at(chars, plus + plus_word.size()) == ' ';
+    const bool added = spoken || char_at(chars, plus) == '+';
+    if (added) {
+        const size_t plus_end = spoken ? plus + plus_word.size() : plus + 1;
+        const size_t added_start = plus_end + (char_at(chars, plus_end) == ' ' ? 1 : 0);
+        e = digits_end(chars, added_start, 2);
+        if (e == added_start) {
+            return std::nullopt;
+        }
+    }
+    const char32_t after = char_at(chars, e + 1);
+    if (!minute_mark(char_at(chars, e)) || is_ascii_digit(after) || minute_mark(after) || after == U'\u2033' ||
+        after == '"') {
+        return std::nullopt;
+    }
+    return MarkedMinute{e, added};
+}
+
+std::optional<std::u32string> marked_minutes_as(
+    std::u32string_view chars, std::u32string_view plus_word,
+    const std::function<std::optional<std::u32string_view>(std::u32string_view, const MarkedMinute &)> & mark_for) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const std::optional<MarkedMinute> minute =
+            is_ascii_digit(chars[i]) ? marked_minute_at(chars, i, plus_word) : std::nullopt;
+        if (!minute) {
+            continue;
+        }
+        if (const std::optional<std::u32string_view> mark = mark_for(chars, *minute)) {
+            insert_at(out, chars, copied, minute->mark, *mark);
+            copied = minute->mark + 1;
+        }
+        i = minute->mark;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> formula_number_apart(std::u32string_view chars, std::u32string_view mark,
+                                                   bool ascii_counts) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (chars[i] < 'A' || chars[i] > 'Z' || (i > 0 && is_alphanumeric(chars[i - 1]))) {
+            continue;
+        }
+        size_t end = i;
+        if (const std::optional<Formula> formula = chemical_formula(chars, i)) {
+            end = formula->sign == 0 && formula->parts.back().count ? formula->end : i;
+        } else if (ascii_counts) {
+            end = ascii_counted_formula_end(chars, i);
+        }
+        if (end > i && char_at(chars, end) == ' ' && is_ascii_digit(char_at(chars, end + 1))) {
+            insert_at(out, chars, copied, end, mark);
+        }
+        i = std::max(i, end);
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> kelvins_as(std::u32string_view chars, std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t k = chars.find(U" K"); k != std::u32string_view::npos; k = chars.find(U" K", k + 1)) {
+        size_t start = k;
+        while (start > 0 && (is_ascii_digit(chars[start - 1]) || chars[start - 1] == '.' || chars[start - 1] == ',')) {
+            --start;
+        }
+        const std::u32string_view number = chars.substr(start, k - start);
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        const char32_t after = char_at(chars, k + 2);
+        const bool screen = number.size() == 1 && text::among(U"24568", number[0]);
+        const bool after_currency =
+            (after == ' ' && currency_sign(char_at(chars, k + 3))) || text::among(U"원円元엔", after);
+        if (number.empty() || !is_ascii_digit(number.front()) || !is_ascii_digit(number.back()) || screen ||
+            (before < 0x3000 && is_alphanumeric(before)) || is_ascii_digit(before) || number_mark(before) ||
+            currency_sign(before) || is_ascii_letter(after) || is_ascii_digit(after) || after == '-' ||
+            (after < 0x3000 && is_alphabetic(after)) || after_currency) {
+            continue;
+        }
+        insert_at(out, chars, copied, k + 1, word);
+        copied = k + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

@@ -1003,4 +1003,22 @@ std::optional<std::u32string> written_marks(std::u32string_view chars) {
     return out;
 }
 
+std::optional<std::u32string> match_minutes(std::u32string_view chars) {
+    return common::marked_minutes_as(
+        chars, U"artı",
+        [](std::u32string_view c, const common::MarkedMinute & minute) -> std::optional<std::u32string_view> {
+            const size_t after = minute.mark + 1;
+            const size_t word = after + (common::char_at(c, after) == '.' ? 1 : 0);
+            const bool before_word = common::starts_with(c, word, U" dakika");
+            if (before_word || (minute.added && !common::is_alphanumeric(common::char_at(c, after)))) {
+                return U"";
+            }
+            return std::nullopt;
+        });
+}
+
+std::optional<std::u32string> formula_number_apart(std::u32string_view chars) {
+    return common::formula_number_apart(chars, U",", false);
+}
+
 }  // namespace talvex_textnorm::lang::tr
