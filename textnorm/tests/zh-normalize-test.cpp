@@ -88,6 +88,8 @@ TEST(ChineseNormalize, ReadsCodesAndPhoneNumbersDigitByDigit) {
         {"编号0123", "编号零一二三"},
         // Mobile numbers, whole or in groups, and a landline after its area code.
         {"电话13812345678。", "电话一三八一二三四五六七八。"},
+        // An international number digit by digit, not a date nor a cardinal; a signed number stays one.
+        {"电话 +86 10 1234 5678，+86-10-12345678", "电话加八六一零一二三四五六七八，加八六一零一二三四五六七八"},
         {"我的电话是 138 1234 5678。", "我的电话是一三八一二三四五六七八。"},
         {"号码是138-1234-5678", "号码是一三八一二三四五六七八"},
         {"电话010-62751234。", "电话零一零六二七五一二三四。"},

@@ -11870,4 +11870,55 @@ std::optional<std::u32string> kelvins_as(std::u32string_view chars, std::u32stri
     return with_rest(std::move(out), chars, copied);
 }
 
+size_t international_number_end(std::u32string_view chars, size_t pos) {
+    if (char_at(chars, pos) != '+' || (pos > 0 && is_alphanumeric(chars[pos - 1])) || char_at(chars, pos + 1) == '0') {
+        return pos;
+    }
+    size_t e = digits_end(chars, pos + 1, 3);
+    size_t digits = e - pos - 1;
+    size_t groups = 0;
+    bool all_three = true;
+    while (digits > 0 && (char_at(chars, e) == ' ' || char_at(chars, e) == '-')) {
+        const size_t group_end = digits_end(chars, e + 1, 8);
+        if (group_end == e + 1) {
+            break;
+        }
+        all_three = all_three && group_end - e - 1 == 3;
+        digits += group_end - e - 1;
+        ++groups;
+        e = group_end;
+    }
+    const char32_t after = char_at(chars, e);
+    const bool decimal = (after == '.' || after == ',') && is_ascii_digit(char_at(chars, e + 1));
+    const bool glued = is_ascii_digit(after) || (after < 0x3000 && is_alphanumeric(after));
+    if (digits == 0 || groups < 2 || all_three || digits < 8 || digits > 15 || glued || decimal) {
+        return pos;
+    }
+    return e;
+}
+
+std::optional<std::u32string> international_numbers_said(std::u32string_view chars, std::u32string_view plus,
+                                                         const std::array<std::u32string_view, 10> & digits,
+                                                         std::u32string_view between) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = chars.find('+'); i != std::u32string_view::npos; i = chars.find('+', i + 1)) {
+        const size_t end = international_number_end(chars, i);
+        if (end == i) {
+            continue;
+        }
+        insert_at(out, chars, copied, i, plus);
+        for (size_t k = i + 1; k < end; ++k) {
+            if (is_ascii_digit(chars[k])) {
+                out->append(digits[chars[k] - U'0']);
+            } else {
+                out->append(between);
+            }
+        }
+        copied = end;
+        i = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

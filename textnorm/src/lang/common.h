@@ -4026,4 +4026,17 @@ std::optional<std::u32string> formula_number_apart(std::u32string_view chars, st
 // 5, 6 or 8 ("4 K") stays.
 std::optional<std::u32string> kelvins_as(std::u32string_view chars, std::u32string_view word);
 
+// The end of an international telephone number at `pos` ("+82 2 123 4567", "+81-3-1234-5678"):
+// "+" after no letter or digit, a country's code of one to three ASCII digits not led by 0, then
+// two or more groups of one to eight digits, each after one blank or hyphen, eight to fifteen
+// digits in all and not every group after the code of three (a signed number grouped by
+// blanks); no digit or letter below U+3000 after it (a Chinese, Japanese or Korean word may be
+// glued on), nor a point or a comma and a digit. Or `pos`.
+size_t international_number_end(std::u32string_view chars, size_t pos);
+// The text with each such number written as `plus`, then its groups digit by digit in `digits`
+// with `between` between the groups. Nothing when the text holds none.
+std::optional<std::u32string> international_numbers_said(std::u32string_view chars, std::u32string_view plus,
+                                                         const std::array<std::u32string_view, 10> & digits,
+                                                         std::u32string_view between);
+
 }  // namespace talvex_textnorm::lang::common

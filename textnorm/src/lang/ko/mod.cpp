@@ -445,15 +445,21 @@ std::optional<std::u32string> formula_number_apart(std::u32string_view chars) {
     return common::formula_number_apart(chars, U",", true);
 }
 
+// An international telephone number digit by digit ("+82 2 123 4567" 국가번호 팔이 이 일이삼 사오육칠).
+std::optional<std::u32string> international_numbers(std::u32string_view chars) {
+    return common::international_numbers_said(
+        chars, U"국가번호 ", {U"영", U"일", U"이", U"삼", U"사", U"오", U"육", U"칠", U"팔", U"구"}, U" ");
+}
+
 class Ko : public pipeline::Grammar {
   public:
     // A price per unit is said before its amount, a range of signed temperatures with 에서 ("−3~+5°"),
     // a floor over the building's floors as one of them ("4/9층" 구 층 중 사 층); a "K" after a
     // number is kelvin ("300 K").
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
-        return common::rewrite_in_turn(
-            text, per_unit_prices(text),
-            {signed_degree_ranges, floors_of_building, match_minutes, kelvins, formula_number_apart});
+        return common::rewrite_in_turn(text, per_unit_prices(text),
+                                       {signed_degree_ranges, floors_of_building, match_minutes, kelvins,
+                                        formula_number_apart, international_numbers});
     }
     Ko()
         : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),
