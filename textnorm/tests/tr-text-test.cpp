@@ -724,6 +724,9 @@ TEST(TrText, EverydayTexts) {
         {"Şirket 2023 yılında 1,5 milyar lira kâr etti.",
          "Şirket iki bin yirmi üç yılında bir virgül beş milyar lira kâr etti."},
         {"Maç 2-2 berabere bitti.", "Maç iki iki berabere bitti."},
+        // A year of one digit writes no date: a row of wins, draws and losses.
+        {"Galibiyet-beraberlik-mağlubiyet 12-3-4, 12-3-24 tarihinde.",
+         "Galibiyet-beraberlik-mağlubiyet on iki üç dört, on iki mart yirmi dört tarihinde."},
         {"Saat 09:00-17:00 arası açıktır.", "Saat dokuz ila on yedi arası açıktır."},
         {"1. Lig'de 3. sıradayız.", "birinci Lig'de üçüncü sıradayız."},
         {"Fiyatı 1.250,50 TL.", "Fiyatı bin iki yüz elli lira elli kuruş."},

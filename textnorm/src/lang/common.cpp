@@ -11921,4 +11921,23 @@ std::optional<std::u32string> international_numbers_said(std::u32string_view cha
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> plus_before_decimals_as(std::u32string_view chars, char32_t mark,
+                                                      std::u32string_view plus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = chars.find('+'); i != std::u32string_view::npos; i = chars.find('+', i + 1)) {
+        const size_t whole_end = digit_run_end(chars, i + 1);
+        const size_t end = char_at(chars, whole_end) == mark ? digit_run_end(chars, whole_end + 1) : whole_end;
+        const bool before = i > 0 && (is_alphanumeric(chars[i - 1]) || number_mark(chars[i - 1]));
+        if (before || whole_end == i + 1 || end == whole_end + 1 || end == whole_end ||
+            (char_at(chars, end) == mark && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, i, plus);
+        out->push_back(' ');
+        copied = i + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4039,4 +4039,11 @@ std::optional<std::u32string> international_numbers_said(std::u32string_view cha
                                                          const std::array<std::u32string_view, 10> & digits,
                                                          std::u32string_view between);
 
+// The text with each "+" before a decimal number written as `plus` and a blank ("+2,3 μονάδες" as
+// "συν 2,3 μονάδες", a rise in points): "+" after no letter, digit or mark of a number, ASCII digits,
+// the decimal `mark` and more digits, then no digit, nor `mark` and a digit. Nothing when the text
+// holds none.
+std::optional<std::u32string> plus_before_decimals_as(std::u32string_view chars, char32_t mark,
+                                                      std::u32string_view plus);
+
 }  // namespace talvex_textnorm::lang::common

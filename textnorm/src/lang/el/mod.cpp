@@ -104,7 +104,8 @@ std::optional<std::u32string> alcohol_by_volume(std::u32string_view chars) {
 // from its letter and number ("n=250"); an alcohol's share by volume is said so, a hex literal
 // digit by digit ("0x1F" μηδέν ιξ ένα εφ), and the first of two dates takes the year of the second
 // ("01.01.–31.03.2024"); a range of signed temperatures is said with έως ("−3…+5°"), a "K" after a
-// number as kelvin ("300 K"), and a comma parts a formula's count from a number ("CO₂ 125 g/km").
+// number as kelvin ("300 K"), a comma parts a formula's count from a number ("CO₂ 125 g/km"), and
+// a plus before a decimal is said ("+2,3").
 std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) const {
     return common::rewrite_in_turn(
         original, std::nullopt,
@@ -118,7 +119,8 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
          common::dashed_number_row, common::alternating_volts, common::year_for_open_dates,
          [](std::u32string_view c) { return common::signed_degree_ranges_as(c, U"έως"); },
          [](std::u32string_view c) { return common::kelvins_as(c, U"κέλβιν"); },
-         [](std::u32string_view c) { return common::formula_number_apart(c, U",", false); }});
+         [](std::u32string_view c) { return common::formula_number_apart(c, U",", false); },
+         [](std::u32string_view c) { return common::plus_before_decimals_as(c, U',', U"συν"); }});
 }
 
 Greek::Greek()

@@ -1225,7 +1225,7 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
     // ("n=250"); a bracketed count glued to a number stands apart ("მუხლი 12(3)"); the first of two
     // dates takes the year of the second ("01.01.–31.03.2024"); a match's minute before წუთი is its
     // ordinal ("90' წუთზე" 90-ე), a "K" after a number is kelvin ("300 K"), and a comma parts a
-    // formula's count from a number ("CO₂ 125 g/km").
+    // formula's count from a number ("CO₂ 125 g/km"); a plus before a decimal is said ("+2,3").
     return common::rewrite_in_turn(
         original, std::nullopt,
         {[](std::u32string_view c) {
@@ -1243,7 +1243,8 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
          common::bracketed_count_apart, kilometre_posts, common::alternating_volts, common::year_for_open_dates,
          [](std::u32string_view c) { return common::sign_between_measures(c, U"გამრავლებული"); }, match_minutes,
          [](std::u32string_view c) { return common::kelvins_as(c, U"კელვინი"); },
-         [](std::u32string_view c) { return common::formula_number_apart(c, U",", false); }});
+         [](std::u32string_view c) { return common::formula_number_apart(c, U",", false); },
+         [](std::u32string_view c) { return common::plus_before_decimals_as(c, U',', U"პლუს"); }});
 }
 
 std::optional<std::string> Georgian::verbalize(const tag::FieldList & fields) const {

@@ -125,6 +125,11 @@ std::optional<std::u32string> match_minutes(std::u32string_view chars);
 // The text with a comma between a formula's count and a number after it ("CO₂ 125 g/km").
 std::optional<std::u32string> formula_number_apart(std::u32string_view chars);
 
+// The text with blanks for the hyphens of a row of three whole numbers whose last has one digit,
+// which writes no date ("12-3-4", wins, draws and losses, said on iki üç dört), but for a code
+// after its word ("CAS 64-17-5"); nothing when it holds none.
+std::optional<std::u32string> number_rows_apart(std::u32string_view chars);
+
 class Turkish : public pipeline::Grammar {
   public:
     Turkish();
@@ -164,7 +169,7 @@ class Turkish : public pipeline::Grammar {
              common::dashed_number_row, kilometre_posts, written_marks, common::alternating_volts,
              common::year_for_open_dates,
              [](std::u32string_view c) { return common::signed_degree_ranges_as(c, U"ile"); }, match_minutes,
-             formula_number_apart});
+             formula_number_apart, number_rows_apart});
     }
 
   private:
