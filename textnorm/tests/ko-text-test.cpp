@@ -354,6 +354,10 @@ TEST(KoText, MoneyAndMeasures) {
         // A plus after an age is 플러스, not 더하기; between numbers it adds.
         {"18+ 콘텐츠, 1+1", "십팔 플러스 콘텐츠, 일 더하기 일"},
         {"후반 45+2분 동점골, 90+3분, 3+2분", "후반 사십오 플러스 이분 동점골, 구십 플러스 삼분, 삼 더하기 이분"},
+        {"90' 결승골, 후반 45+2′에", "구십분 결승골, 후반 사십오 더하기 이 분에"},
+        // A K after a number and a blank is kelvin, not a screen's 4 K nor thousands before 원.
+        {"온도는 300 K이다, 4 K 모니터, 3 K원", "온도는 삼백 켈빈이다, 사 K 모니터, 삼 K원"},
+        {"CO₂ 125 g/km, H₂O 5 L", "CO 이, 백이십오 그램 퍼 킬로미터, H 이 O 오 리터"},
         // A blood pressure before mmHg or after 혈압 reads its numbers in order.
         {"혈압은 120/80mmHg였다.", "혈압은 백이십에 팔십 수은주밀리미터였다."},
         {"혈압은 120/80이었다.", "혈압은 백이십에 팔십이었다."},
@@ -877,6 +881,8 @@ TEST(KoText, SentencesOfNewsRecipesAndTimetables) {
         {"전국 최고 35.2℃를 기록했다.", "전국 최고 삼십오점이 도를 기록했다."},
         {"유효기간: 2026.12.31까지", "유효기간: 이천이십육년 십이월 삼십일일까지"},
         {"전화 02-2123-4567, 팩스 02-2123-4568", "전화 영이 이일이삼 사오육칠, 팩스 영이 이일이삼 사오육팔"},
+        {"전화 +82 2 123 4567, +82 10 1234 5678로 연락",
+         "전화 국가번호 팔이 이 일이삼 사오육칠, 국가번호 팔이 일영 일이삼사 오육칠팔로 연락"},
         {"1위는 87점, 2위는 85.5점이었다.", "일 위는 팔십칠 점, 이 위는 팔십오점오 점이었다."},
         {"시속 120km로 달렸다.", "시속 백이십 킬로미터로 달렸다."},
         // Opening hours, a deadline, a dose, a draw and a school year.

@@ -190,7 +190,7 @@ TEST(TrText, OrdinalsBeforeNames) {
         // The first of two dates without its year takes the second's: a billing period.
         {"Fatura dönemi 01.01.–31.03.2024, yağış 15 l/m², CO₂ 125 g/km.",
          "Fatura dönemi bir ocak iki bin yirmi dört ila otuz bir mart iki bin yirmi dört, yağış on beş litre bölü "
-         "metrekare, C O iki yüz yirmi beş gram bölü kilometre."},
+         "metrekare, C O iki, yüz yirmi beş gram bölü kilometre."},
         {"Yargıtay 3. Hukuk Dairesi ve 12. Ceza Dairesi, Bakırköy 2. Aile Mahkemesi",
          "Yargıtay üçüncü Hukuk Dairesi ve on ikinci Ceza Dairesi, Bakırköy ikinci Aile Mahkemesi"},
         {"21. Yüzyılın başında", "yirmi birinci Yüzyılın başında"},
@@ -724,12 +724,20 @@ TEST(TrText, EverydayTexts) {
         {"Şirket 2023 yılında 1,5 milyar lira kâr etti.",
          "Şirket iki bin yirmi üç yılında bir virgül beş milyar lira kâr etti."},
         {"Maç 2-2 berabere bitti.", "Maç iki iki berabere bitti."},
+        // A year of one digit writes no date: a row of wins, draws and losses.
+        {"Galibiyet-beraberlik-mağlubiyet 12-3-4, 12-3-24 tarihinde.",
+         "Galibiyet-beraberlik-mağlubiyet on iki üç dört, on iki mart yirmi dört tarihinde."},
         {"Saat 09:00-17:00 arası açıktır.", "Saat dokuz ila on yedi arası açıktır."},
         {"1. Lig'de 3. sıradayız.", "birinci Lig'de üçüncü sıradayız."},
         {"Fiyatı 1.250,50 TL.", "Fiyatı bin iki yüz elli lira elli kuruş."},
         {"Hava sıcaklığı -5 °C'ye düşecek.", "Hava sıcaklığı eksi beş dereceye düşecek."},
         {"10 km'den fazla yol.", "on kilometreden fazla yol."},
         {"Maç 90+3. dakikada bitti.", "Maç doksan artı üçüncü dakikada bitti."},
+        // A minute's mark goes unsaid before the word for minute or after added time; before a suffix it stays.
+        {"Goller 45+2′ ve 90' dakikalarda, 90'. dakikada bir kırmızı kart.",
+         "Goller kırk beş artı iki ve doksan dakikalarda, doksanıncı dakikada bir kırmızı kart."},
+        {"90'lı yıllar, 3+1'lik daire", "doksanlı yıllar, üç artı birlik daire"},
+        {"CO₂ 125 g/km, H₂O 5 litre", "C O iki, yüz yirmi beş gram bölü kilometre, H iki O beş litre"},
         {"Türkiye 2026'da 3. oldu.", "Türkiye iki bin yirmi altıda üçüncü oldu."},
         {"Sınav 10.06.2024 tarihinde yapılacak.", "Sınav on haziran iki bin yirmi dört tarihinde yapılacak."},
         {"Başvurular 1-15 Temmuz tarihleri arasında.", "Başvurular bir ila on beş Temmuz tarihleri arasında."},

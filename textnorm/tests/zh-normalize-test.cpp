@@ -88,6 +88,8 @@ TEST(ChineseNormalize, ReadsCodesAndPhoneNumbersDigitByDigit) {
         {"编号0123", "编号零一二三"},
         // Mobile numbers, whole or in groups, and a landline after its area code.
         {"电话13812345678。", "电话一三八一二三四五六七八。"},
+        // An international number digit by digit, not a date nor a cardinal; a signed number stays one.
+        {"电话 +86 10 1234 5678，+86-10-12345678", "电话加八六一零一二三四五六七八，加八六一零一二三四五六七八"},
         {"我的电话是 138 1234 5678。", "我的电话是一三八一二三四五六七八。"},
         {"号码是138-1234-5678", "号码是一三八一二三四五六七八"},
         {"电话010-62751234。", "电话零一零六二七五一二三四。"},
@@ -618,6 +620,7 @@ TEST(ChineseNormalize, ReadsTravelMediaAndGameTexts) {
          "以两小时八分三十五秒完赛，亚军一小时两分三秒四，二十一点一公里处一小时三分十二秒，差距四十五秒，"
          "三点三十分十五秒"},
         {"第90'绝杀，第45+2′进球", "第九十分钟绝杀，第四十五加两分钟进球"},
+        {"温度为300 K，液氮77 K，4 K电视，3 K元", "温度为三百开尔文，液氮七十七开尔文，四 K电视，三 K元"},
         {"气温-3~+5℃，电价0.6283元/千瓦时，3室1厅，4/9层。",
          "气温负三到正五摄氏度，电价零点六二八三元每千瓦时，三室一厅，九层中的第四层。"},
         // After a distance or a verb of racing, minutes and seconds of a split; a score elsewhere.

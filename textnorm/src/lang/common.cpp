@@ -12284,7 +12284,7 @@ namespace {
 
 // A minute of a match that ends at the mark at `mark`: where it starts, the minute and the
 // minutes added to it (empty for none).
-struct MarkedMinute {
+struct MinuteBeforeMark {
     size_t start;
     std::u32string_view minute;
     std::u32string_view added;
@@ -12292,7 +12292,7 @@ struct MarkedMinute {
 
 // The minute before the mark at `mark` as match_minutes_as_ordinals takes it, its sign of added
 // time "+" or `plus` between blanks, before a check of its surroundings.
-std::optional<MarkedMinute> marked_minute_before(std::u32string_view chars, size_t mark, std::u32string_view plus) {
+std::optional<MinuteBeforeMark> marked_minute_before(std::u32string_view chars, size_t mark, std::u32string_view plus) {
     const size_t last = digit_run_start(chars, mark, 4);
     if (last == mark || mark - last > 3 || chars[last] == '0') {
         return std::nullopt;
@@ -12300,7 +12300,7 @@ std::optional<MarkedMinute> marked_minute_before(std::u32string_view chars, size
     const std::u32string_view digits = chars.substr(last, mark - last);
     const size_t sign = plus_before(chars, last, plus);
     if (sign == last) {
-        return MarkedMinute{last, digits, {}};
+        return MinuteBeforeMark{last, digits, {}};
     }
     const size_t half = digit_run_start(chars, sign, 4);
     const std::u32string_view minute = chars.substr(half, sign - half);
@@ -12308,7 +12308,7 @@ std::optional<MarkedMinute> marked_minute_before(std::u32string_view chars, size
     if (!ends_half || digits.size() > 2) {
         return std::nullopt;
     }
-    return MarkedMinute{half, minute, digits};
+    return MinuteBeforeMark{half, minute, digits};
 }
 
 // Whether what stands before `start` lets a minute of a match start there: no letter, digit,
@@ -12338,7 +12338,7 @@ bool standing_alone(std::u32string_view chars, size_t start) {
 }
 
 // The minute in `form` and `plus` for the sign of added time, without the word.
-std::u32string minute_in_form(const MarkedMinute & found, const MinuteForm & form, std::u32string_view plus) {
+std::u32string minute_in_form(const MinuteBeforeMark & found, const MinuteForm & form, std::u32string_view plus) {
     std::u32string out(found.minute);
     if (found.added.empty()) {
         return out.append(form.ending);
@@ -12359,7 +12359,7 @@ std::optional<std::u32string> match_minutes_as_ordinals(std::u32string_view char
     size_t copied = 0;
     for (size_t mark = chars.find_first_of(U"'′’"); mark != std::u32string_view::npos;
          mark = chars.find_first_of(U"'′’", mark + 1)) {
-        const std::optional<MarkedMinute> found = marked_minute_before(chars, mark, plus);
+        const std::optional<MinuteBeforeMark> found = marked_minute_before(chars, mark, plus);
         if (!found || found->start < copied || !minute_may_start(chars, found->start) ||
             is_alphanumeric(char_at(chars, mark + 1)) || text::among(U"'′’\"″", char_at(chars, mark + 1))) {
             continue;
@@ -12832,6 +12832,223 @@ std::optional<std::u32string> processor_models_said(std::u32string_view chars,
             out->append(U" ").append(chars.substr(number_end, end - number_end));
         }
         copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+bool minute_mark(char32_t c) {
+    return c == '\'' || c == U'\u2032' || c == U'\u2019';
+}
+
+// Whether `c` leads or follows a number as part of it or of another reading.
+bool number_mark(char32_t c) {
+    return text::among(U".,:/+\u00B0\u2032\u2033'\"", c);
+}
+
+bool currency_sign(char32_t c) {
+    return c == '$' || (c >= 0xA2 && c <= 0xA5) || (c >= 0x20A0 && c <= 0x20CF);
+}
+
+// The end of one to `most` ASCII digits at `pos`, or `pos`.
+size_t digits_end(std::u32string_view chars, size_t pos, size_t most) {
+    size_t e = pos;
+    while (e < chars.size() && e - pos < most && is_ascii_digit(chars[e])) {
+        ++e;
+    }
+    return e < chars.size() && is_ascii_digit(chars[e]) ? pos : e;
+}
+
+// The end of a formula at `pos` of two or more element symbols with ASCII counts, hydrogen or
+// oxygen among them, its last symbol counted ("CO2", "H2O2"); or `pos`.
+size_t ascii_counted_formula_end(std::u32string_view chars, size_t pos) {
+    size_t e = pos;
+    size_t symbols = 0;
+    bool hydrogen_or_oxygen = false;
+    bool counted_last = false;
+    while (e < chars.size() && chars[e] >= 'A' && chars[e] <= 'Z') {
+        const size_t symbol = char_at(chars, e + 1) >= 'a' && char_at(chars, e + 1) <= 'z' ? e + 2 : e + 1;
+        hydrogen_or_oxygen = hydrogen_or_oxygen || (symbol == e + 1 && (chars[e] == 'H' || chars[e] == 'O'));
+        ++symbols;
+        e = symbol;
+        const size_t count = e;
+        while (e < chars.size() && is_ascii_digit(chars[e])) {
+            ++e;
+        }
+        counted_last = e > count;
+    }
+    return symbols >= 2 && hydrogen_or_oxygen && counted_last && !is_alphanumeric(char_at(chars, e)) ? e : pos;
+}
+
+}  // namespace
+
+std::optional<MarkedMinute> marked_minute_at(std::u32string_view chars, size_t pos, std::u32string_view plus_word) {
+    if (pos > 0 && (is_alphanumeric(chars[pos - 1]) || number_mark(chars[pos - 1]) || chars[pos - 1] == '-')) {
+        return std::nullopt;
+    }
+    size_t e = digits_end(chars, pos, 3);
+    if (e == pos || chars[pos] == '0' || std::stoi(text::encode_utf8(chars.substr(pos, e - pos))) > 130) {
+        return std::nullopt;
+    }
+    const size_t plus = char_at(chars, e) == ' ' ? e + 1 : e;
+    const bool spoken = plus > e && !plus_word.empty() && starts_with(chars, plus, plus_word) &&
+                        char_at(chars, plus + plus_word.size()) == ' ';
+    const bool added = spoken || char_at(chars, plus) == '+';
+    if (added) {
+        const size_t plus_end = spoken ? plus + plus_word.size() : plus + 1;
+        const size_t added_start = plus_end + (char_at(chars, plus_end) == ' ' ? 1 : 0);
+        e = digits_end(chars, added_start, 2);
+        if (e == added_start) {
+            return std::nullopt;
+        }
+    }
+    const char32_t after = char_at(chars, e + 1);
+    if (!minute_mark(char_at(chars, e)) || is_ascii_digit(after) || minute_mark(after) || after == U'\u2033' ||
+        after == '"') {
+        return std::nullopt;
+    }
+    return MarkedMinute{e, added};
+}
+
+std::optional<std::u32string> marked_minutes_as(
+    std::u32string_view chars, std::u32string_view plus_word,
+    const std::function<std::optional<std::u32string_view>(std::u32string_view, const MarkedMinute &)> & mark_for) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const std::optional<MarkedMinute> minute =
+            is_ascii_digit(chars[i]) ? marked_minute_at(chars, i, plus_word) : std::nullopt;
+        if (!minute) {
+            continue;
+        }
+        if (const std::optional<std::u32string_view> mark = mark_for(chars, *minute)) {
+            insert_at(out, chars, copied, minute->mark, *mark);
+            copied = minute->mark + 1;
+        }
+        i = minute->mark;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> formula_number_apart(std::u32string_view chars, std::u32string_view mark,
+                                                   bool ascii_counts) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (chars[i] < 'A' || chars[i] > 'Z' || (i > 0 && is_alphanumeric(chars[i - 1]))) {
+            continue;
+        }
+        size_t end = i;
+        if (const std::optional<Formula> formula = chemical_formula(chars, i)) {
+            end = formula->sign == 0 && formula->parts.back().count ? formula->end : i;
+        } else if (ascii_counts) {
+            end = ascii_counted_formula_end(chars, i);
+        }
+        if (end > i && char_at(chars, end) == ' ' && is_ascii_digit(char_at(chars, end + 1))) {
+            insert_at(out, chars, copied, end, mark);
+        }
+        i = std::max(i, end);
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> kelvins_as(std::u32string_view chars, std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t k = chars.find(U" K"); k != std::u32string_view::npos; k = chars.find(U" K", k + 1)) {
+        size_t start = k;
+        while (start > 0 && (is_ascii_digit(chars[start - 1]) || chars[start - 1] == '.' || chars[start - 1] == ',')) {
+            --start;
+        }
+        const std::u32string_view number = chars.substr(start, k - start);
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        const char32_t after = char_at(chars, k + 2);
+        const bool screen = number.size() == 1 && text::among(U"24568", number[0]);
+        const bool after_currency =
+            (after == ' ' && currency_sign(char_at(chars, k + 3))) || text::among(U"원円元엔", after);
+        if (number.empty() || !is_ascii_digit(number.front()) || !is_ascii_digit(number.back()) || screen ||
+            (before < 0x3000 && is_alphanumeric(before)) || is_ascii_digit(before) || number_mark(before) ||
+            currency_sign(before) || is_ascii_letter(after) || is_ascii_digit(after) || after == '-' ||
+            (after < 0x3000 && is_alphabetic(after)) || after_currency) {
+            continue;
+        }
+        insert_at(out, chars, copied, k + 1, word);
+        copied = k + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+size_t international_number_end(std::u32string_view chars, size_t pos) {
+    if (char_at(chars, pos) != '+' || (pos > 0 && is_alphanumeric(chars[pos - 1])) || char_at(chars, pos + 1) == '0') {
+        return pos;
+    }
+    size_t e = digits_end(chars, pos + 1, 3);
+    size_t digits = e - pos - 1;
+    size_t groups = 0;
+    bool all_three = true;
+    while (digits > 0 && (char_at(chars, e) == ' ' || char_at(chars, e) == '-')) {
+        const size_t group_end = digits_end(chars, e + 1, 8);
+        if (group_end == e + 1) {
+            break;
+        }
+        all_three = all_three && group_end - e - 1 == 3;
+        digits += group_end - e - 1;
+        ++groups;
+        e = group_end;
+    }
+    const char32_t after = char_at(chars, e);
+    const bool decimal = (after == '.' || after == ',') && is_ascii_digit(char_at(chars, e + 1));
+    const bool glued = is_ascii_digit(after) || (after < 0x3000 && is_alphanumeric(after));
+    if (digits == 0 || groups < 2 || all_three || digits < 8 || digits > 15 || glued || decimal) {
+        return pos;
+    }
+    return e;
+}
+
+std::optional<std::u32string> international_numbers_said(std::u32string_view chars, std::u32string_view plus,
+                                                         const std::array<std::u32string_view, 10> & digits,
+                                                         std::u32string_view between) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = chars.find('+'); i != std::u32string_view::npos; i = chars.find('+', i + 1)) {
+        const size_t end = international_number_end(chars, i);
+        if (end == i) {
+            continue;
+        }
+        insert_at(out, chars, copied, i, plus);
+        for (size_t k = i + 1; k < end; ++k) {
+            if (is_ascii_digit(chars[k])) {
+                out->append(digits[chars[k] - U'0']);
+            } else {
+                out->append(between);
+            }
+        }
+        copied = end;
+        i = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> plus_before_decimals_as(std::u32string_view chars, char32_t mark,
+                                                      std::u32string_view plus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = chars.find('+'); i != std::u32string_view::npos; i = chars.find('+', i + 1)) {
+        const size_t whole_end = digit_run_end(chars, i + 1);
+        const size_t end = char_at(chars, whole_end) == mark ? digit_run_end(chars, whole_end + 1) : whole_end;
+        const bool before = i > 0 && (is_alphanumeric(chars[i - 1]) || number_mark(chars[i - 1]));
+        if (before || whole_end == i + 1 || end == whole_end + 1 || end == whole_end ||
+            (char_at(chars, end) == mark && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, i, plus);
+        out->push_back(' ');
+        copied = i + 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -4316,3 +4316,59 @@ std::optional<std::u32string> processor_models_said(std::u32string_view chars,
                                                     const std::array<std::u32string_view, 10> & digits);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// A match's minute written with its mark at `pos` ("90'", "45+2′", "90 + 3’"): one to three ASCII
+// digits up to 130 after no letter, digit or mark of a number, perhaps a "+" (a blank before and
+// after it or not) or `plus_word` between blanks (a plus already spoken, "45 artı 2′") and one or
+// two digits of added time, then "'", "′" or "’" with no digit or further mark after it. Where the
+// mark stands and whether time was added; letters after the mark are the caller's to judge.
+struct MarkedMinute {
+    size_t mark;
+    bool added;
+};
+std::optional<MarkedMinute> marked_minute_at(std::u32string_view chars, size_t pos, std::u32string_view plus_word);
+// The text with the mark of each minute that marked_minute_at finds written as what `mark_for`
+// gives for it (nothing keeps the mark). Nothing when no mark was written anew.
+std::optional<std::u32string> marked_minutes_as(
+    std::u32string_view chars, std::u32string_view plus_word,
+    const std::function<std::optional<std::u32string_view>(std::u32string_view, const MarkedMinute &)> & mark_for);
+
+// The text with `mark` after each chemical formula whose last count stands before a blank and an
+// ASCII digit ("CO₂ 125 g/km" as "CO₂, 125 g/km"), so that the count and the number are not heard
+// as one: a formula as chemical_formula finds it, or with `ascii_counts` one whose counts are
+// ASCII digits ("CO2 125", where subscripts were made digits), of two or more symbols with
+// hydrogen or oxygen among them. Nothing when the text holds none.
+std::optional<std::u32string> formula_number_apart(std::u32string_view chars, std::u32string_view mark,
+                                                   bool ascii_counts);
+
+// The text with each kelvin's "K" after a number written as `word` ("300 K" as "300 kelvin"): ASCII
+// digits, perhaps a point or a comma and more, after no digit, mark of a number, currency sign or
+// letter below U+3000 (Chinese, Japanese and Korean words may be glued on), one blank, then "K"
+// with no ASCII letter or digit, hyphen, such letter, currency's word (원, 円) or blank and currency
+// sign after it. A screen's 2, 4,
+// 5, 6 or 8 ("4 K") stays.
+std::optional<std::u32string> kelvins_as(std::u32string_view chars, std::u32string_view word);
+
+// The end of an international telephone number at `pos` ("+82 2 123 4567", "+81-3-1234-5678"):
+// "+" after no letter or digit, a country's code of one to three ASCII digits not led by 0, then
+// two or more groups of one to eight digits, each after one blank or hyphen, eight to fifteen
+// digits in all and not every group after the code of three (a signed number grouped by
+// blanks); no digit or letter below U+3000 after it (a Chinese, Japanese or Korean word may be
+// glued on), nor a point or a comma and a digit. Or `pos`.
+size_t international_number_end(std::u32string_view chars, size_t pos);
+// The text with each such number written as `plus`, then its groups digit by digit in `digits`
+// with `between` between the groups. Nothing when the text holds none.
+std::optional<std::u32string> international_numbers_said(std::u32string_view chars, std::u32string_view plus,
+                                                         const std::array<std::u32string_view, 10> & digits,
+                                                         std::u32string_view between);
+
+// The text with each "+" before a decimal number written as `plus` and a blank ("+2,3 μονάδες" as
+// "συν 2,3 μονάδες", a rise in points): "+" after no letter, digit or mark of a number, ASCII digits,
+// the decimal `mark` and more digits, then no digit, nor `mark` and a digit. Nothing when the text
+// holds none.
+std::optional<std::u32string> plus_before_decimals_as(std::u32string_view chars, char32_t mark,
+                                                      std::u32string_view plus);
+
+}  // namespace talvex_textnorm::lang::common

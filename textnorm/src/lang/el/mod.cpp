@@ -103,7 +103,9 @@ std::optional<std::u32string> alcohol_by_volume(std::u32string_view chars) {
 // An aperture's number stands apart from its "f/" ("f/2.8" f δύο κόμμα οκτώ), a statistic's sign
 // from its letter and number ("n=250"); an alcohol's share by volume is said so, a hex literal
 // digit by digit ("0x1F" μηδέν ιξ ένα εφ), and the first of two dates takes the year of the second
-// ("01.01.–31.03.2024"); a range of signed temperatures is said with έως ("−3…+5°").
+// ("01.01.–31.03.2024"); a range of signed temperatures is said with έως ("−3…+5°"), a "K" after a
+// number as kelvin ("300 K"), a comma parts a formula's count from a number ("CO₂ 125 g/km"), and
+// a plus before a decimal is said ("+2,3").
 std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) const {
     return common::rewrite_in_turn(
         original, std::nullopt,
@@ -115,7 +117,10 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
          [](std::u32string_view c) { return common::apertures(c, U',', U""); },
          [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"ίσον"); }, alcohol_by_volume,
          common::dashed_number_row, common::alternating_volts, common::year_for_open_dates,
-         [](std::u32string_view c) { return common::signed_degree_ranges_as(c, U"έως"); }});
+         [](std::u32string_view c) { return common::signed_degree_ranges_as(c, U"έως"); },
+         [](std::u32string_view c) { return common::kelvins_as(c, U"κέλβιν"); },
+         [](std::u32string_view c) { return common::formula_number_apart(c, U",", false); },
+         [](std::u32string_view c) { return common::plus_before_decimals_as(c, U',', U"συν"); }});
 }
 
 Greek::Greek()

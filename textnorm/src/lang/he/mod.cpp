@@ -1810,6 +1810,28 @@ std::optional<std::u32string> signed_degree_ranges(std::u32string_view chars) {
     return common::signed_degree_ranges_as(chars, U"עד");
 }
 
+// The text without the mark of a minute of added time before no letter ("בדקה 45+2′"); a point
+// after it stays a sentence's, not an ordinal's.
+std::optional<std::u32string> added_minutes(std::u32string_view chars) {
+    return common::marked_minutes_as(
+        chars, U"פלוס",
+        [](std::u32string_view c, const common::MarkedMinute & minute) -> std::optional<std::u32string_view> {
+            const char32_t after = common::char_at(c, minute.mark + 1);
+            if (!minute.added || common::is_alphanumeric(after)) {
+                return std::nullopt;
+            }
+            return after == '.' ? U" " : U"";
+        });
+}
+
+std::optional<std::u32string> kelvins(std::u32string_view chars) {
+    return common::kelvins_as(chars, U"קלווין");
+}
+
+std::optional<std::u32string> formula_number_apart(std::u32string_view chars) {
+    return common::formula_number_apart(chars, U",", false);
+}
+
 }  // namespace
 
 std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) const {
@@ -1817,10 +1839,13 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
     // ("סעיף 12(3)"), the first of two dates takes the year of the second ("01.01.–31.03.2024");
     // an aperture's number from
     // its "f/" ("f/2.8" f שתיים נקודה שמונה), a shutter speed from its "s", a statistic's sign
-    // from its letter and number ("n=250").
+    // from its letter and number ("n=250"); a minute of added time loses its mark ("45+2′"), a "K"
+    // after a number is kelvin ("300 K"), a comma parts a formula's count from a number ("CO₂ 125").
     const std::optional<std::u32string> volts = common::alternating_volts(input);
-    const std::optional<std::u32string> brackets = common::rewrite_in_turn(
-        input, volts, {common::bracketed_count_apart, common::year_for_open_dates, signed_degree_ranges});
+    const std::optional<std::u32string> brackets =
+        common::rewrite_in_turn(input, volts,
+                                {common::bracketed_count_apart, common::year_for_open_dates, signed_degree_ranges,
+                                 added_minutes, kelvins, formula_number_apart});
     const std::u32string_view text = brackets ? std::u32string_view(*brackets) : input;
     std::optional<std::u32string> speeds = common::shutter_speed_blanks(text);
     speeds = speeds ? speeds : brackets;

@@ -9,13 +9,76 @@ namespace talvex_textnorm::lang::ja {
 
 namespace {
 
+bool japanese_letter(char32_t c) {
+    return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x4E00 && c <= 0x9FFF);
+}
+
+// A match's minute with its mark before a word or a particle as minutes ("90'に" 九十分に).
+std::optional<std::u32string> match_minutes(std::u32string_view chars) {
+    return common::marked_minutes_as(
+        chars, U"",
+        [](std::u32string_view c, const common::MarkedMinute & minute) -> std::optional<std::u32string_view> {
+            const size_t after = minute.mark + 1;
+            const size_t word = after + (common::char_at(c, after) == ' ' ? 1 : 0);
+            return japanese_letter(common::char_at(c, word)) ? std::optional<std::u32string_view>(U"分") : std::nullopt;
+        });
+}
+
+std::optional<std::u32string> floors_of_building(std::u32string_view chars) {
+    return common::floor_of_floors(chars, U"階", U"階建ての");
+}
+
+std::optional<std::u32string> kelvins(std::u32string_view chars) {
+    return common::kelvins_as(chars, U"ケルビン");
+}
+
+// A formula's count stands apart from a number after it ("CO₂ 125 g/km", its subscript made a digit).
+std::optional<std::u32string> formula_number_apart(std::u32string_view chars) {
+    return common::formula_number_apart(chars, U"、", true);
+}
+
+constexpr std::array<std::u32string_view, 10> DIGITS = {U"零", U"一", U"二", U"三", U"四",
+                                                        U"五", U"六", U"七", U"八", U"九"};
+
+// An international telephone number digit by digit, its groups parted by の ("+81 3 1234 5678").
+std::optional<std::u32string> international_numbers(std::u32string_view chars) {
+    return common::international_numbers_said(chars, U"プラス", DIGITS, U"の");
+}
+
+// A postal code after its word reads as after 〒, which says the word ("郵便番号100-0001").
+std::optional<std::u32string> postal_codes_after_word(std::u32string_view chars) {
+    static constexpr std::u32string_view WORD = U"郵便番号";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = chars.find(WORD); i != std::u32string_view::npos; i = chars.find(WORD, i + 1)) {
+        const size_t code = i + WORD.size() + (common::char_at(chars, i + WORD.size()) == ' ' ? 1 : 0);
+        const bool shape = common::digit_run_end(chars, code) == code + 3 && common::char_at(chars, code + 3) == '-' &&
+                           common::digit_run_end(chars, code + 4) == code + 8 &&
+                           !common::is_ascii_digit(common::char_at(chars, code + 8));
+        if (shape) {
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, i - copied)).append(U"〒");
+            copied = code;
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 class Ja : public pipeline::Grammar {
 public:
     Ja() : classifiers_{&union_} {}
 
-    // A floor over the building's floors is one of them ("4/9階" 九階建ての四階).
+    // A floor over the building's floors is one of them ("4/9階" 九階建ての四階); a "K" after a number
+    // is kelvin ("300 K").
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
-        return common::floor_of_floors(text, U"階", U"階建ての");
+        return common::rewrite_in_turn(text, std::nullopt,
+                                       {floors_of_building, match_minutes, kelvins, formula_number_apart,
+                                        international_numbers, postal_codes_after_word});
     }
 
     std::string_view                code() const override { return "ja"; }

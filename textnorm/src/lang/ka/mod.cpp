@@ -1199,13 +1199,33 @@ std::optional<std::u32string> dates_before_times(std::u32string_view chars) {
     return out;
 }
 
+// The text with the mark of a match's minute before the word for minute as the ordinal's ending
+// ("90' წუთზე" as "90-ე წუთზე"), and dropped from a minute of added time before no letter
+// ("45+2′").
+std::optional<std::u32string> match_minutes(std::u32string_view chars) {
+    return common::marked_minutes_as(
+        chars, U"პლუს",
+        [](std::u32string_view c, const common::MarkedMinute & minute) -> std::optional<std::u32string_view> {
+            const size_t after = minute.mark + 1;
+            if (common::is_alphanumeric(common::char_at(c, after))) {
+                return std::nullopt;
+            }
+            if (minute.added) {
+                return U"";
+            }
+            return common::starts_with(c, after, U" წუთ") ? std::optional<std::u32string_view>(U"-ე") : std::nullopt;
+        });
+}
+
 }  // namespace
 
 std::optional<std::u32string> Georgian::pre_classify(std::u32string_view original) const {
     // A hex literal reads digit by digit ("0x1F" ნული იქს ერთი ეფ); an aperture's number stands
     // apart from its "f/" ("f/2.8" f ორი მთელი რვა), a statistic's sign from its letter and number
     // ("n=250"); a bracketed count glued to a number stands apart ("მუხლი 12(3)"); the first of two
-    // dates takes the year of the second ("01.01.–31.03.2024").
+    // dates takes the year of the second ("01.01.–31.03.2024"); a match's minute before წუთი is its
+    // ordinal ("90' წუთზე" 90-ე), a "K" after a number is kelvin ("300 K"), and a comma parts a
+    // formula's count from a number ("CO₂ 125 g/km"); a plus before a decimal is said ("+2,3").
     return common::rewrite_in_turn(
         original, std::nullopt,
         {[](std::u32string_view c) {
@@ -1221,7 +1241,10 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
                                                {',', common::FallingRange::none, true, false, U",.:/", U"უდრის", U""});
          },
          common::bracketed_count_apart, kilometre_posts, common::alternating_volts, common::year_for_open_dates,
-         [](std::u32string_view c) { return common::sign_between_measures(c, U"გამრავლებული"); }});
+         [](std::u32string_view c) { return common::sign_between_measures(c, U"გამრავლებული"); }, match_minutes,
+         [](std::u32string_view c) { return common::kelvins_as(c, U"კელვინი"); },
+         [](std::u32string_view c) { return common::formula_number_apart(c, U",", false); },
+         [](std::u32string_view c) { return common::plus_before_decimals_as(c, U',', U"პლუს"); }});
 }
 
 std::optional<std::string> Georgian::verbalize(const tag::FieldList & fields) const {

@@ -422,12 +422,44 @@ std::optional<std::u32string> signed_degree_ranges(std::u32string_view chars) {
     return common::signed_degree_ranges_as(chars, U"에서");
 }
 
+// A match's minute with its mark before a word or a particle as minutes ("90' 결승골" 구십분 결승골,
+// "90'에"); added time is read already.
+std::optional<std::u32string> match_minutes(std::u32string_view chars) {
+    const auto hangul = [](char32_t c) { return c >= 0xAC00 && c <= 0xD7A3; };
+    return common::marked_minutes_as(
+        chars, U"",
+        [&](std::u32string_view c, const common::MarkedMinute & minute) -> std::optional<std::u32string_view> {
+            const size_t after = minute.mark + 1;
+            const size_t word = after + (common::char_at(c, after) == ' ' ? 1 : 0);
+            return !minute.added && hangul(common::char_at(c, word)) ? std::optional<std::u32string_view>(U"분")
+                                                                     : std::nullopt;
+        });
+}
+
+std::optional<std::u32string> kelvins(std::u32string_view chars) {
+    return common::kelvins_as(chars, U"켈빈");
+}
+
+// A formula's count stands apart from a number after it ("CO₂ 125 g/km", its subscript made a digit).
+std::optional<std::u32string> formula_number_apart(std::u32string_view chars) {
+    return common::formula_number_apart(chars, U",", true);
+}
+
+// An international telephone number digit by digit ("+82 2 123 4567" 국가번호 팔이 이 일이삼 사오육칠).
+std::optional<std::u32string> international_numbers(std::u32string_view chars) {
+    return common::international_numbers_said(
+        chars, U"국가번호 ", {U"영", U"일", U"이", U"삼", U"사", U"오", U"육", U"칠", U"팔", U"구"}, U" ");
+}
+
 class Ko : public pipeline::Grammar {
   public:
     // A price per unit is said before its amount, a range of signed temperatures with 에서 ("−3~+5°"),
-    // a floor over the building's floors as one of them ("4/9층" 구 층 중 사 층).
+    // a floor over the building's floors as one of them ("4/9층" 구 층 중 사 층); a "K" after a
+    // number is kelvin ("300 K").
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
-        return common::rewrite_in_turn(text, per_unit_prices(text), {signed_degree_ranges, floors_of_building});
+        return common::rewrite_in_turn(text, per_unit_prices(text),
+                                       {signed_degree_ranges, floors_of_building, match_minutes, kelvins,
+                                        formula_number_apart, international_numbers});
     }
     Ko()
         : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),

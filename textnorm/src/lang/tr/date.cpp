@@ -171,7 +171,8 @@ void walk(std::string_view text, Emit && emit) {
         break;
     }
     if (split_exact(text, "-./", three)) {
-        if (is_day(three[0]) && is_month(three[1]) && is_year(three[2])) {
+        // A year of one digit writes no date: "12-3-4" is a row of wins, draws and losses.
+        if (is_day(three[0]) && is_month(three[1]) && is_year(three[2]) && three[2].size() > 1) {
             emit([=] { return plain(*day(three[0]) + " " + std::string(*month(three[1])) + " " + words(three[2])); },
                  false);
         }

@@ -1003,4 +1003,63 @@ std::optional<std::u32string> written_marks(std::u32string_view chars) {
     return out;
 }
 
+std::optional<std::u32string> match_minutes(std::u32string_view chars) {
+    return common::marked_minutes_as(
+        chars, U"artı",
+        [](std::u32string_view c, const common::MarkedMinute & minute) -> std::optional<std::u32string_view> {
+            const size_t after = minute.mark + 1;
+            const size_t word = after + (common::char_at(c, after) == '.' ? 1 : 0);
+            const bool before_word = common::starts_with(c, word, U" dakika");
+            if (before_word || (minute.added && !common::is_alphanumeric(common::char_at(c, after)))) {
+                return U"";
+            }
+            return std::nullopt;
+        });
+}
+
+std::optional<std::u32string> formula_number_apart(std::u32string_view chars) {
+    return common::formula_number_apart(chars, U",", false);
+}
+
+std::optional<std::u32string> number_rows_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    const auto part_end = [&](size_t at) {
+        const size_t end = common::digit_run_end(chars, at);
+        return end > at && end - at <= 2 ? end : at;
+    };
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!common::is_ascii_digit(chars[i]) ||
+            (i > 0 && (common::is_alphanumeric(chars[i - 1]) || text::among(U".,:/+-", chars[i - 1])))) {
+            continue;
+        }
+        const size_t first = part_end(i);
+        const size_t second = common::char_at(chars, first) == '-' ? part_end(first + 1) : first;
+        const size_t third =
+            second > first + 1 && common::char_at(chars, second) == '-' ? part_end(second + 1) : second;
+        const char32_t after = common::char_at(chars, third);
+        const bool ends =
+            !common::is_alphanumeric(after) && after != '-' &&
+            !((after == '.' || after == ',') && common::is_ascii_digit(common::char_at(chars, third + 1)));
+        static constexpr std::u32string_view CODE_WORDS[] = {U"CAS", U"CAS:", U"No.", U"no.", U"No:", U"no:"};
+        if (first > i && third == second + 2 && ends && !common::any_word_before(chars, i, CODE_WORDS)) {
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, i - copied));
+            out->append(chars.substr(i, first - i)).append(U" ");
+            out->append(chars.substr(first + 1, second - first - 1)).append(U" ");
+            out->append(chars.substr(second + 1, 1));
+            copied = third;
+        }
+        if (third > i + 1) {
+            i = third - 1;
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::tr

@@ -117,6 +117,19 @@ std::optional<std::u32string> kilometre_posts(std::u32string_view chars);
 // sınıflar"); nothing when it holds none.
 std::optional<std::u32string> written_marks(std::u32string_view chars);
 
+// The text without the mark of a match's minute before its word ("90'. dakikada" as "90.
+// dakikada", "90' dakikalarda") or with added time before no suffix ("45+2′"); nothing when it
+// holds none.
+std::optional<std::u32string> match_minutes(std::u32string_view chars);
+
+// The text with a comma between a formula's count and a number after it ("CO₂ 125 g/km").
+std::optional<std::u32string> formula_number_apart(std::u32string_view chars);
+
+// The text with blanks for the hyphens of a row of three whole numbers whose last has one digit,
+// which writes no date ("12-3-4", wins, draws and losses, said on iki üç dört), but for a code
+// after its word ("CAS 64-17-5"); nothing when it holds none.
+std::optional<std::u32string> number_rows_apart(std::u32string_view chars);
+
 class Turkish : public pipeline::Grammar {
   public:
     Turkish();
@@ -155,7 +168,8 @@ class Turkish : public pipeline::Grammar {
              [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"eşittir"); },
              common::dashed_number_row, kilometre_posts, written_marks, common::alternating_volts,
              common::year_for_open_dates,
-             [](std::u32string_view c) { return common::signed_degree_ranges_as(c, U"ile"); }});
+             [](std::u32string_view c) { return common::signed_degree_ranges_as(c, U"ile"); }, match_minutes,
+             formula_number_apart, number_rows_apart});
     }
 
   private:

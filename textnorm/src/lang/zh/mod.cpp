@@ -22,6 +22,16 @@ std::optional<std::u32string> signed_degree_ranges(std::u32string_view chars) {
 // The text with the minute mark of a game's minute after 第 written 分钟 ("第90'" 第90分钟,
 // "第45+2′"): one to three digits, perhaps "+" and one or two more, then "'" or "′" before no
 // letter or digit. Nothing when the text holds none.
+std::optional<std::u32string> kelvins(std::u32string_view chars) {
+    return common::kelvins_as(chars, U"开尔文");
+}
+
+// An international telephone number digit by digit ("+86 10 1234 5678" 加八六一零一二三四五六七八).
+std::optional<std::u32string> international_numbers(std::u32string_view chars) {
+    return common::international_numbers_said(
+        chars, U"加", {U"零", U"一", U"二", U"三", U"四", U"五", U"六", U"七", U"八", U"九"}, U"");
+}
+
 std::optional<std::u32string> game_minutes(std::u32string_view chars) {
     std::optional<std::u32string> out;
     size_t copied = 0;
@@ -63,9 +73,12 @@ class Zh : public pipeline::Grammar {
         return "zh";
     }
     // A floor over the building's floors is one of them ("4/9层" 九层中的第四层), a range of signed
-    // temperatures is said with 到 ("-3~+5℃"), a game's minute mark 分钟 ("第90'").
+    // temperatures is said with 到 ("-3~+5℃"), a game's minute mark 分钟 ("第90'"), a "K" after a
+    // number 开尔文 ("300 K").
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
-        return common::rewrite_in_turn(text, std::nullopt, {floors_of_building, signed_degree_ranges, game_minutes});
+        return common::rewrite_in_turn(
+            text, std::nullopt,
+            {floors_of_building, signed_degree_ranges, game_minutes, kelvins, international_numbers});
     }
     lattice::Shape shape() const override {
         return lattice::Shape::of(10);
