@@ -10198,7 +10198,8 @@ std::u32string grouped_digit_words(std::u32string_view number, const std::array<
 }  // namespace
 
 std::optional<std::u32string> long_grouped_numbers_as_digits(std::u32string_view chars, size_t most,
-                                                             const std::array<std::string_view, 10> & digits) {
+                                                             const std::array<std::string_view, 10> & digits,
+                                                             std::string_view comma) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t i = 0; i < chars.size(); ++i) {
@@ -10215,8 +10216,18 @@ std::optional<std::u32string> long_grouped_numbers_as_digits(std::u32string_view
         }
         const size_t count = first - i + (end - first) / 4 * 3;
         const char32_t after = char_at(chars, end);
-        if (count > most && !is_alphanumeric(after) &&
-            !(text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+        const bool decimal = text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1));
+        const size_t fraction_end = decimal ? digit_run_end(chars, end + 1) : end;
+        if (count > most && decimal && !comma.empty() && !is_alphanumeric(char_at(chars, fraction_end))) {
+            std::u32string words = grouped_digit_words(chars.substr(i, end - i), digits);
+            words += U" " + text::decode_utf8(comma);
+            for (size_t k = end + 1; k < fraction_end; ++k) {
+                words += U" " + text::decode_utf8(digits[chars[k] - '0']);
+            }
+            insert_at(out, chars, copied, i, words);
+            copied = fraction_end;
+            end = fraction_end;
+        } else if (count > most && !is_alphanumeric(after) && !decimal) {
             insert_at(out, chars, copied, i, grouped_digit_words(chars.substr(i, end - i), digits));
             copied = end;
         }
@@ -12453,44 +12464,6 @@ std::optional<std::u32string> module_kits_by(std::u32string_view chars, std::u32
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {
-
-std::optional<std::u32string> long_grouped_decimals_as_digits(std::u32string_view chars, size_t most,
-                                                              const std::array<std::string_view, 10> & digits,
-                                                              std::string_view comma) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t i = 0; i < chars.size(); ++i) {
-        if (!is_ascii_digit(chars[i]) ||
-            (i > 0 && (is_alphanumeric(chars[i - 1]) || text::among(U".,", chars[i - 1]))) ||
-            (i > 1 && thousands_blank(chars[i - 1]) && is_ascii_digit(chars[i - 2]))) {
-            continue;
-        }
-        const size_t first = digits_end_within(chars, i, 4);
-        size_t end = first;
-        while (first - i <= 3 && thousands_blank(char_at(chars, end)) &&
-               digits_end_within(chars, end + 1, 4) == end + 4) {
-            end += 4;
-        }
-        const size_t count = first - i + (end - first) / 4 * 3;
-        size_t fraction_end = end + 1;
-        while (is_ascii_digit(char_at(chars, fraction_end))) {
-            ++fraction_end;
-        }
-        if (count > most && text::among(U".,", char_at(chars, end)) && fraction_end > end + 1 &&
-            !is_alphanumeric(char_at(chars, fraction_end))) {
-            std::u32string words = grouped_digit_words(chars.substr(i, end - i), digits);
-            words += U" " + text::decode_utf8(comma);
-            for (size_t k = end + 1; k < fraction_end; ++k) {
-                words += U" " + text::decode_utf8(digits[chars[k] - '0']);
-            }
-            insert_at(out, chars, copied, i, words);
-            copied = fraction_end;
-            end = fraction_end;
-        }
-        i = end - 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
 
 }  // namespace talvex_textnorm::lang::common
 

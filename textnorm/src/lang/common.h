@@ -3729,9 +3729,12 @@ std::optional<HoursRace> whole_hours_race(std::u32string_view chars, char32_t ma
 // as the words `digits` gives its digits, a comma between its groups ("jedna, nula nula nula,
 // ..."): a first group of one to three ASCII digits after no letter, digit, point or comma nor a
 // digit and a blank, then groups of three, before no letter or digit nor a point or comma and a
-// digit. Nothing when it holds none.
+// digit. With a `comma` word, a decimal comma or point and ASCII digits after such a number with
+// no letter or digit after them are read too: `comma`, then the fraction's digits one by one
+// ("1 000 000 000 000 000 000,5"). Nothing when it holds none.
 std::optional<std::u32string> long_grouped_numbers_as_digits(std::u32string_view chars, size_t most,
-                                                             const std::array<std::string_view, 10> & digits);
+                                                             const std::array<std::string_view, 10> & digits,
+                                                             std::string_view comma = {});
 
 // The text with each range of dates written with numbers and a dash ("01.01.–31.03.2024",
 // "1.1.2024 - 31.3.2024") written with `word` for the dash ("01.01. až 31.03.2024"), with `spaced`
@@ -4209,15 +4212,6 @@ std::optional<std::u32string> module_kits_by(std::u32string_view chars, std::u32
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {
-
-// The text with each number grouped by blanks past `most` digits with a decimal comma or point
-// ("1 000 000 000 000 000 000,5") written group by group as long_grouped_numbers_as_digits writes
-// one, then `comma` and the fraction's digits one by one in `digits`: its whole part found as
-// there, then "," or "." and ASCII digits with no letter or digit after them. Nothing when the
-// text holds none.
-std::optional<std::u32string> long_grouped_decimals_as_digits(std::u32string_view chars, size_t most,
-                                                              const std::array<std::string_view, 10> & digits,
-                                                              std::string_view comma);
 
 }  // namespace talvex_textnorm::lang::common
 

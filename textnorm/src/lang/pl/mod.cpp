@@ -544,9 +544,8 @@ public:
                      c, {U"gol", U"bramk", U"strzel", U"wyrówn", U"karn", U"mecz", U"połow", U"kartk", U"faul"},
                      {U"w", U"we", U"W", U"We"}, U". minucie", U". minuta");
              },
-             [](std::u32string_view c) { return common::long_grouped_numbers_as_digits(c, 18, DIGIT_WORDS); },
              [](std::u32string_view c) {
-                 return common::long_grouped_decimals_as_digits(c, 18, DIGIT_WORDS, "przecinek");
+                 return common::long_grouped_numbers_as_digits(c, 18, DIGIT_WORDS, "przecinek");
              },
              [](std::u32string_view c) { return common::numeric_date_ranges_as(c, U"do", false); },
              [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"do"); }});

@@ -282,8 +282,7 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
                  {U"v", U"vo", U"V", U"Vo"}, U". minúte", U". minúta");
          },
          floors_of_buildings,
-         [](std::u32string_view c) { return common::long_grouped_numbers_as_digits(c, 18, number::UNITS); },
-         [](std::u32string_view c) { return common::long_grouped_decimals_as_digits(c, 18, number::UNITS, "čiarka"); },
+         [](std::u32string_view c) { return common::long_grouped_numbers_as_digits(c, 18, number::UNITS, "čiarka"); },
          [](std::u32string_view c) { return common::numeric_date_ranges_as(c, U"až", true); },
          [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"až"); }});
 }
