@@ -13026,4 +13026,31 @@ std::optional<std::u32string> plus_before_decimals_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> units_after_per_named(std::u32string_view chars,
+                                                    std::optional<std::string> (*name)(std::string_view symbol)) {
+    // Longer symbols first: km² before km.
+    static constexpr std::u32string_view SYMBOLS[] = {U"km²", U"m²", U"m³", U"kWh", U"kg", U"km", U"cm",
+                                                      U"mm",  U"dl", U"cl", U"ml",  U"g",  U"m",  U"l"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos + 4 < chars.size(); ++pos) {
+        const bool per = starts_with(chars, pos, U"per ") || starts_with(chars, pos, U"pr. ");
+        if (!per || (pos > 0 && is_alphanumeric(chars[pos - 1]))) {
+            continue;
+        }
+        const size_t symbol = pos + 4;
+        for (const std::u32string_view written : SYMBOLS) {
+            if (!starts_with(chars, symbol, written) || is_alphanumeric(char_at(chars, symbol + written.size()))) {
+                continue;
+            }
+            if (const std::optional<std::string> named = name(text::encode_utf8(written))) {
+                insert_at(out, chars, copied, symbol, text::decode_utf8(*named));
+                copied = symbol + written.size();
+            }
+            break;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

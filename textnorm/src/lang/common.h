@@ -4365,4 +4365,11 @@ std::optional<std::u32string> international_numbers_said(std::u32string_view cha
 std::optional<std::u32string> plus_before_decimals_as(std::u32string_view chars, char32_t mark,
                                                       std::u32string_view plus);
 
+// The text with a unit's symbol after "per " or "pr. " that no number stands before ("Pris per
+// kg", "per km²") written as the word `name` gives for one of it: km², m², m³, kWh, kg, km, cm,
+// mm, dl, cl, ml, g, m or l, no letter or digit after it, the word after no letter or digit.
+// Nothing when it holds none.
+std::optional<std::u32string> units_after_per_named(std::u32string_view chars,
+                                                    std::optional<std::string> (*name)(std::string_view symbol));
+
 }  // namespace talvex_textnorm::lang::common

@@ -56,7 +56,13 @@ public:
             out = std::move(ranges);
         }
         // Pris pr. kg: a unit after per is named.
-        if (std::optional<std::u32string> per = quantities::units_after_per_named(out ? *out : chars)) {
+        if (std::optional<std::u32string> per =
+                common::units_after_per_named(out ? *out : chars, [](std::string_view symbol) {
+                    const auto row = quantities::unit_by_symbol().find(symbol);
+                    return row == quantities::unit_by_symbol().end()
+                               ? std::nullopt
+                               : std::optional<std::string>(row->second->singular);
+                })) {
             out = std::move(per);
         }
         // Tor in der 90': an apostrophe after a match's minute is its prime.

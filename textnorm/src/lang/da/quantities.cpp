@@ -594,40 +594,4 @@ std::optional<SpaceValue> simple_space_value(std::string_view text) {
     return std::nullopt;
 }
 
-std::optional<std::u32string> units_after_per_named(std::u32string_view chars) {
-    // Longer symbols first: km² before km.
-    static constexpr std::u32string_view SYMBOLS[] = {U"km²", U"m²", U"m³", U"kWh", U"kg", U"km", U"cm",
-                                                      U"mm",  U"dl", U"cl", U"ml",  U"g",  U"m",  U"l"};
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = 0; pos + 4 < chars.size(); ++pos) {
-        const size_t symbol = common::starts_with(chars, pos, U"per ") || common::starts_with(chars, pos, U"pr. ")
-                                  ? pos + 4
-                                  : std::u32string_view::npos;
-        if (symbol == std::u32string_view::npos || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
-            continue;
-        }
-        for (const std::u32string_view written : SYMBOLS) {
-            if (!common::starts_with(chars, symbol, written) ||
-                common::is_alphanumeric(common::char_at(chars, symbol + written.size()))) {
-                continue;
-            }
-            const auto row = unit_by_symbol().find(text::encode_utf8(written));
-            if (row == unit_by_symbol().end()) {
-                break;
-            }
-            if (!out) {
-                out.emplace();
-            }
-            out->append(chars.substr(copied, symbol - copied)).append(text::decode_utf8(row->second->singular));
-            copied = symbol + written.size();
-            break;
-        }
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 }  // namespace talvex_textnorm::lang::da::quantities

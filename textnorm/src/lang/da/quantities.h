@@ -56,9 +56,4 @@ struct SpaceValue {
 // Digits, one blank and a unit or currency symbol.
 std::optional<SpaceValue> simple_space_value(std::string_view text);
 
-// The text with each unit symbol after "per" or "pr." and a blank written as its name ("pris
-// pr. kg" as "pris pr. kilogram", "85 indbyggere pr. km²"): a symbol of weight, length, area,
-// volume or energy, no letter or digit after it. Nothing when the text holds none.
-std::optional<std::u32string> units_after_per_named(std::u32string_view chars);
-
 }  // namespace talvex_textnorm::lang::da::quantities

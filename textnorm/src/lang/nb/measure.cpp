@@ -279,41 +279,4 @@ std::optional<std::string> amount_and_unit(std::string_view amount, std::string_
     return std::nullopt;
 }
 
-std::optional<std::u32string> units_after_per_named(std::u32string_view chars) {
-    // Longer symbols first: km² before km.
-    static constexpr std::u32string_view SYMBOLS[] = {U"km²", U"m²", U"m³", U"kWh", U"kg", U"km", U"cm",
-                                                      U"mm",  U"dl", U"cl", U"ml",  U"g",  U"m",  U"l"};
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = 0; pos + 4 < chars.size(); ++pos) {
-        const size_t symbol = common::starts_with(chars, pos, U"per ") || common::starts_with(chars, pos, U"pr. ")
-                                  ? pos + 4
-                                  : std::u32string_view::npos;
-        if (symbol == std::u32string_view::npos || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
-            continue;
-        }
-        for (const std::u32string_view written : SYMBOLS) {
-            if (!common::starts_with(chars, symbol, written) ||
-                common::is_alphanumeric(common::char_at(chars, symbol + written.size()))) {
-                continue;
-            }
-            const std::optional<std::string> named = amount_and_unit("1", text::encode_utf8(written));
-            if (!named) {
-                break;
-            }
-            if (!out) {
-                out.emplace();
-            }
-            out->append(chars.substr(copied, symbol - copied))
-                .append(text::decode_utf8(named->substr(named->find(' ') + 1)));
-            copied = symbol + written.size();
-            break;
-        }
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 }  // namespace talvex_textnorm::lang::nb::measure

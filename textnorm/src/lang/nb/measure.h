@@ -26,9 +26,4 @@ size_t unit_count(std::string_view unit);
 // nothing when no row has that symbol or the amount has no words.
 std::optional<std::string> amount_and_unit(std::string_view amount, std::string_view unit);
 
-// The text with each unit symbol after "per" or "pr." and a blank written as its name ("pris
-// per kg" as "pris per kilogram", "85 innbyggere per km²"): a symbol of weight, length, area,
-// volume or energy, no letter or digit after it. Nothing when the text holds none.
-std::optional<std::u32string> units_after_per_named(std::u32string_view chars);
-
 }  // namespace talvex_textnorm::lang::nb::measure

@@ -102,7 +102,11 @@ class Norwegian : public pipeline::Grammar {
             out = std::move(parted);
         }
         // Pris per kg: a unit after per is named.
-        if (std::optional<std::u32string> per = measure::units_after_per_named(out ? *out : chars)) {
+        if (std::optional<std::u32string> per =
+                common::units_after_per_named(out ? *out : chars, [](std::string_view symbol) {
+                    const std::optional<std::string> named = measure::amount_and_unit("1", symbol);
+                    return named ? std::optional<std::string>(named->substr(named->find(' ') + 1)) : std::nullopt;
+                })) {
             out = std::move(per);
         }
         // 300 K: kelvins after a number.
