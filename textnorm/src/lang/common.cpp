@@ -10293,10 +10293,6 @@ std::optional<std::u32string> ellipsis_ranges_as(std::u32string_view chars, std:
     return with_rest(std::move(out), chars, copied);
 }
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 namespace {
 
 // The value of the digit `c`, ASCII or from `zero` on, or -1.
@@ -11109,10 +11105,6 @@ std::optional<std::u32string> match_minutes_as(std::u32string_view chars, std::u
     return with_rest(std::move(out), chars, copied);
 }
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 namespace {
 
 bool is_group_mark(char32_t c) {
@@ -11548,10 +11540,6 @@ std::optional<std::u32string> digit_groups_said(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 bool kelvin_after_number(std::u32string_view chars, size_t unit) {
     if (char_at(chars, unit) != 'K' || unit < 2 || chars[unit - 1] != ' ' || !is_ascii_digit(chars[unit - 2]) ||
         is_alphanumeric(char_at(chars, unit + 1))) {
@@ -11582,10 +11570,6 @@ bool formula_ends_at(std::u32string_view chars, size_t end) {
 }
 
 }  // namespace
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 namespace {
 
@@ -11767,10 +11751,6 @@ std::optional<std::u32string> number_word_said_once(std::u32string_view chars,
     }
     return with_rest(std::move(out), chars, copied);
 }
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 namespace {
 
@@ -12064,10 +12044,6 @@ std::optional<std::u32string> box_sides_apart(std::u32string_view chars) {
     return with_rest(std::move(out), chars, copied);
 }
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 namespace {
 
 // The start of a day and a month parted by a point that end at `end` ("1.1", "31.12"), after
@@ -12287,10 +12263,6 @@ std::optional<std::u32string> formula_counts_parted(std::u32string_view chars) {
     return parted ? with_rest(std::move(parted), text, kept) : out;
 }
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 namespace {
 
 // A minute of a match that ends at the mark at `mark`: where it starts, the minute and the
@@ -12461,14 +12433,6 @@ std::optional<std::u32string> module_kits_by(std::u32string_view chars, std::u32
     return with_rest(std::move(out), chars, copied);
 }
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 namespace {
 
 // Whether a quote opens with "'" before a word within 40 characters before `pos` and no "."
@@ -12552,10 +12516,6 @@ std::optional<std::u32string> match_minute_marks_near(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 namespace {
 
 constexpr std::u32string_view KELVIN_MONEY_SIGNS = U"$€£¥₽₴₹";
@@ -12592,10 +12552,6 @@ std::optional<std::u32string> kelvins_spelled(std::u32string_view chars, std::u3
     }
     return with_rest(std::move(out), chars, copied);
 }
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 namespace {
 
@@ -12649,10 +12605,6 @@ std::optional<std::u32string> number_triples_apart(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 std::optional<std::u32string> densities_spelled(std::u32string_view chars,
                                                 std::initializer_list<WrittenAndSaid> densities) {
     std::optional<std::u32string> out;
@@ -12673,10 +12625,6 @@ std::optional<std::u32string> densities_spelled(std::u32string_view chars,
     }
     return with_rest(std::move(out), chars, copied);
 }
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 std::optional<std::u32string> floors_of_building_as(std::u32string_view chars,
                                                     std::initializer_list<std::u32string_view> words,
@@ -12808,10 +12756,6 @@ std::optional<std::u32string> processor_models_said(std::u32string_view chars,
     }
     return with_rest(std::move(out), chars, copied);
 }
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 namespace {
 

@@ -3754,10 +3754,6 @@ std::optional<std::u32string> numeric_date_ranges_as(std::u32string_view chars, 
 std::optional<std::u32string> ellipsis_ranges_as(std::u32string_view chars, std::u32string_view word,
                                                  char32_t zero = U'0');
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 // A whole number and "bps" at `pos` in a sentence of a rate's change ("25 bps की कटौती"): one to
 // three digits, ASCII or from `zero` on, after no letter, digit, point or comma; a blank or none;
 // "bps" before no letter or digit; and a word that starts with one of `stems` among the four
@@ -3902,10 +3898,6 @@ std::optional<std::u32string> hyphen_date_dashes_as(std::u32string_view chars, s
 // height). Nothing when it holds none.
 std::optional<std::u32string> match_minutes_as(std::u32string_view chars, std::u32string_view ordinal_minute);
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 // A number grouped by blanks or no-break spaces at `pos` too long for a cardinal: a first
 // group of one to three ASCII digits not led by 0 after no letter, digit or group of digits,
 // then groups of three after the same mark, more than eighteen digits in all, no digit after;
@@ -3993,19 +3985,11 @@ std::optional<std::u32string> day_month_ranges_as(std::u32string_view chars, std
 std::optional<std::u32string> digit_groups_said(std::u32string_view chars,
                                                 const std::array<std::u32string_view, 10> & digits);
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 // Whether a capital K at `unit` after a number may be kelvin ("300 K", "2,7 K"): a blank before
 // it and an ASCII digit before the blank, no letter or digit after it, and no currency sign
 // ("€", "$", "£", "¥", a blank after it or none) before the number of digits, points and commas
 // ("€ 50 K", "R$ 50 K" are thousands).
 bool kelvin_after_number(std::u32string_view chars, size_t unit);
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 // The text with the minute's mark ("'" or "′") of each minute of a match said as an ordinal
 // minute where a word of the match stands next to it: one to three ASCII digits up to 130, not
@@ -4039,10 +4023,6 @@ std::optional<std::u32string> counts_per_square_km(std::u32string_view chars, st
 // the text holds none.
 std::optional<std::u32string> number_word_said_once(std::u32string_view chars,
                                                     std::initializer_list<std::u32string_view> words);
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 // The text with each minute of added time in a match ("45+2′", "90+4'", or with the plus
 // already written as the word `sum` between blanks, "45 धन 2′") written as its two numbers and
@@ -4112,10 +4092,6 @@ std::optional<std::u32string> day_month_slash_before_word(std::u32string_view ch
 // after them. Nothing when the text holds none.
 std::optional<std::u32string> box_sides_apart(std::u32string_view chars);
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 // The text with each range of a day and a month to a full date over a dash between blanks
 // ("1.1. – 31.3.2024", also "1.1 . – 31.3.2024" once the sentence's point was set apart)
 // written glued as "1.1.–31.3.2024": a day up to 31 and a month up to 12 of one or two ASCII
@@ -4159,10 +4135,6 @@ std::optional<std::u32string> kelvins_named(std::u32string_view chars, std::u32s
 // any other formula of ASCII letters and subscript digits led by a capital that ends in a
 // subscript digit ("C₆H₁₂O₆ 180 g"). Nothing when the text holds none.
 std::optional<std::u32string> formula_counts_parted(std::u32string_view chars);
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 // How a grammar says a minute of a match: the ending written onto its number ("-й"), the ending
 // written onto the minutes added to it (empty where the ending follows both, "45 плюс 2-й") and
@@ -4209,14 +4181,6 @@ std::optional<std::u32string> module_kits_by(std::u32string_view chars, std::u32
                                              std::u32string_view equals,
                                              std::initializer_list<std::u32string_view> units, std::u32string_view by);
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 // A minute of a match written with a minute's mark at `pos` near one of `stems` as race_stem_near
 // finds them ("gól v 90'", "a 90′-ben lőtt gól"): one to three ASCII digits up to 130, perhaps
 // "+" and one or two digits of added time, after no letter, digit, point, comma or "+" (but for
@@ -4241,20 +4205,12 @@ std::optional<std::u32string> match_minute_marks_near(std::u32string_view chars,
                                                       std::initializer_list<std::u32string_view> before,
                                                       std::u32string_view minute, std::u32string_view bare_minute);
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 // The text with `word` for each capital K of kelvins after a number and a blank ("300 K" as
 // "300 kelvin", "4,2 K"): ASCII digits, perhaps a comma or a point and more, after no letter,
 // digit, "/" or currency sign (a blank between or none); then " K" with no letter,
 // digit or "-" after it, nor a blank and a currency sign or a capital letter ("50 K Kč" counts
 // thousands). "4K" and "10K" stay. Nothing when the text holds none.
 std::optional<std::u32string> kelvins_spelled(std::u32string_view chars, std::u32string_view word);
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 // The text with `joiner` for each hyphen of three numbers joined by hyphens near one of `stems`
 // as race_stem_near finds them ("bilance 12-3-4", a team's won, drawn and lost, as "12, 3, 4"):
@@ -4265,20 +4221,12 @@ std::optional<std::u32string> number_triples_apart(std::u32string_view chars,
                                                    std::initializer_list<std::u32string_view> stems,
                                                    std::u32string_view joiner);
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 // The text with each density after a number and a blank written as its words ("136 obyv./km²"
 // as "136 obyvatel na kilometr čtvereční"): one of the written forms of `densities` after an
 // ASCII digit and a blank, no letter or digit after it. Nothing when the text holds none.
 using WrittenAndSaid = std::pair<std::u32string_view, std::u32string_view>;
 std::optional<std::u32string> densities_spelled(std::u32string_view chars,
                                                 std::initializer_list<WrittenAndSaid> densities);
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 // The text with each floor of a building's floors that floor_of_floors_at finds after one of
 // `words` ("tingkat 4/9") written with `of` between the floor and the floors for the slash
@@ -4308,10 +4256,6 @@ std::optional<std::u32string> hyphened_number_rows_spaced(std::u32string_view ch
 // hyphen and more after. Nothing when the text holds none.
 std::optional<std::u32string> processor_models_said(std::u32string_view chars,
                                                     const std::array<std::u32string_view, 10> & digits);
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 // A match's minute written with its mark at `pos` ("90'", "45+2′", "90 + 3’"): one to three ASCII
 // digits up to 130 after no letter, digit or mark of a number, perhaps a "+" (a blank before and
