@@ -618,6 +618,8 @@ TEST(SvText, EventsMapsLivesAndAviation) {
         {"59°19′N 18°04′O, 59° 19' 46\" N, 59,3293° N, 30° lutning",
          "femtionio grader nitton minuter nord arton grader fyra minuter ost, femtionio grader nitton minuter "
          "fyrtiosex sekunder nord, femtionio komma tre två nio tre grader nord, trettio grader lutning"},
+        // A fraction of a degree with no whole part before it is no coordinate.
+        {",3° ...+5", ",3° ... plus fem"},
         // Without a direction an angle needs its minutes.
         {"Vinkeln 12°34′56″ eller 12° 34′, inte 45°.",
          "Vinkeln tolv grader trettiofyra minuter femtiosex sekunder eller tolv grader trettiofyra minuter, inte "

@@ -523,7 +523,7 @@ void coordinate(std::u32string_view chars, size_t pos, Sink & sink) {
     size_t p = pos;
     const size_t comma = digits_end(chars, pos, 3);
     const size_t fraction_end = common::char_at(chars, comma) == ',' ? digits_end(chars, comma + 1, 6) : comma;
-    const bool decimal = fraction_end > comma + 1 && common::char_at(chars, fraction_end) == U'°';
+    const bool decimal = comma > pos && fraction_end > comma + 1 && common::char_at(chars, fraction_end) == U'°';
     if (decimal) {
         words = number(pos, comma) + " komma";
         for (size_t i = comma + 1; i < fraction_end; ++i) {
