@@ -20,19 +20,27 @@
 namespace talvex_textnorm::lang::da {
 
 class Union : public lattice::Classifier {
-public:
+  public:
     void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
     void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
 };
 
 class Danish : public pipeline::Grammar {
-public:
+  public:
     Danish();
 
-    std::string_view code() const override { return "da"; }
-    lattice::Shape shape() const override { return lattice::Shape::of(5); }
-    const pipeline::Classifiers & classifiers() const override { return classifiers_; }
-    const lattice::Classifier * punct() const override { return &punct_; }
+    std::string_view code() const override {
+        return "da";
+    }
+    lattice::Shape shape() const override {
+        return lattice::Shape::of(5);
+    }
+    const pipeline::Classifiers & classifiers() const override {
+        return classifiers_;
+    }
+    const lattice::Classifier * punct() const override {
+        return &punct_;
+    }
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         // 0x80070005: a hex literal digit by digit.
         std::optional<std::u32string> hex = common::hex_literal_words(
@@ -41,108 +49,81 @@ public:
         return out ? out : hex;
     }
     std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
-        std::optional<std::u32string> out = common::minus_for_equation_dashes(chars, U"er lig med", U"minus", true);
-        // A middle dot before a power of ten multiplies: 6,02 · 10²³.
-        std::optional<std::u32string> times = common::dots_as_times_before_powers(out ? *out : chars);
-        if (times) {
-            out = std::move(times);
-        }
-        // 9.8/10: a rating written with a point.
-        if (std::optional<std::u32string> ratings = common::point_ratings_as_commas(out ? *out : chars)) {
-            out = std::move(ratings);
-        }
-        // −3…+5 °C: a range written with an ellipsis.
-        if (std::optional<std::u32string> ranges = common::ellipsis_ranges_as(out ? *out : chars, U"til")) {
-            out = std::move(ranges);
-        }
-        // Pris pr. kg: a unit after per is named.
-        if (std::optional<std::u32string> per =
-                common::units_after_per_named(out ? *out : chars, [](std::string_view symbol) {
-                    const auto row = quantities::unit_by_symbol().find(symbol);
-                    return row == quantities::unit_by_symbol().end()
-                               ? std::nullopt
-                               : std::optional<std::string>(row->second->singular);
-                })) {
-            out = std::move(per);
-        }
-        // Tor in der 90': an apostrophe after a match's minute is its prime.
-        if (std::optional<std::u32string> primed = common::match_apostrophes_primed(
-                out ? *out : chars,
-                {U"mål", U"scor", U"straffe", U"gult", U"rødt", U"kort", U"kamp", U"udlign", U"føring", U"reducer",
-                 U"skiftet", U"indskift", U"frispark", U"selvmål", U"tillægstid", U"overtid", U"hovedstød"},
-                {U"minut"})) {
-            out = std::move(primed);
-        }
-        // 67′: a match's minute.
-        if (std::optional<std::u32string> minutes = common::match_minutes_as(out ? *out : chars, U". minut")) {
-            out = std::move(minutes);
-        }
-        // 2024-01-01–2024-03-31: a range of dates, its dash said.
-        if (std::optional<std::u32string> dates = common::hyphen_date_dashes_as(out ? *out : chars, U"til")) {
-            out = std::move(dates);
-        }
-        // 1.1. – 31.3.2024: a range of dates, its dash between blanks.
-        if (std::optional<std::u32string> glued = common::spaced_day_month_ranges_glued(out ? *out : chars)) {
-            out = std::move(glued);
-        }
-        // 01.01.–31.03.2024: a range of dates, its dash said.
-        if (std::optional<std::u32string> dates = common::dotted_date_dashes_as(out ? *out : chars, U"til")) {
-            out = std::move(dates);
-        }
-        // CVE-2024-12345 and 8080/TCP: an identifier's numbers and a port's apart.
-        if (std::optional<std::u32string> ids = common::vulnerability_ids_as(
-                out ? *out : chars, [](std::string_view digits) { return numeric::number(digits, false); })) {
-            out = std::move(ids);
-        }
-        if (std::optional<std::u32string> ports = common::port_protocols_apart(out ? *out : chars)) {
-            out = std::move(ports);
-        }
-        // M6x40: a screw's thread by its length.
-        std::optional<std::u32string> screws = common::screw_sizes(out ? *out : chars, U"gange");
-        if (screws) {
-            out = std::move(screws);
-        }
-        // 38,2° N, 142,4° Ø: a side of the world after degrees; Ø for east stands where the
-        // west's letter does on a second pass.
-        if (std::optional<std::u32string> sides =
-                common::degree_sides(out ? *out : chars, {U"nord", U"syd", U"øst", U"vest"}, U'V')) {
-            out = std::move(sides);
-        }
-        if (std::optional<std::u32string> east =
-                common::degree_sides(out ? *out : chars, {U"nord", U"syd", U"øst", U"øst"}, U'Ø')) {
-            out = std::move(east);
-        }
-        // 7–6(5), 12(3): a bracketed count glued to a number, read apart.
-        std::optional<std::u32string> apart = common::bracketed_count_apart(out ? *out : chars);
-        if (apart) {
-            out = std::move(apart);
-        }
-        // 6–7 (3), a set lost in a tie-break; 230 V~; M4,5, a magnitude; 1,5×.
-        out = common::rewrite_in_turn(
-            chars, std::move(out),
-            {common::losing_tiebreaks_apart, common::alternating_volts, common::magnitudes_apart,
-             [](std::u32string_view c) { return common::times_after_decimal(c, U"gange"); }});
-        // Odds 5/2; 1:10-fortynding, a dilution.
-        if (std::optional<std::u32string> odds =
-                common::odds_slashes_as(out ? *out : chars, {U"odds", U"oddsen"}, U"til")) {
-            out = std::move(odds);
-        }
-        if (std::optional<std::u32string> glued =
-                common::hyphened_ratios_apart(out ? *out : chars, {U"fortynd", U"blandingsforhold"})) {
-            out = std::move(glued);
-        }
-        return out;
+        return common::rewrite_in_turn(
+            chars, std::nullopt,
+            {[](std::u32string_view c) { return common::minus_for_equation_dashes(c, U"er lig med", U"minus", true); },
+             // A middle dot before a power of ten multiplies: 6,02 · 10²³.
+             common::dots_as_times_before_powers,
+             // 9.8/10: a rating written with a point.
+             common::point_ratings_as_commas,
+             // −3…+5 °C: a range written with an ellipsis.
+             [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"til"); },
+             // Pris pr. kg: a unit after per is named.
+             [](std::u32string_view c) {
+                 return common::units_after_per_named(c, [](std::string_view symbol) {
+                     const auto row = quantities::unit_by_symbol().find(symbol);
+                     return row == quantities::unit_by_symbol().end()
+                                ? std::nullopt
+                                : std::optional<std::string>(row->second->singular);
+                 });
+             },
+             // Tor in der 90': an apostrophe after a match's minute is its prime.
+             [](std::u32string_view c) {
+                 return common::match_apostrophes_primed(
+                     c,
+                     {U"mål", U"scor", U"straffe", U"gult", U"rødt", U"kort", U"kamp", U"udlign", U"føring", U"reducer",
+                      U"skiftet", U"indskift", U"frispark", U"selvmål", U"tillægstid", U"overtid", U"hovedstød"},
+                     {U"minut"});
+             },
+             // 67′: a match's minute.
+             [](std::u32string_view c) { return common::match_minutes_as(c, U". minut"); },
+             // 2024-01-01–2024-03-31: a range of dates, its dash said.
+             [](std::u32string_view c) { return common::hyphen_date_dashes_as(c, U"til"); },
+             // 1.1. – 31.3.2024: a range of dates, its dash between blanks.
+             common::spaced_day_month_ranges_glued,
+             // 01.01.–31.03.2024: a range of dates, its dash said.
+             [](std::u32string_view c) { return common::dotted_date_dashes_as(c, U"til"); },
+             // CVE-2024-12345 and 8080/TCP: an identifier's numbers and a port's apart.
+             [](std::u32string_view c) {
+                 return common::vulnerability_ids_as(
+                     c, [](std::string_view digits) { return numeric::number(digits, false); });
+             },
+             common::port_protocols_apart,
+             // M6x40: a screw's thread by its length.
+             [](std::u32string_view c) { return common::screw_sizes(c, U"gange"); },
+             // 38,2° N, 142,4° Ø: a side of the world after degrees; Ø for east stands where the
+             // west's letter does on a second pass.
+             [](std::u32string_view c) {
+                 return common::degree_sides(c, {U"nord", U"syd", U"øst", U"vest"}, U'V');
+             },
+             [](std::u32string_view c) {
+                 return common::degree_sides(c, {U"nord", U"syd", U"øst", U"øst"}, U'Ø');
+             },
+             // 7–6(5), 12(3): a bracketed count glued to a number, read apart.
+             common::bracketed_count_apart,
+             // 6–7 (3), a set lost in a tie-break; 230 V~; M4,5, a magnitude; 1,5×.
+             common::losing_tiebreaks_apart, common::alternating_volts, common::magnitudes_apart,
+             [](std::u32string_view c) { return common::times_after_decimal(c, U"gange"); },
+             // Odds 5/2; 1:10-fortynding, a dilution.
+             [](std::u32string_view c) {
+                 return common::odds_slashes_as(c, {U"odds", U"oddsen"}, U"til");
+             },
+             [](std::u32string_view c) {
+                 return common::hyphened_ratios_apart(c, {U"fortynd", U"blandingsforhold"});
+             }});
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
-    std::string_view token_join() const override { return " "; }
+    std::string_view token_join() const override {
+        return " ";
+    }
 
-private:
-    Union                   union_;
+  private:
+    Union union_;
     common::BracketedPhones phones_;
-    common::GluedFormula    formula_;
+    common::GluedFormula formula_;
     common::Ibans ibans_;
-    pipeline::Classifiers   classifiers_;
-    common::Punctuation     punct_;
+    pipeline::Classifiers classifiers_;
+    common::Punctuation punct_;
 };
 
 // The `name` field holding `words`, every blank written as U+00A0.
