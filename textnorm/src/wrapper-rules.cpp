@@ -4087,10 +4087,13 @@ Rewrite number_equations(std::string_view text, char32_t decimal, const SymbolWo
 
 namespace {
 
-// The end of a screen's resolution at k, a width and a height of three or four digits, one of
-// them from 1000, about a times sign ("1920 × 1080"), neither beside a third number nor before a
-// unit of length or an equals sign; k when none stands there.
-size_t resolution_end(const std::u32string & c, size_t k) {
+// A screen's resolution at k, a width and a height of three or four digits, one of them from
+// 1000, about a times sign ("1920 × 1080"), neither beside a third number nor before a unit of
+// length or an equals sign: where the width ends, where the height starts and where it ends.
+struct Resolution {
+    size_t width_end, height, end;
+};
+std::optional<Resolution> resolution_at(const std::u32string & c, size_t k) {
     static constexpr std::u32string_view LENGTHS[] = {U"mm", U"cm", U"m", U"in", U"ft", U"inches", U"km"};
     const size_t width = starts_word(c, k) ? short_run_end(c, k, 4) : k;
     const size_t height = width >= k + 3 && !digit_at(c, width) ? times_sign_end(c, width) : width;
@@ -4099,9 +4102,9 @@ size_t resolution_end(const std::u32string & c, size_t k) {
     const size_t next = one_blank_past(c, end);
     if (end < height + 3 || !thousands || !ends_free_number(c, end) || c[k] == '0' || c[height] == '0' ||
         times_sign_end(c, end) != end || listed(LENGTHS, word_starting_at(c, next)) || c.compare(next, 1, U"=") == 0) {
-        return k;
+        return std::nullopt;
     }
-    return end;
+    return Resolution{width, height, end};
 }
 
 }  // namespace
@@ -4111,16 +4114,14 @@ Rewrite en_screen_resolutions(std::string_view text) {
         return std::nullopt;
     }
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
-        const size_t end = resolution_end(c, i);
-        if (end == i) {
+        const std::optional<Resolution> found = resolution_at(c, i);
+        if (!found) {
             return i;
         }
-        const size_t width = short_run_end(c, i, 4);
-        const size_t height = times_sign_end(c, width);
-        append_model_number(out, c, i, width - i);
+        append_model_number(out, c, i, found->width_end - i);
         out += " by ";
-        append_model_number(out, c, height, end - height);
-        return end;
+        append_model_number(out, c, found->height, found->end - found->height);
+        return found->end;
     });
 }
 

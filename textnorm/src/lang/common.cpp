@@ -10377,11 +10377,32 @@ bool latin_unit_char(char32_t c) {
     return is_ascii_letter(c) || text::among(U"/²³µμ", c);
 }
 
+// A unit in Latin letters at `unit` ("kg", "m²", "km/h"), no letter or digit after it, and its
+// words in `units`, or nothing where none stands there or the table lacks it.
+struct LatinUnit {
+    size_t end;
+    std::string_view words;
+};
+std::optional<LatinUnit> latin_unit_at(std::u32string_view chars, size_t unit, const text::Table & units) {
+    constexpr size_t LONGEST_UNIT = 12;
+    size_t end = unit;
+    while (end < chars.size() && end - unit <= LONGEST_UNIT && latin_unit_char(chars[end])) {
+        ++end;
+    }
+    if (end == unit || is_alphanumeric(char_at(chars, end))) {
+        return std::nullopt;
+    }
+    const text::RowRange rows = units.exact(text::encode_utf8(chars.substr(unit, end - unit)));
+    if (rows.size() == 0) {
+        return std::nullopt;
+    }
+    return LatinUnit{end, (*rows.begin()).value};
+}
+
 }  // namespace
 
 std::optional<std::u32string> units_after_word(std::u32string_view chars, const text::Table & units,
                                                std::u32string_view word) {
-    constexpr size_t LONGEST_UNIT = 12;
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t at = chars.find(word); at != std::u32string_view::npos; at = chars.find(word, at + 1)) {
@@ -10390,20 +10411,13 @@ std::optional<std::u32string> units_after_word(std::u32string_view chars, const 
             !latin_unit_char(char_at(chars, unit)) || char_at(chars, unit) == '/') {
             continue;
         }
-        size_t end = unit;
-        while (end < chars.size() && end - unit <= LONGEST_UNIT && latin_unit_char(chars[end])) {
-            ++end;
-        }
-        if (is_alphanumeric(char_at(chars, end))) {
+        const std::optional<LatinUnit> found = latin_unit_at(chars, unit, units);
+        if (!found) {
             continue;
         }
-        const text::RowRange rows = units.exact(text::encode_utf8(chars.substr(unit, end - unit)));
-        if (rows.size() == 0) {
-            continue;
-        }
-        insert_at(out, chars, copied, unit, text::decode_utf8((*rows.begin()).value));
-        copied = end;
-        at = end - 1;
+        insert_at(out, chars, copied, unit, text::decode_utf8(found->words));
+        copied = found->end;
+        at = found->end - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -11866,7 +11880,6 @@ std::optional<std::u32string> kelvin_words_after_numbers(std::u32string_view cha
 }
 
 std::optional<std::u32string> units_after_vulgar_fraction(std::u32string_view chars, const text::Table & units) {
-    constexpr size_t LONGEST_UNIT = 12;
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t at = 0; at < chars.size(); ++at) {
@@ -11874,23 +11887,17 @@ std::optional<std::u32string> units_after_vulgar_fraction(std::u32string_view ch
             continue;
         }
         const size_t unit = at + 2;
-        size_t end = unit;
-        while (end < chars.size() && end - unit <= LONGEST_UNIT && latin_unit_char(chars[end])) {
-            ++end;
-        }
+        const std::optional<LatinUnit> found = char_at(chars, at + 1) == ' ' && is_ascii_letter(char_at(chars, unit))
+                                                   ? latin_unit_at(chars, unit, units)
+                                                   : std::nullopt;
         // A lone x after a fraction is a letter, no "by".
-        const bool letter_x = end == unit + 1 && (chars[unit] == 'x' || chars[unit] == 'X');
-        if (char_at(chars, at + 1) != ' ' || end == unit || !is_ascii_letter(chars[unit]) || letter_x ||
-            is_alphanumeric(char_at(chars, end))) {
+        const bool letter_x = found && found->end == unit + 1 && (chars[unit] == 'x' || chars[unit] == 'X');
+        if (!found || letter_x) {
             continue;
         }
-        const text::RowRange rows = units.exact(text::encode_utf8(chars.substr(unit, end - unit)));
-        if (rows.size() == 0) {
-            continue;
-        }
-        insert_at(out, chars, copied, unit, text::decode_utf8((*rows.begin()).value));
-        copied = end;
-        at = end - 1;
+        insert_at(out, chars, copied, unit, text::decode_utf8(found->words));
+        copied = found->end;
+        at = found->end - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }
