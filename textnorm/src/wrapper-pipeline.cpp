@@ -867,6 +867,17 @@ std::string bracket_spacing(std::string_view original, std::string_view result) 
                                     }),
                      as.end());
         }
+        // An apostrophe inside a word (п'ять, the reading дев'яносто) is no quote to pair.
+        if (mark == '\'' || mark == U'\u2019') {
+            const auto in_word = [](const std::u32string & s) {
+                return [&s](size_t k) {
+                    return k > 0 && k + 1 < s.size() && lang::common::is_alphabetic(s[k - 1]) &&
+                           lang::common::is_alphabetic(s[k + 1]);
+                };
+            };
+            as.erase(std::remove_if(as.begin(), as.end(), in_word(a)), as.end());
+            bs.erase(std::remove_if(bs.begin(), bs.end(), in_word(b)), bs.end());
+        }
         // So is a minute or foot mark read as its word (all'89').
         if ((mark == '\'' || mark == U'\u2019') && as.size() != bs.size()) {
             as.erase(std::remove_if(as.begin(), as.end(),
