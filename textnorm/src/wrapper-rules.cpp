@@ -392,6 +392,14 @@ bool starts_blank_thousands(const std::u32string & c, size_t k) {
 
 size_t digit_groups_after_number(const std::u32string & c, size_t k);
 
+// Whether the digit at k is a processor family's tier ("Ryzen 9", "Core Ultra 7") before the
+// model's number.
+bool processor_tier_at(const std::u32string & c, size_t k) {
+    static constexpr std::u32string_view FAMILIES[] = {U"Ryzen", U"Ultra", U"Threadripper"};
+    return k > 1 && c[k - 1] == ' ' && ascii_digit_at(c, k) && k + 2 < c.size() && c[k + 1] == ' ' &&
+           ascii_digit_at(c, k + 2) && listed(FAMILIES, word_ending_at(c, k - 1));
+}
+
 }  // namespace
 
 Rewrite blank_thousands(std::string_view text, char mark, bool pin_codes, bool numbered_groups) {
@@ -401,7 +409,7 @@ Rewrite blank_thousands(std::string_view text, char mark, bool pin_codes, bool n
     for (size_t i = 0; i < c.size();) {
         size_t end = text::is_digit(c[i]) && starts_blank_thousands(c, i) ? blank_thousands_end(c, i) : i;
         end = pin_codes && pin_code(c, i, end) ? i : end;
-        end = numbered_groups && digit_groups_after_number(c, i) != 0 ? i : end;
+        end = numbered_groups && (digit_groups_after_number(c, i) != 0 || processor_tier_at(c, i)) ? i : end;
         if (end == i) {
             // The rest of a digit run is copied whole, so that no number starts inside it.
             do {
@@ -4150,14 +4158,19 @@ Rewrite en_two_part_numbers(std::string_view text) {
         }
         // "Core i7-13700K", "i5-8400": a processor's number after its brand's code, thirteen seven
         // hundred K.
-        const bool processor = i > 2 && c[i - 1] == '-' && ascii_digit_at(c, i - 2) && c[i - 3] == 'i' &&
-                               starts_word(c, i - 3) && c[i] != '0';
+        // "Ryzen 9 7950X", "Core Ultra 9 285K", "Ryzen 7 5800X3D": a family's tier, then the
+        // model's number, seventy nine fifty X, two eighty five K.
+        const bool tiered = i > 2 && processor_tier_at(c, i - 2) && c[i] != '0';
+        const bool processor = (i > 2 && c[i - 1] == '-' && ascii_digit_at(c, i - 2) && c[i - 3] == 'i' &&
+                                starts_word(c, i - 3) && c[i] != '0') ||
+                               tiered;
         const size_t long_end = processor ? short_run_end(c, i, 5) : i;
         size_t suffix = long_end;
-        while (suffix < c.size() && suffix < long_end + 2 && is_ascii_capital(c[suffix])) {
+        while (suffix < c.size() && suffix < long_end + 3 &&
+               (is_ascii_capital(c[suffix]) || (suffix > long_end && ascii_digit_at(c, suffix)))) {
             ++suffix;
         }
-        if (long_end >= i + 4 && !word_at(c, suffix)) {
+        if (long_end >= i + (tiered ? 3 : 4) && !word_at(c, suffix)) {
             const size_t head = long_end - i == 5 ? 2 : 0;
             out.back() = ' ';
             out += text::encode_utf8(std::u32string_view(c.data() + i, head)) + (head ? " " : "");
@@ -4974,6 +4987,16 @@ Rewrite en_serial_codes(std::string_view text) {
         if (!starts_word(c, i)) {
             return i;
         }
+        // The capitals and digits of [from, to) one at a time, blanks unsaid.
+        const auto spelled = [&](size_t from, size_t to) {
+            for (size_t k = from; k < to; ++k) {
+                if (c[k] != ' ') {
+                    out += k > from ? " " : "";
+                    out += is_ascii_digit(c[k]) ? std::string(DIGIT_WORDS[c[k] - '0']) : std::string(1, char(c[k]));
+                }
+            }
+            return to;
+        };
         // "QQ 12 34 56 C": a National Insurance number, one character at a time.
         const auto pair_at = [&](size_t k) {
             return c.compare(k, 1, U" ") == 0 && short_run_end(c, k + 1, 2) == k + 3;
@@ -4981,13 +5004,25 @@ Rewrite en_serial_codes(std::string_view text) {
         if (i + 13 <= c.size() && is_ascii_capital(c[i]) && is_ascii_capital(c[i + 1]) && pair_at(i + 2) &&
             pair_at(i + 5) && pair_at(i + 8) && c[i + 11] == ' ' && c[i + 12] >= 'A' && c[i + 12] <= 'D' &&
             !word_at(c, i + 13)) {
-            for (size_t k = i; k < i + 13; ++k) {
-                if (c[k] != ' ') {
-                    out += k > i ? " " : "";
-                    out += is_ascii_digit(c[k]) ? std::string(DIGIT_WORDS[c[k] - '0']) : std::string(1, char(c[k]));
+            return spelled(i, i + 13);
+        }
+        // "1Z 999 AA1 01 2345 6784": a parcel's tracking code in groups, one character at a time.
+        if (c.compare(i, 3, U"1Z ") == 0) {
+            size_t k = i + 2, characters = 0;
+            while (characters < 16 && k + 1 < c.size() && c[k] == ' ') {
+                size_t run = k + 1;
+                while (run < c.size() && run < k + 5 && (is_ascii_digit(c[run]) || is_ascii_capital(c[run]))) {
+                    ++run;
                 }
+                if (run < k + 3 || word_at(c, run)) {
+                    break;
+                }
+                characters += run - k - 1;
+                k = run;
             }
-            return i + 13;
+            if (characters == 16) {
+                return spelled(i, k);
+            }
         }
         // "3a7bd3e2360a3d29…": a hash's hexadecimal digits, sixteen or more, one at a time; a
         // commit's seven or more after its word ("commit 3a7bd3e").
@@ -5427,6 +5462,10 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     // "(12 in)", "5 in long", "5 in. of rain", "12 in. x 8 in.": inches after a number where no word
     // follows that "in" could govern; at a sentence's end with their point ("it measures 12 in."), or
     // without it after a range or a times sign ("snow 2–4 in", but "scored 3 in").
+    // "29.92 in Hg": inches of mercury, as the unit's glued form.
+    if (count_end > i && c.compare(count_end, 6, U" in Hg") == 0 && !word_at(c, count_end + 6)) {
+        return with(count_end, "inHg", count_end + 6);
+    }
     if (count_end > i && c.compare(count_end, 3, U" in") == 0 && !word_at(c, count_end + 3)) {
         static constexpr std::u32string_view SIZES[] = {U"long", U"wide", U"tall", U"high", U"deep", U"thick"};
         const size_t after = count_end + 3;
@@ -5436,6 +5475,14 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         const std::u32string_view word = blank ? word_starting_at(c, next + 1) : std::u32string_view();
         const bool by_sign = blank && next + 3 < c.size() && text::among(U"x\u00D7", c[next + 1]) &&
                              c[next + 2] == ' ' && ascii_digit_at(c, next + 3);
+        // "12 in by 18 in" (its times sign read already): inches by inches.
+        const bool by_word =
+            word == U"by" && ascii_digit_at(c, next + 4) && c.compare(plain_number_end(c, next + 4), 3, U" in") == 0;
+        // "30.12 in and falling": a barometer's reading and its trend.
+        static constexpr std::u32string_view TRENDS[] = {U"rising", U"falling", U"steady"};
+        const bool trend = (word == U"and" && listed(TRENDS, word_starting_at(c, next + 5))) ||
+                           (next + 2 < c.size() && c[next] == ',' && c[next + 1] == ' ' &&
+                            listed(TRENDS, word_starting_at(c, next + 2)));
         const bool closes = next < c.size() && text::among(U"),;", c[next]);
         // ("6 in. expected", "4 in. recorded": a participle after the amount.)
         const bool participle = word.size() > 4 && word.substr(word.size() - 2) == U"ed";
@@ -5445,7 +5492,8 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         const bool noun = point && !word.empty() && text::is_lowercase(word[0]) && !participle && !listed(VERBS, word);
         const bool ends = next == c.size() || (point && c[next] == ' ');
         const bool range_before = i > 1 && text::among(U"-\u2013", c[i - 1]) && ascii_digit_at(c, i - 2);
-        const bool times_before = i > 2 && c[i - 1] == ' ' && text::among(U"x\u00D7", c[i - 2]) && c[i - 3] == ' ';
+        const bool times_before = (i > 2 && c[i - 1] == ' ' && text::among(U"x\u00D7", c[i - 2]) && c[i - 3] == ' ') ||
+                                  (i > 6 && c.compare(i - 7, 7, U" in by ") == 0);
         // "a 5 in. pipe" five inch pipe, "5 in. of rain" five inches.
         static constexpr std::u32string_view LINKS[] = {U"of", U"and", U"or", U"to", U"by", U"in", U"for", U"with"};
         // ("1/4 in. thick": less than one inch.)
@@ -5464,7 +5512,10 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
             out += " by ";
             return next + 3;
         }
-        if (closes || noun || (point && (participle || listed(VERBS, word))) || listed(SIZES, word)) {
+        if (by_word) {
+            return with(count_end, inches, next);
+        }
+        if (closes || noun || trend || (point && (participle || listed(VERBS, word))) || listed(SIZES, word)) {
             return with(count_end, inches, next);
         }
         if (ends && (point || range_before || times_before)) {

@@ -139,6 +139,16 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
         {"It gets 32/42 mpg city/hwy; a BMW 320d gets 45 MPG, a BMW 118i less.",
          "It gets thirty two over forty two miles per gallon city and highway; a BMW three twenty D gets forty five "
          "miles per gallon, a BMW one eighteen I less."},
+        {"Barometer 30.12 in and falling, 29.92 in Hg; a print 12 in x 18 in.",
+         "Barometer thirty point one two inches and falling, twenty nine point nine two inches of mercury; a print "
+         "twelve inches by eighteen inches."},
+        {"It rose 0.5 in March and scored 7.5 in the test.",
+         "It rose zero point five in March and scored seven point five in the test."},
+        {"Core Ultra 9 285K, Ryzen 9 7950X and Ryzen 7 5800X3D; we sold 9 285 units.",
+         "Core Ultra nine two eighty five K, Ryzen nine seventy nine fifty X and Ryzen seven fifty eight hundred X "
+         "three D; we sold nine thousand two hundred and eighty five units."},
+        {"Tracking: 1Z 999 AA1 01 2345 6784.",
+         "Tracking: one Z nine nine nine A A one zero one two three four five six seven eight four."},
     });
 }
 

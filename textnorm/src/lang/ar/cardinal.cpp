@@ -1011,7 +1011,7 @@ void CardinalClassifier::materialize(std::u32string_view chars, size_t start, la
         if (candidate.id == DOSE) {
             words += " " + spell_cardinal(char_util::digit_value(chars[f + 2])) + " " + spell_cardinal(last);
         } else if (candidate.id == SCORE) {
-            words += " مقابل " + spell_cardinal(last);
+            words += " مقابل " + in_genitive(spell_cardinal(last));
         } else {
             words += " فما فوق";
         }

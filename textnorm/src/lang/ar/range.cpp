@@ -506,7 +506,7 @@ std::string words_of(std::u32string_view chars, size_t start, const lattice::Can
         };
         const bool score = short_number(left) && short_number(right) && digits_of(right) <= digits_of(left);
         if (score) {
-            return spell(digits_of(left)) + std::string(VERSUS) + spell(digits_of(right));
+            return spell(digits_of(left)) + std::string(VERSUS) + cardinal::in_genitive(spell(digits_of(right)));
         }
         // Both numbers count the noun after them: ثلاث إلى أربع ملاعق.
         const bool feminine = cardinal::counts_feminine_after(chars, candidate.end);
