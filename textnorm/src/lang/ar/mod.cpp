@@ -690,6 +690,43 @@ std::optional<std::u32string> western_digits(std::u32string_view chars) {
     return out;
 }
 
+// The text with each amount grouped by points and with a decimal comma ("1.234,56 يورو") written
+// as "1,234.56", as the amounts of these texts are; nothing when it has none.
+std::optional<std::u32string> point_grouped_decimals(std::u32string_view chars) {
+    std::u32string out(chars);
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!common::is_ascii_digit(chars[i]) ||
+            (i > 0 && (common::is_alphanumeric(chars[i - 1]) || chars[i - 1] == '.' || chars[i - 1] == ','))) {
+            continue;
+        }
+        size_t end = i;
+        while (end < chars.size() && end - i < 3 && common::is_ascii_digit(chars[end])) {
+            ++end;
+        }
+        size_t groups = 0;
+        while (end + 3 < chars.size() && chars[end] == '.' && common::is_ascii_digit(chars[end + 1]) &&
+               common::is_ascii_digit(chars[end + 2]) && common::is_ascii_digit(chars[end + 3])) {
+            end += 4;
+            ++groups;
+        }
+        size_t decimals = end + 1;
+        while (decimals < chars.size() && decimals - end <= 2 && common::is_ascii_digit(chars[decimals])) {
+            ++decimals;
+        }
+        const char32_t after = common::char_at(chars, decimals);
+        const bool comma = groups > 0 && common::char_at(chars, end) == ',' && decimals > end + 1;
+        if (comma && !common::is_alphanumeric(after) && after != '.' && after != ',') {
+            for (size_t k = i; k < decimals; ++k) {
+                out[k] = chars[k] == '.' ? U',' : chars[k] == ',' ? U'.' : chars[k];
+            }
+            changed = true;
+        }
+        i = std::max(i, end);
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
 // "بتاريخ 1/6/1445هـ", "1445/6/1 هـ": a Hijri date written with numbers, its month by name, as
 // "1 جمادى الآخرة 1445هـ" is read.
 std::optional<std::u32string> hijri_numeric_dates(std::u32string_view chars) {
@@ -1342,7 +1379,7 @@ std::optional<std::u32string> page_abbreviations(std::u32string_view chars) {
 std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
-        {western_digits, with_year_word, dashed_reference_numbers, lettered_clauses_apart,
+        {western_digits, point_grouped_decimals, with_year_word, dashed_reference_numbers, lettered_clauses_apart,
          common::bracketed_count_apart, drawn_numbers, ratio_chains, page_abbreviations, setting_alternatives,
          times_signs, coordinate_sides, grouped_range_plain,
          // ("في الدقيقة 90'": a match's minute drops its mark.)
