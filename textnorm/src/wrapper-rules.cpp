@@ -2460,7 +2460,8 @@ bool not_out_star(const std::u32string & c, size_t i) {
 // The word of a hotel's stars the asterisk at k after one digit gives, before what they rate or
 // after "rated" ("a 4* hotel" star, "rated 5*" stars; "£5*" marks a footnote), or "".
 std::string_view hotel_stars_at(const std::u32string & c, size_t k) {
-    static constexpr std::u32string_view STARRED[] = {U"hotel", U"hotels", U"rating", U"resort", U"accommodation"};
+    static constexpr std::u32string_view STARRED[] = {U"hotel",   U"hotels",  U"rating",     U"resort",
+                                                      U"service", U"reviews", U"experience", U"accommodation"};
     if (k < 1 || c[k] != '*' || c[k - 1] < '1' || c[k - 1] > '7' || !starts_free_number(c, k - 1)) {
         return {};
     }
@@ -2676,7 +2677,10 @@ Rewrite en_scores(std::string_view text) {
         const bool after_article =
             i > 2 && c[i - 1] == ' ' && (word_before_is(c, i - 1, U"a") || word_before_is(c, i - 1, U"an"));
         // "odds 5/2": five to two.
-        const size_t odds_end = i > 4 && word_before_is(c, i - 1, U"of") ? i - 4 : i - 1;  // "odds of 5/2"
+        // "odds of 5/2", "the odds are 100/1"
+        const size_t odds_end = i > 4 && word_before_is(c, i - 1, U"of")    ? i - 4
+                                : i > 5 && word_before_is(c, i - 1, U"are") ? i - 5
+                                                                            : i - 1;
         const bool odds = i > 1 && c[i - 1] == ' ' && listed(ODDS, word_ending_at(c, odds_end));
         // "3/1 to win", "the 11/4 favourite", "the favourite is 11/4": a bookmaker's price.
         static constexpr std::u32string_view PRICED[] = {U"favourite", U"favorite", U"shot", U"outsider"};
@@ -5462,6 +5466,21 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     // "(12 in)", "5 in long", "5 in. of rain", "12 in. x 8 in.": inches after a number where no word
     // follows that "in" could govern; at a sentence's end with their point ("it measures 12 in."), or
     // without it after a range or a times sign ("snow 2–4 in", but "scored 3 in").
+    // "A*AB", "A*A*A": grades, A star and the letters apart.
+    if (c[i] == 'A' && c.compare(i + 1, 1, U"*") == 0 && starts_word(c, i)) {
+        size_t run = i;
+        while (run < c.size() && run < i + 8 &&
+               (text::among(U"ABCDE", c[run]) || (c[run] == '*' && c[run - 1] == 'A'))) {
+            ++run;
+        }
+        if (!word_at(c, run) && c.compare(run, 1, U"*") != 0) {
+            for (size_t k = i; k < run; ++k) {
+                out += k > i ? " " : "";
+                out += c[k] == '*' ? "star" : std::string(1, char(c[k]));
+            }
+            return run;
+        }
+    }
     // "29.92 in Hg": inches of mercury, as the unit's glued form.
     if (count_end > i && c.compare(count_end, 6, U" in Hg") == 0 && !word_at(c, count_end + 6)) {
         return with(count_end, "inHg", count_end + 6);

@@ -147,6 +147,8 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
         {"Core Ultra 9 285K, Ryzen 9 7950X and Ryzen 7 5800X3D; we sold 9 285 units.",
          "Core Ultra nine two eighty five K, Ryzen nine seventy nine fifty X and Ryzen seven fifty eight hundred X "
          "three D; we sold nine thousand two hundred and eighty five units."},
+        {"Grades A*AB and an A*; 5* service, Price 10*; the odds are 100/1.",
+         "Grades A star A B and an A star; five star service, Price ten; the odds are one hundred to one."},
         {"Tracking: 1Z 999 AA1 01 2345 6784.",
          "Tracking: one Z nine nine nine A A one zero one two three four five six seven eight four."},
     });
