@@ -5466,6 +5466,27 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     // "(12 in)", "5 in long", "5 in. of rain", "12 in. x 8 in.": inches after a number where no word
     // follows that "in" could govern; at a sentence's end with their point ("it measures 12 in."), or
     // without it after a range or a times sign ("snow 2–4 in", but "scored 3 in").
+    // "W×H×D", "L x W x H": the sides a size gives, by one another.
+    if (text::among(U"LWHD", c[i]) && starts_word(c, i)) {
+        // The next side after the times sign at k ("x" or "×", blanks on both sides or neither), or k.
+        const auto next_side = [&](size_t k) {
+            const size_t sign = c.compare(k, 1, U" ") == 0 ? k + 1 : k;
+            const size_t side = sign < c.size() && text::among(U"x\u00D7", c[sign]) ? one_blank_past(c, sign + 1) : k;
+            const bool balanced = (side == sign + 2) == (sign == k + 1);
+            const bool alone = !word_at(c, side + 1) || (sign == k && c.compare(side + 1, 1, U"x") == 0);
+            return side > k && balanced && side < c.size() && text::among(U"LWHD", c[side]) && alone ? side : k;
+        };
+        std::string sides(1, char(c[i]));
+        size_t k = i + 1;
+        for (size_t side; (side = next_side(k)) > k; k = side + 1) {
+            sides += " by ";
+            sides.push_back(char(c[side]));
+        }
+        if (k > i + 1 && !word_at(c, k)) {
+            out += sides;
+            return k;
+        }
+    }
     // "A*AB", "A*A*A": grades, A star and the letters apart.
     if (c[i] == 'A' && c.compare(i + 1, 1, U"*") == 0 && starts_word(c, i)) {
         size_t run = i;
@@ -6444,6 +6465,19 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     }
     if (whole_amps + 1 < amps && starts_free_number(c, whole_amps)) {
         out += " amperes";
+        return i + 1;
+    }
+    // "Output: 5 V, 2.4 A", "12 V 2 A": a current after the volts of the same rating.
+    size_t current = x == 'A' && i > 3 && c[i - 1] == ' ' && !word_at(c, i + 1) ? i - 1 : 0;
+    while (current > 0 && (ascii_digit_at(c, current - 1) || c[current - 1] == '.')) {
+        --current;
+    }
+    size_t volt = current > 2 && c[current - 1] == ' ' ? (c[current - 2] == ',' ? current - 3 : current - 2) : 0;
+    // ("12 V DC, 2 A")
+    volt = volt > 3 && c[volt] == 'C' && text::among(U"AD", c[volt - 1]) && c[volt - 2] == ' ' ? volt - 3 : volt;
+    if (current > 0 && current < i - 1 && volt > 1 && c[volt] == 'V' && c[volt - 1] == ' ' &&
+        ascii_digit_at(c, volt - 2) && ascii_digit_at(c, current) && ascii_digit_at(c, i - 2)) {
+        out += c.compare(current, i - 1 - current, U"1") == 0 ? "amp" : "amps";
         return i + 1;
     }
     // "Ft. Worth": a fort's town before its name ("6 Ft. tall" is feet).
