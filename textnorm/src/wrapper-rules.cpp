@@ -5713,11 +5713,14 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
             return letters_end;
         }
     }
-    // "$999/£849/€949": one price in two currencies.
+    // "$999/£849/€949": one price in two currencies; "€12 / €6 reduced": two prices.
     const auto currency = [&](size_t k) { return k < c.size() && text::among(U"$\u00A3\u20AC\u00A5\u20B9", c[k]); };
-    if (count_end > i && currency(i - 1) && c.compare(count_end, 1, U"/") == 0 && currency(count_end + 1) &&
-        ascii_digit_at(c, count_end + 2)) {
-        return with(count_end, ", ", count_end + 1);
+    const size_t other_price = c.compare(count_end, 1, U"/") == 0     ? count_end + 1
+                               : c.compare(count_end, 3, U" / ") == 0 ? count_end + 3
+                                                                      : count_end;
+    if (count_end > i && currency(i - 1) && other_price > count_end && currency(other_price) &&
+        ascii_digit_at(c, other_price + 1)) {
+        return with(count_end, ", ", other_price);
     }
     // "2/$5": a price for so many.
     if (end > i && end + 2 < c.size() && c[end] == '/' && c[end + 1] == '$' && ascii_digit_at(c, end + 2)) {

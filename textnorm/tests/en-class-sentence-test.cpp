@@ -152,6 +152,8 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
         {"Size (W×H×D): 60 × 85 × 60 cm, LxWxH 10x20x30 mm; output 5 V, 2.4 A; 12 V DC, 1 A; version 2.4 A.",
          "Size (W by H by D): sixty by eighty five by sixty centimeters, L by W by H ten by twenty by thirty "
          "millimeters; output five volts, two point four amps; twelve volts DC, one amp; version two point four A."},
+        {"Tickets €12 / €6 reduced, £10/£5 concessions.",
+         "Tickets twelve euros, six euros reduced, ten pounds, five pounds concessions."},
         {"Tracking: 1Z 999 AA1 01 2345 6784.",
          "Tracking: one Z nine nine nine A A one zero one two three four five six seven eight four."},
     });
