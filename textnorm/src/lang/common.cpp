@@ -8741,14 +8741,17 @@ std::optional<std::u32string> alternating_volts(std::u32string_view chars, std::
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t i = 2; i < chars.size(); ++i) {
-        if (chars[i] != '~' || chars[i - 1] != 'V' || is_alphanumeric(char_at(chars, i + 1))) {
+        // ("230 V ~ 50 Hz": the sign set apart.)
+        const bool spaced = chars[i - 1] == ' ' && chars[i - 2] == 'V' && i > 2 && char_at(chars, i + 1) == ' ';
+        const size_t volt = spaced ? i - 2 : i - 1;
+        if (chars[i] != '~' || chars[volt] != 'V' || volt == 0 || is_alphanumeric(char_at(chars, i + 1))) {
             continue;
         }
-        const size_t before = chars[i - 2] == ' ' ? i - 2 : i - 1;
+        const size_t before = chars[volt - 1] == ' ' ? volt - 1 : volt;
         if (before == 0 || !is_ascii_digit(chars[before - 1])) {
             continue;
         }
-        insert_at(out, chars, copied, i, U"");
+        insert_at(out, chars, copied, spaced ? i - 1 : i, U"");
         if (!word.empty()) {
             out->append(U" ").append(word);
         }

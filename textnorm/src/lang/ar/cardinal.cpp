@@ -112,7 +112,7 @@ bool counts_feminine(std::u32string_view noun) {
         U"اجتماعات", U"امتحانات", U"ملفات",   U"مطارات",  U"حيوانات",
         U"مستشفيات", U"مشروعات",  U"مليارات", U"مستويات", U"قطارات",
     };
-    static constexpr std::u32string_view FEMININE[] = {U"مدن", U"دول", U"رسائل", U"نساء", U"ليال"};
+    static constexpr std::u32string_view FEMININE[] = {U"مدن", U"دول", U"رسائل", U"نساء", U"ليال", U"نجوم"};
     // A counted noun's plural counts as its singular does: خمسة كيلومترات, خمس دقائق.
     static const std::unordered_map<std::u32string, bool> PLURALS = [] {
         std::unordered_map<std::u32string, bool> out;
@@ -899,10 +899,16 @@ void CardinalClassifier::candidates(std::u32string_view chars, size_t pos, std::
         while (e < chars.size() && e - f < 3 && char_util::ascii_digit_at(chars, e)) {
             ++e;
         }
-        // A capital K after one digit is a screen's resolution ("4K").
+        // A capital K after one digit is a screen's resolution ("4K"), unless what it counts
+        // follows ("5K متابع").
+        static constexpr std::u32string_view COUNTED[] = {U"متابع", U"إعجاب", U"مشاهدة", U"مشترك", U"تعليق", U"زائر"};
         const char32_t scale = char_util::char_at(chars, e);
-        if ((scale == 'k' || scale == 'M' || (scale == 'K' && e - f >= 2)) && char_util::right_edge(chars, e + 1) &&
-            chars[f] != '0') {
+        const bool counted = char_util::char_at(chars, e + 1) == ' ' &&
+                             std::any_of(std::begin(COUNTED), std::end(COUNTED), [&](std::u32string_view word) {
+                                 return common::starts_with(chars, e + 2, word);
+                             });
+        if ((scale == 'k' || scale == 'M' || (scale == 'K' && (e - f >= 2 || counted))) &&
+            char_util::right_edge(chars, e + 1) && chars[f] != '0') {
             out.push_back({std::string(), e + 1, weight_of(1.1), SCALED});
         }
         if (char_util::char_at(chars, e) == '+' && !char_util::digit_at(chars, e + 1) &&

@@ -45,7 +45,7 @@ void propose(std::vector<lattice::Candidate> & out, size_t end, double cost, int
 
 // The quantity of a letter written onto a count on social media: "1.2M" is 1.2 مليون.
 std::string_view short_scale(char32_t c) {
-    return c == 'M' ? "مليون" : c == 'k' ? "ألف" : std::string_view();
+    return c == 'M' ? "مليون" : c == 'k' || c == 'K' ? "ألف" : std::string_view();
 }
 
 // The quantity word that ends at `end`, or none.

@@ -175,8 +175,12 @@ void FractionClassifier::materialize(std::u32string_view chars, size_t start, la
         }
         b = run_value(chars, d, candidate.end);
     }
+    // "التقييم 9/10", "10/10": a mark on a scale, said with على, never tenths.
+    static constexpr std::u32string_view MARKED_BY[] = {U"التقييم",  U"تقييم",   U"بتقييم", U"والتقييم", U"النتيجة",
+                                                        U"والنتيجة", U"العلامة", U"علامة",  U"الدرجة",   U"درجة"};
+    const bool mark = !whole && common::any_word_before(chars, start, MARKED_BY);
     std::string denominator;
-    if ((candidate.id & PLAIN) == 0 && b >= 2 && b <= 10) {
+    if ((candidate.id & PLAIN) == 0 && !mark && b >= 2 && b <= 10) {
         if (a == 1) {
             denominator = WORDS[b].singular;
         } else if (a == 2) {

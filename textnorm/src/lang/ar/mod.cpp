@@ -690,6 +690,24 @@ std::optional<std::u32string> western_digits(std::u32string_view chars) {
     return out;
 }
 
+// The text with a blank between the conjunction و and a hashtag or a handle it leads
+// ("و#السعودية" as "و #السعودية"), so that the tag is read as one; nothing when it has none.
+std::optional<std::u32string> conjunction_before_tags_apart(std::u32string_view chars) {
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const bool leads = chars[i] == U'و' && (i == 0 || !common::is_alphanumeric(chars[i - 1])) &&
+                           (common::char_at(chars, i + 1) == '#' || common::char_at(chars, i + 1) == '@') &&
+                           common::is_alphabetic(common::char_at(chars, i + 2));
+        out.push_back(chars[i]);
+        if (leads) {
+            out.push_back(' ');
+            changed = true;
+        }
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
 // The text with each amount grouped by points and with a decimal comma ("1.234,56 يورو") written
 // as "1,234.56", as the amounts of these texts are; nothing when it has none.
 std::optional<std::u32string> point_grouped_decimals(std::u32string_view chars) {
@@ -1029,8 +1047,14 @@ std::optional<std::u32string> alternating_current(std::u32string_view chars) {
     std::u32string out;
     bool changed = latin.has_value();
     for (size_t i = 0; i < text.size(); ++i) {
-        const bool sign = text[i] == '~' && i > VOLT.size() && text.substr(i - VOLT.size(), VOLT.size()) == VOLT &&
-                          common::is_ascii_digit(text[i - VOLT.size() - 1]) && char_util::right_edge(text, i + 1);
+        // ("220 فولت ~ 60 هرتز": the sign set apart.)
+        const size_t volt_end = i > 0 && text[i - 1] == ' ' && common::char_at(text, i + 1) == ' ' ? i - 1 : i;
+        const bool sign =
+            text[i] == '~' && volt_end > VOLT.size() && text.substr(volt_end - VOLT.size(), VOLT.size()) == VOLT &&
+            common::is_ascii_digit(text[volt_end - VOLT.size() - 1]) && char_util::right_edge(text, i + 1);
+        if (sign && volt_end < i) {
+            out.pop_back();
+        }
         if (!sign) {
             out.push_back(text[i]);
         }
@@ -1379,9 +1403,9 @@ std::optional<std::u32string> page_abbreviations(std::u32string_view chars) {
 std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
-        {western_digits, point_grouped_decimals, with_year_word, dashed_reference_numbers, lettered_clauses_apart,
-         common::bracketed_count_apart, drawn_numbers, ratio_chains, page_abbreviations, setting_alternatives,
-         times_signs, coordinate_sides, grouped_range_plain,
+        {western_digits, point_grouped_decimals, conjunction_before_tags_apart, with_year_word,
+         dashed_reference_numbers, lettered_clauses_apart, common::bracketed_count_apart, drawn_numbers, ratio_chains,
+         page_abbreviations, setting_alternatives, times_signs, coordinate_sides, grouped_range_plain,
          // ("في الدقيقة 90'": a match's minute drops its mark.)
          [](std::u32string_view c) {
              return common::match_minute_marks(c, U"زائد", {U"الدقيقة", U"والدقيقة", U"بالدقيقة"});
