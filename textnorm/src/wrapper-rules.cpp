@@ -5153,16 +5153,16 @@ Rewrite en_serial_codes(std::string_view text) {
         // "Lot 2403A", "Lot: 24A117", "batch 7741": a lot's code, however short.
         static constexpr std::u32string_view LOTS[] = {U"Lot", U"LOT", U"lot", U"Batch", U"batch"};
         const size_t label_end = i > 2 && c[i - 1] == ' ' && c[i - 2] == ':' ? i - 2 : i - 1;
-        const bool lot = i > 1 && c[i - 1] == ' ' && listed(LOTS, word_ending_at(c, label_end)) && digits >= 3;
+        const std::u32string_view label = i > 1 && c[i - 1] == ' ' ? word_ending_at(c, label_end) : U"";
+        const bool lot = listed(LOTS, label) && digits >= 3;
+        // "BIC NWBKGB2L", "SWIFT: DEUTDEFF500": a bank's code of eight or eleven, six letters first.
+        const bool bank = (label == U"BIC" || label == U"SWIFT") && (end == i + 8 || end == i + 11) &&
+                          std::all_of(c.begin() + i, c.begin() + i + 6, is_ascii_capital);
         const bool code = end - i >= 10 && runs >= 3 && digits >= 2 && end - i - digits >= 2;
-        if (!(lot || code) || word_at(c, end)) {
+        if (!(lot || bank || code) || word_at(c, end)) {
             return i;
         }
-        for (size_t k = i; k < end; ++k) {
-            out += k > i ? " " : "";
-            text::append_utf8(out, c[k]);
-        }
-        return end;
+        return spelled(i, end);
     });
 }
 

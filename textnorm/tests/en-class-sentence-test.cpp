@@ -154,6 +154,8 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
          "millimeters; output five volts, two point four amps; twelve volts DC, one amp; version two point four A."},
         {"Tickets €12 / €6 reduced, £10/£5 concessions.",
          "Tickets twelve euros, six euros reduced, ten pounds, five pounds concessions."},
+        {"BIC NWBKGB2L, SWIFT: DEUTDEFF500; code QX7P2L5M3G.",
+         "BIC N W B K G B two L, SWIFT: D E U T D E F F five zero zero; code Q X seven P two L five M three G."},
         {"Tracking: 1Z 999 AA1 01 2345 6784.",
          "Tracking: one Z nine nine nine A A one zero one two three four five six seven eight four."},
     });
