@@ -3198,7 +3198,8 @@ Rewrite en_reference_words(std::string_view text) {
         const bool marker = word == U"km" && !(before.size() && is_ascii_digit(before.back()));
         const std::string_view spelled = word == U"Hwy"                     ? "Highway"
                                          : word == U"lvl" || word == U"Lvl" ? "level"
-                                         : word == U"rm" || word == U"Rm"   ? "room"
+                                         : word == U"rm"                    ? "room"
+                                         : word == U"Rm"                    ? "Room"
                                          : marker                           ? "kilometer"
                                                                             : "";
         if (!spelled.empty() && end + 1 < c.size() && c[end] == ' ' && ascii_digit_at(c, end + 1)) {
@@ -5466,6 +5467,45 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     // "(12 in)", "5 in long", "5 in. of rain", "12 in. x 8 in.": inches after a number where no word
     // follows that "in" could govern; at a sentence's end with their point ("it measures 12 in."), or
     // without it after a range or a times sign ("snow 2–4 in", but "scored 3 in").
+    // "3:30pm PST / 6:30pm EST", "9am / 10am": one hour in two zones or two hours, apart.
+    if (c.compare(i, 3, U" / ") == 0 && ascii_digit_at(c, i + 3)) {
+        static constexpr std::u32string_view MARKS[] = {U"am",  U"pm",  U"AM",  U"PM",  U"PST", U"PDT",
+                                                        U"EST", U"EDT", U"CST", U"CDT", U"MST", U"MDT",
+                                                        U"GMT", U"UTC", U"BST", U"CET", U"CEST"};
+        const std::u32string_view word = word_ending_at(c, i);
+        const bool hour = listed(MARKS, word) ||
+                          (word.size() > 2 && ascii_digit_at(c, i - 3) && listed(MARKS, word.substr(word.size() - 2)));
+        if (hour) {
+            out += ", ";
+            return i + 3;
+        }
+    }
+    // "04 - 17 - 23 - 38 - 45": numbers drawn, a list.
+    if (number_start && end <= i + 2 && c.compare(end, 3, U" - ") == 0) {
+        std::vector<size_t> ends{end};
+        for (size_t next = end + 3; ascii_digit_at(c, next) && short_run_end(c, next, 3) <= next + 2;
+             next = ends.back() + 3) {
+            ends.push_back(short_run_end(c, next, 3));
+            if (!ends_free_number(c, ends.back()) || c.compare(ends.back(), 3, U" - ") != 0) {
+                break;
+            }
+        }
+        if (ends.size() >= 3 && ends_free_number(c, ends.back())) {
+            size_t from = i;
+            for (const size_t number_end : ends) {
+                out += from > i ? ", " : "";
+                out += text::encode_utf8(std::u32string_view(c.data() + from, number_end - from));
+                from = number_end + 3;
+            }
+            return ends.back();
+        }
+    }
+    // "a 1-in-292.2-million chance": a decimal's magnitude after its hyphen.
+    static constexpr std::u32string_view MAGNITUDES[] = {U"thousand", U"million", U"billion", U"trillion"};
+    if (count_end > end && c.compare(count_end, 1, U"-") == 0 &&
+        listed(MAGNITUDES, word_starting_at(c, count_end + 1))) {
+        return with(count_end, " ", count_end + 1);
+    }
     // "W×H×D", "L x W x H": the sides a size gives, by one another.
     if (text::among(U"LWHD", c[i]) && starts_word(c, i)) {
         // The next side after the times sign at k ("x" or "×", blanks on both sides or neither), or k.

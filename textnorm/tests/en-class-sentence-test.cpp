@@ -156,6 +156,12 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
          "Tickets twelve euros, six euros reduced, ten pounds, five pounds concessions."},
         {"BIC NWBKGB2L, SWIFT: DEUTDEFF500; code QX7P2L5M3G.",
          "BIC N W B K G B two L, SWIFT: D E U T D E F F five zero zero; code Q X seven P two L five M three G."},
+        {"Drawn numbers: 04 - 17 - 23 - 38 - 45, not the 2 - 1 win.",
+         "Drawn numbers: zero four, seventeen, twenty three, thirty eight, forty five, not the two to one win."},
+        {"A 1-in-292.2-million chance, a $5-million deal.",
+         "A one-in-two hundred and ninety two point two million chance, a five million dollar deal."},
+        {"Call at 3:30pm PST / 6:30pm EST or 9am / 10am, in Rm 204.",
+         "Call at three thirty PM PST, six thirty PM EST or nine AM, ten AM, in Room two oh four."},
         {"Tracking: 1Z 999 AA1 01 2345 6784.",
          "Tracking: one Z nine nine nine A A one zero one two three four five six seven eight four."},
     });

@@ -1047,7 +1047,7 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
          "Your order number one zero two three four dash five five six and ref: one two three dash four five six; "
          "see numbers one to three."},
         {"Meeting rm 4B, 2nd flr; Rm 101 on the 3rd flr at noon.",
-         "Meeting room four B, second floor; room one hundred and one on the third floor at noon."},
+         "Meeting room four B, second floor; Room one oh one on the third floor at noon."},
         {"The M1 is shut between J15 and J16, the M6 J4-J5 too. J15 is a name.",
          "The M one is shut between junction fifteen and junction sixteen, the M six junction four to junction five "
          "too. J fifteen is a name."},
