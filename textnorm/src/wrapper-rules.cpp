@@ -5483,14 +5483,15 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     // "04 - 17 - 23 - 38 - 45": numbers drawn, a list.
     if (number_start && end <= i + 2 && c.compare(end, 3, U" - ") == 0) {
         std::vector<size_t> ends{end};
-        for (size_t next = end + 3; ascii_digit_at(c, next) && short_run_end(c, next, 3) <= next + 2;
+        for (size_t next = end + 3; ascii_digit_at(c, next) && short_run_end(c, next, 3) <= next + 2 &&
+                                    ends_free_number(c, short_run_end(c, next, 3));
              next = ends.back() + 3) {
             ends.push_back(short_run_end(c, next, 3));
-            if (!ends_free_number(c, ends.back()) || c.compare(ends.back(), 3, U" - ") != 0) {
+            if (c.compare(ends.back(), 3, U" - ") != 0) {
                 break;
             }
         }
-        if (ends.size() >= 3 && ends_free_number(c, ends.back())) {
+        if (ends.size() >= 3 && ends_free_number(c, end)) {
             size_t from = i;
             for (const size_t number_end : ends) {
                 out += from > i ? ", " : "";
