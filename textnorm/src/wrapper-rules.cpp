@@ -3062,7 +3062,8 @@ Rewrite en_reference_words(std::string_view text) {
         text.find("der ") != std::string_view::npos || text.find("ver ") != std::string_view::npos ||
         text.find("rm ") != std::string_view::npos || text.find("Rm ") != std::string_view::npos ||
         text.find("flr") != std::string_view::npos || text.find('U') != std::string_view::npos ||
-        text.find(" St") != std::string_view::npos || text.find(" Ave") != std::string_view::npos;
+        text.find(" St") != std::string_view::npos || text.find(" Ave") != std::string_view::npos ||
+        text.find(" Street") != std::string_view::npos;
     if (!candidates) {
         return std::nullopt;
     }
@@ -3129,6 +3130,23 @@ Rewrite en_reference_words(std::string_view text) {
             return serial + 8;
         }
         const std::u32string_view before = i > 1 && c[i - 1] == ' ' ? word_ending_at(c, i - 1) : std::u32string_view();
+        // "at W 42nd St", "the E 14th Street exit": a street's side of town before its number (after a
+        // house's number the address reader takes it: "45 W 34th St").
+        static constexpr std::pair<std::u32string_view, std::string_view> SIDES[] = {
+            {U"N", "North"}, {U"S", "South"}, {U"E", "East"}, {U"W", "West"}};
+        static constexpr std::u32string_view STREETS[] = {U"Street", U"Avenue", U"Road", U"Place"};
+        const std::string_view side = words_for(SIDES, word);
+        const std::u32string_view number_after = c.compare(end, 1, U" ") == 0 ? word_starting_at(c, end + 1) : U"";
+        const size_t street_at = end + 2 + number_after.size();
+        const std::u32string_view street_after =
+            !number_after.empty() && street_at < c.size() && c[street_at - 1] == ' ' ? word_starting_at(c, street_at)
+                                                                                     : U"";
+        const bool house_number = !before.empty() && std::all_of(before.begin(), before.end(), is_ascii_digit);
+        if (!side.empty() && !house_number && ordinal_number(number_after) &&
+            (!street_word(street_after).empty() || listed(STREETS, street_after))) {
+            out += side;
+            return end;
+        }
         // "Main St. near", "Baker St.", "5th Ave. NW", "Mulholland Dr.": a street after its name
         // ("St. James" is a saint, "Dr. Smith" a doctor).
         const std::string_view street = end < c.size() && c[end] == '.' ? street_word(word) : std::string_view();

@@ -162,6 +162,9 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
          "A one-in-two hundred and ninety two point two million chance, a five million dollar deal."},
         {"Call at 3:30pm PST / 6:30pm EST or 9am / 10am, in Rm 204.",
          "Call at three thirty PM PST, six thirty PM EST or nine AM, ten AM, in Room two oh four."},
+        {"The bus stops at W 42nd St; take the E 14th Street exit, not Plan B 2nd St.",
+         "The bus stops at West forty second Street; take the East fourteenth Street exit, not Plan B second "
+         "Street."},
         {"Tracking: 1Z 999 AA1 01 2345 6784.",
          "Tracking: one Z nine nine nine A A one zero one two three four five six seven eight four."},
     });
