@@ -479,6 +479,31 @@ Rewrite en_closing_quotes(std::string_view text) {
             changed = true;
             continue;
         }
+        // "Fits 15.6\".", "15.6\"!": a decimal's inches before a mark.
+        size_t whole = i;
+        while (whole > 0 && (ascii_digit_at(c, whole - 1) || (c[whole - 1] == '.' && ascii_digit_at(c, whole - 2)))) {
+            --whole;
+        }
+        const bool decimal = std::find(c.begin() + whole, c.begin() + i, '.') != c.begin() + i;
+        if (c[i] == '"' && after_digit && open == none && decimal && i + 1 < c.size() &&
+            text::among(U".,;:!?)", c[i + 1])) {
+            out += " inches";
+            changed = true;
+            continue;
+        }
+        // "13\"–15.6\"", "13\"-15\"": a range of inches, its unit said after the second.
+        size_t second = i + 2;
+        while (second < c.size() &&
+               (ascii_digit_at(c, second) || (c[second] == '.' && ascii_digit_at(c, second + 1)))) {
+            ++second;
+        }
+        if (c[i] == '"' && after_digit && open == none && i + 1 < c.size() && text::among(U"-\u2013", c[i + 1]) &&
+            second > i + 2 && second < c.size() && c[second] == '"') {
+            out += " to ";
+            ++i;
+            changed = true;
+            continue;
+        }
         if (c[i] == '"' && !after_digit) {  // after a digit with no quote open, an inch mark: "12\""
             open = open == none ? out.size() : none;
         } else if (text::among(U".!?", c[i]) && (i + 1 == c.size() || text::is_py_space(c[i + 1])) &&
@@ -5525,6 +5550,14 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         listed(MAGNITUDES, word_starting_at(c, count_end + 1))) {
         return with(count_end, " ", count_end + 1);
     }
+    // "zones A–C", "rows A–F": a range of letters.
+    if (is_ascii_capital(c[i]) && starts_word(c, i) && c.compare(i + 1, 1, U"\u2013") == 0 && i + 2 < c.size() &&
+        is_ascii_capital(c[i + 2]) && c[i + 2] > c[i] && !word_at(c, i + 3)) {
+        out.push_back(char(c[i]));
+        out += " to ";
+        out.push_back(char(c[i + 2]));
+        return i + 3;
+    }
     // "W×H×D", "L x W x H": the sides a size gives, by one another.
     if (text::among(U"LWHD", c[i]) && starts_word(c, i)) {
         // The next side after the times sign at k ("x" or "×", blanks on both sides or neither), or k.
@@ -6994,7 +7027,8 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
                                 word_starting_at(c, one_blank_past(c, times_number_end)) == word_ending_at(c, i - 1);
         const bool spaced_count = spaced && ((ascii_digit_at(c, i - 2) && text::is_lowercase(c[i + 2])) ||
                                              (is_ascii_letter(c[i - 2]) && ascii_digit_at(c, i + 2) && !unit_again));
-        if ((ascii_digit_at(c, i - 1) || spaced_count) && (i + 1 == c.size() || c[i + 1] == ' ')) {
+        if ((ascii_digit_at(c, i - 1) || spaced_count) &&
+            (i + 1 == c.size() || c[i + 1] == ' ' || text::among(U".,;:!?)", c[i + 1]))) {
             out += spaced_count ? "times" : " times";
             return i + 1;
         }

@@ -165,6 +165,9 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
         {"The bus stops at W 42nd St; take the E 14th Street exit, not Plan B 2nd St.",
          "The bus stops at West forty second Street; take the East fourteenth Street exit, not Plan B second "
          "Street."},
+        {"Fits screens 13\"–15.6\"; a 15.6\", 17\" or 14.5\"! Zones A–C; blinks 3×.",
+         "Fits screens thirteen to fifteen point six inches; a fifteen point six inches, seventeen inches or fourteen "
+         "point five inches! Zones A to C; blinks three times."},
         {"Tracking: 1Z 999 AA1 01 2345 6784.",
          "Tracking: one Z nine nine nine A A one zero one two three four five six seven eight four."},
     });
