@@ -8740,11 +8740,19 @@ std::optional<std::u32string> day_month_dash_ranges(std::u32string_view chars,
 std::optional<std::u32string> alternating_volts(std::u32string_view chars, std::u32string_view word) {
     std::optional<std::u32string> out;
     size_t copied = 0;
+    // Whether a frequency in hertz starts at `pos` ("50 Hz", "60Hz").
+    const auto frequency_at = [&](size_t pos) {
+        const size_t digits = digit_run_end(chars, pos);
+        const size_t unit = char_at(chars, digits) == ' ' ? digits + 1 : digits;
+        return digits > pos && starts_with(chars, unit, U"Hz") && !is_alphanumeric(char_at(chars, unit + 2));
+    };
+    const auto volt_letter = [](char32_t c) { return c == 'V' || c == U'В'; };
     for (size_t i = 2; i < chars.size(); ++i) {
-        // ("230 V ~ 50 Hz": the sign set apart.)
-        const bool spaced = chars[i - 1] == ' ' && chars[i - 2] == 'V' && i > 2 && char_at(chars, i + 1) == ' ';
+        // ("230 V ~ 50 Hz": the sign set apart before the frequency.)
+        const bool spaced =
+            chars[i - 1] == ' ' && volt_letter(chars[i - 2]) && char_at(chars, i + 1) == ' ' && frequency_at(i + 2);
         const size_t volt = spaced ? i - 2 : i - 1;
-        if (chars[i] != '~' || chars[volt] != 'V' || volt == 0 || is_alphanumeric(char_at(chars, i + 1))) {
+        if (chars[i] != '~' || !volt_letter(chars[volt]) || volt == 0 || is_alphanumeric(char_at(chars, i + 1))) {
             continue;
         }
         const size_t before = chars[volt - 1] == ' ' ? volt - 1 : volt;

@@ -3365,9 +3365,10 @@ std::optional<std::u32string> day_month_dash_ranges(std::u32string_view chars,
                                                     std::initializer_list<std::u32string_view> months,
                                                     std::u32string_view to);
 
-// The text with the "~" of alternating current after a volt's V that a number and perhaps a blank
-// lead ("230 V~ 50 Hz", "220V~") written as a blank and `word`, or dropped, unsaid, for no word;
-// no letter or digit after the "~". Nothing when it holds none.
+// The text with the "~" of alternating current after a volt's V (or В) that a number and perhaps a
+// blank lead ("230 V~ 50 Hz", "220V~", or set apart before a frequency, "230 V ~ 50 Hz") written as
+// a blank and `word`, or dropped, unsaid, for no word; no letter or digit after the "~". Nothing
+// when it holds none.
 std::optional<std::u32string> alternating_volts(std::u32string_view chars, std::u32string_view word);
 std::optional<std::u32string> alternating_volts(std::u32string_view chars);  // the tilde dropped
 

@@ -1047,8 +1047,15 @@ std::optional<std::u32string> alternating_current(std::u32string_view chars) {
     std::u32string out;
     bool changed = latin.has_value();
     for (size_t i = 0; i < text.size(); ++i) {
-        // ("220 فولت ~ 60 هرتز": the sign set apart.)
-        const size_t volt_end = i > 0 && text[i - 1] == ' ' && common::char_at(text, i + 1) == ' ' ? i - 1 : i;
+        // ("220 فولت ~ 60 هرتز": the sign set apart before the frequency.)
+        size_t hertz = i + 2;
+        while (text[i] == '~' && common::is_ascii_digit(common::char_at(text, hertz))) {
+            ++hertz;
+        }
+        const bool frequency =
+            hertz > i + 2 && common::char_at(text, hertz) == ' ' && common::starts_with(text, hertz + 1, U"هرتز");
+        const size_t volt_end =
+            i > 0 && text[i - 1] == ' ' && common::char_at(text, i + 1) == ' ' && frequency ? i - 1 : i;
         const bool sign =
             text[i] == '~' && volt_end > VOLT.size() && text.substr(volt_end - VOLT.size(), VOLT.size()) == VOLT &&
             common::is_ascii_digit(text[volt_end - VOLT.size() - 1]) && char_util::right_edge(text, i + 1);
