@@ -168,6 +168,8 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
         {"Fits screens 13\"–15.6\"; a 15.6\", 17\" or 14.5\"! Zones A–C; blinks 3×.",
          "Fits screens thirteen to fifteen point six inches; a fifteen point six inches, seventeen inches or fourteen "
          "point five inches! Zones A to C; blinks three times."},
+        {"Balance b/f £120.00; c/f £98.50.",
+         "Balance brought forward one hundred and twenty pounds; carried forward ninety eight pounds fifty pence."},
         {"Tracking: 1Z 999 AA1 01 2345 6784.",
          "Tracking: one Z nine nine nine A A one zero one two three four five six seven eight four."},
     });
