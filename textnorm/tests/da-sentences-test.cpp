@@ -913,6 +913,9 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
          "Vinen koster femogtres kroner per glas og trehundrede og niogfyrre kroner per flaske."},
         {"Hun tabte første sæt 6–7 (3).", "Hun tabte første sæt seks syv (tre)."},
         {"Elkedlen: 230 V~ 50 Hz.", "Elkedlen: tohundrede og tredive volt halvtreds hertz."},
+        {"Skærmen: 2560 × 1440 @ 165 Hz, 16 GB DDR5-5600. Skriv til lars@5.dk.",
+         "Skærmen: to tusind femhundrede og tres gange tusind firehundrede og fyrre ved et hundrede og femogtres "
+         "hertz, seksten gigabyte d d r fem fem tusind sekshundrede. Skriv til l a r s snabel-a fem punktum d k."},
         {"Skælvet målte M4,5, og zoomen er 1,5×.", "Skælvet målte M fire komma fem, og zoomen er en komma fem gange."},
         {"Odds 5/2 på hjemmesejr.", "Odds fem til to på hjemmesejr."},
         {"Brug 1:10-fortynding.", "Brug en til ti fortynding."},

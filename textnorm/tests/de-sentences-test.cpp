@@ -519,6 +519,9 @@ TEST(GermanSentences, Measures) {
         // A hyphen after a code parts its speed; between numbers it is a range.
         {"16 GB DDR5-5600, 10-20 Stück",
          "sechzehn gigabytes DDR fünf fünf tausend sechs hundert, zehn bis zwanzig Stück"},
+        {"Der Monitor: 2560 × 1440 @ 165 Hz, Anfragen an info@144hz.de.",
+         "Der Monitor: zwei tausend fünf hundert sechzig mal ein tausend vier hundert vierzig bei ein hundert fünf "
+         "und sechzig hertz, Anfragen an i n f o at eins vier vier h z punkt de."},
         {"Er hat 3,5 GHz und 2 kW bei 230 V.",
          "Er hat drei komma fünf gigahertz und zwei kilowatt bei zwei hundert dreißig volt."},
         {"Es sind 9,81 m/s² und 5 µm.", "Es sind neun komma acht eins meter pro quadrat sekunde und fünf mikrometer."},

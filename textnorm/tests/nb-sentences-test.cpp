@@ -891,6 +891,9 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
          "Hun tapte første sett seks sju (tre), men vant det andre sju seks (fem)."},
         {"Vannkokeren: 230 V~ 50 Hz, 1800 W, rommer 1,7 l.",
          "Vannkokeren: to hundre og tretti volt femti hertz, tusen åtte hundre watt, rommer en komma sju liter."},
+        {"Skjermen: 2560 × 1440 @ 165 Hz, 16 GB DDR5-5600. Skriv til ola7@144Hz.no.",
+         "Skjermen: to tusen fem hundre og seksti ganger tusen fire hundre og førti ved hundre og sekstifem hertz, "
+         "seksten gigabyte DDR fem fem tusen seks hundre. Skriv til ola sju krøllalfa en fire fire Hz punktum no."},
         {"Skjelvet målte M4,5, og kameraet har 1,5× zoom.",
          "Skjelvet målte M fire komma fem, og kameraet har en komma fem ganger zoom."},
         {"Odds 5/2 på hjemmeseier.", "Odds fem mot to på hjemmeseier."},

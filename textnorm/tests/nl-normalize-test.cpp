@@ -810,6 +810,9 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
          "cent."},
         {"Zij verloor de eerste set 6–7 (3).", "Zij verloor de eerste set zes zeven (drie)."},
         {"Waterkoker: 230 V~ 50 Hz.", "Waterkoker: tweehonderddertig volt vijftig hertz."},
+        {"Scherm: 2560 × 1440 @ 165 Hz.",
+         "Scherm: tweeduizend vijfhonderdzestig maal veertienhonderdveertig op "
+         "honderdvijfenzestig hertz."},
         {"De beving was M4,5 en de zoom 1,5×.", "De beving was M vier komma vijf en de zoom een komma vijf keer."},
         {"Odds 5/2 op een thuiszege.", "Odds vijf tegen twee op een thuiszege."},
         {"Verdun 1:10 met water.", "Verdun een op tien met water."},

@@ -949,6 +949,9 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
          "Solceller på tio kilowatt peak ger niotusen femhundra kilowattimmar per år."},
         {"Hon förlorade första set 6–7 (3).", "Hon förlorade första set sex sju (tre)."},
         {"Vattenkokaren: 230 V~ 50 Hz.", "Vattenkokaren: tvåhundratrettio volt femtio hertz."},
+        {"Skärmen: 2560 × 1440 @ 165 Hz.",
+         "Skärmen: tvåtusen femhundrasextio gånger tusen fyrahundrafyrtio i "
+         "hundrasextiofem hertz."},
         {"Kameran har 1,5× zoom.", "Kameran har ett komma fem gånger zoom."},
         {"Odds 5/2 på hemmaseger.", "Odds fem mot två på hemmaseger."},
         {"Kl 1:10 blandas degen.", "Kl ett tio blandas degen."},

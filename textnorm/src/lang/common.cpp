@@ -13004,4 +13004,73 @@ std::optional<std::u32string> units_after_per_named(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> memory_speed_hyphens_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"DDR"); at != std::u32string_view::npos; at = chars.find(U"DDR", at + 1)) {
+        if (!is_ascii_digit(char_at(chars, at + 3))) {
+            continue;
+        }
+        const size_t dash = char_at(chars, at + 4) == 'X' ? at + 5 : at + 4;
+        const size_t speed_end = digit_run_end(chars, dash + 1);
+        if (char_at(chars, dash) != '-' || speed_end < dash + 4 || speed_end > dash + 6 ||
+            is_alphanumeric(char_at(chars, speed_end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, dash, U" ");
+        copied = dash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The end of a frequency at `pos`: digits, perhaps a decimal part, perhaps a blank and its unit,
+// with nothing of a word or an address after it; `pos` when none stands there.
+size_t frequency_end(std::u32string_view chars, size_t pos) {
+    size_t end = digit_run_end(chars, pos);
+    if (end == pos) {
+        return pos;
+    }
+    if ((char_at(chars, end) == '.' || char_at(chars, end) == ',') && is_ascii_digit(char_at(chars, end + 1))) {
+        end = digit_run_end(chars, end + 1);
+    }
+    if (char_at(chars, end) == ' ') {
+        ++end;
+    }
+    for (const std::u32string_view unit : {U"Hz", U"kHz", U"MHz", U"GHz"}) {
+        if (!starts_with(chars, end, unit)) {
+            continue;
+        }
+        const size_t after = end + unit.size();
+        const bool address_goes_on =
+            text::among(U".@_-", char_at(chars, after)) && is_alphanumeric(char_at(chars, after + 1));
+        return is_alphanumeric(char_at(chars, after)) || address_goes_on ? pos : after;
+    }
+    return pos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> at_signs_before_rates_as(std::u32string_view chars, std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U'@'); at != std::u32string_view::npos; at = chars.find(U'@', at + 1)) {
+        const size_t number_end = at > 0 && chars[at - 1] == ' ' ? at - 1 : at;
+        size_t number = number_end;
+        while (number > copied && is_ascii_digit(chars[number - 1])) {
+            --number;
+        }
+        const size_t rate = char_at(chars, at + 1) == ' ' ? at + 2 : at + 1;
+        if (number == number_end || (number > 0 && is_alphanumeric(chars[number - 1])) ||
+            frequency_end(chars, rate) == rate) {
+            continue;
+        }
+        insert_at(out, chars, copied, number_end, U" ");
+        out->append(word).push_back(' ');
+        copied = rate;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

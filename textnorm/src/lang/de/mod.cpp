@@ -403,6 +403,10 @@ public:
         if (std::optional<std::u32string> volts = common::alternating_volts(out ? *out : text)) {
             out = std::move(volts);
         }
+        // 1920 × 1080 @ 144 Hz: a resolution at a refresh rate.
+        if (std::optional<std::u32string> rates = common::at_signs_before_rates_as(out ? *out : text, U"bei")) {
+            out = std::move(rates);
+        }
         // Odds 5/2: odds, no fraction ("Die Quote 1/3" is a share).
         if (std::optional<std::u32string> odds = common::odds_slashes_as(out ? *out : text, {U"odds"}, U"zu")) {
             out = std::move(odds);

@@ -98,6 +98,10 @@ public:
         return common::rewrite_in_turn(
             chars, std::move(out),
             {common::losing_tiebreaks_apart, common::alternating_volts, common::magnitudes_apart,
+             // DDR5-5600: a memory's kind and its speed.
+             common::memory_speed_hyphens_apart,
+             // 1920 × 1080 @ 144 Hz: a resolution at a refresh rate.
+             [](std::u32string_view c) { return common::at_signs_before_rates_as(c, U"taajuudella"); },
              [](std::u32string_view c) { return common::times_after_decimal(c, U"kertaa"); }});
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;

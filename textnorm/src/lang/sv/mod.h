@@ -110,6 +110,8 @@ class Swedish : public pipeline::Grammar {
              common::shutter_speed_blanks,
              // 6–7 (3), a set lost in a tie-break; 230 V~; 1,5×.
              common::losing_tiebreaks_apart, common::alternating_volts,
+             // 1920 × 1080 @ 144 Hz: a resolution at a refresh rate.
+             [](std::u32string_view c) { return common::at_signs_before_rates_as(c, U"i"); },
              [](std::u32string_view c) { return common::times_after_decimal(c, U"gånger"); },
              // Odds 5/2; späd 1:10, a dilution.
              [](std::u32string_view c) {
