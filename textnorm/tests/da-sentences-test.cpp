@@ -409,7 +409,7 @@ TEST(DaSentences, CodesAddressesAndTelephoneNumbers) {
         // One letter and a number up to 999 read the number; codes and leading zeros keep their digits.
         {"Gate B12 ved E45, en A320 og BA2490, X05",
          "Gate b tolv ved e femogfyrre, en a trehundrede og tyve og b a to fire ni nul, x nul fem"},
-        {"10k følgere og 5K likes i 4K", "ti k følgere og fem k likes i fire k"},
+        {"10k følgere og 5K likes i 4K", "ti tusind følgere og fem tusind likes i fire k"},
         {"Opløsning 1080p eller 720p", "Opløsning tusind og firs p eller syvhundrede og tyve p"},
     };
     textnorm_test::check(cases, "da");
@@ -913,6 +913,10 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
          "Vinen koster femogtres kroner per glas og trehundrede og niogfyrre kroner per flaske."},
         {"Hun tabte første sæt 6–7 (3).", "Hun tabte første sæt seks syv (tre)."},
         {"Elkedlen: 230 V~ 50 Hz.", "Elkedlen: tohundrede og tredive volt halvtreds hertz."},
+        {"Mærkepladen: 230 V ~ 50 Hz. Tag bus 5 eller 12A, laderen giver 2A.",
+         "Mærkepladen: tohundrede og tredive volt halvtreds hertz. Tag bus fem eller tolv a, laderen giver to A."},
+        {"Opslaget fik 1,2k likes og 3,4M visninger.",
+         "Opslaget fik en komma to tusind likes og tre komma fire millioner visninger."},
         {"Skærmen: 2560 × 1440 @ 165 Hz, 16 GB DDR5-5600. Skriv til lars@5.dk.",
          "Skærmen: to tusind femhundrede og tres gange tusind firehundrede og fyrre ved et hundrede og femogtres "
          "hertz, seksten gigabyte d d r fem fem tusind sekshundrede. Skriv til l a r s snabel-a fem punktum d k."},

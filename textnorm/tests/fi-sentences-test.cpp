@@ -1050,6 +1050,9 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         {"Järjestelmä 5 kWp, 1 kWp.", "Järjestelmä viisi kilowattipiikkiä, yksi kilowattipiikki."},
         {"Hän hävisi ensimmäisen erän 6–7 (3).", "Hän hävisi ensimmäisen erän kuusi seitsemän (kolme)."},
         {"Vedenkeitin: 230 V~ 50 Hz.", "Vedenkeitin: kaksisataakolmekymmentä volttia viisikymmentä hertsiä."},
+        {"Arvokilpi: 230 V ~ 50 Hz. Bussit 5 ja 12A kulkevat asemalle, laturi antaa 2A.",
+         "Arvokilpi: kaksisataakolmekymmentä volttia viisikymmentä hertsiä. Bussit viisi ja kaksitoista a kulkevat "
+         "asemalle, laturi antaa kaksi ampeeria."},
         {"Näyttö: 2560 × 1440 @ 165 Hz, 16 Gt DDR5-5600.",
          "Näyttö: kaksituhattaviisisataakuusikymmentä kertaa tuhatneljäsataaneljäkymmentä taajuudella "
          "satakuusikymmentäviisi hertsiä, kuusitoista gigatavua DDR viisi viisituhattakuusisataa."},

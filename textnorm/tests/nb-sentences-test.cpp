@@ -891,6 +891,10 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
          "Hun tapte første sett seks sju (tre), men vant det andre sju seks (fem)."},
         {"Vannkokeren: 230 V~ 50 Hz, 1800 W, rommer 1,7 l.",
          "Vannkokeren: to hundre og tretti volt femti hertz, tusen åtte hundre watt, rommer en komma sju liter."},
+        {"Plata: 230 V ~ 50 Hz. Ta buss 5 eller 12A, laderen gir 2A.",
+         "Plata: to hundre og tretti volt femti hertz. Ta buss fem eller tolv a, laderen gir to ampere."},
+        {"Innlegget fikk 1,2k liker, 1k følgere og 3,4M visninger på 4K.",
+         "Innlegget fikk en komma to tusen liker, tusen følgere og tre komma fire millioner visninger på fire K."},
         {"Skjermen: 2560 × 1440 @ 165 Hz, 16 GB DDR5-5600. Skriv til ola7@144Hz.no.",
          "Skjermen: to tusen fem hundre og seksti ganger tusen fire hundre og førti ved hundre og sekstifem hertz, "
          "seksten gigabyte DDR fem fem tusen seks hundre. Skriv til ola sju krøllalfa en fire fire Hz punktum no."},

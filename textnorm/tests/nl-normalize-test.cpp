@@ -810,6 +810,10 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
          "cent."},
         {"Zij verloor de eerste set 6–7 (3).", "Zij verloor de eerste set zes zeven (drie)."},
         {"Waterkoker: 230 V~ 50 Hz.", "Waterkoker: tweehonderddertig volt vijftig hertz."},
+        {"Typeplaatje: 230 V ~ 50 Hz. Neem bus 5 of 12A, de lader geeft 2A.",
+         "Typeplaatje: tweehonderddertig volt vijftig hertz. Neem bus vijf of twaalf a, de lader geeft twee ampère."},
+        {"De post kreeg 1,2k likes en 3,4M weergaven.",
+         "De post kreeg een komma twee duizend likes en drie komma vier miljoen weergaven."},
         {"Scherm: 2560 × 1440 @ 165 Hz.",
          "Scherm: tweeduizend vijfhonderdzestig maal veertienhonderdveertig op "
          "honderdvijfenzestig hertz."},

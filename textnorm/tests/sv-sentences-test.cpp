@@ -949,6 +949,10 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
          "Solceller på tio kilowatt peak ger niotusen femhundra kilowattimmar per år."},
         {"Hon förlorade första set 6–7 (3).", "Hon förlorade första set sex sju (tre)."},
         {"Vattenkokaren: 230 V~ 50 Hz.", "Vattenkokaren: tvåhundratrettio volt femtio hertz."},
+        {"Märkskylt: 230 V ~ 50 Hz. Ta buss 5 eller 12A, laddaren ger 2A.",
+         "Märkskylt: tvåhundratrettio volt femtio hertz. Ta buss fem eller tolv a, laddaren ger två ampere."},
+        {"Inlägget fick 1,2k gillar och 3,4M visningar.",
+         "Inlägget fick ett komma två tusen gillar och tre komma fyra miljoner visningar."},
         {"Skärmen: 2560 × 1440 @ 165 Hz.",
          "Skärmen: tvåtusen femhundrasextio gånger tusen fyrahundrafyrtio i "
          "hundrasextiofem hertz."},

@@ -13073,4 +13073,125 @@ std::optional<std::u32string> at_signs_before_rates_as(std::u32string_view chars
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// Whether one of `words` starts at `pos`, its first letter in either case.
+bool any_word_at_either_case(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> words) {
+    const char32_t first = char_at(chars, pos);
+    const char32_t lower = first >= 'A' && first <= 'Z' ? first + 32 : first;
+    return std::any_of(words.begin(), words.end(), [&](std::u32string_view word) {
+        return !word.empty() && word[0] == lower && starts_with(chars, pos + 1, word.substr(1));
+    });
+}
+
+// The length of the word of `words` at `pos` (first letter in either case), before a blank; 0 when
+// none stands there.
+size_t line_word_length(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> words) {
+    for (const std::u32string_view word : words) {
+        if (any_word_at_either_case(chars, pos, {word}) && char_at(chars, pos + word.size()) == ' ') {
+            return word.size();
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::optional<std::u32string> lettered_lines_a_lowered(std::u32string_view chars,
+                                                       std::initializer_list<std::u32string_view> line_words,
+                                                       std::initializer_list<std::u32string_view> joiners,
+                                                       bool first_too) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    size_t pos = 0;
+    while (pos < chars.size()) {
+        const size_t word = pos > 0 && is_alphanumeric(chars[pos - 1]) ? 0 : line_word_length(chars, pos, line_words);
+        if (word == 0) {
+            ++pos;
+            continue;
+        }
+        pos += word + 1;
+        for (bool first = true;; first = false) {
+            const size_t digits_end = digit_run_end(chars, pos);
+            const char32_t letter = char_at(chars, digits_end);
+            const size_t end = letter >= 'A' && letter <= 'Z' ? digits_end + 1 : digits_end;
+            if (digits_end == pos || digits_end > pos + 3 || is_alphanumeric(char_at(chars, end))) {
+                break;
+            }
+            if (letter == 'A' && (first_too || !first)) {
+                insert_at(out, chars, copied, digits_end, U"a");
+                copied = end;
+            }
+            pos = end;
+            const auto joiner = std::find_if(joiners.begin(), joiners.end(),
+                                             [&](std::u32string_view j) { return starts_with(chars, pos, j); });
+            if (joiner == joiners.end()) {
+                break;
+            }
+            pos += joiner->size();
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> spaced_alternating_tildes_glued(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 3; i < chars.size(); ++i) {
+        if (chars[i] != '~' || chars[i - 1] != ' ' || chars[i - 2] != 'V' || is_alphanumeric(char_at(chars, i + 1))) {
+            continue;
+        }
+        const size_t number_end = chars[i - 3] == ' ' ? i - 3 : i - 2;
+        if (number_end == 0 || !is_ascii_digit(chars[number_end - 1])) {
+            continue;
+        }
+        insert_at(out, chars, copied, i - 1, U"");
+        copied = i;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> short_counts_scaled(std::u32string_view chars, char32_t mark,
+                                                  const ShortScaleWords & scales,
+                                                  std::initializer_list<std::u32string_view> count_words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const bool after_number =
+            pos > 0 && (is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '.' || chars[pos - 1] == ',');
+        if (!is_ascii_digit(chars[pos]) || chars[pos] == '0' || after_number) {
+            continue;
+        }
+        const size_t whole_end = digit_run_end(chars, pos);
+        size_t end = whole_end;
+        if ((char_at(chars, end) == '.' || char_at(chars, end) == ',') && is_ascii_digit(char_at(chars, end + 1))) {
+            end = digit_run_end(chars, end + 1);
+            if (end > whole_end + 3) {
+                pos = end;
+                continue;
+            }
+        }
+        const char32_t scale = char_at(chars, end);
+        if (whole_end > pos + 3 || (scale != 'k' && scale != 'K' && scale != 'M') || char_at(chars, end + 1) != ' ' ||
+            !any_word_at_either_case(chars, end + 2, count_words)) {
+            pos = end;
+            continue;
+        }
+        if (end == pos + 1 && chars[pos] == '1') {
+            insert_at(out, chars, copied, pos, scale == 'M' ? scales.million_one : scales.thousand_one);
+        } else {
+            insert_at(out, chars, copied, whole_end, U"");
+            if (end > whole_end) {
+                out->push_back(mark);
+                out->append(chars.substr(whole_end + 1, end - whole_end - 1));
+            }
+            out->push_back(' ');
+            out->append(scale == 'M' ? scales.millions : scales.thousands);
+        }
+        copied = end + 1;
+        pos = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

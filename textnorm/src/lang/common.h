@@ -4328,4 +4328,37 @@ std::optional<std::u32string> memory_speed_hyphens_apart(std::u32string_view cha
 // a letter or digit (an e-mail address keeps its sign). Nothing when it holds none.
 std::optional<std::u32string> at_signs_before_rates_as(std::u32string_view chars, std::u32string_view word);
 
+// The text with the capital A after a line's number written small ("buss 5 eller 12A" as "buss 5
+// eller 12a"), so that it reads as a letter and not as amperes: one of `line_words` (its first
+// letter in either case) after no letter or digit, a blank, then one to three ASCII digits with
+// perhaps one capital glued after them and no letter or digit after that; more such numbers may
+// follow, each after one of `joiners` (", ", " og "). The first number's A only when `first_too`
+// (a grammar may read "buss 5A" itself). Nothing when it holds none.
+std::optional<std::u32string> lettered_lines_a_lowered(std::u32string_view chars,
+                                                       std::initializer_list<std::u32string_view> line_words,
+                                                       std::initializer_list<std::u32string_view> joiners,
+                                                       bool first_too);
+
+// The text with the blank dropped between volts and the tilde of an alternating current ("230 V ~
+// 50 Hz" as "230 V~ 50 Hz"), so that alternating_volts reads it: a digit, perhaps a blank, "V", a
+// blank and "~" with no letter or digit after it. Nothing when it holds none.
+std::optional<std::u32string> spaced_alternating_tildes_glued(std::u32string_view chars);
+
+// The words for a count written short in thousands or millions; those for one stand for "1k" and
+// "1M" whole ("tusen", "en million").
+struct ShortScaleWords {
+    std::u32string_view thousand_one;
+    std::u32string_view thousands;
+    std::u32string_view million_one;
+    std::u32string_view millions;
+};
+// The text with each count written short before what it counts ("1,2k liker", "3.4M views") as
+// its number with `mark` for its decimal point, a blank and its scale's word ("1,2 tusen liker",
+// "3,4 millioner views"): one to three ASCII digits not led by 0 after no letter, digit, point or
+// comma, perhaps a point or a comma and one or two digits, "k", "K" or "M", a blank and a word that
+// one of `count_words` starts (its first letter in either case). Nothing when it holds none.
+std::optional<std::u32string> short_counts_scaled(std::u32string_view chars, char32_t mark,
+                                                  const ShortScaleWords & scales,
+                                                  std::initializer_list<std::u32string_view> count_words);
+
 }  // namespace talvex_textnorm::lang::common

@@ -399,6 +399,23 @@ public:
         if (std::optional<std::u32string> sets = common::losing_tiebreaks_as_colons(out ? *out : text)) {
             out = std::move(sets);
         }
+        // Linie 12A: a line's letter, no amperes.
+        if (std::optional<std::u32string> lines = common::lettered_lines_a_lowered(
+                out ? *out : text,
+                {U"bus", U"busse", U"buslinie", U"buslinien", U"linie", U"linien", U"straßenbahn", U"tram"},
+                {U", ", U" und ", U" oder ", U" / ", U"/"}, true)) {
+            out = std::move(lines);
+        }
+        // 1,2k Likes: a count in thousands or millions.
+        if (std::optional<std::u32string> counts = common::short_counts_scaled(
+                out ? *out : text, U',', {U"ein tausend", U"tausend", U"eine million", U"millionen"},
+                {U"like", U"aufruf", U"follower", U"abonnent", U"view", U"kommentar", U"klick", U"stimme", U"fan"})) {
+            out = std::move(counts);
+        }
+        // 230 V ~ 50 Hz: the tilde of an alternating current after a blank.
+        if (std::optional<std::u32string> tildes = common::spaced_alternating_tildes_glued(out ? *out : text)) {
+            out = std::move(tildes);
+        }
         // 230 V~: the tilde of an alternating current, no "ungefähr".
         if (std::optional<std::u32string> volts = common::alternating_volts(out ? *out : text)) {
             out = std::move(volts);

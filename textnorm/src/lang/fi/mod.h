@@ -97,7 +97,17 @@ public:
         // 6–7 (3), a set lost in a tie-break; 230 V~; M4,5, a magnitude; 1,5×.
         return common::rewrite_in_turn(
             chars, std::move(out),
-            {common::losing_tiebreaks_apart, common::alternating_volts, common::magnitudes_apart,
+            {// Bussi 12A: a line's letter, no amperes.
+             [](std::u32string_view c) {
+                 return common::lettered_lines_a_lowered(
+                     c,
+                     {U"bussi", U"bussilla", U"bussit", U"bussilinja", U"bussilinjalla", U"linja", U"linjalla",
+                      U"linjan", U"linjat", U"raitiovaunu", U"ratikka"},
+                     {U", ", U" ja ", U" tai ", U" / ", U"/"}, true);
+             },
+             // 230 V ~ 50 Hz: the tilde of an alternating current after a blank.
+             common::spaced_alternating_tildes_glued, common::losing_tiebreaks_apart, common::alternating_volts,
+             common::magnitudes_apart,
              // DDR5-5600: a memory's kind and its speed.
              common::memory_speed_hyphens_apart,
              // 1920 × 1080 @ 144 Hz: a resolution at a refresh rate.
