@@ -915,6 +915,8 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         {"Elkedlen: 230 V~ 50 Hz.", "Elkedlen: tohundrede og tredive volt halvtreds hertz."},
         {"Mærkepladen: 230 V ~ 50 Hz. Tag bus 5 eller 12A, laderen giver 2A.",
          "Mærkepladen: tohundrede og tredive volt halvtreds hertz. Tag bus fem eller tolv a, laderen giver to A."},
+        {"Jeg løb 8,4 km i tempo 5:32 /km.",
+         "Jeg løb otte komma fire kilometer i tempo fem toogtredive per kilometer."},
         {"Opslaget fik 1,2k likes og 3,4M visninger.",
          "Opslaget fik en komma to tusind likes og tre komma fire millioner visninger."},
         {"Skærmen: 2560 × 1440 @ 165 Hz, 16 GB DDR5-5600. Skriv til lars@5.dk.",

@@ -1051,7 +1051,9 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         {"Hän hävisi ensimmäisen erän 6–7 (3).", "Hän hävisi ensimmäisen erän kuusi seitsemän (kolme)."},
         {"Vedenkeitin: 230 V~ 50 Hz.", "Vedenkeitin: kaksisataakolmekymmentä volttia viisikymmentä hertsiä."},
         {"Arvokilpi: 230 V ~ 50 Hz. Bussit 5 ja 12A kulkevat asemalle, laturi antaa 2A.",
-         "Arvokilpi: kaksisataakolmekymmentä volttia viisikymmentä hertsiä. Bussit viisi ja kaksitoista a kulkevat "
+         "Arvokilpi: kaksisataakolmekymmentä volttia viisikymmentä hertsiä. Bussit viisi ja kaksitoista a kulkevat " {
+             "Kortti ****1234 veloitettiin, vauhti oli 5:32 /km.",
+             "Kortti **** yksi kaksi kolme neljä veloitettiin, vauhti oli viisi kolmekymmentäkaksi kilometrillä."},
          "asemalle, laturi antaa kaksi ampeeria."},
         {"Näyttö: 2560 × 1440 @ 165 Hz, 16 Gt DDR5-5600.",
          "Näyttö: kaksituhattaviisisataakuusikymmentä kertaa tuhatneljäsataaneljäkymmentä taajuudella "

@@ -13194,4 +13194,49 @@ std::optional<std::u32string> short_counts_scaled(std::u32string_view chars, cha
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> glued_masks_parted(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    size_t pos = 0;
+    while (pos < chars.size()) {
+        const char32_t sign = chars[pos];
+        if ((sign != '*' && sign != 'X') || (pos > 0 && (is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '*'))) {
+            ++pos;
+            continue;
+        }
+        size_t end = pos;
+        while (end < chars.size() && chars[end] == sign) {
+            ++end;
+        }
+        const size_t digits_end = digit_run_end(chars, end);
+        if (end - pos >= 4 && digits_end >= end + 2 && digits_end <= end + 6 &&
+            !is_alphanumeric(char_at(chars, digits_end))) {
+            insert_at(out, chars, copied, end, U" ");
+        }
+        pos = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> spaced_pace_slashes_glued(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(U':'); colon != std::u32string_view::npos; colon = chars.find(U':', colon + 1)) {
+        size_t minutes = colon;
+        while (minutes > 0 && colon - minutes < 3 && is_ascii_digit(chars[minutes - 1])) {
+            --minutes;
+        }
+        const bool led = minutes > 0 &&
+                         (is_ascii_digit(chars[minutes - 1]) || chars[minutes - 1] == ':' || chars[minutes - 1] == '.');
+        const size_t blank = colon + 3;
+        if (minutes == colon || colon - minutes > 2 || led || digit_run_end(chars, colon + 1) != blank ||
+            !starts_with(chars, blank, U" /km") || is_alphanumeric(char_at(chars, blank + 4))) {
+            continue;
+        }
+        insert_at(out, chars, copied, blank, U"");
+        copied = blank + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4361,4 +4361,14 @@ std::optional<std::u32string> short_counts_scaled(std::u32string_view chars, cha
                                                   const ShortScaleWords & scales,
                                                   std::initializer_list<std::u32string_view> count_words);
 
+// The text with a blank between a card's mask and the digits glued after it ("****1234" as "****
+// 1234"), so that masked_digits_apart reads them: four or more "*" or "X" after no letter, digit
+// or mask sign, then two to six ASCII digits and no letter or digit. Nothing when it holds none.
+std::optional<std::u32string> glued_masks_parted(std::u32string_view chars);
+
+// The text with the blank dropped before "/km" after a pace ("5:32 /km" as "5:32/km"), so that
+// pace_per_km finds it: one or two ASCII digits after no digit, ":" or ".", a colon, two digits,
+// a blank and "/km" with no letter or digit after it. Nothing when it holds none.
+std::optional<std::u32string> spaced_pace_slashes_glued(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

@@ -101,7 +101,6 @@ class Danish : public pipeline::Grammar {
              },
              // 7–6(5), 12(3): a bracketed count glued to a number, read apart.
              common::bracketed_count_apart,
-             // 6–7 (3), a set lost in a tie-break; 230 V~; M4,5, a magnitude; 1,5×.
              // Bus 12A: a line's letter, no amperes.
              [](std::u32string_view c) {
                  return common::lettered_lines_a_lowered(c,
@@ -115,9 +114,12 @@ class Danish : public pipeline::Grammar {
                                                     {U"lik", U"visning", U"følger", U"abonnent", U"deling",
                                                      U"kommentar", U"afspilning", U"stemme", U"view", U"follower"});
              },
+             // 5:32 /km: a pace.
+             common::spaced_pace_slashes_glued,
              // 230 V ~ 50 Hz: the tilde of an alternating current after a blank.
-             common::spaced_alternating_tildes_glued, common::losing_tiebreaks_apart, common::alternating_volts,
-             common::magnitudes_apart,
+             common::spaced_alternating_tildes_glued,
+             // 6–7 (3), a set lost in a tie-break; 230 V~; M4,5, a magnitude; 1,5×.
+             common::losing_tiebreaks_apart, common::alternating_volts, common::magnitudes_apart,
              // DDR5-5600: a memory's kind and its speed.
              common::memory_speed_hyphens_apart,
              // 1920 × 1080 @ 144 Hz: a resolution at a refresh rate.

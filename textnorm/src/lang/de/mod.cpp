@@ -416,6 +416,17 @@ public:
         if (std::optional<std::u32string> tildes = common::spaced_alternating_tildes_glued(out ? *out : text)) {
             out = std::move(tildes);
         }
+        // ****1234: a card's last digits one by one.
+        if (std::optional<std::u32string> masks = common::glued_masks_parted(out ? *out : text)) {
+            out = std::move(masks);
+        }
+        if (std::optional<std::u32string> masked = common::masked_digits_apart(out ? *out : text)) {
+            out = std::move(masked);
+        }
+        // 5:32 /km: a pace.
+        if (std::optional<std::u32string> paces = common::spaced_pace_slashes_glued(out ? *out : text)) {
+            out = std::move(paces);
+        }
         // 230 V~: the tilde of an alternating current, no "ungefähr".
         if (std::optional<std::u32string> volts = common::alternating_volts(out ? *out : text)) {
             out = std::move(volts);

@@ -182,6 +182,10 @@ class Dutch : public pipeline::Grammar {
                      c, U',', {U"duizend", U"duizend", U"een miljoen", U"miljoen"},
                      {U"like", U"view", U"volger", U"weergave", U"abonnee", U"reactie", U"stem", U"follower"});
              },
+             // ****1234: a card's last digits one by one.
+             common::glued_masks_parted, common::masked_digits_apart,
+             // 5:32 /km: a pace.
+             common::spaced_pace_slashes_glued,
              // 230 V ~ 50 Hz: the tilde of an alternating current after a blank.
              common::spaced_alternating_tildes_glued, common::losing_tiebreaks_apart, common::alternating_volts,
              common::magnitudes_apart,

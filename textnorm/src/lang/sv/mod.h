@@ -122,6 +122,8 @@ class Swedish : public pipeline::Grammar {
                                                     {U"gilla", U"lik", U"visning", U"följare", U"prenumerant",
                                                      U"delning", U"kommentar", U"röst", U"view", U"follower"});
              },
+             // ****1234: a card's last digits one by one.
+             common::glued_masks_parted, common::masked_digits_apart,
              // 230 V ~ 50 Hz: the tilde of an alternating current after a blank.
              common::spaced_alternating_tildes_glued, common::losing_tiebreaks_apart, common::alternating_volts,
              // 1920 × 1080 @ 144 Hz: a resolution at a refresh rate.
