@@ -917,6 +917,9 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
          "Mærkepladen: tohundrede og tredive volt halvtreds hertz. Tag bus fem eller tolv a, laderen giver to A."},
         {"Jeg løb 8,4 km i tempo 5:32 /km.",
          "Jeg løb otte komma fire kilometer i tempo fem toogtredive per kilometer."},
+        {"Reference: 1234567890, serienummer: SN 4829-3321-77. Løbet på 10 km tog 45:12.",
+         "Reference: et to tre fire fem seks syv otte ni nul, serienummer: SN fire otte to ni tre tre to et syv syv. "
+         "Løbet på ti kilometer tog femogfyrre minutter og tolv sekunder."},
         {"Opslaget fik 1,2k likes og 3,4M visninger.",
          "Opslaget fik en komma to tusind likes og tre komma fire millioner visninger."},
         {"Skærmen: 2560 × 1440 @ 165 Hz, 16 GB DDR5-5600. Skriv til lars@5.dk.",

@@ -1495,12 +1495,11 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
          "Der Anteil der fünfzehn bis vier und sechzig Jährigen beträgt vier und sechzig prozent."},
         {"Wasserkocher: 230 V~ 50 Hz.", "Wasserkocher: zwei hundert dreißig volt fünfzig hertz."},
         {"Typenschild: 230 V ~ 50 Hz. Nehmen Sie die Linie 5 oder 12A, das Netzteil liefert 2A.",
-         "Typenschild: zwei hundert dreißig volt fünfzig hertz. Nehmen Sie die Linie fünf oder zwölf a, das Netzteil " {
-             "Die Karte mit der Endung ****1234 wurde belastet, die Pace lag bei 5:32 /km.",
-             "Die Karte mit der Endung **** eins zwei drei vier wurde belastet, die Pace lag bei fünf zwei und dreißig "
-             "pro "
-             "kilometer."},
+         "Typenschild: zwei hundert dreißig volt fünfzig hertz. Nehmen Sie die Linie fünf oder zwölf a, das Netzteil "
          "liefert zwei ampere."},
+        {"Die Karte mit der Endung ****1234 wurde belastet, die Pace lag bei 5:32 /km.",
+         "Die Karte mit der Endung **** eins zwei drei vier wurde belastet, die Pace lag bei fünf zwei und dreißig pro "
+         "kilometer."},
         {"Der Post hat 1,2k Likes.", "Der Post hat eins komma zwei tausend Likes."},
         {"Odds 5/2 auf einen Heimsieg; die Quote 1/3 wurde erreicht.",
          "Odds fünf zu zwei auf einen Heimsieg; die Quote ein drittel wurde erreicht."},

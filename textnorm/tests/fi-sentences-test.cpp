@@ -1051,10 +1051,10 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         {"Hän hävisi ensimmäisen erän 6–7 (3).", "Hän hävisi ensimmäisen erän kuusi seitsemän (kolme)."},
         {"Vedenkeitin: 230 V~ 50 Hz.", "Vedenkeitin: kaksisataakolmekymmentä volttia viisikymmentä hertsiä."},
         {"Arvokilpi: 230 V ~ 50 Hz. Bussit 5 ja 12A kulkevat asemalle, laturi antaa 2A.",
-         "Arvokilpi: kaksisataakolmekymmentä volttia viisikymmentä hertsiä. Bussit viisi ja kaksitoista a kulkevat " {
-             "Kortti ****1234 veloitettiin, vauhti oli 5:32 /km.",
-             "Kortti **** yksi kaksi kolme neljä veloitettiin, vauhti oli viisi kolmekymmentäkaksi kilometrillä."},
+         "Arvokilpi: kaksisataakolmekymmentä volttia viisikymmentä hertsiä. Bussit viisi ja kaksitoista a kulkevat "
          "asemalle, laturi antaa kaksi ampeeria."},
+        {"Kortti ****1234 veloitettiin, vauhti oli 5:32 /km.",
+         "Kortti **** yksi kaksi kolme neljä veloitettiin, vauhti oli viisi kolmekymmentäkaksi kilometrillä."},
         {"Näyttö: 2560 × 1440 @ 165 Hz, 16 Gt DDR5-5600.",
          "Näyttö: kaksituhattaviisisataakuusikymmentä kertaa tuhatneljäsataaneljäkymmentä taajuudella "
          "satakuusikymmentäviisi hertsiä, kuusitoista gigatavua DDR viisi viisituhattakuusisataa."},

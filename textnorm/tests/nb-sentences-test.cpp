@@ -894,6 +894,9 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         {"Plata: 230 V ~ 50 Hz. Ta buss 5 eller 12A, laderen gir 2A.",
          "Plata: to hundre og tretti volt femti hertz. Ta buss fem eller tolv a, laderen gir to ampere."},
         {"Jeg løp 8,4 km i tempo 5:32 /km.", "Jeg løp åtte komma fire kilometer i tempo fem trettito per kilometer."},
+        {"Referanse: 1234567890, serienummer: SN 4829-3321-77, SN 12. Løpet på 10 km tok 45:12, turen tok 2:15.",
+         "Referanse: en to tre fire fem seks sju åtte ni null, serienummer: SN fire åtte to ni tre tre to en sju sju, "
+         "SN tolv. Løpet på ti kilometer tok førtifem minutter og tolv sekunder, turen tok to femten."},
         {"Innlegget fikk 1,2k liker, 1k følgere og 3,4M visninger på 4K.",
          "Innlegget fikk en komma to tusen liker, tusen følgere og tre komma fire millioner visninger på fire K."},
         {"Skjermen: 2560 × 1440 @ 165 Hz, 16 GB DDR5-5600. Skriv til ola7@144Hz.no.",

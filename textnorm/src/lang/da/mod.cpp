@@ -286,10 +286,10 @@ std::string race_words(const common::TimedRace & race) {
 
 // Without a fraction a race time stands after a verb of running or swimming or a word for the
 // time: løb 1:23 is løb et minut og treogtyve sekunder, kl. 1:23 a clock time; so is a second one
-// after it: løb 1:23, hun 1:25; and one after a distance and på: 10 km på 52:14.
-constexpr std::u32string_view RACE_WORDS[] = {U"løb",        U"løber",          U"løb på", U"svømmede", U"svømmede på",
-                                              U"svømmer",    U"tiden",          U"tid på", U"km på",    U"kilometer på",
-                                              U"maraton på", U"halvmaraton på", U"tid:"};
+// after it: løb 1:23, hun 1:25; and one after a distance and på or tog: 10 km på 52:14.
+constexpr std::u32string_view RACE_WORDS[] = {
+    U"løb",   U"løber",        U"løb på",     U"svømmede",       U"svømmede på", U"svømmer", U"tiden",        U"tid på",
+    U"km på", U"kilometer på", U"maraton på", U"halvmaraton på", U"tid:",        U"km tog",  U"kilometer tog"};
 
 std::optional<common::TimedRace> race_at(std::u32string_view chars, size_t pos) {
     std::optional<common::TimedRace> race = common::timed_race(chars, pos, true);
@@ -430,17 +430,65 @@ constexpr int32_t IDENTIFIER = WHITELIST * 1000 + 905;
 constexpr int64_t IDENTIFIER_WEIGHT = 1010000;
 
 std::optional<common::DigitWords> identifier_at(std::u32string_view chars, size_t p) {
-    return common::identifier_digits(
-        chars, p,
-        {U"CPR-nr.",      U"CPR-nr",        U"CPR-nummer",     U"CPR:",          U"CPR-nr.:",       U"CVR-nr.",
-         U"CVR-nr",       U"CVR-nummer",    U"CVR:",           U"Kontonr.",      U"kontonr.",       U"Kontonr.:",
-         U"Kontonummer",  U"kontonummer",   U"Kontonummer:",   U"Reg.nr.",       U"reg.nr.",        U"Kundenummer",
-         U"kundenummer",  U"Kundenummer:",  U"Ordrenummer",    U"ordrenummer",   U"Ordrenummer:",   U"Policenummer",
-         U"policenummer", U"Policenummer:", U"Fakturanummer",  U"fakturanummer", U"Fakturanummer:", U"kundenummer:",
-         U"ordrenummer:", U"policenummer:", U"fakturanummer:", U"Chipnummer",    U"chipnummer",     U"Chipnummer:",
-         U"Chipnr.",      U"chipnr.",       U"Chipnr.:",       U"Kundenr.",      U"kundenr.",       U"Ordrenr.",
-         U"ordrenr."},
-        NEUTER_DIGITS);
+    return common::identifier_digits(chars, p,
+                                     {U"CPR-nr.",
+                                      U"CPR-nr",
+                                      U"CPR-nummer",
+                                      U"CPR:",
+                                      U"CPR-nr.:",
+                                      U"CVR-nr.",
+                                      U"CVR-nr",
+                                      U"CVR-nummer",
+                                      U"CVR:",
+                                      U"Kontonr.",
+                                      U"kontonr.",
+                                      U"Kontonr.:",
+                                      U"Kontonummer",
+                                      U"kontonummer",
+                                      U"Kontonummer:",
+                                      U"Reg.nr.",
+                                      U"reg.nr.",
+                                      U"Kundenummer",
+                                      U"kundenummer",
+                                      U"Kundenummer:",
+                                      U"Ordrenummer",
+                                      U"ordrenummer",
+                                      U"Ordrenummer:",
+                                      U"Policenummer",
+                                      U"policenummer",
+                                      U"Policenummer:",
+                                      U"Fakturanummer",
+                                      U"fakturanummer",
+                                      U"Fakturanummer:",
+                                      U"kundenummer:",
+                                      U"ordrenummer:",
+                                      U"policenummer:",
+                                      U"fakturanummer:",
+                                      U"Chipnummer",
+                                      U"chipnummer",
+                                      U"Chipnummer:",
+                                      U"Chipnr.",
+                                      U"chipnr.",
+                                      U"Chipnr.:",
+                                      U"Kundenr.",
+                                      U"kundenr.",
+                                      U"Ordrenr.",
+                                      U"ordrenr.",
+                                      U"Reference",
+                                      U"reference",
+                                      U"Reference:",
+                                      U"Referencenummer",
+                                      U"referencenummer",
+                                      U"Referencenummer:",
+                                      U"Ref.",
+                                      U"Ref.nr.",
+                                      U"Serienummer",
+                                      U"serienummer",
+                                      U"Serienummer:",
+                                      U"Serienr.",
+                                      U"SN",
+                                      U"S/N"},
+                                     NEUTER_DIGITS);
 }
 
 // A rating in stars of three or more: ★★★★☆ is fire ud af fem stjerner.
