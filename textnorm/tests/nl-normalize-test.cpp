@@ -821,6 +821,10 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
          "honderdvijfenzestig hertz."},
         {"De beving was M4,5 en de zoom 1,5×.", "De beving was M vier komma vijf en de zoom een komma vijf keer."},
         {"Odds 5/2 op een thuiszege.", "Odds vijf tegen twee op een thuiszege."},
+        {"De odds zijn 3:1, de stand is 3:1.", "De odds zijn drie tegen een, de stand is drie een."},
+        {"Referentie: 1234567890, serienummer: SN 4829-3321-77.",
+         "Referentie: een twee drie vier vijf zes zeven acht negen nul, serienummer: SN vier acht twee negen drie drie "
+         "twee een zeven zeven."},
         {"Verdun 1:10 met water.", "Verdun een op tien met water."},
         {"File bij km 123 op de A2.", "File bij kilometer honderddrieëntwintig op de A twee."},
         {"Bloeddruk 120/80 mmHg, eerder 135/85 mmHg.",

@@ -13239,4 +13239,35 @@ std::optional<std::u32string> spaced_pace_slashes_glued(std::u32string_view char
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> odds_colons_as(std::u32string_view chars,
+                                             std::initializer_list<std::u32string_view> words,
+                                             std::initializer_list<std::u32string_view> links,
+                                             std::u32string_view word) {
+    const auto among_words = [](std::initializer_list<std::u32string_view> list, const std::u32string & found) {
+        return std::find(list.begin(), list.end(), found) != list.end();
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find(':'); p != std::u32string_view::npos; p = chars.find(':', p + 1)) {
+        const size_t start = digit_run_start(chars, p, 4);
+        const size_t end = digit_run_end(chars, p + 1);
+        if (start == p || p - start > 3 || start < copied || end == p + 1 || end - p > 4 || start < 2 ||
+            !blank_at(chars, start - 1) || is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == ':' ||
+            (text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        std::pair<std::u32string, size_t> before = lower_word_before(chars, start - 1);
+        if (among_words(links, before.first) && before.second >= 2 && blank_at(chars, before.second - 1)) {
+            before = lower_word_before(chars, before.second - 1);
+        }
+        if (!among_words(words, before.first)) {
+            continue;
+        }
+        insert_at(out, chars, copied, p, U" ");
+        out->append(word).append(U" ");
+        copied = p + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

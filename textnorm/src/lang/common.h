@@ -4371,4 +4371,13 @@ std::optional<std::u32string> glued_masks_parted(std::u32string_view chars);
 // a blank and "/km" with no letter or digit after it. Nothing when it holds none.
 std::optional<std::u32string> spaced_pace_slashes_glued(std::u32string_view chars);
 
+// The text with the colon of odds written as `word` between blanks ("Oddset är 3:1" as "Oddset är
+// 3 mot 1"): one to three ASCII digits each side after one of `words` (lower case) and a blank,
+// perhaps with one of `links` and a blank between, no letter, digit or colon after, nor a point
+// or a comma and a digit. Nothing when it holds none.
+std::optional<std::u32string> odds_colons_as(std::u32string_view chars,
+                                             std::initializer_list<std::u32string_view> words,
+                                             std::initializer_list<std::u32string_view> links,
+                                             std::u32string_view word);
+
 }  // namespace talvex_textnorm::lang::common

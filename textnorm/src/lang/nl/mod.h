@@ -201,6 +201,12 @@ class Dutch : public pipeline::Grammar {
                 common::odds_slashes_as(out ? *out : chars, {U"odds", U"quotering", U"quotum"}, U"tegen")) {
             out = std::move(odds);
         }
+        // De odds zijn 3:1.
+        if (std::optional<std::u32string> odds =
+                common::odds_colons_as(out ? *out : chars, {U"odds", U"quotering"},
+                                       {U"zijn", U"waren", U"is", U"staan", U"stonden"}, U"tegen")) {
+            out = std::move(odds);
+        }
         if (std::optional<std::u32string> ratios =
                 common::ratio_colons_as(out ? *out : chars, {U"verdun", U"meng"}, {U"van", U"in"}, U"op")) {
             out = std::move(ratios);

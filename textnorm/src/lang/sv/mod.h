@@ -133,6 +133,10 @@ class Swedish : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::odds_slashes_as(c, {U"odds", U"oddset"}, U"mot");
              },
+             // Oddset är 3:1.
+             [](std::u32string_view c) {
+                 return common::odds_colons_as(c, {U"odds", U"oddset", U"oddsen"}, {U"är", U"var", U"blir"}, U"mot");
+             },
              [](std::u32string_view c) {
                  return common::ratio_colons_as(c, {U"späd", U"utspädning", U"blandning"}, {}, U"till");
              }});
