@@ -1501,6 +1501,11 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
          "Die Karte mit der Endung **** eins zwei drei vier wurde belastet, die Pace lag bei fünf zwei und dreißig pro "
          "kilometer."},
         {"Der Post hat 1,2k Likes.", "Der Post hat eins komma zwei tausend Likes."},
+        {"Seriennummer: SN 4829-3321-77, Referenz: 1234567890, SN 12.",
+         "Seriennummer: SN vier acht zwei neun strich drei drei zwei eins strich sieben sieben, Referenz: eins zwei "
+         "drei vier fünf sechs sieben acht neun null, SN zwölf."},
+        {"Um 8h geht es los, Treffen um 20h; die Frist wurde um 30h verlängert.",
+         "Um acht uhr geht es los, Treffen um zwanzig uhr; die Frist wurde um dreißig stunden verlängert."},
         {"Odds 5/2 auf einen Heimsieg; die Quote 1/3 wurde erreicht.",
          "Odds fünf zu zwei auf einen Heimsieg; die Quote ein drittel wurde erreicht."},
         {"Sie verlor den ersten Satz 6–7 (3).", "Sie verlor den ersten Satz sechs zu sieben (drei)."},

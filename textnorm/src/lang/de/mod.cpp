@@ -288,6 +288,34 @@ std::optional<std::u32string> floors_of_building(std::u32string_view chars) {
     return out;
 }
 
+// The text with the h of an hour after um written as Uhr: um 20h as um 20 Uhr, a clock time and
+// no hours' length. One or two digits up to 24 after "um " or "Um " and "h" with no letter or digit
+// after. Nothing when it holds none.
+std::optional<std::u32string> hours_after_um_as_clock(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t m = chars.find(U"m "); m != std::u32string_view::npos; m = chars.find(U"m ", m + 1)) {
+        const size_t hour = m + 2;
+        const size_t hour_end = common::digit_run_end(chars, hour);
+        const bool word_start =
+            m > 0 && (chars[m - 1] == 'u' || chars[m - 1] == 'U') && (m == 1 || !common::is_alphanumeric(chars[m - 2]));
+        if (!word_start || hour_end == hour || hour_end > hour + 2 || common::char_at(chars, hour_end) != 'h' ||
+            common::is_alphanumeric(common::char_at(chars, hour_end + 1)) ||
+            std::stoi(text::encode_utf8(chars.substr(hour, hour_end - hour))) > 24) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, hour_end - copied)).append(U" Uhr");
+        copied = hour_end + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 constexpr std::array<std::string_view, 10> PHONE_DIGITS = {"null", "eins",  "zwei",   "drei", "vier",
                                                            "fünf", "sechs", "sieben", "acht", "neun"};
 
@@ -369,6 +397,10 @@ public:
         // Etage 4/9, 4/9 OG: a floor of a building's floors, no fraction.
         if (std::optional<std::u32string> floors = floors_of_building(out ? *out : text)) {
             out = std::move(floors);
+        }
+        // um 20h: a clock time.
+        if (std::optional<std::u32string> hours = hours_after_um_as_clock(out ? *out : text)) {
+            out = std::move(hours);
         }
         // 67′: a match's minute.
         if (std::optional<std::u32string> minutes = common::match_minutes_as(out ? *out : text, U". Minute")) {
