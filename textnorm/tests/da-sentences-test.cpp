@@ -920,6 +920,9 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         {"Reference: 1234567890, serienummer: SN 4829-3321-77. Løbet på 10 km tog 45:12.",
          "Reference: et to tre fire fem seks syv otte ni nul, serienummer: SN fire otte to ni tre tre to et syv syv. "
          "Løbet på ti kilometer tog femogfyrre minutter og tolv sekunder."},
+        {"Timen er i lokale 2.14, prøven i lokale 3.014, og rum 2.500 koster 2.140 kr.",
+         "Timen er i lokale to fjorten, prøven i lokale tre nul fjorten, og rum to tusind femhundrede koster to tusind "
+         "hundrede og fyrre kroner."},
         {"Opslaget fik 1,2k likes og 3,4M visninger.",
          "Opslaget fik en komma to tusind likes og tre komma fire millioner visninger."},
         {"Skærmen: 2560 × 1440 @ 165 Hz, 16 GB DDR5-5600. Skriv til lars@5.dk.",

@@ -822,6 +822,8 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         {"De beving was M4,5 en de zoom 1,5×.", "De beving was M vier komma vijf en de zoom een komma vijf keer."},
         {"Odds 5/2 op een thuiszege.", "Odds vijf tegen twee op een thuiszege."},
         {"De odds zijn 3:1, de stand is 3:1.", "De odds zijn drie tegen een, de stand is drie een."},
+        {"De 10 km duurde 45:12, de reis duurde 2:15.",
+         "De tien kilometer duurde vijfenveertig minuten en twaalf seconden, de reis duurde twee uur vijftien."},
         {"Referentie: 1234567890, serienummer: SN 4829-3321-77.",
          "Referentie: een twee drie vier vijf zes zeven acht negen nul, serienummer: SN vier acht twee negen drie drie "
          "twee een zeven zeven."},

@@ -962,6 +962,8 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Odds 5/2 på hemmaseger.", "Odds fem mot två på hemmaseger."},
         {"Oddset är 3:1, odds 5:2, men ställningen är 3:1.",
          "Oddset är tre mot ett, odds fem mot två, men ställningen är tre ett."},
+        {"Loppet på 10 km tog 45:12, resan tog 2:15.",
+         "Loppet på tio kilometer tog fyrtiofem minuter och tolv sekunder, resan tog två femton."},
         {"Kl 1:10 blandas degen.", "Kl ett tio blandas degen."},
         {"Späd 1:10 med vatten.", "Späd ett till tio med vatten."},
         {"Kursen ger 7,5 hp.", "Kursen ger sju komma fem högskolepoäng."},

@@ -491,6 +491,33 @@ std::optional<common::DigitWords> identifier_at(std::u32string_view chars, size_
                                      NEUTER_DIGITS);
 }
 
+// A room's number after its word, its floor before the point: lokale 2.14 is lokale to fjorten,
+// lokale 3.014 lokale tre nul fjorten.
+constexpr int32_t ROOM = WHITELIST * 1000 + 930;
+constexpr int64_t ROOM_WEIGHT = 1010000;
+
+std::optional<common::DigitWords> room_at(std::u32string_view chars, size_t p) {
+    static constexpr std::u32string_view ROOM_WORDS[] = {U"lokale", U"Lokale", U"rum", U"Rum", U"lok.", U"Lok."};
+    const size_t floor_end = common::digit_run_end(chars, p);
+    const size_t room_end = common::char_at(chars, floor_end) == '.' ? common::digit_run_end(chars, floor_end + 1) : 0;
+    const char32_t after = common::char_at(chars, room_end);
+    if (floor_end == p || floor_end > p + 2 || room_end < floor_end + 3 || room_end > floor_end + 4 ||
+        common::is_alphanumeric(after) ||
+        (text::among(U".,", after) && common::is_ascii_digit(common::char_at(chars, room_end + 1))) ||
+        chars.substr(room_end - 2, 2) == U"00" ||  // 2.500 is a thousands' amount
+        !common::any_word_before(chars, p, ROOM_WORDS)) {
+        return std::nullopt;
+    }
+    size_t lead = floor_end + 1;
+    std::string words = *numeric::number(text::encode_utf8(chars.substr(p, floor_end - p)), false);
+    while (lead + 1 < room_end && chars[lead] == '0') {
+        words += " nul";
+        ++lead;
+    }
+    words += " " + *numeric::number(text::encode_utf8(chars.substr(lead, room_end - lead)), false);
+    return common::DigitWords{words, room_end};
+}
+
 // A rating in stars of three or more: ★★★★☆ is fire ud af fem stjerner.
 constexpr int32_t STARS = WHITELIST * 1000 + 900;
 constexpr int64_t STARS_WEIGHT = 1010000;
@@ -1084,6 +1111,9 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (const std::optional<common::DigitWords> id = identifier_at(chars, pos)) {
         out.push_back(lazy(id->end, IDENTIFIER_WEIGHT, IDENTIFIER));
     }
+    if (const std::optional<common::DigitWords> room = room_at(chars, pos)) {
+        out.push_back(lazy(room->end, ROOM_WEIGHT, ROOM));
+    }
     if (const size_t end = named_ratio_end(chars, pos)) {
         out.push_back(lazy(end, NAMED_RATIO_WEIGHT, NAMED_RATIO));
     }
@@ -1242,6 +1272,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (d == IDENTIFIER && w == IDENTIFIER_WEIGHT) {
         candidate.text = spoken_tag(identifier_at(chars, start)->words);
+        return;
+    }
+    if (d == ROOM && w == ROOM_WEIGHT) {
+        candidate.text = spoken_tag(room_at(chars, start)->words);
         return;
     }
     if (d == FLIGHT && w == FLIGHT_WEIGHT) {

@@ -370,9 +370,11 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     // Without a fraction only after a verb of running or swimming or a word for the time: liep 1:23
     // is liep een minuut en drieëntwintig seconden, om 1:23 a clock time; so is a second one after it,
-    // liep 1:23, zij 1:25, and one with a point, liep 28.45.
-    static constexpr std::u32string_view RACE_WORDS[] = {U"liep",  U"liepen",  U"loopt",   U"zwom",    U"zwommen",
-                                                         U"zwemt", U"liep in", U"zwom in", U"tijd van"};
+    // liep 1:23, zij 1:25, and one with a point, liep 28.45; and one after a distance and duurde:
+    // de 10 km duurde 45:12.
+    static constexpr std::u32string_view RACE_WORDS[] = {U"liep",     U"liepen",    U"loopt",           U"zwom",
+                                                         U"zwommen",  U"zwemt",     U"liep in",         U"zwom in",
+                                                         U"tijd van", U"km duurde", U"kilometer duurde"};
     std::optional<common::TimedRace> race = common::race_time_after(chars, start, RACE_WORDS);
     if (!race) {
         race = common::race_time_after_race(chars, start, RACE_WORDS);
