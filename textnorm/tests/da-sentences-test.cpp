@@ -915,6 +915,8 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         {"Elkedlen: 230 V~ 50 Hz.", "Elkedlen: tohundrede og tredive volt halvtreds hertz."},
         {"Mærkepladen: 230 V ~ 50 Hz. Tag bus 5 eller 12A, laderen giver 2A.",
          "Mærkepladen: tohundrede og tredive volt halvtreds hertz. Tag bus fem eller tolv a, laderen giver to A."},
+        {"Laderen: 100–240 V, 50/60 Hz.",
+         "Laderen: hundrede til tohundrede og fyrre volt, halvtreds eller tres hertz."},
         {"Jeg løb 8,4 km i tempo 5:32 /km.",
          "Jeg løb otte komma fire kilometer i tempo fem toogtredive per kilometer."},
         {"Reference: 1234567890, serienummer: SN 4829-3321-77. Løbet på 10 km tog 45:12.",

@@ -1497,6 +1497,8 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         {"Typenschild: 230 V ~ 50 Hz. Nehmen Sie die Linie 5 oder 12A, das Netzteil liefert 2A.",
          "Typenschild: zwei hundert dreißig volt fünfzig hertz. Nehmen Sie die Linie fünf oder zwölf a, das Netzteil "
          "liefert zwei ampere."},
+        {"Netzteil: 100–240 V, 50/60 Hz, 1/50 Hz.",
+         "Netzteil: ein hundert bis zwei hundert vierzig volt, fünfzig oder sechzig hertz, ein fünfzigstel hertz."},
         {"Die Karte mit der Endung ****1234 wurde belastet, die Pace lag bei 5:32 /km.",
          "Die Karte mit der Endung **** eins zwei drei vier wurde belastet, die Pace lag bei fünf zwei und dreißig pro "
          "kilometer."},

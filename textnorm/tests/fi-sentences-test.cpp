@@ -1053,6 +1053,8 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         {"Arvokilpi: 230 V ~ 50 Hz. Bussit 5 ja 12A kulkevat asemalle, laturi antaa 2A.",
          "Arvokilpi: kaksisataakolmekymmentä volttia viisikymmentä hertsiä. Bussit viisi ja kaksitoista a kulkevat "
          "asemalle, laturi antaa kaksi ampeeria."},
+        {"Laturi: 230 V ~ 50/60 Hz.",
+         "Laturi: kaksisataakolmekymmentä volttia viisikymmentä tai kuusikymmentä hertsiä."},
         {"Kortti ****1234 veloitettiin, vauhti oli 5:32 /km.",
          "Kortti **** yksi kaksi kolme neljä veloitettiin, vauhti oli viisi kolmekymmentäkaksi kilometrillä."},
         {"Näyttö: 2560 × 1440 @ 165 Hz, 16 Gt DDR5-5600.",

@@ -951,6 +951,8 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Vattenkokaren: 230 V~ 50 Hz.", "Vattenkokaren: tvåhundratrettio volt femtio hertz."},
         {"Märkskylt: 230 V ~ 50 Hz. Ta buss 5 eller 12A, laddaren ger 2A.",
          "Märkskylt: tvåhundratrettio volt femtio hertz. Ta buss fem eller tolv a, laddaren ger två ampere."},
+        {"Laddaren: 100–240 V, 50/60 Hz, 1/50 Hz.",
+         "Laddaren: hundra till tvåhundrafyrtio volt, femtio eller sextio hertz, en femtiondel hertz."},
         {"Kortet som slutar på ****1234 debiterades, 2*3 och ***12 stod kvar.",
          "Kortet som slutar på **** ett två tre fyra debiterades, två gånger tre och ***12 stod kvar."},
         {"Inlägget fick 1,2k gillar och 3,4M visningar.",

@@ -13270,4 +13270,23 @@ std::optional<std::u32string> odds_colons_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> slashed_frequencies_as(std::u32string_view chars, std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find('/'); p != std::u32string_view::npos; p = chars.find('/', p + 1)) {
+        const size_t start = digit_run_start(chars, p, 4);
+        const size_t end = digit_run_end(chars, p + 1);
+        const size_t unit = char_at(chars, end) == ' ' ? end + 1 : end;
+        const bool led = start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U".,/", chars[start - 1]));
+        if (p - start < 2 || p - start > 3 || end - p < 3 || end - p > 4 || start < copied || led ||
+            !starts_with(chars, unit, U"Hz") || is_alphanumeric(char_at(chars, unit + 2))) {
+            continue;
+        }
+        insert_at(out, chars, copied, p, U" ");
+        out->append(word).push_back(' ');
+        copied = p + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

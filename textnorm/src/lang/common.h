@@ -4380,4 +4380,10 @@ std::optional<std::u32string> odds_colons_as(std::u32string_view chars,
                                              std::initializer_list<std::u32string_view> links,
                                              std::u32string_view word);
 
+// The text with the slash between two mains frequencies written as `word` between blanks ("50/60
+// Hz" as "50 eller 60 Hz"): two or three ASCII digits each side, after no letter, digit, point,
+// comma or slash, then perhaps a blank and "Hz" with no letter or digit after. Nothing when it
+// holds none.
+std::optional<std::u32string> slashed_frequencies_as(std::u32string_view chars, std::u32string_view word);
+
 }  // namespace talvex_textnorm::lang::common

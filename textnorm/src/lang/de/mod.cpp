@@ -444,6 +444,10 @@ public:
                 {U"like", U"aufruf", U"follower", U"abonnent", U"view", U"kommentar", U"klick", U"stimme", U"fan"})) {
             out = std::move(counts);
         }
+        // 50/60 Hz: either mains frequency.
+        if (std::optional<std::u32string> frequencies = common::slashed_frequencies_as(out ? *out : text, U"oder")) {
+            out = std::move(frequencies);
+        }
         // 230 V ~ 50 Hz: the tilde of an alternating current after a blank.
         if (std::optional<std::u32string> tildes = common::spaced_alternating_tildes_glued(out ? *out : text)) {
             out = std::move(tildes);

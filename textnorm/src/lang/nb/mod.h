@@ -159,6 +159,8 @@ class Norwegian : public pipeline::Grammar {
              },
              // 5:32 /km: a pace.
              common::spaced_pace_slashes_glued,
+             // 50/60 Hz: either mains frequency.
+             [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"eller"); },
              // 230 V ~ 50 Hz: the tilde of an alternating current after a blank.
              common::spaced_alternating_tildes_glued,
              // 6–7 (3), a set lost in a tie-break; 230 V~; M4,5, a magnitude; 1,5×.
