@@ -917,6 +917,7 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
          "Mærkepladen: tohundrede og tredive volt halvtreds hertz. Tag bus fem eller tolv a, laderen giver to A."},
         {"Laderen: 100–240 V, 50/60 Hz.",
          "Laderen: hundrede til tohundrede og fyrre volt, halvtreds eller tres hertz."},
+        {"Billetter 12 €/6 €, ost 5 €/kg.", "Billetter tolv euro / seks euro, ost fem euro per kilogram."},
         {"Jeg løb 8,4 km i tempo 5:32 /km.",
          "Jeg løb otte komma fire kilometer i tempo fem toogtredive per kilometer."},
         {"Reference: 1234567890, serienummer: SN 4829-3321-77. Løbet på 10 km tog 45:12.",

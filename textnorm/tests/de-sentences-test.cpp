@@ -1499,6 +1499,7 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
          "liefert zwei ampere."},
         {"Netzteil: 100–240 V, 50/60 Hz, 1/50 Hz.",
          "Netzteil: ein hundert bis zwei hundert vierzig volt, fünfzig oder sechzig hertz, ein fünfzigstel hertz."},
+        {"Eintritt €12/€6, Käse 5 €/kg.", "Eintritt zwölf euro / sechs euro, Käse fünf euro pro kilogramm."},
         {"Die Karte mit der Endung ****1234 wurde belastet, die Pace lag bei 5:32 /km.",
          "Die Karte mit der Endung **** eins zwei drei vier wurde belastet, die Pace lag bei fünf zwei und dreißig pro "
          "kilometer."},

@@ -1055,6 +1055,7 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
          "asemalle, laturi antaa kaksi ampeeria."},
         {"Laturi: 230 V ~ 50/60 Hz.",
          "Laturi: kaksisataakolmekymmentä volttia viisikymmentä tai kuusikymmentä hertsiä."},
+        {"Liput 12 €/6 €, juusto 5 €/kg.", "Liput kaksitoista euroa / kuusi euroa, juusto viisi euroa kilogrammalta."},
         {"Kortti ****1234 veloitettiin, vauhti oli 5:32 /km.",
          "Kortti **** yksi kaksi kolme neljä veloitettiin, vauhti oli viisi kolmekymmentäkaksi kilometrillä."},
         {"Näyttö: 2560 × 1440 @ 165 Hz, 16 Gt DDR5-5600.",

@@ -894,6 +894,8 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         {"Plata: 230 V ~ 50 Hz. Ta buss 5 eller 12A, laderen gir 2A.",
          "Plata: to hundre og tretti volt femti hertz. Ta buss fem eller tolv a, laderen gir to ampere."},
         {"Laderen: 100–240 V, 50/60 Hz.", "Laderen: hundre til to hundre og førti volt, femti eller seksti hertz."},
+        {"Billetter 12 €/6 €, guidet tur €12/€6, ost 5 €/kg.",
+         "Billetter tolv euro / seks euro, guidet tur tolv euro / seks euro, ost fem euro per kilogram."},
         {"Jeg løp 8,4 km i tempo 5:32 /km.", "Jeg løp åtte komma fire kilometer i tempo fem trettito per kilometer."},
         {"Referanse: 1234567890, serienummer: SN 4829-3321-77, SN 12. Løpet på 10 km tok 45:12, turen tok 2:15.",
          "Referanse: en to tre fire fem seks sju åtte ni null, serienummer: SN fire åtte to ni tre tre to en sju sju, "

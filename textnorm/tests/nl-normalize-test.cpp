@@ -813,6 +813,7 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         {"Typeplaatje: 230 V ~ 50 Hz. Neem bus 5 of 12A, de lader geeft 2A.",
          "Typeplaatje: tweehonderddertig volt vijftig hertz. Neem bus vijf of twaalf a, de lader geeft twee ampère."},
         {"Lader: 100–240 V, 50/60 Hz.", "Lader: honderd tot tweehonderdveertig volt, vijftig of zestig hertz."},
+        {"Tickets €12/€6, kaas 5 €/kg.", "Tickets twaalf euro / zes euro, kaas vijf euro per kilogram."},
         {"De kaart eindigend op ****1234 is belast, het tempo was 5:32 /km.",
          "De kaart eindigend op **** een twee drie vier is belast, het tempo was vijf tweeëndertig per kilometer."},
         {"De post kreeg 1,2k likes en 3,4M weergaven.",

@@ -953,6 +953,7 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
          "Märkskylt: tvåhundratrettio volt femtio hertz. Ta buss fem eller tolv a, laddaren ger två ampere."},
         {"Laddaren: 100–240 V, 50/60 Hz, 1/50 Hz.",
          "Laddaren: hundra till tvåhundrafyrtio volt, femtio eller sextio hertz, en femtiondel hertz."},
+        {"Biljetter 12 €/6 €, ost 5 €/kg.", "Biljetter tolv euro / sex euro, ost fem euro per kilogram."},
         {"Kortet som slutar på ****1234 debiterades, 2*3 och ***12 stod kvar.",
          "Kortet som slutar på **** ett två tre fyra debiterades, två gånger tre och ***12 stod kvar."},
         {"Inlägget fick 1,2k gillar och 3,4M visningar.",

@@ -13289,4 +13289,49 @@ std::optional<std::u32string> slashed_frequencies_as(std::u32string_view chars, 
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+bool is_price_sign(char32_t c) {
+    return c == U'€' || c == '$' || c == U'£';
+}
+
+// Whether a price ends at `end`: digits and a sign after them, perhaps after a blank, or a sign
+// and digits.
+bool price_ends_at(std::u32string_view chars, size_t end) {
+    if (end == 0) {
+        return false;
+    }
+    if (is_price_sign(chars[end - 1])) {
+        const size_t number_end = end >= 2 && chars[end - 2] == ' ' ? end - 2 : end - 1;
+        return number_end > 0 && is_ascii_digit(chars[number_end - 1]);
+    }
+    const size_t start = digit_run_start(chars, end, 8);
+    return start < end && start > 0 && is_price_sign(chars[start - 1]);
+}
+
+// Whether a price starts at `pos`: a sign and a digit, or digits, perhaps a blank, and a sign.
+bool price_starts_at(std::u32string_view chars, size_t pos) {
+    if (is_price_sign(char_at(chars, pos))) {
+        return is_ascii_digit(char_at(chars, pos + 1));
+    }
+    const size_t end = digit_run_end(chars, pos);
+    const size_t sign = char_at(chars, end) == ' ' ? end + 1 : end;
+    return end > pos && is_price_sign(char_at(chars, sign));
+}
+
+}  // namespace
+
+std::optional<std::u32string> slashes_between_prices_spaced(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find('/'); p != std::u32string_view::npos; p = chars.find('/', p + 1)) {
+        if (!price_ends_at(chars, p) || !price_starts_at(chars, p + 1)) {
+            continue;
+        }
+        insert_at(out, chars, copied, p, U" / ");
+        copied = p + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4386,4 +4386,10 @@ std::optional<std::u32string> odds_colons_as(std::u32string_view chars,
 // holds none.
 std::optional<std::u32string> slashed_frequencies_as(std::u32string_view chars, std::u32string_view word);
 
+// The text with blanks about a slash glued between two prices ("12 €/6 €" and "€12/€6" as "12 € / 6
+// €" and "€12 / €6"), so that each reads as an amount: "€", "$" or "£" with ASCII digits before
+// the slash, the sign before or after them, and after it the sign and a digit, or digits, perhaps
+// a blank, and the sign. A price per unit keeps its slash ("12 €/kg"). Nothing when it holds none.
+std::optional<std::u32string> slashes_between_prices_spaced(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

@@ -444,6 +444,10 @@ public:
                 {U"like", U"aufruf", U"follower", U"abonnent", U"view", U"kommentar", U"klick", U"stimme", U"fan"})) {
             out = std::move(counts);
         }
+        // 12 €/6 €: two prices, no price per unit.
+        if (std::optional<std::u32string> prices = common::slashes_between_prices_spaced(out ? *out : text)) {
+            out = std::move(prices);
+        }
         // 50/60 Hz: either mains frequency.
         if (std::optional<std::u32string> frequencies = common::slashed_frequencies_as(out ? *out : text, U"oder")) {
             out = std::move(frequencies);

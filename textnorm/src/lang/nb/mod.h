@@ -159,6 +159,8 @@ class Norwegian : public pipeline::Grammar {
              },
              // 5:32 /km: a pace.
              common::spaced_pace_slashes_glued,
+             // 12 €/6 €: two prices, no price per unit.
+             common::slashes_between_prices_spaced,
              // 50/60 Hz: either mains frequency.
              [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"eller"); },
              // 230 V ~ 50 Hz: the tilde of an alternating current after a blank.

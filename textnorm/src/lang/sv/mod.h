@@ -124,6 +124,8 @@ class Swedish : public pipeline::Grammar {
              },
              // ****1234: a card's last digits one by one.
              common::glued_masks_parted, common::masked_digits_apart,
+             // 12 €/6 €: two prices, no price per unit.
+             common::slashes_between_prices_spaced,
              // 50/60 Hz: either mains frequency.
              [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"eller"); },
              // 230 V ~ 50 Hz: the tilde of an alternating current after a blank.
