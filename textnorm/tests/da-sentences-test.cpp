@@ -409,7 +409,7 @@ TEST(DaSentences, CodesAddressesAndTelephoneNumbers) {
         // One letter and a number up to 999 read the number; codes and leading zeros keep their digits.
         {"Gate B12 ved E45, en A320 og BA2490, X05",
          "Gate b tolv ved e femogfyrre, en a trehundrede og tyve og b a to fire ni nul, x nul fem"},
-        {"10k følgere og 5K likes i 4K", "ti k følgere og fem k likes i fire k"},
+        {"10k følgere og 5K likes i 4K", "ti tusind følgere og fem tusind likes i fire k"},
         {"Opløsning 1080p eller 720p", "Opløsning tusind og firs p eller syvhundrede og tyve p"},
     };
     textnorm_test::check(cases, "da");
@@ -913,6 +913,24 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
          "Vinen koster femogtres kroner per glas og trehundrede og niogfyrre kroner per flaske."},
         {"Hun tabte første sæt 6–7 (3).", "Hun tabte første sæt seks syv (tre)."},
         {"Elkedlen: 230 V~ 50 Hz.", "Elkedlen: tohundrede og tredive volt halvtreds hertz."},
+        {"Mærkepladen: 230 V ~ 50 Hz. Tag bus 5 eller 12A, laderen giver 2A.",
+         "Mærkepladen: tohundrede og tredive volt halvtreds hertz. Tag bus fem eller tolv a, laderen giver to A."},
+        {"Laderen: 100–240 V, 50/60 Hz.",
+         "Laderen: hundrede til tohundrede og fyrre volt, halvtreds eller tres hertz."},
+        {"Billetter 12 €/6 €, ost 5 €/kg.", "Billetter tolv euro / seks euro, ost fem euro per kilogram."},
+        {"Jeg løb 8,4 km i tempo 5:32 /km.",
+         "Jeg løb otte komma fire kilometer i tempo fem toogtredive per kilometer."},
+        {"Reference: 1234567890, serienummer: SN 4829-3321-77. Løbet på 10 km tog 45:12.",
+         "Reference: et to tre fire fem seks syv otte ni nul, serienummer: SN fire otte to ni tre tre to et syv syv. "
+         "Løbet på ti kilometer tog femogfyrre minutter og tolv sekunder."},
+        {"Timen er i lokale 2.14, prøven i lokale 3.014, og rum 2.500 koster 2.140 kr.",
+         "Timen er i lokale to fjorten, prøven i lokale tre nul fjorten, og rum to tusind femhundrede koster to tusind "
+         "hundrede og fyrre kroner."},
+        {"Opslaget fik 1,2k likes og 3,4M visninger.",
+         "Opslaget fik en komma to tusind likes og tre komma fire millioner visninger."},
+        {"Skærmen: 2560 × 1440 @ 165 Hz, 16 GB DDR5-5600. Skriv til lars@5.dk.",
+         "Skærmen: to tusind femhundrede og tres gange tusind firehundrede og fyrre ved et hundrede og femogtres "
+         "hertz, seksten gigabyte d d r fem fem tusind sekshundrede. Skriv til l a r s snabel-a fem punktum d k."},
         {"Skælvet målte M4,5, og zoomen er 1,5×.", "Skælvet målte M fire komma fem, og zoomen er en komma fem gange."},
         {"Odds 5/2 på hjemmesejr.", "Odds fem til to på hjemmesejr."},
         {"Brug 1:10-fortynding.", "Brug en til ti fortynding."},

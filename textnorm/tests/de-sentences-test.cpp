@@ -519,6 +519,9 @@ TEST(GermanSentences, Measures) {
         // A hyphen after a code parts its speed; between numbers it is a range.
         {"16 GB DDR5-5600, 10-20 Stück",
          "sechzehn gigabytes DDR fünf fünf tausend sechs hundert, zehn bis zwanzig Stück"},
+        {"Der Monitor: 2560 × 1440 @ 165 Hz, Anfragen an info@144hz.de.",
+         "Der Monitor: zwei tausend fünf hundert sechzig mal ein tausend vier hundert vierzig bei ein hundert fünf "
+         "und sechzig hertz, Anfragen an i n f o at eins vier vier h z punkt de."},
         {"Er hat 3,5 GHz und 2 kW bei 230 V.",
          "Er hat drei komma fünf gigahertz und zwei kilowatt bei zwei hundert dreißig volt."},
         {"Es sind 9,81 m/s² und 5 µm.", "Es sind neun komma acht eins meter pro quadrat sekunde und fünf mikrometer."},
@@ -1491,6 +1494,21 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         {"Der Anteil der 15- bis 64-Jährigen beträgt 64 %.",
          "Der Anteil der fünfzehn bis vier und sechzig Jährigen beträgt vier und sechzig prozent."},
         {"Wasserkocher: 230 V~ 50 Hz.", "Wasserkocher: zwei hundert dreißig volt fünfzig hertz."},
+        {"Typenschild: 230 V ~ 50 Hz. Nehmen Sie die Linie 5 oder 12A, das Netzteil liefert 2A.",
+         "Typenschild: zwei hundert dreißig volt fünfzig hertz. Nehmen Sie die Linie fünf oder zwölf a, das Netzteil "
+         "liefert zwei ampere."},
+        {"Netzteil: 100–240 V, 50/60 Hz, 1/50 Hz.",
+         "Netzteil: ein hundert bis zwei hundert vierzig volt, fünfzig oder sechzig hertz, ein fünfzigstel hertz."},
+        {"Eintritt €12/€6, Käse 5 €/kg.", "Eintritt zwölf euro / sechs euro, Käse fünf euro pro kilogramm."},
+        {"Die Karte mit der Endung ****1234 wurde belastet, die Pace lag bei 5:32 /km.",
+         "Die Karte mit der Endung **** eins zwei drei vier wurde belastet, die Pace lag bei fünf zwei und dreißig pro "
+         "kilometer."},
+        {"Der Post hat 1,2k Likes.", "Der Post hat eins komma zwei tausend Likes."},
+        {"Seriennummer: SN 4829-3321-77, Referenz: 1234567890, SN 12.",
+         "Seriennummer: SN vier acht zwei neun strich drei drei zwei eins strich sieben sieben, Referenz: eins zwei "
+         "drei vier fünf sechs sieben acht neun null, SN zwölf."},
+        {"Um 8h geht es los, Treffen um 20h; die Frist wurde um 30h verlängert.",
+         "Um acht uhr geht es los, Treffen um zwanzig uhr; die Frist wurde um dreißig stunden verlängert."},
         {"Odds 5/2 auf einen Heimsieg; die Quote 1/3 wurde erreicht.",
          "Odds fünf zu zwei auf einen Heimsieg; die Quote ein drittel wurde erreicht."},
         {"Sie verlor den ersten Satz 6–7 (3).", "Sie verlor den ersten Satz sechs zu sieben (drei)."},

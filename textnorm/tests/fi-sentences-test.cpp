@@ -1050,6 +1050,17 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         {"Järjestelmä 5 kWp, 1 kWp.", "Järjestelmä viisi kilowattipiikkiä, yksi kilowattipiikki."},
         {"Hän hävisi ensimmäisen erän 6–7 (3).", "Hän hävisi ensimmäisen erän kuusi seitsemän (kolme)."},
         {"Vedenkeitin: 230 V~ 50 Hz.", "Vedenkeitin: kaksisataakolmekymmentä volttia viisikymmentä hertsiä."},
+        {"Arvokilpi: 230 V ~ 50 Hz. Bussit 5 ja 12A kulkevat asemalle, laturi antaa 2A.",
+         "Arvokilpi: kaksisataakolmekymmentä volttia viisikymmentä hertsiä. Bussit viisi ja kaksitoista a kulkevat "
+         "asemalle, laturi antaa kaksi ampeeria."},
+        {"Laturi: 230 V ~ 50/60 Hz.",
+         "Laturi: kaksisataakolmekymmentä volttia viisikymmentä tai kuusikymmentä hertsiä."},
+        {"Liput 12 €/6 €, juusto 5 €/kg.", "Liput kaksitoista euroa / kuusi euroa, juusto viisi euroa kilogrammalta."},
+        {"Kortti ****1234 veloitettiin, vauhti oli 5:32 /km.",
+         "Kortti **** yksi kaksi kolme neljä veloitettiin, vauhti oli viisi kolmekymmentäkaksi kilometrillä."},
+        {"Näyttö: 2560 × 1440 @ 165 Hz, 16 Gt DDR5-5600.",
+         "Näyttö: kaksituhattaviisisataakuusikymmentä kertaa tuhatneljäsataaneljäkymmentä taajuudella "
+         "satakuusikymmentäviisi hertsiä, kuusitoista gigatavua DDR viisi viisituhattakuusisataa."},
         {"Maanjäristys oli M4,5, ja zoom on 1,5×.",
          "Maanjäristys oli M neljä pilkku viisi, ja zoom on yksi pilkku viisi kertaa."},
         {"Kurssin laajuus on 5 op ja se alkaa syksyllä.",

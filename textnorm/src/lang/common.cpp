@@ -13015,4 +13015,334 @@ std::optional<std::u32string> units_after_per_named(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> memory_speed_hyphens_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"DDR"); at != std::u32string_view::npos; at = chars.find(U"DDR", at + 1)) {
+        if (!is_ascii_digit(char_at(chars, at + 3))) {
+            continue;
+        }
+        const size_t dash = char_at(chars, at + 4) == 'X' ? at + 5 : at + 4;
+        const size_t speed_end = digit_run_end(chars, dash + 1);
+        if (char_at(chars, dash) != '-' || speed_end < dash + 4 || speed_end > dash + 6 ||
+            is_alphanumeric(char_at(chars, speed_end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, dash, U" ");
+        copied = dash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The end of a frequency at `pos`: digits, perhaps a decimal part, perhaps a blank and its unit,
+// with nothing of a word or an address after it; `pos` when none stands there.
+size_t frequency_end(std::u32string_view chars, size_t pos) {
+    size_t end = digit_run_end(chars, pos);
+    if (end == pos) {
+        return pos;
+    }
+    if ((char_at(chars, end) == '.' || char_at(chars, end) == ',') && is_ascii_digit(char_at(chars, end + 1))) {
+        end = digit_run_end(chars, end + 1);
+    }
+    if (char_at(chars, end) == ' ') {
+        ++end;
+    }
+    for (const std::u32string_view unit : {U"Hz", U"kHz", U"MHz", U"GHz"}) {
+        if (!starts_with(chars, end, unit)) {
+            continue;
+        }
+        const size_t after = end + unit.size();
+        const bool address_goes_on =
+            text::among(U".@_-", char_at(chars, after)) && is_alphanumeric(char_at(chars, after + 1));
+        return is_alphanumeric(char_at(chars, after)) || address_goes_on ? pos : after;
+    }
+    return pos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> at_signs_before_rates_as(std::u32string_view chars, std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U'@'); at != std::u32string_view::npos; at = chars.find(U'@', at + 1)) {
+        const size_t number_end = at > 0 && chars[at - 1] == ' ' ? at - 1 : at;
+        size_t number = number_end;
+        while (number > copied && is_ascii_digit(chars[number - 1])) {
+            --number;
+        }
+        const size_t rate = char_at(chars, at + 1) == ' ' ? at + 2 : at + 1;
+        if (number == number_end || (number > 0 && is_alphanumeric(chars[number - 1])) ||
+            frequency_end(chars, rate) == rate) {
+            continue;
+        }
+        insert_at(out, chars, copied, number_end, U" ");
+        out->append(word).push_back(' ');
+        copied = rate;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Whether one of `words` starts at `pos`, its first letter in either case.
+bool any_word_at_either_case(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> words) {
+    const char32_t first = char_at(chars, pos);
+    const char32_t lower = first >= 'A' && first <= 'Z' ? first + 32 : first;
+    return std::any_of(words.begin(), words.end(), [&](std::u32string_view word) {
+        return !word.empty() && word[0] == lower && starts_with(chars, pos + 1, word.substr(1));
+    });
+}
+
+// The length of the word of `words` at `pos` (first letter in either case), before a blank; 0 when
+// none stands there.
+size_t line_word_length(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> words) {
+    for (const std::u32string_view word : words) {
+        if (any_word_at_either_case(chars, pos, {word}) && char_at(chars, pos + word.size()) == ' ') {
+            return word.size();
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::optional<std::u32string> lettered_lines_a_lowered(std::u32string_view chars,
+                                                       std::initializer_list<std::u32string_view> line_words,
+                                                       std::initializer_list<std::u32string_view> joiners,
+                                                       bool first_too) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    size_t pos = 0;
+    while (pos < chars.size()) {
+        const size_t word = pos > 0 && is_alphanumeric(chars[pos - 1]) ? 0 : line_word_length(chars, pos, line_words);
+        if (word == 0) {
+            ++pos;
+            continue;
+        }
+        pos += word + 1;
+        for (bool first = true;; first = false) {
+            const size_t digits_end = digit_run_end(chars, pos);
+            const char32_t letter = char_at(chars, digits_end);
+            const size_t end = letter >= 'A' && letter <= 'Z' ? digits_end + 1 : digits_end;
+            if (digits_end == pos || digits_end > pos + 3 || is_alphanumeric(char_at(chars, end))) {
+                break;
+            }
+            if (letter == 'A' && (first_too || !first)) {
+                insert_at(out, chars, copied, digits_end, U"a");
+                copied = end;
+            }
+            pos = end;
+            const auto joiner = std::find_if(joiners.begin(), joiners.end(),
+                                             [&](std::u32string_view j) { return starts_with(chars, pos, j); });
+            if (joiner == joiners.end()) {
+                break;
+            }
+            pos += joiner->size();
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> spaced_alternating_tildes_glued(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 3; i < chars.size(); ++i) {
+        if (chars[i] != '~' || chars[i - 1] != ' ' || chars[i - 2] != 'V' || is_alphanumeric(char_at(chars, i + 1))) {
+            continue;
+        }
+        const size_t number_end = chars[i - 3] == ' ' ? i - 3 : i - 2;
+        if (number_end == 0 || !is_ascii_digit(chars[number_end - 1])) {
+            continue;
+        }
+        insert_at(out, chars, copied, i - 1, U"");
+        copied = i;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> short_counts_scaled(std::u32string_view chars, char32_t mark,
+                                                  const ShortScaleWords & scales,
+                                                  std::initializer_list<std::u32string_view> count_words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const bool after_number =
+            pos > 0 && (is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '.' || chars[pos - 1] == ',');
+        if (!is_ascii_digit(chars[pos]) || chars[pos] == '0' || after_number) {
+            continue;
+        }
+        const size_t whole_end = digit_run_end(chars, pos);
+        size_t end = whole_end;
+        if ((char_at(chars, end) == '.' || char_at(chars, end) == ',') && is_ascii_digit(char_at(chars, end + 1))) {
+            end = digit_run_end(chars, end + 1);
+            if (end > whole_end + 3) {
+                pos = end;
+                continue;
+            }
+        }
+        const char32_t scale = char_at(chars, end);
+        if (whole_end > pos + 3 || (scale != 'k' && scale != 'K' && scale != 'M') || char_at(chars, end + 1) != ' ' ||
+            !any_word_at_either_case(chars, end + 2, count_words)) {
+            pos = end;
+            continue;
+        }
+        if (end == pos + 1 && chars[pos] == '1') {
+            insert_at(out, chars, copied, pos, scale == 'M' ? scales.million_one : scales.thousand_one);
+        } else {
+            insert_at(out, chars, copied, whole_end, U"");
+            if (end > whole_end) {
+                out->push_back(mark);
+                out->append(chars.substr(whole_end + 1, end - whole_end - 1));
+            }
+            out->push_back(' ');
+            out->append(scale == 'M' ? scales.millions : scales.thousands);
+        }
+        copied = end + 1;
+        pos = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> glued_masks_parted(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    size_t pos = 0;
+    while (pos < chars.size()) {
+        const char32_t sign = chars[pos];
+        if ((sign != '*' && sign != 'X') || (pos > 0 && (is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '*'))) {
+            ++pos;
+            continue;
+        }
+        size_t end = pos;
+        while (end < chars.size() && chars[end] == sign) {
+            ++end;
+        }
+        const size_t digits_end = digit_run_end(chars, end);
+        if (end - pos >= 4 && digits_end >= end + 2 && digits_end <= end + 6 &&
+            !is_alphanumeric(char_at(chars, digits_end))) {
+            insert_at(out, chars, copied, end, U" ");
+        }
+        pos = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> spaced_pace_slashes_glued(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(U':'); colon != std::u32string_view::npos; colon = chars.find(U':', colon + 1)) {
+        size_t minutes = colon;
+        while (minutes > 0 && colon - minutes < 3 && is_ascii_digit(chars[minutes - 1])) {
+            --minutes;
+        }
+        const bool led = minutes > 0 &&
+                         (is_ascii_digit(chars[minutes - 1]) || chars[minutes - 1] == ':' || chars[minutes - 1] == '.');
+        const size_t blank = colon + 3;
+        if (minutes == colon || colon - minutes > 2 || led || digit_run_end(chars, colon + 1) != blank ||
+            !starts_with(chars, blank, U" /km") || is_alphanumeric(char_at(chars, blank + 4))) {
+            continue;
+        }
+        insert_at(out, chars, copied, blank, U"");
+        copied = blank + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> odds_colons_as(std::u32string_view chars,
+                                             std::initializer_list<std::u32string_view> words,
+                                             std::initializer_list<std::u32string_view> links,
+                                             std::u32string_view word) {
+    const auto among_words = [](std::initializer_list<std::u32string_view> list, const std::u32string & found) {
+        return std::find(list.begin(), list.end(), found) != list.end();
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find(':'); p != std::u32string_view::npos; p = chars.find(':', p + 1)) {
+        const size_t start = digit_run_start(chars, p, 4);
+        const size_t end = digit_run_end(chars, p + 1);
+        if (start == p || p - start > 3 || start < copied || end == p + 1 || end - p > 4 || start < 2 ||
+            !blank_at(chars, start - 1) || is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == ':' ||
+            (text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        std::pair<std::u32string, size_t> before = lower_word_before(chars, start - 1);
+        if (among_words(links, before.first) && before.second >= 2 && blank_at(chars, before.second - 1)) {
+            before = lower_word_before(chars, before.second - 1);
+        }
+        if (!among_words(words, before.first)) {
+            continue;
+        }
+        insert_at(out, chars, copied, p, U" ");
+        out->append(word).append(U" ");
+        copied = p + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> slashed_frequencies_as(std::u32string_view chars, std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find('/'); p != std::u32string_view::npos; p = chars.find('/', p + 1)) {
+        const size_t start = digit_run_start(chars, p, 4);
+        const size_t end = digit_run_end(chars, p + 1);
+        const size_t unit = char_at(chars, end) == ' ' ? end + 1 : end;
+        const bool led = start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U".,/", chars[start - 1]));
+        if (p - start < 2 || p - start > 3 || end - p < 3 || end - p > 4 || start < copied || led ||
+            !starts_with(chars, unit, U"Hz") || is_alphanumeric(char_at(chars, unit + 2))) {
+            continue;
+        }
+        insert_at(out, chars, copied, p, U" ");
+        out->append(word).push_back(' ');
+        copied = p + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+bool is_price_sign(char32_t c) {
+    return c == U'€' || c == '$' || c == U'£';
+}
+
+// Whether a price ends at `end`: digits and a sign after them, perhaps after a blank, or a sign
+// and digits.
+bool price_ends_at(std::u32string_view chars, size_t end) {
+    if (end == 0) {
+        return false;
+    }
+    if (is_price_sign(chars[end - 1])) {
+        const size_t number_end = end >= 2 && chars[end - 2] == ' ' ? end - 2 : end - 1;
+        return number_end > 0 && is_ascii_digit(chars[number_end - 1]);
+    }
+    const size_t start = digit_run_start(chars, end, 8);
+    return start < end && start > 0 && is_price_sign(chars[start - 1]);
+}
+
+// Whether a price starts at `pos`: a sign and a digit, or digits, perhaps a blank, and a sign.
+bool price_starts_at(std::u32string_view chars, size_t pos) {
+    if (is_price_sign(char_at(chars, pos))) {
+        return is_ascii_digit(char_at(chars, pos + 1));
+    }
+    const size_t end = digit_run_end(chars, pos);
+    const size_t sign = char_at(chars, end) == ' ' ? end + 1 : end;
+    return end > pos && is_price_sign(char_at(chars, sign));
+}
+
+}  // namespace
+
+std::optional<std::u32string> slashes_between_prices_spaced(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find('/'); p != std::u32string_view::npos; p = chars.find('/', p + 1)) {
+        if (!price_ends_at(chars, p) || !price_starts_at(chars, p + 1)) {
+            continue;
+        }
+        insert_at(out, chars, copied, p, U" / ");
+        copied = p + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

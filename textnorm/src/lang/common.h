@@ -4317,4 +4317,80 @@ std::optional<std::u32string> plus_before_decimals_as(std::u32string_view chars,
 std::optional<std::u32string> units_after_per_named(std::u32string_view chars,
                                                     std::optional<std::string> (*name)(std::string_view symbol));
 
+// The text with the hyphen between a memory's kind and its speed written as a blank ("DDR5-5600"
+// as "DDR5 5600", "LPDDR4X-4266"): "DDR", one ASCII digit, perhaps "X", the hyphen, then three to
+// five digits and no letter or digit. Nothing when it holds none.
+std::optional<std::u32string> memory_speed_hyphens_apart(std::u32string_view chars);
+
+// The text with each "@" between a number and a frequency written as `word` between blanks
+// ("1920 × 1080 @ 144 Hz" as "1920 × 1080 bei 144 Hz"): ASCII digits after no letter before it,
+// perhaps a blank on either side, then digits, perhaps a point or a comma and digits, perhaps a
+// blank, and Hz, kHz, MHz or GHz with no letter or digit after it, nor a mark of an address and
+// a letter or digit (an e-mail address keeps its sign). Nothing when it holds none.
+std::optional<std::u32string> at_signs_before_rates_as(std::u32string_view chars, std::u32string_view word);
+
+// The text with the capital A after a line's number written small ("buss 5 eller 12A" as "buss 5
+// eller 12a"), so that it reads as a letter and not as amperes: one of `line_words` (its first
+// letter in either case) after no letter or digit, a blank, then one to three ASCII digits with
+// perhaps one capital glued after them and no letter or digit after that; more such numbers may
+// follow, each after one of `joiners` (", ", " og "). The first number's A only when `first_too`
+// (a grammar may read "buss 5A" itself). Nothing when it holds none.
+std::optional<std::u32string> lettered_lines_a_lowered(std::u32string_view chars,
+                                                       std::initializer_list<std::u32string_view> line_words,
+                                                       std::initializer_list<std::u32string_view> joiners,
+                                                       bool first_too);
+
+// The text with the blank dropped between volts and the tilde of an alternating current ("230 V ~
+// 50 Hz" as "230 V~ 50 Hz"), so that alternating_volts reads it: a digit, perhaps a blank, "V", a
+// blank and "~" with no letter or digit after it. Nothing when it holds none.
+std::optional<std::u32string> spaced_alternating_tildes_glued(std::u32string_view chars);
+
+// The words for a count written short in thousands or millions; those for one stand for "1k" and
+// "1M" whole ("tusen", "en million").
+struct ShortScaleWords {
+    std::u32string_view thousand_one;
+    std::u32string_view thousands;
+    std::u32string_view million_one;
+    std::u32string_view millions;
+};
+// The text with each count written short before what it counts ("1,2k liker", "3.4M views") as
+// its number with `mark` for its decimal point, a blank and its scale's word ("1,2 tusen liker",
+// "3,4 millioner views"): one to three ASCII digits not led by 0 after no letter, digit, point or
+// comma, perhaps a point or a comma and one or two digits, "k", "K" or "M", a blank and a word that
+// one of `count_words` starts (its first letter in either case). Nothing when it holds none.
+std::optional<std::u32string> short_counts_scaled(std::u32string_view chars, char32_t mark,
+                                                  const ShortScaleWords & scales,
+                                                  std::initializer_list<std::u32string_view> count_words);
+
+// The text with a blank between a card's mask and the digits glued after it ("****1234" as "****
+// 1234"), so that masked_digits_apart reads them: four or more "*" or "X" after no letter, digit
+// or mask sign, then two to six ASCII digits and no letter or digit. Nothing when it holds none.
+std::optional<std::u32string> glued_masks_parted(std::u32string_view chars);
+
+// The text with the blank dropped before "/km" after a pace ("5:32 /km" as "5:32/km"), so that
+// pace_per_km finds it: one or two ASCII digits after no digit, ":" or ".", a colon, two digits,
+// a blank and "/km" with no letter or digit after it. Nothing when it holds none.
+std::optional<std::u32string> spaced_pace_slashes_glued(std::u32string_view chars);
+
+// The text with the colon of odds written as `word` between blanks ("Oddset är 3:1" as "Oddset är
+// 3 mot 1"): one to three ASCII digits each side after one of `words` (lower case) and a blank,
+// perhaps with one of `links` and a blank between, no letter, digit or colon after, nor a point
+// or a comma and a digit. Nothing when it holds none.
+std::optional<std::u32string> odds_colons_as(std::u32string_view chars,
+                                             std::initializer_list<std::u32string_view> words,
+                                             std::initializer_list<std::u32string_view> links,
+                                             std::u32string_view word);
+
+// The text with the slash between two mains frequencies written as `word` between blanks ("50/60
+// Hz" as "50 eller 60 Hz"): two or three ASCII digits each side, after no letter, digit, point,
+// comma or slash, then perhaps a blank and "Hz" with no letter or digit after. Nothing when it
+// holds none.
+std::optional<std::u32string> slashed_frequencies_as(std::u32string_view chars, std::u32string_view word);
+
+// The text with blanks about a slash glued between two prices ("12 €/6 €" and "€12/€6" as "12 € / 6
+// €" and "€12 / €6"), so that each reads as an amount: "€", "$" or "£" with ASCII digits before
+// the slash, the sign before or after them, and after it the sign and a digit, or digits, perhaps
+// a blank, and the sign. A price per unit keeps its slash ("12 €/kg"). Nothing when it holds none.
+std::optional<std::u32string> slashes_between_prices_spaced(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

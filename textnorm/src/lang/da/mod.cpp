@@ -286,10 +286,10 @@ std::string race_words(const common::TimedRace & race) {
 
 // Without a fraction a race time stands after a verb of running or swimming or a word for the
 // time: løb 1:23 is løb et minut og treogtyve sekunder, kl. 1:23 a clock time; so is a second one
-// after it: løb 1:23, hun 1:25; and one after a distance and på: 10 km på 52:14.
-constexpr std::u32string_view RACE_WORDS[] = {U"løb",        U"løber",          U"løb på", U"svømmede", U"svømmede på",
-                                              U"svømmer",    U"tiden",          U"tid på", U"km på",    U"kilometer på",
-                                              U"maraton på", U"halvmaraton på", U"tid:"};
+// after it: løb 1:23, hun 1:25; and one after a distance and på or tog: 10 km på 52:14.
+constexpr std::u32string_view RACE_WORDS[] = {
+    U"løb",   U"løber",        U"løb på",     U"svømmede",       U"svømmede på", U"svømmer", U"tiden",        U"tid på",
+    U"km på", U"kilometer på", U"maraton på", U"halvmaraton på", U"tid:",        U"km tog",  U"kilometer tog"};
 
 std::optional<common::TimedRace> race_at(std::u32string_view chars, size_t pos) {
     std::optional<common::TimedRace> race = common::timed_race(chars, pos, true);
@@ -430,17 +430,92 @@ constexpr int32_t IDENTIFIER = WHITELIST * 1000 + 905;
 constexpr int64_t IDENTIFIER_WEIGHT = 1010000;
 
 std::optional<common::DigitWords> identifier_at(std::u32string_view chars, size_t p) {
-    return common::identifier_digits(
-        chars, p,
-        {U"CPR-nr.",      U"CPR-nr",        U"CPR-nummer",     U"CPR:",          U"CPR-nr.:",       U"CVR-nr.",
-         U"CVR-nr",       U"CVR-nummer",    U"CVR:",           U"Kontonr.",      U"kontonr.",       U"Kontonr.:",
-         U"Kontonummer",  U"kontonummer",   U"Kontonummer:",   U"Reg.nr.",       U"reg.nr.",        U"Kundenummer",
-         U"kundenummer",  U"Kundenummer:",  U"Ordrenummer",    U"ordrenummer",   U"Ordrenummer:",   U"Policenummer",
-         U"policenummer", U"Policenummer:", U"Fakturanummer",  U"fakturanummer", U"Fakturanummer:", U"kundenummer:",
-         U"ordrenummer:", U"policenummer:", U"fakturanummer:", U"Chipnummer",    U"chipnummer",     U"Chipnummer:",
-         U"Chipnr.",      U"chipnr.",       U"Chipnr.:",       U"Kundenr.",      U"kundenr.",       U"Ordrenr.",
-         U"ordrenr."},
-        NEUTER_DIGITS);
+    return common::identifier_digits(chars, p,
+                                     {U"CPR-nr.",
+                                      U"CPR-nr",
+                                      U"CPR-nummer",
+                                      U"CPR:",
+                                      U"CPR-nr.:",
+                                      U"CVR-nr.",
+                                      U"CVR-nr",
+                                      U"CVR-nummer",
+                                      U"CVR:",
+                                      U"Kontonr.",
+                                      U"kontonr.",
+                                      U"Kontonr.:",
+                                      U"Kontonummer",
+                                      U"kontonummer",
+                                      U"Kontonummer:",
+                                      U"Reg.nr.",
+                                      U"reg.nr.",
+                                      U"Kundenummer",
+                                      U"kundenummer",
+                                      U"Kundenummer:",
+                                      U"Ordrenummer",
+                                      U"ordrenummer",
+                                      U"Ordrenummer:",
+                                      U"Policenummer",
+                                      U"policenummer",
+                                      U"Policenummer:",
+                                      U"Fakturanummer",
+                                      U"fakturanummer",
+                                      U"Fakturanummer:",
+                                      U"kundenummer:",
+                                      U"ordrenummer:",
+                                      U"policenummer:",
+                                      U"fakturanummer:",
+                                      U"Chipnummer",
+                                      U"chipnummer",
+                                      U"Chipnummer:",
+                                      U"Chipnr.",
+                                      U"chipnr.",
+                                      U"Chipnr.:",
+                                      U"Kundenr.",
+                                      U"kundenr.",
+                                      U"Ordrenr.",
+                                      U"ordrenr.",
+                                      U"Reference",
+                                      U"reference",
+                                      U"Reference:",
+                                      U"Referencenummer",
+                                      U"referencenummer",
+                                      U"Referencenummer:",
+                                      U"Ref.",
+                                      U"Ref.nr.",
+                                      U"Serienummer",
+                                      U"serienummer",
+                                      U"Serienummer:",
+                                      U"Serienr.",
+                                      U"SN",
+                                      U"S/N"},
+                                     NEUTER_DIGITS);
+}
+
+// A room's number after its word, its floor before the point: lokale 2.14 is lokale to fjorten,
+// lokale 3.014 lokale tre nul fjorten.
+constexpr int32_t ROOM = WHITELIST * 1000 + 930;
+constexpr int64_t ROOM_WEIGHT = 1010000;
+
+std::optional<common::DigitWords> room_at(std::u32string_view chars, size_t p) {
+    static constexpr std::u32string_view ROOM_WORDS[] = {U"lokale", U"Lokale", U"rum", U"Rum", U"lok.", U"Lok."};
+    const size_t floor_end = common::digit_run_end(chars, p);
+    const size_t room_end = common::char_at(chars, floor_end) == '.' ? common::digit_run_end(chars, floor_end + 1) : 0;
+    const char32_t after = common::char_at(chars, room_end);
+    if (floor_end == p || floor_end > p + 2 || room_end < floor_end + 3 || room_end > floor_end + 4 ||
+        common::is_alphanumeric(after) ||
+        (text::among(U".,", after) && common::is_ascii_digit(common::char_at(chars, room_end + 1))) ||
+        chars.substr(room_end - 2, 2) == U"00" ||  // 2.500 is a thousands' amount
+        !common::any_word_before(chars, p, ROOM_WORDS)) {
+        return std::nullopt;
+    }
+    size_t lead = floor_end + 1;
+    std::string words = *numeric::number(text::encode_utf8(chars.substr(p, floor_end - p)), false);
+    while (lead + 1 < room_end && chars[lead] == '0') {
+        words += " nul";
+        ++lead;
+    }
+    words += " " + *numeric::number(text::encode_utf8(chars.substr(lead, room_end - lead)), false);
+    return common::DigitWords{words, room_end};
 }
 
 // A rating in stars of three or more: ★★★★☆ is fire ud af fem stjerner.
@@ -1036,6 +1111,9 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (const std::optional<common::DigitWords> id = identifier_at(chars, pos)) {
         out.push_back(lazy(id->end, IDENTIFIER_WEIGHT, IDENTIFIER));
     }
+    if (const std::optional<common::DigitWords> room = room_at(chars, pos)) {
+        out.push_back(lazy(room->end, ROOM_WEIGHT, ROOM));
+    }
     if (const size_t end = named_ratio_end(chars, pos)) {
         out.push_back(lazy(end, NAMED_RATIO_WEIGHT, NAMED_RATIO));
     }
@@ -1194,6 +1272,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (d == IDENTIFIER && w == IDENTIFIER_WEIGHT) {
         candidate.text = spoken_tag(identifier_at(chars, start)->words);
+        return;
+    }
+    if (d == ROOM && w == ROOM_WEIGHT) {
+        candidate.text = spoken_tag(room_at(chars, start)->words);
         return;
     }
     if (d == FLIGHT && w == FLIGHT_WEIGHT) {

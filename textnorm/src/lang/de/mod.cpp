@@ -288,6 +288,34 @@ std::optional<std::u32string> floors_of_building(std::u32string_view chars) {
     return out;
 }
 
+// The text with the h of an hour after um written as Uhr: um 20h as um 20 Uhr, a clock time and
+// no hours' length. One or two digits up to 24 after "um " or "Um " and "h" with no letter or digit
+// after. Nothing when it holds none.
+std::optional<std::u32string> hours_after_um_as_clock(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t m = chars.find(U"m "); m != std::u32string_view::npos; m = chars.find(U"m ", m + 1)) {
+        const size_t hour = m + 2;
+        const size_t hour_end = common::digit_run_end(chars, hour);
+        const bool word_start =
+            m > 0 && (chars[m - 1] == 'u' || chars[m - 1] == 'U') && (m == 1 || !common::is_alphanumeric(chars[m - 2]));
+        if (!word_start || hour_end == hour || hour_end > hour + 2 || common::char_at(chars, hour_end) != 'h' ||
+            common::is_alphanumeric(common::char_at(chars, hour_end + 1)) ||
+            std::stoi(text::encode_utf8(chars.substr(hour, hour_end - hour))) > 24) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, hour_end - copied)).append(U" Uhr");
+        copied = hour_end + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 constexpr std::array<std::string_view, 10> PHONE_DIGITS = {"null", "eins",  "zwei",   "drei", "vier",
                                                            "fünf", "sechs", "sieben", "acht", "neun"};
 
@@ -370,6 +398,10 @@ public:
         if (std::optional<std::u32string> floors = floors_of_building(out ? *out : text)) {
             out = std::move(floors);
         }
+        // um 20h: a clock time.
+        if (std::optional<std::u32string> hours = hours_after_um_as_clock(out ? *out : text)) {
+            out = std::move(hours);
+        }
         // 67′: a match's minute.
         if (std::optional<std::u32string> minutes = common::match_minutes_as(out ? *out : text, U". Minute")) {
             out = std::move(minutes);
@@ -399,9 +431,49 @@ public:
         if (std::optional<std::u32string> sets = common::losing_tiebreaks_as_colons(out ? *out : text)) {
             out = std::move(sets);
         }
+        // Linie 12A: a line's letter, no amperes.
+        if (std::optional<std::u32string> lines = common::lettered_lines_a_lowered(
+                out ? *out : text,
+                {U"bus", U"busse", U"buslinie", U"buslinien", U"linie", U"linien", U"straßenbahn", U"tram"},
+                {U", ", U" und ", U" oder ", U" / ", U"/"}, true)) {
+            out = std::move(lines);
+        }
+        // 1,2k Likes: a count in thousands or millions.
+        if (std::optional<std::u32string> counts = common::short_counts_scaled(
+                out ? *out : text, U',', {U"ein tausend", U"tausend", U"eine million", U"millionen"},
+                {U"like", U"aufruf", U"follower", U"abonnent", U"view", U"kommentar", U"klick", U"stimme", U"fan"})) {
+            out = std::move(counts);
+        }
+        // 12 €/6 €: two prices, no price per unit.
+        if (std::optional<std::u32string> prices = common::slashes_between_prices_spaced(out ? *out : text)) {
+            out = std::move(prices);
+        }
+        // 50/60 Hz: either mains frequency.
+        if (std::optional<std::u32string> frequencies = common::slashed_frequencies_as(out ? *out : text, U"oder")) {
+            out = std::move(frequencies);
+        }
+        // 230 V ~ 50 Hz: the tilde of an alternating current after a blank.
+        if (std::optional<std::u32string> tildes = common::spaced_alternating_tildes_glued(out ? *out : text)) {
+            out = std::move(tildes);
+        }
+        // ****1234: a card's last digits one by one.
+        if (std::optional<std::u32string> masks = common::glued_masks_parted(out ? *out : text)) {
+            out = std::move(masks);
+        }
+        if (std::optional<std::u32string> masked = common::masked_digits_apart(out ? *out : text)) {
+            out = std::move(masked);
+        }
+        // 5:32 /km: a pace.
+        if (std::optional<std::u32string> paces = common::spaced_pace_slashes_glued(out ? *out : text)) {
+            out = std::move(paces);
+        }
         // 230 V~: the tilde of an alternating current, no "ungefähr".
         if (std::optional<std::u32string> volts = common::alternating_volts(out ? *out : text)) {
             out = std::move(volts);
+        }
+        // 1920 × 1080 @ 144 Hz: a resolution at a refresh rate.
+        if (std::optional<std::u32string> rates = common::at_signs_before_rates_as(out ? *out : text, U"bei")) {
+            out = std::move(rates);
         }
         // Odds 5/2: odds, no fraction ("Die Quote 1/3" is a share).
         if (std::optional<std::u32string> odds = common::odds_slashes_as(out ? *out : text, {U"odds"}, U"zu")) {

@@ -97,7 +97,29 @@ public:
         // 6–7 (3), a set lost in a tie-break; 230 V~; M4,5, a magnitude; 1,5×.
         return common::rewrite_in_turn(
             chars, std::move(out),
-            {common::losing_tiebreaks_apart, common::alternating_volts, common::magnitudes_apart,
+            {// Bussi 12A: a line's letter, no amperes.
+             [](std::u32string_view c) {
+                 return common::lettered_lines_a_lowered(
+                     c,
+                     {U"bussi", U"bussilla", U"bussit", U"bussilinja", U"bussilinjalla", U"linja", U"linjalla",
+                      U"linjan", U"linjat", U"raitiovaunu", U"ratikka"},
+                     {U", ", U" ja ", U" tai ", U" / ", U"/"}, true);
+             },
+             // ****1234: a card's last digits one by one.
+             common::glued_masks_parted, common::masked_digits_apart,
+             // 5:32 /km: a pace.
+             common::spaced_pace_slashes_glued,
+             // 12 €/6 €: two prices, no price per unit.
+             common::slashes_between_prices_spaced,
+             // 50/60 Hz: either mains frequency.
+             [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"tai"); },
+             // 230 V ~ 50 Hz: the tilde of an alternating current after a blank.
+             common::spaced_alternating_tildes_glued, common::losing_tiebreaks_apart, common::alternating_volts,
+             common::magnitudes_apart,
+             // DDR5-5600: a memory's kind and its speed.
+             common::memory_speed_hyphens_apart,
+             // 1920 × 1080 @ 144 Hz: a resolution at a refresh rate.
+             [](std::u32string_view c) { return common::at_signs_before_rates_as(c, U"taajuudella"); },
              [](std::u32string_view c) { return common::times_after_decimal(c, U"kertaa"); }});
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;

@@ -720,7 +720,21 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
                                                                                 U"Kundenr.",
                                                                                 U"kundenr.",
                                                                                 U"Ordrenr.",
-                                                                                U"ordrenr."},
+                                                                                U"ordrenr.",
+                                                                                U"Referanse",
+                                                                                U"referanse",
+                                                                                U"Referanse:",
+                                                                                U"Referansenummer",
+                                                                                U"referansenummer",
+                                                                                U"Referansenummer:",
+                                                                                U"Ref.",
+                                                                                U"Ref.nr.",
+                                                                                U"Serienummer",
+                                                                                U"serienummer",
+                                                                                U"Serienummer:",
+                                                                                U"Serienr.",
+                                                                                U"SN",
+                                                                                U"S/N"},
                                                                                DIGITS)) {
         out.push_back({name_tag(id->words), id->end, 1010000, WHITELIST});
     }
@@ -772,10 +786,11 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     // sekunder».
     // Without a fraction only after a verb of running or swimming or a word for the time: «løp 1:23» is
     // «løp ett minutt og tjuetre sekunder», «kl. 1:23» a clock time; so is a second one after it: «løp
-    // 1:23, hun 1:25»; and after a distance and på: «10 km på 52:14».
+    // 1:23, hun 1:25»; and after a distance and på or tok: «10 km på 52:14».
     static constexpr std::u32string_view RACE_WORDS[] = {
-        U"løp",    U"løper", U"løp på",       U"svømte",     U"svømte på",      U"svømmer", U"tiden",
-        U"tid på", U"km på", U"kilometer på", U"maraton på", U"halvmaraton på", U"tid:"};
+        U"løp",        U"løper",          U"løp på", U"svømte", U"svømte på",
+        U"svømmer",    U"tiden",          U"tid på", U"km på",  U"kilometer på",
+        U"maraton på", U"halvmaraton på", U"tid:",   U"km tok", U"kilometer tok"};
     std::optional<common::TimedRace> race = common::printed_race_time(chars, start, RACE_WORDS);
     if (!race) {
         race = common::race_time_after_race(chars, start, RACE_WORDS);

@@ -143,8 +143,34 @@ class Norwegian : public pipeline::Grammar {
              },
              // 7–6(5), 12(3): a bracketed count glued to a number, read apart.
              common::bracketed_count_apart,
+             // Buss 12A: a line's letter, no amperes.
+             [](std::u32string_view c) {
+                 return common::lettered_lines_a_lowered(
+                     c,
+                     {U"buss", U"bussen", U"bussene", U"bussrute", U"linje", U"linjen", U"linjene", U"trikk",
+                      U"trikken", U"rute", U"ruten"},
+                     {U", ", U" og ", U" eller ", U" / ", U"/"}, false);
+             },
+             // 1,2k liker: a count in thousands or millions.
+             [](std::u32string_view c) {
+                 return common::short_counts_scaled(c, U',', {U"tusen", U"tusen", U"en million", U"millioner"},
+                                                    {U"lik", U"visning", U"følger", U"abonnent", U"deling",
+                                                     U"kommentar", U"avspilling", U"stemme", U"view", U"follower"});
+             },
+             // 5:32 /km: a pace.
+             common::spaced_pace_slashes_glued,
+             // 12 €/6 €: two prices, no price per unit.
+             common::slashes_between_prices_spaced,
+             // 50/60 Hz: either mains frequency.
+             [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"eller"); },
+             // 230 V ~ 50 Hz: the tilde of an alternating current after a blank.
+             common::spaced_alternating_tildes_glued,
              // 6–7 (3), a set lost in a tie-break; 230 V~; M4,5, a magnitude; 1,5×.
              common::losing_tiebreaks_apart, common::alternating_volts, common::magnitudes_apart,
+             // DDR5-5600: a memory's kind and its speed.
+             common::memory_speed_hyphens_apart,
+             // 1920 × 1080 @ 144 Hz: a resolution at a refresh rate.
+             [](std::u32string_view c) { return common::at_signs_before_rates_as(c, U"ved"); },
              [](std::u32string_view c) { return common::times_after_decimal(c, U"ganger"); },
              // Odds 5/2; 1:10-fortynning, a dilution.
              [](std::u32string_view c) {

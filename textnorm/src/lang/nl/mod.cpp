@@ -370,9 +370,11 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     // Without a fraction only after a verb of running or swimming or a word for the time: liep 1:23
     // is liep een minuut en drieëntwintig seconden, om 1:23 a clock time; so is a second one after it,
-    // liep 1:23, zij 1:25, and one with a point, liep 28.45.
-    static constexpr std::u32string_view RACE_WORDS[] = {U"liep",  U"liepen",  U"loopt",   U"zwom",    U"zwommen",
-                                                         U"zwemt", U"liep in", U"zwom in", U"tijd van"};
+    // liep 1:23, zij 1:25, and one with a point, liep 28.45; and one after a distance and duurde:
+    // de 10 km duurde 45:12.
+    static constexpr std::u32string_view RACE_WORDS[] = {U"liep",     U"liepen",    U"loopt",           U"zwom",
+                                                         U"zwommen",  U"zwemt",     U"liep in",         U"zwom in",
+                                                         U"tijd van", U"km duurde", U"kilometer duurde"};
     std::optional<common::TimedRace> race = common::race_time_after(chars, start, RACE_WORDS);
     if (!race) {
         race = common::race_time_after_race(chars, start, RACE_WORDS);
@@ -473,14 +475,52 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     // klantnummer 123456789 is klantnummer een twee drie vier vijf zes zeven acht negen.
     if (const std::optional<common::DigitWords> id = common::identifier_digits(
             chars, start,
-            {U"klantnummer",      U"Klantnummer",       U"klantnummer:",      U"Klantnummer:",   U"ordernummer",
-             U"Ordernummer",      U"ordernummer:",      U"Ordernummer:",      U"bestelnummer",   U"Bestelnummer",
-             U"bestelnummer:",    U"Bestelnummer:",     U"polisnummer",       U"Polisnummer",    U"polisnummer:",
-             U"Polisnummer:",     U"dossiernummer",     U"Dossiernummer",     U"dossiernummer:", U"Dossiernummer:",
-             U"factuurnummer",    U"Factuurnummer",     U"factuurnummer:",    U"Factuurnummer:", U"referentienummer",
-             U"Referentienummer", U"referentienummer:", U"Referentienummer:", U"klantnr.",       U"Klantnr.",
-             U"ordernr.",         U"Ordernr.",          U"chipnummer",        U"Chipnummer",     U"chipnummer:",
-             U"Chipnummer:"},
+            {U"klantnummer",
+             U"Klantnummer",
+             U"klantnummer:",
+             U"Klantnummer:",
+             U"ordernummer",
+             U"Ordernummer",
+             U"ordernummer:",
+             U"Ordernummer:",
+             U"bestelnummer",
+             U"Bestelnummer",
+             U"bestelnummer:",
+             U"Bestelnummer:",
+             U"polisnummer",
+             U"Polisnummer",
+             U"polisnummer:",
+             U"Polisnummer:",
+             U"dossiernummer",
+             U"Dossiernummer",
+             U"dossiernummer:",
+             U"Dossiernummer:",
+             U"factuurnummer",
+             U"Factuurnummer",
+             U"factuurnummer:",
+             U"Factuurnummer:",
+             U"referentienummer",
+             U"Referentienummer",
+             U"referentienummer:",
+             U"Referentienummer:",
+             U"klantnr.",
+             U"Klantnr.",
+             U"ordernr.",
+             U"Ordernr.",
+             U"chipnummer",
+             U"Chipnummer",
+             U"chipnummer:",
+             U"Chipnummer:",
+             U"referentie",
+             U"Referentie",
+             U"referentie:",
+             U"Referentie:",
+             U"serienummer",
+             U"Serienummer",
+             U"serienummer:",
+             U"Serienummer:",
+             U"SN",
+             U"S/N"},
             {"nul", "een", "twee", "drie", "vier", "vijf", "zes", "zeven", "acht", "negen"})) {
         out.push_back({name(id->words), id->end, 1010000, ABBREVIATION});
     }

@@ -170,7 +170,31 @@ class Dutch : public pipeline::Grammar {
         // 6–7 (3), a set lost in a tie-break; 230 V~; M4,5, a magnitude; 1,5×.
         out = common::rewrite_in_turn(
             chars, std::move(out),
-            {common::losing_tiebreaks_apart, common::alternating_volts, common::magnitudes_apart,
+            {// Bus 12A: a line's letter, no amperes.
+             [](std::u32string_view c) {
+                 return common::lettered_lines_a_lowered(
+                     c, {U"bus", U"bussen", U"buslijn", U"lijn", U"lijnen", U"tram", U"tramlijn"},
+                     {U", ", U" en ", U" of ", U" / ", U"/"}, true);
+             },
+             // 1,2k volgers: a count in thousands or millions.
+             [](std::u32string_view c) {
+                 return common::short_counts_scaled(
+                     c, U',', {U"duizend", U"duizend", U"een miljoen", U"miljoen"},
+                     {U"like", U"view", U"volger", U"weergave", U"abonnee", U"reactie", U"stem", U"follower"});
+             },
+             // ****1234: a card's last digits one by one.
+             common::glued_masks_parted, common::masked_digits_apart,
+             // 5:32 /km: a pace.
+             common::spaced_pace_slashes_glued,
+             // 12 €/6 €: two prices, no price per unit.
+             common::slashes_between_prices_spaced,
+             // 50/60 Hz: either mains frequency.
+             [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"of"); },
+             // 230 V ~ 50 Hz: the tilde of an alternating current after a blank.
+             common::spaced_alternating_tildes_glued, common::losing_tiebreaks_apart, common::alternating_volts,
+             common::magnitudes_apart,
+             // 1920 × 1080 @ 144 Hz: a resolution at a refresh rate.
+             [](std::u32string_view c) { return common::at_signs_before_rates_as(c, U"op"); },
              [](std::u32string_view c) { return common::times_after_decimal(c, U"keer"); }});
         // 120/80 mmHg: a blood pressure, 120 over 80.
         if (std::optional<std::u32string> pressures = measure::pressures_over(out ? *out : chars)) {
@@ -179,6 +203,12 @@ class Dutch : public pipeline::Grammar {
         // Odds 5/2; verdun 1:10, a dilution.
         if (std::optional<std::u32string> odds =
                 common::odds_slashes_as(out ? *out : chars, {U"odds", U"quotering", U"quotum"}, U"tegen")) {
+            out = std::move(odds);
+        }
+        // De odds zijn 3:1.
+        if (std::optional<std::u32string> odds =
+                common::odds_colons_as(out ? *out : chars, {U"odds", U"quotering"},
+                                       {U"zijn", U"waren", U"is", U"staan", U"stonden"}, U"tegen")) {
             out = std::move(odds);
         }
         if (std::optional<std::u32string> ratios =

@@ -397,10 +397,11 @@ void pace(std::u32string_view chars, size_t pos, Sink & sink) {
 // A race time with a fraction of its seconds: 1:23,45 is "en minut och tjugotre komma fyrtiofem
 // sekunder". Without a fraction only after a verb of running or swimming or a word for the time:
 // sprang på 1:23 is "sprang på en minut och tjugotre sekunder", kl. 1:23 a clock time; so is a second
-// one after it: sprang 1:23, hon 1:25.
+// one after it: sprang 1:23, hon 1:25; and one after a distance and tog: 10 km tog 45:12.
 void race(std::u32string_view chars, size_t pos, Sink & sink) {
-    static constexpr std::u32string_view RACE_WORDS[] = {U"sprang",     U"springer", U"sprang på", U"simmade",
-                                                         U"simmade på", U"simmar",   U"tiden",     U"tid på"};
+    static constexpr std::u32string_view RACE_WORDS[] = {U"sprang",     U"springer",     U"sprang på", U"simmade",
+                                                         U"simmade på", U"simmar",       U"tiden",     U"tid på",
+                                                         U"km tog",     U"kilometer tog"};
     std::optional<common::TimedRace> race = common::printed_race_time(chars, pos, RACE_WORDS);
     if (!race) {
         race = common::race_time_after_race(chars, pos, RACE_WORDS);

@@ -109,11 +109,37 @@ class Swedish : public pipeline::Grammar {
              // 1/8000s: a shutter speed's second.
              common::shutter_speed_blanks,
              // 6–7 (3), a set lost in a tie-break; 230 V~; 1,5×.
-             common::losing_tiebreaks_apart, common::alternating_volts,
+             // Buss 12A: a line's letter, no amperes.
+             [](std::u32string_view c) {
+                 return common::lettered_lines_a_lowered(c,
+                                                         {U"buss", U"bussen", U"bussarna", U"busslinje", U"busslinjen",
+                                                          U"linje", U"linjen", U"linjerna", U"spårvagn", U"spårvagnen"},
+                                                         {U", ", U" och ", U" eller ", U" / ", U"/"}, false);
+             },
+             // 1,2k gillar: a count in thousands or millions.
+             [](std::u32string_view c) {
+                 return common::short_counts_scaled(c, U',', {U"ett tusen", U"tusen", U"en miljon", U"miljoner"},
+                                                    {U"gilla", U"lik", U"visning", U"följare", U"prenumerant",
+                                                     U"delning", U"kommentar", U"röst", U"view", U"follower"});
+             },
+             // ****1234: a card's last digits one by one.
+             common::glued_masks_parted, common::masked_digits_apart,
+             // 12 €/6 €: two prices, no price per unit.
+             common::slashes_between_prices_spaced,
+             // 50/60 Hz: either mains frequency.
+             [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"eller"); },
+             // 230 V ~ 50 Hz: the tilde of an alternating current after a blank.
+             common::spaced_alternating_tildes_glued, common::losing_tiebreaks_apart, common::alternating_volts,
+             // 1920 × 1080 @ 144 Hz: a resolution at a refresh rate.
+             [](std::u32string_view c) { return common::at_signs_before_rates_as(c, U"i"); },
              [](std::u32string_view c) { return common::times_after_decimal(c, U"gånger"); },
              // Odds 5/2; späd 1:10, a dilution.
              [](std::u32string_view c) {
                  return common::odds_slashes_as(c, {U"odds", U"oddset"}, U"mot");
+             },
+             // Oddset är 3:1.
+             [](std::u32string_view c) {
+                 return common::odds_colons_as(c, {U"odds", U"oddset", U"oddsen"}, {U"är", U"var", U"blir"}, U"mot");
              },
              [](std::u32string_view c) {
                  return common::ratio_colons_as(c, {U"späd", U"utspädning", U"blandning"}, {}, U"till");

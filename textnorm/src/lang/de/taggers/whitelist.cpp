@@ -938,10 +938,18 @@ bool after_number_word(std::u32string_view chars, size_t pos) {
     return ends_in(U"nummer") || ends_in(U"Nummer") || ends_in(U"nr.") || ends_in(U"Nr.");
 }
 
+// Whether a serial's or a reference's mark and a blank stand before `pos`: SN 4829-3321-77,
+// Referenz: 1234567890.
+bool after_identifier_mark(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view MARKS[] = {U"SN", U"S/N", U"Ref.", U"Referenz", U"Referenz:"};
+    return common::any_word_before(chars, pos, MARKS);
+}
+
 // Five digits or more, in groups joined by hyphens or not, after a word ending in -nummer or -nr.
-// are an identifier, spelled: Kundennummer: 123456 is eins zwei drei vier fünf sechs.
+// or a serial's mark are an identifier, spelled: Kundennummer: 123456 is eins zwei drei vier fünf
+// sechs.
 void identifier(std::u32string_view chars, size_t pos, Sink & sink) {
-    if (!after_number_word(chars, pos)) {
+    if (!after_number_word(chars, pos) && !after_identifier_mark(chars, pos)) {
         return;
     }
     size_t end = cardinal::digit_end(chars, pos);
