@@ -846,6 +846,11 @@ TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"Ekonomi tumbuh 5,17% pada triwulan II-2023, rupiah ke Rp15.500/USD.",
          "Ekonomi tumbuh lima koma satu tujuh persen pada triwulan dua tahun dua ribu dua puluh tiga, rupiah ke lima "
          "belas ribu lima ratus rupiah per dolar Amerika."},
+        // An order's or a ticket's number digit by digit; a rank and a grouped count stay numbers.
+        {"Pesanan #123456 sudah dikirim, peringkat #3 minggu ini.",
+         "Pesanan nomor satu dua tiga empat lima enam sudah dikirim, peringkat nomor tiga minggu ini."},
+        {"Tiket nomor 45012 untuk 12.345 penonton.",
+         "Tiket nomor empat lima nol satu dua untuk dua belas ribu tiga ratus empat puluh lima penonton."},
     };
     check(cases, "id");
 }

@@ -773,6 +773,11 @@ TEST(MsSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
          "Trigliserida lebih besar daripada seratus lima puluh (nilai kurang daripada lima perpuluhan tujuh peratus)."},
         {"Hb 13.5 g/dL, kolesterol 190 mg/dL.",
          "Hb tiga belas perpuluhan lima gram per desiliter, kolesterol seratus sembilan puluh miligram per desiliter."},
+        // An order's or a ticket's number digit by digit; a rank and a grouped count stay numbers.
+        {"Pesanan #123456 telah dihantar, kedudukan #3 minggu ini.",
+         "Pesanan nombor satu dua tiga empat lima enam telah dihantar, kedudukan nombor tiga minggu ini."},
+        {"Tiket nombor 45012 untuk 12,345 penonton.",
+         "Tiket nombor empat lima kosong satu dua untuk dua belas ribu tiga ratus empat puluh lima penonton."},
     };
     check(cases, "ms");
 }

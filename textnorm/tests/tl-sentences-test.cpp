@@ -687,6 +687,12 @@ TEST(TlSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"Normal ay 3.9-6.1 mmol/L.", "Normal ay tatlo punto siyam hanggang anim punto isang milimole kada litro."},
         {"Tren sa Linya 2 tuwing 5 minuto.", "Tren sa Linya dalawa tuwing limang minuto."},
         {"Basahin ang pahina 12 mamaya.", "Basahin ang pahina labindalawa mamaya."},
+        // An order's or a ticket's number digit by digit; a rank and a grouped count stay numbers.
+        {"Naipadala na ang order #123456, at nasa #3 ito.",
+         "Naipadala na ang order bilang isa dalawa tatlo apat lima anim, at nasa bilang tatlo ito."},
+        {"Ang tiket bilang 45012 para sa 12,345 na manonood.",
+         "Ang tiket bilang apat lima wala isa dalawa para sa labindalawang libo tatlong daan at apatnapu't lima na "
+         "manonood."},
     };
     check(cases, "tl");
 }

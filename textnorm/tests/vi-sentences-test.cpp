@@ -785,6 +785,12 @@ TEST(ViSentences, SchoolMenuBankTrainAndLabelTexts) {
          "Vui lòng gọi một chín không không, năm bốn năm, bốn một năm hoặc không hai bốn, ba chín ba sáu, tám tám tám "
          "tám."},
         {"Thế kỷ XXI, năm 2025, quý III.", "Thế kỷ hai mươi mốt, năm hai nghìn hai mươi lăm, quý ba."},
+        // An order's number digit by digit; a rank and a grouped count stay numbers.
+        {"Đơn hàng #123456 đã giao, xếp hạng #3 trong tuần.",
+         "Đơn hàng số một hai ba bốn năm sáu đã giao, xếp hạng số ba trong tuần."},
+        {"Mã vận đơn số 8812345678 gồm 12.345 sản phẩm, gọi số 0912345678.",
+         "Mã vận đơn số tám tám một hai ba bốn năm sáu bảy tám gồm mười hai nghìn ba trăm bốn mươi lăm sản phẩm, gọi "
+         "số không chín một hai, ba bốn năm, sáu bảy tám."},
     };
     check(cases, "vi");
 }

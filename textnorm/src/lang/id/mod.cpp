@@ -385,10 +385,12 @@ Indonesian::Indonesian()
       // A card's last four digits and an account's number in groups, digit by digit.
       card_ends_(DIGIT_NAMES, {U"berakhiran", U"akhiran", U"****", U"xxxx", U"XXXX"}, 4, 4, 1010000),
       accounts_(DIGIT_NAMES, {U"rekening", U"Rekening", U"rekening:", U"Rekening:"}, 6, 20, 1010000),
+      // An order's or a ticket's number: "pesanan nomor 123456" (a small "nomor 3" is a count).
+      numbered_(DIGIT_NAMES, {U"nomor", U"Nomor", U"No.", U"no."}, 5, 16, 1010000),
       gaps_(said_gap, 1010000),
       // An IBAN after its word: the letters, the check digits as a number, the rest digit by digit.
       ibans_(DIGIT_NAMES, number::cardinal, U"", 0, 1010000),
-      classifiers_{&union_, &formula_, &postcodes_, &card_ends_, &accounts_, &gaps_, &ibans_} {}
+      classifiers_{&union_, &formula_, &postcodes_, &card_ends_, &accounts_, &numbered_, &gaps_, &ibans_} {}
 
 const lattice::Classifier * Indonesian::punct() const {
     return &MARKS();

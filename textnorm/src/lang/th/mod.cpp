@@ -1705,6 +1705,16 @@ void sign_reading(std::string_view span, std::string_view sign, std::string_view
     }
 }
 
+// The number after a number sign: an order's or a ticket's of five digits or more digit by digit
+// (#123456 หมายเลขหนึ่งสองสามสี่ห้าหก), a smaller one as a count (#3 หมายเลขสาม).
+std::optional<std::string> signed_number(std::string_view rest) {
+    constexpr size_t LEAST_CODE_DIGITS = 5;
+    if (rest.size() >= LEAST_CODE_DIGITS && common::only_ascii_digits(rest)) {
+        return number::digit_words(rest);
+    }
+    return number::counted(rest);
+}
+
 // A version: the major number, then one or more parts of "." and one to `longest_part` digits,
 // said one by one (10.0.19045 สิบจุดศูนย์จุดหนึ่งเก้าศูนย์สี่ห้า).
 std::optional<std::string> version_number(std::string_view rest, size_t longest_part) {
@@ -1885,7 +1895,8 @@ Readings whitelist(std::string_view span, size_t version_from) {
                 continue;
             }
             if (starts_with(span, sign)) {
-                if (const std::optional<std::string> words = number::counted(drop_leading_blank(span.substr(sign.size())))) {
+                if (const std::optional<std::string> words =
+                        signed_number(drop_leading_blank(span.substr(sign.size())))) {
                     out.push_back({"หมายเลข" + *words, 40000});
                 }
             }

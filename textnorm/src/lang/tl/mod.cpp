@@ -109,8 +109,10 @@ Tagalog::Tagalog()
                 8, 16, 1010000),
       bookings_(DIGIT_NAMES, {U"booking", U"Booking", U"booking:", U"Booking:", U"reserbasyon", U"Reserbasyon"}, 6, 16,
                 1010000),
+      // An order's or a ticket's number: "order bilang 123456" (a small "bilang 3" is a count).
+      numbered_(DIGIT_NAMES, {U"bilang", U"Blg.", U"blg.", U"No.", U"no."}, 5, 16, 1010000),
       gaps_(said_gap, 1010000),
-      classifiers_{&taggers_, &formula_, &card_ends_, &accounts_, &bookings_, &gaps_} {}
+      classifiers_{&taggers_, &formula_, &card_ends_, &accounts_, &bookings_, &numbered_, &gaps_} {}
 
 std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) const {
     // 0x80070005: a hex literal digit by digit; "7-6(5)", a tie-break's points apart.

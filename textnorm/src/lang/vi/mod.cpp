@@ -252,6 +252,8 @@ Vi::Vi()
       accounts_(DIGIT_NAMES, {U"tài khoản", U"tài khoản:", U"STK", U"STK:"}, 8, 16, 1010000),
       bookings_(DIGIT_NAMES, {U"đặt chỗ", U"đặt chỗ:", U"đặt phòng", U"đặt phòng:", U"mã", U"Mã", U"mã:", U"Mã:"}, 6,
                 16, 1010000),
+      // An order's or a ticket's number after số: "đơn hàng số 123456" (a small "số 3" is a count).
+      numbered_(DIGIT_NAMES, {U"số"}, 5, 16, 1060000),
       gaps_(said_gap, 1010000),
       // An IBAN after its word: the letters, the check digits as a number, the rest digit by digit.
       ibans_(
@@ -262,7 +264,7 @@ Vi::Vi()
               return words;
           },
           U"", 0, 1010000),
-      classifiers_{&union_, &formula_, &card_ends_, &accounts_, &bookings_, &gaps_, &ibans_} {}
+      classifiers_{&union_, &formula_, &card_ends_, &accounts_, &bookings_, &numbered_, &gaps_, &ibans_} {}
 
 namespace {
 
