@@ -767,6 +767,10 @@ TEST(IdSentences, ASportsPageAndAFinanceReport) {
         {"Korban banjir mencapai 1.200 KK.", "Korban banjir mencapai seribu dua ratus KK."},
         {"Ruang 2.01 berada di lantai 2.", "Ruang dua titik nol satu berada di lantai dua."},
         {"Suhu tubuh pasien 38,5 derajat.", "Suhu tubuh pasien tiga puluh delapan koma lima derajat."},
+        // A season's two years, the second written short; a fraction and a score stay.
+        {"Liga 1 musim 2023/24 menang 2/3 laga, skor 12/25.",
+         "Liga satu musim dua ribu dua puluh tiga dua puluh empat menang dua pertiga laga, skor dua belas per dua "
+         "puluh lima."},
     };
     check(cases, "id");
 }

@@ -727,6 +727,10 @@ TEST(MsSentences, ASportsPageAndAFinanceReport) {
          "Pelajar Tingkatan lima akan menduduki SPM pada November."},
         {"Sesi akademik 2023/2024 bermula.", "Sesi akademik dua ribu dua puluh tiga dua ribu dua puluh empat bermula."},
         {"Harga emas ialah RM350 segram.", "Harga emas ialah tiga ratus lima puluh ringgit segram."},
+        // A season's two years, the second written short; a fraction and a score stay.
+        {"Liga Super musim 2023/24 menang 2/3 perlawanan, markah 12/25.",
+         "Liga Super musim dua ribu dua puluh tiga dua puluh empat menang dua pertiga perlawanan, markah dua belas per "
+         "dua puluh lima."},
     };
     check(cases, "ms");
 }

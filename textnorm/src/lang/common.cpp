@@ -13004,4 +13004,10 @@ std::optional<std::u32string> units_after_per_named(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+bool is_slash_season_long_or_short(std::string_view text) {
+    const size_t slash = text.find('/');
+    return is_season(text) ||
+           (slash != std::string_view::npos && short_next_year(text.substr(0, slash), text.substr(slash + 1), U'0'));
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4316,4 +4316,8 @@ std::optional<std::u32string> plus_before_decimals_as(std::u32string_view chars,
 std::optional<std::u32string> units_after_per_named(std::u32string_view chars,
                                                     std::optional<std::string> (*name)(std::string_view symbol));
 
+// Whether `text` is the two years of a season parted by a slash, in four digits and the next
+// year's last two ("2023/24") or in four and four ("2023/2024").
+bool is_slash_season_long_or_short(std::string_view text);
+
 }  // namespace talvex_textnorm::lang::common
