@@ -855,6 +855,7 @@ TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
          "Pesanan nomor satu dua tiga empat lima enam sudah dikirim, peringkat nomor tiga minggu ini."},
         {"Tiket nomor 45012 untuk 12.345 penonton.",
          "Tiket nomor empat lima nol satu dua untuk dua belas ribu tiga ratus empat puluh lima penonton."},
+        {"Kartu ****1234 terdebit Rp150.000.", "Kartu satu dua tiga empat terdebit seratus lima puluh ribu rupiah."},
     };
     check(cases, "id");
 }

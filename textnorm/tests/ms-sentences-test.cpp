@@ -782,6 +782,7 @@ TEST(MsSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
          "Pesanan nombor satu dua tiga empat lima enam telah dihantar, kedudukan nombor tiga minggu ini."},
         {"Tiket nombor 45012 untuk 12,345 penonton.",
          "Tiket nombor empat lima kosong satu dua untuk dua belas ribu tiga ratus empat puluh lima penonton."},
+        {"Kad ****1234 didebit RM150.", "Kad satu dua tiga empat didebit seratus lima puluh ringgit."},
     };
     check(cases, "ms");
 }

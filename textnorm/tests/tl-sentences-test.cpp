@@ -693,6 +693,8 @@ TEST(TlSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"Ang tiket bilang 45012 para sa 12,345 na manonood.",
          "Ang tiket bilang apat lima wala isa dalawa para sa labindalawang libo tatlong daan at apatnapu't lima na "
          "manonood."},
+        {"Na-debit ang card ****1234 ng ₱1,500.",
+         "Na-debit ang card isa dalawa tatlo apat ng isang libo limang daang piso."},
     };
     check(cases, "tl");
 }

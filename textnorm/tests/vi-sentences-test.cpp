@@ -791,6 +791,14 @@ TEST(ViSentences, SchoolMenuBankTrainAndLabelTexts) {
         {"Mã vận đơn số 8812345678 gồm 12.345 sản phẩm, gọi số 0912345678.",
          "Mã vận đơn số tám tám một hai ba bốn năm sáu bảy tám gồm mười hai nghìn ba trăm bốn mươi lăm sản phẩm, gọi "
          "số không chín một hai, ba bốn năm, sáu bảy tám."},
+        // A document's part led by zero digit by digit; a masked card's digits one by one.
+        {"Hóa đơn số 2024/0153, thẻ ****1234 bị trừ 500.000đ.",
+         "Hóa đơn số hai nghìn hai mươi tư trên không một năm ba, thẻ một hai ba bốn bị trừ năm trăm nghìn đồng."},
+        // A clock time before the word of its zone; a pace with a blank before its unit.
+        {"Động đất xảy ra lúc 03:17 giờ địa phương, sâu 10 km.",
+         "Động đất xảy ra lúc ba giờ mười bảy phút giờ địa phương, sâu mười ki lô mét."},
+        {"Tốc độ trung bình 5:32 /km, nhịp tim 142 bpm.",
+         "Tốc độ trung bình năm phút ba mươi hai giây một ki lô mét, nhịp tim một trăm bốn mươi hai nhịp mỗi phút."},
     };
     check(cases, "vi");
 }

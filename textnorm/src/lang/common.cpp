@@ -13010,4 +13010,20 @@ bool is_slash_season_long_or_short(std::string_view text) {
            (slash != std::string_view::npos && short_next_year(text.substr(0, slash), text.substr(slash + 1), U'0'));
 }
 
+void MaskedCardNumbers::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    if (const std::optional<DigitWords> card = masked_card_digits(chars, pos, digits_)) {
+        out.push_back({std::string(), card->end, weight_, 0});
+    }
+}
+
+void MaskedCardNumbers::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    const std::string digit_words = masked_card_digits(chars, start, digits_)->words;
+    std::string words;
+    for (const char c : digit_words) {
+        words += c == ' ' ? joint_ : std::string_view(&c, 1);
+    }
+    candidate.text.clear();
+    field(candidate.text, "name", nbsp_for_blanks(words));
+}
+
 }  // namespace talvex_textnorm::lang::common

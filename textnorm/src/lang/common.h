@@ -4320,4 +4320,20 @@ std::optional<std::u32string> units_after_per_named(std::u32string_view chars,
 // year's last two ("2023/24") or in four and four ("2023/2024").
 bool is_slash_season_long_or_short(std::string_view text);
 
+// Reads a masked card's number as masked_card_digits finds it ("****1234", "**** 1234") as one
+// `name` token of its digits one by one in `digits`, `joint` between two of them.
+class MaskedCardNumbers : public lattice::Classifier {
+  public:
+    MaskedCardNumbers(const std::array<std::string_view, 10> & digits, int64_t weight, std::string_view joint = " ")
+        : digits_(digits), weight_(weight), joint_(joint) {}
+
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+
+  private:
+    std::array<std::string_view, 10> digits_;
+    int64_t weight_;
+    std::string_view joint_;
+};
+
 }  // namespace talvex_textnorm::lang::common

@@ -387,10 +387,12 @@ Indonesian::Indonesian()
       accounts_(DIGIT_NAMES, {U"rekening", U"Rekening", U"rekening:", U"Rekening:"}, 6, 20, 1010000),
       // An order's or a ticket's number: "pesanan nomor 123456" (a small "nomor 3" is a count).
       numbered_(DIGIT_NAMES, {U"nomor", U"Nomor", U"No.", U"no."}, 5, 16, 1010000),
+      masked_cards_(DIGIT_NAMES, 1010000),
       gaps_(said_gap, 1010000),
       // An IBAN after its word: the letters, the check digits as a number, the rest digit by digit.
       ibans_(DIGIT_NAMES, number::cardinal, U"", 0, 1010000),
-      classifiers_{&union_, &formula_, &postcodes_, &card_ends_, &accounts_, &numbered_, &gaps_, &ibans_} {}
+      classifiers_{&union_,    &formula_,      &postcodes_, &card_ends_, &accounts_,
+                   &numbered_, &masked_cards_, &gaps_,      &ibans_} {}
 
 const lattice::Classifier * Indonesian::punct() const {
     return &MARKS();

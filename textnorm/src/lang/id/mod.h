@@ -115,6 +115,7 @@ private:
     common::DigitsAfterWords card_ends_;
     common::DigitsAfterWords accounts_;
     common::DigitsAfterWords numbered_;
+    common::MaskedCardNumbers masked_cards_;
     common::RaceGaps gaps_;
     common::Ibans ibans_;
     pipeline::Classifiers classifiers_;

@@ -319,8 +319,9 @@ Malay::Malay()
       accounts_(DIGIT_NAMES, {U"akaun", U"Akaun", U"akaun:", U"Akaun:"}, 8, 16, 1010000),
       // An order's or a ticket's number: "pesanan nombor 123456" (a small "nombor 3" is a count).
       numbered_(DIGIT_NAMES, {U"nombor", U"Nombor", U"No.", U"no."}, 5, 16, 1010000),
+      masked_cards_(DIGIT_NAMES, 1010000),
       gaps_(said_gap, 1010000),
-      classifiers_{&union_, &formula_, &postcodes_, &card_ends_, &accounts_, &numbered_, &gaps_} {}
+      classifiers_{&union_, &formula_, &postcodes_, &card_ends_, &accounts_, &numbered_, &masked_cards_, &gaps_} {}
 
 const lattice::Classifier * Malay::punct() const {
     return &marks();

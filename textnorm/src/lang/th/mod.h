@@ -56,8 +56,9 @@ public:
         bookings_(DIGIT_NAMES, {U"หมายเลขการจอง", U"รหัสการจอง", U"เลขที่การจอง"}, 6, 16, 1010000, "", true),
         // An order's or a document's number: "หมายเลข 123456" (a small "หมายเลข 3" is a count).
         numbered_(DIGIT_NAMES, {U"หมายเลข", U"เลขที่"}, 5, 16, 1060000, "", true),
+        masked_cards_(DIGIT_NAMES, 1010000, ""),
         gaps_(said_gap, 1010000),
-        classifiers_{&union_, &formula_, &card_ends_, &accounts_, &bookings_, &numbered_, &gaps_} {}
+        classifiers_{&union_, &formula_, &card_ends_, &accounts_, &bookings_, &numbered_, &masked_cards_, &gaps_} {}
 
   std::string_view code() const override {
       return "th"; }
@@ -77,6 +78,7 @@ private:
     common::DigitsAfterWords accounts_;
     common::DigitsAfterWords bookings_;
     common::DigitsAfterWords numbered_;
+    common::MaskedCardNumbers masked_cards_;
     common::RaceGaps gaps_;
     pipeline::Classifiers classifiers_;
 };

@@ -111,8 +111,9 @@ Tagalog::Tagalog()
                 1010000),
       // An order's or a ticket's number: "order bilang 123456" (a small "bilang 3" is a count).
       numbered_(DIGIT_NAMES, {U"bilang", U"Blg.", U"blg.", U"No.", U"no."}, 5, 16, 1010000),
+      masked_cards_(DIGIT_NAMES, 1010000),
       gaps_(said_gap, 1010000),
-      classifiers_{&taggers_, &formula_, &card_ends_, &accounts_, &bookings_, &numbered_, &gaps_} {}
+      classifiers_{&taggers_, &formula_, &card_ends_, &accounts_, &bookings_, &numbered_, &masked_cards_, &gaps_} {}
 
 std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) const {
     // 0x80070005: a hex literal digit by digit; "7-6(5)", a tie-break's points apart.

@@ -254,6 +254,7 @@ Vi::Vi()
                 16, 1010000),
       // An order's or a ticket's number after số: "đơn hàng số 123456" (a small "số 3" is a count).
       numbered_(DIGIT_NAMES, {U"số"}, 5, 16, 1060000),
+      masked_cards_(DIGIT_NAMES, 1010000),
       gaps_(said_gap, 1010000),
       // An IBAN after its word: the letters, the check digits as a number, the rest digit by digit.
       ibans_(
@@ -264,7 +265,8 @@ Vi::Vi()
               return words;
           },
           U"", 0, 1010000),
-      classifiers_{&union_, &formula_, &card_ends_, &accounts_, &bookings_, &numbered_, &gaps_, &ibans_} {}
+      classifiers_{&union_,    &formula_,      &card_ends_, &accounts_, &bookings_,
+                   &numbered_, &masked_cards_, &gaps_,      &ibans_} {}
 
 namespace {
 
@@ -572,11 +574,15 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
 }
 
 std::optional<std::u32string> Vi::rewrites(std::u32string_view chars) const {
+    // "5:32 /km", "5:32 phút/km": a pace reads as "5:32/km" does.
+    const std::optional<std::u32string> paces =
+        common::pace_unit_as_per_km(chars, {U" /km", U" phút/km", U" min/km", U"min/km"}, U'0');
+    const std::u32string_view source = paces ? std::u32string_view(*paces) : chars;
     // "f/2.8": an aperture's slash is unsaid.
-    const std::optional<std::u32string> apertures = common::apertures(chars, U'.', U"");
-    std::optional<std::u32string> leads = phone_leads(apertures ? std::u32string_view(*apertures) : chars);
+    const std::optional<std::u32string> apertures = common::apertures(source, U'.', U"");
+    std::optional<std::u32string> leads = phone_leads(apertures ? std::u32string_view(*apertures) : source);
     if (!leads) {
-        leads = apertures;
+        leads = apertures ? apertures : paces;
     }
     const std::u32string_view text = leads ? std::u32string_view(*leads) : chars;
     // "1 viên x 2 lần/ngày": the x is said nhân.
@@ -585,7 +591,7 @@ std::optional<std::u32string> Vi::rewrites(std::u32string_view chars) const {
         common::minus_for_equation_dashes(doses ? std::u32string_view(*doses) : text, U"bằng", U"\u2212");
     // "p=0,002": a letter glued to an equals sign and a number.
     return common::letter_equals_number(
-        chars,
+        source,
         out     ? out
         : doses ? doses
                 : leads,
