@@ -695,6 +695,10 @@ TEST(TlSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
          "manonood."},
         {"Na-debit ang card ****1234 ng ₱1,500.",
          "Na-debit ang card isa dalawa tatlo apat ng isang libo limang daang piso."},
+        // A pace with a blank before its unit; a transfer's reference digit by digit.
+        {"Pace na 5:32 /km, reference 8801234567.",
+         "Pace na limang minuto at tatlumpu't dalawang segundo kada kilometro, reference walo walo wala isa dalawa "
+         "tatlo apat lima anim pito."},
     };
     check(cases, "tl");
 }

@@ -109,8 +109,11 @@ Tagalog::Tagalog()
                 8, 16, 1010000),
       bookings_(DIGIT_NAMES, {U"booking", U"Booking", U"booking:", U"Booking:", U"reserbasyon", U"Reserbasyon"}, 6, 16,
                 1010000),
-      // An order's or a ticket's number: "order bilang 123456" (a small "bilang 3" is a count).
-      numbered_(DIGIT_NAMES, {U"bilang", U"Blg.", U"blg.", U"No.", U"no."}, 5, 16, 1010000),
+      // An order's, a ticket's or a transfer's number: "order bilang 123456", "reference 8801234567"
+      // (a small "bilang 3" is a count).
+      numbered_(DIGIT_NAMES,
+                {U"bilang", U"Blg.", U"blg.", U"No.", U"no.", U"reference", U"Reference", U"Ref.", U"ref."}, 5, 16,
+                1010000),
       masked_cards_(DIGIT_NAMES, 1010000),
       gaps_(said_gap, 1010000),
       classifiers_{&taggers_, &formula_, &card_ends_, &accounts_, &bookings_, &numbered_, &masked_cards_, &gaps_} {}
@@ -126,7 +129,11 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
          magnitudes, common::tie_breaks_apart,
          // "220 V~" is alternating current; "3.75/4.00" reads sa.
          [](std::u32string_view c) { return common::alternating_volts(c, U"AC"); },
-         [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U" sa "); }});
+         [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U" sa "); },
+         // "5:32 /km", a pace, reads as "5:32/km" does.
+         [](std::u32string_view c) {
+             return common::pace_unit_as_per_km(c, {U" /km", U" minuto/km", U" min/km"}, U'0');
+         }});
     // "Marso–Abril": a dash between two months reads hanggang.
     if (std::optional<std::u32string> months = common::weekday_dash_ranges(first ? std::u32string_view(*first) : text,
                                                                            {{U"Enero", U"Enero"},
