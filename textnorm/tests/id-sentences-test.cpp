@@ -856,6 +856,10 @@ TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"Tiket nomor 45012 untuk 12.345 penonton.",
          "Tiket nomor empat lima nol satu dua untuk dua belas ribu tiga ratus empat puluh lima penonton."},
         {"Kartu ****1234 terdebit Rp150.000.", "Kartu satu dua tiga empat terdebit seratus lima puluh ribu rupiah."},
+        // The tilde of alternating current between blanks or glued to both.
+        {"Tegangan 220 V ~ 50 Hz, adaptor 220V~50Hz.",
+         "Tegangan dua ratus dua puluh volt AC lima puluh hertz, adaptor dua ratus dua puluh volt AC lima puluh "
+         "hertz."},
         // A pace with a blank before its unit; a transfer's reference digit by digit.
         {"Pace 5:32 /km, nomor referensi 8801234567.",
          "Pace lima menit tiga puluh dua detik per kilometer, nomor referensi delapan delapan nol satu dua tiga empat "

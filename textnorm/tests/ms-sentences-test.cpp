@@ -783,6 +783,10 @@ TEST(MsSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"Tiket nombor 45012 untuk 12,345 penonton.",
          "Tiket nombor empat lima kosong satu dua untuk dua belas ribu tiga ratus empat puluh lima penonton."},
         {"Kad ****1234 didebit RM150.", "Kad satu dua tiga empat didebit seratus lima puluh ringgit."},
+        // The tilde of alternating current between blanks or glued to both.
+        {"Voltan 240 V ~ 50 Hz, penyesuai 240V~50Hz.",
+         "Voltan dua ratus empat puluh volt AC lima puluh hertz, penyesuai dua ratus empat puluh volt AC lima puluh "
+         "hertz."},
         // A pace with a blank before its unit; a transfer's reference digit by digit.
         {"Pace 5:32 /km, nombor rujukan 8801234567.",
          "Pace lima minit tiga puluh dua saat per kilometer, nombor rujukan lapan lapan kosong satu dua tiga empat "

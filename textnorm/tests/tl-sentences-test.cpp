@@ -695,6 +695,12 @@ TEST(TlSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
          "manonood."},
         {"Na-debit ang card ****1234 ng ₱1,500.",
          "Na-debit ang card isa dalawa tatlo apat ng isang libo limang daang piso."},
+        // The tilde of alternating current between blanks or glued to both; an account's number after a colon.
+        {"230 V ~ 60 Hz ang adaptor, 230V~60Hz ang charger.",
+         "dalawang daan at tatlumpung volt AC animnapung hertz ang adaptor, dalawang daan at tatlumpung volt AC "
+         "animnapung hertz ang charger."},
+        {"Account number: 1234567890 sa BDO.",
+         "Account number: isa dalawa tatlo apat lima anim pito walo siyam wala sa BDO."},
         // A pace with a blank before its unit; a transfer's reference digit by digit.
         {"Pace na 5:32 /km, reference 8801234567.",
          "Pace na limang minuto at tatlumpu't dalawang segundo kada kilometro, reference walo walo wala isa dalawa "

@@ -794,6 +794,9 @@ TEST(ViSentences, SchoolMenuBankTrainAndLabelTexts) {
         // A document's part led by zero digit by digit; a masked card's digits one by one.
         {"Hóa đơn số 2024/0153, thẻ ****1234 bị trừ 500.000đ.",
          "Hóa đơn số hai nghìn hai mươi tư trên không một năm ba, thẻ một hai ba bốn bị trừ năm trăm nghìn đồng."},
+        // The tilde of alternating current between blanks or glued to both.
+        {"Điện áp 220 V ~ 50 Hz, máy sạc 5V~50Hz.",
+         "Điện áp hai trăm hai mươi vôn xoay chiều năm mươi hẹc, máy sạc năm vôn xoay chiều năm mươi hẹc."},
         // A clock time before the word of its zone; a pace with a blank before its unit.
         {"Động đất xảy ra lúc 03:17 giờ địa phương, sâu 10 km.",
          "Động đất xảy ra lúc ba giờ mười bảy phút giờ địa phương, sâu mười ki lô mét."},

@@ -4320,6 +4320,12 @@ std::optional<std::u32string> units_after_per_named(std::u32string_view chars,
 // year's last two ("2023/24") or in four and four ("2023/2024").
 bool is_slash_season_long_or_short(std::string_view text);
 
+// The text with each "~" of alternating current after a volt's V that stands between blanks or
+// glued to the V and the next number ("230 V ~ 50 Hz", "220V~50Hz") written glued to the V and
+// before a blank ("230 V~ 50 Hz", "220V~ 50Hz"), as alternating_volts reads it: ASCII digits,
+// perhaps a blank, "V", then " ~ " or "~", then an ASCII digit. Nothing when it holds none.
+std::optional<std::u32string> volt_tildes_tightened(std::u32string_view chars);
+
 // Reads a masked card's number as masked_card_digits finds it ("****1234", "**** 1234") as one
 // `name` token of its digits one by one in `digits`, `joint` between two of them.
 class MaskedCardNumbers : public lattice::Classifier {

@@ -104,8 +104,9 @@ Tagalog::Tagalog()
       // A card's last four digits, an account's number and a booking's are read digit by digit.
       card_ends_(DIGIT_NAMES, {U"nagtatapos sa", U"ending in", U"****", U"xxxx", U"XXXX"}, 4, 4, 1010000),
       accounts_(DIGIT_NAMES,
-                {U"account number", U"Account number", U"Account Number", U"account no.", U"Account No.", U"Acct. No.",
-                 U"account:", U"Account:", U"account", U"Account"},
+                {U"account number", U"Account number", U"Account Number", U"account number:", U"Account number:",
+                 U"Account Number:", U"account no.", U"Account No.", U"Acct. No.", U"account:", U"Account:", U"account",
+                 U"Account"},
                 8, 16, 1010000),
       bookings_(DIGIT_NAMES, {U"booking", U"Booking", U"booking:", U"Booking:", U"reserbasyon", U"Reserbasyon"}, 6, 16,
                 1010000),
@@ -128,7 +129,7 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
          },
          magnitudes, common::tie_breaks_apart,
          // "220 V~" is alternating current; "3.75/4.00" reads sa.
-         [](std::u32string_view c) { return common::alternating_volts(c, U"AC"); },
+         common::volt_tildes_tightened, [](std::u32string_view c) { return common::alternating_volts(c, U"AC"); },
          [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U" sa "); },
          // "5:32 /km", a pace, reads as "5:32/km" does.
          [](std::u32string_view c) {

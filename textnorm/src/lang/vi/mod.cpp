@@ -545,7 +545,7 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
              return common::hex_literal_words(
                  c, {U"không", U"một", U"hai", U"ba", U"bốn", U"năm", U"sáu", U"bảy", U"tám", U"chín"});
          },
-         sides_glued, common::hyphened_number_rows_spaced, pressures,
+         sides_glued, common::hyphened_number_rows_spaced, pressures, common::volt_tildes_tightened,
          [](std::u32string_view c) { return common::alternating_volts(c, U"xoay chiều"); },
          [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" trên "); }, common::dashed_number_row,
          lettered_ranges, fuel_grades,
