@@ -1216,8 +1216,8 @@ bool after_number_word(std::u32string_view chars, size_t position) {
     return after_word(chars, position, U"เลขที่") || after_word(chars, position, U"ชั้น");
 }
 
-// A whole score over its scale beside คะแนน or ดาว, 8/10 คะแนน or คะแนน 92/100: แปดเต็มสิบ,
-// no fraction. Where it ends and its words.
+// A whole score over its scale beside คะแนน or ดาว, 8/10 คะแนน or คะแนน 92/100, or after an
+// exam's คะแนนสอบ or ผลสอบ: แปดเต็มสิบ, no fraction. Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> score(std::u32string_view chars, size_t start) {
     const size_t slash = common::digit_run_end(chars, start);
     const size_t end = common::char_at(chars, slash) == '/' ? common::digit_run_end(chars, slash + 1) : slash;
@@ -1226,7 +1226,8 @@ std::optional<std::pair<size_t, std::string>> score(std::u32string_view chars, s
         return std::nullopt;
     }
     const size_t word = end + (common::char_at(chars, end) == ' ' ? 1 : 0);
-    const bool beside = after_word(chars, start, U"คะแนน") || common::starts_with(chars, word, U"คะแนน") ||
+    const bool beside = after_word(chars, start, U"คะแนน") || after_word(chars, start, U"คะแนนสอบ") ||
+                        after_word(chars, start, U"ผลสอบ") || common::starts_with(chars, word, U"คะแนน") ||
                         common::starts_with(chars, word, U"ดาว");
     const std::optional<std::string> points =
         beside ? number::cardinal(text::encode_utf8(chars.substr(start, slash - start))) : std::nullopt;
@@ -1403,6 +1404,12 @@ std::optional<std::pair<size_t, std::string>> quarter(std::u32string_view chars,
     return std::make_pair(end, (after_quarter ? "" : "ไตรมาส") + *number::cardinal(part->part) + "ปี" + year);
 }
 
+// A part of a house's or a document's number: one of three digits or more led by zero digit by
+// digit (0153 ศูนย์หนึ่งห้าสาม), another as a number.
+std::optional<std::string> slash_part(std::string_view part) {
+    return part.size() > 2 && part[0] == '0' ? number::digit_words(part) : number::cardinal(part);
+}
+
 // Two numbers joined by a slash read with "ทับ" when they are no fraction: the parts of a
 // house or document number after "เลขที่" (123/45), a number over a year of the Buddhist era
 // (3/2566), and a numerator above its denominator (99/1).
@@ -1424,7 +1431,7 @@ std::optional<std::string> slash_number(std::string_view span, bool numbered) {
         return std::nullopt;
     }
     const std::optional<std::string> a = number::cardinal(left);
-    const std::optional<std::string> b = number::cardinal(right);
+    const std::optional<std::string> b = slash_part(right);
     if (!a || !b) {
         return std::nullopt;
     }
@@ -1521,9 +1528,8 @@ void numerals(std::string_view span, const Flags & flags, std::vector<lattice::C
         std::string words;
         bool whole = true;
         for (const std::string_view part : common::split(span, '/')) {
-            const std::optional<std::string> n = !part.empty() && common::all_ascii_digits(part) && part.size() <= 6
-                                                     ? number::cardinal(part)
-                                                     : std::nullopt;
+            const std::optional<std::string> n =
+                !part.empty() && common::all_ascii_digits(part) && part.size() <= 6 ? slash_part(part) : std::nullopt;
             whole = whole && n;
             if (n) {
                 words += (words.empty() ? "" : "ทับ") + *n;
