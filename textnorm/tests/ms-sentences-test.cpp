@@ -783,6 +783,9 @@ TEST(MsSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"Tiket nombor 45012 untuk 12,345 penonton.",
          "Tiket nombor empat lima kosong satu dua untuk dua belas ribu tiga ratus empat puluh lima penonton."},
         {"Kad ****1234 didebit RM150.", "Kad satu dua tiga empat didebit seratus lima puluh ringgit."},
+        // An amount with two decimals before its currency's word reads its ringgit and sen.
+        {"Baki: −45.00 ringgit, bayaran 12.50 ringgit.",
+         "Baki: negatif empat puluh lima ringgit, bayaran dua belas ringgit lima puluh sen."},
         // The tilde of alternating current between blanks or glued to both.
         {"Voltan 240 V ~ 50 Hz, penyesuai 240V~50Hz.",
          "Voltan dua ratus empat puluh volt AC lima puluh hertz, penyesuai dua ratus empat puluh volt AC lima puluh "

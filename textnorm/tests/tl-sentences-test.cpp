@@ -695,6 +695,9 @@ TEST(TlSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
          "manonood."},
         {"Na-debit ang card ****1234 ng ₱1,500.",
          "Na-debit ang card isa dalawa tatlo apat ng isang libo limang daang piso."},
+        // An amount with two decimals before its currency's word reads its pesos and centavos.
+        {"Balanse: −45.00 piso, bayad 12.50 pesos.",
+         "Balanse: minus apatnapu't limang piso, bayad labindalawang piso at limampung sentimo."},
         // The tilde of alternating current between blanks or glued to both; an account's number after a colon.
         {"230 V ~ 60 Hz ang adaptor, 230V~60Hz ang charger.",
          "dalawang daan at tatlumpung volt AC animnapung hertz ang adaptor, dalawang daan at tatlumpung volt AC "

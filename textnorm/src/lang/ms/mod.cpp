@@ -542,7 +542,9 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
          // "5:32 /km", a pace, reads as "5:32/km" does.
          [](std::u32string_view c) {
              return common::pace_unit_as_per_km(c, {U" /km", U" minit/km", U" min/km"}, U'0');
-         }});
+         },
+         // "45.50 ringgit" reads its ringgit and sen as "RM45.50" does.
+         [](std::u32string_view c) { return common::sign_for_word_after_decimals(c, U"RM", {U"ringgit"}, U'0'); }});
     // "Mac–April": a dash between two months reads hingga.
     if (std::optional<std::u32string> months = common::weekday_dash_ranges(hex ? std::u32string_view(*hex) : text,
                                                                            {{U"Januari", U"Januari"},

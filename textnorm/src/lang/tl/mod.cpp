@@ -134,6 +134,10 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
          // "5:32 /km", a pace, reads as "5:32/km" does.
          [](std::u32string_view c) {
              return common::pace_unit_as_per_km(c, {U" /km", U" minuto/km", U" min/km"}, U'0');
+         },
+         // "45.50 piso" reads its pesos and centavos as "₱45.50" does.
+         [](std::u32string_view c) {
+             return common::sign_for_word_after_decimals(c, U"₱", {U"na piso", U"piso", U"pesos", U"peso"}, U'0');
          }});
     // "Marso–Abril": a dash between two months reads hanggang.
     if (std::optional<std::u32string> months = common::weekday_dash_ranges(first ? std::u32string_view(*first) : text,
