@@ -794,6 +794,9 @@ TEST(ViSentences, SchoolMenuBankTrainAndLabelTexts) {
         // A document's part led by zero digit by digit; a masked card's digits one by one.
         {"Hóa đơn số 2024/0153, thẻ ****1234 bị trừ 500.000đ.",
          "Hóa đơn số hai nghìn hai mươi tư trên không một năm ba, thẻ một hai ba bốn bị trừ năm trăm nghìn đồng."},
+        // A score or a step over its total reads trên; a fraction of a cup stays one.
+        {"Điểm 9/10, đạt 87/100 điểm, bước 3/5, thêm 3/4 cốc.",
+         "Điểm chín trên mười, đạt tám mươi bảy trên một trăm điểm, bước ba trên năm, thêm ba phần tư cốc."},
         // The tilde of alternating current between blanks or glued to both.
         {"Điện áp 220 V ~ 50 Hz, máy sạc 5V~50Hz.",
          "Điện áp hai trăm hai mươi vôn xoay chiều năm mươi hẹc, máy sạc năm vôn xoay chiều năm mươi hẹc."},
