@@ -463,6 +463,9 @@ TEST(ThSentences, AddressesAndTelephones) {
         // The tilde of alternating current between blanks or glued to both.
         {"ไฟ 220 V ~ 50 Hz อะแดปเตอร์ 220V~50Hz",
          "ไฟสองร้อยยี่สิบโวลต์กระแสสลับห้าสิบเฮิรตซ์อะแดปเตอร์สองร้อยยี่สิบโวลต์กระแสสลับห้าสิบเฮิรตซ์"},
+        // A euro amount with points between its thousands and a comma before its cents.
+        {"ชำระ EUR 1.234,56 และ USD 99.90 ค่าธรรมเนียม €12,50",
+         "ชำระหนึ่งพันสองร้อยสามสิบสี่ยูโรห้าสิบหกเซนต์และเก้าสิบเก้าดอลลาร์เก้าสิบเซนต์ค่าธรรมเนียมสิบสองยูโรห้าสิบเซนต์"},
         // A pace with a blank before its unit.
         {"เพซ 5:32 /km ชีพจร 142 bpm", "เพซห้านาทีสามสิบสองวินาทีต่อกิโลเมตรชีพจรหนึ่งร้อยสี่สิบสองครั้งต่อนาที"},
     };

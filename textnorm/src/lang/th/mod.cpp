@@ -3076,6 +3076,53 @@ std::optional<std::u32string> hours_taken_said(std::u32string_view chars) {
     return out;
 }
 
+// The end of an amount written with points between its thousands, if any, and a comma before its
+// two cents at `start` ("1.234,56", "12,50"): one to three digits, groups of a point and three, a
+// comma and two, then no letter, digit, point or comma; `start` where none stands.
+size_t continental_amount_end(std::u32string_view chars, size_t start) {
+    size_t at = common::digit_run_end(chars, start);
+    if (at == start || at - start > 3) {
+        return start;
+    }
+    while (common::char_at(chars, at) == U'.' && common::digit_run_end(chars, at + 1) == at + 4) {
+        at += 4;
+    }
+    const size_t end = at + 3;
+    const char32_t after = common::char_at(chars, end);
+    const bool cents = common::char_at(chars, at) == U',' && common::digit_run_end(chars, at + 1) == end;
+    return cents && !common::is_alphanumeric(after) && after != U'.' && after != U',' ? end : start;
+}
+
+// The text with each euro amount after "EUR ", "€ " or "€" written with points between its thousands
+// and a comma before its cents ("EUR 1.234,56") written as Thai writes it ("EUR 1,234.56").
+std::optional<std::u32string> euro_amounts_regrouped(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        const size_t sign = common::starts_with(chars, at, U"EUR ") ? 4
+                            : chars[at] == U'€'                     ? (common::char_at(chars, at + 1) == U' ' ? 2 : 1)
+                                                                    : 0;
+        const size_t start = at + sign;
+        const size_t end = start > at ? continental_amount_end(chars, start) : start;
+        if (end == start) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start - copied));
+        for (size_t k = start; k < end; ++k) {
+            out->push_back(chars[k] == U'.' ? U',' : chars[k] == U',' ? U'.' : chars[k]);
+        }
+        copied = end;
+        at = end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A memory's speed after its kind ("DDR5-5600", "LPDDR4X-4266") is no range: its hyphen reads as a blank.
 std::optional<std::u32string> memory_speeds_spaced(std::u32string_view chars) {
     std::optional<std::u32string> out;
@@ -3111,7 +3158,8 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
     // "CVE-2023-4863" is no range; "220 V~" is alternating current; "3.75/4.00" reads ทับ;
     // "ด้วยเวลา 2:08:35" and "1:02:03.4" are times taken; "ลดลง 25 bps" basis points; "45+2′" and
     // "นาทีที่ 90'" a match's minute; "01/01–31/03/2024" a range of dates; "12-3-4" and "DDR5-5600"
-    // no ranges; the model of "i7-13700K" digit by digit; "5:32 /km" a pace as "5:32/km".
+    // no ranges; the model of "i7-13700K" digit by digit; "5:32 /km" a pace as "5:32/km"; "EUR 1.234,56"
+    // as "EUR 1,234.56".
     const std::optional<std::u32string> said = common::rewrite_in_turn(
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::vulnerability_ids_as(c, number::number); }, slashes_and_times_said,
@@ -3130,7 +3178,7 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
              return common::match_minute_marks(c, U"บวก", {U"นาที", U"นาทีที่"});
          },
          [](std::u32string_view c) { return common::day_month_ranges_as(c, U"/", U"วันที่", U" ถึง "); },
-         common::hyphened_number_rows_spaced, memory_speeds_spaced,
+         common::hyphened_number_rows_spaced, memory_speeds_spaced, euro_amounts_regrouped,
          [](std::u32string_view c) {
              return common::processor_models_said(
                  c, {U"ศูนย์", U"หนึ่ง", U"สอง", U"สาม", U"สี่", U"ห้า", U"หก", U"เจ็ด", U"แปด", U"เก้า"});
