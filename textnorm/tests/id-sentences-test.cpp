@@ -767,6 +767,10 @@ TEST(IdSentences, ASportsPageAndAFinanceReport) {
         {"Korban banjir mencapai 1.200 KK.", "Korban banjir mencapai seribu dua ratus KK."},
         {"Ruang 2.01 berada di lantai 2.", "Ruang dua titik nol satu berada di lantai dua."},
         {"Suhu tubuh pasien 38,5 derajat.", "Suhu tubuh pasien tiga puluh delapan koma lima derajat."},
+        // A season's two years, the second written short; a fraction and a score stay.
+        {"Liga 1 musim 2023/24 menang 2/3 laga, skor 12/25.",
+         "Liga satu musim dua ribu dua puluh tiga dua puluh empat menang dua pertiga laga, skor dua belas per dua "
+         "puluh lima."},
     };
     check(cases, "id");
 }
@@ -846,6 +850,20 @@ TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"Ekonomi tumbuh 5,17% pada triwulan II-2023, rupiah ke Rp15.500/USD.",
          "Ekonomi tumbuh lima koma satu tujuh persen pada triwulan dua tahun dua ribu dua puluh tiga, rupiah ke lima "
          "belas ribu lima ratus rupiah per dolar Amerika."},
+        // An order's or a ticket's number digit by digit; a rank and a grouped count stay numbers.
+        {"Pesanan #123456 sudah dikirim, peringkat #3 minggu ini.",
+         "Pesanan nomor satu dua tiga empat lima enam sudah dikirim, peringkat nomor tiga minggu ini."},
+        {"Tiket nomor 45012 untuk 12.345 penonton.",
+         "Tiket nomor empat lima nol satu dua untuk dua belas ribu tiga ratus empat puluh lima penonton."},
+        {"Kartu ****1234 terdebit Rp150.000.", "Kartu satu dua tiga empat terdebit seratus lima puluh ribu rupiah."},
+        // The tilde of alternating current between blanks or glued to both.
+        {"Tegangan 220 V ~ 50 Hz, adaptor 220V~50Hz.",
+         "Tegangan dua ratus dua puluh volt AC lima puluh hertz, adaptor dua ratus dua puluh volt AC lima puluh "
+         "hertz."},
+        // A pace with a blank before its unit; a transfer's reference digit by digit.
+        {"Pace 5:32 /km, nomor referensi 8801234567.",
+         "Pace lima menit tiga puluh dua detik per kilometer, nomor referensi delapan delapan nol satu dua tiga empat "
+         "lima enam tujuh."},
     };
     check(cases, "id");
 }

@@ -727,6 +727,10 @@ TEST(MsSentences, ASportsPageAndAFinanceReport) {
          "Pelajar Tingkatan lima akan menduduki SPM pada November."},
         {"Sesi akademik 2023/2024 bermula.", "Sesi akademik dua ribu dua puluh tiga dua ribu dua puluh empat bermula."},
         {"Harga emas ialah RM350 segram.", "Harga emas ialah tiga ratus lima puluh ringgit segram."},
+        // A season's two years, the second written short; a fraction and a score stay.
+        {"Liga Super musim 2023/24 menang 2/3 perlawanan, markah 12/25.",
+         "Liga Super musim dua ribu dua puluh tiga dua puluh empat menang dua pertiga perlawanan, markah dua belas per "
+         "dua puluh lima."},
     };
     check(cases, "ms");
 }
@@ -773,6 +777,24 @@ TEST(MsSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
          "Trigliserida lebih besar daripada seratus lima puluh (nilai kurang daripada lima perpuluhan tujuh peratus)."},
         {"Hb 13.5 g/dL, kolesterol 190 mg/dL.",
          "Hb tiga belas perpuluhan lima gram per desiliter, kolesterol seratus sembilan puluh miligram per desiliter."},
+        // An order's or a ticket's number digit by digit; a rank and a grouped count stay numbers.
+        {"Pesanan #123456 telah dihantar, kedudukan #3 minggu ini.",
+         "Pesanan nombor satu dua tiga empat lima enam telah dihantar, kedudukan nombor tiga minggu ini."},
+        {"Tiket nombor 45012 untuk 12,345 penonton.",
+         "Tiket nombor empat lima kosong satu dua untuk dua belas ribu tiga ratus empat puluh lima penonton."},
+        {"Kad ****1234 didebit RM150.", "Kad satu dua tiga empat didebit seratus lima puluh ringgit."},
+        // An amount with two decimals before its currency's word reads its ringgit and sen.
+        {"Baki: −45.00 ringgit, bayaran 12.50 ringgit.",
+         "Baki: negatif empat puluh lima ringgit, bayaran dua belas ringgit lima puluh sen."},
+        // The tilde of alternating current between blanks or glued to both.
+        {"Voltan 240 V ~ 50 Hz, penyesuai 240V~50Hz.",
+         "Voltan dua ratus empat puluh volt AC lima puluh hertz, penyesuai dua ratus empat puluh volt AC lima puluh "
+         "hertz."},
+        // A pace with a blank before its unit; a transfer's reference digit by digit.
+        {"Pace 5:32 /km, nombor rujukan 8801234567.",
+         "Pace lima minit tiga puluh dua saat per kilometer, nombor rujukan lapan lapan kosong satu dua tiga empat "
+         "lima "
+         "enam tujuh."},
     };
     check(cases, "ms");
 }

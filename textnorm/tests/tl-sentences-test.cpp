@@ -687,6 +687,27 @@ TEST(TlSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"Normal ay 3.9-6.1 mmol/L.", "Normal ay tatlo punto siyam hanggang anim punto isang milimole kada litro."},
         {"Tren sa Linya 2 tuwing 5 minuto.", "Tren sa Linya dalawa tuwing limang minuto."},
         {"Basahin ang pahina 12 mamaya.", "Basahin ang pahina labindalawa mamaya."},
+        // An order's or a ticket's number digit by digit; a rank and a grouped count stay numbers.
+        {"Naipadala na ang order #123456, at nasa #3 ito.",
+         "Naipadala na ang order bilang isa dalawa tatlo apat lima anim, at nasa bilang tatlo ito."},
+        {"Ang tiket bilang 45012 para sa 12,345 na manonood.",
+         "Ang tiket bilang apat lima wala isa dalawa para sa labindalawang libo tatlong daan at apatnapu't lima na "
+         "manonood."},
+        {"Na-debit ang card ****1234 ng ₱1,500.",
+         "Na-debit ang card isa dalawa tatlo apat ng isang libo limang daang piso."},
+        // An amount with two decimals before its currency's word reads its pesos and centavos.
+        {"Balanse: −45.00 piso, bayad 12.50 pesos.",
+         "Balanse: minus apatnapu't limang piso, bayad labindalawang piso at limampung sentimo."},
+        // The tilde of alternating current between blanks or glued to both; an account's number after a colon.
+        {"230 V ~ 60 Hz ang adaptor, 230V~60Hz ang charger.",
+         "dalawang daan at tatlumpung volt AC animnapung hertz ang adaptor, dalawang daan at tatlumpung volt AC "
+         "animnapung hertz ang charger."},
+        {"Account number: 1234567890 sa BDO.",
+         "Account number: isa dalawa tatlo apat lima anim pito walo siyam wala sa BDO."},
+        // A pace with a blank before its unit; a transfer's reference digit by digit.
+        {"Pace na 5:32 /km, reference 8801234567.",
+         "Pace na limang minuto at tatlumpu't dalawang segundo kada kilometro, reference walo walo wala isa dalawa "
+         "tatlo apat lima anim pito."},
     };
     check(cases, "tl");
 }

@@ -785,6 +785,26 @@ TEST(ViSentences, SchoolMenuBankTrainAndLabelTexts) {
          "Vui lòng gọi một chín không không, năm bốn năm, bốn một năm hoặc không hai bốn, ba chín ba sáu, tám tám tám "
          "tám."},
         {"Thế kỷ XXI, năm 2025, quý III.", "Thế kỷ hai mươi mốt, năm hai nghìn hai mươi lăm, quý ba."},
+        // An order's number digit by digit; a rank and a grouped count stay numbers.
+        {"Đơn hàng #123456 đã giao, xếp hạng #3 trong tuần.",
+         "Đơn hàng số một hai ba bốn năm sáu đã giao, xếp hạng số ba trong tuần."},
+        {"Mã vận đơn số 8812345678 gồm 12.345 sản phẩm, gọi số 0912345678.",
+         "Mã vận đơn số tám tám một hai ba bốn năm sáu bảy tám gồm mười hai nghìn ba trăm bốn mươi lăm sản phẩm, gọi "
+         "số không chín một hai, ba bốn năm, sáu bảy tám."},
+        // A document's part led by zero digit by digit; a masked card's digits one by one.
+        {"Hóa đơn số 2024/0153, thẻ ****1234 bị trừ 500.000đ.",
+         "Hóa đơn số hai nghìn hai mươi tư trên không một năm ba, thẻ một hai ba bốn bị trừ năm trăm nghìn đồng."},
+        // A score or a step over its total reads trên; a fraction of a cup stays one.
+        {"Điểm 9/10, đạt 87/100 điểm, bước 3/5, thêm 3/4 cốc.",
+         "Điểm chín trên mười, đạt tám mươi bảy trên một trăm điểm, bước ba trên năm, thêm ba phần tư cốc."},
+        // The tilde of alternating current between blanks or glued to both.
+        {"Điện áp 220 V ~ 50 Hz, máy sạc 5V~50Hz.",
+         "Điện áp hai trăm hai mươi vôn xoay chiều năm mươi hẹc, máy sạc năm vôn xoay chiều năm mươi hẹc."},
+        // A clock time before the word of its zone; a pace with a blank before its unit.
+        {"Động đất xảy ra lúc 03:17 giờ địa phương, sâu 10 km.",
+         "Động đất xảy ra lúc ba giờ mười bảy phút giờ địa phương, sâu mười ki lô mét."},
+        {"Tốc độ trung bình 5:32 /km, nhịp tim 142 bpm.",
+         "Tốc độ trung bình năm phút ba mươi hai giây một ki lô mét, nhịp tim một trăm bốn mươi hai nhịp mỗi phút."},
     };
     check(cases, "vi");
 }

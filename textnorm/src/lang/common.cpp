@@ -13345,4 +13345,51 @@ std::optional<std::u32string> slashes_between_prices_spaced(std::u32string_view 
     return with_rest(std::move(out), chars, copied);
 }
 
+bool is_slash_season_long_or_short(std::string_view text) {
+    const size_t slash = text.find('/');
+    return is_season(text) ||
+           (slash != std::string_view::npos && short_next_year(text.substr(0, slash), text.substr(slash + 1), U'0'));
+}
+
+std::optional<std::u32string> volt_tildes_tightened(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t tilde = chars.find('~'); tilde != std::u32string_view::npos; tilde = chars.find('~', tilde + 1)) {
+        if (tilde < 2) {
+            continue;
+        }
+        const size_t volt = chars[tilde - 1] == ' ' ? tilde - 2 : tilde - 1;
+        if (chars[volt] != 'V' || volt < copied) {
+            continue;
+        }
+        const size_t before = volt >= 1 && chars[volt - 1] == ' ' ? volt - 1 : volt;
+        // Blanks on both sides of the tilde or on neither ("5 V ~5" may be about five).
+        const bool spaced = volt + 1 < tilde;
+        const size_t after = spaced ? tilde + 2 : tilde + 1;
+        if ((spaced && char_at(chars, tilde + 1) != ' ') || before == 0 || !is_ascii_digit(chars[before - 1]) ||
+            !is_ascii_digit(char_at(chars, after))) {
+            continue;
+        }
+        insert_at(out, chars, copied, volt + 1, U"~ ");
+        copied = after;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+void MaskedCardNumbers::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    if (const std::optional<DigitWords> card = masked_card_digits(chars, pos, digits_)) {
+        out.push_back({std::string(), card->end, weight_, 0});
+    }
+}
+
+void MaskedCardNumbers::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    const std::string digit_words = masked_card_digits(chars, start, digits_)->words;
+    std::string words;
+    for (const char c : digit_words) {
+        words += c == ' ' ? joint_ : std::string_view(&c, 1);
+    }
+    candidate.text.clear();
+    field(candidate.text, "name", nbsp_for_blanks(words));
+}
+
 }  // namespace talvex_textnorm::lang::common

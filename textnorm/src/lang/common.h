@@ -4393,4 +4393,30 @@ std::optional<std::u32string> slashed_frequencies_as(std::u32string_view chars, 
 // a blank, and the sign. A price per unit keeps its slash ("12 €/kg"). Nothing when it holds none.
 std::optional<std::u32string> slashes_between_prices_spaced(std::u32string_view chars);
 
+// Whether `text` is the two years of a season parted by a slash, in four digits and the next
+// year's last two ("2023/24") or in four and four ("2023/2024").
+bool is_slash_season_long_or_short(std::string_view text);
+
+// The text with each "~" of alternating current after a volt's V that stands between blanks or
+// glued to the V and the next number ("230 V ~ 50 Hz", "220V~50Hz") written glued to the V and
+// before a blank ("230 V~ 50 Hz", "220V~ 50Hz"), as alternating_volts reads it: ASCII digits,
+// perhaps a blank, "V", then " ~ " or "~", then an ASCII digit. Nothing when it holds none.
+std::optional<std::u32string> volt_tildes_tightened(std::u32string_view chars);
+
+// Reads a masked card's number as masked_card_digits finds it ("****1234", "**** 1234") as one
+// `name` token of its digits one by one in `digits`, `joint` between two of them.
+class MaskedCardNumbers : public lattice::Classifier {
+  public:
+    MaskedCardNumbers(const std::array<std::string_view, 10> & digits, int64_t weight, std::string_view joint = " ")
+        : digits_(digits), weight_(weight), joint_(joint) {}
+
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+
+  private:
+    std::array<std::string_view, 10> digits_;
+    int64_t weight_;
+    std::string_view joint_;
+};
+
 }  // namespace talvex_textnorm::lang::common

@@ -385,10 +385,16 @@ Indonesian::Indonesian()
       // A card's last four digits and an account's number in groups, digit by digit.
       card_ends_(DIGIT_NAMES, {U"berakhiran", U"akhiran", U"****", U"xxxx", U"XXXX"}, 4, 4, 1010000),
       accounts_(DIGIT_NAMES, {U"rekening", U"Rekening", U"rekening:", U"Rekening:"}, 6, 20, 1010000),
+      // An order's, a ticket's or a transfer's number: "pesanan nomor 123456", "referensi 8801234567"
+      // (a small "nomor 3" is a count).
+      numbered_(DIGIT_NAMES, {U"nomor", U"Nomor", U"No.", U"no.", U"referensi", U"Referensi", U"Ref.", U"ref."}, 5, 16,
+                1010000),
+      masked_cards_(DIGIT_NAMES, 1010000),
       gaps_(said_gap, 1010000),
       // An IBAN after its word: the letters, the check digits as a number, the rest digit by digit.
       ibans_(DIGIT_NAMES, number::cardinal, U"", 0, 1010000),
-      classifiers_{&union_, &formula_, &postcodes_, &card_ends_, &accounts_, &gaps_, &ibans_} {}
+      classifiers_{&union_,    &formula_,      &postcodes_, &card_ends_, &accounts_,
+                   &numbered_, &masked_cards_, &gaps_,      &ibans_} {}
 
 const lattice::Classifier * Indonesian::punct() const {
     return &MARKS();
@@ -551,13 +557,15 @@ std::optional<std::u32string> price_billions(std::u32string_view chars) {
 }  // namespace
 
 std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars) const {
-    // "layar 6,7\"": an inch mark.
-    std::optional<std::u32string> out =
-        common::rewrite_in_turn(chars, std::nullopt, {magnitudes, numbered_laws, common::inch_marks_after_blank});
+    // "layar 6,7\"": an inch mark; "5:32 /km", a pace, reads as "5:32/km" does.
+    std::optional<std::u32string> out = common::rewrite_in_turn(
+        chars, std::nullopt, {magnitudes, numbered_laws, common::inch_marks_after_blank, [](std::u32string_view c) {
+                                  return common::pace_unit_as_per_km(c, {U" /km", U" menit/km", U" min/km"}, U'0');
+                              }});
     // "220 V~" is alternating current; "3,75/4,00" reads per.
     if (std::optional<std::u32string> current = common::rewrite_in_turn(
             out ? *out : chars, std::nullopt,
-            {[](std::u32string_view c) { return common::alternating_volts(c, U"AC"); },
+            {common::volt_tildes_tightened, [](std::u32string_view c) { return common::alternating_volts(c, U"AC"); },
              [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" per "); }})) {
         out = std::move(current);
     }

@@ -114,6 +114,8 @@ private:
     common::AddressPostcodes postcodes_;
     common::DigitsAfterWords card_ends_;
     common::DigitsAfterWords accounts_;
+    common::DigitsAfterWords numbered_;
+    common::MaskedCardNumbers masked_cards_;
     common::RaceGaps gaps_;
     common::Ibans ibans_;
     pipeline::Classifiers classifiers_;

@@ -179,8 +179,8 @@ std::optional<std::pair<std::string, std::string>> fraction_parts(std::string_vi
     if (const Vulgar * row = vulgar_row(t)) {
         return std::make_pair(std::string(row->numerator), std::string(row->denominator));
     }
-    // Two years of a season are no fraction (2023/2024).
-    if (common::is_season(t)) {
+    // Two years of a season are no fraction (2023/2024, 2023/24).
+    if (common::is_slash_season_long_or_short(t)) {
         return std::nullopt;
     }
     for (const std::string_view slash : FRACTION_SLASHES) {

@@ -317,8 +317,13 @@ Malay::Malay()
       // A card's last four digits and an account's number in groups, digit by digit.
       card_ends_(DIGIT_NAMES, {U"berakhiran", U"akhiran", U"****", U"xxxx", U"XXXX"}, 4, 4, 1010000),
       accounts_(DIGIT_NAMES, {U"akaun", U"Akaun", U"akaun:", U"Akaun:"}, 8, 16, 1010000),
+      // An order's, a ticket's or a transfer's number: "pesanan nombor 123456", "rujukan 8801234567"
+      // (a small "nombor 3" is a count).
+      numbered_(DIGIT_NAMES, {U"nombor", U"Nombor", U"No.", U"no.", U"rujukan", U"Rujukan", U"Ref.", U"ref."}, 5, 16,
+                1010000),
+      masked_cards_(DIGIT_NAMES, 1010000),
       gaps_(said_gap, 1010000),
-      classifiers_{&union_, &formula_, &postcodes_, &card_ends_, &accounts_, &gaps_} {}
+      classifiers_{&union_, &formula_, &postcodes_, &card_ends_, &accounts_, &numbered_, &masked_cards_, &gaps_} {}
 
 const lattice::Classifier * Malay::punct() const {
     return &marks();
@@ -533,7 +538,13 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
          },
          magnitudes, common::tie_breaks_apart,
          // "230 V~" is alternating current.
-         [](std::u32string_view c) { return common::alternating_volts(c, U"AC"); }});
+         common::volt_tildes_tightened, [](std::u32string_view c) { return common::alternating_volts(c, U"AC"); },
+         // "5:32 /km", a pace, reads as "5:32/km" does.
+         [](std::u32string_view c) {
+             return common::pace_unit_as_per_km(c, {U" /km", U" minit/km", U" min/km"}, U'0');
+         },
+         // "45.50 ringgit" reads its ringgit and sen as "RM45.50" does.
+         [](std::u32string_view c) { return common::sign_for_word_after_decimals(c, U"RM", {U"ringgit"}, U'0'); }});
     // "Mac–April": a dash between two months reads hingga.
     if (std::optional<std::u32string> months = common::weekday_dash_ranges(hex ? std::u32string_view(*hex) : text,
                                                                            {{U"Januari", U"Januari"},

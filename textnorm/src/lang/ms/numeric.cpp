@@ -121,8 +121,8 @@ std::optional<Fraction> fraction_of(std::string_view t) {
             break;
         }
     }
-    // Two years of a season are no fraction (2023/2024).
-    if (at == std::string_view::npos || common::is_season(t)) {
+    // Two years of a season are no fraction (2023/2024, 2023/24).
+    if (at == std::string_view::npos || common::is_slash_season_long_or_short(t)) {
         return std::nullopt;
     }
     // A decimal over a number is a rating: "4.5/5", "3.75/4.00".

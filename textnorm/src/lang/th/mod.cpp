@@ -1216,8 +1216,8 @@ bool after_number_word(std::u32string_view chars, size_t position) {
     return after_word(chars, position, U"เลขที่") || after_word(chars, position, U"ชั้น");
 }
 
-// A whole score over its scale beside คะแนน or ดาว, 8/10 คะแนน or คะแนน 92/100: แปดเต็มสิบ,
-// no fraction. Where it ends and its words.
+// A whole score over its scale beside คะแนน or ดาว, 8/10 คะแนน or คะแนน 92/100, or after an
+// exam's คะแนนสอบ or ผลสอบ: แปดเต็มสิบ, no fraction. Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> score(std::u32string_view chars, size_t start) {
     const size_t slash = common::digit_run_end(chars, start);
     const size_t end = common::char_at(chars, slash) == '/' ? common::digit_run_end(chars, slash + 1) : slash;
@@ -1226,7 +1226,8 @@ std::optional<std::pair<size_t, std::string>> score(std::u32string_view chars, s
         return std::nullopt;
     }
     const size_t word = end + (common::char_at(chars, end) == ' ' ? 1 : 0);
-    const bool beside = after_word(chars, start, U"คะแนน") || common::starts_with(chars, word, U"คะแนน") ||
+    const bool beside = after_word(chars, start, U"คะแนน") || after_word(chars, start, U"คะแนนสอบ") ||
+                        after_word(chars, start, U"ผลสอบ") || common::starts_with(chars, word, U"คะแนน") ||
                         common::starts_with(chars, word, U"ดาว");
     const std::optional<std::string> points =
         beside ? number::cardinal(text::encode_utf8(chars.substr(start, slash - start))) : std::nullopt;
@@ -1403,6 +1404,12 @@ std::optional<std::pair<size_t, std::string>> quarter(std::u32string_view chars,
     return std::make_pair(end, (after_quarter ? "" : "ไตรมาส") + *number::cardinal(part->part) + "ปี" + year);
 }
 
+// A part of a house's or a document's number: one of three digits or more led by zero digit by
+// digit (0153 ศูนย์หนึ่งห้าสาม), another as a number.
+std::optional<std::string> slash_part(std::string_view part) {
+    return part.size() > 2 && part[0] == '0' ? number::digit_words(part) : number::cardinal(part);
+}
+
 // Two numbers joined by a slash read with "ทับ" when they are no fraction: the parts of a
 // house or document number after "เลขที่" (123/45), a number over a year of the Buddhist era
 // (3/2566), and a numerator above its denominator (99/1).
@@ -1424,7 +1431,7 @@ std::optional<std::string> slash_number(std::string_view span, bool numbered) {
         return std::nullopt;
     }
     const std::optional<std::string> a = number::cardinal(left);
-    const std::optional<std::string> b = number::cardinal(right);
+    const std::optional<std::string> b = slash_part(right);
     if (!a || !b) {
         return std::nullopt;
     }
@@ -1521,9 +1528,8 @@ void numerals(std::string_view span, const Flags & flags, std::vector<lattice::C
         std::string words;
         bool whole = true;
         for (const std::string_view part : common::split(span, '/')) {
-            const std::optional<std::string> n = !part.empty() && common::all_ascii_digits(part) && part.size() <= 6
-                                                     ? number::cardinal(part)
-                                                     : std::nullopt;
+            const std::optional<std::string> n =
+                !part.empty() && common::all_ascii_digits(part) && part.size() <= 6 ? slash_part(part) : std::nullopt;
             whole = whole && n;
             if (n) {
                 words += (words.empty() ? "" : "ทับ") + *n;
@@ -1703,6 +1709,16 @@ void sign_reading(std::string_view span, std::string_view sign, std::string_view
     } else if (const std::optional<std::string> words = number::counted(drop_leading_blank(rest))) {
         out.push_back({std::string(word) + " " + *words, 40000});
     }
+}
+
+// The number after a number sign: an order's or a ticket's of five digits or more digit by digit
+// (#123456 หมายเลขหนึ่งสองสามสี่ห้าหก), a smaller one as a count (#3 หมายเลขสาม).
+std::optional<std::string> signed_number(std::string_view rest) {
+    constexpr size_t LEAST_CODE_DIGITS = 5;
+    if (rest.size() >= LEAST_CODE_DIGITS && common::only_ascii_digits(rest)) {
+        return number::digit_words(rest);
+    }
+    return number::counted(rest);
 }
 
 // A version: the major number, then one or more parts of "." and one to `longest_part` digits,
@@ -1885,7 +1901,8 @@ Readings whitelist(std::string_view span, size_t version_from) {
                 continue;
             }
             if (starts_with(span, sign)) {
-                if (const std::optional<std::string> words = number::counted(drop_leading_blank(span.substr(sign.size())))) {
+                if (const std::optional<std::string> words =
+                        signed_number(drop_leading_blank(span.substr(sign.size())))) {
                     out.push_back({"หมายเลข" + *words, 40000});
                 }
             }
@@ -3059,6 +3076,53 @@ std::optional<std::u32string> hours_taken_said(std::u32string_view chars) {
     return out;
 }
 
+// The end of an amount written with points between its thousands, if any, and a comma before its
+// two cents at `start` ("1.234,56", "12,50"): one to three digits, groups of a point and three, a
+// comma and two, then no letter, digit, point or comma; `start` where none stands.
+size_t continental_amount_end(std::u32string_view chars, size_t start) {
+    size_t at = common::digit_run_end(chars, start);
+    if (at == start || at - start > 3) {
+        return start;
+    }
+    while (common::char_at(chars, at) == U'.' && common::digit_run_end(chars, at + 1) == at + 4) {
+        at += 4;
+    }
+    const size_t end = at + 3;
+    const char32_t after = common::char_at(chars, end);
+    const bool cents = common::char_at(chars, at) == U',' && common::digit_run_end(chars, at + 1) == end;
+    return cents && !common::is_alphanumeric(after) && after != U'.' && after != U',' ? end : start;
+}
+
+// The text with each euro amount after "EUR ", "€ " or "€" written with points between its thousands
+// and a comma before its cents ("EUR 1.234,56") written as Thai writes it ("EUR 1,234.56").
+std::optional<std::u32string> euro_amounts_regrouped(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        const size_t sign = common::starts_with(chars, at, U"EUR ") ? 4
+                            : chars[at] == U'€'                     ? (common::char_at(chars, at + 1) == U' ' ? 2 : 1)
+                                                                    : 0;
+        const size_t start = at + sign;
+        const size_t end = start > at ? continental_amount_end(chars, start) : start;
+        if (end == start) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start - copied));
+        for (size_t k = start; k < end; ++k) {
+            out->push_back(chars[k] == U'.' ? U',' : chars[k] == U',' ? U'.' : chars[k]);
+        }
+        copied = end;
+        at = end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A memory's speed after its kind ("DDR5-5600", "LPDDR4X-4266") is no range: its hyphen reads as a blank.
 std::optional<std::u32string> memory_speeds_spaced(std::u32string_view chars) {
     std::optional<std::u32string> out;
@@ -3094,12 +3158,16 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
     // "CVE-2023-4863" is no range; "220 V~" is alternating current; "3.75/4.00" reads ทับ;
     // "ด้วยเวลา 2:08:35" and "1:02:03.4" are times taken; "ลดลง 25 bps" basis points; "45+2′" and
     // "นาทีที่ 90'" a match's minute; "01/01–31/03/2024" a range of dates; "12-3-4" and "DDR5-5600"
-    // no ranges; the model of "i7-13700K" digit by digit.
+    // no ranges; the model of "i7-13700K" digit by digit; "5:32 /km" a pace as "5:32/km"; "EUR 1.234,56"
+    // as "EUR 1,234.56".
     const std::optional<std::u32string> said = common::rewrite_in_turn(
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::vulnerability_ids_as(c, number::number); }, slashes_and_times_said,
-         [](std::u32string_view c) { return common::alternating_volts(c, U"กระแสสลับ"); },
+         common::volt_tildes_tightened, [](std::u32string_view c) { return common::alternating_volts(c, U"กระแสสลับ"); },
          [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U"ทับ"); }, hours_taken_said,
+         [](std::u32string_view c) {
+             return common::pace_unit_as_per_km(c, {U" /km", U" นาที/กม.", U" นาที/km", U" min/km"}, U'0');
+         },
          [](std::u32string_view c) {
              return common::fractional_hours_taken(c, U'.', {U"ชั่วโมง", U"นาที", U"วินาที"});
          },
@@ -3110,7 +3178,7 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
              return common::match_minute_marks(c, U"บวก", {U"นาที", U"นาทีที่"});
          },
          [](std::u32string_view c) { return common::day_month_ranges_as(c, U"/", U"วันที่", U" ถึง "); },
-         common::hyphened_number_rows_spaced, memory_speeds_spaced,
+         common::hyphened_number_rows_spaced, memory_speeds_spaced, euro_amounts_regrouped,
          [](std::u32string_view c) {
              return common::processor_models_said(
                  c, {U"ศูนย์", U"หนึ่ง", U"สอง", U"สาม", U"สี่", U"ห้า", U"หก", U"เจ็ด", U"แปด", U"เก้า"});

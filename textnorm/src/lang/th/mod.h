@@ -54,8 +54,11 @@ public:
         card_ends_(DIGIT_NAMES, {U"ลงท้ายด้วย", U"ลงท้าย", U"****", U"xxxx", U"XXXX"}, 4, 4, 1010000, "", true),
         accounts_(DIGIT_NAMES, {U"บัญชี", U"บัญชีเลขที่", U"บัญชี:"}, 10, 12, 1010000, "", true),
         bookings_(DIGIT_NAMES, {U"หมายเลขการจอง", U"รหัสการจอง", U"เลขที่การจอง"}, 6, 16, 1010000, "", true),
+        // An order's or a document's number: "หมายเลข 123456" (a small "หมายเลข 3" is a count).
+        numbered_(DIGIT_NAMES, {U"หมายเลข", U"เลขที่"}, 5, 16, 1060000, "", true),
+        masked_cards_(DIGIT_NAMES, 1010000, ""),
         gaps_(said_gap, 1010000),
-        classifiers_{&union_, &formula_, &card_ends_, &accounts_, &bookings_, &gaps_} {}
+        classifiers_{&union_, &formula_, &card_ends_, &accounts_, &bookings_, &numbered_, &masked_cards_, &gaps_} {}
 
   std::string_view code() const override {
       return "th"; }
@@ -74,6 +77,8 @@ private:
     common::DigitsAfterWords card_ends_;
     common::DigitsAfterWords accounts_;
     common::DigitsAfterWords bookings_;
+    common::DigitsAfterWords numbered_;
+    common::MaskedCardNumbers masked_cards_;
     common::RaceGaps gaps_;
     pipeline::Classifiers classifiers_;
 };

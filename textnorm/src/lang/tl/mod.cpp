@@ -104,13 +104,20 @@ Tagalog::Tagalog()
       // A card's last four digits, an account's number and a booking's are read digit by digit.
       card_ends_(DIGIT_NAMES, {U"nagtatapos sa", U"ending in", U"****", U"xxxx", U"XXXX"}, 4, 4, 1010000),
       accounts_(DIGIT_NAMES,
-                {U"account number", U"Account number", U"Account Number", U"account no.", U"Account No.", U"Acct. No.",
-                 U"account:", U"Account:", U"account", U"Account"},
+                {U"account number", U"Account number", U"Account Number", U"account number:", U"Account number:",
+                 U"Account Number:", U"account no.", U"Account No.", U"Acct. No.", U"account:", U"Account:", U"account",
+                 U"Account"},
                 8, 16, 1010000),
       bookings_(DIGIT_NAMES, {U"booking", U"Booking", U"booking:", U"Booking:", U"reserbasyon", U"Reserbasyon"}, 6, 16,
                 1010000),
+      // An order's, a ticket's or a transfer's number: "order bilang 123456", "reference 8801234567"
+      // (a small "bilang 3" is a count).
+      numbered_(DIGIT_NAMES,
+                {U"bilang", U"Blg.", U"blg.", U"No.", U"no.", U"reference", U"Reference", U"Ref.", U"ref."}, 5, 16,
+                1010000),
+      masked_cards_(DIGIT_NAMES, 1010000),
       gaps_(said_gap, 1010000),
-      classifiers_{&taggers_, &formula_, &card_ends_, &accounts_, &bookings_, &gaps_} {}
+      classifiers_{&taggers_, &formula_, &card_ends_, &accounts_, &bookings_, &numbered_, &masked_cards_, &gaps_} {}
 
 std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) const {
     // 0x80070005: a hex literal digit by digit; "7-6(5)", a tie-break's points apart.
@@ -122,8 +129,16 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
          },
          magnitudes, common::tie_breaks_apart,
          // "220 V~" is alternating current; "3.75/4.00" reads sa.
-         [](std::u32string_view c) { return common::alternating_volts(c, U"AC"); },
-         [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U" sa "); }});
+         common::volt_tildes_tightened, [](std::u32string_view c) { return common::alternating_volts(c, U"AC"); },
+         [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U" sa "); },
+         // "5:32 /km", a pace, reads as "5:32/km" does.
+         [](std::u32string_view c) {
+             return common::pace_unit_as_per_km(c, {U" /km", U" minuto/km", U" min/km"}, U'0');
+         },
+         // "45.50 piso" reads its pesos and centavos as "₱45.50" does.
+         [](std::u32string_view c) {
+             return common::sign_for_word_after_decimals(c, U"₱", {U"na piso", U"piso", U"pesos", U"peso"}, U'0');
+         }});
     // "Marso–Abril": a dash between two months reads hanggang.
     if (std::optional<std::u32string> months = common::weekday_dash_ranges(first ? std::u32string_view(*first) : text,
                                                                            {{U"Enero", U"Enero"},

@@ -69,6 +69,8 @@ private:
     common::DigitsAfterWords card_ends_;
     common::DigitsAfterWords accounts_;
     common::DigitsAfterWords bookings_;
+    common::DigitsAfterWords numbered_;
+    common::MaskedCardNumbers masked_cards_;
     common::RaceGaps gaps_;
     pipeline::Classifiers classifiers_;
 };

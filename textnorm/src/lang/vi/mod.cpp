@@ -252,6 +252,9 @@ Vi::Vi()
       accounts_(DIGIT_NAMES, {U"tài khoản", U"tài khoản:", U"STK", U"STK:"}, 8, 16, 1010000),
       bookings_(DIGIT_NAMES, {U"đặt chỗ", U"đặt chỗ:", U"đặt phòng", U"đặt phòng:", U"mã", U"Mã", U"mã:", U"Mã:"}, 6,
                 16, 1010000),
+      // An order's or a ticket's number after số: "đơn hàng số 123456" (a small "số 3" is a count).
+      numbered_(DIGIT_NAMES, {U"số"}, 5, 16, 1060000),
+      masked_cards_(DIGIT_NAMES, 1010000),
       gaps_(said_gap, 1010000),
       // An IBAN after its word: the letters, the check digits as a number, the rest digit by digit.
       ibans_(
@@ -262,7 +265,8 @@ Vi::Vi()
               return words;
           },
           U"", 0, 1010000),
-      classifiers_{&union_, &formula_, &card_ends_, &accounts_, &bookings_, &gaps_, &ibans_} {}
+      classifiers_{&union_,    &formula_,      &card_ends_, &accounts_, &bookings_,
+                   &numbered_, &masked_cards_, &gaps_,      &ibans_} {}
 
 namespace {
 
@@ -498,6 +502,48 @@ std::optional<std::u32string> fuel_grades(std::u32string_view chars) {
     return out;
 }
 
+// The text with the slash of a score or a step over its total said trên: two whole numbers of one
+// to three digits, the first not above the second, after điểm, đánh giá or bước or before điểm
+// or sao ("điểm 9/10" điểm chín trên mười, "Bước 3/5", "87/100 điểm"; "3/4 cốc" stays a
+// fraction). Nothing when it holds none.
+std::optional<std::u32string> scores_over(std::u32string_view chars) {
+    static constexpr std::u32string_view BEFORE[] = {U"điểm", U"Điểm", U"đánh giá", U"Đánh giá", U"bước", U"Bước"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        size_t start = slash;
+        while (start > 0 && slash - start < 4 && common::is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const size_t end = common::digit_run_end(chars, slash + 1);
+        if (start == slash || slash - start > 3 || end == slash + 1 || end - slash > 4 || start < copied ||
+            (start > 0 && (common::is_alphanumeric(chars[start - 1]) || text::among(U".,/", chars[start - 1]))) ||
+            common::is_alphanumeric(common::char_at(chars, end)) || text::among(U".,/", common::char_at(chars, end))) {
+            continue;
+        }
+        const auto word_after = [&](std::u32string_view word) {
+            return common::starts_with(chars, end, word) &&
+                   !common::is_alphanumeric(common::char_at(chars, end + word.size()));
+        };
+        const bool beside =
+            common::any_word_before(chars, start, BEFORE) || word_after(U" điểm") || word_after(U" sao");
+        const std::u32string_view over = chars.substr(start, slash - start);
+        const std::u32string_view total = chars.substr(slash + 1, end - slash - 1);
+        const bool not_above = over.size() < total.size() || (over.size() == total.size() && over <= total);
+        if (beside && not_above) {
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, slash - copied)).append(U" trên ");
+            copied = slash + 1;
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The text with the slash of a blood pressure after "huyết áp" said trên ("huyết áp 120/80"
 // huyết áp một trăm hai mươi trên tám mươi, "12/8" mười hai trên tám; no fraction). Nothing when it
 // holds none.
@@ -541,10 +587,16 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
              return common::hex_literal_words(
                  c, {U"không", U"một", U"hai", U"ba", U"bốn", U"năm", U"sáu", U"bảy", U"tám", U"chín"});
          },
-         sides_glued, common::hyphened_number_rows_spaced, pressures,
+         sides_glued,
+         common::hyphened_number_rows_spaced,
+         pressures,
+         scores_over,
+         common::volt_tildes_tightened,
          [](std::u32string_view c) { return common::alternating_volts(c, U"xoay chiều"); },
-         [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" trên "); }, common::dashed_number_row,
-         lettered_ranges, fuel_grades,
+         [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" trên "); },
+         common::dashed_number_row,
+         lettered_ranges,
+         fuel_grades,
          [](std::u32string_view c) {
              return common::fractional_hours_taken(c, U',', {U"giờ", U"phút", U"giây"});
          },
@@ -552,11 +604,13 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
              return common::basis_points_after(c, {U"tăng", U"giảm", U"thêm", U"hạ", U"nâng", U"lãi suất"},
                                                U"điểm cơ bản");
          },
-         kelvins_spaced, percentage_points_said,
+         kelvins_spaced,
+         percentage_points_said,
          [](std::u32string_view c) {
              return common::match_minute_marks(c, U"cộng", {U"phút", U"phút thứ"});
          },
-         [](std::u32string_view c) { return common::day_month_ranges_as(c, U"./", U"ngày", U""); }, millions_glued,
+         [](std::u32string_view c) { return common::day_month_ranges_as(c, U"./", U"ngày", U""); },
+         millions_glued,
          [](std::u32string_view c) {
              return common::digit_groups_said(
                  c, {U"không", U"một", U"hai", U"ba", U"bốn", U"năm", U"sáu", U"bảy", U"tám", U"chín"});
@@ -570,11 +624,15 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
 }
 
 std::optional<std::u32string> Vi::rewrites(std::u32string_view chars) const {
+    // "5:32 /km", "5:32 phút/km": a pace reads as "5:32/km" does.
+    const std::optional<std::u32string> paces =
+        common::pace_unit_as_per_km(chars, {U" /km", U" phút/km", U" min/km", U"min/km"}, U'0');
+    const std::u32string_view source = paces ? std::u32string_view(*paces) : chars;
     // "f/2.8": an aperture's slash is unsaid.
-    const std::optional<std::u32string> apertures = common::apertures(chars, U'.', U"");
-    std::optional<std::u32string> leads = phone_leads(apertures ? std::u32string_view(*apertures) : chars);
+    const std::optional<std::u32string> apertures = common::apertures(source, U'.', U"");
+    std::optional<std::u32string> leads = phone_leads(apertures ? std::u32string_view(*apertures) : source);
     if (!leads) {
-        leads = apertures;
+        leads = apertures ? apertures : paces;
     }
     const std::u32string_view text = leads ? std::u32string_view(*leads) : chars;
     // "1 viên x 2 lần/ngày": the x is said nhân.
@@ -583,7 +641,7 @@ std::optional<std::u32string> Vi::rewrites(std::u32string_view chars) const {
         common::minus_for_equation_dashes(doses ? std::u32string_view(*doses) : text, U"bằng", U"\u2212");
     // "p=0,002": a letter glued to an equals sign and a number.
     return common::letter_equals_number(
-        chars,
+        source,
         out     ? out
         : doses ? doses
                 : leads,

@@ -387,6 +387,17 @@ std::string run_words(std::u32string_view digits) {
     return words;
 }
 
+// A part of a house's or a document's number: one of three digits or more led by zero digit by
+// digit ("0153" không một năm ba), another as a number ("05" năm).
+std::string part_words(std::u32string_view digits) {
+    if (digits.size() > 2 && digits[0] == U'0') {
+        std::string words;
+        graph_utils::spoken_fraction(digits, words);
+        return words;
+    }
+    return run_words(digits);
+}
+
 // The words of a lane or a house before its number: "ngõ 34/5", "số nhà 12/3".
 constexpr std::u32string_view ADDRESS_WORDS[] = {U"ngõ",     U"ngách",   U"hẻm",      U"kiệt",    U"số nhà", U"nhà số",
                                                  U"Ngõ",     U"Ngách",   U"Hẻm",      U"Kiệt",    U"Số nhà", U"Nhà số",
@@ -516,7 +527,7 @@ void Over::candidates(std::u32string_view chars, size_t position, std::vector<la
     // A document's number, perhaps its year, and after a slash its issuer's capitals:
     // "15/2024/QĐ-UBND" mười lăm trên hai nghìn hai mươi tư trên QĐ-UBND, the capitals as written.
     if (whole > position && whole - position <= 5 && char_at(chars, whole, U'/')) {
-        std::string words = run_words(chars.substr(position, whole - position));
+        std::string words = part_words(chars.substr(position, whole - position));
         size_t end = whole;
         if (common::digit_run_end(chars, whole + 1) == whole + 5 && char_at(chars, whole + 5, U'/')) {
             words += " trên " + run_words(chars.substr(whole + 1, 4));
@@ -543,13 +554,13 @@ void Over::candidates(std::u32string_view chars, size_t position, std::vector<la
         (numbered || common::any_word_before(chars, position, ADDRESS_WORDS))) {
         constexpr size_t MOST_PARTS = 4;
         constexpr size_t MOST_DIGITS = 4;
-        std::string words = run_words(chars.substr(position, whole - position));
+        std::string words = part_words(chars.substr(position, whole - position));
         size_t end = whole;
         bool short_parts = true;
         for (size_t parts = 1; parts < MOST_PARTS && char_at(chars, end, U'/') && digit_at(chars, end + 1); ++parts) {
             const size_t part_end = common::digit_run_end(chars, end + 1);
             short_parts = short_parts && part_end - end - 1 <= MOST_DIGITS;
-            words += " trên " + run_words(chars.substr(end + 1, std::min(part_end - end - 1, MOST_DIGITS)));
+            words += " trên " + part_words(chars.substr(end + 1, std::min(part_end - end - 1, MOST_DIGITS)));
             end = part_end;
         }
         // A capital may close the last part: "ngõ 34/5A".

@@ -208,7 +208,9 @@ void Scan::clock(size_t start) {
                 }
             }
         }
-        if (common::starts_with(chars_, h, U" giờ")) {
+        // (The minutes of "03:17 giờ địa phương" are no hour of their own.)
+        const bool minutes_of_clock = start >= 2 && chars_[start - 1] == U':' && digit_at(chars_, start - 2);
+        if (common::starts_with(chars_, h, U" giờ") && !minutes_of_clock) {
             hours_only(hw, h + 4);
             if (!char_at(chars_, h + 4, U' ')) {
                 continue;
