@@ -811,6 +811,9 @@ TEST(CsSentences, CarsLawSeriesAndAgeBounds) {
          "koruny za kWh, záloha dvě koruny třicet pět haléřů."},
         {"Stojí 1,23456 Kč a 0,00125 Kč za kus.",
          "Stojí jedna celá dva tři čtyři pět šest koruny a nula celých nula nula jedna dva pět koruny za kus."},
+        {"Cena 1,23456 $ a 1,234 USD, jinak 1,23 $.",
+         "Cena jedna celá dva tři čtyři pět šest dolaru a jedna celá dvě stě třicet čtyři dolaru, jinak jeden dolar "
+         "dvacet tři centů."},
         {"Partie skončila ½–½, další 1–0.", "Partie skončila půl na půl, další jedna nula."},
         {"Psovi 0,5 ml/kg a 2 tbl. denně.", "Psovi nula celých pět mililitru na kilogram a dvě tablety denně."},
         {"Čip 203094100012345, dluh 1 000 000 000 000 Kč.",
@@ -973,6 +976,8 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Sparta porazila Slavii 2:1 v 89. minutě.", "Sparta porazila Slavii dva jedna v osmdesáté deváté minutě."},
         // won, drawn and lost; a score and a date stay as they read
         {"Bilance 12-3-4, skóre 3-2.", "Bilance dvanáct, tři, čtyři, skóre tři dva."},
+        {"Hustota 2–4 obyvatelé na km², výnos 3 t na ha, nehoda na km 12.",
+         "Hustota dva až čtyři obyvatelé na kilometr čtvereční, výnos tři tuny na hektar, nehoda na km dvanáct."},
         {"Hustota 136 obyv./km² a 50 ob./km², obyv./km² samo.",
          "Hustota sto třicet šest obyvatel na kilometr čtvereční a padesát obyvatel na kilometr čtvereční, obyv./km² "
          "samo."},

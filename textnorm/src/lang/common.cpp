@@ -13004,4 +13004,51 @@ std::optional<std::u32string> units_after_per_named(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// The word of `words` and the blank before `pos`, after no letter or digit.
+bool word_and_blank_before(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> words) {
+    for (const std::u32string_view word : words) {
+        const size_t from = pos - std::min(pos, word.size() + 1);
+        if (pos == from + word.size() + 1 && chars[pos - 1] == ' ' && chars.substr(from, word.size()) == word &&
+            (from == 0 || !is_alphanumeric(chars[from - 1]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<std::u32string> unit_symbols_after_words_named(
+    std::u32string_view chars, std::initializer_list<std::u32string_view> words,
+    std::optional<std::string> (*name)(std::string_view symbol)) {
+    // Longer symbols first: km² before km.
+    static constexpr std::u32string_view SYMBOLS[] = {U"km²", U"m²", U"m³", U"kWh", U"kg",
+                                                      U"km",  U"cm", U"mm", U"ml",  U"ha"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos < chars.size(); ++pos) {
+        if (chars[pos - 1] != ' ' || !word_and_blank_before(chars, pos, words)) {
+            continue;
+        }
+        const auto * written = std::find_if(std::begin(SYMBOLS), std::end(SYMBOLS), [&](std::u32string_view symbol) {
+            return starts_with(chars, pos, symbol);
+        });
+        if (written == std::end(SYMBOLS)) {
+            continue;
+        }
+        const size_t end = pos + written->size();
+        if (is_alphanumeric(char_at(chars, end)) ||
+            (char_at(chars, end) == ' ' && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        if (const std::optional<std::string> named = name(text::encode_utf8(*written))) {
+            insert_at(out, chars, copied, pos, text::decode_utf8(*named));
+            copied = end;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4316,4 +4316,13 @@ std::optional<std::u32string> plus_before_decimals_as(std::u32string_view chars,
 std::optional<std::u32string> units_after_per_named(std::u32string_view chars,
                                                     std::optional<std::string> (*name)(std::string_view symbol));
 
+// The text with a unit's symbol after one of `words` and a blank that no number stands before
+// ("na km²", "za kWh") written as the word `name` gives for it (nothing keeps the symbol): km²,
+// m², m³, kWh, kg, km, cm, mm, ml or ha, the word after no letter or digit, no letter or digit
+// after the symbol, nor a blank and a digit ("na km 12", a road's kilometre, stays). Nothing when
+// it holds none.
+std::optional<std::u32string> unit_symbols_after_words_named(
+    std::u32string_view chars, std::initializer_list<std::u32string_view> words,
+    std::optional<std::string> (*name)(std::string_view symbol));
+
 }  // namespace talvex_textnorm::lang::common

@@ -64,4 +64,8 @@ std::string agreed(std::string words, bool feminine);
 // in the form after two to four: «2 noci» dvě noci, «2 vejce» dvě vejce.
 bool dve_noun_after(std::u32string_view chars, size_t end);
 
+// The accusative singular of a masculine unit written `symbol` («na km²» na kilometr čtvereční); a
+// feminine unit has none here.
+std::optional<std::string> masculine_accusative(std::string_view symbol);
+
 }  // namespace talvex_textnorm::lang::cs::measure

@@ -264,8 +264,8 @@ private:
             return;
         }
         const int64_t w = WEIGHT + bonus;
-        if (!r.range && !neg && e < chars_.size() && (chars_[e] == 'x' || chars_[e] == 'X')) {
-            // '2x' is said "kétszer".
+        // '2x' is said "kétszer"; a capital X after thousands ends a model's code ('7700X').
+        if (!r.range && !neg && e < chars_.size() && (chars_[e] == 'x' || (chars_[e] == 'X' && r.first < 1000))) {
             sink_.push(e + 1, w, 1, [&] {
                 std::string       out;
                 common::TagWriter tag(out, "cardinal");
