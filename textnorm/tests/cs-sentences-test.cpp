@@ -808,7 +808,7 @@ TEST(CsSentences, CarsLawSeriesAndAgeBounds) {
          "kilowatthodinu."},
         {"Silová elektřina 2,3456 Kč/kWh, plyn 1,2345 Kč za kWh, záloha 2,35 Kč.",
          "Silová elektřina dvě celé tři čtyři pět šest koruny za kilowatthodinu, plyn jedna celá dva tři čtyři pět "
-         "koruny za kWh, záloha dvě koruny třicet pět haléřů."},
+         "koruny za kilowatthodinu, záloha dvě koruny třicet pět haléřů."},
         {"Stojí 1,23456 Kč a 0,00125 Kč za kus.",
          "Stojí jedna celá dva tři čtyři pět šest koruny a nula celých nula nula jedna dva pět koruny za kus."},
         {"Cena 1,23456 $ a 1,234 USD, jinak 1,23 $.",

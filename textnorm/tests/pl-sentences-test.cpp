@@ -561,6 +561,8 @@ TEST(PolishSentences, CountsAndOrdinalsBeforeTheirNouns) {
          "Dodaj dwie-trzy łyżki cukru, dwie-trzy szklanki mąki, jedna-dwie tabletki na dwie-trzy osoby."},
         // a half before a word; a unit, a sum and a whole with a half keep their readings
         {"Gęstość 120 mieszk./km².", "Gęstość stu dwudziestu mieszkańców na kilometr kwadratowy."},
+        {"Gęstość 120 osób na km², cena za kWh, wypadek na km 12.",
+         "Gęstość sto dwadzieścia osób na kilometr kwadratowy, cena za kilowatogodzinę, wypadek na km dwanaście."},
         {"Dodaj 1/2 szklanki mleka, ½ łyżeczki soli, 1/2 kg mąki, 1 1/2 szklanki wody i 1/2 + 1/3.",
          "Dodaj pół szklanki mleka, pół łyżeczki soli, jedna druga kilograma mąki, jeden i pół szklanki wody i jedna "
          "druga plus jedna trzecia."},

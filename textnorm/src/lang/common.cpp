@@ -13051,4 +13051,11 @@ std::optional<std::u32string> unit_symbols_after_words_named(
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::string> one_word_feminine_accusative(std::string_view noun, std::string_view ending) {
+    if (noun.empty() || noun.back() != 'a' || noun.find(' ') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    return std::string(noun.substr(0, noun.size() - 1)).append(ending);
+}
+
 }  // namespace talvex_textnorm::lang::common

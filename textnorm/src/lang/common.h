@@ -4325,4 +4325,8 @@ std::optional<std::u32string> unit_symbols_after_words_named(
     std::u32string_view chars, std::initializer_list<std::u32string_view> words,
     std::optional<std::string> (*name)(std::string_view symbol));
 
+// The accusative singular of a feminine noun of one word in -a, the -a made `ending`
+// ("kilowatthodina" as "kilowatthodinu" with "u"); nothing for another noun.
+std::optional<std::string> one_word_feminine_accusative(std::string_view noun, std::string_view ending);
+
 }  // namespace talvex_textnorm::lang::common

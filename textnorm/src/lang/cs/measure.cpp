@@ -106,7 +106,7 @@ bool dve_noun_after(std::u32string_view chars, size_t end) {
     return std::find(DVE_NOUNS.begin(), DVE_NOUNS.end(), noun) != DVE_NOUNS.end();
 }
 
-std::optional<std::string> masculine_accusative(std::string_view symbol) {
+std::optional<std::string> unit_accusative(std::string_view symbol) {
     const auto has_symbol = [&](const auto & unit) {
         return !unit.feminine && std::find(unit.keys.begin(), unit.keys.end(), symbol) != unit.keys.end();
     };
@@ -118,6 +118,9 @@ std::optional<std::string> masculine_accusative(std::string_view symbol) {
     for (const FixedUnit & unit : indexes().fixed) {
         if (has_symbol(unit)) {
             return unit.one;
+        }
+        if (unit.feminine && std::find(unit.keys.begin(), unit.keys.end(), symbol) != unit.keys.end()) {
+            return common::one_word_feminine_accusative(unit.one, "u");
         }
     }
     return std::nullopt;

@@ -507,8 +507,7 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
                                                   {U"ob./km²", U"obyvatel na kilometr čtvereční"}});
          },
          [](std::u32string_view c) {
-             return common::unit_symbols_after_words_named(c, {U"na", U"Na", U"za", U"Za"},
-                                                           measure::masculine_accusative);
+             return common::unit_symbols_after_words_named(c, {U"na", U"Na", U"za", U"Za"}, measure::unit_accusative);
          },
          [](std::u32string_view c) {
              return common::number_triples_apart(c, {U"bilanc", U"výhr", U"remíz", U"proher", U"skór"}, U", ");

@@ -540,6 +540,10 @@ public:
                  return common::densities_spelled(c, {{U"mieszk./km²", U"mieszkańców na kilometr kwadratowy"}});
              },
              [](std::u32string_view c) {
+                 return common::unit_symbols_after_words_named(c, {U"na", U"Na", U"za", U"Za"},
+                                                               quantities::unit_accusative);
+             },
+             [](std::u32string_view c) {
                  return common::match_minute_marks_near(
                      c, {U"gol", U"bramk", U"strzel", U"wyrówn", U"karn", U"mecz", U"połow", U"kartk", U"faul"},
                      {U"w", U"we", U"W", U"We"}, U". minucie", U". minuta");

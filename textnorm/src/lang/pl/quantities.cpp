@@ -115,6 +115,16 @@ const std::vector<Row> & units() {
     return ROWS;
 }
 
+std::optional<std::string> unit_accusative(std::string_view symbol) {
+    for (const Row & row : units()) {
+        if (row[0] == symbol) {
+            return common::ends_with(row[1], "a") ? common::one_word_feminine_accusative(row[1], "ę")
+                                                  : std::optional<std::string>(row[1]);
+        }
+    }
+    return std::nullopt;
+}
+
 size_t longest_key(const std::vector<Row> & rows) {
     size_t longest = 0;
     for (const Row & row : rows) {
