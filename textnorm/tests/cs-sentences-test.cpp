@@ -461,6 +461,10 @@ TEST(CsSentences, ShopAndHousingTexts) {
         {"Číslo účtu: 123456789/0100, VS: 2025031501, z účtu 2500 korun.",
          "Číslo účtu: jedna dva tři čtyři pět šest sedm osm devět lomeno nula jedna nula nula, VS: dva nula dva pět "
          "nula tři jedna pět nula jedna, z účtu dva tisíce pět set korun."},
+        {"Na účet 19-2000145399/0800 pošlete 1.234,56 Kč nebo EUR 12.345,67.",
+         "Na účet jedna devět dva nula nula nula jedna čtyři pět tři devět devět lomeno nula osm nula nula pošlete "
+         "tisíc dvě stě třicet čtyři korun padesát šest haléřů nebo dvanáct tisíc tři sta čtyřicet pět eur šedesát "
+         "sedm centů."},
         // An ordinal before a blank and a mark, with no noun after it.
         {"1. \"a", "první \"a"},
         {"IBAN: CZ65 0800 0000 1920 0014 5399",
@@ -574,6 +578,8 @@ TEST(CsSentences, TechnicalUnits) {
     const std::pair<const char *, const char *> cases[] = {
         {"Napětí 230 V, výkon 2 kW, frekvence 50 Hz.",
          "Napětí dvě stě třicet voltů, výkon dva kilowatty, frekvence padesát hertzů."},
+        {"Štítek: 230 V ~ 50 Hz, rozsah 5 V ~ 10 V.",
+         "Štítek: dvě stě třicet voltů padesát hertzů, rozsah pět voltů přibližně deset voltů."},
         {"Konvice 2000 W, 230 V~ 50 Hz; SpO2 98 %; předměty INF-2040 a MATH-101.",
          "Konvice dva tisíce wattů, dvě stě třicet voltů padesát hertzů; SpO dva devadesát osm procent; předměty INF "
          "dva tisíce čtyřicet a MATH sto jedna."},

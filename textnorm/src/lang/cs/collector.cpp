@@ -2443,14 +2443,16 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     if (span.digit_count == 9 || s[0] == '+') {
         telephone(s, span, end, out);
     }
-    // «Číslo účtu: 123456789/0100», «VS: 2025031501»: digit by digit, the bank's code after "lomeno".
+    // «Číslo účtu: 123456789/0100», «účet 2000145399/0800», «VS: 2025031501»: digit by digit, the bank's code after
+    // "lomeno".
     static constexpr std::array<std::string_view, 10> DIGITS = {"nula", "jedna", "dva",  "tři", "čtyři",
                                                                 "pět",  "šest",  "sedm", "osm", "devět"};
     if (const std::optional<common::DigitWords> id =
-            digit ? common::identifier_digits(span.chars, start,
-                                              {U"účtu:", U"účet:", U"symbol:", U"symbol", U"VS:", U"VS", U"SS:", U"KS:",
-                                               U"IČO:", U"IČO", U"DIČ:", U"IČ:"},
-                                              DIGITS)
+            digit ? common::identifier_digits(
+                        span.chars, start,
+                        {U"účtu:", U"účet:", U"Účet:", U"účtu", U"účet", U"Účet", U"symbol:", U"symbol", U"VS:", U"VS",
+                         U"SS:", U"KS:", U"IČO:", U"IČO", U"DIČ:", U"IČ:"},
+                        DIGITS)
                   : std::nullopt;
         id && id->end == end) {
         std::string words = id->words;

@@ -43,10 +43,12 @@ std::optional<std::string> genitive_singular(const Currency & currency) {
     return currency.one + "u";
 }
 
-// The minor digits of `number` after its first ',' or '.', with the currency row: the
+// The minor digits of `number` after its ',' or else its first '.', with the currency row: the
 // decimal step of a key before or after the number.
 std::optional<std::string> with_minor(std::string_view number, const Currency & currency) {
-    const size_t t = number.find_first_of(",.");
+    // «1.234,56 Kč»: a point before a comma groups thousands.
+    const size_t comma = number.find(',');
+    const size_t t = comma != std::string_view::npos ? comma : number.find('.');
     if (t == std::string_view::npos) {
         return std::nullopt;
     }
