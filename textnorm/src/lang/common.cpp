@@ -13058,4 +13058,23 @@ std::optional<std::string> one_word_feminine_accusative(std::string_view noun, s
     return std::string(noun.substr(0, noun.size() - 1)).append(ending);
 }
 
+std::optional<std::u32string> pace_blank_before_per_km_dropped(std::u32string_view chars) {
+    static constexpr std::u32string_view PER_KM = U" /km";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(PER_KM); pos != std::u32string_view::npos; pos = chars.find(PER_KM, pos + 1)) {
+        const size_t colon = pos >= 3 ? pos - 3 : 0;
+        const size_t minutes = colon >= 2 && is_ascii_digit(chars[colon - 2]) ? colon - 2 : colon - 1;
+        const bool pace = pos >= 4 && chars[colon] == ':' && is_ascii_digit(chars[colon + 1]) &&
+                          is_ascii_digit(chars[colon + 2]) && is_ascii_digit(chars[colon - 1]) &&
+                          (minutes == 0 || !text::among(U"0123456789:.", chars[minutes - 1])) &&
+                          !is_alphanumeric(char_at(chars, pos + PER_KM.size()));
+        if (pace) {
+            insert_at(out, chars, copied, pos, U"");
+            copied = pos + 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

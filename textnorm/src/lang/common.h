@@ -4329,4 +4329,10 @@ std::optional<std::u32string> unit_symbols_after_words_named(
 // ("kilowatthodina" as "kilowatthodinu" with "u"); nothing for another noun.
 std::optional<std::string> one_word_feminine_accusative(std::string_view noun, std::string_view ending);
 
+// The text with the blank dropped between a pace's minutes and seconds and its "/km" ("5:32 /km"
+// as "5:32/km"), so that it reads as a pace glued does: one or two ASCII digits after no digit,
+// ":" or ".", a colon, two digits, one blank, "/km" with no letter or digit after. Nothing when
+// it holds none.
+std::optional<std::u32string> pace_blank_before_per_km_dropped(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

@@ -531,7 +531,7 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
         : minus ? std::move(minus)
                 : std::move(spaced),
         {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" lomeno "); }, shutter_speeds,
-         spaced_alternating_volts,
+         spaced_alternating_volts, common::pace_blank_before_per_km_dropped,
          [](std::u32string_view c) {
              return common::densities_spelled(c, {{U"obyv./km²", U"obyvatel na kilometr čtvereční"},
                                                   {U"ob./km²", U"obyvatel na kilometr čtvereční"}});

@@ -270,6 +270,7 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
         : minus ? std::move(minus)
                 : std::move(spaced),
         {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" lomeno "); }, shutter_speeds,
+         common::pace_blank_before_per_km_dropped,
          [](std::u32string_view c) {
              return common::densities_spelled(c, {{U"obyv./km²", U"obyvateľov na kilometer štvorcový"}});
          },
