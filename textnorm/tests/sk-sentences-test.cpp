@@ -444,6 +444,10 @@ TEST(SkSentences, WholeHoursBeforeTheHourMark) {
         {"Do 18.30 som doma. Od 9.00 do 17.00.", "Do osemnástej tridsať som doma. Od deviatej do sedemnástej."},
         // A product keeps its version.
         {"Model 12.1 je nový.", "Model dvanásť bodka jeden je nový."},
+        {"Cena 99.90 €, spolu USD 12.50; Ubuntu 22.04.",
+         "Cena deväťdesiatdeväť eur deväťdesiat centov, spolu dvanásť dolárov päťdesiat centov; Ubuntu dvadsaťdva "
+         "bodka "
+         "nula štyri."},
     };
     check(cases, "sk");
 }
@@ -603,13 +607,18 @@ TEST(SkSentences, CountsBeforeMasculinePersons) {
 TEST(SkSentences, RatingsAndRoundTheClock) {
     const std::pair<const char *, const char *> cases[] = {
         {"Hodnotenie 4.5/5, u nás 7,5/10, z toho 3/4.",
-         "Hodnotenie štyri celé päť desatín z piatich, u nás sedem celých päť desatín z desiatich, z toho tri štvrtiny."},
+         "Hodnotenie štyri celé päť desatín z piatich, u nás sedem celých päť desatín z desiatich, z toho tri "
+         "štvrtiny."},
+        {"Body 87/100, film 10/10, z toho 1/10 a 21/100; veľkosť 11/10.",
+         "Body osemdesiatsedem zo sto, film desať z desiatich, z toho jedna desatina a dvadsaťjeden stotín; veľkosť "
+         "jedenásť lomeno desať."},
         {"Film nevhodný do 15+, hra 18+, otvorené 24/7.",
          "Film nevhodný do pätnásť plus, hra osemnásť plus, otvorené dvadsaťštyri sedem."},
         {"Pozrite S01E05 a s10e112.", "Pozrite séria jeden, diel päť a séria desať, diel sto dvanásť."},
         {"Recenzia ★★★★☆, inde ★☆☆☆☆ a ★★★★★.",
          "Recenzia štyri hviezdičky z piatich, inde jedna hviezdička z piatich a päť hviezdičiek."},
-        {"Sonáta op. 27 č. 2, otvorené Po–Pi ráno.", "Sonáta opus dvadsaťsedem číslo dva, otvorené od pondelka do piatku ráno."},
+        {"Sonáta op. 27 č. 2, otvorené Po–Pi ráno.",
+         "Sonáta opus dvadsaťsedem číslo dva, otvorené od pondelka do piatku ráno."},
     };
     check(cases, "sk");
 }
