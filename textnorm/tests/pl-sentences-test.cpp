@@ -79,6 +79,8 @@ TEST(PolishSentences, OrdinalsDecimalsFractions) {
         {"-3/4", "minus trzy czwarte"},
         // A rating with a decimal out of 5, 10 or 100.
         {"Ocena 4.5/5, u nas 7,5/10.", "Ocena cztery przecinek pięć na pięć, u nas siedem przecinek pięć na dziesięć."},
+        {"Film 10/10, serial 9/10, z czego 1/10 to reklamy.",
+         "Film dziesięć na dziesięć, serial dziewięć na dziesięć, z czego jedna dziesiąta to reklamy."},
         {"Test 85/100 punktów, egzamin 100/100, ale ul. Długa 5/7.",
          "Test osiemdziesiąt pięć na sto punktów, egzamin sto na sto, ale ulica Długa pięć łamane przez siedem."},
         // A house and a flat after a street's name are joined by "łamane przez".
@@ -554,6 +556,8 @@ TEST(PolishSentences, CountsAndOrdinalsBeforeTheirNouns) {
         // An ordinal with a point before "miejsce" is neuter, before a feminine noun feminine.
         {"Zajął 1. miejsce, potem 21. miejsce; 2. runda, 1. dzień.",
          "Zajął pierwsze miejsce, potem dwudzieste pierwsze miejsce; druga runda, pierwszy dzień."},
+        {"Poziom 12, 1. nagroda; po 5. kolejce w 2. lidze.",
+         "Poziom dwanaście, pierwsza nagroda; po piątej kolejce w drugiej lidze."},
         {"Film dostał 2 gwiazdki, grały 22 drużyny, 2 koty.",
          "Film dostał dwie gwiazdki, grały dwadzieścia dwie drużyny, dwa koty."},
         // A range before a feminine noun in its form after two to four: both counts agree with it.
@@ -1009,6 +1013,8 @@ TEST(PolishSentences, DecimalUnitsDosesAndClasses) {
          "Aparat pięćdziesiąt megapikseli, przedni dwanaście megapikseli i dwa megapiksele."},
         {"Czajnik 2000 W, 230 V~ 50 Hz.",
          "Czajnik dwa tysiące watów, dwieście trzydzieści woltów pięćdziesiąt herców."},
+        {"Zasilanie 230 V ~ 50 Hz, zakres 5 V ~ 10 V.",
+         "Zasilanie dwieście trzydzieści woltów pięćdziesiąt herców, zakres pięć woltów około dziesięciu woltów."},
         {"Partia zakończyła się wynikiem ½–½, następna 1–0.",
          "Partia zakończyła się wynikiem pół na pół, następna jeden do zera."},
         {"Pies 12,5 kg, temp. 38,6°C.",
@@ -1364,6 +1370,9 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         {"Wygrała 6:4, 7:6(5), 6:7(3).", "Wygrała sześć do czterech, siedem do sześciu(pięć), sześć do siedmiu(trzy)."},
         {"Kurs 4,3215 zł, euro po 4,30 zł.",
          "Kurs cztery przecinek trzy dwa jeden pięć złotego, euro po cztery złote trzydzieści groszy."},
+        {"Cena 1,23456 $, prąd 0,00125 zł.",
+         "Cena jeden przecinek dwa trzy cztery pięć sześć dolara, prąd zero przecinek zero zero jeden dwa pięć "
+         "złotego."},
         {"Wpływ +1 500,00 zł, obciążenie -250,00 zł.",
          "Wpływ plus tysiąc pięćset złotych, obciążenie minus dwieście pięćdziesiąt złotych."},
         {"Po wstrząsie M6,8 nastąpiły wstrząsy M4,5 i M5.",

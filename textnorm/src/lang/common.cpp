@@ -13077,4 +13077,19 @@ std::optional<std::u32string> pace_blank_before_per_km_dropped(std::u32string_vi
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> spaced_alternating_volts_unsaid(std::u32string_view chars) {
+    static constexpr std::u32string_view MARK = U" V ~ ";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(MARK); pos != std::u32string_view::npos; pos = chars.find(MARK, pos + 1)) {
+        const size_t frequency = digit_run_end(chars, pos + MARK.size());
+        const bool hertz = starts_with(chars, frequency, U" Hz") || starts_with(chars, frequency, U"Hz");
+        if (pos > 0 && is_ascii_digit(chars[pos - 1]) && frequency > pos + MARK.size() && hertz) {
+            insert_at(out, chars, copied, pos + 2, U"");
+            copied = pos + 4;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

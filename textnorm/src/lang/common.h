@@ -4335,4 +4335,10 @@ std::optional<std::string> one_word_feminine_accusative(std::string_view noun, s
 // it holds none.
 std::optional<std::u32string> pace_blank_before_per_km_dropped(std::u32string_view chars);
 
+// The text with the "~" of alternating current and the blank after it dropped between a volt's V
+// and a frequency ("230 V ~ 50 Hz" as "230 V 50 Hz"), as alternating_volts drops a glued one: a
+// digit, " V ~ ", ASCII digits, then "Hz" or a blank and "Hz". A "~" between two voltages, perhaps
+// a range, stays. Nothing when it holds none.
+std::optional<std::u32string> spaced_alternating_volts_unsaid(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

@@ -443,35 +443,6 @@ Czech::Czech()
       ibans_(DIGITS, graph_utils::positive, U"CZ", 24, 1010000),
       classifiers_{&union_, &math_signs_, &race_times_, &paces_, &race_gaps_, &equals_, &phones_, &formula_, &ibans_} {}
 
-namespace {
-
-// The "~" of alternating current between a volt's V and the frequency drops, unsaid: «230 V ~ 50 Hz»
-// dvě stě třicet voltů padesát hertzů, as «230 V~ 50 Hz» reads.
-std::optional<std::u32string> spaced_alternating_volts(std::u32string_view chars) {
-    static constexpr std::u32string_view MARK = U" V ~ ";
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = chars.find(MARK); pos != std::u32string_view::npos; pos = chars.find(MARK, pos + 1)) {
-        const size_t frequency = common::digit_run_end(chars, pos + MARK.size());
-        const bool hertz =
-            common::starts_with(chars, frequency, U" Hz") || common::starts_with(chars, frequency, U"Hz");
-        if (pos == 0 || !common::is_ascii_digit(chars[pos - 1]) || frequency == pos + MARK.size() || !hertz) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, pos + 2 - copied));
-        copied = pos + 4;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
-}  // namespace
-
 // "hod." after "po" and an ordinal is the locative «po 18. hod.» po 18. hodině; its point stays
 // only where it ends the sentence.
 std::optional<std::u32string> hour_after_po(std::u32string_view chars) {
@@ -531,7 +502,7 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
         : minus ? std::move(minus)
                 : std::move(spaced),
         {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" lomeno "); }, shutter_speeds,
-         spaced_alternating_volts, common::pace_blank_before_per_km_dropped,
+         common::spaced_alternating_volts_unsaid, common::pace_blank_before_per_km_dropped,
          [](std::u32string_view c) {
              return common::densities_spelled(c, {{U"obyv./km²", U"obyvatel na kilometr čtvereční"},
                                                   {U"ob./km²", U"obyvatel na kilometr čtvereční"}});

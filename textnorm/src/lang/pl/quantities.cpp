@@ -313,10 +313,10 @@ Readings amounts(std::string_view text, const Row & row, bool genitive) {
             out.push_back({major_text + " " + minor, 0.0});
         }
     }
-    // «4,3215 zł» cztery przecinek trzy dwa jeden pięć złotego: a rate of three or four places is
+    // «4,3215 zł» cztery przecinek trzy dwa jeden pięć złotego: a rate of three to six places is
     // a decimal of the major unit.
     const size_t comma = text.find(',');
-    if (comma != std::string_view::npos && comma > 0 && text.size() - comma - 1 >= 3 && text.size() - comma - 1 <= 4 &&
+    if (comma != std::string_view::npos && comma > 0 && text.size() - comma - 1 >= 3 && text.size() - comma - 1 <= 6 &&
         row.size() > 7 && common::all_ascii_digits(text.substr(comma + 1))) {
         if (const std::optional<Reading> decimal = numeric::decimal_core(text)) {
             out.push_back({decimal->text + " " + row[7], decimal->weight});
