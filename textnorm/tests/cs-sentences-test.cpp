@@ -455,6 +455,8 @@ TEST(CsSentences, ShopAndHousingTexts) {
          "Točivý moment dvě stě padesát newtonmetrů, tep sedmdesát dva tepů za minutu a tři newtonmetry navíc."},
         {"Tempo 5:30 min/km, pak 4:02/km.",
          "Tempo pět minut třicet sekund na kilometr, pak čtyři minuty dvě sekundy na kilometr."},
+        {"Karta ****1234, účet XXXX XXXX 5678 a hesla ***12.",
+         "Karta **** jedna dva tři čtyři, účet XXXX XXXX pět šest sedm osm a hesla ***12."},
         {"Tempo 5:32 /km, čas 12:05:32 /km.",
          "Tempo pět minut třicet dvě sekundy na kilometr, čas dvanáct hodin pět minut třicet dvě sekundy /km."},
         {"Elektřina 4,85 Kč/kWh, vodné 45,50 Kč/m³, na ČT1 zprávy.",

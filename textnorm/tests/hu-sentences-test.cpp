@@ -488,6 +488,8 @@ TEST(HuSentences, EnginesAndQuarters) {
          "A motor százötven lóerő és kétszázötven newtonméter, a pulzus hetvenkét ütés percenként."},
         {"Tempó: 5:20/km, aztán 4:02/km.",
          "Tempó: öt perc húsz másodperc kilométerenként, aztán négy perc két másodperc kilométerenként."},
+        {"Kártya: ****1234, számla XXXX XXXX 5678.",
+         "Kártya: **** egy kettő három négy, számla XXXX XXXX öt hat hét nyolc."},
         {"Tempó: 5:32 /km, aztán 4:02 /km.",
          "Tempó: öt perc harminckét másodperc kilométerenként, aztán négy perc két másodperc kilométerenként."},
         {"Az M7-es autópályán a 90-es km-nél baleset, a 12. km-től torlódás.",

@@ -891,6 +891,8 @@ TEST(PolishSentences, ShopsHomesAndCars) {
          "dwa uderzenia na minutę."},
         {"Tempo 5:30 min/km, potem 4:02/km.",
          "Tempo pięć minut trzydzieści sekund na kilometr, potem cztery minuty dwie sekundy na kilometr."},
+        {"Karta ****1234, konto XXXX XXXX 5678.",
+         "Karta **** jeden dwa trzy cztery, konto XXXX XXXX pięć sześć siedem osiem."},
         {"Tempo 5:32 /km, potem 4:02 /km.",
          "Tempo pięć minut trzydzieści dwie sekundy na kilometr, potem cztery minuty dwie sekundy na kilometr."},
         {"Półmaraton w 1:45:30, czas 1:45:30.",

@@ -234,6 +234,7 @@ TEST(SkSentences, MoneyAndMeasures) {
          "tri celé štyridsaťpäť stotín sekundy."},
         {"Tempo 5:30 min/km, potom 4:02/km.",
          "Tempo päť minút tridsať sekúnd na kilometer, potom štyri minúty dve sekundy na kilometer."},
+        {"Karta ****1234, účet XXXX XXXX 5678.", "Karta **** jeden dva tri štyri, účet XXXX XXXX päť šesť sedem osem."},
         {"Tempo 5:32 /km, čas 12:05:32 /km.",
          "Tempo päť minút tridsaťdva sekúnd na kilometer, čas dvanásť hodín päť minút tridsaťdva sekúnd /km."},
     };

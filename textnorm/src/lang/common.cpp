@@ -13092,4 +13092,26 @@ std::optional<std::u32string> spaced_alternating_volts_unsaid(std::u32string_vie
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> glued_star_mask_spaced(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    size_t pos = 0;
+    while (pos < chars.size()) {
+        if (chars[pos] != '*' || (pos > 0 && (is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '*'))) {
+            ++pos;
+            continue;
+        }
+        size_t digits = pos;
+        while (digits < chars.size() && chars[digits] == '*') {
+            ++digits;
+        }
+        const size_t stop = digit_run_end(chars, digits);
+        if (digits - pos >= 4 && stop - digits >= 2 && stop - digits <= 6 && !is_alphanumeric(char_at(chars, stop))) {
+            insert_at(out, chars, copied, digits, U" ");
+        }
+        pos = std::max(stop, digits);
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

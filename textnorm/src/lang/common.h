@@ -4341,4 +4341,10 @@ std::optional<std::u32string> pace_blank_before_per_km_dropped(std::u32string_vi
 // a range, stays. Nothing when it holds none.
 std::optional<std::u32string> spaced_alternating_volts_unsaid(std::u32string_view chars);
 
+// The text with a blank between a mask of four or more "*" and the digits glued after it
+// ("****1234" as "**** 1234"), so that masked_digits_apart finds them: the mask after no letter,
+// digit or "*", then two to six ASCII digits with no letter or digit after. Nothing when it holds
+// none.
+std::optional<std::u32string> glued_star_mask_spaced(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

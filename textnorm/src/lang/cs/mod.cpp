@@ -503,6 +503,7 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
                 : std::move(spaced),
         {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" lomeno "); }, shutter_speeds,
          common::spaced_alternating_volts_unsaid, common::pace_blank_before_per_km_dropped,
+         common::glued_star_mask_spaced, common::masked_digits_apart,
          [](std::u32string_view c) {
              return common::densities_spelled(c, {{U"obyv./km²", U"obyvatel na kilometr čtvereční"},
                                                   {U"ob./km²", U"obyvatel na kilometr čtvereční"}});
