@@ -240,6 +240,7 @@ TEST(HuSentences, Measures) {
         {"5 m2", "öt négyzetméter"},
         {"5 MW", "öt megawatt"},
         {"230 V~ 50 Hz", "kétszázharminc volt ötven hertz"},
+        {"230 V ~ 50 Hz, 5 V ~ 10 V", "kétszázharminc volt ötven hertz, öt volt körülbelül tíz volt"},
         {"5 mw", "öt milliwatt"},
         {"5 db", "öt darab"},
         {"5 dB", "öt decibel"},
