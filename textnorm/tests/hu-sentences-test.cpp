@@ -325,6 +325,8 @@ TEST(HuSentences, ScoresDaySpansAndVersions) {
         {"A Web 2.0 korszak.", "A Web kettő pont nulla korszak."},
         {"Az USB 3.0 gyorsabb.", "Az USB három pont nulla gyorsabb."},
         {"A Windows 3.11 régi volt.", "A Windows három pont tizenegy régi volt."},
+        {"Óra 8.00-kor a terem 2.14, a szobában 3.15 van.",
+         "Óra nyolc órakor a terem kettő pont tizennégy, a szobában három pont tizenöt van."},
         {"Python 3.12 nyelven", "Python három pont tizenkettő nyelven"},
         {"iOS 17.2.1 frissítés", "iOS tizenhét pont kettő pont egy frissítés"},
         {"Kezdés 9.30", "Kezdés kilenc óra harminc perc"},

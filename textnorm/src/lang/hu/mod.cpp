@@ -743,19 +743,20 @@ size_t range_dash_end(std::u32string_view chars, size_t end) {
     return common::char_at(chars, end) == ' ' && common::spaced_range(chars, end + 1, rule) ? end + 3 : 0;
 }
 
-bool after_product_name(std::u32string_view chars, size_t p) {
-    static constexpr std::u32string_view PRODUCTS[] = {U"Android", U"Chrome", U"Firefox", U"iOS",    U"Java",
-                                                       U"Linux",   U"macOS",  U"Office",  U"PHP",    U"Python",
-                                                       U"Ubuntu",  U"Windows"};
+bool after_version_or_room_word(std::u32string_view chars, size_t p) {
+    static constexpr std::u32string_view WORDS[] = {
+        U"Android",  U"Chrome",  U"Firefox",  U"iOS",     U"Java",   U"Linux",    U"macOS",   U"Office",
+        U"PHP",      U"Python",  U"Ubuntu",   U"Windows", U"verzió", U"Verzió",   U"terem",   U"Terem",
+        U"teremben", U"terembe", U"teremből", U"szoba",   U"Szoba",  U"szobában", U"szobába", U"iroda"};
     if (p < 2 || chars[p - 1] != ' ') {
         return false;
     }
     size_t from = p - 1;
-    while (from > 0 && p - from <= 8 && common::is_ascii_letter(chars[from - 1])) {
+    while (from > 0 && p - from <= 10 && common::is_alphabetic(chars[from - 1])) {
         --from;
     }
     const std::u32string_view word = chars.substr(from, p - 1 - from);
-    return std::find(std::begin(PRODUCTS), std::end(PRODUCTS), word) != std::end(PRODUCTS);
+    return std::find(std::begin(WORDS), std::end(WORDS), word) != std::end(WORDS);
 }
 
 void push_name(Sink & sink, size_t end, int64_t weight, const std::function<std::string()> & words) {
