@@ -930,6 +930,9 @@ TEST(PolishSentences, SlashAndPowerUnits) {
         {"Przyspieszenie 9,8 m/s², stężenie 2 mol/l.",
          "Przyspieszenie dziewięć przecinek osiem metra na sekundę do kwadratu, stężenie dwa mole na litr."},
         // After its word a version reads with "kropka", not as a decimal.
+        {"Lekcja w sali 2.14, potem pokój 3.15, sala 2,5 m wysoka.",
+         "Lekcja w sali dwa kropka czternaście, potem pokój trzy kropka piętnaście, sala dwa przecinek pięć metra "
+         "wysoka."},
         {"Wersja 3.12 poprawia błąd z wersji 2.3.1.",
          "Wersja trzy kropka dwanaście poprawia błąd z wersji dwa kropka trzy kropka jeden."},
         {"Ekran 6,1″, monitor 27″.", "Ekran sześć przecinek jeden cala, monitor dwadzieścia siedem cali."},
