@@ -528,6 +528,8 @@ TEST(HuSentences, MapsEventsAndInches) {
          "tizedikétől tizenötödikéig nyitva."},
         {"A 23A ülés, a 27L pálya és egy 16A biztosíték.",
          "A huszonhárom A ülés, a huszonhét L pálya és egy tizenhat amper biztosíték."},
+        {"Az 5-ös és a 12A busz, a 4A villamossal; 16A áram.",
+         "Az ötös és a tizenkettő A busz, a négy A villamossal; tizenhat amper áram."},
         {"Egy 55\" tévé és egy 13\"-os laptop.", "Egy ötvenöt col tévé és egy tizenhárom colos laptop."},
         {"A \"Top 40\" lista.", "A \"Top negyven\" lista."},
         {"Beethoven V. szimfóniája, népsűrűség 103 fő/km².",
