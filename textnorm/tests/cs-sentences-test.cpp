@@ -1079,6 +1079,8 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Let č. OK 650 odlétá v 10:15.", "Let číslo OK šest set padesát odlétá v deset patnáct."},
         // A seat's letter is no ampere; a current stays.
         {"Sedadlo 27A, místo 14C, pojistka 16A.", "Sedadlo dvacet sedm A, místo čtrnáct C, pojistka šestnáct ampérů."},
+        {"Jeďte autobusem 12A nebo linkou 5, linka 12A jede, jistič 16A.",
+         "Jeďte autobusem dvanáct A nebo linkou pět, linka dvanáct A jede, jistič šestnáct ampérů."},
         {"Cena 1 kg je 30 Kč, cena 5 kg 130 Kč.",
          "Cena jednoho kilogramu je třicet korun, cena pěti kilogramů sto třicet korun."},
         {"Mzda: 35 000 – 45 000 Kč hrubého, brigáda 180 Kč/hod.",

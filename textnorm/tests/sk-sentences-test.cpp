@@ -146,6 +146,8 @@ TEST(SkSentences, MoneyAndMeasures) {
         {"Plat 15 €/h.", "Plat pätnásť eur za hodinu."},
         {"Izba 305, 3 noci, 120 €/noc.", "Izba tristo päť, tri noci, sto dvadsať eur za noc."},
         {"Sedadlo 27A, miesto 14C, istič 16A.", "Sedadlo dvadsaťsedem A, miesto štrnásť C, istič šestnásť ampérov."},
+        {"Choďte autobusom 12A, linka 12A ide, istič 16A.",
+         "Choďte autobusom dvanásť A, linka dvanásť A ide, istič šestnásť ampérov."},
         {"Vyšlo 5 US$ a 20 Kč.", "Vyšlo päť dolárov a dvadsať českých korún."},
         {"Váži 5 kg a 1 t.", "Váži päť kilogramov a jedna tona."},
         {"Tep 150 úderov/min, olej 5W-30, pneumatiky 205/55 R16 91V, sonda letí 11 km/s.",

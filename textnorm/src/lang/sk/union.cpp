@@ -225,9 +225,11 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
                                common::to_weight(1.01), NOUN_PER_UNIT_ID});
             }
         }
-        // «sedadlo 27A» dvadsaťsedem A: a seat's row and letter, no ampere.
-        static constexpr std::array<std::u32string_view, 6> SEAT_WORDS = {U"sedadlo", U"Sedadlo", U"sedadle",
-                                                                          U"miesto",  U"Miesto",  U"mieste"};
+        // «sedadlo 27A» dvadsaťsedem A: a seat's row and letter, no ampere; so is a bus line's,
+        // «linka 12A» dvanásť A.
+        static constexpr std::array<std::u32string_view, 14> SEAT_WORDS = {
+            U"sedadlo", U"Sedadlo", U"sedadle", U"miesto",  U"Miesto",  U"mieste",     U"linka",
+            U"Linka",   U"linky",   U"linke",   U"autobus", U"Autobus", U"električka", U"autobusom"};
         if (const size_t end = common::seat_end(chars, p); end != p && common::any_word_before(chars, p, SEAT_WORDS)) {
             if (const Text row = number::positive(text::encode_utf8(chars.substr(p, end - 1 - p)))) {
                 out.push_back({name_tag(*row + " " + text::encode_utf8(chars.substr(end - 1, 1))), end,
