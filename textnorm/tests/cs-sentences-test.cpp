@@ -582,6 +582,8 @@ TEST(CsSentences, TechnicalUnits) {
     const std::pair<const char *, const char *> cases[] = {
         {"Napětí 230 V, výkon 2 kW, frekvence 50 Hz.",
          "Napětí dvě stě třicet voltů, výkon dva kilowatty, frekvence padesát hertzů."},
+        {"Motor 110 kW (150 k), slabší (3 k) a (1 k); máme 5 k lajků.",
+         "Motor sto deset kilowattů (sto padesát koní), slabší (tři koně) a (jeden kůň); máme pět tisíc lajků."},
         {"Štítek: 230 V ~ 50 Hz, rozsah 5 V ~ 10 V.",
          "Štítek: dvě stě třicet voltů padesát hertzů, rozsah pět voltů přibližně deset voltů."},
         {"Konvice 2000 W, 230 V~ 50 Hz; SpO2 98 %; předměty INF-2040 a MATH-101.",
