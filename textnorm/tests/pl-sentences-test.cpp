@@ -470,6 +470,7 @@ TEST(PolishSentences, CaseAfterPrepositions) {
         {"Pociąg odjeżdża o 7:45.", "Pociąg odjeżdża o siódmej czterdzieści pięć."},
         {"od 9:00 do 17:30", "od dziewiątej zero zero do siedemnastej trzydzieści"},
         {"około 12:00", "około dwunastej zero zero"},
+        {"Przyjdę ok. 19:30, to ok. 5 km.", "Przyjdę około dziewiętnastej trzydzieści, to około pięciu kilometrów."},
         {"Sklep czynny do 24:00.", "Sklep czynny do dwudziestej czwartej zero zero."},
         {"Wróć o 00:00.", "Wróć o północy."},
         {"o 10:00-12:00", "o dziesiątej zero zero do dwunastej zero zero"},
