@@ -155,6 +155,10 @@ TEST(SkSentences, MoneyAndMeasures) {
          "deväťdesiatjeden V, sonda letí jedenásť kilometrov za sekundu."},
         {"3. hodina sa začína o 9:50, na 3. hodine, 1. cena a 2. kapitola.",
          "tretia hodina sa začína o deviatej päťdesiat, na tretej hodine, prvá cena a druhá kapitola."},
+        {"3. úroveň je ťažká, na 3. úroveň, 3. hra; motor 110 kW (150 k), slabší (3 k).",
+         "tretia úroveň je ťažká, na tretiu úroveň, tretia hra; motor sto desať kilowattov (sto päťdesiat koní), "
+         "slabší "
+         "(tri kone)."},
         {"Teplota 0 °C a vlhkosť 50 %.", "Teplota nula stupňov Celzia a vlhkosť päťdesiat percent."},
         {"Teploty −3…+5 °C, v noci -3,5–+2,5°, inde 3...5 °C.",
          "Teploty mínus tri až plus päť stupňov Celzia, v noci mínus tri celé päť desatín až plus dve celé päť desatín "

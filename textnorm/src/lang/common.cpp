@@ -13114,4 +13114,27 @@ std::optional<std::u32string> glued_star_mask_spaced(std::u32string_view chars) 
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> horsepower_in_brackets_named(std::u32string_view chars, std::u32string_view one,
+                                                           std::u32string_view few, std::u32string_view many) {
+    static constexpr std::u32string_view MARK = U" k)";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(MARK); pos != std::u32string_view::npos; pos = chars.find(MARK, pos + 1)) {
+        size_t digits = pos;
+        while (digits > 0 && pos - digits < 4 && is_ascii_digit(chars[digits - 1])) {
+            --digits;
+        }
+        if (digits == pos || digits == 0 || chars[digits - 1] != '(') {
+            continue;
+        }
+        const std::u32string_view count = chars.substr(digits, pos - digits);
+        const bool small = count.size() == 1 && count[0] >= '2' && count[0] <= '4';
+        insert_at(
+            out, chars, copied, digits,
+            count == U"1" ? std::u32string(one) : std::u32string(count) + U" " + std::u32string(small ? few : many));
+        copied = pos + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

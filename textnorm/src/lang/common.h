@@ -4347,4 +4347,11 @@ std::optional<std::u32string> spaced_alternating_volts_unsaid(std::u32string_vie
 // none.
 std::optional<std::u32string> glued_star_mask_spaced(std::u32string_view chars);
 
+// The text with an engine's horsepower written "k" in brackets after its count ("110 kW (150 k)")
+// written as its word: `one` for the count and the word after 1 ("jeden kůň"), `few` after 2 to
+// 4 and `many` after other counts ("(150 koní)"): "(", one to four ASCII digits, a blank, "k)".
+// A "k" of thousands elsewhere stays. Nothing when the text holds none.
+std::optional<std::u32string> horsepower_in_brackets_named(std::u32string_view chars, std::u32string_view one,
+                                                           std::u32string_view few, std::u32string_view many);
+
 }  // namespace talvex_textnorm::lang::common

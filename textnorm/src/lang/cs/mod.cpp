@@ -443,45 +443,6 @@ Czech::Czech()
       ibans_(DIGITS, graph_utils::positive, U"CZ", 24, 1010000),
       classifiers_{&union_, &math_signs_, &race_times_, &paces_, &race_gaps_, &equals_, &phones_, &formula_, &ibans_} {}
 
-namespace {
-
-// A count of horsepower: «1» jeden kůň, «3» 3 koně, «150» 150 koní.
-std::u32string horses(std::u32string_view digits) {
-    if (digits == U"1") {
-        return U"jeden kůň";
-    }
-    const bool few = digits.size() == 1 && digits[0] >= '2' && digits[0] <= '4';
-    return std::u32string(digits).append(few ? U" koně" : U" koní");
-}
-
-// An engine's horsepower in brackets after its kilowatts: «110 kW (150 k)» sto deset kilowattů (sto
-// padesát koní), no thousands.
-std::optional<std::u32string> horsepower_in_brackets(std::u32string_view chars) {
-    static constexpr std::u32string_view MARK = U" k)";
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = chars.find(MARK); pos != std::u32string_view::npos; pos = chars.find(MARK, pos + 1)) {
-        size_t digits = pos;
-        while (digits > 0 && pos - digits < 4 && common::is_ascii_digit(chars[digits - 1])) {
-            --digits;
-        }
-        if (digits == pos || digits == 0 || chars[digits - 1] != '(') {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, digits - copied)).append(horses(chars.substr(digits, pos - digits)));
-        copied = pos + 2;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
-}  // namespace
-
 // "hod." after "po" and an ordinal is the locative «po 18. hod.» po 18. hodině; its point stays
 // only where it ends the sentence.
 std::optional<std::u32string> hour_after_po(std::u32string_view chars) {
@@ -541,8 +502,9 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
         : minus ? std::move(minus)
                 : std::move(spaced),
         {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" lomeno "); }, shutter_speeds,
-         common::spaced_alternating_volts_unsaid, horsepower_in_brackets, common::pace_blank_before_per_km_dropped,
-         common::glued_star_mask_spaced, common::masked_digits_apart,
+         common::spaced_alternating_volts_unsaid,
+         [](std::u32string_view c) { return common::horsepower_in_brackets_named(c, U"jeden kůň", U"koně", U"koní"); },
+         common::pace_blank_before_per_km_dropped, common::glued_star_mask_spaced, common::masked_digits_apart,
          [](std::u32string_view c) {
              return common::densities_spelled(c, {{U"obyv./km²", U"obyvatel na kilometr čtvereční"},
                                                   {U"ob./km²", U"obyvatel na kilometr čtvereční"}});
