@@ -102,6 +102,8 @@ TEST(HuSentences, Ordinals) {
         {"a 0. lépés", "a nulladik lépés"},
         // A school class.
         {"az 5.B osztályba jár", "az ötödik B osztályba jár"},
+        {"A 7.b osztály és a 12.a osztályba; a 7.b-be.",
+         "A hetedik b osztály és a tizenkettedik a osztályba; a 7.b-be."},
         {"harmadik, negyedik", "harmadik, negyedik"},
         {"kettőezer harmadik", "kettőezer harmadik"},
     });
