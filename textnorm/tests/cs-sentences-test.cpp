@@ -455,12 +455,20 @@ TEST(CsSentences, ShopAndHousingTexts) {
          "Točivý moment dvě stě padesát newtonmetrů, tep sedmdesát dva tepů za minutu a tři newtonmetry navíc."},
         {"Tempo 5:30 min/km, pak 4:02/km.",
          "Tempo pět minut třicet sekund na kilometr, pak čtyři minuty dvě sekundy na kilometr."},
+        {"Karta ****1234, účet XXXX XXXX 5678 a hesla ***12.",
+         "Karta **** jedna dva tři čtyři, účet XXXX XXXX pět šest sedm osm a hesla ***12."},
+        {"Tempo 5:32 /km, čas 12:05:32 /km.",
+         "Tempo pět minut třicet dvě sekundy na kilometr, čas dvanáct hodin pět minut třicet dvě sekundy /km."},
         {"Elektřina 4,85 Kč/kWh, vodné 45,50 Kč/m³, na ČT1 zprávy.",
          "Elektřina čtyři koruny osmdesát pět haléřů za kilowatthodinu, vodné čtyřicet pět korun padesát haléřů za "
          "metr krychlový, na ČT1 zprávy."},
         {"Číslo účtu: 123456789/0100, VS: 2025031501, z účtu 2500 korun.",
          "Číslo účtu: jedna dva tři čtyři pět šest sedm osm devět lomeno nula jedna nula nula, VS: dva nula dva pět "
          "nula tři jedna pět nula jedna, z účtu dva tisíce pět set korun."},
+        {"Na účet 19-2000145399/0800 pošlete 1.234,56 Kč nebo EUR 12.345,67.",
+         "Na účet jedna devět dva nula nula nula jedna čtyři pět tři devět devět lomeno nula osm nula nula pošlete "
+         "tisíc dvě stě třicet čtyři korun padesát šest haléřů nebo dvanáct tisíc tři sta čtyřicet pět eur šedesát "
+         "sedm centů."},
         // An ordinal before a blank and a mark, with no noun after it.
         {"1. \"a", "první \"a"},
         {"IBAN: CZ65 0800 0000 1920 0014 5399",
@@ -574,6 +582,10 @@ TEST(CsSentences, TechnicalUnits) {
     const std::pair<const char *, const char *> cases[] = {
         {"Napětí 230 V, výkon 2 kW, frekvence 50 Hz.",
          "Napětí dvě stě třicet voltů, výkon dva kilowatty, frekvence padesát hertzů."},
+        {"Motor 110 kW (150 k), slabší (3 k) a (1 k); máme 5 k lajků.",
+         "Motor sto deset kilowattů (sto padesát koní), slabší (tři koně) a (jeden kůň); máme pět tisíc lajků."},
+        {"Štítek: 230 V ~ 50 Hz, rozsah 5 V ~ 10 V.",
+         "Štítek: dvě stě třicet voltů padesát hertzů, rozsah pět voltů přibližně deset voltů."},
         {"Konvice 2000 W, 230 V~ 50 Hz; SpO2 98 %; předměty INF-2040 a MATH-101.",
          "Konvice dva tisíce wattů, dvě stě třicet voltů padesát hertzů; SpO dva devadesát osm procent; předměty INF "
          "dva tisíce čtyřicet a MATH sto jedna."},
@@ -808,9 +820,12 @@ TEST(CsSentences, CarsLawSeriesAndAgeBounds) {
          "kilowatthodinu."},
         {"Silová elektřina 2,3456 Kč/kWh, plyn 1,2345 Kč za kWh, záloha 2,35 Kč.",
          "Silová elektřina dvě celé tři čtyři pět šest koruny za kilowatthodinu, plyn jedna celá dva tři čtyři pět "
-         "koruny za kWh, záloha dvě koruny třicet pět haléřů."},
+         "koruny za kilowatthodinu, záloha dvě koruny třicet pět haléřů."},
         {"Stojí 1,23456 Kč a 0,00125 Kč za kus.",
          "Stojí jedna celá dva tři čtyři pět šest koruny a nula celých nula nula jedna dva pět koruny za kus."},
+        {"Cena 1,23456 $ a 1,234 USD, jinak 1,23 $.",
+         "Cena jedna celá dva tři čtyři pět šest dolaru a jedna celá dvě stě třicet čtyři dolaru, jinak jeden dolar "
+         "dvacet tři centů."},
         {"Partie skončila ½–½, další 1–0.", "Partie skončila půl na půl, další jedna nula."},
         {"Psovi 0,5 ml/kg a 2 tbl. denně.", "Psovi nula celých pět mililitru na kilogram a dvě tablety denně."},
         {"Čip 203094100012345, dluh 1 000 000 000 000 Kč.",
@@ -973,6 +988,8 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Sparta porazila Slavii 2:1 v 89. minutě.", "Sparta porazila Slavii dva jedna v osmdesáté deváté minutě."},
         // won, drawn and lost; a score and a date stay as they read
         {"Bilance 12-3-4, skóre 3-2.", "Bilance dvanáct, tři, čtyři, skóre tři dva."},
+        {"Hustota 2–4 obyvatelé na km², výnos 3 t na ha, nehoda na km 12.",
+         "Hustota dva až čtyři obyvatelé na kilometr čtvereční, výnos tři tuny na hektar, nehoda na km dvanáct."},
         {"Hustota 136 obyv./km² a 50 ob./km², obyv./km² samo.",
          "Hustota sto třicet šest obyvatel na kilometr čtvereční a padesát obyvatel na kilometr čtvereční, obyv./km² "
          "samo."},
@@ -1064,6 +1081,8 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Let č. OK 650 odlétá v 10:15.", "Let číslo OK šest set padesát odlétá v deset patnáct."},
         // A seat's letter is no ampere; a current stays.
         {"Sedadlo 27A, místo 14C, pojistka 16A.", "Sedadlo dvacet sedm A, místo čtrnáct C, pojistka šestnáct ampérů."},
+        {"Jeďte autobusem 12A nebo linkou 5, linka 12A jede, jistič 16A.",
+         "Jeďte autobusem dvanáct A nebo linkou pět, linka dvanáct A jede, jistič šestnáct ampérů."},
         {"Cena 1 kg je 30 Kč, cena 5 kg 130 Kč.",
          "Cena jednoho kilogramu je třicet korun, cena pěti kilogramů sto třicet korun."},
         {"Mzda: 35 000 – 45 000 Kč hrubého, brigáda 180 Kč/hod.",

@@ -23,6 +23,8 @@ TEST(HuMoneySentences, ReadAmountsOfMoney) {
         {"−$5", "mínusz öt dollár"},
         {"12,50 EUR", "tizenkét euró ötven cent"},
         {"5,50 Ft", "öt forint ötven fillér"},
+        {"Jóváírás −45,00 Ft, egyenleg 0,00 €, EUR 1 234,00.",
+         "Jóváírás mínusz negyvenöt forint, egyenleg nulla euró, ezerkétszázharmincnégy euró."},
         {"3.99 €", "három euró kilencvenkilenc cent"},
         {"$5.50", "öt dollár ötven cent"},
         {"$0.50", "ötven cent"},

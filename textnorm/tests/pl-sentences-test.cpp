@@ -79,6 +79,8 @@ TEST(PolishSentences, OrdinalsDecimalsFractions) {
         {"-3/4", "minus trzy czwarte"},
         // A rating with a decimal out of 5, 10 or 100.
         {"Ocena 4.5/5, u nas 7,5/10.", "Ocena cztery przecinek pięć na pięć, u nas siedem przecinek pięć na dziesięć."},
+        {"Film 10/10, serial 9/10, z czego 1/10 to reklamy.",
+         "Film dziesięć na dziesięć, serial dziewięć na dziesięć, z czego jedna dziesiąta to reklamy."},
         {"Test 85/100 punktów, egzamin 100/100, ale ul. Długa 5/7.",
          "Test osiemdziesiąt pięć na sto punktów, egzamin sto na sto, ale ulica Długa pięć łamane przez siedem."},
         // A house and a flat after a street's name are joined by "łamane przez".
@@ -468,6 +470,7 @@ TEST(PolishSentences, CaseAfterPrepositions) {
         {"Pociąg odjeżdża o 7:45.", "Pociąg odjeżdża o siódmej czterdzieści pięć."},
         {"od 9:00 do 17:30", "od dziewiątej zero zero do siedemnastej trzydzieści"},
         {"około 12:00", "około dwunastej zero zero"},
+        {"Przyjdę ok. 19:30, to ok. 5 km.", "Przyjdę około dziewiętnastej trzydzieści, to około pięciu kilometrów."},
         {"Sklep czynny do 24:00.", "Sklep czynny do dwudziestej czwartej zero zero."},
         {"Wróć o 00:00.", "Wróć o północy."},
         {"o 10:00-12:00", "o dziesiątej zero zero do dwunastej zero zero"},
@@ -554,6 +557,8 @@ TEST(PolishSentences, CountsAndOrdinalsBeforeTheirNouns) {
         // An ordinal with a point before "miejsce" is neuter, before a feminine noun feminine.
         {"Zajął 1. miejsce, potem 21. miejsce; 2. runda, 1. dzień.",
          "Zajął pierwsze miejsce, potem dwudzieste pierwsze miejsce; druga runda, pierwszy dzień."},
+        {"Poziom 12, 1. nagroda; po 5. kolejce w 2. lidze.",
+         "Poziom dwanaście, pierwsza nagroda; po piątej kolejce w drugiej lidze."},
         {"Film dostał 2 gwiazdki, grały 22 drużyny, 2 koty.",
          "Film dostał dwie gwiazdki, grały dwadzieścia dwie drużyny, dwa koty."},
         // A range before a feminine noun in its form after two to four: both counts agree with it.
@@ -561,6 +566,8 @@ TEST(PolishSentences, CountsAndOrdinalsBeforeTheirNouns) {
          "Dodaj dwie-trzy łyżki cukru, dwie-trzy szklanki mąki, jedna-dwie tabletki na dwie-trzy osoby."},
         // a half before a word; a unit, a sum and a whole with a half keep their readings
         {"Gęstość 120 mieszk./km².", "Gęstość stu dwudziestu mieszkańców na kilometr kwadratowy."},
+        {"Gęstość 120 osób na km², cena za kWh, wypadek na km 12.",
+         "Gęstość sto dwadzieścia osób na kilometr kwadratowy, cena za kilowatogodzinę, wypadek na km dwanaście."},
         {"Dodaj 1/2 szklanki mleka, ½ łyżeczki soli, 1/2 kg mąki, 1 1/2 szklanki wody i 1/2 + 1/3.",
          "Dodaj pół szklanki mleka, pół łyżeczki soli, jedna druga kilograma mąki, jeden i pół szklanki wody i jedna "
          "druga plus jedna trzecia."},
@@ -885,6 +892,10 @@ TEST(PolishSentences, ShopsHomesAndCars) {
          "dwa uderzenia na minutę."},
         {"Tempo 5:30 min/km, potem 4:02/km.",
          "Tempo pięć minut trzydzieści sekund na kilometr, potem cztery minuty dwie sekundy na kilometr."},
+        {"Karta ****1234, konto XXXX XXXX 5678.",
+         "Karta **** jeden dwa trzy cztery, konto XXXX XXXX pięć sześć siedem osiem."},
+        {"Tempo 5:32 /km, potem 4:02 /km.",
+         "Tempo pięć minut trzydzieści dwie sekundy na kilometr, potem cztery minuty dwie sekundy na kilometr."},
         {"Półmaraton w 1:45:30, czas 1:45:30.",
          "Półmaraton w jedną godzinę czterdzieści pięć minut trzydzieści sekund, czas jedna godzina czterdzieści pięć "
          "minut trzydzieści sekund."},
@@ -920,6 +931,9 @@ TEST(PolishSentences, SlashAndPowerUnits) {
         {"Przyspieszenie 9,8 m/s², stężenie 2 mol/l.",
          "Przyspieszenie dziewięć przecinek osiem metra na sekundę do kwadratu, stężenie dwa mole na litr."},
         // After its word a version reads with "kropka", not as a decimal.
+        {"Lekcja w sali 2.14, potem pokój 3.15, sala 2,5 m wysoka.",
+         "Lekcja w sali dwa kropka czternaście, potem pokój trzy kropka piętnaście, sala dwa przecinek pięć metra "
+         "wysoka."},
         {"Wersja 3.12 poprawia błąd z wersji 2.3.1.",
          "Wersja trzy kropka dwanaście poprawia błąd z wersji dwa kropka trzy kropka jeden."},
         {"Ekran 6,1″, monitor 27″.", "Ekran sześć przecinek jeden cala, monitor dwadzieścia siedem cali."},
@@ -1005,6 +1019,8 @@ TEST(PolishSentences, DecimalUnitsDosesAndClasses) {
          "Aparat pięćdziesiąt megapikseli, przedni dwanaście megapikseli i dwa megapiksele."},
         {"Czajnik 2000 W, 230 V~ 50 Hz.",
          "Czajnik dwa tysiące watów, dwieście trzydzieści woltów pięćdziesiąt herców."},
+        {"Zasilanie 230 V ~ 50 Hz, zakres 5 V ~ 10 V.",
+         "Zasilanie dwieście trzydzieści woltów pięćdziesiąt herców, zakres pięć woltów około dziesięciu woltów."},
         {"Partia zakończyła się wynikiem ½–½, następna 1–0.",
          "Partia zakończyła się wynikiem pół na pół, następna jeden do zera."},
         {"Pies 12,5 kg, temp. 38,6°C.",
@@ -1360,6 +1376,9 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         {"Wygrała 6:4, 7:6(5), 6:7(3).", "Wygrała sześć do czterech, siedem do sześciu(pięć), sześć do siedmiu(trzy)."},
         {"Kurs 4,3215 zł, euro po 4,30 zł.",
          "Kurs cztery przecinek trzy dwa jeden pięć złotego, euro po cztery złote trzydzieści groszy."},
+        {"Cena 1,23456 $, prąd 0,00125 zł.",
+         "Cena jeden przecinek dwa trzy cztery pięć sześć dolara, prąd zero przecinek zero zero jeden dwa pięć "
+         "złotego."},
         {"Wpływ +1 500,00 zł, obciążenie -250,00 zł.",
          "Wpływ plus tysiąc pięćset złotych, obciążenie minus dwieście pięćdziesiąt złotych."},
         {"Po wstrząsie M6,8 nastąpiły wstrząsy M4,5 i M5.",

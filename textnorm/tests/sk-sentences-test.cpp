@@ -146,6 +146,8 @@ TEST(SkSentences, MoneyAndMeasures) {
         {"Plat 15 €/h.", "Plat pätnásť eur za hodinu."},
         {"Izba 305, 3 noci, 120 €/noc.", "Izba tristo päť, tri noci, sto dvadsať eur za noc."},
         {"Sedadlo 27A, miesto 14C, istič 16A.", "Sedadlo dvadsaťsedem A, miesto štrnásť C, istič šestnásť ampérov."},
+        {"Choďte autobusom 12A, linka 12A ide, istič 16A.",
+         "Choďte autobusom dvanásť A, linka dvanásť A ide, istič šestnásť ampérov."},
         {"Vyšlo 5 US$ a 20 Kč.", "Vyšlo päť dolárov a dvadsať českých korún."},
         {"Váži 5 kg a 1 t.", "Váži päť kilogramov a jedna tona."},
         {"Tep 150 úderov/min, olej 5W-30, pneumatiky 205/55 R16 91V, sonda letí 11 km/s.",
@@ -153,6 +155,10 @@ TEST(SkSentences, MoneyAndMeasures) {
          "deväťdesiatjeden V, sonda letí jedenásť kilometrov za sekundu."},
         {"3. hodina sa začína o 9:50, na 3. hodine, 1. cena a 2. kapitola.",
          "tretia hodina sa začína o deviatej päťdesiat, na tretej hodine, prvá cena a druhá kapitola."},
+        {"3. úroveň je ťažká, na 3. úroveň, 3. hra; motor 110 kW (150 k), slabší (3 k).",
+         "tretia úroveň je ťažká, na tretiu úroveň, tretia hra; motor sto desať kilowattov (sto päťdesiat koní), "
+         "slabší "
+         "(tri kone)."},
         {"Teplota 0 °C a vlhkosť 50 %.", "Teplota nula stupňov Celzia a vlhkosť päťdesiat percent."},
         {"Teploty −3…+5 °C, v noci -3,5–+2,5°, inde 3...5 °C.",
          "Teploty mínus tri až plus päť stupňov Celzia, v noci mínus tri celé päť desatín až plus dve celé päť desatín "
@@ -234,6 +240,9 @@ TEST(SkSentences, MoneyAndMeasures) {
          "tri celé štyridsaťpäť stotín sekundy."},
         {"Tempo 5:30 min/km, potom 4:02/km.",
          "Tempo päť minút tridsať sekúnd na kilometer, potom štyri minúty dve sekundy na kilometer."},
+        {"Karta ****1234, účet XXXX XXXX 5678.", "Karta **** jeden dva tri štyri, účet XXXX XXXX päť šesť sedem osem."},
+        {"Tempo 5:32 /km, čas 12:05:32 /km.",
+         "Tempo päť minút tridsaťdva sekúnd na kilometer, čas dvanásť hodín päť minút tridsaťdva sekúnd /km."},
     };
     check(cases, "sk");
 }
@@ -331,6 +340,8 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
         {"Gól padol v 8. minúte, do 20. minúty.", "Gól padol v ôsmej minúte, do dvadsiatej minúty."},
         {"Bilancia 12-3-4, skóre 3-2.", "Bilancia dvanásť, tri, štyri, skóre tri dva."},
         {"Hustota 111 obyv./km².", "Hustota sto jedenásť obyvateľov na kilometer štvorcový."},
+        {"Hustota 2–4 obyvatelia na km², cena za kWh, nehoda na km 12.",
+         "Hustota dva až štyri obyvatelia na kilometer štvorcový, cena za kilowatthodinu, nehoda na km dvanásť."},
         {"Gól padol v 90' a vo 45+2′, skóroval Hamšík 23'.",
          "Gól padol v deväťdesiatej minúte a vo štyridsaťpäť plus dva, skóroval Hamšík dvadsiata tretia minúta."},
         {"Hráč meria 6', zápas o 19:00.", "Hráč meria šesť', zápas o devätnástej."},
@@ -440,6 +451,10 @@ TEST(SkSentences, WholeHoursBeforeTheHourMark) {
         {"Do 18.30 som doma. Od 9.00 do 17.00.", "Do osemnástej tridsať som doma. Od deviatej do sedemnástej."},
         // A product keeps its version.
         {"Model 12.1 je nový.", "Model dvanásť bodka jeden je nový."},
+        {"Cena 99.90 €, spolu USD 12.50; Ubuntu 22.04.",
+         "Cena deväťdesiatdeväť eur deväťdesiat centov, spolu dvanásť dolárov päťdesiat centov; Ubuntu dvadsaťdva "
+         "bodka "
+         "nula štyri."},
     };
     check(cases, "sk");
 }
@@ -599,13 +614,18 @@ TEST(SkSentences, CountsBeforeMasculinePersons) {
 TEST(SkSentences, RatingsAndRoundTheClock) {
     const std::pair<const char *, const char *> cases[] = {
         {"Hodnotenie 4.5/5, u nás 7,5/10, z toho 3/4.",
-         "Hodnotenie štyri celé päť desatín z piatich, u nás sedem celých päť desatín z desiatich, z toho tri štvrtiny."},
+         "Hodnotenie štyri celé päť desatín z piatich, u nás sedem celých päť desatín z desiatich, z toho tri "
+         "štvrtiny."},
+        {"Body 87/100, film 10/10, z toho 1/10 a 21/100; veľkosť 11/10.",
+         "Body osemdesiatsedem zo sto, film desať z desiatich, z toho jedna desatina a dvadsaťjeden stotín; veľkosť "
+         "jedenásť lomeno desať."},
         {"Film nevhodný do 15+, hra 18+, otvorené 24/7.",
          "Film nevhodný do pätnásť plus, hra osemnásť plus, otvorené dvadsaťštyri sedem."},
         {"Pozrite S01E05 a s10e112.", "Pozrite séria jeden, diel päť a séria desať, diel sto dvanásť."},
         {"Recenzia ★★★★☆, inde ★☆☆☆☆ a ★★★★★.",
          "Recenzia štyri hviezdičky z piatich, inde jedna hviezdička z piatich a päť hviezdičiek."},
-        {"Sonáta op. 27 č. 2, otvorené Po–Pi ráno.", "Sonáta opus dvadsaťsedem číslo dva, otvorené od pondelka do piatku ráno."},
+        {"Sonáta op. 27 č. 2, otvorené Po–Pi ráno.",
+         "Sonáta opus dvadsaťsedem číslo dva, otvorené od pondelka do piatku ráno."},
     };
     check(cases, "sk");
 }

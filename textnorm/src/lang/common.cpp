@@ -13392,4 +13392,137 @@ void MaskedCardNumbers::materialize(std::u32string_view chars, size_t start, lat
     field(candidate.text, "name", nbsp_for_blanks(words));
 }
 
+namespace {
+
+// The word of `words` and the blank before `pos`, after no letter or digit.
+bool word_and_blank_before(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> words) {
+    for (const std::u32string_view word : words) {
+        const size_t from = pos - std::min(pos, word.size() + 1);
+        if (pos == from + word.size() + 1 && chars[pos - 1] == ' ' && chars.substr(from, word.size()) == word &&
+            (from == 0 || !is_alphanumeric(chars[from - 1]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<std::u32string> unit_symbols_after_words_named(
+    std::u32string_view chars, std::initializer_list<std::u32string_view> words,
+    std::optional<std::string> (*name)(std::string_view symbol)) {
+    // Longer symbols first: km² before km.
+    static constexpr std::u32string_view SYMBOLS[] = {U"km²", U"m²", U"m³", U"kWh", U"kg",
+                                                      U"km",  U"cm", U"mm", U"ml",  U"ha"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos < chars.size(); ++pos) {
+        if (chars[pos - 1] != ' ' || !word_and_blank_before(chars, pos, words)) {
+            continue;
+        }
+        const auto * written = std::find_if(std::begin(SYMBOLS), std::end(SYMBOLS), [&](std::u32string_view symbol) {
+            return starts_with(chars, pos, symbol);
+        });
+        if (written == std::end(SYMBOLS)) {
+            continue;
+        }
+        const size_t end = pos + written->size();
+        if (is_alphanumeric(char_at(chars, end)) ||
+            (char_at(chars, end) == ' ' && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        if (const std::optional<std::string> named = name(text::encode_utf8(*written))) {
+            insert_at(out, chars, copied, pos, text::decode_utf8(*named));
+            copied = end;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::string> one_word_feminine_accusative(std::string_view noun, std::string_view ending) {
+    if (noun.empty() || noun.back() != 'a' || noun.find(' ') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    return std::string(noun.substr(0, noun.size() - 1)).append(ending);
+}
+
+std::optional<std::u32string> pace_blank_before_per_km_dropped(std::u32string_view chars) {
+    static constexpr std::u32string_view PER_KM = U" /km";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(PER_KM); pos != std::u32string_view::npos; pos = chars.find(PER_KM, pos + 1)) {
+        const size_t colon = pos >= 3 ? pos - 3 : 0;
+        const size_t minutes = colon >= 2 && is_ascii_digit(chars[colon - 2]) ? colon - 2 : colon - 1;
+        const bool pace = pos >= 4 && chars[colon] == ':' && is_ascii_digit(chars[colon + 1]) &&
+                          is_ascii_digit(chars[colon + 2]) && is_ascii_digit(chars[colon - 1]) &&
+                          (minutes == 0 || !text::among(U"0123456789:.", chars[minutes - 1])) &&
+                          !is_alphanumeric(char_at(chars, pos + PER_KM.size()));
+        if (pace) {
+            insert_at(out, chars, copied, pos, U"");
+            copied = pos + 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> spaced_alternating_volts_unsaid(std::u32string_view chars) {
+    static constexpr std::u32string_view MARK = U" V ~ ";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(MARK); pos != std::u32string_view::npos; pos = chars.find(MARK, pos + 1)) {
+        const size_t frequency = digit_run_end(chars, pos + MARK.size());
+        const bool hertz = starts_with(chars, frequency, U" Hz") || starts_with(chars, frequency, U"Hz");
+        if (pos > 0 && is_ascii_digit(chars[pos - 1]) && frequency > pos + MARK.size() && hertz) {
+            insert_at(out, chars, copied, pos + 2, U"");
+            copied = pos + 4;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> glued_star_mask_spaced(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    size_t pos = 0;
+    while (pos < chars.size()) {
+        if (chars[pos] != '*' || (pos > 0 && (is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '*'))) {
+            ++pos;
+            continue;
+        }
+        size_t digits = pos;
+        while (digits < chars.size() && chars[digits] == '*') {
+            ++digits;
+        }
+        const size_t stop = digit_run_end(chars, digits);
+        if (digits - pos >= 4 && stop - digits >= 2 && stop - digits <= 6 && !is_alphanumeric(char_at(chars, stop))) {
+            insert_at(out, chars, copied, digits, U" ");
+        }
+        pos = std::max(stop, digits);
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> horsepower_in_brackets_named(std::u32string_view chars, std::u32string_view one,
+                                                           std::u32string_view few, std::u32string_view many) {
+    static constexpr std::u32string_view MARK = U" k)";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(MARK); pos != std::u32string_view::npos; pos = chars.find(MARK, pos + 1)) {
+        size_t digits = pos;
+        while (digits > 0 && pos - digits < 4 && is_ascii_digit(chars[digits - 1])) {
+            --digits;
+        }
+        if (digits == pos || digits == 0 || chars[digits - 1] != '(') {
+            continue;
+        }
+        const std::u32string_view count = chars.substr(digits, pos - digits);
+        const bool small = count.size() == 1 && count[0] >= '2' && count[0] <= '4';
+        insert_at(
+            out, chars, copied, digits,
+            count == U"1" ? std::u32string(one) : std::u32string(count) + U" " + std::u32string(small ? few : many));
+        copied = pos + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4419,4 +4419,42 @@ class MaskedCardNumbers : public lattice::Classifier {
     std::string_view joint_;
 };
 
+// The text with a unit's symbol after one of `words` and a blank that no number stands before
+// ("na km²", "za kWh") written as the word `name` gives for it (nothing keeps the symbol): km²,
+// m², m³, kWh, kg, km, cm, mm, ml or ha, the word after no letter or digit, no letter or digit
+// after the symbol, nor a blank and a digit ("na km 12", a road's kilometre, stays). Nothing when
+// it holds none.
+std::optional<std::u32string> unit_symbols_after_words_named(
+    std::u32string_view chars, std::initializer_list<std::u32string_view> words,
+    std::optional<std::string> (*name)(std::string_view symbol));
+
+// The accusative singular of a feminine noun of one word in -a, the -a made `ending`
+// ("kilowatthodina" as "kilowatthodinu" with "u"); nothing for another noun.
+std::optional<std::string> one_word_feminine_accusative(std::string_view noun, std::string_view ending);
+
+// The text with the blank dropped between a pace's minutes and seconds and its "/km" ("5:32 /km"
+// as "5:32/km"), so that it reads as a pace glued does: one or two ASCII digits after no digit,
+// ":" or ".", a colon, two digits, one blank, "/km" with no letter or digit after. Nothing when
+// it holds none.
+std::optional<std::u32string> pace_blank_before_per_km_dropped(std::u32string_view chars);
+
+// The text with the "~" of alternating current and the blank after it dropped between a volt's V
+// and a frequency ("230 V ~ 50 Hz" as "230 V 50 Hz"), as alternating_volts drops a glued one: a
+// digit, " V ~ ", ASCII digits, then "Hz" or a blank and "Hz". A "~" between two voltages, perhaps
+// a range, stays. Nothing when it holds none.
+std::optional<std::u32string> spaced_alternating_volts_unsaid(std::u32string_view chars);
+
+// The text with a blank between a mask of four or more "*" and the digits glued after it
+// ("****1234" as "**** 1234"), so that masked_digits_apart finds them: the mask after no letter,
+// digit or "*", then two to six ASCII digits with no letter or digit after. Nothing when it holds
+// none.
+std::optional<std::u32string> glued_star_mask_spaced(std::u32string_view chars);
+
+// The text with an engine's horsepower written "k" in brackets after its count ("110 kW (150 k)")
+// written as its word: `one` for the count and the word after 1 ("jeden kůň"), `few` after 2 to
+// 4 and `many` after other counts ("(150 koní)"): "(", one to four ASCII digits, a blank, "k)".
+// A "k" of thousands elsewhere stays. Nothing when the text holds none.
+std::optional<std::u32string> horsepower_in_brackets_named(std::u32string_view chars, std::u32string_view one,
+                                                           std::u32string_view few, std::u32string_view many);
+
 }  // namespace talvex_textnorm::lang::common

@@ -2326,11 +2326,12 @@ char sign_case(const Span & span, std::string_view s, size_t start) {
     return word_case;
 }
 
-// A seat of a plane or a train after its word, one to three digits and a capital: «sedadlo 27A»
-// dvacet sedm A, no ampere.
+// A seat of a plane or a train or a bus line after its word, one to three digits and a capital:
+// «sedadlo 27A» dvacet sedm A, «linka 12A» dvanáct A, no ampere.
 std::optional<std::string> seat(const Span & span, size_t start) {
-    static constexpr std::array<std::u32string_view, 6> SEAT_WORDS = {U"sedadlo", U"Sedadlo", U"sedadle",
-                                                                      U"místo",   U"Místo",   U"místě"};
+    static constexpr std::array<std::u32string_view, 14> SEAT_WORDS = {
+        U"sedadlo", U"Sedadlo", U"sedadle", U"místo",   U"Místo",   U"místě",   U"linka",
+        U"Linka",   U"linky",   U"lince",   U"autobus", U"Autobus", U"tramvaj", U"autobusem"};
     const std::string_view s = span.text;
     if (s.size() < 2 || s.size() > 4 || s[0] == '0' || s.back() < 'A' || s.back() > 'Z' ||
         !common::all_ascii_digits(s.substr(0, s.size() - 1)) ||
@@ -2443,14 +2444,16 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     if (span.digit_count == 9 || s[0] == '+') {
         telephone(s, span, end, out);
     }
-    // «Číslo účtu: 123456789/0100», «VS: 2025031501»: digit by digit, the bank's code after "lomeno".
+    // «Číslo účtu: 123456789/0100», «účet 2000145399/0800», «VS: 2025031501»: digit by digit, the bank's code after
+    // "lomeno".
     static constexpr std::array<std::string_view, 10> DIGITS = {"nula", "jedna", "dva",  "tři", "čtyři",
                                                                 "pět",  "šest",  "sedm", "osm", "devět"};
     if (const std::optional<common::DigitWords> id =
-            digit ? common::identifier_digits(span.chars, start,
-                                              {U"účtu:", U"účet:", U"symbol:", U"symbol", U"VS:", U"VS", U"SS:", U"KS:",
-                                               U"IČO:", U"IČO", U"DIČ:", U"IČ:"},
-                                              DIGITS)
+            digit ? common::identifier_digits(
+                        span.chars, start,
+                        {U"účtu:", U"účet:", U"Účet:", U"účtu", U"účet", U"Účet", U"symbol:", U"symbol", U"VS:", U"VS",
+                         U"SS:", U"KS:", U"IČO:", U"IČO", U"DIČ:", U"IČ:"},
+                        DIGITS)
                   : std::nullopt;
         id && id->end == end) {
         std::string words = id->words;

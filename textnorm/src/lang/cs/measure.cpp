@@ -106,6 +106,26 @@ bool dve_noun_after(std::u32string_view chars, size_t end) {
     return std::find(DVE_NOUNS.begin(), DVE_NOUNS.end(), noun) != DVE_NOUNS.end();
 }
 
+std::optional<std::string> unit_accusative(std::string_view symbol) {
+    const auto has_symbol = [&](const auto & unit) {
+        return !unit.feminine && std::find(unit.keys.begin(), unit.keys.end(), symbol) != unit.keys.end();
+    };
+    for (const Unit & unit : indexes().units) {
+        if (has_symbol(unit)) {
+            return unit.one;
+        }
+    }
+    for (const FixedUnit & unit : indexes().fixed) {
+        if (has_symbol(unit)) {
+            return unit.one;
+        }
+        if (unit.feminine && std::find(unit.keys.begin(), unit.keys.end(), symbol) != unit.keys.end()) {
+            return common::one_word_feminine_accusative(unit.one, "u");
+        }
+    }
+    return std::nullopt;
+}
+
 std::string agreed(std::string words, bool feminine) {
     if (!feminine) {
         return words;

@@ -64,4 +64,8 @@ std::string agreed(std::string words, bool feminine);
 // in the form after two to four: «2 noci» dvě noci, «2 vejce» dvě vejce.
 bool dve_noun_after(std::u32string_view chars, size_t end);
 
+// The accusative singular of a unit written `symbol` («na km²» na kilometr čtvereční, «za kWh» za
+// kilowatthodinu); a unit of more than one word that is not masculine has none here.
+std::optional<std::string> unit_accusative(std::string_view symbol);
+
 }  // namespace talvex_textnorm::lang::cs::measure

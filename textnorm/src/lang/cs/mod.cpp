@@ -502,9 +502,15 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
         : minus ? std::move(minus)
                 : std::move(spaced),
         {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" lomeno "); }, shutter_speeds,
+         common::spaced_alternating_volts_unsaid,
+         [](std::u32string_view c) { return common::horsepower_in_brackets_named(c, U"jeden kůň", U"koně", U"koní"); },
+         common::pace_blank_before_per_km_dropped, common::glued_star_mask_spaced, common::masked_digits_apart,
          [](std::u32string_view c) {
              return common::densities_spelled(c, {{U"obyv./km²", U"obyvatel na kilometr čtvereční"},
                                                   {U"ob./km²", U"obyvatel na kilometr čtvereční"}});
+         },
+         [](std::u32string_view c) {
+             return common::unit_symbols_after_words_named(c, {U"na", U"Na", U"za", U"Za"}, measure::unit_accusative);
          },
          [](std::u32string_view c) {
              return common::number_triples_apart(c, {U"bilanc", U"výhr", U"remíz", U"proher", U"skór"}, U", ");

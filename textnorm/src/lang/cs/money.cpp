@@ -31,20 +31,36 @@ const Currency & row(size_t i) {
     return currency_index().rows[i];
 }
 
-// The minor digits of `number` after its first ',' or '.', with the currency row: the
+// A feminine's or a neuter's genitive singular is its form after 2 to 4 (koruny, eura); a
+// masculine one-word noun takes -u (dolaru).
+std::optional<std::string> genitive_singular(const Currency & currency) {
+    if (currency.gender != 'm') {
+        return currency.few;
+    }
+    if (currency.one.find(' ') != std::string::npos) {
+        return std::nullopt;
+    }
+    return currency.one + "u";
+}
+
+// The minor digits of `number` after its ',' or else its first '.', with the currency row: the
 // decimal step of a key before or after the number.
 std::optional<std::string> with_minor(std::string_view number, const Currency & currency) {
-    const size_t t = number.find_first_of(",.");
+    // «1.234,56 Kč»: a point before a comma groups thousands.
+    const size_t comma = number.find(',');
+    const size_t t = comma != std::string_view::npos ? comma : number.find('.');
     if (t == std::string_view::npos) {
         return std::nullopt;
     }
     const std::string_view major = number.substr(0, t);
     // Three or more digits after a comma are a fraction of a whole, «1,599 €/l» jedna celá pět set
-    // devadesát devět eura, «2,3456 Kč/kWh» dvě celé tři čtyři pět šest koruny; after the comma a
-    // feminine's or a neuter's genitive is its form after 2 to 4.
-    if (number[t] == ',' && number.size() >= t + 4 && currency.gender != 'm') {
-        if (const std::optional<Reading> d = numbers::decimal(number)) {
-            return d->words + " " + currency.few;
+    // devadesát devět eura, «2,3456 Kč/kWh» dvě celé tři čtyři pět šest koruny, «1,23456 $» ...
+    // dolaru: the currency in its genitive singular.
+    if (number[t] == ',' && number.size() >= t + 4) {
+        const std::optional<std::string> genitive = genitive_singular(currency);
+        const std::optional<Reading> d = numbers::decimal(number);
+        if (genitive && d) {
+            return d->words + " " + *genitive;
         }
     }
     // One digit after the mark is tenths: «1,5 €» is one euro fifty cents.

@@ -516,6 +516,35 @@ std::optional<std::pair<std::u32string_view, size_t>> minute_ending_at(std::u32s
     return std::nullopt;
 }
 
+// A school class's letter glued after its year's point stands apart before "osztály": «a 7.b
+// osztály» a hetedik b osztály, as «7. b» reads.
+std::optional<std::u32string> school_class_letters_apart(std::u32string_view chars) {
+    static constexpr std::u32string_view CLASS = U" osztály";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(CLASS); pos != std::u32string_view::npos; pos = chars.find(CLASS, pos + 1)) {
+        const size_t point = pos >= 2 ? pos - 2 : 0;
+        size_t digits = point;
+        while (digits > 0 && point - digits < 2 && common::is_ascii_digit(chars[digits - 1])) {
+            --digits;
+        }
+        const bool glued = pos >= 3 && chars[point] == '.' && chars[pos - 1] >= 'a' && chars[pos - 1] <= 'h' &&
+                           digits < point && (digits == 0 || !common::is_alphanumeric(chars[digits - 1]));
+        if (!glued) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, point + 1 - copied)).push_back(' ');
+        copied = point + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The text with each minute of a match written with a mark near a match's word read as the
 // minute: «a 90'-ben lőtt gól» a 90. percben, «Kovács 23'» Kovács 23. perc, «45+2'-ben» 45+2.
 // percben. Nothing when the text holds none.
@@ -617,6 +646,8 @@ public:
             : apertures ? apertures
                         : spaced,
             {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" per "); }, match_minutes_as_perc,
+             school_class_letters_apart, common::pace_blank_before_per_km_dropped, common::glued_star_mask_spaced,
+             common::masked_digits_apart, common::spaced_alternating_volts_unsaid,
              [](std::u32string_view c) {
                  return common::number_triples_apart(c, {U"mérleg", U"győzel", U"döntetlen", U"vereség"}, U", ");
              }});
@@ -741,19 +772,20 @@ size_t range_dash_end(std::u32string_view chars, size_t end) {
     return common::char_at(chars, end) == ' ' && common::spaced_range(chars, end + 1, rule) ? end + 3 : 0;
 }
 
-bool after_product_name(std::u32string_view chars, size_t p) {
-    static constexpr std::u32string_view PRODUCTS[] = {U"Android", U"Chrome", U"Firefox", U"iOS",    U"Java",
-                                                       U"Linux",   U"macOS",  U"Office",  U"PHP",    U"Python",
-                                                       U"Ubuntu",  U"Windows"};
+bool after_version_or_room_word(std::u32string_view chars, size_t p) {
+    static constexpr std::u32string_view WORDS[] = {
+        U"Android",  U"Chrome",  U"Firefox",  U"iOS",     U"Java",   U"Linux",    U"macOS",   U"Office",
+        U"PHP",      U"Python",  U"Ubuntu",   U"Windows", U"verzió", U"Verzió",   U"terem",   U"Terem",
+        U"teremben", U"terembe", U"teremből", U"szoba",   U"Szoba",  U"szobában", U"szobába", U"iroda"};
     if (p < 2 || chars[p - 1] != ' ') {
         return false;
     }
     size_t from = p - 1;
-    while (from > 0 && p - from <= 8 && common::is_ascii_letter(chars[from - 1])) {
+    while (from > 0 && p - from <= 10 && common::is_alphabetic(chars[from - 1])) {
         --from;
     }
     const std::u32string_view word = chars.substr(from, p - 1 - from);
-    return std::find(std::begin(PRODUCTS), std::end(PRODUCTS), word) != std::end(PRODUCTS);
+    return std::find(std::begin(WORDS), std::end(WORDS), word) != std::end(WORDS);
 }
 
 void push_name(Sink & sink, size_t end, int64_t weight, const std::function<std::string()> & words) {

@@ -535,9 +535,14 @@ public:
         return common::rewrite_in_turn(
             written, out ? std::move(out) : std::move(spaced),
             {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" na ", true); },
-             halves_before_words,
+             halves_before_words, common::pace_blank_before_per_km_dropped, common::glued_star_mask_spaced,
+             common::masked_digits_apart, common::spaced_alternating_volts_unsaid,
              [](std::u32string_view c) {
                  return common::densities_spelled(c, {{U"mieszk./km²", U"mieszkańców na kilometr kwadratowy"}});
+             },
+             [](std::u32string_view c) {
+                 return common::unit_symbols_after_words_named(c, {U"na", U"Na", U"za", U"Za"},
+                                                               quantities::unit_accusative);
              },
              [](std::u32string_view c) {
                  return common::match_minute_marks_near(

@@ -390,9 +390,11 @@ void fractions(const Call & call) {
     }
 }
 
-// The words before a version number, which is read with "kropka": "wersja 3.12".
-constexpr std::array<std::u32string_view, 8> VERSION_WORDS = {U"wersja", U"Wersja", U"wersji", U"Wersji",
-                                                              U"wersję", U"Wersję", U"wersją", U"Wersją"};
+// The words before a version number or a room's floor and number, which are read with "kropka":
+// "wersja 3.12", "sala 2.14".
+constexpr std::array<std::u32string_view, 16> VERSION_WORDS = {
+    U"wersja", U"Wersja", U"wersji", U"Wersji", U"wersję", U"Wersję", U"wersją", U"Wersją",
+    U"sala",   U"Sala",   U"sali",   U"salę",   U"pokój",  U"Pokój",  U"pokoju", U"gabinet"};
 
 // Numbers of one to three digits joined by points, at least two: "trzy kropka dwanaście".
 std::optional<std::string> version(std::string_view text) {

@@ -427,6 +427,14 @@ Readings fraction(std::string_view text) {
         if (const std::optional<Reading> rating = decimal_core(sign.rest.substr(0, slash))) {
             add(out, rating->text + " na " + *number_names::cardinal(scale, false, false), rating->weight);
         }
+        // A whole score out of ten no fraction of the table names: "9/10" dziewięć na dziesięć.
+        const std::string_view points = sign.rest.substr(0, slash);
+        const bool listed =
+            std::any_of(FRACTIONS.begin(), FRACTIONS.end(), [&](const Fraction & f) { return f.symbol == sign.rest; });
+        const bool score = scale == "10" && (points.size() == 1 || points == "10") && points != "0" && !listed;
+        if (score && common::all_ascii_digits(points)) {
+            add(out, *number_names::cardinal(points, false, false) + " na dziesięć");
+        }
     }
     // "120/80": the two values of a blood pressure are joined by "na".
     if (const size_t at = common::pressure_slash(sign.rest); at != 0 && prefix.empty()) {

@@ -115,6 +115,16 @@ const std::vector<Row> & units() {
     return ROWS;
 }
 
+std::optional<std::string> unit_accusative(std::string_view symbol) {
+    for (const Row & row : units()) {
+        if (row[0] == symbol) {
+            return common::ends_with(row[1], "a") ? common::one_word_feminine_accusative(row[1], "ę")
+                                                  : std::optional<std::string>(row[1]);
+        }
+    }
+    return std::nullopt;
+}
+
 size_t longest_key(const std::vector<Row> & rows) {
     size_t longest = 0;
     for (const Row & row : rows) {
@@ -303,10 +313,10 @@ Readings amounts(std::string_view text, const Row & row, bool genitive) {
             out.push_back({major_text + " " + minor, 0.0});
         }
     }
-    // «4,3215 zł» cztery przecinek trzy dwa jeden pięć złotego: a rate of three or four places is
+    // «4,3215 zł» cztery przecinek trzy dwa jeden pięć złotego: a rate of three to six places is
     // a decimal of the major unit.
     const size_t comma = text.find(',');
-    if (comma != std::string_view::npos && comma > 0 && text.size() - comma - 1 >= 3 && text.size() - comma - 1 <= 4 &&
+    if (comma != std::string_view::npos && comma > 0 && text.size() - comma - 1 >= 3 && text.size() - comma - 1 <= 6 &&
         row.size() > 7 && common::all_ascii_digits(text.substr(comma + 1))) {
         if (const std::optional<Reading> decimal = numeric::decimal_core(text)) {
             out.push_back({decimal->text + " " + row[7], decimal->weight});

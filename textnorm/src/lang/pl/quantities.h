@@ -21,6 +21,9 @@ using Row = std::vector<std::string>;
 
 const std::vector<Row> & currencies();
 const std::vector<Row> & units();
+// The accusative singular of a unit written `symbol` («na km²» na kilometr kwadratowy, «za kWh» za
+// kilowatogodzinę); a name of more than one word in -a has none here.
+std::optional<std::string> unit_accusative(std::string_view symbol);
 // The bytes of the longest key of `rows`.
 size_t longest_key(const std::vector<Row> & rows);
 

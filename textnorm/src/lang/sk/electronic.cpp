@@ -1,6 +1,7 @@
 #include "electronic.h"
 
 #include "../common.h"
+#include "money.h"
 #include "number.h"
 #include "numeric.h"
 #include "time.h"
@@ -185,7 +186,10 @@ std::vector<std::string> electronic(std::string_view text) {
         // "Do 18.30" that opens a sentence is a clock time.
         static constexpr std::array<std::string_view, 7> HOUR_WORDS = {"O", "Od", "Do", "Po", "Na", "Okolo", "Pred"};
         const bool clock = common::contains(HOUR_WORDS, word) && time::dotted(rest);
-        if (ascii_word && word[0] >= 'A' && word[0] <= 'Z' && !other_number && !clock) {
+        // A price's word or a currency's code opens an amount: «Cena 99.90 €», «USD 99.90».
+        static constexpr std::array<std::string_view, 5> PRICE_WORDS = {"Cena", "Suma", "Spolu", "Celkom", "Zostatok"};
+        const bool price = common::contains(PRICE_WORDS, word) || money::matching_currencies(word) != 0;
+        if (ascii_word && word[0] >= 'A' && word[0] <= 'Z' && !other_number && !clock && !price) {
             add(out, std::string(word) + " ", version(rest, 2));
         }
     }

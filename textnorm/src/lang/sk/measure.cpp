@@ -5,6 +5,8 @@
 #include "number.h"
 #include "numeric.h"
 
+#include <algorithm>
+
 namespace talvex_textnorm::lang::sk::measure {
 
 const std::vector<money::Noun> & units() {
@@ -16,6 +18,34 @@ const std::vector<money::Noun> & units() {
         return out;
     }();
     return UNITS;
+}
+
+namespace {
+
+// A unit's adjective after its noun, as a unit is named alone: "štvorcový kilometer" is
+// "kilometer štvorcový".
+std::string noun_before_adjective(const std::string & name) {
+    const size_t blank = name.find(' ');
+    if (blank == std::string::npos || name.find(' ', blank + 1) != std::string::npos ||
+        !common::ends_with(std::string_view(name).substr(0, blank), "ý")) {
+        return name;
+    }
+    return name.substr(blank + 1) + " " + name.substr(0, blank);
+}
+
+}  // namespace
+
+std::optional<std::string> unit_accusative(std::string_view symbol) {
+    for (const money::Noun & unit : units()) {
+        const std::vector<std::string> markers = money::split_markers(unit.markers);
+        if (std::find(markers.begin(), markers.end(), symbol) == markers.end()) {
+            continue;
+        }
+        return unit.gender == "m"   ? std::optional<std::string>(noun_before_adjective(unit.singular))
+               : unit.gender == "f" ? common::one_word_feminine_accusative(unit.singular, "u")
+                                    : std::nullopt;
+    }
+    return std::nullopt;
 }
 
 const money::Buckets<money::ScaleMarker> & unit_suffixes() {

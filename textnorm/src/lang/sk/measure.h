@@ -6,6 +6,8 @@
 #include "mod.h"
 #include "money.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +16,9 @@ namespace talvex_textnorm::lang::sk::measure {
 const std::vector<money::Noun> & units();
 // Unit markers by their last byte, in table order.
 const money::Buckets<money::ScaleMarker> & unit_suffixes();
+// The accusative singular of a unit written `symbol` («na km²» na kilometer štvorcový, «za kWh» za
+// kilowatthodinu); a neuter one and one of more than one word that is feminine have none here.
+std::optional<std::string> unit_accusative(std::string_view symbol);
 
 // A count, optional blanks and a unit marker; `approximate` after "okolo", which governs
 // the genitive of the count.

@@ -3,6 +3,7 @@
 #include "../../fatal.h"
 #include "../common.h"
 #include "number.h"
+#include "measure.h"
 #include "numeric.h"
 #include "time.h"
 
@@ -269,8 +270,13 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
         : minus ? std::move(minus)
                 : std::move(spaced),
         {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" lomeno "); }, shutter_speeds,
+         common::pace_blank_before_per_km_dropped, common::glued_star_mask_spaced, common::masked_digits_apart,
+         [](std::u32string_view c) { return common::horsepower_in_brackets_named(c, U"jeden kôň", U"kone", U"koní"); },
          [](std::u32string_view c) {
              return common::densities_spelled(c, {{U"obyv./km²", U"obyvateľov na kilometer štvorcový"}});
+         },
+         [](std::u32string_view c) {
+             return common::unit_symbols_after_words_named(c, {U"na", U"Na", U"za", U"Za"}, measure::unit_accusative);
          },
          [](std::u32string_view c) {
              return common::number_triples_apart(c, {U"bilanc", U"výhr", U"remíz", U"prehr", U"skór"}, U", ");

@@ -4,6 +4,7 @@
 #include "number.h"
 #include "numeric.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -168,6 +169,34 @@ Text ordinal(std::string_view text) {
     return std::nullopt;
 }
 
+namespace {
+
+bool listed_fraction(std::string_view text) {
+    return std::any_of(FRACTIONS.begin(), FRACTIONS.end(), [&](const auto & row) { return row.first == text; });
+}
+
+// A whole number of points over 10 or 100 («87/100»), read as a score: its words and "z desiatich"
+// or "zo sto".
+Text whole_score(std::string_view text) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 2> SCALES = {
+        {{"/10", " z desiatich"}, {"/100", " zo sto"}}};
+    for (const auto & [scale, words] : SCALES) {
+        const std::string_view points = text.substr(0, text.size() - std::min(text.size(), scale.size()));
+        const std::string_view most = scale.substr(1);
+        const bool within = points.size() < most.size() || points == most;
+        if (points.empty() || !within || !common::ends_with(text, scale) || !common::all_ascii_digits(points) ||
+            (points.size() > 1 && points[0] == '0')) {
+            continue;
+        }
+        if (const Text n = number::positive(points)) {
+            return *n + std::string(words);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 Text fraction(std::string_view text) {
     std::string_view sign;
     if (common::starts_with(text, "-")) {
@@ -185,6 +214,13 @@ Text fraction(std::string_view text) {
             if (const Text rating = numeric::decimal(text.substr(0, text.size() - scale.size()))) {
                 return building() ? *rating + std::string(words) : std::string();
             }
+        }
+    }
+    // A whole score out of 10 or 100 no fraction of the table names: «9/10» deväť z desiatich,
+    // «87/100» osemdesiatsedem zo sto.
+    if (sign.empty() && !listed_fraction(text)) {
+        if (const Text score = whole_score(text)) {
+            return building() ? *score : std::string();
         }
     }
     // Three digits over two, a tyre size or a blood pressure («205/55», «120/80»), are no

@@ -225,9 +225,11 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
                                common::to_weight(1.01), NOUN_PER_UNIT_ID});
             }
         }
-        // «sedadlo 27A» dvadsaťsedem A: a seat's row and letter, no ampere.
-        static constexpr std::array<std::u32string_view, 6> SEAT_WORDS = {U"sedadlo", U"Sedadlo", U"sedadle",
-                                                                          U"miesto",  U"Miesto",  U"mieste"};
+        // «sedadlo 27A» dvadsaťsedem A: a seat's row and letter, no ampere; so is a bus line's,
+        // «linka 12A» dvanásť A.
+        static constexpr std::array<std::u32string_view, 14> SEAT_WORDS = {
+            U"sedadlo", U"Sedadlo", U"sedadle", U"miesto",  U"Miesto",  U"mieste",     U"linka",
+            U"Linka",   U"linky",   U"linke",   U"autobus", U"Autobus", U"električka", U"autobusom"};
         if (const size_t end = common::seat_end(chars, p); end != p && common::any_word_before(chars, p, SEAT_WORDS)) {
             if (const Text row = number::positive(text::encode_utf8(chars.substr(p, end - 1 - p)))) {
                 out.push_back({name_tag(*row + " " + text::encode_utf8(chars.substr(end - 1, 1))), end,
@@ -522,7 +524,7 @@ bool feminine_noun_after(std::u32string_view chars, size_t end) {
 // masculine or neuter one in the genitive ('g', "100. výročia" stého, "do 16. kola") or in the
 // locative ('l', "v 3. kole" v treťom): each word of the masculine ordinal takes that ending.
 Text agreed_ordinal(std::u32string_view chars, size_t start, size_t end, std::string_view text) {
-    static constexpr std::array<std::pair<std::u32string_view, char>, 80> NOUNS = {{
+    static constexpr std::array<std::pair<std::u32string_view, char>, 86> NOUNS = {{
         {U"výročie", 'n'},  {U"narodeniny", 'n'}, {U"jubileum", 'n'},   {U"miesto", 'n'},    {U"symfónia", 'f'},
         {U"divízia", 'f'},  {U"liga", 'f'},       {U"republika", 'f'},  {U"trieda", 'f'},    {U"symfónii", 'o'},
         {U"symfónie", 'o'}, {U"divízie", 'o'},    {U"lige", 'o'},       {U"republiky", 'o'}, {U"cenu", 'a'},
@@ -539,6 +541,8 @@ Text agreed_ordinal(std::u32string_view chars, size_t start, size_t end, std::st
         {U"polroka", 'g'},  {U"poschodia", 'g'},  {U"kilometri", 'l'},  {U"kilometra", 'g'}, {U"strane", 'o'},
         {U"strany", 'o'},   {U"min", 'o'},        {U"hodina", 'f'},     {U"hodinu", 'a'},    {U"hodine", 'o'},
         {U"cena", 'f'},     {U"kapitola", 'f'},   {U"kapitole", 'o'},   {U"etapa", 'f'},     {U"časť", 'f'},
+        {U"úroveň", 'f'},   {U"úrovne", 'o'},     {U"úrovni", 'o'},     {U"hra", 'f'},       {U"hru", 'a'},
+        {U"hre", 'o'},
     }};
     // «v 15. a 16. storočí», «1. a 2. mája»: the first of two joined ordinals agrees with the noun after both.
     const std::u32string_view joined = common::noun_after_next_ordinal(chars, end, {U"a", U"až", U"alebo"});

@@ -147,9 +147,10 @@ std::string integer_fields(bool negative, std::string_view words) {
 
 constexpr int64_t WEIGHT = 1080000;
 
-// Whether a seat, row, gate or runway word follows the blank at `end`.
+// Whether a seat, row, gate, runway or line word follows the blank at `end`.
 bool before_seat(std::u32string_view chars, size_t end) {
-    static constexpr std::u32string_view WORDS[] = {U"ülés", U"hely", U"sor", U"kapu", U"kifutó", U"pálya"};
+    static constexpr std::u32string_view WORDS[] = {U"ülés", U"hely",  U"sor",      U"kapu",  U"kifutó", U"pálya",
+                                                    U"busz", U"bussz", U"villamos", U"troli", U"járat"};
     return common::char_at(chars, end) == ' ' &&
            std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view w) {
                return common::starts_with(chars, end + 1, w);
@@ -264,8 +265,8 @@ private:
             return;
         }
         const int64_t w = WEIGHT + bonus;
-        if (!r.range && !neg && e < chars_.size() && (chars_[e] == 'x' || chars_[e] == 'X')) {
-            // '2x' is said "kétszer".
+        // '2x' is said "kétszer"; a capital X after thousands ends a model's code ('7700X').
+        if (!r.range && !neg && e < chars_.size() && (chars_[e] == 'x' || (chars_[e] == 'X' && r.first < 1000))) {
             sink_.push(e + 1, w, 1, [&] {
                 std::string       out;
                 common::TagWriter tag(out, "cardinal");
@@ -405,7 +406,8 @@ void unit_readings(std::u32string_view chars, size_t number_end,
         if (s < n) {
             matching_units(u.full, chars, s, [&](size_t end, std::string_view unit) {
                 // A B written onto the number is a house or flat letter (221B), not bytes, and so
-                // is any capital before a seat or runway ('23A ülés'), no amper or liter.
+                // is any capital before a seat, a runway or a line ('23A ülés', '12A busz'), no amper
+                // or liter.
                 if (s == number_end && end == s + 1 && (chars[s] == 'B' || before_seat(chars, end))) {
                     return;
                 }

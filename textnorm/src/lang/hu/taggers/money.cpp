@@ -188,6 +188,13 @@ private:
                     });
                 });
             }
+            if (c.minor) {
+                zero_minor_amounts(chars_, q, [&](cardinal::Value major, size_t end) {
+                    emit(end, WEIGHT + cardinal::large_number_bonus(major), MINOR_BEFORE_ID, [&] {
+                        return Body().field("currency_maj", c.name).field("integer_part", major_words(major)).take();
+                    });
+                });
+            }
             repeated_sign_ranges(c, ce, q);
         });
     }
@@ -237,6 +244,20 @@ private:
                 emit(end, WEIGHT + offset - PRICE_TAG_BONUS, kind + CURRENCY_AFTER,
                      [&] { return Body().fields(a.render()).field("currency_maj", "forint").preserve_order().take(); });
             }
+        });
+        // '45,00 Ft' is "negyvenöt forint".
+        zero_minor_amounts(chars_, p_, [&](cardinal::Value major, size_t end) {
+            each_currency(after_one_space(chars_, end), [&](size_t ce, const CurrencyInfo & c) {
+                if (c.minor) {
+                    emit(ce, MINOR_AFTER_WEIGHT + cardinal::large_number_bonus(major), MINOR_AFTER_ID, [&] {
+                        return Body()
+                            .field("integer_part", major_words(major))
+                            .field("currency_maj", c.name)
+                            .preserve_order()
+                            .take();
+                    });
+                }
+            });
         });
         minor_amounts(chars_, p_, [&](cardinal::Value major, unsigned minor, size_t end) {
             each_currency(after_one_space(chars_, end), [&](size_t ce, const CurrencyInfo & c) {

@@ -79,6 +79,10 @@ using MinorCallback = std::function<void(cardinal::Value major, unsigned minor, 
 void amounts(std::u32string_view chars, size_t start, const AmountCallback & callback, bool point_groups = true);
 // Every amount of a major and a minor part ('5,50', '3.99') that begins at `start`.
 void minor_amounts(std::u32string_view chars, size_t start, const MinorCallback & callback);
+// Every whole amount with a minor part of two zeros after a comma ('45,00', '1 234,00') that
+// begins at `start`: its major part and where the zeros end.
+void zero_minor_amounts(std::u32string_view chars, size_t start,
+                        const std::function<void(cardinal::Value major, size_t end)> & callback);
 
 class Money : public Lazy {
 public:

@@ -247,4 +247,15 @@ void minor_amounts(std::u32string_view chars, size_t start, const MinorCallback 
     }
 }
 
+void zero_minor_amounts(std::u32string_view chars, size_t start,
+                        const std::function<void(cardinal::Value major, size_t end)> & callback) {
+    cardinal::Numbers numbers(chars, start);
+    cardinal::NumberReading n;
+    while (numbers.next(n)) {
+        if (common::starts_with(chars, n.end, U",00") && !common::is_ascii_digit(common::char_at(chars, n.end + 3))) {
+            callback(n.value, n.end + 3);
+        }
+    }
+}
+
 }  // namespace talvex_textnorm::lang::hu::taggers::money
