@@ -340,6 +340,7 @@ TEST(JapaneseNormalize, ReadsTelephoneNumbersAndPostalCodesDigitByDigit) {
         // So are a code's five digits glued to its capitals, and hyphened groups after 番号.
         {"予約番号 AB12345、お問い合わせ番号 1234-5678-9012",
          "予約番号 AB一二三四五、お問い合わせ番号一二三四の五六七八の九零一二"},
+        {"注文番号は123-4567890です、10-20人", "注文番号は一二三の四五六七八九零です、十から二十人"},
         {"番号は1234567です、人口は123456789人",
          "番号は百二十三万四千五百六十七です、人口は一億二千三百四十五万六千七百八十九人"},
         // A date joined by hyphens stays a date.

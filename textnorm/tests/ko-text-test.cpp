@@ -668,7 +668,8 @@ TEST(KoText, PlansLaboratoryLabelsAndLotteries) {
         {"상수 6.02e23, 오차 1e-3", "상수 육점영이 곱하기 십의 이십삼제곱, 오차 일 곱하기 십의 마이너스 삼제곱"},
         // A year and its month on a label; a date and a season stay.
         {"유통기한 2027/08, 2027/08/15", "유통기한 이천이십칠년 팔월, 이천이십칠년 팔월 십오일"},
-        {"2023/24 시즌", "이천이십삼부터 이십사 시즌"},
+        {"2023/24 시즌, 2019-20 시즌에, 1939–1945년",
+         "이천이십삼 이십사 시즌, 이천십구 이십 시즌에, 천구백삼십구에서 천구백사십오년"},
         // A denominator in groups of thousands.
         {"당첨 확률 1/8,145,060", "당첨 확률 팔백십사만오천육십분의 일"},
         // A minus sign before a price; a dose of three digits.

@@ -613,18 +613,20 @@ std::optional<std::pair<size_t, std::string>> time_taken(std::u32string_view cha
 // pace or a rating in stars, "★★★★☆" ხუთიდან ოთხი ვარსკვლავი, at `start`: its end and its words.
 std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
     const auto number = [](size_t value) { return *graph_utils::cardinal(std::to_string(value)); };
-    // An account's or a code's number of six digits or more after its word, digit by digit:
-    // "აბონენტის ნომერი: 1002345678" ერთი ნული ნული ორი ….
     static constexpr std::array<std::string_view, 10> DIGITS = {"ნული", "ერთი",  "ორი",   "სამი", "ოთხი",
                                                                 "ხუთი", "ექვსი", "შვიდი", "რვა",  "ცხრა"};
-    if (const std::optional<common::DigitWords> id = common::identifier_digits(
-            chars, start, {U"ნომერი:", U"ნომერი", U"კოდი:", U"კოდი", U"ანგარიში:", U"ანგარიში"}, DIGITS);
-        id && common::digit_run_end(chars, start) - start >= 6) {
-        return std::make_pair(id->end, id->words);
-    }
-    // So is a chemical's CAS number: "CAS 7647-14-5" შვიდი ექვსი ოთხი შვიდი, ერთი ოთხი, ხუთი.
+    // A chemical's CAS number: "CAS 7647-14-5" შვიდი ექვსი ოთხი შვიდი, ერთი ოთხი, ხუთი.
     if (const std::optional<common::DigitWords> cas = common::cas_number(chars, start, DIGITS)) {
         return std::make_pair(cas->end, cas->words);
+    }
+    // An account's or a code's number of six digits or more after its word, digit by digit:
+    // "აბონენტის ნომერი: 1002345678" ერთი ნული ნული ორი …; so is one in groups of seven digits
+    // or more ("შეკვეთის ნომერი 123-4567890").
+    if (const std::optional<common::DigitWords> id = common::identifier_digits(
+            chars, start, {U"ნომერი:", U"ნომერი", U"კოდი:", U"კოდი", U"ანგარიში:", U"ანგარიში"}, DIGITS);
+        id && (common::digit_run_end(chars, start) - start >= 6 ||
+               std::count_if(chars.begin() + start, chars.begin() + id->end, common::is_ascii_digit) >= 7)) {
+        return std::make_pair(id->end, id->words);
     }
     if (const std::optional<common::NumberPair> hm = common::hours_minutes(chars, start)) {
         return std::make_pair(hm->end, number(std::stoul(hm->first)) + " საათი " + number(std::stoul(hm->second)) +

@@ -136,6 +136,15 @@ template <class S> void run(std::u32string_view chars, size_t p, int64_t weight,
             out += '"';
         });
     }
+    // So are two such groups of seven digits or more: "注文番号 123-4567890" 一二三の四五六七八九零.
+    if (std::array<size_t, 2> ends{};
+        run_end > p && after_number_word(chars, p) && groups(chars, p, ends) && ends[1] - p - 1 >= 7) {
+        sink.push(ends[1], weight - 1, 0, [&](std::string & out) {
+            out += "name: \"";
+            write(chars, p, ends, out);
+            out += '"';
+        });
+    }
     std::string words;
     if (const size_t end = landline(chars, p, words)) {
         sink.push(end, weight, 0, [&](std::string & out) { out += "name: \"" + words + '"'; });

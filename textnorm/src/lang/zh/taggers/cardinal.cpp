@@ -419,7 +419,10 @@ size_t digit_string_end(Chars chars, size_t at) {
         }
     }
     if (run - at >= 3 && !decimal && after_code_word(chars, at)) {
-        return run;
+        // An order's or a waybill's two groups of seven digits or more: "订单号 123-4567890".
+        const size_t second = separator_at(chars, run, U'-') ? digit_run_end(chars, run + 1) : run;
+        const bool two_groups = second > run + 1 && second - at - 1 >= 7 && !separator_at(chars, second, U'-');
+        return two_groups ? second : run;
     }
     // A room's number of three or four digits: "1203室", "502房".
     if (run - at >= 3 && run - at <= 4 && !decimal && run < chars.size() && text::among(U"室房", chars[run])) {
