@@ -989,12 +989,16 @@ number::Words mixed_count(number::Words words, std::u32string_view chars, size_t
 }
 
 // A grouped whole number `span` read as `words` agrees with the plural noun after it:
-// "12.345 ψήφοι" ends in τριακόσιες σαράντα πέντε.
+// "12.345 ψήφοι" ends in τριακόσιες σαράντα πέντε; a decimal's fraction agrees with a feminine
+// noun ("2,3 μονάδες" δύο κόμμα τρεις).
 number::Words grouped_count(number::Words words, std::string_view span, std::u32string_view chars, size_t end) {
     if (words && span.find(',') == std::string_view::npos) {
         if (number::Words counted = counting_plural(*words, chars, end)) {
             return counted;
         }
+    }
+    if (words && span.find(',') != std::string_view::npos && plural_is_masculine(chars, end) == false) {
+        return number::feminine_fraction(*words);
     }
     return words;
 }
