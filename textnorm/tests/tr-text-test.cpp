@@ -538,6 +538,11 @@ TEST(TrText, ShoppingCarsAndRatings) {
         {"Şirket 1,2 mn TL kâr, 5 mlr TL ciro açıkladı.",
          "Şirket bir virgül iki milyon lira kâr, beş milyar lira ciro açıkladı."},
         {"Maliyeti 3 mlr. TL, kârı 1,5 mn. TL oldu.", "Maliyeti üç milyar lira, kârı bir virgül beş milyon lira oldu."},
+        {"16 GB DDR5-5600 bellek, A320-200 uçağı, LPDDR5X-8533 ve COVID-19; ekran 1920 × 1080 @ 144 Hz, e-posta "
+         "a@b.com.",
+         "on altı gigabayt D D R beş beş bin altı yüz bellek, A üç yüz yirmi iki yüz uçağı, LPDDR beş X sekiz bin beş "
+         "yüz otuz üç ve COVID on dokuz; ekran bin dokuz yüz yirmi çarpı bin seksen, yüz kırk dört hertz, e-posta a "
+         "et b nokta com."},
         {"Motor 150 HP ve 250 Nm tork üretiyor.",
          "Motor yüz elli beygir gücü ve iki yüz elli newton metre tork üretiyor."},
         // Without a year a one-digit month makes no date.

@@ -130,6 +130,12 @@ std::optional<std::u32string> formula_number_apart(std::u32string_view chars);
 // after its word ("CAS 64-17-5"); nothing when it holds none.
 std::optional<std::u32string> number_rows_apart(std::u32string_view chars);
 
+// The text with a blank for the dash of a model's code between its letters and digits and a
+// number of three digits or more ("DDR5-5600", "i7-13700K", "A320-200", read as their parts),
+// and a comma for a spaced "@" before a number in a spec sheet ("1080 @ 144 Hz"); nothing when
+// it holds none.
+std::optional<std::u32string> spec_marks(std::u32string_view chars);
+
 class Turkish : public pipeline::Grammar {
   public:
     Turkish();
@@ -169,7 +175,7 @@ class Turkish : public pipeline::Grammar {
              common::dashed_number_row, kilometre_posts, written_marks, common::alternating_volts,
              common::year_for_open_dates,
              [](std::u32string_view c) { return common::signed_degree_ranges_as(c, U"ile"); }, match_minutes,
-             formula_number_apart, number_rows_apart});
+             formula_number_apart, number_rows_apart, spec_marks});
     }
 
   private:
