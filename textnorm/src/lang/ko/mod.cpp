@@ -451,6 +451,42 @@ std::optional<std::u32string> international_numbers(std::u32string_view chars) {
         chars, U"국가번호 ", {U"영", U"일", U"이", U"삼", U"사", U"오", U"육", U"칠", U"팔", U"구"}, U" ");
 }
 
+// A count of likes, views or followers written short after its word ("좋아요 1.2k", "조회수 3.4M")
+// in its full digits, read as the number (천이백, 삼백사십만).
+std::optional<std::u32string> short_counts(std::u32string_view chars) {
+    static constexpr std::u32string_view WORDS[] = {U"좋아요", U"조회수", U"조회", U"팔로워",
+                                                    U"구독자", U"댓글",   U"공유", U"리트윗"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t start = 0; start < chars.size(); ++start) {
+        if (!common::is_ascii_digit(chars[start]) || chars[start] == '0' ||
+            !common::any_word_before(chars, start, WORDS)) {
+            continue;
+        }
+        const size_t whole = common::digit_run_end(chars, start);
+        const bool point = common::char_at(chars, whole) == '.';
+        const size_t end = point ? common::digit_run_end(chars, whole + 1) : whole;
+        const size_t fraction = point ? end - whole - 1 : 0;
+        const char32_t mark = common::char_at(chars, end);
+        const size_t zeros = mark == 'k' || mark == 'K' ? 3 : mark == 'M' ? 6 : 0;
+        const char32_t after = common::char_at(chars, end + 1);
+        const bool apart = !(after < 0x80 && common::is_alphanumeric(after));
+        if (whole - start <= 3 && !(point && fraction == 0) && fraction < zeros && apart) {
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, start - copied)).append(chars.substr(start, whole - start));
+            out->append(chars.substr(whole + 1, fraction)).append(zeros - fraction, U'0');
+            copied = end + 1;
+        }
+        start = end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 class Ko : public pipeline::Grammar {
   public:
     // A price per unit is said before its amount, a range of signed temperatures with 에서 ("−3~+5°"),
@@ -459,7 +495,7 @@ class Ko : public pipeline::Grammar {
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
         return common::rewrite_in_turn(text, per_unit_prices(text),
                                        {signed_degree_ranges, floors_of_building, match_minutes, kelvins,
-                                        formula_number_apart, international_numbers});
+                                        formula_number_apart, international_numbers, short_counts});
     }
     Ko()
         : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),

@@ -111,7 +111,9 @@ Spans graph(Chars chars, size_t start) {
         std::vector<std::pair<std::string, size_t>> fractions;
         for (const auto & [piece, s] : starts) {
             for (const TaggedSpan & a : numeral(chars, s)) {
-                if (char_at(chars, a.end) != '/') {
+                // No denominator starts with a zero: "2024/0153" is an invoice's number.
+                if (char_at(chars, a.end) != '/' ||
+                    (char_at(chars, a.end + 1) == '0' && is_ascii_digit(char_at(chars, a.end + 2)))) {
                     continue;
                 }
                 for (const TaggedSpan & b : numeral(chars, a.end + 1)) {
