@@ -527,6 +527,8 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         {"1 ₴、100₴", "一フリヴニャ、百フリヴニャ"},
         // A dollar sign after its country's letters names the country's dollar.
         {"US$100、HK$1,200、USB", "百米ドル、千二百香港ドル、USB"},
+        {"いいね1.2k、再生回数3.4M回、フォロワー 12K人、再生 4K動画",
+         "いいね千二百、再生回数三百四十万回、フォロワー一万二千人、再生四K動画"},
         {"USD 99.90、EUR 1,234.56、JPY 500、XUSD 5", "九十九点九零米ドル、千二百三十四点五六ユーロ、五百円、XUSD 五"},
         // A symbol that runs on into letters or digits, names a clothing size or stands after
         // no number stays.

@@ -13004,4 +13004,36 @@ std::optional<std::u32string> units_after_per_named(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> short_counts_in_full(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> words) {
+    const auto after_word = [&](size_t pos) {
+        const size_t word_end = pos > 0 && text::among(U" :：", chars[pos - 1]) ? pos - 1 : pos;
+        return std::any_of(words.begin(), words.end(), [&](std::u32string_view w) {
+            return word_end >= w.size() && chars.substr(word_end - w.size(), w.size()) == w;
+        });
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t start = 0; start < chars.size(); ++start) {
+        if (!is_ascii_digit(chars[start]) || chars[start] == '0' || !after_word(start)) {
+            continue;
+        }
+        const size_t whole = digit_run_end(chars, start);
+        const bool point = char_at(chars, whole) == '.';
+        const size_t end = point ? digit_run_end(chars, whole + 1) : whole;
+        const size_t fraction = point ? end - whole - 1 : 0;
+        const char32_t mark = char_at(chars, end);
+        const size_t zeros = mark == 'k' || mark == 'K' ? 3 : mark == 'M' ? 6 : 0;
+        const char32_t after = char_at(chars, end + 1);
+        if (whole - start <= 3 && !(point && fraction == 0) && fraction < zeros &&
+            !(after < 0x80 && is_alphanumeric(after))) {
+            insert_at(out, chars, copied, start, chars.substr(start, whole - start));
+            out->append(chars.substr(whole + 1, fraction)).append(zeros - fraction, U'0');
+            copied = end + 1;
+        }
+        start = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

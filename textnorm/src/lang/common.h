@@ -4316,4 +4316,12 @@ std::optional<std::u32string> plus_before_decimals_as(std::u32string_view chars,
 std::optional<std::u32string> units_after_per_named(std::u32string_view chars,
                                                     std::optional<std::string> (*name)(std::string_view symbol));
 
+// The text with a count of likes, views or followers written short after one of `words` (a blank, a
+// colon or none between) in its full digits ("좋아요 1.2k" as "좋아요 1200", "播放量3.4M" as
+// "播放量3400000"): one to three ASCII digits not led by 0, a point and fewer digits than the
+// scale's zeros if any, then "k" or "K" (thousands) or "M" (millions), and no ASCII letter or digit
+// after. Nothing when it holds none.
+std::optional<std::u32string> short_counts_in_full(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> words);
+
 }  // namespace talvex_textnorm::lang::common

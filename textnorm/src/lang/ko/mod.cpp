@@ -451,40 +451,10 @@ std::optional<std::u32string> international_numbers(std::u32string_view chars) {
         chars, U"국가번호 ", {U"영", U"일", U"이", U"삼", U"사", U"오", U"육", U"칠", U"팔", U"구"}, U" ");
 }
 
-// A count of likes, views or followers written short after its word ("좋아요 1.2k", "조회수 3.4M")
-// in its full digits, read as the number (천이백, 삼백사십만).
+// A count of likes, views or followers written short after its word in full ("조회수 3.4M" 삼백사십만).
 std::optional<std::u32string> short_counts(std::u32string_view chars) {
-    static constexpr std::u32string_view WORDS[] = {U"좋아요", U"조회수", U"조회", U"팔로워",
-                                                    U"구독자", U"댓글",   U"공유", U"리트윗"};
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t start = 0; start < chars.size(); ++start) {
-        if (!common::is_ascii_digit(chars[start]) || chars[start] == '0' ||
-            !common::any_word_before(chars, start, WORDS)) {
-            continue;
-        }
-        const size_t whole = common::digit_run_end(chars, start);
-        const bool point = common::char_at(chars, whole) == '.';
-        const size_t end = point ? common::digit_run_end(chars, whole + 1) : whole;
-        const size_t fraction = point ? end - whole - 1 : 0;
-        const char32_t mark = common::char_at(chars, end);
-        const size_t zeros = mark == 'k' || mark == 'K' ? 3 : mark == 'M' ? 6 : 0;
-        const char32_t after = common::char_at(chars, end + 1);
-        const bool apart = !(after < 0x80 && common::is_alphanumeric(after));
-        if (whole - start <= 3 && !(point && fraction == 0) && fraction < zeros && apart) {
-            if (!out) {
-                out.emplace();
-            }
-            out->append(chars.substr(copied, start - copied)).append(chars.substr(start, whole - start));
-            out->append(chars.substr(whole + 1, fraction)).append(zeros - fraction, U'0');
-            copied = end + 1;
-        }
-        start = end;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return common::short_counts_in_full(
+        chars, {U"좋아요", U"조회수", U"조회", U"팔로워", U"구독자", U"댓글", U"공유", U"리트윗"});
 }
 
 class Ko : public pipeline::Grammar {

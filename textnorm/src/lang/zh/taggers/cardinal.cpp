@@ -365,6 +365,12 @@ size_t digit_string_end(Chars chars, size_t at) {
         (at == 0 || !is_ascii_digit(chars[at - 1]))) {
         return run;
     }
+    // The last digits of a masked card's number: "****1234", "尾号 **** 1234".
+    const size_t mask_end = at > 0 && text::among(U" -", chars[at - 1]) ? at - 1 : at;
+    if (run - at >= 2 && run - at <= 6 && mask_end >= 2 && text::among(U"*•", chars[mask_end - 1]) &&
+        text::among(U"*•", chars[mask_end - 2])) {
+        return run;
+    }
     // A code after capital letters: a flight or a model ("CA1234").
     if (run - at >= 3 && at > 0 && chars[at - 1] >= U'A' && chars[at - 1] <= U'Z') {
         return run;
@@ -419,9 +425,12 @@ size_t digit_string_end(Chars chars, size_t at) {
         }
     }
     if (run - at >= 3 && !decimal && after_code_word(chars, at)) {
-        // An order's or a waybill's two groups of seven digits or more: "订单号 123-4567890".
-        const size_t second = separator_at(chars, run, U'-') ? digit_run_end(chars, run + 1) : run;
-        const bool two_groups = second > run + 1 && second - at - 1 >= 7 && !separator_at(chars, second, U'-');
+        // An order's or a waybill's two groups of seven digits or more: "订单号 123-4567890",
+        // also over a slash before a zero, which no denominator starts with ("发票号 2024/0153").
+        const char32_t mark = common::char_at(chars, run);
+        const bool parted = mark == U'-' || (mark == U'/' && common::char_at(chars, run + 1) == U'0');
+        const size_t second = parted ? digit_run_end(chars, run + 1) : run;
+        const bool two_groups = second > run + 1 && second - at - 1 >= 7 && !separator_at(chars, second, mark);
         return two_groups ? second : run;
     }
     // A room's number of three or four digits: "1203室", "502房".
