@@ -637,6 +637,7 @@ TEST(KoText, MapsMusicFlightsAndQuarters) {
         {"활주로 34L에 착륙, 생수 2L", "활주로 삼십사 L에 착륙, 생수 이 리터"},
         // A tyre's width and profile stand apart; a blood pressure's take 에.
         {"타이어 205/55 R16, 혈압 120/80mmHg", "타이어 이백오 오십오 R 십육, 혈압 백이십에 팔십 수은주밀리미터"},
+        {"정격 220V 50/60Hz, 3/4", "정격 이백이십 볼트 오십 육십 헤르츠, 사분의 삼"},
         // A quarter before its year, and a range of prices.
         {"Q1/2026 매출", "이천이십육년 일 분기 매출"},
         {"티켓 €45~€89", "티켓 사십오 유로부터 팔십구 유로"},
