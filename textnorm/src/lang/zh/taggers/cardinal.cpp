@@ -349,6 +349,30 @@ bool in_ordinal_list(Chars chars, size_t at) {
     return k < at - 1 && k > 0 && chars[k - 1] == U'第';
 }
 
+// The end of an account's number in groups of three or four digits split by single blanks from
+// `at`, the last of one to four, eight digits or more in all ("6222 0212 3456 7890 123"); `at`
+// when none stands there.
+size_t blank_grouped_end(Chars chars, size_t at) {
+    const size_t first = digit_run_end(chars, at);
+    if (first - at < 3 || first - at > 4) {
+        return at;
+    }
+    size_t end = first;
+    size_t digits = first - at;
+    for (bool last = false;
+         !last && separator_at(chars, end, U' ') && is_ascii_digit(common::char_at(chars, end + 1));) {
+        const size_t group = digit_run_end(chars, end + 1);
+        const size_t size = group - end - 1;
+        if (size > 4) {
+            break;
+        }
+        last = size < 3;
+        digits += size;
+        end = group;
+    }
+    return digits >= 8 && !common::is_alphanumeric(common::char_at(chars, end)) ? end : at;
+}
+
 bool mobile_prefix_at(Chars chars, size_t at) {
     return chars[at] == U'1' && at + 1 < chars.size() && chars[at + 1] >= U'3' && chars[at + 1] <= U'9';
 }
@@ -423,6 +447,9 @@ size_t digit_string_end(Chars chars, size_t at) {
         if (after_area && (run - at == 7 || run - at == 8)) {
             return run;
         }
+    }
+    if (const size_t end = after_code_word(chars, at) ? blank_grouped_end(chars, at) : at; end > run) {
+        return end;
     }
     if (run - at >= 3 && !decimal && after_code_word(chars, at)) {
         // An order's or a waybill's two groups of seven digits or more: "订单号 123-4567890",
