@@ -543,6 +543,12 @@ TEST(TrText, ShoppingCarsAndRatings) {
          "on altı gigabayt D D R beş beş bin altı yüz bellek, A üç yüz yirmi iki yüz uçağı, LPDDR beş X sekiz bin beş "
          "yüz otuz üç ve COVID on dokuz; ekran bin dokuz yüz yirmi çarpı bin seksen, yüz kırk dört hertz, e-posta a "
          "et b nokta com."},
+        {"Fatura no. 2024/0153, Referans No: 20240115-001, Kapı no. 12, ****1234 ile biten kart, 5**2.",
+         "Fatura no. iki sıfır iki dört sıfır bir beş üç, Referans No: iki sıfır iki dört sıfır bir bir beş sıfır "
+         "sıfır bir, Kapı numara on iki, **** bir iki üç dört ile biten kart, 5**2."},
+        {"1,2B beğeni, 12K takipçi, 3,4M görüntülenme; 300 K sıcaklık ve 12B sınıfı.",
+         "bir virgül iki bin beğeni, on iki bin takipçi, üç virgül dört milyon görüntülenme; üç yüz kelvin sıcaklık ve "
+         "on iki B sınıfı."},
         {"Motor 150 HP ve 250 Nm tork üretiyor.",
          "Motor yüz elli beygir gücü ve iki yüz elli newton metre tork üretiyor."},
         // Without a year a one-digit month makes no date.
@@ -560,6 +566,8 @@ TEST(TrText, SeatsInchesAndConcerts) {
         {"23A koltuk, koltuk 12C, Pist 27L ve 16A sigorta.",
          "yirmi üç A koltuk, koltuk on iki C, Pist yirmi yedi L ve on altı amper sigorta."},
         {"Daire 12A, Blok 2C ve Peron 3L.", "Daire on iki A, Blok iki C ve Peron üç L."},
+        {"5 ve 12A numaralı otobüsler, 12A hattı ve 16A sigorta.",
+         "beş ve on iki A numaralı otobüsler, on iki A hattı ve on altı amper sigorta."},
         {"Kapı B12, koltuk 14C, 3B sınıfı; 5 A ve 2 L.",
          "Kapı B on iki, koltuk on dört C, üç B sınıfı; beş amper ve iki litre."},
         {"Uçak 35.000 ft irtifada, sonra 30.000 feet, şişe 2L.",

@@ -782,10 +782,16 @@ std::optional<common::DigitWords> identifier(std::u32string_view chars, size_t p
         return cas;
     }
     const std::optional<common::DigitWords> id = common::identifier_digits(
-        chars, pos, {U"numarası", U"numarası:", U"numaranız", U"numaranız:", U"kodu:", U"kodunuz:"}, DIGITS);
-    // A telephone number starts with 0 or is grouped by blanks; the telephone reader has it.
-    return id && id->end - pos >= 6 && chars[pos] != '0' && id->end == common::digit_run_end(chars, pos) ? id
-                                                                                                         : std::nullopt;
+        chars, pos,
+        {U"numarası", U"numarası:", U"numaranız", U"numaranız:", U"kodu:", U"kodunuz:", U"no.", U"no:", U"No.", U"No:"},
+        DIGITS);
+    // A telephone number starts with 0 or is grouped by blanks or points; the telephone reader has
+    // it. An invoice's or a reference's groups joined by hyphens or slashes stay ("2024/0153").
+    const auto joined = [&](size_t end) {
+        return std::all_of(chars.begin() + pos, chars.begin() + end,
+                           [](char32_t c) { return common::is_ascii_digit(c) || c == '-' || c == '/'; });
+    };
+    return id && id->end - pos >= 6 && chars[pos] != '0' && joined(id->end) ? id : std::nullopt;
 }
 
 }  // namespace
@@ -1116,6 +1122,61 @@ std::optional<std::u32string> spec_marks(std::u32string_view chars) {
             put(dash, dash + 1, U" ");
             i = end - 1;
         }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+std::optional<std::u32string> card_mask_blanks(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    size_t stars = 0;  // the start of the run of stars before i
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (chars[i] == '*') {
+            stars = i > 0 && chars[i - 1] == '*' ? stars : i;
+            continue;
+        }
+        const bool mask = i >= 2 && chars[i - 1] == '*' && i - stars >= 2 &&
+                          (stars == 0 || !common::is_alphanumeric(chars[stars - 1]));
+        if (common::is_ascii_digit(chars[i]) && mask) {
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, i - copied)).append(U" ");
+            copied = i;
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+std::optional<std::u32string> thousands_before_count_word(std::u32string_view chars) {
+    static constexpr std::u32string_view WORDS[] = {U" beğeni", U" takipçi", U" görüntülenme", U" izlenme",
+                                                    U" abone",  U" yorum",   U" paylaşım",     U" retweet"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!common::is_ascii_digit(chars[i]) ||
+            (i > 0 && (common::is_alphanumeric(chars[i - 1]) || text::among(U".,", chars[i - 1])))) {
+            continue;
+        }
+        const size_t whole = common::digit_run_end(chars, i);
+        const size_t fraction = common::char_at(chars, whole) == ',' ? common::digit_run_end(chars, whole + 1) : whole;
+        const size_t mark = fraction > whole + 1 && fraction - whole <= 3 ? fraction : whole;
+        const bool word = std::any_of(std::begin(WORDS), std::end(WORDS),
+                                      [&](std::u32string_view w) { return common::starts_with(chars, mark + 1, w); });
+        if (whole - i <= 3 && text::among(U"BK", common::char_at(chars, mark)) && word) {
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, mark - copied)).append(U" bin");
+            copied = mark + 1;
+        }
+        i = mark;
     }
     if (out) {
         out->append(chars.substr(copied));
