@@ -13036,4 +13036,22 @@ std::optional<std::u32string> short_counts_in_full(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> card_mask_blanks(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    size_t stars = 0;  // the start of the run of stars before i
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (chars[i] == '*') {
+            stars = i > 0 && chars[i - 1] == '*' ? stars : i;
+            continue;
+        }
+        const bool mask =
+            i >= 2 && chars[i - 1] == '*' && i - stars >= 2 && (stars == 0 || !is_alphanumeric(chars[stars - 1]));
+        if (is_ascii_digit(chars[i]) && mask) {
+            insert_at(out, chars, copied, i, U" ");
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

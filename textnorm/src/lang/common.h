@@ -4324,4 +4324,9 @@ std::optional<std::u32string> units_after_per_named(std::u32string_view chars,
 std::optional<std::u32string> short_counts_in_full(std::u32string_view chars,
                                                    std::initializer_list<std::u32string_view> words);
 
+// The text with a blank between a card's mask of two stars or more, after no letter or digit,
+// and the digits glued after it ("****1234" as "**** 1234", which masked_digits_apart then sets
+// apart to read one by one); nothing when it holds none.
+std::optional<std::u32string> card_mask_blanks(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1129,31 +1129,6 @@ std::optional<std::u32string> spec_marks(std::u32string_view chars) {
     return out;
 }
 
-std::optional<std::u32string> card_mask_blanks(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    size_t stars = 0;  // the start of the run of stars before i
-    for (size_t i = 0; i < chars.size(); ++i) {
-        if (chars[i] == '*') {
-            stars = i > 0 && chars[i - 1] == '*' ? stars : i;
-            continue;
-        }
-        const bool mask = i >= 2 && chars[i - 1] == '*' && i - stars >= 2 &&
-                          (stars == 0 || !common::is_alphanumeric(chars[stars - 1]));
-        if (common::is_ascii_digit(chars[i]) && mask) {
-            if (!out) {
-                out.emplace();
-            }
-            out->append(chars.substr(copied, i - copied)).append(U" ");
-            copied = i;
-        }
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 std::optional<std::u32string> thousands_before_count_word(std::u32string_view chars) {
     static constexpr std::u32string_view WORDS[] = {U" beğeni", U" takipçi", U" görüntülenme", U" izlenme",
                                                     U" abone",  U" yorum",   U" paylaşım",     U" retweet"};

@@ -136,11 +136,6 @@ std::optional<std::u32string> number_rows_apart(std::u32string_view chars);
 // it holds none.
 std::optional<std::u32string> spec_marks(std::u32string_view chars);
 
-// The text with a blank between a card's mask of two stars or more, after no letter or digit,
-// and the digits glued after it ("****1234" as "**** 1234", which then read one by one); nothing
-// when it holds none.
-std::optional<std::u32string> card_mask_blanks(std::u32string_view chars);
-
 // The text with the "B" or "K" of a count of thousands written short before a word of likes,
 // followers or views as " bin" ("1,2B beğeni" as "1,2 bin beğeni", "12K takipçi"): one to three
 // digits after no letter, digit or mark of a number, a comma and one or two digits if any;
@@ -186,7 +181,7 @@ class Turkish : public pipeline::Grammar {
              common::dashed_number_row, kilometre_posts, written_marks, common::alternating_volts,
              common::year_for_open_dates,
              [](std::u32string_view c) { return common::signed_degree_ranges_as(c, U"ile"); }, match_minutes,
-             formula_number_apart, number_rows_apart, spec_marks, card_mask_blanks, common::masked_digits_apart,
+             formula_number_apart, number_rows_apart, spec_marks, common::card_mask_blanks, common::masked_digits_apart,
              thousands_before_count_word});
     }
 
