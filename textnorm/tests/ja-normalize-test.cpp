@@ -481,6 +481,7 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         {"x ≈ 5、y ≤ 5、z ≥ 18、w ≠ 0", "x 約五、y 小なりイコール五、z 大なりイコール十八、w ノットイコール零"},
         // A blood pressure over a slash reads its numbers in order.
         {"血圧は120/80mmHgだった。", "血圧は百二十の八十水銀柱ミリメートルだった。"},
+        {"定格 230 V ~ 50 Hz、230V~50Hz", "定格二百三十ボルト五十ヘルツ、二百三十ボルト五十ヘルツ"},
         {"AC100V 50/60Hz、3/10、請求書番号：2024/0153です",
          "AC百ボルト五十・六十ヘルツ、十分の三、請求書番号：二零二四の零一五三です"},
         {"血圧は120/80です。血圧の薬を1/2錠", "血圧は百二十の八十です。血圧の薬を二分の一錠"},

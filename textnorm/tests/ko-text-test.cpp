@@ -638,6 +638,8 @@ TEST(KoText, MapsMusicFlightsAndQuarters) {
         // A tyre's width and profile stand apart; a blood pressure's take 에.
         {"타이어 205/55 R16, 혈압 120/80mmHg", "타이어 이백오 오십오 R 십육, 혈압 백이십에 팔십 수은주밀리미터"},
         {"정격 220V 50/60Hz, 3/4", "정격 이백이십 볼트 오십 육십 헤르츠, 사분의 삼"},
+        {"입력 230 V ~ 50 Hz, 230V~50Hz, 3~5V",
+         "입력 이백삼십 볼트 오십 헤르츠, 이백삼십 볼트 오십 헤르츠, 삼에서 오 볼트"},
         // A quarter before its year, and a range of prices.
         {"Q1/2026 매출", "이천이십육년 일 분기 매출"},
         {"티켓 €45~€89", "티켓 사십오 유로부터 팔십구 유로"},

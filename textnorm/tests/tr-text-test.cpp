@@ -528,6 +528,8 @@ TEST(TrText, ShoppingCarsAndRatings) {
         {"Çekilen sayılar: 5 - 12 - 23 - 31 - 34, ama 9 - 3 - 2 = 4.",
          "Çekilen sayılar: beş, on iki, yirmi üç, otuz bir, otuz dört, ama dokuz eksi üç eksi iki eşittir dört."},
         {"TCK Md. 5/2 uyarınca", "TCK madde beş bölü iki uyarınca"},
+        {"Giriş 230 V ~ 50 Hz, 230V~50Hz, AC 230V~.",
+         "Giriş iki yüz otuz volt elli hertz, iki yüz otuz volt elli hertz, AC iki yüz otuz volt."},
         {"Kettle 1800 W, 230 V~ 50 Hz; not ortalaması 3,7/4,0.",
          "Kettle bin sekiz yüz vat, iki yüz otuz volt elli hertz; not ortalaması üç virgül yedi bölü dört virgül "
          "sıfır."},

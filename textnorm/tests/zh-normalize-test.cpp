@@ -542,6 +542,7 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
         // A blood pressure reads its numbers in order, after 血压 or before mmHg.
         {"血压120/80，血压为140/90 mmHg", "血压一百二十比八十，血压为一百四十比九十毫米汞柱"},
         {"220V 50/60Hz，约3/4", "二百二十伏特五十、六十赫兹，约四分之三"},
+        {"输入230 V ~ 50 Hz，230V~50Hz，3~5V", "输入二百三十伏特五十赫兹，二百三十伏特五十赫兹，三到五伏特"},
         {"点赞1.2k，播放量3.4M，粉丝：12K，播放4K视频", "点赞一千二百，播放量三百四十万，粉丝：一万两千，播放四K视频"},
         {"血压药1/2片，120/80", "血压药二分之一片，八十分之一百二十"},
         // Sizes, sums, race times and dotted numbers.

@@ -13054,4 +13054,28 @@ std::optional<std::u32string> card_mask_blanks(std::u32string_view chars) {
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> volt_tildes_dropped(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (chars[i] != '~') {
+            continue;
+        }
+        const size_t volt = i > 0 && chars[i - 1] == ' ' ? i - 1 : i;
+        const size_t number = volt >= 2 && chars[volt - 2] == ' ' ? volt - 2 : volt - 1;
+        const bool after_volts = volt >= 2 && chars[volt - 1] == 'V' && is_ascii_digit(char_at(chars, number - 1));
+        const size_t next = char_at(chars, i + 1) == ' ' ? i + 2 : i + 1;
+        const size_t digits = digit_run_end(chars, next);
+        const size_t unit = char_at(chars, digits) == ' ' ? digits + 1 : digits;
+        const bool hertz =
+            digits > next && starts_with(chars, unit, U"Hz") && !is_alphanumeric(char_at(chars, unit + 2));
+        const bool alone = !is_alphanumeric(char_at(chars, next));
+        if (after_volts && (hertz || alone)) {
+            insert_at(out, chars, copied, volt, hertz ? U" " : U"");
+            copied = hertz ? next : i + 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

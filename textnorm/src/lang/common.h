@@ -4329,4 +4329,10 @@ std::optional<std::u32string> short_counts_in_full(std::u32string_view chars,
 // apart to read one by one); nothing when it holds none.
 std::optional<std::u32string> card_mask_blanks(std::u32string_view chars);
 
+// The text with the "~" of alternating current on a rating plate dropped, with its blanks, where
+// alternating_volts leaves it: after a number's volt "V" (one blank or none before the "~") and
+// before a number of hertz ("230 V ~ 50 Hz", "230V~50Hz" as "230 V 50 Hz") or before no letter or
+// digit ("AC 230V ~"); a range of volts stays ("100V~240V"). Nothing when it holds none.
+std::optional<std::u32string> volt_tildes_dropped(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

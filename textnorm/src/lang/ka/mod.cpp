@@ -1242,7 +1242,8 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
              return common::glue_spaced_ranges(c,
                                                {',', common::FallingRange::none, true, false, U",.:/", U"უდრის", U""});
          },
-         common::bracketed_count_apart, kilometre_posts, common::alternating_volts, common::year_for_open_dates,
+         common::bracketed_count_apart, kilometre_posts, common::alternating_volts, common::volt_tildes_dropped,
+         common::year_for_open_dates,
          [](std::u32string_view c) { return common::sign_between_measures(c, U"გამრავლებული"); }, match_minutes,
          [](std::u32string_view c) { return common::kelvins_as(c, U"კელვინი"); },
          [](std::u32string_view c) { return common::formula_number_apart(c, U",", false); },

@@ -463,9 +463,10 @@ class Ko : public pipeline::Grammar {
     // a floor over the building's floors as one of them ("4/9층" 구 층 중 사 층); a "K" after a
     // number is kelvin ("300 K").
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
-        return common::rewrite_in_turn(text, per_unit_prices(text),
-                                       {signed_degree_ranges, floors_of_building, match_minutes, kelvins,
-                                        formula_number_apart, international_numbers, short_counts});
+        return common::rewrite_in_turn(
+            text, per_unit_prices(text),
+            {common::volt_tildes_dropped, signed_degree_ranges, floors_of_building, match_minutes, kelvins,
+             formula_number_apart, international_numbers, short_counts});
     }
     Ko()
         : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),

@@ -82,9 +82,9 @@ class Zh : public pipeline::Grammar {
     // temperatures is said with 到 ("-3~+5℃"), a game's minute mark 分钟 ("第90'"), a "K" after a
     // number 开尔文 ("300 K").
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
-        return common::rewrite_in_turn(
-            text, std::nullopt,
-            {floors_of_building, signed_degree_ranges, game_minutes, kelvins, international_numbers, short_counts});
+        return common::rewrite_in_turn(text, std::nullopt,
+                                       {common::volt_tildes_dropped, floors_of_building, signed_degree_ranges,
+                                        game_minutes, kelvins, international_numbers, short_counts});
     }
     lattice::Shape shape() const override {
         return lattice::Shape::of(10);
