@@ -13078,4 +13078,29 @@ std::optional<std::u32string> volt_tildes_dropped(std::u32string_view chars) {
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> thousands_letter_before_words(std::u32string_view chars, char32_t mark,
+                                                            std::u32string_view letters,
+                                                            std::initializer_list<std::u32string_view> words,
+                                                            std::u32string_view thousands) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!is_ascii_digit(chars[i]) ||
+            (i > 0 && (is_alphanumeric(chars[i - 1]) || text::among(U".,", chars[i - 1])))) {
+            continue;
+        }
+        const size_t whole = digit_run_end(chars, i);
+        const size_t fraction = char_at(chars, whole) == mark ? digit_run_end(chars, whole + 1) : whole;
+        const size_t letter = fraction > whole + 1 && fraction - whole <= 3 ? fraction : whole;
+        const bool word = std::any_of(words.begin(), words.end(),
+                                      [&](std::u32string_view w) { return starts_with(chars, letter + 1, w); });
+        if (whole - i <= 3 && text::among(letters, char_at(chars, letter)) && word) {
+            insert_at(out, chars, copied, letter, thousands);
+            copied = letter + 1;
+        }
+        i = letter;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

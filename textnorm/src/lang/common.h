@@ -4335,4 +4335,14 @@ std::optional<std::u32string> card_mask_blanks(std::u32string_view chars);
 // digit ("AC 230V ~"); a range of volts stays ("100V~240V"). Nothing when it holds none.
 std::optional<std::u32string> volt_tildes_dropped(std::u32string_view chars);
 
+// The text with the letter of a count of thousands written short before a word of likes,
+// followers or views written as `thousands` ("1,2B beğeni" as "1,2 bin beğeni", "1.2K לייקים" as
+// "1.2 אלף לייקים"): one to three ASCII digits after no letter, digit, point or comma, `mark`
+// and one or two digits if any, one of `letters`, then one of `words` (each led by its blank).
+// Nothing when it holds none.
+std::optional<std::u32string> thousands_letter_before_words(std::u32string_view chars, char32_t mark,
+                                                            std::u32string_view letters,
+                                                            std::initializer_list<std::u32string_view> words,
+                                                            std::u32string_view thousands);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1846,6 +1846,17 @@ std::optional<std::u32string> formula_number_apart(std::u32string_view chars) {
 
 }  // namespace
 
+namespace {
+
+// The "K" of a count of thousands before a word of likes, followers or views reads אלף ("1.2K
+// לייקים").
+std::optional<std::u32string> thousands_before_count_word(std::u32string_view chars) {
+    return common::thousands_letter_before_words(
+        chars, U'.', U"K", {U" לייקים", U" צפיות", U" עוקבים", U" תגובות", U" שיתופים", U" מנויים"}, U" אלף");
+}
+
+}  // namespace
+
 std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) const {
     // A voltage drops its tilde ("230V~"); a bracket glued to a number stands apart from it
     // ("סעיף 12(3)"), the first of two dates takes the year of the second ("01.01.–31.03.2024");
@@ -1857,7 +1868,8 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
     const std::optional<std::u32string> brackets = common::rewrite_in_turn(
         input, volts,
         {common::volt_tildes_dropped, common::bracketed_count_apart, common::year_for_open_dates, signed_degree_ranges,
-         added_minutes, kelvins, formula_number_apart});
+         added_minutes, kelvins, formula_number_apart, common::card_mask_blanks, common::masked_digits_apart,
+         thousands_before_count_word});
     const std::u32string_view text = brackets ? std::u32string_view(*brackets) : input;
     std::optional<std::u32string> speeds = common::shutter_speed_blanks(text);
     speeds = speeds ? speeds : brackets;

@@ -1130,33 +1130,10 @@ std::optional<std::u32string> spec_marks(std::u32string_view chars) {
 }
 
 std::optional<std::u32string> thousands_before_count_word(std::u32string_view chars) {
-    static constexpr std::u32string_view WORDS[] = {U" beğeni", U" takipçi", U" görüntülenme", U" izlenme",
-                                                    U" abone",  U" yorum",   U" paylaşım",     U" retweet"};
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t i = 0; i < chars.size(); ++i) {
-        if (!common::is_ascii_digit(chars[i]) ||
-            (i > 0 && (common::is_alphanumeric(chars[i - 1]) || text::among(U".,", chars[i - 1])))) {
-            continue;
-        }
-        const size_t whole = common::digit_run_end(chars, i);
-        const size_t fraction = common::char_at(chars, whole) == ',' ? common::digit_run_end(chars, whole + 1) : whole;
-        const size_t mark = fraction > whole + 1 && fraction - whole <= 3 ? fraction : whole;
-        const bool word = std::any_of(std::begin(WORDS), std::end(WORDS),
-                                      [&](std::u32string_view w) { return common::starts_with(chars, mark + 1, w); });
-        if (whole - i <= 3 && text::among(U"BK", common::char_at(chars, mark)) && word) {
-            if (!out) {
-                out.emplace();
-            }
-            out->append(chars.substr(copied, mark - copied)).append(U" bin");
-            copied = mark + 1;
-        }
-        i = mark;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return common::thousands_letter_before_words(
+        chars, U',', U"BK",
+        {U" beğeni", U" takipçi", U" görüntülenme", U" izlenme", U" abone", U" yorum", U" paylaşım", U" retweet"},
+        U" bin");
 }
 
 }  // namespace talvex_textnorm::lang::tr

@@ -137,9 +137,8 @@ std::optional<std::u32string> number_rows_apart(std::u32string_view chars);
 std::optional<std::u32string> spec_marks(std::u32string_view chars);
 
 // The text with the "B" or "K" of a count of thousands written short before a word of likes,
-// followers or views as " bin" ("1,2B beğeni" as "1,2 bin beğeni", "12K takipçi"): one to three
-// digits after no letter, digit or mark of a number, a comma and one or two digits if any;
-// nothing when it holds none.
+// followers or views as " bin" ("1,2B beğeni" as "1,2 bin beğeni", "12K takipçi"); nothing when
+// it holds none.
 std::optional<std::u32string> thousands_before_count_word(std::u32string_view chars);
 
 class Turkish : public pipeline::Grammar {
