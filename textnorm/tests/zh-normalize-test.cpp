@@ -539,6 +539,7 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
         {"2h后复查，2min内完成", "两小时后复查，两分钟内完成"},
         {"24h营业，休息2.5h", "二十四小时营业，休息二点五小时"},
         {"血压80mmHg，心率72bpm", "血压八十毫米汞柱，心率七十二次每分钟"},
+        {"心率142次/分，静息心率60次/分钟，每周3次", "心率一百四十二次每分钟，静息心率六十次每分钟，每周三次"},
         // A blood pressure reads its numbers in order, after 血压 or before mmHg.
         {"血压120/80，血压为140/90 mmHg", "血压一百二十比八十，血压为一百四十比九十毫米汞柱"},
         {"220V 50/60Hz，约3/4", "二百二十伏特五十、六十赫兹，约四分之三"},
