@@ -337,9 +337,11 @@ TEST(JapaneseNormalize, ReadsTelephoneNumbersAndPostalCodesDigitByDigit) {
         {"普通 口座番号：1234567", "普通口座番号：一二三四五六七"},
         // A card's last four digits after 末尾 or 下4桁, digit by digit.
         {"カード末尾1234、下4桁 5678、末尾12345", "カード末尾一二三四、下四桁五六七八、末尾一万二千三百四十五"},
+        {"カード末尾****1234、**** 5678、3**2", "カード末尾****一二三四、**** 五六七八、三**二"},
         // So are a code's five digits glued to its capitals, and hyphened groups after 番号.
         {"予約番号 AB12345、お問い合わせ番号 1234-5678-9012",
          "予約番号 AB一二三四五、お問い合わせ番号一二三四の五六七八の九零一二"},
+        {"注文番号は123-4567890です、10-20人", "注文番号は一二三の四五六七八九零です、十から二十人"},
         {"番号は1234567です、人口は123456789人",
          "番号は百二十三万四千五百六十七です、人口は一億二千三百四十五万六千七百八十九人"},
         // A date joined by hyphens stays a date.
@@ -479,6 +481,9 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         {"x ≈ 5、y ≤ 5、z ≥ 18、w ≠ 0", "x 約五、y 小なりイコール五、z 大なりイコール十八、w ノットイコール零"},
         // A blood pressure over a slash reads its numbers in order.
         {"血圧は120/80mmHgだった。", "血圧は百二十の八十水銀柱ミリメートルだった。"},
+        {"定格 230 V ~ 50 Hz、230V~50Hz", "定格二百三十ボルト五十ヘルツ、二百三十ボルト五十ヘルツ"},
+        {"AC100V 50/60Hz、3/10、請求書番号：2024/0153です",
+         "AC百ボルト五十・六十ヘルツ、十分の三、請求書番号：二零二四の零一五三です"},
         {"血圧は120/80です。血圧の薬を1/2錠", "血圧は百二十の八十です。血圧の薬を二分の一錠"},
         {"20cm²の紙", "二十平方センチメートルの紙"},
         {"最高100km/hで走る", "最高時速百キロで走る"},
@@ -523,6 +528,9 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         {"1 ₴、100₴", "一フリヴニャ、百フリヴニャ"},
         // A dollar sign after its country's letters names the country's dollar.
         {"US$100、HK$1,200、USB", "百米ドル、千二百香港ドル、USB"},
+        {"いいね1.2k、再生回数3.4M回、フォロワー 12K人、再生 4K動画",
+         "いいね千二百、再生回数三百四十万回、フォロワー一万二千人、再生四K動画"},
+        {"USD 99.90、EUR 1,234.56、JPY 500、XUSD 5", "九十九点九零米ドル、千二百三十四点五六ユーロ、五百円、XUSD 五"},
         // A symbol that runs on into letters or digits, names a clothing size or stands after
         // no number stays.
         {"5W1H", "五W一H"},

@@ -195,10 +195,9 @@ TEST(KoFraction, SlashAndKoreanLayouts) {
               "numerator: \"√이\" denominator: \"이\" morphosyntactic_features: \"분의\"");
     EXPECT_EQ(spans(taggers::fraction::tag, "1.5/2").front().text,
               "numerator: \"일점오\" denominator: \"이\" morphosyntactic_features: \"분의\"");
-    EXPECT_EQ(
-        spans(taggers::fraction::tag, "1/05"),
-        (std::vector<Report>{{3, 0, "numerator: \"일\" denominator: \"영\" morphosyntactic_features: \"분의\""}}));
-    for (const char * none : {"3분의 2", "3 분의 2", "- 1/2", "마이너스 1/2", "1/", "/2", "1:2"}) {
+    EXPECT_EQ(spans(taggers::fraction::tag, "1/0").front().text,
+              "numerator: \"일\" denominator: \"영\" morphosyntactic_features: \"분의\"");
+    for (const char * none : {"3분의 2", "3 분의 2", "- 1/2", "마이너스 1/2", "1/", "/2", "1:2", "1/05", "2024/0153"}) {
         EXPECT_TRUE(spans(taggers::fraction::tag, none).empty()) << none;
     }
     EXPECT_TRUE(spans(taggers::fraction::tag, std::string(20, '1') + "/2").empty());

@@ -29,6 +29,7 @@ TEST(KoText, Numbers) {
         {"번호 1234567, 인구는 12345678명", "번호 백이십삼만사천오백육십칠, 인구는 천이백삼십사만오천육백칠십팔 명"},
         // Groups joined by hyphens after 번호 are a code; two short ones a range.
         {"고객번호 1234-5678-90입니다, 번호 3-5", "고객번호 일이삼사 오육칠팔 구영입니다, 번호 삼부터 오"},
+        {"송장 번호 2024/0153, 3/4", "송장 번호 이영이사 영일오삼, 사분의 삼"},
         // Nor are five digits glued to a code's capitals, nor groups of four parted by hyphens.
         {"예약 번호는 AB12345입니다.", "예약 번호는 AB 일이삼사오입니다."},
         {"운송장 번호 1234-5678-9012, 2024-03-05 발송",
@@ -502,6 +503,7 @@ TEST(KoText, ElectronicAddresses) {
         {"사진.jpg", "사진 닷 제이피지"},
         {"1234-5678-9012-3456", "신용카드 일이삼사 오육칠팔 구영일이 삼사오육"},
         {"카드 끝자리 1234", "카드 끝자리 일이삼사"},
+        {"카드 끝자리 ****1234, **** 5678", "카드 끝자리 ****일이삼사, **** 오육칠팔"},
         {"카드 1234-5678-9012-3456, 카드번호 1234 5678 9012 3456",
          "카드 일이삼사 오육칠팔 구영일이 삼사오육, 카드번호 일이삼사 오육칠팔 구영일이 삼사오육"},
     };
@@ -589,8 +591,10 @@ TEST(KoText, AreasGroupedMeasuresPerMilleAndTheMinusSign) {
         {"1,234.5원, -1,234.5%", "천이백삼십사점오 원, 마이너스 천이백삼십사점오 퍼센트"},
         {"거리 12,345,678.9km", "거리 천이백삼십사만오천육백칠십팔점구 킬로미터"},
         {"1,2.5와 1,234,5", "일, 이점오와 천이백삼십사, 오"},
-        // A count with the letter of a scale is no web address; a name of one is.
-        {"조회수 1.2M, 좋아요 1.5k", "조회수 일점이 M, 좋아요 일점오 k"},
+        // A count with the letter of a scale is no web address but the full number; a name of one is.
+        {"조회수 1.2M, 좋아요 1.5k", "조회수 백이십만, 좋아요 천오백"},
+        {"팔로워 12K명, 조회수 3.4M회, 좋아요 1.2345k",
+         "팔로워 만이천 명, 조회수 삼백사십만 회, 좋아요 일점이삼사오 k"},
         {"123.com", "일이삼 닷컴"},
         {"지름 5 µm 입자", "지름 오 마이크로미터 입자"},
         {"중력 가속도 9.8 m/s²", "중력 가속도 구점팔 미터 퍼 제곱초"},
@@ -633,6 +637,9 @@ TEST(KoText, MapsMusicFlightsAndQuarters) {
         {"활주로 34L에 착륙, 생수 2L", "활주로 삼십사 L에 착륙, 생수 이 리터"},
         // A tyre's width and profile stand apart; a blood pressure's take 에.
         {"타이어 205/55 R16, 혈압 120/80mmHg", "타이어 이백오 오십오 R 십육, 혈압 백이십에 팔십 수은주밀리미터"},
+        {"정격 220V 50/60Hz, 3/4", "정격 이백이십 볼트 오십 육십 헤르츠, 사분의 삼"},
+        {"입력 230 V ~ 50 Hz, 230V~50Hz, 3~5V",
+         "입력 이백삼십 볼트 오십 헤르츠, 이백삼십 볼트 오십 헤르츠, 삼에서 오 볼트"},
         // A quarter before its year, and a range of prices.
         {"Q1/2026 매출", "이천이십육년 일 분기 매출"},
         {"티켓 €45~€89", "티켓 사십오 유로부터 팔십구 유로"},
@@ -668,7 +675,8 @@ TEST(KoText, PlansLaboratoryLabelsAndLotteries) {
         {"상수 6.02e23, 오차 1e-3", "상수 육점영이 곱하기 십의 이십삼제곱, 오차 일 곱하기 십의 마이너스 삼제곱"},
         // A year and its month on a label; a date and a season stay.
         {"유통기한 2027/08, 2027/08/15", "유통기한 이천이십칠년 팔월, 이천이십칠년 팔월 십오일"},
-        {"2023/24 시즌", "이천이십삼부터 이십사 시즌"},
+        {"2023/24 시즌, 2019-20 시즌에, 1939–1945년",
+         "이천이십삼 이십사 시즌, 이천십구 이십 시즌에, 천구백삼십구에서 천구백사십오년"},
         // A denominator in groups of thousands.
         {"당첨 확률 1/8,145,060", "당첨 확률 팔백십사만오천육십분의 일"},
         // A minus sign before a price; a dose of three digits.

@@ -262,7 +262,7 @@ TEST(Readings, APlusSignBeforeAnAmount) {
 // A season's or a financial year's two years with a slash read as a range of years, where the
 // grammar read a fraction before.
 TEST(Readings, ASeasonsTwoYearsWithASlash) {
-    const std::pair<const char *, const char *> korean[] = {{"2023/24 시즌", "이천이십삼부터 이십사 시즌"}};
+    const std::pair<const char *, const char *> korean[] = {{"2023/24 시즌", "이천이십삼 이십사 시즌"}};
     check(korean, "ko");
     const std::pair<const char *, const char *> greek[] = {{"2023/24", "δύο χιλιάδες είκοσι τρία έως είκοσι τέσσερα"}};
     check(greek, "el");

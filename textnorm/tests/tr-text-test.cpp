@@ -528,6 +528,8 @@ TEST(TrText, ShoppingCarsAndRatings) {
         {"Çekilen sayılar: 5 - 12 - 23 - 31 - 34, ama 9 - 3 - 2 = 4.",
          "Çekilen sayılar: beş, on iki, yirmi üç, otuz bir, otuz dört, ama dokuz eksi üç eksi iki eşittir dört."},
         {"TCK Md. 5/2 uyarınca", "TCK madde beş bölü iki uyarınca"},
+        {"Giriş 230 V ~ 50 Hz, 230V~50Hz, AC 230V~.",
+         "Giriş iki yüz otuz volt elli hertz, iki yüz otuz volt elli hertz, AC iki yüz otuz volt."},
         {"Kettle 1800 W, 230 V~ 50 Hz; not ortalaması 3,7/4,0.",
          "Kettle bin sekiz yüz vat, iki yüz otuz volt elli hertz; not ortalaması üç virgül yedi bölü dört virgül "
          "sıfır."},
@@ -538,6 +540,17 @@ TEST(TrText, ShoppingCarsAndRatings) {
         {"Şirket 1,2 mn TL kâr, 5 mlr TL ciro açıkladı.",
          "Şirket bir virgül iki milyon lira kâr, beş milyar lira ciro açıkladı."},
         {"Maliyeti 3 mlr. TL, kârı 1,5 mn. TL oldu.", "Maliyeti üç milyar lira, kârı bir virgül beş milyon lira oldu."},
+        {"16 GB DDR5-5600 bellek, A320-200 uçağı, LPDDR5X-8533 ve COVID-19; ekran 1920 × 1080 @ 144 Hz, e-posta "
+         "a@b.com.",
+         "on altı gigabayt D D R beş beş bin altı yüz bellek, A üç yüz yirmi iki yüz uçağı, LPDDR beş X sekiz bin beş "
+         "yüz otuz üç ve COVID on dokuz; ekran bin dokuz yüz yirmi çarpı bin seksen, yüz kırk dört hertz, e-posta a "
+         "et b nokta com."},
+        {"Fatura no. 2024/0153, Referans No: 20240115-001, Kapı no. 12, ****1234 ile biten kart, 5**2.",
+         "Fatura no. iki sıfır iki dört sıfır bir beş üç, Referans No: iki sıfır iki dört sıfır bir bir beş sıfır "
+         "sıfır bir, Kapı numara on iki, **** bir iki üç dört ile biten kart, 5**2."},
+        {"1,2B beğeni, 12K takipçi, 3,4M görüntülenme; 300 K sıcaklık ve 12B sınıfı.",
+         "bir virgül iki bin beğeni, on iki bin takipçi, üç virgül dört milyon görüntülenme; üç yüz kelvin sıcaklık ve "
+         "on iki B sınıfı."},
         {"Motor 150 HP ve 250 Nm tork üretiyor.",
          "Motor yüz elli beygir gücü ve iki yüz elli newton metre tork üretiyor."},
         // Without a year a one-digit month makes no date.
@@ -555,6 +568,8 @@ TEST(TrText, SeatsInchesAndConcerts) {
         {"23A koltuk, koltuk 12C, Pist 27L ve 16A sigorta.",
          "yirmi üç A koltuk, koltuk on iki C, Pist yirmi yedi L ve on altı amper sigorta."},
         {"Daire 12A, Blok 2C ve Peron 3L.", "Daire on iki A, Blok iki C ve Peron üç L."},
+        {"5 ve 12A numaralı otobüsler, 12A hattı ve 16A sigorta.",
+         "beş ve on iki A numaralı otobüsler, on iki A hattı ve on altı amper sigorta."},
         {"Kapı B12, koltuk 14C, 3B sınıfı; 5 A ve 2 L.",
          "Kapı B on iki, koltuk on dört C, üç B sınıfı; beş amper ve iki litre."},
         {"Uçak 35.000 ft irtifada, sonra 30.000 feet, şişe 2L.",

@@ -13525,4 +13525,103 @@ std::optional<std::u32string> horsepower_in_brackets_named(std::u32string_view c
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> short_counts_in_full(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> words) {
+    const auto after_word = [&](size_t pos) {
+        const size_t word_end = pos > 0 && text::among(U" :：", chars[pos - 1]) ? pos - 1 : pos;
+        return std::any_of(words.begin(), words.end(), [&](std::u32string_view w) {
+            return word_end >= w.size() && chars.substr(word_end - w.size(), w.size()) == w;
+        });
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t start = 0; start < chars.size(); ++start) {
+        if (!is_ascii_digit(chars[start]) || chars[start] == '0' || !after_word(start)) {
+            continue;
+        }
+        const size_t whole = digit_run_end(chars, start);
+        const bool point = char_at(chars, whole) == '.';
+        const size_t end = point ? digit_run_end(chars, whole + 1) : whole;
+        const size_t fraction = point ? end - whole - 1 : 0;
+        const char32_t mark = char_at(chars, end);
+        const size_t zeros = mark == 'k' || mark == 'K' ? 3 : mark == 'M' ? 6 : 0;
+        const char32_t after = char_at(chars, end + 1);
+        if (whole - start <= 3 && !(point && fraction == 0) && fraction < zeros &&
+            !(after < 0x80 && is_alphanumeric(after))) {
+            insert_at(out, chars, copied, start, chars.substr(start, whole - start));
+            out->append(chars.substr(whole + 1, fraction)).append(zeros - fraction, U'0');
+            copied = end + 1;
+        }
+        start = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> card_mask_blanks(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    size_t stars = 0;  // the start of the run of stars before i
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (chars[i] == '*') {
+            stars = i > 0 && chars[i - 1] == '*' ? stars : i;
+            continue;
+        }
+        const bool mask =
+            i >= 2 && chars[i - 1] == '*' && i - stars >= 2 && (stars == 0 || !is_alphanumeric(chars[stars - 1]));
+        if (is_ascii_digit(chars[i]) && mask) {
+            insert_at(out, chars, copied, i, U" ");
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> volt_tildes_dropped(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (chars[i] != '~') {
+            continue;
+        }
+        const size_t volt = i > 0 && chars[i - 1] == ' ' ? i - 1 : i;
+        const size_t number = volt >= 2 && chars[volt - 2] == ' ' ? volt - 2 : volt - 1;
+        const bool after_volts = volt >= 2 && chars[volt - 1] == 'V' && is_ascii_digit(char_at(chars, number - 1));
+        const size_t next = char_at(chars, i + 1) == ' ' ? i + 2 : i + 1;
+        const size_t digits = digit_run_end(chars, next);
+        const size_t unit = char_at(chars, digits) == ' ' ? digits + 1 : digits;
+        const bool hertz =
+            digits > next && starts_with(chars, unit, U"Hz") && !is_alphanumeric(char_at(chars, unit + 2));
+        const bool alone = !is_alphanumeric(char_at(chars, next));
+        if (after_volts && (hertz || alone)) {
+            insert_at(out, chars, copied, volt, hertz ? U" " : U"");
+            copied = hertz ? next : i + 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> thousands_letter_before_words(std::u32string_view chars, char32_t mark,
+                                                            std::u32string_view letters,
+                                                            std::initializer_list<std::u32string_view> words,
+                                                            std::u32string_view thousands) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!is_ascii_digit(chars[i]) ||
+            (i > 0 && (is_alphanumeric(chars[i - 1]) || text::among(U".,", chars[i - 1])))) {
+            continue;
+        }
+        const size_t whole = digit_run_end(chars, i);
+        const size_t fraction = char_at(chars, whole) == mark ? digit_run_end(chars, whole + 1) : whole;
+        const size_t letter = fraction > whole + 1 && fraction - whole <= 3 ? fraction : whole;
+        const bool word = std::any_of(words.begin(), words.end(),
+                                      [&](std::u32string_view w) { return starts_with(chars, letter + 1, w); });
+        if (whole - i <= 3 && text::among(letters, char_at(chars, letter)) && word) {
+            insert_at(out, chars, copied, letter, thousands);
+            copied = letter + 1;
+        }
+        i = letter;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

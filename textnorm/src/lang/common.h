@@ -4457,4 +4457,33 @@ std::optional<std::u32string> glued_star_mask_spaced(std::u32string_view chars);
 std::optional<std::u32string> horsepower_in_brackets_named(std::u32string_view chars, std::u32string_view one,
                                                            std::u32string_view few, std::u32string_view many);
 
+// The text with a count of likes, views or followers written short after one of `words` (a blank, a
+// colon or none between) in its full digits ("좋아요 1.2k" as "좋아요 1200", "播放量3.4M" as
+// "播放量3400000"): one to three ASCII digits not led by 0, a point and fewer digits than the
+// scale's zeros if any, then "k" or "K" (thousands) or "M" (millions), and no ASCII letter or digit
+// after. Nothing when it holds none.
+std::optional<std::u32string> short_counts_in_full(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> words);
+
+// The text with a blank between a card's mask of two stars or more, after no letter or digit,
+// and the digits glued after it ("****1234" as "**** 1234", which masked_digits_apart then sets
+// apart to read one by one); nothing when it holds none.
+std::optional<std::u32string> card_mask_blanks(std::u32string_view chars);
+
+// The text with the "~" of alternating current on a rating plate dropped, with its blanks, where
+// alternating_volts leaves it: after a number's volt "V" (one blank or none before the "~") and
+// before a number of hertz ("230 V ~ 50 Hz", "230V~50Hz" as "230 V 50 Hz") or before no letter or
+// digit ("AC 230V ~"); a range of volts stays ("100V~240V"). Nothing when it holds none.
+std::optional<std::u32string> volt_tildes_dropped(std::u32string_view chars);
+
+// The text with the letter of a count of thousands written short before a word of likes,
+// followers or views written as `thousands` ("1,2B beğeni" as "1,2 bin beğeni", "1.2K לייקים" as
+// "1.2 אלף לייקים"): one to three ASCII digits after no letter, digit, point or comma, `mark`
+// and one or two digits if any, one of `letters`, then one of `words` (each led by its blank).
+// Nothing when it holds none.
+std::optional<std::u32string> thousands_letter_before_words(std::u32string_view chars, char32_t mark,
+                                                            std::u32string_view letters,
+                                                            std::initializer_list<std::u32string_view> words,
+                                                            std::u32string_view thousands);
+
 }  // namespace talvex_textnorm::lang::common

@@ -98,6 +98,39 @@ std::optional<std::u32string> alcohol_by_volume(std::u32string_view chars) {
     return out;
 }
 
+// The text with a point of the compass after a distance written out ("40 χλμ. ΒΑ της Κω" as "40
+// χλμ. βορειοανατολικά της Κω"): ΒΑ, ΒΔ, ΝΑ or ΝΔ after χλμ., χλμ, km or χιλιόμετρα and a blank,
+// no letter after it; nothing when it holds none.
+std::optional<std::u32string> compass_points_after_distance(std::u32string_view chars) {
+    static constexpr std::pair<std::u32string_view, std::u32string_view> POINTS[] = {
+        {U"ΒΑ", U"βορειοανατολικά"}, {U"ΒΔ", U"βορειοδυτικά"}, {U"ΝΑ", U"νοτιοανατολικά"}, {U"ΝΔ", U"νοτιοδυτικά"}};
+    static constexpr std::u32string_view UNITS[] = {U"χλμ.", U"χλμ", U"km", U"χιλιόμετρα"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 1; i + 2 <= chars.size(); ++i) {
+        const bool after_unit = chars[i - 1] == ' ' && std::any_of(std::begin(UNITS), std::end(UNITS), [&](auto u) {
+                                    return i > u.size() && chars.substr(i - 1 - u.size(), u.size()) == u;
+                                });
+        if (!after_unit || common::is_alphabetic(common::char_at(chars, i + 2))) {
+            continue;
+        }
+        for (const auto & [written, word] : POINTS) {
+            if (chars.substr(i, 2) == written) {
+                if (!out) {
+                    out.emplace();
+                }
+                out->append(chars.substr(copied, i - copied)).append(word);
+                copied = i + 2;
+                break;
+            }
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 // An aperture's number stands apart from its "f/" ("f/2.8" f δύο κόμμα οκτώ), a statistic's sign
@@ -105,7 +138,7 @@ std::optional<std::u32string> alcohol_by_volume(std::u32string_view chars) {
 // digit by digit ("0x1F" μηδέν ιξ ένα εφ), and the first of two dates takes the year of the second
 // ("01.01.–31.03.2024"); a range of signed temperatures is said with έως ("−3…+5°"), a "K" after a
 // number as kelvin ("300 K"), a comma parts a formula's count from a number ("CO₂ 125 g/km"), and
-// a plus before a decimal is said ("+2,3").
+// a plus before a decimal is said ("+2,3"), and so is a point of the compass after a distance.
 std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) const {
     return common::rewrite_in_turn(
         original, std::nullopt,
@@ -116,11 +149,13 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
          },
          [](std::u32string_view c) { return common::apertures(c, U',', U""); },
          [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"ίσον"); }, alcohol_by_volume,
-         common::dashed_number_row, common::alternating_volts, common::year_for_open_dates,
+         common::dashed_number_row, common::alternating_volts, common::volt_tildes_dropped, common::year_for_open_dates,
          [](std::u32string_view c) { return common::signed_degree_ranges_as(c, U"έως"); },
-         [](std::u32string_view c) { return common::kelvins_as(c, U"κέλβιν"); },
+         [](std::u32string_view c) { return common::kelvins_as(c, U"κέλβιν"); }, common::card_mask_blanks,
+         common::masked_digits_apart,
          [](std::u32string_view c) { return common::formula_number_apart(c, U",", false); },
-         [](std::u32string_view c) { return common::plus_before_decimals_as(c, U',', U"συν"); }});
+         [](std::u32string_view c) { return common::plus_before_decimals_as(c, U',', U"συν"); },
+         compass_points_after_distance});
 }
 
 Greek::Greek()

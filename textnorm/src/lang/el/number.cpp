@@ -270,4 +270,14 @@ std::string agree(std::string_view words, bool masculine) {
     return out;
 }
 
+std::string feminine_fraction(std::string_view words) {
+    static constexpr std::string_view COMMA = " κόμμα ";
+    const size_t comma = words.find(COMMA);
+    if (comma == std::string_view::npos || !writing_tags()) {
+        return std::string(words);
+    }
+    const size_t fraction = comma + COMMA.size();
+    return std::string(words.substr(0, fraction)).append(agree(words.substr(fraction), false));
+}
+
 }  // namespace talvex_textnorm::lang::el::number

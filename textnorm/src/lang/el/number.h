@@ -28,5 +28,7 @@ Words digits(std::string_view text);
 Words ordinal(uint64_t n, std::string_view ending);
 // The words after the last scale word in their masculine or feminine form.
 std::string agree(std::string_view words, bool masculine);
+// A decimal's words with the words after its comma in their feminine form: "δύο κόμμα τρεις".
+std::string feminine_fraction(std::string_view words);
 
 }  // namespace talvex_textnorm::lang::el::number

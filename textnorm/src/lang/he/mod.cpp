@@ -933,6 +933,13 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
         id && id->end - start >= 6) {
         return std::make_pair(id->end, id->words);
     }
+    // So is an account's or a reference's number in groups joined by hyphens after its word with
+    // no colon: "מספר חשבון 12-345-678901", "מספר אסמכתא 20240115-001".
+    if (const std::optional<common::DigitWords> id =
+            common::identifier_digits(chars, start, {U"חשבון", U"אסמכתא", U"הזמנה", U"לקוח", U"חשבון:"}, DIGITS);
+        id && id->end - start >= 7 && chars.substr(start, id->end - start).find('-') != std::u32string_view::npos) {
+        return std::make_pair(id->end, id->words);
+    }
     // So is a chemical's CAS number: "CAS 7647-14-5" שבע שש ארבע שבע, אחת ארבע, חמש.
     if (const std::optional<common::DigitWords> cas = common::cas_number(chars, start, DIGITS)) {
         return std::make_pair(cas->end, cas->words);
@@ -1087,7 +1094,12 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
                     ? common::slash_numbers(chars, digits)
                     : std::nullopt;
             const std::optional<std::string> first = file ? cardinal::cardinal(file->first, false) : std::nullopt;
-            const std::optional<std::string> second = first ? cardinal::cardinal(file->second, false) : std::nullopt;
+            // A running number led by zeros is said digit by digit: "2024/0153" ... לוכסן אפס אחת חמש שלוש.
+            const bool zero_led = first && file->second.size() > 1 && file->second[0] == '0';
+            const std::optional<std::string> second =
+                !first     ? std::nullopt
+                : zero_led ? std::optional<std::string>(cardinal::digit_by_digit(file->second))
+                           : cardinal::cardinal(file->second, false);
             if (second) {
                 return std::make_pair(file->end, text::encode_utf8(chars.substr(start, word - start)) +
                                                      std::string(spoken) + " " + *first + " לוכסן " + *second);
@@ -1834,6 +1846,17 @@ std::optional<std::u32string> formula_number_apart(std::u32string_view chars) {
 
 }  // namespace
 
+namespace {
+
+// The "K" of a count of thousands before a word of likes, followers or views reads אלף ("1.2K
+// לייקים").
+std::optional<std::u32string> thousands_before_count_word(std::u32string_view chars) {
+    return common::thousands_letter_before_words(
+        chars, U'.', U"K", {U" לייקים", U" צפיות", U" עוקבים", U" תגובות", U" שיתופים", U" מנויים"}, U" אלף");
+}
+
+}  // namespace
+
 std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) const {
     // A voltage drops its tilde ("230V~"); a bracket glued to a number stands apart from it
     // ("סעיף 12(3)"), the first of two dates takes the year of the second ("01.01.–31.03.2024");
@@ -1842,10 +1865,11 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
     // from its letter and number ("n=250"); a minute of added time loses its mark ("45+2′"), a "K"
     // after a number is kelvin ("300 K"), a comma parts a formula's count from a number ("CO₂ 125").
     const std::optional<std::u32string> volts = common::alternating_volts(input);
-    const std::optional<std::u32string> brackets =
-        common::rewrite_in_turn(input, volts,
-                                {common::bracketed_count_apart, common::year_for_open_dates, signed_degree_ranges,
-                                 added_minutes, kelvins, formula_number_apart});
+    const std::optional<std::u32string> brackets = common::rewrite_in_turn(
+        input, volts,
+        {common::volt_tildes_dropped, common::bracketed_count_apart, common::year_for_open_dates, signed_degree_ranges,
+         added_minutes, kelvins, formula_number_apart, common::card_mask_blanks, common::masked_digits_apart,
+         thousands_before_count_word});
     const std::u32string_view text = brackets ? std::u32string_view(*brackets) : input;
     std::optional<std::u32string> speeds = common::shutter_speed_blanks(text);
     speeds = speeds ? speeds : brackets;

@@ -69,6 +69,12 @@ std::optional<std::u32string> postal_codes_after_word(std::u32string_view chars)
     return out;
 }
 
+// A count of likes, views or followers written short after its word in full ("いいね1.2k" 千二百).
+std::optional<std::u32string> short_counts(std::u32string_view chars) {
+    return common::short_counts_in_full(
+        chars, {U"いいね", U"再生回数", U"再生数", U"フォロワー", U"閲覧数", U"高評価", U"リツイート", U"登録者"});
+}
+
 class Ja : public pipeline::Grammar {
 public:
     Ja() : classifiers_{&union_} {}
@@ -76,9 +82,10 @@ public:
     // A floor over the building's floors is one of them ("4/9階" 九階建ての四階); a "K" after a number
     // is kelvin ("300 K").
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
-        return common::rewrite_in_turn(text, std::nullopt,
-                                       {floors_of_building, match_minutes, kelvins, formula_number_apart,
-                                        international_numbers, postal_codes_after_word});
+        return common::rewrite_in_turn(
+            text, std::nullopt,
+            {common::volt_tildes_dropped, floors_of_building, match_minutes, kelvins, formula_number_apart,
+             international_numbers, postal_codes_after_word, short_counts});
     }
 
     std::string_view                code() const override { return "ja"; }

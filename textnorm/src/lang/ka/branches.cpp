@@ -413,14 +413,24 @@ void Dispatch::phrase() {
         if (common::starts_with(rest, " ")) {
             rest.remove_prefix(1);
         }
+        const auto digit_by_digit = [](std::string_view digits) {
+            std::string said;
+            for (size_t k = 0; k < digits.size(); ++k) {
+                said += (k > 0 ? " " : "") + *graph_utils::cardinal(digits.substr(k, 1));
+            }
+            return said;
+        };
         // A file's number with a slash is said as its two numbers: "№ 123/45" ნომერი ას ოცდასამი
-        // ორმოცდახუთი.
+        // ორმოცდახუთი; a running number led by a zero digit by digit ("№ 2024/0153" ... ნული ერთი
+        // ხუთი სამი).
         if (const size_t slash = rest.find('/'); a.words == "ნომერი" && slash != std::string_view::npos && slash >= 1 &&
                                                  slash <= 6 && rest.size() - slash >= 2 && rest.size() - slash <= 7 &&
                                                  common::all_ascii_digits(rest.substr(0, slash)) &&
                                                  common::all_ascii_digits(rest.substr(slash + 1))) {
+            const std::string_view running = rest.substr(slash + 1);
             const std::optional<std::string> first = graph_utils::cardinal(rest.substr(0, slash));
-            const std::optional<std::string> second = graph_utils::cardinal(rest.substr(slash + 1));
+            const std::optional<std::string> second =
+                running[0] == '0' ? digit_by_digit(running) : graph_utils::cardinal(running);
             if (first && second) {
                 readings.emplace_back(phrase_name(std::string(a.words) + " " + *first + " " + *second), 0);
                 continue;
@@ -431,10 +441,7 @@ void Dispatch::phrase() {
         // A policy's or a file's number of seven digits or more is said digit by digit: "№ 12345678"
         // ნომერი ერთი ორი სამი….
         if (n.accepted && a.words == "ნომერი" && rest.size() >= 7 && common::all_ascii_digits(rest)) {
-            words.clear();
-            for (size_t k = 0; k < rest.size(); ++k) {
-                words += (k > 0 ? " " : "") + *graph_utils::cardinal(rest.substr(k, 1));
-            }
+            words = digit_by_digit(rest);
         }
         if (n.accepted) {
             readings.emplace_back(phrase_name(std::string(a.words) + " " + words), n.weight);

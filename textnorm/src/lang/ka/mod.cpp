@@ -613,18 +613,20 @@ std::optional<std::pair<size_t, std::string>> time_taken(std::u32string_view cha
 // pace or a rating in stars, "★★★★☆" ხუთიდან ოთხი ვარსკვლავი, at `start`: its end and its words.
 std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
     const auto number = [](size_t value) { return *graph_utils::cardinal(std::to_string(value)); };
-    // An account's or a code's number of six digits or more after its word, digit by digit:
-    // "აბონენტის ნომერი: 1002345678" ერთი ნული ნული ორი ….
     static constexpr std::array<std::string_view, 10> DIGITS = {"ნული", "ერთი",  "ორი",   "სამი", "ოთხი",
                                                                 "ხუთი", "ექვსი", "შვიდი", "რვა",  "ცხრა"};
-    if (const std::optional<common::DigitWords> id = common::identifier_digits(
-            chars, start, {U"ნომერი:", U"ნომერი", U"კოდი:", U"კოდი", U"ანგარიში:", U"ანგარიში"}, DIGITS);
-        id && common::digit_run_end(chars, start) - start >= 6) {
-        return std::make_pair(id->end, id->words);
-    }
-    // So is a chemical's CAS number: "CAS 7647-14-5" შვიდი ექვსი ოთხი შვიდი, ერთი ოთხი, ხუთი.
+    // A chemical's CAS number: "CAS 7647-14-5" შვიდი ექვსი ოთხი შვიდი, ერთი ოთხი, ხუთი.
     if (const std::optional<common::DigitWords> cas = common::cas_number(chars, start, DIGITS)) {
         return std::make_pair(cas->end, cas->words);
+    }
+    // An account's or a code's number of six digits or more after its word, digit by digit:
+    // "აბონენტის ნომერი: 1002345678" ერთი ნული ნული ორი …; so is one in groups of seven digits
+    // or more ("შეკვეთის ნომერი 123-4567890").
+    if (const std::optional<common::DigitWords> id = common::identifier_digits(
+            chars, start, {U"ნომერი:", U"ნომერი", U"კოდი:", U"კოდი", U"ანგარიში:", U"ანგარიში"}, DIGITS);
+        id && (common::digit_run_end(chars, start) - start >= 6 ||
+               std::count_if(chars.begin() + start, chars.begin() + id->end, common::is_ascii_digit) >= 7)) {
+        return std::make_pair(id->end, id->words);
     }
     if (const std::optional<common::NumberPair> hm = common::hours_minutes(chars, start)) {
         return std::make_pair(hm->end, number(std::stoul(hm->first)) + " საათი " + number(std::stoul(hm->second)) +
@@ -1234,14 +1236,28 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
                  {U"ეი", U"ბი", U"სი", U"დი", U"ი", U"ეფ"});
          },
          [](std::u32string_view c) { return common::apertures(c, U',', U""); },
-         [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"უდრის"); }, dates_before_times,
-         streets_after_names, powers_of_ten, caret_powers,
+         [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"უდრის"); },
+         dates_before_times,
+         streets_after_names,
+         powers_of_ten,
+         caret_powers,
          [](std::u32string_view c) {
              return common::glue_spaced_ranges(c,
                                                {',', common::FallingRange::none, true, false, U",.:/", U"უდრის", U""});
          },
-         common::bracketed_count_apart, kilometre_posts, common::alternating_volts, common::year_for_open_dates,
-         [](std::u32string_view c) { return common::sign_between_measures(c, U"გამრავლებული"); }, match_minutes,
+         common::bracketed_count_apart,
+         kilometre_posts,
+         common::alternating_volts,
+         common::volt_tildes_dropped,
+         common::card_mask_blanks,
+         common::masked_digits_apart,
+         [](std::u32string_view c) {
+             return common::thousands_letter_before_words(
+                 c, U',', U"K", {U" მოწონება", U" ნახვა", U" გამომწერი", U" კომენტარი"}, U" ათასი");
+         },
+         common::year_for_open_dates,
+         [](std::u32string_view c) { return common::sign_between_measures(c, U"გამრავლებული"); },
+         match_minutes,
          [](std::u32string_view c) { return common::kelvins_as(c, U"კელვინი"); },
          [](std::u32string_view c) { return common::formula_number_apart(c, U",", false); },
          [](std::u32string_view c) { return common::plus_before_decimals_as(c, U',', U"პლუს"); }});

@@ -451,15 +451,22 @@ std::optional<std::u32string> international_numbers(std::u32string_view chars) {
         chars, U"국가번호 ", {U"영", U"일", U"이", U"삼", U"사", U"오", U"육", U"칠", U"팔", U"구"}, U" ");
 }
 
+// A count of likes, views or followers written short after its word in full ("조회수 3.4M" 삼백사십만).
+std::optional<std::u32string> short_counts(std::u32string_view chars) {
+    return common::short_counts_in_full(
+        chars, {U"좋아요", U"조회수", U"조회", U"팔로워", U"구독자", U"댓글", U"공유", U"리트윗"});
+}
+
 class Ko : public pipeline::Grammar {
   public:
     // A price per unit is said before its amount, a range of signed temperatures with 에서 ("−3~+5°"),
     // a floor over the building's floors as one of them ("4/9층" 구 층 중 사 층); a "K" after a
     // number is kelvin ("300 K").
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
-        return common::rewrite_in_turn(text, per_unit_prices(text),
-                                       {signed_degree_ranges, floors_of_building, match_minutes, kelvins,
-                                        formula_number_apart, international_numbers});
+        return common::rewrite_in_turn(
+            text, per_unit_prices(text),
+            {common::volt_tildes_dropped, signed_degree_ranges, floors_of_building, match_minutes, kelvins,
+             formula_number_apart, international_numbers, short_counts});
     }
     Ko()
         : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),

@@ -103,12 +103,12 @@ bool starts_with_at(std::u32string_view chars, size_t at, std::u32string_view pr
 }
 
 // Where a number with one capital written onto it ends when it stands at s beside a seat, gate,
-// row, runway, flat, platform or block word ("23A koltuk", "Pist 27L", "Daire 12A"), else 0: the
-// letter is no amper or litre.
+// row, runway, flat, platform, block or bus line word ("23A koltuk", "Pist 27L", "Daire 12A",
+// "12A numaralı otobüs"), else 0: the letter is no amper or litre.
 size_t seat_end(std::u32string_view chars, size_t s) {
-    static constexpr std::u32string_view WORDS[] = {U"koltuk", U"Koltuk", U"pist", U"Pist",  U"kapı",
-                                                    U"Kapı",   U"sıra",   U"Sıra", U"daire", U"Daire",
-                                                    U"peron",  U"Peron",  U"blok", U"Blok"};
+    static constexpr std::u32string_view WORDS[] = {
+        U"koltuk", U"Koltuk", U"pist", U"Pist", U"kapı",     U"Kapı",  U"sıra",  U"Sıra",    U"daire", U"Daire",
+        U"peron",  U"Peron",  U"blok", U"Blok", U"numaralı", U"hattı", U"Hattı", U"otobüsü", U"otobüs"};
     if (s > 0 && is_digit(chars[s - 1])) {
         return 0;
     }

@@ -782,10 +782,16 @@ std::optional<common::DigitWords> identifier(std::u32string_view chars, size_t p
         return cas;
     }
     const std::optional<common::DigitWords> id = common::identifier_digits(
-        chars, pos, {U"numarası", U"numarası:", U"numaranız", U"numaranız:", U"kodu:", U"kodunuz:"}, DIGITS);
-    // A telephone number starts with 0 or is grouped by blanks; the telephone reader has it.
-    return id && id->end - pos >= 6 && chars[pos] != '0' && id->end == common::digit_run_end(chars, pos) ? id
-                                                                                                         : std::nullopt;
+        chars, pos,
+        {U"numarası", U"numarası:", U"numaranız", U"numaranız:", U"kodu:", U"kodunuz:", U"no.", U"no:", U"No.", U"No:"},
+        DIGITS);
+    // A telephone number starts with 0 or is grouped by blanks or points; the telephone reader has
+    // it. An invoice's or a reference's groups joined by hyphens or slashes stay ("2024/0153").
+    const auto joined = [&](size_t end) {
+        return std::all_of(chars.begin() + pos, chars.begin() + end,
+                           [](char32_t c) { return common::is_ascii_digit(c) || c == '-' || c == '/'; });
+    };
+    return id && id->end - pos >= 6 && chars[pos] != '0' && joined(id->end) ? id : std::nullopt;
 }
 
 }  // namespace
@@ -1060,6 +1066,74 @@ std::optional<std::u32string> number_rows_apart(std::u32string_view chars) {
         out->append(chars.substr(copied));
     }
     return out;
+}
+
+namespace {
+
+// The end of a model's code at `at` whose dash parts its letters and digits from a number of
+// three digits or more, a capital or two after it ("i7-13700K"): the dash's place in `dash`,
+// `at` when none stands there.
+size_t model_code_end(std::u32string_view chars, size_t at, size_t & dash) {
+    size_t p = at;
+    while (p < chars.size() && p - at < 6 && common::is_ascii_letter(chars[p])) {
+        ++p;
+    }
+    const size_t digits_end = common::digit_run_end(chars, p);
+    if (p == at || digits_end == p || digits_end - p > 4 || common::char_at(chars, digits_end) != '-') {
+        return at;
+    }
+    const size_t number_end = common::digit_run_end(chars, digits_end + 1);
+    size_t end = number_end;
+    while (end < chars.size() && end - number_end < 2 && chars[end] >= 'A' && chars[end] <= 'Z') {
+        ++end;
+    }
+    if (number_end - digits_end - 1 < 3 || common::is_alphanumeric(common::char_at(chars, end)) ||
+        text::among(U"-.,", common::char_at(chars, end)) && common::is_alphanumeric(common::char_at(chars, end + 1))) {
+        return at;
+    }
+    dash = digits_end;
+    return end;
+}
+
+}  // namespace
+
+std::optional<std::u32string> spec_marks(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    const auto put = [&](size_t from, size_t to, std::u32string_view with) {
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, from - copied)).append(with);
+        copied = to;
+    };
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (chars[i] == '@' && i >= 2 && chars[i - 1] == ' ' && common::is_alphanumeric(chars[i - 2]) &&
+            common::char_at(chars, i + 1) == ' ' && common::is_ascii_digit(common::char_at(chars, i + 2))) {
+            put(i - 1, i + 1, U",");
+            continue;
+        }
+        if (!common::is_ascii_letter(chars[i]) ||
+            (i > 0 && (common::is_alphanumeric(chars[i - 1]) || chars[i - 1] == '-'))) {
+            continue;
+        }
+        size_t dash = i;
+        if (const size_t end = model_code_end(chars, i, dash); end > i) {
+            put(dash, dash + 1, U" ");
+            i = end - 1;
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+std::optional<std::u32string> thousands_before_count_word(std::u32string_view chars) {
+    return common::thousands_letter_before_words(
+        chars, U',', U"BK",
+        {U" beğeni", U" takipçi", U" görüntülenme", U" izlenme", U" abone", U" yorum", U" paylaşım", U" retweet"},
+        U" bin");
 }
 
 }  // namespace talvex_textnorm::lang::tr

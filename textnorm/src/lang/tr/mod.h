@@ -130,6 +130,17 @@ std::optional<std::u32string> formula_number_apart(std::u32string_view chars);
 // after its word ("CAS 64-17-5"); nothing when it holds none.
 std::optional<std::u32string> number_rows_apart(std::u32string_view chars);
 
+// The text with a blank for the dash of a model's code between its letters and digits and a
+// number of three digits or more ("DDR5-5600", "i7-13700K", "A320-200", read as their parts),
+// and a comma for a spaced "@" before a number in a spec sheet ("1080 @ 144 Hz"); nothing when
+// it holds none.
+std::optional<std::u32string> spec_marks(std::u32string_view chars);
+
+// The text with the "B" or "K" of a count of thousands written short before a word of likes,
+// followers or views as " bin" ("1,2B beğeni" as "1,2 bin beğeni", "12K takipçi"); nothing when
+// it holds none.
+std::optional<std::u32string> thousands_before_count_word(std::u32string_view chars);
+
 class Turkish : public pipeline::Grammar {
   public:
     Turkish();
@@ -167,9 +178,10 @@ class Turkish : public pipeline::Grammar {
              [](std::u32string_view c) { return common::apertures(c, U',', U""); },
              [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"eşittir"); },
              common::dashed_number_row, kilometre_posts, written_marks, common::alternating_volts,
-             common::year_for_open_dates,
+             common::volt_tildes_dropped, common::year_for_open_dates,
              [](std::u32string_view c) { return common::signed_degree_ranges_as(c, U"ile"); }, match_minutes,
-             formula_number_apart, number_rows_apart});
+             formula_number_apart, number_rows_apart, spec_marks, common::card_mask_blanks, common::masked_digits_apart,
+             thousands_before_count_word});
     }
 
   private:

@@ -61,6 +61,12 @@ std::optional<std::u32string> game_minutes(std::u32string_view chars) {
     return out;
 }
 
+// A count of likes, views or followers written short after its word in full ("点赞1.2k" 一千二百).
+std::optional<std::u32string> short_counts(std::u32string_view chars) {
+    return common::short_counts_in_full(
+        chars, {U"点赞", U"播放量", U"粉丝", U"阅读量", U"浏览量", U"观看量", U"转发量", U"评论数"});
+}
+
 class Zh : public pipeline::Grammar {
   public:
     explicit Zh(std::vector<std::unique_ptr<lattice::Classifier>> owned) : owned_(std::move(owned)) {
@@ -76,9 +82,9 @@ class Zh : public pipeline::Grammar {
     // temperatures is said with 到 ("-3~+5℃"), a game's minute mark 分钟 ("第90'"), a "K" after a
     // number 开尔文 ("300 K").
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
-        return common::rewrite_in_turn(
-            text, std::nullopt,
-            {floors_of_building, signed_degree_ranges, game_minutes, kelvins, international_numbers});
+        return common::rewrite_in_turn(text, std::nullopt,
+                                       {common::volt_tildes_dropped, floors_of_building, signed_degree_ranges,
+                                        game_minutes, kelvins, international_numbers, short_counts});
     }
     lattice::Shape shape() const override {
         return lattice::Shape::of(10);

@@ -48,18 +48,18 @@ std::string inflect(const std::string & words, Gender gender) {
 }
 
 // A number as a unit of `gender` counts it: a whole number agrees with the unit, grouped
-// thousands included; a decimal keeps its neuter words (ένα κόμμα πέντε κιλοβατώρες).
+// thousands included; a decimal keeps its neuter words (ένα κόμμα πέντε κιλοβατώρες) but for
+// a feminine unit's, whose fraction agrees (δύο κόμμα τρεις ίντσες).
 number::Words counted_number(std::string_view number, Gender gender) {
     if (const number::Words words = decimal::whole_number(number)) {
         return inflect(*words, gender);
     }
     // Grouped thousands before the decimal comma: 1 234,5 kWh, 1.234,5 kg.
     const size_t mark = number.rfind(',');
-    if (mark != std::string_view::npos && number.find_first_of(". ") < mark &&
-        common::only_ascii_digits(number.substr(mark + 1)) && decimal::grouped(number.substr(0, mark))) {
-        return decimal::decimal_unmodified(number);
-    }
-    return decimal::decimal_core(number);
+    const bool grouped = mark != std::string_view::npos && number.find_first_of(". ") < mark &&
+                         common::only_ascii_digits(number.substr(mark + 1)) && decimal::grouped(number.substr(0, mark));
+    const number::Words words = grouped ? decimal::decimal_unmodified(number) : decimal::decimal_core(number);
+    return words && gender == Gender::FEMININE ? number::feminine_fraction(*words) : words;
 }
 
 // A range of two whole or decimal numbers counted as a unit of `gender` counts them; `sign`

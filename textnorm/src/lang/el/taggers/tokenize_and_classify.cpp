@@ -436,11 +436,22 @@ number::Words order_number(std::u32string_view chars, size_t p, size_t e) {
     }
     const std::optional<common::DigitWords> id = common::identifier_digits(
         chars, p,
-        {U"αποστολής:", U"κράτησης:", U"κράτησης", U"παραγγελίας:", U"παρακολούθησης:", U"παρακολούθησης", U"πελάτη:",
-         U"συμβολαίου", U"συμβολαίου:", U"λογαριασμού", U"λογαριασμού:", U"ΑΦΜ", U"ΑΦΜ:", U"ΑΜΚΑ", U"ΑΜΚΑ:",
-         U"μικροτσίπ", U"μικροτσίπ:", U"Μικροτσίπ", U"Μικροτσίπ:"},
+        {U"αποστολής:", U"κράτησης:",   U"κράτησης",    U"παραγγελίας:", U"παρακολούθησης:", U"παρακολούθησης",
+         U"πελάτη:",    U"συμβολαίου",  U"συμβολαίου:", U"λογαριασμού",  U"λογαριασμού:",    U"ΑΦΜ",
+         U"ΑΦΜ:",       U"ΑΜΚΑ",        U"ΑΜΚΑ:",       U"μικροτσίπ",    U"μικροτσίπ:",      U"Μικροτσίπ",
+         U"Μικροτσίπ:", U"τιμολογίου:", U"αναφοράς:"},
         DIGITS);
-    return id && id->end == e && e - p >= 6 ? number::Words(id->words) : std::nullopt;
+    if (id && id->end == e && e - p >= 6) {
+        return id->words;
+    }
+    // After an invoice's, a reference's or an order's word with no colon only groups joined by
+    // hyphens or slashes are its number ("αριθμός τιμολογίου 2024/0153"); a sum is none.
+    const std::u32string_view span = chars.substr(p, e - p);
+    const std::optional<common::DigitWords> grouped =
+        span.find_first_of(U"-/") != std::u32string_view::npos
+            ? common::identifier_digits(chars, p, {U"τιμολογίου", U"αναφοράς", U"παραγγελίας"}, DIGITS)
+            : std::nullopt;
+    return grouped && grouped->end == e && e - p >= 6 ? number::Words(grouped->words) : std::nullopt;
 }
 
 // Whether the word before the number at p makes a day and a month with a slash a date ("στις
@@ -989,12 +1000,16 @@ number::Words mixed_count(number::Words words, std::u32string_view chars, size_t
 }
 
 // A grouped whole number `span` read as `words` agrees with the plural noun after it:
-// "12.345 ψήφοι" ends in τριακόσιες σαράντα πέντε.
+// "12.345 ψήφοι" ends in τριακόσιες σαράντα πέντε; a decimal's fraction agrees with a feminine
+// noun ("2,3 μονάδες" δύο κόμμα τρεις).
 number::Words grouped_count(number::Words words, std::string_view span, std::u32string_view chars, size_t end) {
     if (words && span.find(',') == std::string_view::npos) {
         if (number::Words counted = counting_plural(*words, chars, end)) {
             return counted;
         }
+    }
+    if (words && span.find(',') != std::string_view::npos && plural_is_masculine(chars, end) == false) {
+        return number::feminine_fraction(*words);
     }
     return words;
 }
@@ -1365,8 +1380,14 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
         }
         const std::string & S = span.text;
         const bool national_phone = digit_start && !span.has_colon && !span.has_hyphen && S.size() >= 10;
+        // Groups of digits joined by hyphens or slashes may be an order's or an invoice's number
+        // ("2024/0153"), which its word before tells.
+        const bool joined_groups =
+            digit_start && std::all_of(S.begin(), S.end(), [](char ch) {
+                return common::is_ascii_digit(static_cast<unsigned char>(ch)) || ch == '-' || ch == '/';
+            });
         if ((digit_start && span.has_hyphen && common::cas_number(chars, s, {})) ||
-            (digit_start && e == s + 3 && span.blanks == 1)) {
+            (digit_start && e == s + 3 && span.blanks == 1) || (joined_groups && span.has_non_digit)) {
             push_words(out, e, 1.05, ORDER_NUMBER, order_number(chars, s, e));
         }
         if (digit_start && !span.has_non_digit) {

@@ -114,7 +114,9 @@ public:
     // The step after the first number: "/" or "分の", then the second number.
     void body(const std::optional<Whole> & whole, const Num & first) {
         const size_t e = first.end();
-        if (char_at(chars_, e) == '/') {
+        // No denominator starts with a zero: "2024/0153" is an invoice's number.
+        const bool zero_led = char_at(chars_, e + 1) == '0' && is_ascii_digit(char_at(chars_, e + 2));
+        if (char_at(chars_, e) == '/' && !zero_led) {
             num(chars_, e + 1, [&](const Num & second) { emit(whole, true, first, second); });
         }
         if (cardinal::starts_with(chars_, e, U"分の")) {
@@ -131,6 +133,13 @@ private:
                (char_at(chars_, at) == 'R' && is_ascii_digit(char_at(chars_, at + 1)));
     }
 
+    // Whether a unit of frequency follows at e, after at most one space: two mains
+    // frequencies over a slash ("50/60Hz").
+    bool frequency_at(size_t e) const {
+        const size_t at = char_at(chars_, e) == ' ' ? e + 1 : e;
+        return cardinal::starts_with(chars_, at, U"Hz") || cardinal::starts_with(chars_, at, U"ヘルツ");
+    }
+
     // "24/7", round the clock: 二十四時間週七日.
     bool round_the_clock(const Num & first, const Num & second) const {
         return !first.decimal && !second.decimal && !first.root && !second.root &&
@@ -144,10 +153,12 @@ private:
                common::pressure_slash(text::encode_utf8(chars_.substr(first.start, second.end() - first.start))) > 0;
     }
 
-    // A blood pressure or a tyre reads its two numbers in order with の ("120/80mmHg" 百二十の八十).
+    // A blood pressure or a tyre reads its two numbers in order with の ("120/80mmHg" 百二十の八十),
+    // two frequencies with a pause ("50/60Hz" 五十・六十ヘルツ).
     void emit(const std::optional<Whole> & whole, bool slash, const Num & first, const Num & second) {
-        const bool pressure =
-            slash && !whole && !negative_ && (pressure_at(second.end()) || pressure_after_word(first, second));
+        const bool frequencies = slash && !whole && !negative_ && frequency_at(second.end());
+        const bool pressure = frequencies || (slash && !whole && !negative_ &&
+                                              (pressure_at(second.end()) || pressure_after_word(first, second)));
         const bool over = slash && !pressure;
         if (over && !whole && !negative_ && round_the_clock(first, second)) {
             sink_.push(second.end(), fraction_.weight, 0,
@@ -170,9 +181,10 @@ private:
             }
             out += over ? "numerator: \"" : "denominator: \"";
             first.write(chars_, out);
-            out += over       ? "\" denominator: \""
-                   : pressure ? "\" morphosyntactic_features: \"の\" numerator: \""
-                              : "\" morphosyntactic_features: \"分の\" numerator: \"";
+            out += over          ? "\" denominator: \""
+                   : frequencies ? "\" morphosyntactic_features: \"・\" numerator: \""
+                   : pressure    ? "\" morphosyntactic_features: \"の\" numerator: \""
+                                 : "\" morphosyntactic_features: \"分の\" numerator: \"";
             second.write(chars_, out);
             out += "\" }";
         });

@@ -17,12 +17,13 @@ using cardinal::char_at;
 using cardinal::digit_run_end;
 using cardinal::is_ascii_digit;
 
-// Whether N digit runs joined by single hyphens stand from `at`, with no digit or further
-// group after them; `ends` takes the runs' ends.
-template <size_t N> bool groups(std::u32string_view chars, size_t at, std::array<size_t, N> & ends) {
+// Whether N digit runs joined by single hyphens (or one of `marks`) stand from `at`, with no
+// digit or further group after them; `ends` takes the runs' ends.
+template <size_t N>
+bool groups(std::u32string_view chars, size_t at, std::array<size_t, N> & ends, std::u32string_view marks = U"-") {
     for (size_t g = 0; g < N; ++g) {
         if (g > 0) {
-            if (char_at(chars, at) != '-') {
+            if (!text::among(marks, char_at(chars, at))) {
                 return false;
             }
             ++at;
@@ -34,7 +35,8 @@ template <size_t N> bool groups(std::u32string_view chars, size_t at, std::array
         ends[g] = end;
         at = end;
     }
-    return !is_ascii_digit(char_at(chars, at)) && !(char_at(chars, at) == '-' && is_ascii_digit(char_at(chars, at + 1)));
+    return !is_ascii_digit(char_at(chars, at)) &&
+           !(text::among(marks, char_at(chars, at)) && is_ascii_digit(char_at(chars, at + 1)));
 }
 
 // The groups from `start`, digit by digit, with の between them.
@@ -110,7 +112,11 @@ template <class S> void run(std::u32string_view chars, size_t p, int64_t weight,
     // So are a card's last four digits after 末尾 or 下4桁: "カード末尾1234" カード末尾一二三四.
     const bool last_four = run_end - p == 4 && ((word_end >= 2 && chars.substr(word_end - 2, 2) == U"末尾") ||
                                                 (word_end >= 3 && chars.substr(word_end - 3, 3) == U"下4桁"));
-    if ((run_end - p >= (account ? 7 : 8) && after_number_word(chars, p)) || last_four) {
+    // And the digits after a card's mask: "****1234", "**** 1234" 一二三四.
+    const size_t mask_end = p > 0 && text::among(U" -", chars[p - 1]) ? p - 1 : p;
+    const bool masked = run_end - p >= 2 && run_end - p <= 6 && mask_end >= 2 &&
+                        text::among(U"*•", chars[mask_end - 1]) && text::among(U"*•", chars[mask_end - 2]);
+    if ((run_end - p >= (account ? 7 : 8) && after_number_word(chars, p)) || last_four || masked) {
         sink.push(run_end, weight - 1, 0, [&](std::string & out) {
             out += "name: \"";
             decimal::digit_words(chars.substr(p, run_end - p), out);
@@ -127,10 +133,20 @@ template <class S> void run(std::u32string_view chars, size_t p, int64_t weight,
             out += '"';
         });
     }
-    // Three groups joined by hyphens after 番号, digit by digit with の between them:
+    // Three groups joined by hyphens or slashes after 番号, digit by digit with の between them:
     // "お問い合わせ番号 1234-5678-9012" 一二三四の五六七八の九零一二.
-    if (std::array<size_t, 3> ends{}; run_end > p && after_number_word(chars, p) && groups(chars, p, ends)) {
+    if (std::array<size_t, 3> ends{}; run_end > p && after_number_word(chars, p) && groups(chars, p, ends, U"-/")) {
         sink.push(ends[2], weight - 1, 0, [&](std::string & out) {
+            out += "name: \"";
+            write(chars, p, ends, out);
+            out += '"';
+        });
+    }
+    // So are two such groups of seven digits or more: "注文番号 123-4567890" 一二三の四五六七八九零,
+    // "請求書番号 2024/0153" 二零二四の零一五三.
+    if (std::array<size_t, 2> ends{};
+        run_end > p && after_number_word(chars, p) && groups(chars, p, ends, U"-/") && ends[1] - p - 1 >= 7) {
+        sink.push(ends[1], weight - 1, 0, [&](std::string & out) {
             out += "name: \"";
             write(chars, p, ends, out);
             out += '"';

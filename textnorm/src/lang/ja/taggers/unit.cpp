@@ -132,9 +132,28 @@ template <class S> void run(std::u32string_view chars, size_t p, int64_t weight,
 
 template <class S> void currency(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
     static constexpr std::pair<std::u32string_view, std::string_view> CURRENCIES[] = {
-        {U"¥", "円"},     {U"￥", "円"},      {U"$", "ドル"},       {U"€", "ユーロ"}, {U"£", "ポンド"},
-        {U"₩", "ウォン"}, {U"US$", "米ドル"}, {U"HK$", "香港ドル"}, {U"₹", "ルピー"}, {U"₽", "ルーブル"},
-        {U"₺", "リラ"},   {U"₫", "ドン"},     {U"฿", "バーツ"},     {U"₱", "ペソ"},
+        {U"¥", "円"},
+        {U"￥", "円"},
+        {U"$", "ドル"},
+        {U"€", "ユーロ"},
+        {U"£", "ポンド"},
+        {U"₩", "ウォン"},
+        {U"US$", "米ドル"},
+        {U"HK$", "香港ドル"},
+        {U"₹", "ルピー"},
+        {U"₽", "ルーブル"},
+        {U"₺", "リラ"},
+        {U"₫", "ドン"},
+        {U"฿", "バーツ"},
+        {U"₱", "ペソ"},
+        // A currency's code before its amount on an invoice or a statement ("USD 99.90").
+        {U"USD ", "米ドル"},
+        {U"EUR ", "ユーロ"},
+        {U"JPY ", "円"},
+        {U"GBP ", "ポンド"},
+        {U"CNY ", "人民元"},
+        {U"KRW ", "ウォン"},
+        {U"CHF ", "スイスフラン"},
     };
     // A loss puts its sign before the currency ("-¥1,200" マイナス千二百円).
     const bool negative = cardinal::is_sign_dash(chars, p);
@@ -144,7 +163,8 @@ template <class S> void currency(std::u32string_view chars, size_t p, int64_t we
                                       return cardinal::starts_with(chars, sign_end, r.first);
                                   });
     const size_t d = row == std::end(CURRENCIES) ? p : sign_end + row->first.size();
-    if (row == std::end(CURRENCIES) || !cardinal::is_ascii_digit(cardinal::char_at(chars, d))) {
+    const bool in_word = sign_end > 0 && common::is_ascii_letter(chars[sign_end - 1]);
+    if (row == std::end(CURRENCIES) || !cardinal::is_ascii_digit(cardinal::char_at(chars, d)) || in_word) {
         return;
     }
     const size_t grouped = common::grouped_number_end(chars, d, ',');

@@ -138,14 +138,21 @@ bool after_number_word(Chars chars, size_t p) {
     return b >= 2 && chars.substr(b - 2, 2) == U"번호";
 }
 
-// The end of two or more groups of ASCII digits joined by single hyphens at `p`, six digits or
-// more ("1234-5678-90"; "3-5" may be a range), no ASCII letter or digit nor a hyphen after them;
-// `p` when none stand there.
+// Whether a card's mask of two stars or bullets or more, then a blank, a hyphen or none, stands
+// right before `p` ("****1234", "•••• 1234", "****-1234").
+bool after_card_mask(Chars chars, size_t p) {
+    const size_t mask_end = p > 0 && text::among(U" -", chars[p - 1]) ? p - 1 : p;
+    return mask_end >= 2 && text::among(U"*•", chars[mask_end - 1]) && text::among(U"*•", chars[mask_end - 2]);
+}
+
+// The end of two or more groups of ASCII digits joined by single hyphens or slashes at `p`, six
+// digits or more ("1234-5678-90", "2024/0153"; "3-5" may be a range), no ASCII letter or digit
+// nor a hyphen after them; `p` when none stand there.
 size_t hyphened_groups_end(Chars chars, size_t p) {
     size_t end = digit_run_end(chars, p);
     size_t digits = end - p;
     size_t groups = 1;
-    while (end > p && char_at(chars, end) == '-' && is_ascii_digit(char_at(chars, end + 1))) {
+    while (end > p && text::among(U"-/", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1))) {
         const size_t group = end + 1;
         end = digit_run_end(chars, group);
         digits += end - group;
@@ -458,8 +465,18 @@ void tag(Chars chars, size_t start, SpanCallback report) {
             out += "\" }";
         });
     }
-    // Groups of digits joined by hyphens after 번호 are a code, each group digit by digit:
-    // "고객번호 1234-5678-90" 일이삼사 오육칠팔 구영.
+    // The last digits of a masked card's number, digit by digit: "****1234", "**** 1234" 일이삼사.
+    if (const size_t run = digit_run_end(chars, start); n == start && run - start >= 2 && run - start <= 6 &&
+                                                        after_card_mask(chars, start) &&
+                                                        !common::is_alphanumeric(char_at(chars, run))) {
+        report(run, -1, false, [&](std::string & out) {
+            out += "cardinal { integer: \"";
+            decimal::push_digit_syllables(chars, start, run, out);
+            out += "\" }";
+        });
+    }
+    // Groups of digits joined by hyphens or slashes after 번호 are a code, each group digit by
+    // digit: "고객번호 1234-5678-90" 일이삼사 오육칠팔 구영.
     if (const size_t end = n == start && after_number_word(chars, start) ? hyphened_groups_end(chars, start) : start;
         end > start) {
         report(end, -1, false, [&](std::string & out) {

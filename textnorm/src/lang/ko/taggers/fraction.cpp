@@ -111,7 +111,9 @@ Spans graph(Chars chars, size_t start) {
         std::vector<std::pair<std::string, size_t>> fractions;
         for (const auto & [piece, s] : starts) {
             for (const TaggedSpan & a : numeral(chars, s)) {
-                if (char_at(chars, a.end) != '/') {
+                // No denominator starts with a zero: "2024/0153" is an invoice's number.
+                if (char_at(chars, a.end) != '/' ||
+                    (char_at(chars, a.end + 1) == '0' && is_ascii_digit(char_at(chars, a.end + 2)))) {
                     continue;
                 }
                 for (const TaggedSpan & b : numeral(chars, a.end + 1)) {
@@ -121,6 +123,8 @@ Spans graph(Chars chars, size_t start) {
                     const size_t after = skip_space(chars, b.end);
                     const bool tyre = a.end == s + 3 && b.end == a.end + 3 && char_at(chars, after) == 'R' &&
                                       is_ascii_digit(char_at(chars, after + 1));
+                    // So do two mains frequencies: "50/60Hz" 오십 육십 헤르츠.
+                    const bool frequencies = starts_with(chars, after, U"Hz");
                     const bool pressure = starts_with(chars, after, U"mmHg") ||
                                           (common::word_shortly_before(chars, s, U"혈압", 3) &&
                                            common::pressure_slash(text::encode_utf8(chars.substr(s, b.end - s))) > 0);
@@ -133,9 +137,10 @@ Spans graph(Chars chars, size_t start) {
                                       std::all_of(top.begin(), top.end(), common::is_ascii_digit) &&
                                       std::all_of(bottom.begin(), bottom.end(), common::is_ascii_digit) &&
                                       (top.size() > bottom.size() || (top.size() == bottom.size() && top > bottom));
-                    if (piece.empty() && (tyre || pressure || rent)) {
+                    if (piece.empty() && (tyre || frequencies || pressure || rent)) {
                         fractions.push_back({quoted("denominator", a.text) + " morphosyntactic_features: \"" +
-                                                 (tyre ? "pair" : "에") + "\" " + quoted("numerator", b.text),
+                                                 (tyre || frequencies ? "pair" : "에") + "\" " +
+                                                 quoted("numerator", b.text),
                                              b.end});
                         continue;
                     }

@@ -366,7 +366,10 @@ void tag(Chars chars, size_t start, SpanCallback report) {
             report(start + 1, 0, false, graph_utils::cross("name: \"대\""));
         } else if (house) {
             report(start + 1, 0, false, graph_utils::cross("name: \"다시\""));
-        } else if (less(chars, a, start, start + 1, d) || season || times) {
+        } else if (season) {
+            // A season's two years are said one after the other ("2023-24 시즌" 이천이십삼 이십사 시즌).
+            report(start + 1, 0, false, graph_utils::cross("name: \" \""));
+        } else if (less(chars, a, start, start + 1, d) || times) {
             report(start + 1, 0, false, writer);
         } else if (start - a <= 2 && d - start - 1 <= 2) {
             report(start + 1, 0, false, graph_utils::cross("name: \"대\""));

@@ -349,6 +349,30 @@ bool in_ordinal_list(Chars chars, size_t at) {
     return k < at - 1 && k > 0 && chars[k - 1] == U'第';
 }
 
+// The end of an account's number in groups of three or four digits split by single blanks from
+// `at`, the last of one to four, eight digits or more in all ("6222 0212 3456 7890 123"); `at`
+// when none stands there.
+size_t blank_grouped_end(Chars chars, size_t at) {
+    const size_t first = digit_run_end(chars, at);
+    if (first - at < 3 || first - at > 4) {
+        return at;
+    }
+    size_t end = first;
+    size_t digits = first - at;
+    for (bool last = false;
+         !last && separator_at(chars, end, U' ') && is_ascii_digit(common::char_at(chars, end + 1));) {
+        const size_t group = digit_run_end(chars, end + 1);
+        const size_t size = group - end - 1;
+        if (size > 4) {
+            break;
+        }
+        last = size < 3;
+        digits += size;
+        end = group;
+    }
+    return digits >= 8 && !common::is_alphanumeric(common::char_at(chars, end)) ? end : at;
+}
+
 bool mobile_prefix_at(Chars chars, size_t at) {
     return chars[at] == U'1' && at + 1 < chars.size() && chars[at + 1] >= U'3' && chars[at + 1] <= U'9';
 }
@@ -363,6 +387,12 @@ size_t digit_string_end(Chars chars, size_t at) {
     // A generation by the decade of its birth: 90后, 00后, 85后.
     if (run - at == 2 && run < chars.size() && chars[run] == U'后' && (chars[at + 1] == U'0' || chars[at + 1] == U'5') &&
         (at == 0 || !is_ascii_digit(chars[at - 1]))) {
+        return run;
+    }
+    // The last digits of a masked card's number: "****1234", "尾号 **** 1234".
+    const size_t mask_end = at > 0 && text::among(U" -", chars[at - 1]) ? at - 1 : at;
+    if (run - at >= 2 && run - at <= 6 && mask_end >= 2 && text::among(U"*•", chars[mask_end - 1]) &&
+        text::among(U"*•", chars[mask_end - 2])) {
         return run;
     }
     // A code after capital letters: a flight or a model ("CA1234").
@@ -418,8 +448,17 @@ size_t digit_string_end(Chars chars, size_t at) {
             return run;
         }
     }
+    if (const size_t end = after_code_word(chars, at) ? blank_grouped_end(chars, at) : at; end > run) {
+        return end;
+    }
     if (run - at >= 3 && !decimal && after_code_word(chars, at)) {
-        return run;
+        // An order's or a waybill's two groups of seven digits or more: "订单号 123-4567890",
+        // also over a slash before a zero, which no denominator starts with ("发票号 2024/0153").
+        const char32_t mark = common::char_at(chars, run);
+        const bool parted = mark == U'-' || (mark == U'/' && common::char_at(chars, run + 1) == U'0');
+        const size_t second = parted ? digit_run_end(chars, run + 1) : run;
+        const bool two_groups = second > run + 1 && second - at - 1 >= 7 && !separator_at(chars, second, mark);
+        return two_groups ? second : run;
     }
     // A room's number of three or four digits: "1203室", "502房".
     if (run - at >= 3 && run - at <= 4 && !decimal && run < chars.size() && text::among(U"室房", chars[run])) {

@@ -145,6 +145,14 @@ std::optional<Pressure> pressure(Chars chars, size_t s, size_t slash) {
     return std::nullopt;
 }
 
+// The end of "Hz" after at most one blank at `at` past two mains frequencies over a slash
+// ("50/60Hz"), or `at` when none follows.
+size_t hertz_end(Chars chars, size_t at) {
+    const size_t unit = common::char_at(chars, at) == U' ' ? at + 1 : at;
+    return starts_with(chars, unit, U"Hz") && !common::is_alphanumeric(common::char_at(chars, unit + 2)) ? unit + 2
+                                                                                                         : at;
+}
+
 // A quarter over its year ("Q1/2026" 二零二六年第一季度).
 void quarter(Chars chars, size_t p, Sink & sink) {
     if (p + 7 > chars.size() || chars[p] != U'Q' || (p > 0 && common::is_ascii_letter(chars[p - 1])) ||
@@ -287,6 +295,18 @@ void spans(Chars chars, size_t p, Sink & sink) {
                     t.append(common::TOKEN_BREAK);
                     field(t, "name", "毫米汞柱");
                 }
+            });
+        } else if (const size_t second = chars[r] == U'/' && signs == 0 ? digit_run_end(chars, r + 1) : r;
+                   second > r + 1 && hertz_end(chars, second) > second) {
+            // Two mains frequencies read in order ("50/60Hz" 五十、六十赫兹).
+            sink.offer(hertz_end(chars, second), -3000000, [&](std::string & t) {
+                cardinal::write_tag(chars, s, r, t);
+                t.append(common::TOKEN_BREAK);
+                field(t, "name", "、");
+                t.append(common::TOKEN_BREAK);
+                cardinal::write_tag(chars, r + 1, second, t);
+                t.append(common::TOKEN_BREAK);
+                field(t, "name", "赫兹");
             });
         } else if (chars[r] == U'/' && signs == 0 && year_month(chars, s, r)) {
             // "2027/08" on a label: a year and its month (二零二七年八月).

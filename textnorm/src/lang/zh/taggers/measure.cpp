@@ -887,10 +887,14 @@ void spans(Chars chars, size_t p, Sink & sink) {
                 const size_t u = unit_start(chars, x);
                 for (const text::PrefixMatch & m : all_units().prefix_matches(chars, u)) {
                     // A unit after a blank is a word of its own: "3 LG" holds no litre.
-                    // A capital alone before a room's or a building's counter is a letter: "12A室" has no ampere.
+                    // A capital alone before a room's, a building's or a bus line's counter is a letter:
+                    // "12A室", "12A路" have no ampere.
                     const bool lettered = m.end == u + 1 && chars[u] >= U'A' && chars[u] <= U'Z' &&
-                                          text::among(U"号室栋座楼层排", common::char_at(chars, m.end));
-                    if (lettered || m.end == x ||
+                                          text::among(U"号室栋座楼层排路", common::char_at(chars, m.end));
+                    // Nor has a word that runs on past a unit's letters: "VO2max" holds no metre.
+                    const bool word = common::is_ascii_letter(common::char_at(chars, m.end)) &&
+                                      common::is_ascii_letter(common::char_at(chars, m.end + 1));
+                    if (lettered || word || m.end == x ||
                         (u > x && m.end < chars.size() && common::is_ascii_letter(chars[m.end])) ||
                         match_up(chars, u, m.end) || (m.end == u + 1 && chars[u] == U'L' && after_runway(chars, q))) {
                         continue;

@@ -347,9 +347,16 @@ void symbol_led(Chars chars, size_t p, Sink & sink) {
             }
             Node node;
             node.currency = m.row->value;
-            const int index = add(nodes, parent, node, m.end);
+            // A code of three capitals takes a blank before its amount ("USD 99.90").
+            const bool code = m.end == at + 3 && std::all_of(chars.begin() + at, chars.begin() + m.end,
+                                                             [](char32_t c) { return c >= U'A' && c <= U'Z'; });
+            const size_t end =
+                code && common::char_at(chars, m.end) == U' ' && is_ascii_digit(common::char_at(chars, m.end + 1))
+                    ? m.end + 1
+                    : m.end;
+            const int index = add(nodes, parent, node, end);
             found.push_back(index);
-            work.push_back({m.end, index});
+            work.push_back({end, index});
         }
     }
     for (const int index : found) {
