@@ -13004,4 +13004,29 @@ std::optional<std::u32string> units_after_per_named(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<MemoryModuleCode> memory_module_code(std::string_view text) {
+    size_t type_end = 0;
+    while (type_end < text.size() && text[type_end] >= 'A' && text[type_end] <= 'Z') {
+        ++type_end;
+    }
+    const std::string_view type = text.substr(0, type_end);
+    if (type.size() < 3 || type.substr(type.size() - 3) != "DDR" || type_end >= text.size() ||
+        !is_ascii_digit(static_cast<unsigned char>(text[type_end]))) {
+        return std::nullopt;
+    }
+    const size_t suffix_start = type_end + 1;
+    size_t dash = suffix_start;
+    if (dash < text.size() && text[dash] >= 'A' && text[dash] <= 'Z') {
+        ++dash;
+    }
+    if (dash >= text.size() || text[dash] != '-') {
+        return std::nullopt;
+    }
+    const std::string_view speed = text.substr(dash + 1);
+    if (speed.size() < 3 || speed.size() > 5 || speed[0] == '0' || !all_ascii_digits(speed)) {
+        return std::nullopt;
+    }
+    return MemoryModuleCode{type, text.substr(type_end, 1), text.substr(suffix_start, dash - suffix_start), speed};
+}
+
 }  // namespace talvex_textnorm::lang::common

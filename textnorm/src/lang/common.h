@@ -4316,4 +4316,15 @@ std::optional<std::u32string> plus_before_decimals_as(std::u32string_view chars,
 std::optional<std::u32string> units_after_per_named(std::u32string_view chars,
                                                     std::optional<std::string> (*name)(std::string_view symbol));
 
+// A memory module's type and speed, "DDR5-5600", "LPDDR5X-8533", "GDDR6-14000": capitals ending
+// in DDR, one digit of its generation, at most one capital after it, a hyphen and a speed of
+// three to five digits not led by 0; the whole text.
+struct MemoryModuleCode {
+    std::string_view type;        // "LPDDR"
+    std::string_view generation;  // "5"
+    std::string_view suffix;      // "X" or empty
+    std::string_view speed;       // "8533"
+};
+std::optional<MemoryModuleCode> memory_module_code(std::string_view text);
+
 }  // namespace talvex_textnorm::lang::common

@@ -279,7 +279,7 @@ bool number_eligible(std::string_view span, char32_t first, const Flags & flags)
     if (first == 'v' || first == 'V') {
         return true;
     }
-    if (numeric::letters_and_number(span) || numeric::zone_offset(span)) {
+    if (numeric::letters_and_number(span) || numeric::zone_offset(span) || common::memory_module_code(span)) {
         return true;
     }
     return serial_possible(span);
@@ -1114,9 +1114,11 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
             return;
         }
         if ((is_white(ch) || ch == 0xA0) && f.single_word) {
-            const bool go_on = money_start(first) || is_vulgar(first) || text::among(U"(+≈<>≥≤≠", first) ||
-                               (ch == ' ' && lexical::multiword_prefixes().count(
-                                                 std::string_view(span).substr(0, span.size() - 1)) != 0);
+            const bool go_on =
+                money_start(first) || is_vulgar(first) || text::among(U"(+≈<>≥≤≠", first) ||
+                (ch == ' ' &&
+                 (lexical::multiword_prefixes().count(std::string_view(span).substr(0, span.size() - 1)) != 0 ||
+                  readings::century_span(std::string_view(span).substr(0, span.size() - 1))));
             if (!go_on) {
                 return;
             }

@@ -27,6 +27,19 @@ void add(std::vector<Reading> & out, std::string_view before, const std::optiona
     }
 }
 
+// A century in Roman or Arabic numerals, "XIX" or "19", as an ordinal and its number; none past
+// the thirtieth.
+std::optional<std::pair<std::string, unsigned>> century_ordinal(std::string_view numeral) {
+    if (!numeral.empty() && numeral.size() <= 2 && common::all_ascii_digits(numeral)) {
+        const unsigned value = static_cast<unsigned>(std::stoul(std::string(numeral)));
+        const std::optional<std::string> words = value <= 30 ? ordinal::ordinal(numeral, MASCULINE) : std::nullopt;
+        return words ? std::optional<std::pair<std::string, unsigned>>({*words, value}) : std::nullopt;
+    }
+    const unsigned value = lexical::roman_number(numeral);
+    const std::optional<std::string> words = value > 0 ? lexical::roman(numeral, MASCULINE) : std::nullopt;
+    return words ? std::optional<std::pair<std::string, unsigned>>({*words, value}) : std::nullopt;
+}
+
 // 1 to 12 ASCII digits that graph_utils::cardinal reads.
 bool lazy_count(std::string_view digits) {
     return !digits.empty() && digits.size() <= 12 && common::all_ascii_digits(digits) &&
@@ -293,6 +306,10 @@ std::vector<Reading> roman(std::string_view span) {
     if (measure::before_suffix(span, "в.", before)) {
         add(out, "", lexical::roman(before, MASCULINE), " век", 0);
     }
+    // «XVIII–XIX в.» осемнадесети–деветнадесети век.
+    if (measure::before_suffix(span, "в.", before) || measure::before_suffix(span, "век", before)) {
+        add(out, "", century_span(before), " век", 0);
+    }
     // "I тримесечие": a part of the year, първо тримесечие.
     for (std::string_view part : {std::string_view("тримесечие"), std::string_view("полугодие")}) {
         if (measure::before_suffix(span, part, before)) {
@@ -300,6 +317,24 @@ std::vector<Reading> roman(std::string_view span) {
         }
     }
     return out;
+}
+
+std::optional<std::string> century_span(std::string_view text) {
+    size_t dash = text.find('-');
+    size_t width = 1;
+    if (dash == std::string_view::npos) {
+        dash = text.find("\u2013");
+        width = 3;
+    }
+    if (dash == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view first = text.substr(0, dash), second = text.substr(dash + width);
+    const auto a = century_ordinal(first), b = century_ordinal(second);
+    if (!a || !b || a->second >= b->second || common::is_ascii_digit(first[0]) != common::is_ascii_digit(second[0])) {
+        return std::nullopt;
+    }
+    return a->first + "\u2013" + b->first;
 }
 
 std::vector<Reading> century(std::string_view span) {
@@ -333,6 +368,10 @@ std::vector<Reading> century(std::string_view span) {
         if (!digits.empty() && digits.size() <= 2 && common::all_ascii_digits(digits) &&
             std::stoul(std::string(digits)) <= 30) {
             add(out, "", ordinal::ordinal(digits, MASCULINE), std::string(spoken), 0);
+        }
+        // «18–19 в.» осемнадесети–деветнадесети век.
+        if (spoken == " век") {
+            add(out, "", century_span(digits), std::string(spoken), 0);
         }
     }
     return out;

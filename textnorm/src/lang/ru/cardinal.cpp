@@ -542,6 +542,10 @@ std::optional<Reading> recognize(std::string_view text) {
         serial.serial = 9;
         serial.weight = 11000000;
         offer(best, serial);
+    } else if (common::memory_module_code(text)) {
+        serial.serial = 11;
+        serial.weight = 11000000;
+        offer(best, serial);
     } else if (letters_then_two_digits(text)) {
         serial.serial = 0;
         serial.weight = 11000000;
@@ -628,6 +632,14 @@ std::string serial_words(std::string_view text, int kind) {
             from = dash + 1;
         }
         return out;
+    }
+    if (kind == 11) {
+        // «DDR5-5600» ди ди ар пять пять тысяч шестьсот: the speed is one number.
+        const common::MemoryModuleCode code = *common::memory_module_code(text);
+        append_serial_segment(out, code.type, false);
+        append_serial_segment(out, code.generation, true);
+        append_serial_segment(out, code.suffix, false);
+        return out + " " + number::cardinal(std::stoull(std::string(code.speed)));
     }
     if (kind == 4) {
         const std::optional<Size> size = dimensions(text);

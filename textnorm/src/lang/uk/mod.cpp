@@ -1482,25 +1482,56 @@ bool first_year_of_span(std::u32string_view chars, size_t start, size_t end) {
     return second_end == second + 4 && common::starts_with(chars, second_end, U" р");
 }
 
-// A season's or a school year's two years parted by a slash after its noun, as slash_pair finds
-// them, in the genitive with "років" after them unless a word of a year follows: «сезон 2023/24»
-// дві тисячі двадцять третього — двадцять четвертого років.
+// The form of the ordinal years that a year's noun or the adjective of a school, academic or
+// financial year takes when it follows them at `end`: «2023/24 навчальному році» locative.
+std::optional<ordinal::Form> form_before_year_word(std::u32string_view chars, size_t end) {
+    static constexpr std::array<std::u32string_view, 4> ADJECTIVES = {U"навчальн", U"академічн", U"фінансов",
+                                                                      U"шкільн"};
+    const std::u32string_view word = common::word_after(chars, end);
+    const bool adjective =
+        std::any_of(ADJECTIVES.begin(), ADJECTIVES.end(),
+                    [word](std::u32string_view stem) { return common::starts_with(word, 0, stem); }) &&
+        common::starts_with(common::word_after(chars, end + 1 + word.size()), 0, U"р");
+    const auto ends = [word](std::u32string_view ending) {
+        return word.size() >= ending.size() && word.substr(word.size() - ending.size()) == ending;
+    };
+    if (word == U"рік" || (adjective && (ends(U"ий") || ends(U"ій")))) {
+        return ordinal::MASCULINE;
+    }
+    if (word == U"року" || (adjective && ends(U"ого"))) {
+        return ordinal::GENITIVE;
+    }
+    if (word == U"році" || (adjective && ends(U"ому"))) {
+        return ordinal::LOCATIVE;
+    }
+    if (word == U"роком" || (adjective && ends(U"им"))) {
+        return ordinal::INSTRUMENTAL;
+    }
+    return std::nullopt;
+}
+
+// A season's or a school year's two years parted by a slash, as slash_pair finds them: after its
+// noun in the genitive with "років" after them unless a word of a year follows, «сезон 2023/24»
+// дві тисячі двадцять третього — двадцять четвертого років; before a word of a year in its form,
+// «у 2023/24 навчальному році» у дві тисячі двадцять третьому — двадцять четвертому.
 std::optional<std::string> season_years(std::u32string_view chars, size_t start, size_t end, std::string_view text) {
     const std::optional<common::SlashPair> pair = common::slash_pair(text);
     const std::u32string_view noun = common::word_before_blank(chars, start);
     const bool after_noun = common::starts_with(noun, 0, U"сезон") || common::starts_with(noun, 0, U"Сезон") ||
                             noun == U"рік" || noun == U"року" || noun == U"році";
-    if (!pair || !pair->season || !after_noun) {
+    const std::optional<ordinal::Form> form_before = after_noun ? std::nullopt : form_before_year_word(chars, end);
+    if (!pair || !pair->season || (!after_noun && !form_before)) {
         return std::nullopt;
     }
-    const std::optional<std::string> first = ordinal::ordinal(pair->first, ordinal::GENITIVE);
-    const std::optional<std::string> second = ordinal::ordinal(pair->second, ordinal::GENITIVE);
+    const ordinal::Form form = form_before.value_or(ordinal::GENITIVE);
+    const std::optional<std::string> first = ordinal::ordinal(pair->first, form);
+    const std::optional<std::string> second = ordinal::ordinal(pair->second, form);
     if (!first || !second) {
         return std::nullopt;
     }
     const std::u32string_view next = common::word_after(chars, end);
     const bool year_word = next == U"р" || next.substr(0, 3) == U"рок" || next.substr(0, 3) == U"рік";
-    return *first + " — " + *second + (year_word ? "" : " років");
+    return *first + " — " + *second + (year_word || form_before ? "" : " років");
 }
 
 void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
