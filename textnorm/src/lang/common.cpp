@@ -4786,14 +4786,23 @@ void Ibans::materialize(std::u32string_view chars, size_t start, lattice::Candid
         if (is_ascii_digit(chars[i])) {
             (check.size() < 2 ? check : rest).push_back(static_cast<char>(chars[i]));
         } else if (chars[i] != ' ') {
-            bank.append(bank.empty() ? "" : " ").push_back(static_cast<char>(chars[i]));
+            bank.append(bank.empty() ? "" : " ");
+            if (letter_ != nullptr) {
+                bank.append(letter_(chars[i]));
+            } else {
+                bank.push_back(static_cast<char>(chars[i]));
+            }
         }
     }
     const std::optional<std::string> number = check[0] == '0' ? std::nullopt : number_(check);
     std::string words;
-    append_chars(words, chars.substr(start, 1));
-    words += ' ';
-    append_chars(words, chars.substr(start + 1, 1));
+    if (letter_ != nullptr) {
+        words.append(letter_(chars[start])).append(" ").append(letter_(chars[start + 1]));
+    } else {
+        append_chars(words, chars.substr(start, 1));
+        words += ' ';
+        append_chars(words, chars.substr(start + 1, 1));
+    }
     words += ' ' + (number ? *number : digit_words(check, digits_)) + (bank.empty() ? "" : ' ' + bank) + ' ' +
              digit_words(rest, digits_);
     candidate.text.clear();
@@ -13027,6 +13036,25 @@ std::optional<MemoryModuleCode> memory_module_code(std::string_view text) {
         return std::nullopt;
     }
     return MemoryModuleCode{type, text.substr(type_end, 1), text.substr(suffix_start, dash - suffix_start), speed};
+}
+
+std::optional<std::u32string> spaced_volt_tildes_dropped(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 3; i < chars.size(); ++i) {
+        if (chars[i] != '~' || chars[i - 1] != ' ' || (chars[i - 2] != 'V' && chars[i - 2] != U'В')) {
+            continue;
+        }
+        const size_t number_end = chars[i - 3] == ' ' ? i - 3 : i - 2;
+        const bool frequency = char_at(chars, i + 1) == ' ' && is_ascii_digit(char_at(chars, i + 2));
+        if (number_end == 0 || !is_ascii_digit(chars[number_end - 1]) ||
+            (!frequency && is_alphanumeric(char_at(chars, i + 1)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, i - 1, U"");
+        copied = i + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
 }
 
 }  // namespace talvex_textnorm::lang::common

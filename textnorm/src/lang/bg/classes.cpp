@@ -1061,7 +1061,7 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
     const std::optional<common::Pace> pace =
         start > 0 && (common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == ':')
             ? std::nullopt
-            : common::pace(chars, start, {U" мин/км", U"/км"});
+            : common::pace(chars, start, {U" мин/км", U"/км", U" /км"});
     if (pace && !common::is_alphanumeric(common::char_at(chars, pace->end))) {
         std::string words = feminine_count(pace->minutes, "минута", "минути");
         if (pace->seconds != "0") {
@@ -1173,7 +1173,7 @@ namespace {
 
 // Masculine nouns a count often stands before, alone and in their count form: «1 ден» един
 // ден, «2 дни» два дни.
-constexpr std::array<std::u32string_view, 63> MASCULINE_NOUNS = {
+constexpr std::array<std::u32string_view, 65> MASCULINE_NOUNS = {
     U"ден",
     U"дни",
     U"деня",
@@ -1238,6 +1238,9 @@ constexpr std::array<std::u32string_view, 63> MASCULINE_NOUNS = {
     U"модела",
     U"вход",
     U"входа",
+    // A heart rate's.
+    U"удар",
+    U"удара",
 };
 
 // Feminine nouns a count often stands before, alone and in their count form: «1 таблетка»

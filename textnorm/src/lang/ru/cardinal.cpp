@@ -42,8 +42,10 @@ size_t version_lead(std::string_view text) {
            common::is_ascii_letter(static_cast<unsigned char>(text[letters]))) {
         ++letters;
     }
+    // A currency's code leads an amount, no version: "USD 12.50".
     const bool named = letters >= 2 && letters <= 12 && letters + 1 < text.size() && text[letters] == ' ' &&
-                       common::is_ascii_digit(static_cast<unsigned char>(text[letters + 1]));
+                       common::is_ascii_digit(static_cast<unsigned char>(text[letters + 1])) &&
+                       units::find(units::major_currencies(), text.substr(0, letters)) == nullptr;
     return named ? letters + 1 : 0;
 }
 

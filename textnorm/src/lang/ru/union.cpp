@@ -1497,12 +1497,12 @@ std::string hours_race_words(const common::HoursRace & race, bool accusative) {
                       : number::cardinal(hours) + " " + std::string(HOURS[number::plural_class(hours)]) + " " + rest;
 }
 
-// A pace at `pos` ("5:15 мин/км", "4:50/км") with no letter, digit or ":" about it.
+// A pace at `pos` ("5:15 мин/км", "4:50/км", "5:32 /км") with no letter, digit or ":" about it.
 std::optional<common::Pace> pace_at(std::u32string_view chars, size_t pos) {
     if (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == ':')) {
         return std::nullopt;
     }
-    const std::optional<common::Pace> pace = common::pace(chars, pos, {U" мин/км", U"/км"});
+    const std::optional<common::Pace> pace = common::pace(chars, pos, {U" мин/км", U"/км", U" /км"});
     return pace && !common::is_alphanumeric(common::char_at(chars, pace->end)) ? pace : std::nullopt;
 }
 

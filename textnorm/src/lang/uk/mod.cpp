@@ -309,7 +309,7 @@ std::optional<common::Pace> pace_at(std::u32string_view chars, size_t p) {
     if (p > 0 && (common::is_alphanumeric(chars[p - 1]) || chars[p - 1] == ':')) {
         return std::nullopt;
     }
-    const std::optional<common::Pace> pace = common::pace(chars, p, {U" хв/км", U"/км"});
+    const std::optional<common::Pace> pace = common::pace(chars, p, {U" хв/км", U"/км", U" /км"});
     return pace && !common::is_alphanumeric(common::char_at(chars, pace->end)) ? pace : std::nullopt;
 }
 

@@ -83,6 +83,7 @@ public:
                                             return common::statistic_sign_blanks(c, U"дорівнює");
                                         },
                                         scaled_ranges_led, spaced_pluses, common::zone_offsets_glued,
+                                        common::spaced_volt_tildes_dropped,
                                         [](std::u32string_view c) {
                                             return common::degree_sides(c, {U"північної широти", U"південної широти",
                                                                             U"східної довготи", U"західної довготи"});
