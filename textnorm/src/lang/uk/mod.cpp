@@ -2216,6 +2216,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             candidate.text = name_tag(accusative(thousands_accusative(*words)));
             return;
         }
+        // «за 1:52:34» за одну годину п'ятдесят дві хвилини тридцять чотири секунди: a duration.
+        if (id == CLOCK_ID && std::count(t.begin(), t.end(), ':') == 2 &&
+            (common::word_before(chars, start, U"за") || common::word_before(chars, start, U"За"))) {
+            candidate.text = name_tag(accusative(*words));
+            return;
+        }
         if (id == NUMBER_ID && (after_times(chars, start) || after_za_or_na)) {
             candidate.text = name_tag(thousands_accusative(*words));
             return;
@@ -2319,11 +2325,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
-    // A decimal after "на" is in the accusative: «на 1,2 %» на одну цілу дві десятих відсотка, «на
-    // 1,5 грн» на одну цілу п'ять десятих гривні.
+    // A decimal after "на" or "за" is in the accusative: «на 1,2 %» на одну цілу дві десятих відсотка, «на
+    // 1,5 грн» на одну цілу п'ять десятих гривні, «за 1,5 км» за одну цілу п'ять десятих кілометра.
     if (((readings[r].cls == MEASURE || readings[r].cls == DECIMAL || readings[r].cls == MONEY) &&
-         t.find(',') != std::string::npos &&
-         (common::word_before(chars, start, U"на") || common::word_before(chars, start, U"На"))) ||
+         t.find(',') != std::string::npos && after_za_or_na) ||
         ((readings[r].cls == MEASURE || readings[r].cls == DECIMAL || readings[r].cls == MONEY ||
           readings[r].cls == CARDINAL || readings[r].cls == FRACTION) &&
          after_accusative_word)) {
@@ -2394,6 +2399,48 @@ std::optional<std::u32string> match_minutes(std::u32string_view chars) {
         {U"гол", U"автогол", U"забив", U"забит", U"матч", U"пенальті", U"вилуч", U"замін", U"тайм", U"зрівня",
          U"відігра", U"ворот", U"м'яч", U"рахун", U"дубль", U"картк"},
         U"плюс", {U"-й", U"", U"хвилині"}, {U"-а", U"-а", U"хвилина"});
+}
+
+namespace {
+
+// Whether the number at `start` is a house's, a flat's or a route's: after their word or "№", or
+// joined by "і" to one that is, or after a street's name and a comma.
+bool house_number_at(std::u32string_view chars, size_t start) {
+    static constexpr std::array<std::u32string_view, 16> WORDS = {
+        U"№",       U"буд.",     U"будинок",   U"будинку",   U"Будинок", U"автобус", U"автобуси", U"автобусом",
+        U"маршрут", U"маршрути", U"маршрутка", U"тролейбус", U"трамвай", U"корпус",  U"кв.",      U"квартира"};
+    const bool after_street = start >= 3 && chars[start - 1] == ' ' && chars[start - 2] == ',' &&
+                              cardinal::is_ukrainian_letter(chars[start - 3]);
+    return after_street || common::any_word_before_joined(chars, start, WORDS, U"і");
+}
+
+}  // namespace
+
+std::optional<std::u32string> house_letters_hyphened(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 1; i < chars.size(); ++i) {
+        if (chars[i] != U'А' || !common::is_ascii_digit(chars[i - 1]) ||
+            common::is_alphanumeric(common::char_at(chars, i + 1))) {
+            continue;
+        }
+        size_t start = i - 1;
+        while (start > 0 && i - start < 4 && common::is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        if ((start > 0 && common::is_alphanumeric(chars[start - 1])) || !house_number_at(chars, start)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, i - copied)).append(U"-");
+        copied = i;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
 }
 
 std::optional<std::u32string> spaced_pluses(std::u32string_view chars) {
