@@ -13057,4 +13057,51 @@ std::optional<std::u32string> spaced_volt_tildes_dropped(std::u32string_view cha
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// Whether "am" or "pm" in either case stands at `pos`, no letter, digit or joint of a code after
+// it ("PM-2"); `afternoon` tells which.
+bool day_half_marker_at(std::u32string_view chars, size_t pos, bool & afternoon) {
+    const char32_t first = char_at(chars, pos) | 0x20, second = char_at(chars, pos + 1) | 0x20;
+    const char32_t after = char_at(chars, pos + 2);
+    afternoon = first == 'p';
+    return (first == 'a' || first == 'p') && second == 'm' && !is_alphanumeric(after) && !text::among(U"-/_", after);
+}
+
+}  // namespace
+
+std::optional<std::u32string> twelve_hour_times_as_clock(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!is_ascii_digit(chars[i]) ||
+            (i > 0 && (is_alphanumeric(chars[i - 1]) || text::among(U":.,", chars[i - 1])))) {
+            continue;
+        }
+        const size_t hour_end = digit_run_end(chars, i);
+        if (hour_end - i > 2) {
+            i = hour_end - 1;
+            continue;
+        }
+        const unsigned hour = static_cast<unsigned>(std::stoul(text::encode_utf8(chars.substr(i, hour_end - i))));
+        size_t end = hour_end;
+        std::u32string minutes = U"00";
+        if (char_at(chars, end) == ':' && digit_run_end(chars, end + 1) == end + 3 && chars[end + 1] <= '5') {
+            minutes = chars.substr(end + 1, 2);
+            end += 3;
+        }
+        const size_t marker = end + (char_at(chars, end) == ' ' ? 1 : 0);
+        bool afternoon = false;
+        if (hour < 1 || hour > 12 || !day_half_marker_at(chars, marker, afternoon)) {
+            i = hour_end - 1;
+            continue;
+        }
+        const unsigned clock = hour % 12 + (afternoon ? 12 : 0);
+        insert_at(out, chars, copied, i, text::decode_utf8(std::to_string(clock)) + U":" + minutes);
+        copied = marker + 2;
+        i = copied - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4334,4 +4334,10 @@ std::optional<MemoryModuleCode> memory_module_code(std::string_view text);
 // blank before it, then a blank and a digit, or no letter or digit. Nothing when it holds none.
 std::optional<std::u32string> spaced_volt_tildes_dropped(std::u32string_view chars);
 
+// The text with each time on the twelve-hour clock written as on the 24-hour one ("8pm" as
+// "20:00", "8:30 am" as "8:30", "12am" as "0:00"): an hour of 1 to 12 in ASCII digits after no
+// letter, digit or mark of a number, perhaps a colon and two digits of minutes, perhaps a blank,
+// then "am", "pm", "AM" or "PM" and no letter, digit, "-", "/" or "_". Nothing when the text holds none.
+std::optional<std::u32string> twelve_hour_times_as_clock(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

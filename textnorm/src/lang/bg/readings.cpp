@@ -320,21 +320,44 @@ std::vector<Reading> roman(std::string_view span) {
 }
 
 std::optional<std::string> century_span(std::string_view text) {
-    size_t dash = text.find('-');
-    size_t width = 1;
-    if (dash == std::string_view::npos) {
-        dash = text.find("\u2013");
-        width = 3;
+    // Each joint as written and as said.
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> JOINTS = {{
+        {"-", "\u2013"},
+        {"\u2013", "\u2013"},
+        {" до ", " до "},
+    }};
+    for (const auto & [written, said] : JOINTS) {
+        const size_t joint = text.find(written);
+        if (joint == std::string_view::npos) {
+            continue;
+        }
+        const std::string_view first = text.substr(0, joint), second = text.substr(joint + written.size());
+        const auto a = century_ordinal(first), b = century_ordinal(second);
+        if (!a || !b || a->second >= b->second ||
+            common::is_ascii_digit(first[0]) != common::is_ascii_digit(second[0])) {
+            return std::nullopt;
+        }
+        return a->first + std::string(said) + b->first;
     }
-    if (dash == std::string_view::npos) {
+    return std::nullopt;
+}
+
+// A school class and its letter а to з, perhaps after a hyphen: «7б», «7-Б» седми б; up to the
+// twelfth. No ordinal's ending is such a letter («5-и клас» пети клас).
+std::optional<std::string> lettered_class(std::string_view text) {
+    size_t digits = 0;
+    while (digits < text.size() && digits < 3 && common::is_ascii_digit(static_cast<unsigned char>(text[digits]))) {
+        ++digits;
+    }
+    const size_t letter = digits < text.size() && text[digits] == '-' ? digits + 1 : digits;
+    size_t after = letter;
+    if (digits == 0 || digits > 2 || text[0] == '0' || letter >= text.size() ||
+        !text::among(U"абвгдежзАБВГДЕЖЗ", text::next_char(text, after)) || after != text.size() ||
+        std::stoul(std::string(text.substr(0, digits))) > 12) {
         return std::nullopt;
     }
-    const std::string_view first = text.substr(0, dash), second = text.substr(dash + width);
-    const auto a = century_ordinal(first), b = century_ordinal(second);
-    if (!a || !b || a->second >= b->second || common::is_ascii_digit(first[0]) != common::is_ascii_digit(second[0])) {
-        return std::nullopt;
-    }
-    return a->first + "\u2013" + b->first;
+    const std::optional<std::string> rank = ordinal::ordinal(text.substr(0, digits), MASCULINE);
+    return rank ? std::optional<std::string>(*rank + " " + std::string(text.substr(letter))) : std::nullopt;
 }
 
 std::vector<Reading> century(std::string_view span) {
@@ -372,6 +395,9 @@ std::vector<Reading> century(std::string_view span) {
         // «18–19 в.» осемнадесети–деветнадесети век.
         if (spoken == " век") {
             add(out, "", century_span(digits), std::string(spoken), 0);
+        }
+        if (spoken == " клас") {
+            add(out, "", lettered_class(digits), std::string(spoken), 0);
         }
     }
     return out;

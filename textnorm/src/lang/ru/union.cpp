@@ -1149,8 +1149,10 @@ std::optional<std::string> school_class(std::u32string_view chars, size_t start,
         {U"класс", 0}, {U"класса", 4}, {U"классу", 6}, {U"классом", 7}, {U"классе", 8}};
     const size_t digits = common::digit_run_end(chars, start);
     const size_t letter = common::char_at(chars, digits) == '-' ? digits + 1 : digits;
-    if (digits == start || digits - start > 2 || chars[start] == '0' || letter + 1 != end || chars[letter] < U'А' ||
-        chars[letter] > U'Я') {
+    // A capital, or а to д in small letters, which no ordinal's ending is: «7б класс» седьмой б класс,
+    // «2м классе» втором классе.
+    if (digits == start || digits - start > 2 || chars[start] == '0' || letter + 1 != end ||
+        !((chars[letter] >= U'А' && chars[letter] <= U'Я') || (chars[letter] >= U'а' && chars[letter] <= U'д'))) {
         return std::nullopt;
     }
     const uint64_t n = std::stoull(text::encode_utf8(chars.substr(start, digits - start)));

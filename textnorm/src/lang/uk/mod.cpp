@@ -313,8 +313,9 @@ std::optional<common::Pace> pace_at(std::u32string_view chars, size_t p) {
     return pace && !common::is_alphanumeric(common::char_at(chars, pace->end)) ? pace : std::nullopt;
 }
 
-// A school class with its letter before a form of «клас» at `p` («9-А класу», «9А класі»): the
-// ordinal's words in the case of «клас» and the letter.
+// A school class with its letter, a capital or а to д in small letters, which no ordinal's ending
+// is, before a form of «клас» at `p` («9-А класу», «9А класі», «7б клас»): the ordinal's words in
+// the case of «клас» and the letter.
 std::optional<std::pair<size_t, std::string>> school_class(std::u32string_view chars, size_t p) {
     static constexpr std::pair<std::u32string_view, ordinal::Form> CLASS_FORMS[] = {{U"клас", ordinal::MASCULINE},
                                                                                     {U"класу", ordinal::GENITIVE},
@@ -323,7 +324,8 @@ std::optional<std::pair<size_t, std::string>> school_class(std::u32string_view c
     const size_t digits = common::digit_run_end(chars, p);
     const size_t letter = common::char_at(chars, digits) == '-' ? digits + 1 : digits;
     if (digits == p || digits - p > 2 || chars[p] == '0' || letter >= chars.size() ||
-        !((chars[letter] >= U'А' && chars[letter] <= U'Я') || text::among(U"ІЇЄҐ", chars[letter])) ||
+        !((chars[letter] >= U'А' && chars[letter] <= U'Я') || (chars[letter] >= U'а' && chars[letter] <= U'д') ||
+          text::among(U"ІЇЄҐ", chars[letter])) ||
         common::is_alphanumeric(common::char_at(chars, letter + 1))) {
         return std::nullopt;
     }
