@@ -13104,4 +13104,9 @@ std::optional<std::u32string> twelve_hour_times_as_clock(std::u32string_view cha
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<TimedRace> timed_race_with_fraction_after_either_mark(std::u32string_view chars, size_t start) {
+    std::optional<TimedRace> race = timed_race(chars, start, true);
+    return race ? race : timed_race(chars, start, true, U'.');
+}
+
 }  // namespace talvex_textnorm::lang::common

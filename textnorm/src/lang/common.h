@@ -4340,4 +4340,8 @@ std::optional<std::u32string> spaced_volt_tildes_dropped(std::u32string_view cha
 // then "am", "pm", "AM" or "PM" and no letter, digit, "-", "/" or "_". Nothing when the text holds none.
 std::optional<std::u32string> twelve_hour_times_as_clock(std::u32string_view chars);
 
+// timed_race with a fraction after a comma or, as a training log writes it, a point ("1:45,3",
+// "1:45.3").
+std::optional<TimedRace> timed_race_with_fraction_after_either_mark(std::u32string_view chars, size_t start);
+
 }  // namespace talvex_textnorm::lang::common

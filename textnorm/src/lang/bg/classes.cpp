@@ -1065,7 +1065,8 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
             e > start ? e_notation_words(chars.substr(start, e - start)) : std::nullopt) {
         out.push_back({name_owned(std::move(*words)), e, 1010000, SYMBOL_CLASS});
     }
-    if (const std::optional<common::TimedRace> race = common::timed_race(chars, start, true)) {
+    if (const std::optional<common::TimedRace> race =
+            common::timed_race_with_fraction_after_either_mark(chars, start)) {
         out.push_back({name_owned(race_words(*race)), race->end, 1010000, SYMBOL_CLASS});
     }
     if (const std::optional<common::HoursRace> race = common::hours_race_time(chars, start)) {

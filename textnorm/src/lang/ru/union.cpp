@@ -1674,7 +1674,7 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if ((pos == 0 || !common::is_alphanumeric(chars[pos - 1])) && !common::inside_long_grouped_number(chars, pos)) {
         scan(chars, pos, out);
     }
-    if (const std::optional<common::TimedRace> race = common::timed_race(chars, pos, true)) {
+    if (const std::optional<common::TimedRace> race = common::timed_race_with_fraction_after_either_mark(chars, pos)) {
         out.push_back({"", race->end, RACE_WEIGHT, RACE_ID});
     }
     if (const std::optional<common::HoursRace> race = common::hours_race_time(chars, pos)) {
@@ -1774,10 +1774,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (id == RACE_ID) {
         const std::u32string_view before = word_before(chars, start);
-        candidate.text = "name: \"" +
-                         common::nbsp_for_blanks(
-                             race_words(*common::timed_race(chars, start, true), before == U"за" || before == U"За")) +
-                         "\"";
+        candidate.text =
+            "name: \"" +
+            common::nbsp_for_blanks(race_words(*common::timed_race_with_fraction_after_either_mark(chars, start),
+                                               before == U"за" || before == U"За")) +
+            "\"";
         return;
     }
     if (id == HOURS_RACE_ID) {

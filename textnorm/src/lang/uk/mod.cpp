@@ -1269,7 +1269,7 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     if (e > p && e_notation_words(chars.substr(p, e - p))) {
         push(out, e, SIGN_WEIGHT, E_NOTATION_ID);
     }
-    if (const std::optional<common::TimedRace> race = common::timed_race(chars, p, true)) {
+    if (const std::optional<common::TimedRace> race = common::timed_race_with_fraction_after_either_mark(chars, p)) {
         push(out, race->end, SIGN_WEIGHT, RACE_ID);
     }
     if (const std::optional<common::HoursRace> race = common::hours_race_time(chars, p)) {
@@ -1678,7 +1678,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (id == RACE_ID) {
         candidate.text =
-            name_tag(race_words(*common::timed_race(chars, start, true),
+            name_tag(race_words(*common::timed_race_with_fraction_after_either_mark(chars, start),
                                 common::word_before(chars, start, U"за") || common::word_before(chars, start, U"За")));
         return;
     }
