@@ -43,7 +43,7 @@ bool money_start(char32_t c) {
 }
 
 bool is_money_marker(char32_t c) {
-    return text::among(U"$,.ABCEGHIJKMPRTUV\u00A2\u00A3\u00A5\u0408\u041C\u0420\u0432\u0435\u043B\u0440\u0441\u0449",
+    return text::among(U"$,.ABCEGHIJKMPRTUVe\u00A2\u00A3\u00A5\u0408\u041C\u0420\u0432\u0435\u043B\u0440\u0441\u0449",
                        c) ||
            text::among(U"\u058F\u09F3\u0E3F", c) || text::among(CURRENCY_SIGNS, c);
 }
