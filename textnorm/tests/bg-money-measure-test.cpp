@@ -77,8 +77,8 @@ TEST(BgMoney, PartsAndMinorUnits) {
     EXPECT_TRUE(money::is_lev("лв"));
     EXPECT_FALSE(money::is_lev("BG"));
     EXPECT_FALSE(money::is_lev(""));
-    EXPECT_EQ(money::currencies().size(), 57u);
-    EXPECT_EQ(money::end_chars().size(), 55u);
+    EXPECT_EQ(money::currencies().size(), 58u);
+    EXPECT_EQ(money::end_chars().size(), 56u);
 }
 
 TEST(BgMeasure, UnitsAgreeWithTheirGender) {

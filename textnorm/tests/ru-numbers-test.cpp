@@ -174,7 +174,7 @@ TEST(RuNumberWords, CountsAgreeWithTheNoun) {
 }
 
 TEST(RuVocabulary, TablesHoldEveryRowWithItsForms) {
-    EXPECT_EQ(units::major_currencies().size(), 93u);
+    EXPECT_EQ(units::major_currencies().size(), 94u);
     EXPECT_EQ(units::minor_currencies().size(), 62u);
     EXPECT_EQ(units::unit_nouns().size(), 359u);
     const units::Noun * usa = units::find(units::major_currencies(), "долл. США");

@@ -4786,14 +4786,23 @@ void Ibans::materialize(std::u32string_view chars, size_t start, lattice::Candid
         if (is_ascii_digit(chars[i])) {
             (check.size() < 2 ? check : rest).push_back(static_cast<char>(chars[i]));
         } else if (chars[i] != ' ') {
-            bank.append(bank.empty() ? "" : " ").push_back(static_cast<char>(chars[i]));
+            bank.append(bank.empty() ? "" : " ");
+            if (letter_ != nullptr) {
+                bank.append(letter_(chars[i]));
+            } else {
+                bank.push_back(static_cast<char>(chars[i]));
+            }
         }
     }
     const std::optional<std::string> number = check[0] == '0' ? std::nullopt : number_(check);
     std::string words;
-    append_chars(words, chars.substr(start, 1));
-    words += ' ';
-    append_chars(words, chars.substr(start + 1, 1));
+    if (letter_ != nullptr) {
+        words.append(letter_(chars[start])).append(" ").append(letter_(chars[start + 1]));
+    } else {
+        append_chars(words, chars.substr(start, 1));
+        words += ' ';
+        append_chars(words, chars.substr(start + 1, 1));
+    }
     words += ' ' + (number ? *number : digit_words(check, digits_)) + (bank.empty() ? "" : ' ' + bank) + ' ' +
              digit_words(rest, digits_);
     candidate.text.clear();
@@ -13622,6 +13631,102 @@ std::optional<std::u32string> thousands_letter_before_words(std::u32string_view 
         i = letter;
     }
     return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<MemoryModuleCode> memory_module_code(std::string_view text) {
+    size_t type_end = 0;
+    while (type_end < text.size() && text[type_end] >= 'A' && text[type_end] <= 'Z') {
+        ++type_end;
+    }
+    const std::string_view type = text.substr(0, type_end);
+    if (type.size() < 3 || type.substr(type.size() - 3) != "DDR" || type_end >= text.size() ||
+        !is_ascii_digit(static_cast<unsigned char>(text[type_end]))) {
+        return std::nullopt;
+    }
+    const size_t suffix_start = type_end + 1;
+    size_t dash = suffix_start;
+    if (dash < text.size() && text[dash] >= 'A' && text[dash] <= 'Z') {
+        ++dash;
+    }
+    if (dash >= text.size() || text[dash] != '-') {
+        return std::nullopt;
+    }
+    const std::string_view speed = text.substr(dash + 1);
+    if (speed.size() < 3 || speed.size() > 5 || speed[0] == '0' || !all_ascii_digits(speed)) {
+        return std::nullopt;
+    }
+    return MemoryModuleCode{type, text.substr(type_end, 1), text.substr(suffix_start, dash - suffix_start), speed};
+}
+
+std::optional<std::u32string> spaced_volt_tildes_dropped(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 3; i < chars.size(); ++i) {
+        if (chars[i] != '~' || chars[i - 1] != ' ' || (chars[i - 2] != 'V' && chars[i - 2] != U'В')) {
+            continue;
+        }
+        const size_t number_end = chars[i - 3] == ' ' ? i - 3 : i - 2;
+        const bool frequency = char_at(chars, i + 1) == ' ' && is_ascii_digit(char_at(chars, i + 2));
+        if (number_end == 0 || !is_ascii_digit(chars[number_end - 1]) ||
+            (!frequency && is_alphanumeric(char_at(chars, i + 1)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, i - 1, U"");
+        copied = i + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Whether "am" or "pm" in either case stands at `pos`, no letter, digit or joint of a code after
+// it ("PM-2"); `afternoon` tells which.
+bool day_half_marker_at(std::u32string_view chars, size_t pos, bool & afternoon) {
+    const char32_t first = char_at(chars, pos) | 0x20, second = char_at(chars, pos + 1) | 0x20;
+    const char32_t after = char_at(chars, pos + 2);
+    afternoon = first == 'p';
+    return (first == 'a' || first == 'p') && second == 'm' && !is_alphanumeric(after) && !text::among(U"-/_", after);
+}
+
+}  // namespace
+
+std::optional<std::u32string> twelve_hour_times_as_clock(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!is_ascii_digit(chars[i]) ||
+            (i > 0 && (is_alphanumeric(chars[i - 1]) || text::among(U":.,", chars[i - 1])))) {
+            continue;
+        }
+        const size_t hour_end = digit_run_end(chars, i);
+        if (hour_end - i > 2) {
+            i = hour_end - 1;
+            continue;
+        }
+        const unsigned hour = static_cast<unsigned>(std::stoul(text::encode_utf8(chars.substr(i, hour_end - i))));
+        size_t end = hour_end;
+        std::u32string minutes = U"00";
+        if (char_at(chars, end) == ':' && digit_run_end(chars, end + 1) == end + 3 && chars[end + 1] <= '5') {
+            minutes = chars.substr(end + 1, 2);
+            end += 3;
+        }
+        const size_t marker = end + (char_at(chars, end) == ' ' ? 1 : 0);
+        bool afternoon = false;
+        if (hour < 1 || hour > 12 || !day_half_marker_at(chars, marker, afternoon)) {
+            i = hour_end - 1;
+            continue;
+        }
+        const unsigned clock = hour % 12 + (afternoon ? 12 : 0);
+        insert_at(out, chars, copied, i, text::decode_utf8(std::to_string(clock)) + U":" + minutes);
+        copied = marker + 2;
+        i = copied - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<TimedRace> timed_race_with_fraction_after_either_mark(std::u32string_view chars, size_t start) {
+    std::optional<TimedRace> race = timed_race(chars, start, true);
+    return race ? race : timed_race(chars, start, true, U'.');
 }
 
 }  // namespace talvex_textnorm::lang::common

@@ -2245,14 +2245,15 @@ std::optional<std::u32string> letter_equals_number(std::u32string_view chars, st
 // digits whole or in groups of four parted by a blank ("TR33 0006 1005 1978 6457 8413 26"), no letter or digit before
 // or after it, after the word IBAN or, with the letters `country`, of `digits` digits in all: the letters apart, the
 // check digits as a number (as digits with a leading 0) and the rest one by one in `digits_`, the language's words of 0
-// to 9 («T R otuz üç sıfır sıfır sıfır altı …»).
+// to 9 («T R otuz üç sıfır sıfır sıfır altı …»). With `letter`, each letter is said by the name it gives.
 class Ibans : public lattice::Classifier {
   public:
     using Number = std::optional<std::string> (*)(std::string_view digits);
+    using LetterName = std::string_view (*)(char32_t letter);
 
     Ibans(const std::array<std::string_view, 10> & digit_names, Number number, std::u32string_view country,
-          size_t digits, int64_t weight)
-        : digits_(digit_names), number_(number), country_(country), count_(digits), weight_(weight) {}
+          size_t digits, int64_t weight, LetterName letter = nullptr)
+        : digits_(digit_names), number_(number), country_(country), count_(digits), weight_(weight), letter_(letter) {}
 
     void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
     void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
@@ -2263,6 +2264,7 @@ class Ibans : public lattice::Classifier {
     std::u32string_view country_;
     size_t count_;
     int64_t weight_;
+    LetterName letter_;
 };
 
 // Reads a postal code of `length` ASCII digits at `pos`, no letter, digit or decimal around it,
@@ -4485,5 +4487,31 @@ std::optional<std::u32string> thousands_letter_before_words(std::u32string_view 
                                                             std::u32string_view letters,
                                                             std::initializer_list<std::u32string_view> words,
                                                             std::u32string_view thousands);
+
+// A memory module's type and speed, "DDR5-5600", "LPDDR5X-8533", "GDDR6-14000": capitals ending
+// in DDR, one digit of its generation, at most one capital after it, a hyphen and a speed of
+// three to five digits not led by 0; the whole text.
+struct MemoryModuleCode {
+    std::string_view type;        // "LPDDR"
+    std::string_view generation;  // "5"
+    std::string_view suffix;      // "X" or empty
+    std::string_view speed;       // "8533"
+};
+std::optional<MemoryModuleCode> memory_module_code(std::string_view text);
+
+// The text with the "~" of alternating current dropped where it stands apart after a volt's
+// letter V or В that a number and perhaps a blank lead ("230 В ~ 50 Гц", "230 V ~ 50 Hz"): a
+// blank before it, then a blank and a digit, or no letter or digit. Nothing when it holds none.
+std::optional<std::u32string> spaced_volt_tildes_dropped(std::u32string_view chars);
+
+// The text with each time on the twelve-hour clock written as on the 24-hour one ("8pm" as
+// "20:00", "8:30 am" as "8:30", "12am" as "0:00"): an hour of 1 to 12 in ASCII digits after no
+// letter, digit or mark of a number, perhaps a colon and two digits of minutes, perhaps a blank,
+// then "am", "pm", "AM" or "PM" and no letter, digit, "-", "/" or "_". Nothing when the text holds none.
+std::optional<std::u32string> twelve_hour_times_as_clock(std::u32string_view chars);
+
+// timed_race with a fraction after a comma or, as a training log writes it, a point ("1:45,3",
+// "1:45.3").
+std::optional<TimedRace> timed_race_with_fraction_after_either_mark(std::u32string_view chars, size_t start);
 
 }  // namespace talvex_textnorm::lang::common

@@ -43,7 +43,7 @@ bool money_start(char32_t c) {
 }
 
 bool is_money_marker(char32_t c) {
-    return text::among(U"$,.ABCEGHIJKMPRTUV\u00A2\u00A3\u00A5\u0408\u041C\u0420\u0432\u0435\u043B\u0440\u0441\u0449",
+    return text::among(U"$,.ABCEGHIJKMPRTUVe\u00A2\u00A3\u00A5\u0408\u041C\u0420\u0432\u0435\u043B\u0440\u0441\u0449",
                        c) ||
            text::among(U"\u058F\u09F3\u0E3F", c) || text::among(CURRENCY_SIGNS, c);
 }
@@ -279,7 +279,7 @@ bool number_eligible(std::string_view span, char32_t first, const Flags & flags)
     if (first == 'v' || first == 'V') {
         return true;
     }
-    if (numeric::letters_and_number(span) || numeric::zone_offset(span)) {
+    if (numeric::letters_and_number(span) || numeric::zone_offset(span) || common::memory_module_code(span)) {
         return true;
     }
     return serial_possible(span);
@@ -842,6 +842,55 @@ std::optional<std::pair<std::string, size_t>> bracketed_reign(std::u32string_vie
 
 }  // namespace
 
+// A part of a number after "№": as a count, or digit by digit when led by 0.
+std::optional<std::string> numbered_part(std::u32string_view digits) {
+    const std::string written = text::encode_utf8(digits);
+    return written.size() > 1 && written[0] == '0' ? numeric::digits(written) : graph_utils::cardinal(written, NEUTER);
+}
+
+// An invoice's or a document's number of two parts parted by a slash after "№" at `start`, and
+// where it ends: «№ 2024/0153» две хиляди двадесет и четири наклонена черта нула едно пет три, no
+// fraction; a second part that is a year («№ 15/2024») is read with its year.
+std::optional<std::pair<std::string, size_t>> slashed_number_after_sign(std::u32string_view chars, size_t start) {
+    if (!common::word_before(chars, start, U"№")) {
+        return std::nullopt;
+    }
+    const size_t slash = common::digit_run_end(chars, start);
+    const size_t end = common::char_at(chars, slash) == '/' ? common::digit_run_end(chars, slash + 1) : slash;
+    if (slash == start || end <= slash + 1 || slash - start > 6 || end - slash > 7 ||
+        common::is_alphanumeric(common::char_at(chars, end)) || text::among(U"/-", common::char_at(chars, end))) {
+        return std::nullopt;
+    }
+    const std::u32string_view second = chars.substr(slash + 1, end - slash - 1);
+    if (second.size() == 4 && (second.substr(0, 2) == U"19" || second.substr(0, 2) == U"20")) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> a = numbered_part(chars.substr(start, slash - start));
+    const std::optional<std::string> b = a ? numbered_part(second) : std::nullopt;
+    return b ? std::optional<std::pair<std::string, size_t>>({*a + " наклонена черта " + *b, end}) : std::nullopt;
+}
+
+// A room's number of a floor and a room parted by a point after a word of a room at `start`, and
+// where it ends: «каб. 2.14» две точка четиринадесет, no decimal.
+std::optional<std::pair<std::string, size_t>> dotted_room(std::u32string_view chars, size_t start) {
+    static constexpr std::array<std::u32string_view, 8> ROOMS = {U"каб.", U"кабинет", U"Кабинет", U"стая",
+                                                                 U"Стая", U"зала",    U"Зала",    U"ауд."};
+    if (!after_word(chars, start, ROOMS)) {
+        return std::nullopt;
+    }
+    const size_t point = common::digit_run_end(chars, start);
+    const size_t end = common::char_at(chars, point) == '.' ? common::digit_run_end(chars, point + 1) : point;
+    if (point == start || point - start > 2 || end <= point + 1 || end - point > 4 ||
+        common::is_alphanumeric(common::char_at(chars, end)) ||
+        (text::among(U".,", common::char_at(chars, end)) && common::is_ascii_digit(common::char_at(chars, end + 1)))) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> floor = numbered_part(chars.substr(start, point - start));
+    const std::optional<std::string> room =
+        floor ? numbered_part(chars.substr(point + 1, end - point - 1)) : std::nullopt;
+    return room ? std::optional<std::pair<std::string, size_t>>({*floor + " точка " + *room, end}) : std::nullopt;
+}
+
 void Classes::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
     if (start >= chars.size() || (start > 0 && !boundary(chars[start - 1]))) {
         return;
@@ -922,6 +971,12 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
                                1000000, SYMBOL_CLASS});
             }
         }
+    }
+    if (std::optional<std::pair<std::string, size_t>> number = slashed_number_after_sign(chars, start)) {
+        out.push_back({name_owned(common::nbsp_for_blanks(number->first)), number->second, 1000000, SYMBOL_CLASS});
+    }
+    if (std::optional<std::pair<std::string, size_t>> room = dotted_room(chars, start)) {
+        out.push_back({name_owned(common::nbsp_for_blanks(room->first)), room->second, 1000000, SYMBOL_CLASS});
     }
     if (std::optional<std::pair<std::string, size_t>> reign = bracketed_reign(chars, start)) {
         out.push_back({name_owned(common::nbsp_for_blanks(reign->first)), reign->second, 1000000, SYMBOL_CLASS});
@@ -1010,7 +1065,8 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
             e > start ? e_notation_words(chars.substr(start, e - start)) : std::nullopt) {
         out.push_back({name_owned(std::move(*words)), e, 1010000, SYMBOL_CLASS});
     }
-    if (const std::optional<common::TimedRace> race = common::timed_race(chars, start, true)) {
+    if (const std::optional<common::TimedRace> race =
+            common::timed_race_with_fraction_after_either_mark(chars, start)) {
         out.push_back({name_owned(race_words(*race)), race->end, 1010000, SYMBOL_CLASS});
     }
     if (const std::optional<common::HoursRace> race = common::hours_race_time(chars, start)) {
@@ -1061,7 +1117,7 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
     const std::optional<common::Pace> pace =
         start > 0 && (common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == ':')
             ? std::nullopt
-            : common::pace(chars, start, {U" мин/км", U"/км"});
+            : common::pace(chars, start, {U" мин/км", U"/км", U" /км"});
     if (pace && !common::is_alphanumeric(common::char_at(chars, pace->end))) {
         std::string words = feminine_count(pace->minutes, "минута", "минути");
         if (pace->seconds != "0") {
@@ -1114,9 +1170,11 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
             return;
         }
         if ((is_white(ch) || ch == 0xA0) && f.single_word) {
-            const bool go_on = money_start(first) || is_vulgar(first) || text::among(U"(+≈<>≥≤≠", first) ||
-                               (ch == ' ' && lexical::multiword_prefixes().count(
-                                                 std::string_view(span).substr(0, span.size() - 1)) != 0);
+            const bool go_on =
+                money_start(first) || is_vulgar(first) || text::among(U"(+≈<>≥≤≠", first) ||
+                (ch == ' ' &&
+                 (lexical::multiword_prefixes().count(std::string_view(span).substr(0, span.size() - 1)) != 0 ||
+                  readings::century_span(std::string_view(span).substr(0, span.size() - 1))));
             if (!go_on) {
                 return;
             }
@@ -1171,7 +1229,7 @@ namespace {
 
 // Masculine nouns a count often stands before, alone and in their count form: «1 ден» един
 // ден, «2 дни» два дни.
-constexpr std::array<std::u32string_view, 63> MASCULINE_NOUNS = {
+constexpr std::array<std::u32string_view, 65> MASCULINE_NOUNS = {
     U"ден",
     U"дни",
     U"деня",
@@ -1236,6 +1294,9 @@ constexpr std::array<std::u32string_view, 63> MASCULINE_NOUNS = {
     U"модела",
     U"вход",
     U"входа",
+    // A heart rate's.
+    U"удар",
+    U"удара",
 };
 
 // Feminine nouns a count often stands before, alone and in their count form: «1 таблетка»

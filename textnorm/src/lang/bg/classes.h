@@ -63,6 +63,9 @@ std::vector<Reading> roman(std::string_view span);
 // A century, a school class or a floor in one or two digits before "век", "в.", "клас" or
 // "етаж".
 std::vector<Reading> century(std::string_view span);
+// Two centuries joined by a hyphen, an en dash or "до", both Roman or both Arabic, the second
+// later: "XVIII–XIX" осемнадесети–деветнадесети, "XV до XVII" петнадесети до седемнадесети.
+std::optional<std::string> century_span(std::string_view text);
 // "#новини" хаштаг новини, "@ivan_petrov" кльомба ivan долна черта petrov.
 std::vector<Reading> hashtag_or_handle(std::string_view span);
 // Digits and one or two letters in runs: "12а" дванадесет а, "B12" B дванадесет, "H1N1".

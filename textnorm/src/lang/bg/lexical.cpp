@@ -135,14 +135,19 @@ const std::set<std::string, std::less<>> & multiword_prefixes() {
     return WORDS;
 }
 
-std::optional<std::string> roman(std::string_view text, Gender gender) {
+unsigned roman_number(std::string_view text) {
     const std::string latin = latin_x(text);
     for (size_t i = 0; i < ROMANS.size(); ++i) {
         if (ROMANS[i] == latin) {
-            return ordinal::ordinal(std::to_string(i + 1), gender);
+            return static_cast<unsigned>(i + 1);
         }
     }
-    return std::nullopt;
+    return 0;
+}
+
+std::optional<std::string> roman(std::string_view text, Gender gender) {
+    const unsigned number = roman_number(text);
+    return number > 0 ? ordinal::ordinal(std::to_string(number), gender) : std::nullopt;
 }
 
 }  // namespace talvex_textnorm::lang::bg::lexical

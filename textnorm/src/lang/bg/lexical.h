@@ -31,6 +31,8 @@ const std::vector<std::string> & monarchs();
 // Whether a name of monarchs() is a queen's.
 bool is_queen(std::string_view name);
 
+// The number of I to XXII, an X also typed as the Cyrillic Х; 0 for any other text.
+unsigned roman_number(std::string_view text);
 // I to XXII, an X also typed as the Cyrillic Х, as an ordinal in `gender`.
 std::optional<std::string> roman(std::string_view text, Gender gender);
 

@@ -408,6 +408,12 @@ std::vector<Reading> cardinals(std::string_view text) {
     if (letters_and_number(text)) {
         add(out, std::string(text.substr(0, first)) + " ", number(text.substr(first + 1), NEUTER), "", 1.0);
     }
+    // "DDR5-5600" DDR пет пет хиляди и шестстотин: the speed is one number.
+    if (const std::optional<common::MemoryModuleCode> code = common::memory_module_code(text)) {
+        const std::string suffix = code->suffix.empty() ? "" : " " + std::string(code->suffix);
+        add(out, std::string(code->type) + " " + *number(code->generation, NEUTER) + suffix + " ",
+            number(code->speed, NEUTER), "", 1.0);
+    }
     return out;
 }
 

@@ -27,6 +27,19 @@ void add(std::vector<Reading> & out, std::string_view before, const std::optiona
     }
 }
 
+// A century in Roman or Arabic numerals, "XIX" or "19", as an ordinal and its number; none past
+// the thirtieth.
+std::optional<std::pair<std::string, unsigned>> century_ordinal(std::string_view numeral) {
+    if (!numeral.empty() && numeral.size() <= 2 && common::all_ascii_digits(numeral)) {
+        const unsigned value = static_cast<unsigned>(std::stoul(std::string(numeral)));
+        const std::optional<std::string> words = value <= 30 ? ordinal::ordinal(numeral, MASCULINE) : std::nullopt;
+        return words ? std::optional<std::pair<std::string, unsigned>>({*words, value}) : std::nullopt;
+    }
+    const unsigned value = lexical::roman_number(numeral);
+    const std::optional<std::string> words = value > 0 ? lexical::roman(numeral, MASCULINE) : std::nullopt;
+    return words ? std::optional<std::pair<std::string, unsigned>>({*words, value}) : std::nullopt;
+}
+
 // 1 to 12 ASCII digits that graph_utils::cardinal reads.
 bool lazy_count(std::string_view digits) {
     return !digits.empty() && digits.size() <= 12 && common::all_ascii_digits(digits) &&
@@ -293,6 +306,10 @@ std::vector<Reading> roman(std::string_view span) {
     if (measure::before_suffix(span, "в.", before)) {
         add(out, "", lexical::roman(before, MASCULINE), " век", 0);
     }
+    // «XVIII–XIX в.» осемнадесети–деветнадесети век.
+    if (measure::before_suffix(span, "в.", before) || measure::before_suffix(span, "век", before)) {
+        add(out, "", century_span(before), " век", 0);
+    }
     // "I тримесечие": a part of the year, първо тримесечие.
     for (std::string_view part : {std::string_view("тримесечие"), std::string_view("полугодие")}) {
         if (measure::before_suffix(span, part, before)) {
@@ -300,6 +317,47 @@ std::vector<Reading> roman(std::string_view span) {
         }
     }
     return out;
+}
+
+std::optional<std::string> century_span(std::string_view text) {
+    // Each joint as written and as said.
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> JOINTS = {{
+        {"-", "\u2013"},
+        {"\u2013", "\u2013"},
+        {" до ", " до "},
+    }};
+    for (const auto & [written, said] : JOINTS) {
+        const size_t joint = text.find(written);
+        if (joint == std::string_view::npos) {
+            continue;
+        }
+        const std::string_view first = text.substr(0, joint), second = text.substr(joint + written.size());
+        const auto a = century_ordinal(first), b = century_ordinal(second);
+        if (!a || !b || a->second >= b->second ||
+            common::is_ascii_digit(first[0]) != common::is_ascii_digit(second[0])) {
+            return std::nullopt;
+        }
+        return a->first + std::string(said) + b->first;
+    }
+    return std::nullopt;
+}
+
+// A school class and its letter а to з, perhaps after a hyphen: «7б», «7-Б» седми б; up to the
+// twelfth. No ordinal's ending is such a letter («5-и клас» пети клас).
+std::optional<std::string> lettered_class(std::string_view text) {
+    size_t digits = 0;
+    while (digits < text.size() && digits < 3 && common::is_ascii_digit(static_cast<unsigned char>(text[digits]))) {
+        ++digits;
+    }
+    const size_t letter = digits < text.size() && text[digits] == '-' ? digits + 1 : digits;
+    size_t after = letter;
+    if (digits == 0 || digits > 2 || text[0] == '0' || letter >= text.size() ||
+        !text::among(U"абвгдежзАБВГДЕЖЗ", text::next_char(text, after)) || after != text.size() ||
+        std::stoul(std::string(text.substr(0, digits))) > 12) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> rank = ordinal::ordinal(text.substr(0, digits), MASCULINE);
+    return rank ? std::optional<std::string>(*rank + " " + std::string(text.substr(letter))) : std::nullopt;
 }
 
 std::vector<Reading> century(std::string_view span) {
@@ -333,6 +391,13 @@ std::vector<Reading> century(std::string_view span) {
         if (!digits.empty() && digits.size() <= 2 && common::all_ascii_digits(digits) &&
             std::stoul(std::string(digits)) <= 30) {
             add(out, "", ordinal::ordinal(digits, MASCULINE), std::string(spoken), 0);
+        }
+        // «18–19 в.» осемнадесети–деветнадесети век.
+        if (spoken == " век") {
+            add(out, "", century_span(digits), std::string(spoken), 0);
+        }
+        if (spoken == " клас") {
+            add(out, "", lettered_class(digits), std::string(spoken), 0);
         }
     }
     return out;

@@ -42,8 +42,10 @@ size_t version_lead(std::string_view text) {
            common::is_ascii_letter(static_cast<unsigned char>(text[letters]))) {
         ++letters;
     }
+    // A currency's code leads an amount, no version: "USD 12.50".
     const bool named = letters >= 2 && letters <= 12 && letters + 1 < text.size() && text[letters] == ' ' &&
-                       common::is_ascii_digit(static_cast<unsigned char>(text[letters + 1]));
+                       common::is_ascii_digit(static_cast<unsigned char>(text[letters + 1])) &&
+                       units::find(units::major_currencies(), text.substr(0, letters)) == nullptr;
     return named ? letters + 1 : 0;
 }
 
@@ -542,6 +544,10 @@ std::optional<Reading> recognize(std::string_view text) {
         serial.serial = 9;
         serial.weight = 11000000;
         offer(best, serial);
+    } else if (common::memory_module_code(text)) {
+        serial.serial = 11;
+        serial.weight = 11000000;
+        offer(best, serial);
     } else if (letters_then_two_digits(text)) {
         serial.serial = 0;
         serial.weight = 11000000;
@@ -628,6 +634,14 @@ std::string serial_words(std::string_view text, int kind) {
             from = dash + 1;
         }
         return out;
+    }
+    if (kind == 11) {
+        // «DDR5-5600» ди ди ар пять пять тысяч шестьсот: the speed is one number.
+        const common::MemoryModuleCode code = *common::memory_module_code(text);
+        append_serial_segment(out, code.type, false);
+        append_serial_segment(out, code.generation, true);
+        append_serial_segment(out, code.suffix, false);
+        return out + " " + number::cardinal(std::stoull(std::string(code.speed)));
     }
     if (kind == 4) {
         const std::optional<Size> size = dimensions(text);

@@ -2,6 +2,7 @@
 
 #include "../../permute.h"
 #include "../common.h"
+#include "number.h"
 #include "whitelist.h"
 
 namespace talvex_textnorm::lang::ru {
@@ -226,7 +227,14 @@ std::optional<std::u32string> times_signs_as_by(std::u32string_view chars) {
 Russian::Russian()
     : punct_(punctuation()),
       formula_({"равно", "квадрат", "куб", whitelist::spelled}, 1010000),
-      classifiers_{&union_, &formula_} {}
+      // No Russian account has an IBAN: only one after the word IBAN is read.
+      ibans_(
+          {"ноль", "один", "два", "три", "четыре", "пять", "шесть", "семь", "восемь", "девять"},
+          [](std::string_view digits) {
+              return std::optional<std::string>(number::cardinal(std::stoull(std::string(digits))));
+          },
+          U"", 0, 1010000, whitelist::letter_name),
+      classifiers_{&union_, &formula_, &ibans_} {}
 
 std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) const {
     // A size before its unit of length: "800×300×18 мм" восемьсот на триста на восемнадцать.
@@ -246,14 +254,19 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
     }
     const std::optional<std::u32string> out =
         common::equations_powers_and_ranges(years ? *years : text, U"равно", U"минус");
-    return common::rewrite_in_turn(text, out ? out : years,
-                                   {common::date_range_points_dropped, common::spaced_date_ranges,
-                                    [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"равно"); },
-                                    degree_sides, common::zone_offsets_glued, hour_points,
-                                    [](std::u32string_view c) {
-                                        // "2,4 м × 1,2 м" две целых четыре десятых метра на одну целую ...
-                                        return common::measures_by(c, U"на", {U"мм", U"см", U"дм", U"м", U"км"});
-                                    }});
+    return common::rewrite_in_turn(
+        text, out ? out : years,
+        {common::date_range_points_dropped, common::spaced_date_ranges,
+         [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"равно"); }, degree_sides,
+         common::zone_offsets_glued, hour_points, common::spaced_volt_tildes_dropped,
+         [](std::u32string_view c) {
+             // "EUR -45,00" минус сорок пять евро.
+             return common::debits_after_currency(c, {U"EUR", U"€", U"USD", U"$", U"RUB", U"₽", U"GBP", U"£"});
+         },
+         [](std::u32string_view c) {
+             // "2,4 м × 1,2 м" две целых четыре десятых метра на одну целую ...
+             return common::measures_by(c, U"на", {U"мм", U"см", U"дм", U"м", U"км"});
+         }});
 }
 
 std::optional<std::string> Russian::verbalize(const tag::FieldList & fields) const {

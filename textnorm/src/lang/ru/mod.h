@@ -50,6 +50,7 @@ private:
     Union                 union_;
     common::Punctuation   punct_;
     common::GluedFormula  formula_;
+    common::Ibans ibans_;
     pipeline::Classifiers classifiers_;
 };
 

@@ -134,16 +134,14 @@ std::string_view governing_word(std::string_view t, std::string_view & rest) {
     return {};
 }
 
-// An amount with two digits after a point or a comma, "1 234,56": its whole units and its cents.
+// An amount with two digits after its last point or comma, "1 234,56", "1.234,56": its whole units
+// and its cents.
 struct WithCents {
     cardinal::Graph whole, cents;
 };
 
 std::optional<WithCents> with_cents(std::string_view n_text, bool genitive) {
-    size_t sep = n_text.find('.');
-    if (sep == std::string_view::npos) {
-        sep = n_text.find(',');
-    }
+    const size_t sep = n_text.find_last_of(".,");
     if (sep == std::string_view::npos || n_text.size() - sep - 1 != 2) {
         return std::nullopt;
     }

@@ -1149,8 +1149,10 @@ std::optional<std::string> school_class(std::u32string_view chars, size_t start,
         {U"класс", 0}, {U"класса", 4}, {U"классу", 6}, {U"классом", 7}, {U"классе", 8}};
     const size_t digits = common::digit_run_end(chars, start);
     const size_t letter = common::char_at(chars, digits) == '-' ? digits + 1 : digits;
-    if (digits == start || digits - start > 2 || chars[start] == '0' || letter + 1 != end || chars[letter] < U'А' ||
-        chars[letter] > U'Я') {
+    // A capital, or а to д in small letters, which no ordinal's ending is: «7б класс» седьмой б класс,
+    // «2м классе» втором классе.
+    if (digits == start || digits - start > 2 || chars[start] == '0' || letter + 1 != end ||
+        !((chars[letter] >= U'А' && chars[letter] <= U'Я') || (chars[letter] >= U'а' && chars[letter] <= U'д'))) {
         return std::nullopt;
     }
     const uint64_t n = std::stoull(text::encode_utf8(chars.substr(start, digits - start)));
@@ -1497,12 +1499,12 @@ std::string hours_race_words(const common::HoursRace & race, bool accusative) {
                       : number::cardinal(hours) + " " + std::string(HOURS[number::plural_class(hours)]) + " " + rest;
 }
 
-// A pace at `pos` ("5:15 мин/км", "4:50/км") with no letter, digit or ":" about it.
+// A pace at `pos` ("5:15 мин/км", "4:50/км", "5:32 /км") with no letter, digit or ":" about it.
 std::optional<common::Pace> pace_at(std::u32string_view chars, size_t pos) {
     if (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == ':')) {
         return std::nullopt;
     }
-    const std::optional<common::Pace> pace = common::pace(chars, pos, {U" мин/км", U"/км"});
+    const std::optional<common::Pace> pace = common::pace(chars, pos, {U" мин/км", U"/км", U" /км"});
     return pace && !common::is_alphanumeric(common::char_at(chars, pace->end)) ? pace : std::nullopt;
 }
 
@@ -1672,7 +1674,7 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if ((pos == 0 || !common::is_alphanumeric(chars[pos - 1])) && !common::inside_long_grouped_number(chars, pos)) {
         scan(chars, pos, out);
     }
-    if (const std::optional<common::TimedRace> race = common::timed_race(chars, pos, true)) {
+    if (const std::optional<common::TimedRace> race = common::timed_race_with_fraction_after_either_mark(chars, pos)) {
         out.push_back({"", race->end, RACE_WEIGHT, RACE_ID});
     }
     if (const std::optional<common::HoursRace> race = common::hours_race_time(chars, pos)) {
@@ -1772,10 +1774,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (id == RACE_ID) {
         const std::u32string_view before = word_before(chars, start);
-        candidate.text = "name: \"" +
-                         common::nbsp_for_blanks(
-                             race_words(*common::timed_race(chars, start, true), before == U"за" || before == U"За")) +
-                         "\"";
+        candidate.text =
+            "name: \"" +
+            common::nbsp_for_blanks(race_words(*common::timed_race_with_fraction_after_either_mark(chars, start),
+                                               before == U"за" || before == U"За")) +
+            "\"";
         return;
     }
     if (id == HOURS_RACE_ID) {

@@ -5,6 +5,7 @@
 #include "../common.h"
 #include "cardinal.h"
 #include "electronic.h"
+#include "money.h"
 #include "readings.h"
 #include "telephone.h"
 
@@ -83,10 +84,12 @@ void dotted_numbers(std::string_view text, Gathered & g) {
         }
         return;
     }
+    // A currency's code leads an amount, no version: "USD 12.50".
     const size_t blank = text.find(' ');
     if (blank != std::string_view::npos && blank > 0 &&
         std::all_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(blank),
-                    [](char c) { return common::is_ascii_letter(static_cast<unsigned char>(c)); })) {
+                    [](char c) { return common::is_ascii_letter(static_cast<unsigned char>(c)); }) &&
+        money::find_currency(text.substr(0, blank)) == nullptr) {
         if (const std::optional<std::string> d = dotted(common::split(text.substr(blank + 1), '.'), 2)) {
             g.add(std::string(text.substr(0, blank + 1)) + *d, 0);
         }

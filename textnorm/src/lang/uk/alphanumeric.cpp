@@ -72,6 +72,23 @@ void add_letters_number(std::string_view text, std::vector<Reading> & out) {
     }
 }
 
+// A memory module: «DDR5-5600» ді ді ар п'ять п'ять тисяч шістсот, the speed one number.
+void add_memory_module(std::string_view text, std::vector<Reading> & out) {
+    const std::optional<common::MemoryModuleCode> code = common::memory_module_code(text);
+    if (!code) {
+        return;
+    }
+    const std::optional<std::string> speed = number(code->speed, false, false);
+    if (!speed) {
+        return;
+    }
+    std::string words = spelled(code->type, " ") + " " + std::string(digit_word(code->generation[0]));
+    if (!code->suffix.empty()) {
+        words += " " + spelled(code->suffix, " ");
+    }
+    out.push_back({words + " " + *speed, 5});
+}
+
 // A metric screw's size, "M6x40" or "М8х60": *ем шість на сорок*.
 void add_screw_size(std::string_view text, std::vector<Reading> & out) {
     std::string_view rest = text;
@@ -264,6 +281,7 @@ void append_alphanumeric(std::string_view text, std::vector<Reading> & out) {
     add_screw_size(text, out);
     add_oil_grade(text, out);
     add_letters_number(text, out);
+    add_memory_module(text, out);
     add_convocation(text, out);
     add_segments(text, out);
 }

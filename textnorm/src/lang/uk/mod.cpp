@@ -309,12 +309,13 @@ std::optional<common::Pace> pace_at(std::u32string_view chars, size_t p) {
     if (p > 0 && (common::is_alphanumeric(chars[p - 1]) || chars[p - 1] == ':')) {
         return std::nullopt;
     }
-    const std::optional<common::Pace> pace = common::pace(chars, p, {U" хв/км", U"/км"});
+    const std::optional<common::Pace> pace = common::pace(chars, p, {U" хв/км", U"/км", U" /км"});
     return pace && !common::is_alphanumeric(common::char_at(chars, pace->end)) ? pace : std::nullopt;
 }
 
-// A school class with its letter before a form of «клас» at `p` («9-А класу», «9А класі»): the
-// ordinal's words in the case of «клас» and the letter.
+// A school class with its letter, a capital or а to д in small letters, which no ordinal's ending
+// is, before a form of «клас» at `p` («9-А класу», «9А класі», «7б клас»): the ordinal's words in
+// the case of «клас» and the letter.
 std::optional<std::pair<size_t, std::string>> school_class(std::u32string_view chars, size_t p) {
     static constexpr std::pair<std::u32string_view, ordinal::Form> CLASS_FORMS[] = {{U"клас", ordinal::MASCULINE},
                                                                                     {U"класу", ordinal::GENITIVE},
@@ -323,7 +324,8 @@ std::optional<std::pair<size_t, std::string>> school_class(std::u32string_view c
     const size_t digits = common::digit_run_end(chars, p);
     const size_t letter = common::char_at(chars, digits) == '-' ? digits + 1 : digits;
     if (digits == p || digits - p > 2 || chars[p] == '0' || letter >= chars.size() ||
-        !((chars[letter] >= U'А' && chars[letter] <= U'Я') || text::among(U"ІЇЄҐ", chars[letter])) ||
+        !((chars[letter] >= U'А' && chars[letter] <= U'Я') || (chars[letter] >= U'а' && chars[letter] <= U'д') ||
+          text::among(U"ІЇЄҐ", chars[letter])) ||
         common::is_alphanumeric(common::char_at(chars, letter + 1))) {
         return std::nullopt;
     }
@@ -1267,7 +1269,7 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     if (e > p && e_notation_words(chars.substr(p, e - p))) {
         push(out, e, SIGN_WEIGHT, E_NOTATION_ID);
     }
-    if (const std::optional<common::TimedRace> race = common::timed_race(chars, p, true)) {
+    if (const std::optional<common::TimedRace> race = common::timed_race_with_fraction_after_either_mark(chars, p)) {
         push(out, race->end, SIGN_WEIGHT, RACE_ID);
     }
     if (const std::optional<common::HoursRace> race = common::hours_race_time(chars, p)) {
@@ -1482,25 +1484,56 @@ bool first_year_of_span(std::u32string_view chars, size_t start, size_t end) {
     return second_end == second + 4 && common::starts_with(chars, second_end, U" р");
 }
 
-// A season's or a school year's two years parted by a slash after its noun, as slash_pair finds
-// them, in the genitive with "років" after them unless a word of a year follows: «сезон 2023/24»
-// дві тисячі двадцять третього — двадцять четвертого років.
+// The form of the ordinal years that a year's noun or the adjective of a school, academic or
+// financial year takes when it follows them at `end`: «2023/24 навчальному році» locative.
+std::optional<ordinal::Form> form_before_year_word(std::u32string_view chars, size_t end) {
+    static constexpr std::array<std::u32string_view, 4> ADJECTIVES = {U"навчальн", U"академічн", U"фінансов",
+                                                                      U"шкільн"};
+    const std::u32string_view word = common::word_after(chars, end);
+    const bool adjective =
+        std::any_of(ADJECTIVES.begin(), ADJECTIVES.end(),
+                    [word](std::u32string_view stem) { return common::starts_with(word, 0, stem); }) &&
+        common::starts_with(common::word_after(chars, end + 1 + word.size()), 0, U"р");
+    const auto ends = [word](std::u32string_view ending) {
+        return word.size() >= ending.size() && word.substr(word.size() - ending.size()) == ending;
+    };
+    if (word == U"рік" || (adjective && (ends(U"ий") || ends(U"ій")))) {
+        return ordinal::MASCULINE;
+    }
+    if (word == U"року" || (adjective && ends(U"ого"))) {
+        return ordinal::GENITIVE;
+    }
+    if (word == U"році" || (adjective && ends(U"ому"))) {
+        return ordinal::LOCATIVE;
+    }
+    if (word == U"роком" || (adjective && ends(U"им"))) {
+        return ordinal::INSTRUMENTAL;
+    }
+    return std::nullopt;
+}
+
+// A season's or a school year's two years parted by a slash, as slash_pair finds them: after its
+// noun in the genitive with "років" after them unless a word of a year follows, «сезон 2023/24»
+// дві тисячі двадцять третього — двадцять четвертого років; before a word of a year in its form,
+// «у 2023/24 навчальному році» у дві тисячі двадцять третьому — двадцять четвертому.
 std::optional<std::string> season_years(std::u32string_view chars, size_t start, size_t end, std::string_view text) {
     const std::optional<common::SlashPair> pair = common::slash_pair(text);
     const std::u32string_view noun = common::word_before_blank(chars, start);
     const bool after_noun = common::starts_with(noun, 0, U"сезон") || common::starts_with(noun, 0, U"Сезон") ||
                             noun == U"рік" || noun == U"року" || noun == U"році";
-    if (!pair || !pair->season || !after_noun) {
+    const std::optional<ordinal::Form> form_before = after_noun ? std::nullopt : form_before_year_word(chars, end);
+    if (!pair || !pair->season || (!after_noun && !form_before)) {
         return std::nullopt;
     }
-    const std::optional<std::string> first = ordinal::ordinal(pair->first, ordinal::GENITIVE);
-    const std::optional<std::string> second = ordinal::ordinal(pair->second, ordinal::GENITIVE);
+    const ordinal::Form form = form_before.value_or(ordinal::GENITIVE);
+    const std::optional<std::string> first = ordinal::ordinal(pair->first, form);
+    const std::optional<std::string> second = ordinal::ordinal(pair->second, form);
     if (!first || !second) {
         return std::nullopt;
     }
     const std::u32string_view next = common::word_after(chars, end);
     const bool year_word = next == U"р" || next.substr(0, 3) == U"рок" || next.substr(0, 3) == U"рік";
-    return *first + " — " + *second + (year_word ? "" : " років");
+    return *first + " — " + *second + (year_word || form_before ? "" : " років");
 }
 
 void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
@@ -1645,7 +1678,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (id == RACE_ID) {
         candidate.text =
-            name_tag(race_words(*common::timed_race(chars, start, true),
+            name_tag(race_words(*common::timed_race_with_fraction_after_either_mark(chars, start),
                                 common::word_before(chars, start, U"за") || common::word_before(chars, start, U"За")));
         return;
     }
@@ -2185,6 +2218,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             candidate.text = name_tag(accusative(thousands_accusative(*words)));
             return;
         }
+        // «за 1:52:34» за одну годину п'ятдесят дві хвилини тридцять чотири секунди: a duration.
+        if (id == CLOCK_ID && std::count(t.begin(), t.end(), ':') == 2 &&
+            (common::word_before(chars, start, U"за") || common::word_before(chars, start, U"За"))) {
+            candidate.text = name_tag(accusative(*words));
+            return;
+        }
         if (id == NUMBER_ID && (after_times(chars, start) || after_za_or_na)) {
             candidate.text = name_tag(thousands_accusative(*words));
             return;
@@ -2288,11 +2327,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
-    // A decimal after "на" is in the accusative: «на 1,2 %» на одну цілу дві десятих відсотка, «на
-    // 1,5 грн» на одну цілу п'ять десятих гривні.
+    // A decimal after "на" or "за" is in the accusative: «на 1,2 %» на одну цілу дві десятих відсотка, «на
+    // 1,5 грн» на одну цілу п'ять десятих гривні, «за 1,5 км» за одну цілу п'ять десятих кілометра.
     if (((readings[r].cls == MEASURE || readings[r].cls == DECIMAL || readings[r].cls == MONEY) &&
-         t.find(',') != std::string::npos &&
-         (common::word_before(chars, start, U"на") || common::word_before(chars, start, U"На"))) ||
+         t.find(',') != std::string::npos && after_za_or_na) ||
         ((readings[r].cls == MEASURE || readings[r].cls == DECIMAL || readings[r].cls == MONEY ||
           readings[r].cls == CARDINAL || readings[r].cls == FRACTION) &&
          after_accusative_word)) {
@@ -2363,6 +2401,48 @@ std::optional<std::u32string> match_minutes(std::u32string_view chars) {
         {U"гол", U"автогол", U"забив", U"забит", U"матч", U"пенальті", U"вилуч", U"замін", U"тайм", U"зрівня",
          U"відігра", U"ворот", U"м'яч", U"рахун", U"дубль", U"картк"},
         U"плюс", {U"-й", U"", U"хвилині"}, {U"-а", U"-а", U"хвилина"});
+}
+
+namespace {
+
+// Whether the number at `start` is a house's, a flat's or a route's: after their word or "№", or
+// joined by "і" to one that is, or after a street's name and a comma.
+bool house_number_at(std::u32string_view chars, size_t start) {
+    static constexpr std::array<std::u32string_view, 16> WORDS = {
+        U"№",       U"буд.",     U"будинок",   U"будинку",   U"Будинок", U"автобус", U"автобуси", U"автобусом",
+        U"маршрут", U"маршрути", U"маршрутка", U"тролейбус", U"трамвай", U"корпус",  U"кв.",      U"квартира"};
+    const bool after_street = start >= 3 && chars[start - 1] == ' ' && chars[start - 2] == ',' &&
+                              cardinal::is_ukrainian_letter(chars[start - 3]);
+    return after_street || common::any_word_before_joined(chars, start, WORDS, U"і");
+}
+
+}  // namespace
+
+std::optional<std::u32string> house_letters_hyphened(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 1; i < chars.size(); ++i) {
+        if (chars[i] != U'А' || !common::is_ascii_digit(chars[i - 1]) ||
+            common::is_alphanumeric(common::char_at(chars, i + 1))) {
+            continue;
+        }
+        size_t start = i - 1;
+        while (start > 0 && i - start < 4 && common::is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        if ((start > 0 && common::is_alphanumeric(chars[start - 1])) || !house_number_at(chars, start)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, i - copied)).append(U"-");
+        copied = i;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
 }
 
 std::optional<std::u32string> spaced_pluses(std::u32string_view chars) {

@@ -18,6 +18,11 @@ namespace talvex_textnorm::lang::uk {
 // preposition, which reads the range itself. Nothing when the text holds none.
 std::optional<std::u32string> scaled_ranges_led(std::u32string_view chars);
 
+// The text with the capital А glued after the number of a house, a flat or a route written after a
+// hyphen, so that it reads as the letter, no amperes: «автобуси № 5 і 12А», «Шевченка, 12А» as
+// "12-А". Nothing when the text holds none.
+std::optional<std::u32string> house_letters_hyphened(std::u32string_view chars);
+
 // The text with a plus set apart between a word and a number said "плюс" («90 хв + 30 с» плюс
 // тридцять секунд); nothing when it holds none.
 std::optional<std::u32string> spaced_pluses(std::u32string_view chars);
@@ -77,20 +82,24 @@ public:
         }
         const std::optional<std::u32string> out =
             common::equations_powers_and_ranges(years ? *years : text, U"дорівнює", U"мінус");
-        return common::rewrite_in_turn(text, out ? out : years,
-                                       {common::date_range_points_dropped, common::spaced_date_ranges,
-                                        [](std::u32string_view c) {
-                                            return common::statistic_sign_blanks(c, U"дорівнює");
-                                        },
-                                        scaled_ranges_led, spaced_pluses, common::zone_offsets_glued,
-                                        [](std::u32string_view c) {
-                                            return common::degree_sides(c, {U"північної широти", U"південної широти",
-                                                                            U"східної довготи", U"західної довготи"});
-                                        },
-                                        [](std::u32string_view c) {
-                                            // "2,4 м × 1,2 м" ... на одну цілу дві десятих метра.
-                                            return common::measures_by(c, U"на", {U"мм", U"см", U"дм", U"м", U"км"});
-                                        }});
+        return common::rewrite_in_turn(
+            text, out ? out : years,
+            {common::date_range_points_dropped, common::spaced_date_ranges,
+             [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"дорівнює"); }, scaled_ranges_led,
+             spaced_pluses, common::zone_offsets_glued, common::spaced_volt_tildes_dropped, house_letters_hyphened,
+             common::twelve_hour_times_as_clock,
+             [](std::u32string_view c) {
+                 // "EUR -45,00" мінус сорок п'ять євро.
+                 return common::debits_after_currency(c, {U"EUR", U"€", U"USD", U"$", U"UAH", U"₴", U"GBP", U"£"});
+             },
+             [](std::u32string_view c) {
+                 return common::degree_sides(
+                     c, {U"північної широти", U"південної широти", U"східної довготи", U"західної довготи"});
+             },
+             [](std::u32string_view c) {
+                 // "2,4 м × 1,2 м" ... на одну цілу дві десятих метра.
+                 return common::measures_by(c, U"на", {U"мм", U"см", U"дм", U"м", U"км"});
+             }});
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
 

@@ -246,9 +246,10 @@ std::optional<std::string> amount_genitive(std::string_view digits, const money:
 // Whole units and two decimal digits of minor units; 06 to 09 cents read like any other
 // minor amount (*п'ять доларів шість центів*), no whole units only the minor ones (*0,09 €*
 // дев'ять центів), and no minor units only the whole ones (*2,00 грн* дві гривні). In the
-// genitive both: *двох гривень п'ятдесяти копійок*.
+// genitive both: *двох гривень п'ятдесяти копійок*. The last point or comma parts them, so
+// that points may group thousands: "1.234,56".
 std::optional<std::string> with_minor(std::string_view n, const money::Currency & currency, bool genitive = false) {
-    const size_t mark = n.find_first_of(".,");
+    const size_t mark = n.find_last_of(".,");
     if (mark == std::string_view::npos || n.size() - mark - 1 != 2) {
         return std::nullopt;
     }
