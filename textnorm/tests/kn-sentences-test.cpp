@@ -296,6 +296,12 @@ TEST(KnSentences, OtherForms) {
         {"KA-12", "ಕೆ ಎ-ಹನ್ನೆರಡು"},
         // A leading zero in a code reads digit by digit; a year with a case ending as a number.
         {"KA01", "ಕೆ ಎ ಸೊನ್ನೆ ಒಂದು"},
+        // A long code of capitals and digits reads each digit; a short one keeps its number.
+        {"ಟ್ರ್ಯಾಕಿಂಗ್ ಸಂಖ್ಯೆ 1Z999AA10123456784",
+         "ಟ್ರ್ಯಾಕಿಂಗ್ ಸಂಖ್ಯೆ ಒಂದು ಝಡ್ ಒಂಬತ್ತು ಒಂಬತ್ತು ಒಂಬತ್ತು ಎ ಎ ಒಂದು ಸೊನ್ನೆ ಒಂದು ಎರಡು ಮೂರು ನಾಲ್ಕು ಐದು ಆರು ಏಳು "
+         "ಎಂಟು ನಾಲ್ಕು"},
+        {"MH12AB1234", "ಎಮ್ ಹೆಚ್ ಒಂದು ಎರಡು ಎ ಬಿ ಒಂದು ಎರಡು ಮೂರು ನಾಲ್ಕು"},
+        {"AB12CD", "ಎ ಬಿ ಹನ್ನೆರಡು ಸಿ ಡಿ"},
         {"2024ರಲ್ಲಿ ನಡೆಯಿತು", "ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತನಾಲ್ಕರಲ್ಲಿ ನಡೆಯಿತು"},
         // A toll-free number is said digit by digit; a range of years is not one.
         {"ಟೋಲ್ ಫ್ರೀ 1800-425-1234.", "ಟೋಲ್ ಫ್ರೀ ಒಂದು ಎಂಟು ಸೊನ್ನೆ ಸೊನ್ನೆ ನಾಲ್ಕು ಎರಡು ಐದು ಒಂದು ಎರಡು ಮೂರು ನಾಲ್ಕು."},

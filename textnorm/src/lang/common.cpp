@@ -13004,4 +13004,19 @@ std::optional<std::u32string> units_after_per_named(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+bool long_capital_digit_code(std::string_view text) {
+    size_t runs = 0;
+    bool digits = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool digit = c >= '0' && c <= '9';
+        if (!digit && (c < 'A' || c > 'Z')) {
+            return false;
+        }
+        runs += i == 0 || digit != digits ? 1 : 0;
+        digits = digit;
+    }
+    return text.size() >= 8 && runs >= 3;
+}
+
 }  // namespace talvex_textnorm::lang::common

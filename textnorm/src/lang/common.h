@@ -4316,4 +4316,9 @@ std::optional<std::u32string> plus_before_decimals_as(std::u32string_view chars,
 std::optional<std::u32string> units_after_per_named(std::u32string_view chars,
                                                     std::optional<std::string> (*name)(std::string_view symbol));
 
+// Whether `text` is a long code of capitals and ASCII digits glued together ("1Z999AA10123456784",
+// "SN8F3K29X7"): eight characters or more, nothing else, in three runs or more of one kind; its
+// digit runs are read digit by digit, never as quantities.
+bool long_capital_digit_code(std::string_view text);
+
 }  // namespace talvex_textnorm::lang::common

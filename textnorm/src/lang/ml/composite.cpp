@@ -403,6 +403,7 @@ void codes(std::string_view text, Readings & readings) {
     // Three numbers or more joined by dashes, a dose's 1-0-1, are a code too.
     const bool dashed_numbers = segments.size() >= 5;
     if (segments.size() >= 2 && any_digits && (any_letters || dashed_numbers)) {
+        const bool long_code = common::long_capital_digit_code(text);
         std::string spoken;
         int64_t weight = CODE_WEIGHT;
         bool after_dash = false;
@@ -416,8 +417,9 @@ void codes(std::string_view text, Readings & readings) {
                 after_dash = true;
                 continue;
             }
-            if (s.digits && char_count(s.text) > 4) {
-                // A long run of a code is read digit by digit: EE123456789IN.
+            if (s.digits && (char_count(s.text) > 4 || (long_code && char_count(s.text) < 4))) {
+                // A long run of a code is read digit by digit: EE123456789IN, as is a short run of a
+                // long code (1Z999AA1...); a plate's four keep their number (KL07AB1234).
                 const std::optional<std::string> w = number::digitwise(s.text);
                 ok = w.has_value();
                 words = w.value_or(std::string());
