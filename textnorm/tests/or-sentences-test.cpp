@@ -226,6 +226,11 @@ TEST(OrSentences, TwelveHourClockTimesSayThePartOfTheDay) {
         {"ସଭା 10:30 AM ରେ", "ସଭା ସକାଳ ଦଶଟା ତିରିଶ ରେ"},
         {"ପରୀକ୍ଷା 10 AM ରୁ 1 PM", "ପରୀକ୍ଷା ସକାଳ ଦଶଟା ରୁ ମଧ୍ୟାହ୍ନ ଏକଟା"},
         {"7 pm ରେ", "ସନ୍ଧ୍ୟା ସାତଟା ରେ"},
+        // The part of the day written before the time is said once; before an ending glued to the
+        // mark it is said before the time.
+        {"ରାତି 8pm ରେ ଦେଖା ହେବା", "ରାତି ଆଠଟା ରେ ଦେଖା ହେବା"},
+        {"ସକାଳ 9:30 AM ରେ", "ସକାଳ ନଅଟା ତିରିଶ ରେ"},
+        {"8 PMରେ", "ରାତି ଆଠଟାରେ"},
         {"ଦେଖା 10-11 AM ଓ 7-9 pm", "ଦେଖା ସକାଳ ଦଶଟାରୁ ଏଗାରଟା ଓ ସନ୍ଧ୍ୟା ସାତଟାରୁ ନଅଟା"},
         // Across noon each hour has its part of the day.
         {"ସମୟ 11-1 PM।", "ସମୟ ସକାଳ ଏଗାରଟାରୁ ମଧ୍ୟାହ୍ନ ଏକଟା।"},
@@ -276,7 +281,10 @@ TEST(OrSentences, YearsFrom1100To1999ReadInHundreds) {
 TEST(OrSentences, MoneyAndMeasures) {
     const std::pair<const char *, const char *> cases[] = {
         {"$5.50", "ପାଞ୍ଚ ଡଲାର୍ ପଚାଶ ସେଣ୍ଟ"},
-        {"₹5.00", "ପାଞ୍ଚ ଟଙ୍କା ଶୂନ୍ୟ ପଇସା"},
+        // No minor amount is said for zero.
+        {"₹5.00", "ପାଞ୍ଚ ଟଙ୍କା"},
+        {"GST 18% ସହ ମୋଟ ₹1,180.00", "GST ଅଠର ପ୍ରତିଶତ ସହ ମୋଟ ଏକ ହଜାର ଏକ ଶହ ଅଶୀ ଟଙ୍କା"},
+        {"₹1,180.05", "ଏକ ହଜାର ଏକ ଶହ ଅଶୀ ଟଙ୍କା ପାଞ୍ଚ ପଇସା"},
         {"-₹50", "ଋଣ ପଚାଶ ଟଙ୍କା"},
         {"₹50/kg", "ପଚାଶ ଟଙ୍କା ପ୍ରତି କିଲୋଗ୍ରାମ୍"},
         {"₹2,500/night", "ଦୁଇ ହଜାର ପାଞ୍ଚ ଶହ ଟଙ୍କା ପ୍ରତି ରାତି"},

@@ -1109,6 +1109,13 @@ std::string hours_race_words(const common::HoursRace & race) {
     return *graph_utils::cardinal(race.hours) + " ଘଣ୍ଟା " + race_words(race.rest);
 }
 
+// A part of the day is said once: ରାତି 8pm as ରାତି 8:00, and 8 PMରେ as ରାତି 8:00ରେ.
+std::optional<std::u32string> marker_after_day_part(std::u32string_view chars) {
+    return common::day_part_for_marker(
+        chars, {U"ଭୋର", U"ସକାଳ", U"ମଧ୍ୟାହ୍ନ", U"ଅପରାହ୍ନ", U"ସନ୍ଧ୍ୟା", U"ରାତି"},
+        [](unsigned hour, bool before_noon) { return readings::day_part(hour % 12 + (before_noon ? 0 : 12)); });
+}
+
 }  // namespace
 
 std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) const {
@@ -1118,7 +1125,7 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
     // An amount with decimals before the word of its currency ("2,340.50 ଟଙ୍କା") is read as after ₹;
     // a spaced times sign between two measures is ବାଇ (2.4 m × 1.2 m).
     return common::rewrite_in_turn(chars, common::units_after_powers(chars, std::move(equations), UNITS, U"କୁଲମ୍ବ"),
-                                   {common::date_spans_with_years, common::signed_ranges_spaced,
+                                   {marker_after_day_part, common::date_spans_with_years, common::signed_ranges_spaced,
                                     [](std::u32string_view c) { return common::added_minutes_said(c, U"ଯୋଗ", U"ପ୍ଲସ୍"); },
                                     [](std::u32string_view c) {
                                         return common::ordinal_match_minutes(c, U"ତମ", U"ମିନିଟରେ", {U"ମିନିଟ"},
