@@ -7766,8 +7766,12 @@ std::optional<std::u32string> masked_digits_apart(std::u32string_view chars) {
                 ++end;
                 continue;
             }
-            if (next == ' ' && is_ascii_digit(char_at(chars, end + 1)) && (last >= 4 || groups > 1)) {
+            if ((next == ' ' || next == '-') && is_ascii_digit(char_at(chars, end + 1)) && (last >= 4 || groups > 1)) {
                 digits = end + 1;
+            }
+            // Stars glued to the digits ("****1234") mask them too.
+            if (is_ascii_digit(next) && chars[end - 1] == '*' && (last >= 4 || groups > 1)) {
+                digits = end;
             }
             break;
         }
@@ -7779,7 +7783,7 @@ std::optional<std::u32string> masked_digits_apart(std::u32string_view chars) {
             pos = std::max(end, pos + 1);
             continue;
         }
-        insert_at(out, chars, copied, digits, U"");
+        insert_at(out, chars, copied, end, U" ");
         for (size_t k = digits; k < stop; ++k) {
             if (k > digits) {
                 out->push_back(' ');

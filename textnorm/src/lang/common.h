@@ -3098,8 +3098,9 @@ std::optional<std::u32string> race_gaps(std::u32string_view chars, std::u32strin
 // The text with the digits after the mask of a card's or an account's number apart
 // ("XXXX XXXX XXXX 1234", "**** 1234"), so that they read one by one: groups of two or more X, x
 // or * after no letter, digit or mask sign, each after one blank or hyphen, the last of four or
-// more or after another, then one blank and two to six ASCII digits, no letter or digit after
-// them. "XXXX 1234" as "XXXX 1 2 3 4"; nothing when there is none.
+// more or after another, then one blank or hyphen and two to six ASCII digits, no letter or digit
+// after them; after stars the digits may be glued on ("****1234" as "**** 1 2 3 4"). "XXXX 1234"
+// and "XXXX-1234" as "XXXX 1 2 3 4"; nothing when there is none.
 std::optional<std::u32string> masked_digits_apart(std::u32string_view chars);
 
 // A racer's gap with no hours as plus_race_gap finds it ("+0:42", "(+1:05)") as one `name`

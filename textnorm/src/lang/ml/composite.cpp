@@ -322,6 +322,11 @@ std::optional<std::string> e_notation(std::string_view text) {
     return words + " ഗുണം പത്ത് ഘാതം " + (parts->minus ? "മൈനസ് " : "") + *power;
 }
 
+// Two or more X that mask the digits after them, as of an account (XX1234).
+bool masked_run(std::string_view text) {
+    return text.size() >= 2 && text.find_first_not_of("Xx") == std::string_view::npos;
+}
+
 void codes(std::string_view text, Readings & readings) {
     if (const std::optional<std::string> scientific = e_notation(text)) {
         lexical::name(*scientific, CODE_WEIGHT, CODE_ID, readings);
@@ -417,9 +422,11 @@ void codes(std::string_view text, Readings & readings) {
                 after_dash = true;
                 continue;
             }
-            if (s.digits && (char_count(s.text) > 4 || (long_code && char_count(s.text) < 4))) {
+            if (s.digits && (char_count(s.text) > 4 || (long_code && char_count(s.text) < 4) ||
+                             (k > 0 && masked_run(segments[k - 1].text)))) {
                 // A long run of a code is read digit by digit: EE123456789IN, as is a short run of a
-                // long code (1Z999AA1...); a plate's four keep their number (KL07AB1234).
+                // long code (1Z999AA1...) and the run after a mask (XX1234); a plate's four keep their
+                // number (KL07AB1234).
                 const std::optional<std::string> w = number::digitwise(s.text);
                 ok = w.has_value();
                 words = w.value_or(std::string());
