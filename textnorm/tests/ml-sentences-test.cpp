@@ -977,6 +977,7 @@ TEST(MlSentences, ALetterAfterASeatsOrAHousesNumber) {
     // litre; elsewhere it stays the unit.
     const std::pair<const char *, const char *> cases[] = {
         {"സീറ്റ് 11A യിലെ യാത്രക്കാരൻ", "സീറ്റ് പതിനൊന്ന് എ യിലെ യാത്രക്കാരൻ"},
+        {"ബസ് 12A യും 5 ഉം", "ബസ് പന്ത്രണ്ട് എ യും അഞ്ച് ഉം"},
         {"ബോർഡിംഗ് Gate 23A, Seat 14A", "ബോർഡിംഗ് Gate ഇരുപത്തിമൂന്ന് എ, Seat പതിനാല് എ"},
         {"വകുപ്പ് 498A പ്രകാരം", "വകുപ്പ് നാന്നൂറ്റി തൊണ്ണൂറ്റിയെട്ട് എ പ്രകാരം"},
         {"റൺവേ 27L", "റൺവേ ഇരുപത്തിയേഴ് എൽ"},

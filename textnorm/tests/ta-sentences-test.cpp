@@ -978,6 +978,7 @@ TEST(TaSentences, ALetterAfterASeatsOrAHousesNumber) {
     // litre; elsewhere it stays the unit.
     const std::pair<const char *, const char *> cases[] = {
         {"இருக்கை 11A இல் இருந்தவர்", "இருக்கை பதினொன்று ஏ இல் இருந்தவர்"},
+        {"பேருந்து 12A மற்றும் 5", "பேருந்து பன்னிரண்டு ஏ மற்றும் ஐந்து"},
         {"போர்டிங் Gate 23A, Seat 14A", "போர்டிங் Gate இருபத்து மூன்று ஏ, Seat பதினான்கு ஏ"},
         {"பிரிவு 498A இன் கீழ்", "பிரிவு நானூற்று தொண்ணூற்று எட்டு ஏ இன் கீழ்"},
         // A date's year before a card's word is no card's number.

@@ -681,8 +681,8 @@ std::optional<std::pair<size_t, std::string>> tyre_size(std::u32string_view char
     return std::nullopt;
 }
 
-// After a seat's, a gate's, a house's or a section's word a capital closes the number: ಆಸನ 11A
-// is ಹನ್ನೊಂದು ಎ, no ampere.
+// After a seat's, a gate's, a house's, a section's or a bus line's word a capital closes the
+// number: ಆಸನ 11A is ಹನ್ನೊಂದು ಎ, ಬಸ್ ಸಂಖ್ಯೆ 12A ಹನ್ನೆರಡು ಎ, no ampere.
 std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_view chars, size_t start) {
     const std::optional<common::NumberedCapital> seat =
         common::numbered_capital(chars, start, {U"ಆಸನ",     U"ಸೀಟು",
@@ -694,7 +694,9 @@ std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_vie
                                                 U"ಪ್ರಕರಣ",   U"ವಿಭಾಗ",
                                                 U"ಅನುಚ್ಛೇದ", U"Gate",
                                                 U"Seat",    U"Platform",
-                                                U"gate",    U"seat"});
+                                                U"gate",    U"seat",
+                                                U"ಸಂಖ್ಯೆ",    U"ಬಸ್",
+                                                U"ಮಾರ್ಗ"});
     if (!seat) {
         return std::nullopt;
     }

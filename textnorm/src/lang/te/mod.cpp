@@ -405,10 +405,13 @@ constexpr std::u32string_view NUMBER_WORDS[] = {U"సీటు",
                                                 U"Seat",
                                                 U"Platform",
                                                 U"gate",
-                                                U"seat"};
+                                                U"seat",
+                                                U"బస్సు",
+                                                U"బస్",
+                                                U"రూట్"};
 
-// After a seat's, a gate's or a house's word a capital closes the number: సీటు 11A is
-// పదకొండు ఎ, no ampere.
+// After a seat's, a gate's, a house's or a bus line's word a capital closes the number: సీటు 11A
+// is పదకొండు ఎ, బస్సు 12A పన్నెండు ఎ, no ampere.
 void numbered_letter(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     size_t end = start;
     while (end < chars.size() && end - start < 5 && chars[end] >= '0' && chars[end] <= '9') {
