@@ -408,6 +408,11 @@ TEST(OrSentences, WhitelistRomanNumeralsAndAddresses) {
         // A longer code of capitals and digits reads run by run (was left as written).
         {"ଟ୍ରାକିଂ ନମ୍ବର 1Z999AA10123456784", "ଟ୍ରାକିଂ ନମ୍ବର ଏକ ଜେଡ୍ ନଅ ନଅ ନଅ ଏ ଏ ଏକ ଶୂନ୍ୟ ଏକ ଦୁଇ ତିନି ଚାରି ପାଞ୍ଚ ଛଅ ସାତ ଆଠ ଚାରି"},
         {"AB12CD3456", "ଏ ବି ଏକ ଦୁଇ ସି ଡି ତିନି ଚାରି ପାଞ୍ଚ ଛଅ"},
+        // So does a code whose pieces of capitals and digits hyphens join (was left as written).
+        {"ମଡେଲ୍ ନମ୍ବର XJ-2000", "ମଡେଲ୍ ନମ୍ବର ଏକ୍ସ ଜେ ଦୁଇ ଶୂନ୍ୟ ଶୂନ୍ୟ ଶୂନ୍ୟ"},
+        {"INV-2024-0153", "ଆଇ ଏନ୍ ଭି ଦୁଇ ଶୂନ୍ୟ ଦୁଇ ଚାରି ଶୂନ୍ୟ ଏକ ପାଞ୍ଚ ତିନି"},
+        {"KA-01-AB-1234", "କେ ଏ ଶୂନ୍ୟ ଏକ ଏ ବି ଏକ ଦୁଇ ତିନି ଚାରି"},
+        {"Wi-Fi", "Wi-Fi"},
         {"12AB", "ଏକ ଦୁଇ ଏ ବି"},
         {"A1B2", "A1B2"},
     };
