@@ -990,14 +990,18 @@ std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars
     return std::make_pair(pin->first, other::name(*words));
 }
 
-// A roll, a registration, an application, a policy, an account or a customer number, five digits or more after its
-// word: its digits one by one.
+// A roll, a registration, an application, a policy, an account, a customer, a reference or an invoice number, five
+// digits or more after its word: its digits one by one.
 std::optional<std::pair<size_t, std::string>> id_number(std::u32string_view chars, size_t start) {
     const auto n = common::id_digits_after_sign(
-        chars, start,
-        {U"ರೋಲ್ ನಂಬರ್", U"ರೋಲ್ ನಂ.", U"ನೋಂದಣಿ ಸಂಖ್ಯೆ", U"ನೋಂದಣಿ ನಂ.", U"ರಿಜಿಸ್ಟ್ರೇಷನ್ ನಂಬರ್", U"ಅರ್ಜಿ ಸಂಖ್ಯೆ", U"ಅರ್ಜಿ ನಂಬರ್", U"ಪಾಲಿಸಿ ಸಂಖ್ಯೆ",
-         U"ಪಾಲಿಸಿ ಸಂಖ್ಯೆ:", U"ಪಾಲಿಸಿ ನಂಬರ್", U"ಪಾಲಿಸಿ ನಂ.", U"ಖಾತೆ ಸಂಖ್ಯೆ", U"ಖಾತೆ ಸಂಖ್ಯೆ:", U"ಖಾತೆ ನಂ.", U"ಗ್ರಾಹಕ ಸಂಖ್ಯೆ", U"ಗ್ರಾಹಕ ಸಂಖ್ಯೆ:",
-         U"ಗ್ರಾಹಕ ನಂ."},
+        chars, start, {U"ರೋಲ್ ನಂಬರ್",    U"ರೋಲ್ ನಂ.",       U"ನೋಂದಣಿ ಸಂಖ್ಯೆ",
+                       U"ನೋಂದಣಿ ನಂ.",   U"ರಿಜಿಸ್ಟ್ರೇಷನ್ ನಂಬರ್", U"ಅರ್ಜಿ ಸಂಖ್ಯೆ",
+                       U"ಅರ್ಜಿ ನಂಬರ್",    U"ಪಾಲಿಸಿ ಸಂಖ್ಯೆ",     U"ಪಾಲಿಸಿ ಸಂಖ್ಯೆ:",
+                       U"ಪಾಲಿಸಿ ನಂಬರ್",   U"ಪಾಲಿಸಿ ನಂ.",      U"ಖಾತೆ ಸಂಖ್ಯೆ",
+                       U"ಖಾತೆ ಸಂಖ್ಯೆ:",   U"ಖಾತೆ ನಂ.",       U"ಗ್ರಾಹಕ ಸಂಖ್ಯೆ",
+                       U"ಗ್ರಾಹಕ ಸಂಖ್ಯೆ:", U"ಗ್ರಾಹಕ ನಂ.",     U"ಉಲ್ಲೇಖ ಸಂಖ್ಯೆ",
+                       U"ರೆಫರೆನ್ಸ್ ಸಂಖ್ಯೆ",  U"ರೆಫರೆನ್ಸ್ ನಂಬರ್",    U"ಇನ್‌ವಾಯ್ಸ್ ಸಂಖ್ಯೆ",
+                       U"ಬಿಲ್ ಸಂಖ್ಯೆ",     U"ಟ್ರ್ಯಾಕಿಂಗ್ ಸಂಖ್ಯೆ",  U"ವಹಿವಾಟು ಸಂಖ್ಯೆ"},
         {U""}, 0x0CE6);
     if (!n) {
         return std::nullopt;

@@ -779,14 +779,15 @@ std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars
     return std::make_pair(pin->first, lexical::name_tag(*words));
 }
 
-// A roll, a registration, an application, a policy, an account or a consumer number, five digits or more after its
-// word: its digits one by one.
+// A roll, a registration, an application, a policy, an account, a consumer, a reference or an invoice number, five
+// digits or more after its word: its digits one by one.
 std::optional<std::pair<size_t, std::string>> id_number(std::u32string_view chars, size_t start) {
     const auto n = common::id_digits_after_sign(
         chars, start,
-        {U"റോൾ നമ്പർ", U"റോൾ നം.", U"രജിസ്റ്റർ നമ്പർ", U"രജിസ്ട്രേഷൻ നമ്പർ", U"രജിസ്ട്രേഷൻ നം.", U"അപേക്ഷ നമ്പർ", U"പോളിസി നമ്പർ",
-         U"പോളിസി നമ്പർ:", U"പോളിസി നം.", U"അക്കൗണ്ട് നമ്പർ", U"അക്കൗണ്ട് നമ്പർ:", U"അക്കൗണ്ട് നം.", U"ഉപഭോക്തൃ നമ്പർ",
-         U"ഉപഭോക്തൃ നമ്പർ:", U"കൺസ്യൂമർ നമ്പർ", U"കൺസ്യൂമർ നമ്പർ:"},
+        {U"റോൾ നമ്പർ",    U"റോൾ നം.",      U"രജിസ്റ്റർ നമ്പർ",  U"രജിസ്ട്രേഷൻ നമ്പർ", U"രജിസ്ട്രേഷൻ നം.", U"അപേക്ഷ നമ്പർ",
+         U"പോളിസി നമ്പർ", U"പോളിസി നമ്പർ:", U"പോളിസി നം.",    U"അക്കൗണ്ട് നമ്പർ",    U"അക്കൗണ്ട് നമ്പർ:",  U"അക്കൗണ്ട് നം.",
+         U"ഉപഭോക്തൃ നമ്പർ", U"ഉപഭോക്തൃ നമ്പർ:", U"കൺസ്യൂമർ നമ്പർ",   U"കൺസ്യൂമർ നമ്പർ:",   U"റഫറൻസ് നമ്പർ",    U"റഫറൻസ് നം.",
+         U"ഇൻവോയ്സ് നമ്പർ", U"ബിൽ നമ്പർ",     U"ട്രാക്കിംഗ് നമ്പർ", U"ഇടപാട് നമ്പർ"},
         {U""}, 0x0D66);
     if (!n) {
         return std::nullopt;

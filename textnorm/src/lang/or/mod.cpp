@@ -108,9 +108,10 @@ constexpr std::u32string_view TRAIN_WORDS[] = {U"ଏକ୍ସପ୍ରେସ", U
 // The words an account's or a customer's number follows (ଖାତା ନମ୍ବର 1234567890).
 constexpr std::u32string_view ACCOUNT_WORDS[] = {U"ଖାତା ନମ୍ବର", U"ଆକାଉଣ୍ଟ ନମ୍ବର", U"ଆକାଉଣ୍ଟ୍ ନମ୍ବର", U"ଖାତା ନଂ", U"ପଲିସି ନମ୍ବର",
                                                  U"ପଲିସୀ ନମ୍ବର", U"ପଲିସି ନଂ",      U"ଗ୍ରାହକ ନମ୍ବର",  U"ଗ୍ରାହକ ନଂ"};
-// The words a roll number or an Aadhaar number follows (ରୋଲ ନଂ 2401234).
-constexpr std::u32string_view ROLL_WORDS[] = {U"ରୋଲ ନଂ",   U"ରୋଲ ନଂ.",   U"ରୋଲ ନମ୍ବର",
-                                              U"ରୋଲ୍ ନମ୍ବର", U"ଆଧାର ନମ୍ବର", U"ଆଧାର ନଂ"};
+// The words a roll, an Aadhaar, a reference or an invoice number follows (ରୋଲ ନଂ 2401234).
+constexpr std::u32string_view ROLL_WORDS[] = {U"ରୋଲ ନଂ",     U"ରୋଲ ନଂ.", U"ରୋଲ ନମ୍ବର",     U"ରୋଲ୍ ନମ୍ବର",
+                                              U"ଆଧାର ନମ୍ବର",  U"ଆଧାର ନଂ", U"ରେଫରେନ୍ସ ନମ୍ବର", U"ରେଫରେନ୍ସ ନଂ",
+                                              U"ଇନଭଏସ୍ ନମ୍ବର", U"ବିଲ୍ ନମ୍ବର", U"ଟ୍ରାକିଂ ନମ୍ବର"};
 
 // Whether the words before `start` and its blank, with a colon or not, are one of `words`.
 template <size_t N>
