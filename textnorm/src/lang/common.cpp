@@ -13023,4 +13023,65 @@ bool long_capital_digit_code(std::string_view text) {
     return text.size() >= 8 && runs >= 3;
 }
 
+std::optional<std::u32string> round_the_clock_as_slash(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos + 4 <= chars.size(); ++pos) {
+        const char32_t before = pos > 0 ? chars[pos - 1] : U' ';
+        if (!starts_with(chars, pos, U"24x7") || is_alphanumeric(before) || before == '.' ||
+            is_alphanumeric(char_at(chars, pos + 4))) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, U"24/7");
+        copied = pos + 4;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> code_digits_after_labels_apart(std::u32string_view chars,
+                                                             std::initializer_list<std::u32string_view> labels) {
+    static constexpr std::u32string_view LATIN[] = {U"OTP is ", U"OTP: ",    U"OTP ",     U"A/c no. ", U"A/c No. ",
+                                                    U"A/c ",    U"Ref No. ", U"Ref no. ", U"Ref: ",    U"Ref ",
+                                                    U"UTR: ",   U"UTR ",     U"Txn ID: ", U"Txn ID "};
+    const auto label_end = [&](size_t pos) {
+        for (const std::u32string_view label : LATIN) {
+            if (starts_with(chars, pos, label)) {
+                return pos + label.size();
+            }
+        }
+        for (const std::u32string_view label : labels) {
+            if (starts_with(chars, pos, label) && char_at(chars, pos + label.size()) == ' ') {
+                return pos + label.size() + 1;
+            }
+        }
+        return pos;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (pos > 0 && is_alphanumeric(chars[pos - 1])) {
+            continue;
+        }
+        const size_t first = label_end(pos);
+        size_t end = first;
+        while (end < chars.size() && is_ascii_digit(chars[end])) {
+            ++end;
+        }
+        const bool fraction = text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1));
+        if (first == pos || end - first < 4 || end - first > 18 || is_alphanumeric(char_at(chars, end)) || fraction) {
+            continue;
+        }
+        insert_at(out, chars, copied, first, U"");
+        for (size_t k = first; k < end; ++k) {
+            if (k > first) {
+                out->push_back(' ');
+            }
+            out->push_back(chars[k]);
+        }
+        copied = end;
+        pos = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4322,4 +4322,17 @@ std::optional<std::u32string> units_after_per_named(std::u32string_view chars,
 // digit runs are read digit by digit, never as quantities.
 bool long_capital_digit_code(std::string_view text);
 
+// The text with "24/7" for each "24x7" ("24x7 helpline", round the clock), which the grammars
+// read as the hours of a day and the days of a week: no letter, digit, point or "x" before it,
+// none after it; nothing when it holds none.
+std::optional<std::u32string> round_the_clock_as_slash(std::u32string_view chars);
+
+// The text with the digits after one of a few Latin labels of a bank's or a shop's message, or
+// one of `labels`, and a blank set apart so that they read one by one ("OTP 482913" as "OTP 4 8
+// 2 9 1 3", "A/c no. 123456789012", "Ref: 7788123"): the label after no letter or digit, four to
+// eighteen ASCII digits, no letter or digit after them, nor a point or a comma and a digit;
+// nothing when it holds none.
+std::optional<std::u32string> code_digits_after_labels_apart(std::u32string_view chars,
+                                                             std::initializer_list<std::u32string_view> labels);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1552,6 +1552,8 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
             common::degree_side_glued,
             common::version_release_apart,
             common::masked_digits_apart,
+            common::round_the_clock_as_slash,
+            [](std::u32string_view c) { return common::code_digits_after_labels_apart(c, {U"ಒಟಿಪಿ"}); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"ವಾಲ್ಯೂಮ್"); },
             [](std::u32string_view c) { return common::apertures(c, U'.', U""); },
             [](std::u32string_view c) { return common::race_gaps(c, U"ಪ್ಲಸ್", U"ನಿಮಿಷ", U"ನಿಮಿಷ", U"ಸೆಕೆಂಡ್", U"ಸೆಕೆಂಡ್"); },

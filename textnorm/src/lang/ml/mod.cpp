@@ -1414,6 +1414,8 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
             common::version_release_apart,
             [](std::u32string_view c) { return common::volume_after_percent(c, U"വോളിയം"); },
             common::masked_digits_apart,
+            common::round_the_clock_as_slash,
+            [](std::u32string_view c) { return common::code_digits_after_labels_apart(c, {U"ഒടിപി"}); },
             [](std::u32string_view c) { return common::apertures(c, U'.', U""); },
             [](std::u32string_view c) {
                 return common::race_gaps(c, U"പ്ലസ്", U"മിനിറ്റ്", U"മിനിറ്റ്", U"സെക്കൻഡ്", U"സെക്കൻഡ്");

@@ -1154,6 +1154,10 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                                                                     U'\u0B66');
                                     },
                                     common::version_release_apart, common::masked_digits_apart,
+                                    common::round_the_clock_as_slash,
+                                    [](std::u32string_view c) {
+                                        return common::code_digits_after_labels_apart(c, {U"ଓଟିପି"});
+                                    },
                                     [](std::u32string_view c) { return common::volume_after_percent(c, U"ଭଲ୍ୟୁମ"); },
                                     [](std::u32string_view c) { return common::apertures(c, U'.', U""); },
                                     [](std::u32string_view c) {
