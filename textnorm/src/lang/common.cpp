@@ -13038,6 +13038,41 @@ std::optional<std::u32string> round_the_clock_as_slash(std::u32string_view chars
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> native_pace_per_km(std::u32string_view chars,
+                                                 std::initializer_list<std::u32string_view> minutes,
+                                                 std::initializer_list<std::u32string_view> kilometres) {
+    const auto word_end = [&](size_t pos, std::initializer_list<std::u32string_view> words) {
+        for (const std::u32string_view word : words) {
+            if (starts_with(chars, pos, word)) {
+                return pos + word.size();
+            }
+        }
+        return pos;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = 1; colon + 2 < chars.size(); ++colon) {
+        const size_t start = colon - (colon >= 2 && is_ascii_digit(chars[colon - 2]) ? 2 : 1);
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        if (chars[colon] != ':' || !is_ascii_digit(chars[colon - 1]) || is_alphanumeric(before) || before == ':' ||
+            !is_ascii_digit(chars[colon + 1]) || chars[colon + 1] > '5' || !is_ascii_digit(chars[colon + 2])) {
+            continue;
+        }
+        const size_t seconds_end = colon + 3;
+        const size_t unit = seconds_end + (char_at(chars, seconds_end) == ' ');
+        const size_t minutes_end = word_end(unit, minutes);
+        const size_t end =
+            minutes_end > unit && char_at(chars, minutes_end) == '/' ? word_end(minutes_end + 1, kilometres) : unit;
+        if (end <= minutes_end + 1 || is_alphabetic(char_at(chars, end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, seconds_end, U" /km");
+        copied = end;
+        colon = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 std::optional<std::u32string> code_digits_after_labels_apart(std::u32string_view chars,
                                                              std::initializer_list<std::u32string_view> labels) {
     static constexpr std::u32string_view LATIN[] = {U"OTP is ", U"OTP: ",    U"OTP ",     U"A/c no. ", U"A/c No. ",

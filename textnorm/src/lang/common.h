@@ -4335,4 +4335,13 @@ std::optional<std::u32string> round_the_clock_as_slash(std::u32string_view chars
 std::optional<std::u32string> code_digits_after_labels_apart(std::u32string_view chars,
                                                              std::initializer_list<std::u32string_view> labels);
 
+// The text with "/km" for a pace's unit written in a language's own words after its minutes and
+// seconds ("5:32 నిమి/కి.మీ." as "5:32 /km."), as the pace reads: one or two ASCII digits, a colon
+// and two digits of seconds after no letter, digit or colon, perhaps a blank, one of `minutes`, a
+// slash and one of `kilometres`, no letter after it; a point after the unit stays. Nothing when it
+// holds none.
+std::optional<std::u32string> native_pace_per_km(std::u32string_view chars,
+                                                 std::initializer_list<std::u32string_view> minutes,
+                                                 std::initializer_list<std::u32string_view> kilometres);
+
 }  // namespace talvex_textnorm::lang::common

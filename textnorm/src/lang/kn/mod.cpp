@@ -1553,6 +1553,9 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
             common::version_release_apart,
             common::masked_digits_apart,
             common::round_the_clock_as_slash,
+            [](std::u32string_view c) {
+                return common::native_pace_per_km(c, {U"ನಿಮಿಷ", U"ನಿಮಿ.", U"ನಿಮಿ"}, {U"ಕಿ.ಮೀ", U"ಕಿಮೀ"});
+            },
             [](std::u32string_view c) { return common::code_digits_after_labels_apart(c, {U"ಒಟಿಪಿ"}); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"ವಾಲ್ಯೂಮ್"); },
             [](std::u32string_view c) { return common::apertures(c, U'.', U""); },

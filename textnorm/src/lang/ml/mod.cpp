@@ -1415,6 +1415,9 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::volume_after_percent(c, U"വോളിയം"); },
             common::masked_digits_apart,
             common::round_the_clock_as_slash,
+            [](std::u32string_view c) {
+                return common::native_pace_per_km(c, {U"മിനിറ്റ്", U"മിനി.", U"മിനി"}, {U"കി.മീ", U"കിമീ"});
+            },
             [](std::u32string_view c) { return common::code_digits_after_labels_apart(c, {U"ഒടിപി"}); },
             [](std::u32string_view c) { return common::apertures(c, U'.', U""); },
             [](std::u32string_view c) {

@@ -1156,6 +1156,9 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     common::version_release_apart, common::masked_digits_apart,
                                     common::round_the_clock_as_slash,
                                     [](std::u32string_view c) {
+                                        return common::native_pace_per_km(c, {U"ମିନିଟ୍", U"ମିନିଟ", U"ମି."}, {U"କି.ମି", U"କିମି"});
+                                    },
+                                    [](std::u32string_view c) {
                                         return common::code_digits_after_labels_apart(c, {U"ଓଟିପି"});
                                     },
                                     [](std::u32string_view c) { return common::volume_after_percent(c, U"ଭଲ୍ୟୁମ"); },

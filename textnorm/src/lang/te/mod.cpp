@@ -1714,6 +1714,9 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
             common::degree_side_glued,
             common::masked_digits_apart,
             common::round_the_clock_as_slash,
+            [](std::u32string_view c) {
+                return common::native_pace_per_km(c, {U"నిమిషాలు", U"నిమిషం", U"నిమి.", U"నిమి", U"ని."}, {U"కి.మీ", U"కిమీ"});
+            },
             [](std::u32string_view c) { return common::code_digits_after_labels_apart(c, {U"ఓటీపీ"}); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"వాల్యూమ్"); },
             [](std::u32string_view c) { return common::apertures(c, U'.', U""); },
