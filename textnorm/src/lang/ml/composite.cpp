@@ -183,9 +183,11 @@ void expressions(std::string_view text, Readings & readings) {
     }
     const size_t colon = text.find(':');
     if (colon != std::string_view::npos) {
-        // A map's scale groups its right side: 1:50,000.
+        // A map's scale groups its right side: 1:50,000; odds may reach crores, 1:14,000,000.
         std::optional<Words> sl = composite::short_number(text.substr(0, colon));
-        const std::optional<Words> sr = sl ? composite::short_number(ungrouped(text.substr(colon + 1))) : std::nullopt;
+        const std::string right = ungrouped(text.substr(colon + 1));
+        const std::optional<Words> sr =
+            sl && char_count(right) <= 9 && number::ascii_digits(right) ? number::final_cardinal(right) : std::nullopt;
         // A chapter and a range of its verses, 1:1-3: ഒന്ന് ഒന്ന് മുതൽ മൂന്ന് വരെ.
         const std::string_view verses = text.substr(colon + 1);
         const size_t dash = verses.find('-');

@@ -1348,6 +1348,46 @@ std::string hours_race_words(const common::HoursRace & race) {
     return (race.hours == "1" ? std::string("ഒരു") : *number::cardinal(race.hours)) + " മണിക്കൂർ " + race_words(race.rest);
 }
 
+// The text with the scale of a range of temperatures said once, after its second number
+// ("0°C–40°C" as "0–40°C"): digits and the scale after no letter, digit or minus, a hyphen or an en
+// dash, perhaps a minus, digits and the same scale. Nothing when it holds none.
+std::optional<std::u32string> temperature_scale_once(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t degree = 1; degree + 3 < chars.size(); ++degree) {
+        const std::u32string_view scale = chars.substr(degree, 2);
+        if (chars[degree] != U'°' || !common::is_ascii_digit(chars[degree - 1]) || (scale != U"°C" && scale != U"°F") ||
+            (chars[degree + 2] != '-' && chars[degree + 2] != U'–')) {
+            continue;
+        }
+        size_t end =
+            degree + 3 + (common::char_at(chars, degree + 3) == '-' || common::char_at(chars, degree + 3) == U'−');
+        const size_t digits = end;
+        while (end < chars.size() && (common::is_ascii_digit(chars[end]) || (end > digits && chars[end] == '.'))) {
+            ++end;
+        }
+        size_t start = degree;
+        while (start > 0 && (common::is_ascii_digit(chars[start - 1]) || chars[start - 1] == '.')) {
+            --start;
+        }
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        if (end == digits || chars.substr(end, 2) != scale || before == '-' || before == U'−' ||
+            common::is_alphanumeric(before)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, degree - copied));
+        copied = degree + 2;
+        degree = end + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 Ml::Ml()
@@ -1373,6 +1413,7 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
         chars, std::move(out),
         {
             common::date_spans_with_years,
+            temperature_scale_once,
             common::signed_ranges_spaced,
             [](std::u32string_view c) { return common::added_minutes_said(c, U"കൂട്ടുക", U"പ്ലസ്"); },
             [](std::u32string_view c) {
