@@ -781,6 +781,7 @@ TEST(OrSentences, CountsRentsAreasAndEngines) {
     // an engine's power, weight and mileage say their units.
     const std::pair<const char *, const char *> cases[] = {
         {"10K ଫଲୋୟର", "ଦଶ ହଜାର ଫଲୋୟର"},
+        {"1.5K ଅନୁସରଣକାରୀ", "ଏକ ହଜାର ପାଞ୍ଚ ଶହ ଅନୁସରଣକାରୀ"},
         {"5K ଲାଇକ୍", "ପାଞ୍ଚ ହଜାର ଲାଇକ୍"},
         {"300K", "ତିନି ଶହ କେଲଭିନ୍"},
         {"ଭଡ଼ା ₹15,000/ମାସ", "ଭଡ଼ା ପନ୍ଦର ହଜାର ଟଙ୍କା ପ୍ରତି ମାସ"},

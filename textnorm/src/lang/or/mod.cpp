@@ -192,7 +192,7 @@ std::optional<std::pair<size_t, std::string>> thousands_count(std::u32string_vie
     const std::optional<common::ThousandsCount> count =
         common::thousands_count(chars, start,
                                 {U"ଲାଇକ", U"ଫଲୋୟର", U"ଫଲୋଅର", U"ଭ୍ୟୁ", U"ଭ୍ୟୁଜ", U"ସବସ୍କ୍ରାଇବର", U"ପ୍ରଶଂସକ", U"କମେଣ୍ଟ",
-                                 U"ସେୟାର", U"ଡାଉନଲୋଡ", U"ପାଦ", U"ସଦସ୍ୟ", U"ଭୋଟ", U"ଲୋକ"});
+                                 U"ସେୟାର", U"ଡାଉନଲୋଡ", U"ପାଦ", U"ସଦସ୍ୟ", U"ଭୋଟ", U"ଲୋକ", U"ଅନୁସରଣକାରୀ", U"ଦର୍ଶକ"});
     const std::optional<std::string> words = count ? graph_utils::cardinal(count->digits) : std::nullopt;
     if (!words) {
         return std::nullopt;
