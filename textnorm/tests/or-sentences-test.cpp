@@ -882,6 +882,8 @@ TEST(OrSentences, ASlashAfterANumbersWordPartsTwoNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         {"ମାମଲା ନଂ. 123/2026", "ମାମଲା ନମ୍ବର ଏକ ଶହ ତେଇଶ ସ୍ଲାସ୍ ଦୁଇ ହଜାର ଛବିଶ"},
         {"ଘର ନମ୍ବର 12/3", "ଘର ନମ୍ବର ବାର ସ୍ଲାସ୍ ତିନି"},
+        // A side led by zero is read digit by digit (was left as written).
+        {"ନମ୍ବର 2024/0153", "ନମ୍ବର ଦୁଇ ହଜାର ଚଉବିଶ ସ୍ଲାସ୍ ଶୂନ୍ୟ ଏକ ପାଞ୍ଚ ତିନି"},
         {"ପତ୍ର ସଂଖ୍ୟା 12/2024", "ପତ୍ର ସଂଖ୍ୟା ବାର ସ୍ଲାସ୍ ଦୁଇ ହଜାର ଚଉବିଶ"},
         {"ପତ୍ର ନଂ: ୪୫/୨୦୨୩", "ପତ୍ର ନଂ: ପଞ୍ଚଚାଳିଶ ସ୍ଲାସ୍ ଦୁଇ ହଜାର ତେଇଶ"},
     };

@@ -704,6 +704,8 @@ TEST(TeSentences, ASlashAfterANumbersWordPartsTwoNumbers) {
     // These read as a fraction before.
     const std::pair<const char *, const char *> cases[] = {
         {"ఇంటి నం. 12/3", "ఇంటి నంబర్ పన్నెండు స్లాష్ మూడు"},
+        // A side led by zero keeps its zero, read digit by digit.
+        {"ఇన్వాయిస్ నం. 2024/0153", "ఇన్వాయిస్ నంబర్ రెండు వేల ఇరవై నాలుగు స్లాష్ సున్నా ఒకటి ఐదు మూడు"},
         {"భారత్ vs ఆస్ట్రేలియా", "భారత్ వర్సెస్ ఆస్ట్రేలియా"},
         {"కేసు 123/2024 లో", "కేసు నూట ఇరవై మూడు స్లాష్ రెండు వేల ఇరవై నాలుగు లో"},
         {"కేసు 123/2024లో తీర్పు.", "కేసు నూట ఇరవై మూడు స్లాష్ రెండు వేల ఇరవై నాలుగులో తీర్పు."},

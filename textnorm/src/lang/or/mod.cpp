@@ -295,14 +295,20 @@ std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_vie
                                      text::encode_utf8(chars.substr(end, after - end)));
 }
 
+// A side of a house's or a case's number: its digits one by one when a zero leads them (0153).
+std::optional<std::string> slash_side_words(const std::string & digits) {
+    const std::optional<std::vector<unsigned>> d = graph_utils::digit_values(digits);
+    return d && d->size() > 1 && (*d)[0] == 0 ? numbers::digits(digits) : graph_utils::cardinal(digits);
+}
+
 // After a number's word, with a colon too, a slash parts a house's, a case's or a letter's
 // numbers: ନଂ 12/3 is ବାର ସ୍ଲାସ୍ ତିନି, no fraction, ସଂଖ୍ୟା: 12/2024 ବାର ସ୍ଲାସ୍ ଦୁଇ ହଜାର ଚଉବିଶ, no
 // month. Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> numbered_slash(std::u32string_view chars, size_t start) {
     static constexpr std::u32string_view WORDS[] = {U"ନଂ", U"ନଂ.", U"ନମ୍ବର", U"ସଂଖ୍ୟା"};
     const std::optional<common::SlashNumbers> numbers = common::labelled_slash(chars, start, WORDS, {}, 0x0B66);
-    const std::optional<std::string> a = numbers ? graph_utils::cardinal(numbers->first) : std::nullopt;
-    const std::optional<std::string> b = numbers ? graph_utils::cardinal(numbers->second) : std::nullopt;
+    const std::optional<std::string> a = numbers ? slash_side_words(numbers->first) : std::nullopt;
+    const std::optional<std::string> b = numbers ? slash_side_words(numbers->second) : std::nullopt;
     if (!a || !b) {
         return std::nullopt;
     }

@@ -501,6 +501,12 @@ void blood_pressure(std::u32string_view chars, size_t start, std::vector<lattice
     out.push_back({std::move(tag), unit ? pair->end + UNIT.size() : pair->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
+// A side of a house's or a case's number: its digits one by one when a zero leads them (0153).
+std::string slash_side_words(const std::string & digits) {
+    return digits.size() > 1 && digits[0] == '0' ? *numbers::digitwise(digits)
+                                                 : numbers::spell_cardinal(std::stoull(digits));
+}
+
 // After a number's word, or the address's word and a colon, a slash parts a house's or a case's
 // numbers: నం. 12/3 is పన్నెండు స్లాష్ మూడు, no fraction.
 void numbered_slash(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
@@ -527,9 +533,9 @@ void numbered_slash(std::u32string_view chars, size_t start, std::vector<lattice
     if (!pair) {
         return;
     }
-    const std::string second = numbers::spell_cardinal(std::stoull(pair->second));
-    const std::string words = numbers::spell_cardinal(std::stoull(pair->first)) + " స్లాష్ " +
-                              (ending.empty() ? second : numbers::bound_form(second) + ending);
+    const std::string second = slash_side_words(pair->second);
+    const std::string words =
+        slash_side_words(pair->first) + " స్లాష్ " + (ending.empty() ? second : numbers::bound_form(second) + ending);
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(words));
     out.push_back({std::move(tag), pair->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
