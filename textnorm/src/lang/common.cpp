@@ -13073,6 +13073,58 @@ std::optional<std::u32string> native_pace_per_km(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> euro_decimal_commas_as_points(std::u32string_view chars) {
+    const auto euro_before = [&](size_t start) {
+        size_t at = start;
+        if (at > 0 && text::among(U"-\u2212", chars[at - 1])) {
+            --at;
+        }
+        return (at >= 1 && chars[at - 1] == U'€') || (at >= 2 && chars.substr(at - 2, 2) == U"€ ") ||
+               (at >= 4 && chars.substr(at - 4, 4) == U"EUR " && (at == 4 || !is_alphanumeric(chars[at - 5])));
+    };
+    const auto euro_after = [&](size_t end) {
+        return char_at(chars, end) == U'€' || chars.substr(end, 2) == U" €" ||
+               (chars.substr(end, 4) == U" EUR" && !is_alphanumeric(char_at(chars, end + 4)));
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t start = 0; start < chars.size(); ++start) {
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        if (!is_ascii_digit(chars[start]) || is_alphanumeric(before) || before == '.' || before == ',') {
+            continue;
+        }
+        size_t end = start;
+        while (end < chars.size() && is_ascii_digit(chars[end])) {
+            ++end;
+        }
+        const bool grouped = end - start <= 3;
+        while (grouped && char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1)) &&
+               is_ascii_digit(char_at(chars, end + 2)) && is_ascii_digit(char_at(chars, end + 3))) {
+            end += 4;
+        }
+        const size_t comma = end;
+        const bool decimals = char_at(chars, comma) == ',' && is_ascii_digit(char_at(chars, comma + 1)) &&
+                              is_ascii_digit(char_at(chars, comma + 2));
+        end = decimals ? comma + 3 : comma;
+        const char32_t after = char_at(chars, end);
+        if (!decimals || is_alphanumeric(after) ||
+            ((after == '.' || after == ',') && is_ascii_digit(char_at(chars, end + 1))) ||
+            !(euro_before(start) || euro_after(end))) {
+            start = end;
+            continue;
+        }
+        insert_at(out, chars, copied, start, U"");
+        for (size_t k = start; k < comma; ++k) {
+            out->push_back(chars[k] == '.' ? U',' : chars[k]);
+        }
+        out->push_back('.');
+        out->append(chars.substr(comma + 1, 2));
+        copied = end;
+        start = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 std::optional<std::u32string> code_digits_after_labels_apart(std::u32string_view chars,
                                                              std::initializer_list<std::u32string_view> labels) {
     static constexpr std::u32string_view LATIN[] = {U"OTP is ", U"OTP: ",    U"OTP ",     U"A/c no. ", U"A/c No. ",

@@ -4344,4 +4344,11 @@ std::optional<std::u32string> native_pace_per_km(std::u32string_view chars,
                                                  std::initializer_list<std::u32string_view> minutes,
                                                  std::initializer_list<std::u32string_view> kilometres);
 
+// The text with each amount of euros written with a decimal comma, perhaps grouped by points
+// ("EUR 1.234,56", "45,00 €"), written with a decimal point and grouping commas ("EUR 1,234.56"),
+// as the grammars read money: ASCII digits, or one to three and groups of a point and three digits,
+// a comma and two digits, right after "€", "€ " or "EUR " (a minus may stand between) or right
+// before "€", " €" or " EUR"; no letter, digit, point or comma about it. Nothing when it holds none.
+std::optional<std::u32string> euro_decimal_commas_as_points(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

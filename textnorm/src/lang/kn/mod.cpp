@@ -1553,6 +1553,7 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
             common::version_release_apart,
             common::masked_digits_apart,
             common::round_the_clock_as_slash,
+            common::euro_decimal_commas_as_points,
             [](std::u32string_view c) {
                 return common::native_pace_per_km(c, {U"ನಿಮಿಷ", U"ನಿಮಿ.", U"ನಿಮಿ"}, {U"ಕಿ.ಮೀ", U"ಕಿಮೀ"});
             },

@@ -1456,6 +1456,7 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::volume_after_percent(c, U"വോളിയം"); },
             common::masked_digits_apart,
             common::round_the_clock_as_slash,
+            common::euro_decimal_commas_as_points,
             [](std::u32string_view c) {
                 return common::native_pace_per_km(c, {U"മിനിറ്റ്", U"മിനി.", U"മിനി"}, {U"കി.മീ", U"കിമീ"});
             },

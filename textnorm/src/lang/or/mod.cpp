@@ -1160,7 +1160,7 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                                                                     U'\u0B66');
                                     },
                                     common::version_release_apart, common::masked_digits_apart,
-                                    common::round_the_clock_as_slash,
+                                    common::round_the_clock_as_slash, common::euro_decimal_commas_as_points,
                                     [](std::u32string_view c) {
                                         return common::native_pace_per_km(c, {U"ମିନିଟ୍", U"ମିନିଟ", U"ମି."}, {U"କି.ମି", U"କିମି"});
                                     },

@@ -446,6 +446,7 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view chars) con
             common::version_release_apart,
             common::masked_digits_apart,
             common::round_the_clock_as_slash,
+            common::euro_decimal_commas_as_points,
             [](std::u32string_view c) {
                 return common::native_pace_per_km(c, {U"நிமிடம்", U"நிமி.", U"நிமி"}, {U"கி.மீ", U"கிமீ"});
             },

@@ -1720,6 +1720,7 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
             common::degree_side_glued,
             common::masked_digits_apart,
             common::round_the_clock_as_slash,
+            common::euro_decimal_commas_as_points,
             [](std::u32string_view c) {
                 return common::native_pace_per_km(c, {U"నిమిషాలు", U"నిమిషం", U"నిమి.", U"నిమి", U"ని."}, {U"కి.మీ", U"కిమీ"});
             },
