@@ -7775,8 +7775,12 @@ std::optional<std::u32string> masked_digits_apart(std::u32string_view chars) {
                 ++end;
                 continue;
             }
-            if (next == ' ' && is_ascii_digit(char_at(chars, end + 1)) && (last >= 4 || groups > 1)) {
+            if ((next == ' ' || next == '-') && is_ascii_digit(char_at(chars, end + 1)) && (last >= 4 || groups > 1)) {
                 digits = end + 1;
+            }
+            // Stars glued to the digits ("****1234") mask them too.
+            if (is_ascii_digit(next) && chars[end - 1] == '*' && (last >= 4 || groups > 1)) {
+                digits = end;
             }
             break;
         }
@@ -7788,7 +7792,7 @@ std::optional<std::u32string> masked_digits_apart(std::u32string_view chars) {
             pos = std::max(end, pos + 1);
             continue;
         }
-        insert_at(out, chars, copied, digits, U"");
+        insert_at(out, chars, copied, end, U" ");
         for (size_t k = digits; k < stop; ++k) {
             if (k > digits) {
                 out->push_back(' ');
@@ -13727,6 +13731,169 @@ std::optional<std::u32string> twelve_hour_times_as_clock(std::u32string_view cha
 std::optional<TimedRace> timed_race_with_fraction_after_either_mark(std::u32string_view chars, size_t start) {
     std::optional<TimedRace> race = timed_race(chars, start, true);
     return race ? race : timed_race(chars, start, true, U'.');
+}
+
+bool long_capital_digit_code(std::string_view text) {
+    size_t runs = 0;
+    bool digits = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool digit = c >= '0' && c <= '9';
+        if (!digit && (c < 'A' || c > 'Z')) {
+            return false;
+        }
+        runs += i == 0 || digit != digits ? 1 : 0;
+        digits = digit;
+    }
+    return text.size() >= 8 && runs >= 3;
+}
+
+std::optional<std::u32string> round_the_clock_as_slash(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos + 4 <= chars.size(); ++pos) {
+        const char32_t before = pos > 0 ? chars[pos - 1] : U' ';
+        if (!starts_with(chars, pos, U"24x7") || is_alphanumeric(before) || before == '.' ||
+            is_alphanumeric(char_at(chars, pos + 4))) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, U"24/7");
+        copied = pos + 4;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> native_pace_per_km(std::u32string_view chars,
+                                                 std::initializer_list<std::u32string_view> minutes,
+                                                 std::initializer_list<std::u32string_view> kilometres) {
+    const auto word_end = [&](size_t pos, std::initializer_list<std::u32string_view> words) {
+        for (const std::u32string_view word : words) {
+            if (starts_with(chars, pos, word)) {
+                return pos + word.size();
+            }
+        }
+        return pos;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = 1; colon + 2 < chars.size(); ++colon) {
+        const size_t start = colon - (colon >= 2 && is_ascii_digit(chars[colon - 2]) ? 2 : 1);
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        if (chars[colon] != ':' || !is_ascii_digit(chars[colon - 1]) || is_alphanumeric(before) || before == ':' ||
+            !is_ascii_digit(chars[colon + 1]) || chars[colon + 1] > '5' || !is_ascii_digit(chars[colon + 2])) {
+            continue;
+        }
+        const size_t seconds_end = colon + 3;
+        const size_t unit = seconds_end + (char_at(chars, seconds_end) == ' ');
+        const size_t minutes_end = word_end(unit, minutes);
+        const size_t end =
+            minutes_end > unit && char_at(chars, minutes_end) == '/' ? word_end(minutes_end + 1, kilometres) : unit;
+        if (end <= minutes_end + 1 || is_alphabetic(char_at(chars, end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, seconds_end, U" /km");
+        copied = end;
+        colon = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> euro_decimal_commas_as_points(std::u32string_view chars) {
+    const auto euro_before = [&](size_t start) {
+        size_t at = start;
+        if (at > 0 && text::among(U"-\u2212", chars[at - 1])) {
+            --at;
+        }
+        return (at >= 1 && chars[at - 1] == U'€') || (at >= 2 && chars.substr(at - 2, 2) == U"€ ") ||
+               (at >= 4 && chars.substr(at - 4, 4) == U"EUR " && (at == 4 || !is_alphanumeric(chars[at - 5])));
+    };
+    const auto euro_after = [&](size_t end) {
+        return char_at(chars, end) == U'€' || chars.substr(end, 2) == U" €" ||
+               (chars.substr(end, 4) == U" EUR" && !is_alphanumeric(char_at(chars, end + 4)));
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t start = 0; start < chars.size(); ++start) {
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        if (!is_ascii_digit(chars[start]) || is_alphanumeric(before) || before == '.' || before == ',') {
+            continue;
+        }
+        size_t end = start;
+        while (end < chars.size() && is_ascii_digit(chars[end])) {
+            ++end;
+        }
+        const bool grouped = end - start <= 3;
+        while (grouped && char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1)) &&
+               is_ascii_digit(char_at(chars, end + 2)) && is_ascii_digit(char_at(chars, end + 3))) {
+            end += 4;
+        }
+        const size_t comma = end;
+        const bool decimals = char_at(chars, comma) == ',' && is_ascii_digit(char_at(chars, comma + 1)) &&
+                              is_ascii_digit(char_at(chars, comma + 2));
+        end = decimals ? comma + 3 : comma;
+        const char32_t after = char_at(chars, end);
+        if (!decimals || is_alphanumeric(after) ||
+            ((after == '.' || after == ',') && is_ascii_digit(char_at(chars, end + 1))) ||
+            !(euro_before(start) || euro_after(end))) {
+            start = end;
+            continue;
+        }
+        insert_at(out, chars, copied, start, U"");
+        for (size_t k = start; k < comma; ++k) {
+            out->push_back(chars[k] == '.' ? U',' : chars[k]);
+        }
+        out->push_back('.');
+        out->append(chars.substr(comma + 1, 2));
+        copied = end;
+        start = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> code_digits_after_labels_apart(std::u32string_view chars,
+                                                             std::initializer_list<std::u32string_view> labels) {
+    static constexpr std::u32string_view LATIN[] = {U"OTP is ", U"OTP: ",    U"OTP ",     U"A/c no. ", U"A/c No. ",
+                                                    U"A/c ",    U"Ref No. ", U"Ref no. ", U"Ref: ",    U"Ref ",
+                                                    U"UTR: ",   U"UTR ",     U"Txn ID: ", U"Txn ID "};
+    const auto label_end = [&](size_t pos) {
+        for (const std::u32string_view label : LATIN) {
+            if (starts_with(chars, pos, label)) {
+                return pos + label.size();
+            }
+        }
+        for (const std::u32string_view label : labels) {
+            if (starts_with(chars, pos, label) && char_at(chars, pos + label.size()) == ' ') {
+                return pos + label.size() + 1;
+            }
+        }
+        return pos;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (pos > 0 && is_alphanumeric(chars[pos - 1])) {
+            continue;
+        }
+        const size_t first = label_end(pos);
+        size_t end = first;
+        while (end < chars.size() && is_ascii_digit(chars[end])) {
+            ++end;
+        }
+        const bool fraction = text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1));
+        if (first == pos || end - first < 4 || end - first > 18 || is_alphanumeric(char_at(chars, end)) || fraction) {
+            continue;
+        }
+        insert_at(out, chars, copied, first, U"");
+        for (size_t k = first; k < end; ++k) {
+            if (k > first) {
+                out->push_back(' ');
+            }
+            out->push_back(chars[k]);
+        }
+        copied = end;
+        pos = end;
+    }
+    return with_rest(std::move(out), chars, copied);
 }
 
 }  // namespace talvex_textnorm::lang::common

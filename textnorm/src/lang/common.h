@@ -3100,8 +3100,9 @@ std::optional<std::u32string> race_gaps(std::u32string_view chars, std::u32strin
 // The text with the digits after the mask of a card's or an account's number apart
 // ("XXXX XXXX XXXX 1234", "**** 1234"), so that they read one by one: groups of two or more X, x
 // or * after no letter, digit or mask sign, each after one blank or hyphen, the last of four or
-// more or after another, then one blank and two to six ASCII digits, no letter or digit after
-// them. "XXXX 1234" as "XXXX 1 2 3 4"; nothing when there is none.
+// more or after another, then one blank or hyphen and two to six ASCII digits, no letter or digit
+// after them; after stars the digits may be glued on ("****1234" as "**** 1 2 3 4"). "XXXX 1234"
+// and "XXXX-1234" as "XXXX 1 2 3 4"; nothing when there is none.
 std::optional<std::u32string> masked_digits_apart(std::u32string_view chars);
 
 // A racer's gap with no hours as plus_race_gap finds it ("+0:42", "(+1:05)") as one `name`
@@ -4513,5 +4514,39 @@ std::optional<std::u32string> twelve_hour_times_as_clock(std::u32string_view cha
 // timed_race with a fraction after a comma or, as a training log writes it, a point ("1:45,3",
 // "1:45.3").
 std::optional<TimedRace> timed_race_with_fraction_after_either_mark(std::u32string_view chars, size_t start);
+
+// Whether `text` is a long code of capitals and ASCII digits glued together ("1Z999AA10123456784",
+// "SN8F3K29X7"): eight characters or more, nothing else, in three runs or more of one kind; its
+// digit runs are read digit by digit, never as quantities.
+bool long_capital_digit_code(std::string_view text);
+
+// The text with "24/7" for each "24x7" ("24x7 helpline", round the clock), which the grammars
+// read as the hours of a day and the days of a week: no letter, digit, point or "x" before it,
+// none after it; nothing when it holds none.
+std::optional<std::u32string> round_the_clock_as_slash(std::u32string_view chars);
+
+// The text with the digits after one of a few Latin labels of a bank's or a shop's message, or
+// one of `labels`, and a blank set apart so that they read one by one ("OTP 482913" as "OTP 4 8
+// 2 9 1 3", "A/c no. 123456789012", "Ref: 7788123"): the label after no letter or digit, four to
+// eighteen ASCII digits, no letter or digit after them, nor a point or a comma and a digit;
+// nothing when it holds none.
+std::optional<std::u32string> code_digits_after_labels_apart(std::u32string_view chars,
+                                                             std::initializer_list<std::u32string_view> labels);
+
+// The text with "/km" for a pace's unit written in a language's own words after its minutes and
+// seconds ("5:32 నిమి/కి.మీ." as "5:32 /km."), as the pace reads: one or two ASCII digits, a colon
+// and two digits of seconds after no letter, digit or colon, perhaps a blank, one of `minutes`, a
+// slash and one of `kilometres`, no letter after it; a point after the unit stays. Nothing when it
+// holds none.
+std::optional<std::u32string> native_pace_per_km(std::u32string_view chars,
+                                                 std::initializer_list<std::u32string_view> minutes,
+                                                 std::initializer_list<std::u32string_view> kilometres);
+
+// The text with each amount of euros written with a decimal comma, perhaps grouped by points
+// ("EUR 1.234,56", "45,00 €"), written with a decimal point and grouping commas ("EUR 1,234.56"),
+// as the grammars read money: ASCII digits, or one to three and groups of a point and three digits,
+// a comma and two digits, right after "€", "€ " or "EUR " (a minus may stand between) or right
+// before "€", " €" or " EUR"; no letter, digit, point or comma about it. Nothing when it holds none.
+std::optional<std::u32string> euro_decimal_commas_as_points(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::common

@@ -681,8 +681,8 @@ std::optional<std::pair<size_t, std::string>> tyre_size(std::u32string_view char
     return std::nullopt;
 }
 
-// After a seat's, a gate's, a house's or a section's word a capital closes the number: ಆಸನ 11A
-// is ಹನ್ನೊಂದು ಎ, no ampere.
+// After a seat's, a gate's, a house's, a section's or a bus line's word a capital closes the
+// number: ಆಸನ 11A is ಹನ್ನೊಂದು ಎ, ಬಸ್ ಸಂಖ್ಯೆ 12A ಹನ್ನೆರಡು ಎ, no ampere.
 std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_view chars, size_t start) {
     const std::optional<common::NumberedCapital> seat =
         common::numbered_capital(chars, start, {U"ಆಸನ",     U"ಸೀಟು",
@@ -694,7 +694,9 @@ std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_vie
                                                 U"ಪ್ರಕರಣ",   U"ವಿಭಾಗ",
                                                 U"ಅನುಚ್ಛೇದ", U"Gate",
                                                 U"Seat",    U"Platform",
-                                                U"gate",    U"seat"});
+                                                U"gate",    U"seat",
+                                                U"ಸಂಖ್ಯೆ",    U"ಬಸ್",
+                                                U"ಮಾರ್ಗ"});
     if (!seat) {
         return std::nullopt;
     }
@@ -988,14 +990,18 @@ std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars
     return std::make_pair(pin->first, other::name(*words));
 }
 
-// A roll, a registration, an application, a policy, an account or a customer number, five digits or more after its
-// word: its digits one by one.
+// A roll, a registration, an application, a policy, an account, a customer, a reference or an invoice number, five
+// digits or more after its word: its digits one by one.
 std::optional<std::pair<size_t, std::string>> id_number(std::u32string_view chars, size_t start) {
     const auto n = common::id_digits_after_sign(
-        chars, start,
-        {U"ರೋಲ್ ನಂಬರ್", U"ರೋಲ್ ನಂ.", U"ನೋಂದಣಿ ಸಂಖ್ಯೆ", U"ನೋಂದಣಿ ನಂ.", U"ರಿಜಿಸ್ಟ್ರೇಷನ್ ನಂಬರ್", U"ಅರ್ಜಿ ಸಂಖ್ಯೆ", U"ಅರ್ಜಿ ನಂಬರ್", U"ಪಾಲಿಸಿ ಸಂಖ್ಯೆ",
-         U"ಪಾಲಿಸಿ ಸಂಖ್ಯೆ:", U"ಪಾಲಿಸಿ ನಂಬರ್", U"ಪಾಲಿಸಿ ನಂ.", U"ಖಾತೆ ಸಂಖ್ಯೆ", U"ಖಾತೆ ಸಂಖ್ಯೆ:", U"ಖಾತೆ ನಂ.", U"ಗ್ರಾಹಕ ಸಂಖ್ಯೆ", U"ಗ್ರಾಹಕ ಸಂಖ್ಯೆ:",
-         U"ಗ್ರಾಹಕ ನಂ."},
+        chars, start, {U"ರೋಲ್ ನಂಬರ್",    U"ರೋಲ್ ನಂ.",       U"ನೋಂದಣಿ ಸಂಖ್ಯೆ",
+                       U"ನೋಂದಣಿ ನಂ.",   U"ರಿಜಿಸ್ಟ್ರೇಷನ್ ನಂಬರ್", U"ಅರ್ಜಿ ಸಂಖ್ಯೆ",
+                       U"ಅರ್ಜಿ ನಂಬರ್",    U"ಪಾಲಿಸಿ ಸಂಖ್ಯೆ",     U"ಪಾಲಿಸಿ ಸಂಖ್ಯೆ:",
+                       U"ಪಾಲಿಸಿ ನಂಬರ್",   U"ಪಾಲಿಸಿ ನಂ.",      U"ಖಾತೆ ಸಂಖ್ಯೆ",
+                       U"ಖಾತೆ ಸಂಖ್ಯೆ:",   U"ಖಾತೆ ನಂ.",       U"ಗ್ರಾಹಕ ಸಂಖ್ಯೆ",
+                       U"ಗ್ರಾಹಕ ಸಂಖ್ಯೆ:", U"ಗ್ರಾಹಕ ನಂ.",     U"ಉಲ್ಲೇಖ ಸಂಖ್ಯೆ",
+                       U"ರೆಫರೆನ್ಸ್ ಸಂಖ್ಯೆ",  U"ರೆಫರೆನ್ಸ್ ನಂಬರ್",    U"ಇನ್‌ವಾಯ್ಸ್ ಸಂಖ್ಯೆ",
+                       U"ಬಿಲ್ ಸಂಖ್ಯೆ",     U"ಟ್ರ್ಯಾಕಿಂಗ್ ಸಂಖ್ಯೆ",  U"ವಹಿವಾಟು ಸಂಖ್ಯೆ"},
         {U""}, 0x0CE6);
     if (!n) {
         return std::nullopt;
@@ -1546,6 +1552,12 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
             common::degree_side_glued,
             common::version_release_apart,
             common::masked_digits_apart,
+            common::round_the_clock_as_slash,
+            common::euro_decimal_commas_as_points,
+            [](std::u32string_view c) {
+                return common::native_pace_per_km(c, {U"ನಿಮಿಷ", U"ನಿಮಿ.", U"ನಿಮಿ"}, {U"ಕಿ.ಮೀ", U"ಕಿಮೀ"});
+            },
+            [](std::u32string_view c) { return common::code_digits_after_labels_apart(c, {U"ಒಟಿಪಿ"}); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"ವಾಲ್ಯೂಮ್"); },
             [](std::u32string_view c) { return common::apertures(c, U'.', U""); },
             [](std::u32string_view c) { return common::race_gaps(c, U"ಪ್ಲಸ್", U"ನಿಮಿಷ", U"ನಿಮಿಷ", U"ಸೆಕೆಂಡ್", U"ಸೆಕೆಂಡ್"); },

@@ -715,6 +715,7 @@ std::optional<std::string> runs_words(std::string_view text) {
             return *n + " " + *letters("p");
         }
     }
+    const bool long_code = common::long_capital_digit_code(text);
     std::string words;
     std::string run;
     Run kind = Run::NONE;
@@ -729,7 +730,7 @@ std::optional<std::string> runs_words(std::string_view text) {
                                   graph_utils::digit_value(text::decode_utf8(run)[0]) == 0;
             w = next == Run::KANNADA ? graph_utils::cardinal(zero_led ? run.substr(static_cast<unsigned char>(run[0]) < 0x80 ? 1 : 3) : run) : std::nullopt;
             if (!w) {
-                w = code_number(run);
+                w = long_code ? graph_utils::digitwise(run) : code_number(run);
             }
         } else {
             w = kind == Run::LATIN && common::spelled_latin_run(std::string_view(run))

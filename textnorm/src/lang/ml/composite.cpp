@@ -183,9 +183,11 @@ void expressions(std::string_view text, Readings & readings) {
     }
     const size_t colon = text.find(':');
     if (colon != std::string_view::npos) {
-        // A map's scale groups its right side: 1:50,000.
+        // A map's scale groups its right side: 1:50,000; odds may reach crores, 1:14,000,000.
         std::optional<Words> sl = composite::short_number(text.substr(0, colon));
-        const std::optional<Words> sr = sl ? composite::short_number(ungrouped(text.substr(colon + 1))) : std::nullopt;
+        const std::string right = ungrouped(text.substr(colon + 1));
+        const std::optional<Words> sr =
+            sl && char_count(right) <= 9 && number::ascii_digits(right) ? number::final_cardinal(right) : std::nullopt;
         // A chapter and a range of its verses, 1:1-3: ഒന്ന് ഒന്ന് മുതൽ മൂന്ന് വരെ.
         const std::string_view verses = text.substr(colon + 1);
         const size_t dash = verses.find('-');
@@ -322,6 +324,11 @@ std::optional<std::string> e_notation(std::string_view text) {
     return words + " ഗുണം പത്ത് ഘാതം " + (parts->minus ? "മൈനസ് " : "") + *power;
 }
 
+// Two or more X that mask the digits after them, as of an account (XX1234).
+bool masked_run(std::string_view text) {
+    return text.size() >= 2 && text.find_first_not_of("Xx") == std::string_view::npos;
+}
+
 void codes(std::string_view text, Readings & readings) {
     if (const std::optional<std::string> scientific = e_notation(text)) {
         lexical::name(*scientific, CODE_WEIGHT, CODE_ID, readings);
@@ -403,6 +410,7 @@ void codes(std::string_view text, Readings & readings) {
     // Three numbers or more joined by dashes, a dose's 1-0-1, are a code too.
     const bool dashed_numbers = segments.size() >= 5;
     if (segments.size() >= 2 && any_digits && (any_letters || dashed_numbers)) {
+        const bool long_code = common::long_capital_digit_code(text);
         std::string spoken;
         int64_t weight = CODE_WEIGHT;
         bool after_dash = false;
@@ -416,8 +424,11 @@ void codes(std::string_view text, Readings & readings) {
                 after_dash = true;
                 continue;
             }
-            if (s.digits && char_count(s.text) > 4) {
-                // A long run of a code is read digit by digit: EE123456789IN.
+            if (s.digits && (char_count(s.text) > 4 || (long_code && char_count(s.text) < 4) ||
+                             (k > 0 && masked_run(segments[k - 1].text)))) {
+                // A long run of a code is read digit by digit: EE123456789IN, as is a short run of a
+                // long code (1Z999AA1...) and the run after a mask (XX1234); a plate's four keep their
+                // number (KL07AB1234).
                 const std::optional<std::string> w = number::digitwise(s.text);
                 ok = w.has_value();
                 words = w.value_or(std::string());
@@ -872,7 +883,7 @@ std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_vie
     const std::optional<common::NumberedCapital> seat =
         common::numbered_capital(chars, start,
                                  {U"സീറ്റ്", U"റൺവേ", U"ഗേറ്റ്", U"മുറി", U"നം.", U"നമ്പർ", U"നിര", U"പ്ലാറ്റ്ഫോം", U"വകുപ്പ്",
-                                  U"സെക്ഷൻ", U"Gate", U"Seat", U"Platform", U"gate", U"seat"});
+                                  U"സെക്ഷൻ", U"Gate", U"Seat", U"Platform", U"gate", U"seat", U"ബസ്", U"റൂട്ട്"});
     if (!seat) {
         return std::nullopt;
     }

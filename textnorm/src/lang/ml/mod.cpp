@@ -779,14 +779,15 @@ std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars
     return std::make_pair(pin->first, lexical::name_tag(*words));
 }
 
-// A roll, a registration, an application, a policy, an account or a consumer number, five digits or more after its
-// word: its digits one by one.
+// A roll, a registration, an application, a policy, an account, a consumer, a reference or an invoice number, five
+// digits or more after its word: its digits one by one.
 std::optional<std::pair<size_t, std::string>> id_number(std::u32string_view chars, size_t start) {
     const auto n = common::id_digits_after_sign(
         chars, start,
-        {U"റോൾ നമ്പർ", U"റോൾ നം.", U"രജിസ്റ്റർ നമ്പർ", U"രജിസ്ട്രേഷൻ നമ്പർ", U"രജിസ്ട്രേഷൻ നം.", U"അപേക്ഷ നമ്പർ", U"പോളിസി നമ്പർ",
-         U"പോളിസി നമ്പർ:", U"പോളിസി നം.", U"അക്കൗണ്ട് നമ്പർ", U"അക്കൗണ്ട് നമ്പർ:", U"അക്കൗണ്ട് നം.", U"ഉപഭോക്തൃ നമ്പർ",
-         U"ഉപഭോക്തൃ നമ്പർ:", U"കൺസ്യൂമർ നമ്പർ", U"കൺസ്യൂമർ നമ്പർ:"},
+        {U"റോൾ നമ്പർ",    U"റോൾ നം.",      U"രജിസ്റ്റർ നമ്പർ",  U"രജിസ്ട്രേഷൻ നമ്പർ", U"രജിസ്ട്രേഷൻ നം.", U"അപേക്ഷ നമ്പർ",
+         U"പോളിസി നമ്പർ", U"പോളിസി നമ്പർ:", U"പോളിസി നം.",    U"അക്കൗണ്ട് നമ്പർ",    U"അക്കൗണ്ട് നമ്പർ:",  U"അക്കൗണ്ട് നം.",
+         U"ഉപഭോക്തൃ നമ്പർ", U"ഉപഭോക്തൃ നമ്പർ:", U"കൺസ്യൂമർ നമ്പർ",   U"കൺസ്യൂമർ നമ്പർ:",   U"റഫറൻസ് നമ്പർ",    U"റഫറൻസ് നം.",
+         U"ഇൻവോയ്സ് നമ്പർ", U"ബിൽ നമ്പർ",     U"ട്രാക്കിംഗ് നമ്പർ", U"ഇടപാട് നമ്പർ"},
         {U""}, 0x0D66);
     if (!n) {
         return std::nullopt;
@@ -1347,6 +1348,46 @@ std::string hours_race_words(const common::HoursRace & race) {
     return (race.hours == "1" ? std::string("ഒരു") : *number::cardinal(race.hours)) + " മണിക്കൂർ " + race_words(race.rest);
 }
 
+// The text with the scale of a range of temperatures said once, after its second number
+// ("0°C–40°C" as "0–40°C"): digits and the scale after no letter, digit or minus, a hyphen or an en
+// dash, perhaps a minus, digits and the same scale. Nothing when it holds none.
+std::optional<std::u32string> temperature_scale_once(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t degree = 1; degree + 3 < chars.size(); ++degree) {
+        const std::u32string_view scale = chars.substr(degree, 2);
+        if (chars[degree] != U'°' || !common::is_ascii_digit(chars[degree - 1]) || (scale != U"°C" && scale != U"°F") ||
+            (chars[degree + 2] != '-' && chars[degree + 2] != U'–')) {
+            continue;
+        }
+        size_t end =
+            degree + 3 + (common::char_at(chars, degree + 3) == '-' || common::char_at(chars, degree + 3) == U'−');
+        const size_t digits = end;
+        while (end < chars.size() && (common::is_ascii_digit(chars[end]) || (end > digits && chars[end] == '.'))) {
+            ++end;
+        }
+        size_t start = degree;
+        while (start > 0 && (common::is_ascii_digit(chars[start - 1]) || chars[start - 1] == '.')) {
+            --start;
+        }
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        if (end == digits || chars.substr(end, 2) != scale || before == '-' || before == U'−' ||
+            common::is_alphanumeric(before)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, degree - copied));
+        copied = degree + 2;
+        degree = end + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 Ml::Ml()
@@ -1372,6 +1413,7 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
         chars, std::move(out),
         {
             common::date_spans_with_years,
+            temperature_scale_once,
             common::signed_ranges_spaced,
             [](std::u32string_view c) { return common::added_minutes_said(c, U"കൂട്ടുക", U"പ്ലസ്"); },
             [](std::u32string_view c) {
@@ -1413,6 +1455,12 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
             common::version_release_apart,
             [](std::u32string_view c) { return common::volume_after_percent(c, U"വോളിയം"); },
             common::masked_digits_apart,
+            common::round_the_clock_as_slash,
+            common::euro_decimal_commas_as_points,
+            [](std::u32string_view c) {
+                return common::native_pace_per_km(c, {U"മിനിറ്റ്", U"മിനി.", U"മിനി"}, {U"കി.മീ", U"കിമീ"});
+            },
+            [](std::u32string_view c) { return common::code_digits_after_labels_apart(c, {U"ഒടിപി"}); },
             [](std::u32string_view c) { return common::apertures(c, U'.', U""); },
             [](std::u32string_view c) {
                 return common::race_gaps(c, U"പ്ലസ്", U"മിനിറ്റ്", U"മിനിറ്റ്", U"സെക്കൻഡ്", U"സെക്കൻഡ്");

@@ -42,23 +42,6 @@ constexpr HalfDay HALF_DAY[] = {
     {"pm", true},  {"PM", true},  {"p.m.", true},  {"P.M.", true},
 };
 
-// The part of the day said before a time of the 12-hour clock, by the hour of the 24-hour clock.
-std::string_view day_part(unsigned hour) {
-    if (hour >= 4 && hour <= 11) {
-        return "ସକାଳ";
-    }
-    if (hour >= 12 && hour <= 15) {
-        return "ମଧ୍ୟାହ୍ନ";
-    }
-    if (hour >= 16 && hour <= 17) {
-        return "ଅପରାହ୍ନ";
-    }
-    if (hour >= 18 && hour <= 19) {
-        return "ସନ୍ଧ୍ୟା";
-    }
-    return "ରାତି";
-}
-
 size_t length(std::string_view text);
 
 // 9:15 am is ସକାଳ ନଅଟା ପନ୍ଦର: the mark becomes the part of the day before the time.
@@ -316,6 +299,22 @@ void year_ranges(std::string_view text, std::vector<Reading> & list) {
 }
 
 }  // namespace
+
+std::string_view day_part(unsigned hour) {
+    if (hour >= 4 && hour <= 11) {
+        return "ସକାଳ";
+    }
+    if (hour >= 12 && hour <= 15) {
+        return "ମଧ୍ୟାହ୍ନ";
+    }
+    if (hour >= 16 && hour <= 17) {
+        return "ଅପରାହ୍ନ";
+    }
+    if (hour >= 18 && hour <= 19) {
+        return "ସନ୍ଧ୍ୟା";
+    }
+    return "ରାତି";
+}
 
 bool clock_range(const std::string & text, ClockRange & range) {
     for (const auto & [left, right] : measure_money::ranges(text)) {

@@ -233,6 +233,34 @@ std::optional<std::string> letter_digit_code(std::string_view text) {
     return *digits + " " + code_letters(rest);
 }
 
+// A code of pieces of capitals, digits or both joined by hyphens, a letter and a digit among them,
+// that hyphenated_code does not read (XJ-2000, INV-2024-0153, KA-01-AB-1234): each piece read as a
+// code is, a run of digits one by one.
+std::optional<std::string> dashed_capital_code(std::string_view text) {
+    const std::vector<std::string_view> pieces = common::split(text, '-');
+    const auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
+    const auto digit = [](char c) { return common::is_ascii_digit(c); };
+    bool letters = false;
+    bool digits = false;
+    std::string words;
+    for (const std::string_view piece : pieces) {
+        const bool all_capitals = std::all_of(piece.begin(), piece.end(), capital);
+        const bool all_digits = std::all_of(piece.begin(), piece.end(), digit);
+        const bool mixed = std::all_of(piece.begin(), piece.end(), [&](char c) { return capital(c) || digit(c); });
+        const std::optional<std::string> piece_words = piece.empty() || !mixed ? std::nullopt
+                                                       : all_capitals          ? code_letters(piece)
+                                                       : all_digits            ? numbers::digits(piece)
+                                                                               : letter_digit_code(piece);
+        if (!piece_words) {
+            return std::nullopt;
+        }
+        letters = letters || !all_digits;
+        digits = digits || !all_capitals;
+        words += (words.empty() ? "" : " ") + *piece_words;
+    }
+    return pieces.size() >= 2 && letters && digits ? std::optional<std::string>(words) : std::nullopt;
+}
+
 // A code of 8 to 24 capitals and digits that letter_digit_code does not read, four runs or more,
 // or digits, capitals and digits (a parcel's 1Z999AA10123456784, AB12CD3456; a short A1B2
 // stays): each run of capitals by its letters' names, each run of digits digit by digit.
@@ -417,6 +445,7 @@ std::vector<std::string> electronic(std::string_view text) {
     // A formula's counts read as numbers (C6H12O6); a code reads as its runs only otherwise.
     if (readings.empty()) {
         add(mixed_code(text));
+        add(dashed_capital_code(text));
     }
     return readings;
 }

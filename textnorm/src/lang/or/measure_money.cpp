@@ -93,6 +93,11 @@ Readings money_amount(std::string_view amount, const Currency & c) {
         if (!words) {
             continue;
         }
+        // No minor amount is said for zero: ₹1,180.00 is ଏକ ହଜାର ଏକ ଶହ ଅଶୀ ଟଙ୍କା.
+        if ((*d)[0] == 0 && (*d)[1] == 0) {
+            add_unique(list, *words + " " + c.major);
+            continue;
+        }
         const std::string minor = std::string(graph_utils::NUMBER_WORDS[(*d)[0] * 10 + (*d)[1]]);
         if (whole == "0" || whole == "୦") {
             list.push_back(minor + " " + c.minor);

@@ -108,9 +108,10 @@ constexpr std::u32string_view TRAIN_WORDS[] = {U"ଏକ୍ସପ୍ରେସ", U
 // The words an account's or a customer's number follows (ଖାତା ନମ୍ବର 1234567890).
 constexpr std::u32string_view ACCOUNT_WORDS[] = {U"ଖାତା ନମ୍ବର", U"ଆକାଉଣ୍ଟ ନମ୍ବର", U"ଆକାଉଣ୍ଟ୍ ନମ୍ବର", U"ଖାତା ନଂ", U"ପଲିସି ନମ୍ବର",
                                                  U"ପଲିସୀ ନମ୍ବର", U"ପଲିସି ନଂ",      U"ଗ୍ରାହକ ନମ୍ବର",  U"ଗ୍ରାହକ ନଂ"};
-// The words a roll number or an Aadhaar number follows (ରୋଲ ନଂ 2401234).
-constexpr std::u32string_view ROLL_WORDS[] = {U"ରୋଲ ନଂ",   U"ରୋଲ ନଂ.",   U"ରୋଲ ନମ୍ବର",
-                                              U"ରୋଲ୍ ନମ୍ବର", U"ଆଧାର ନମ୍ବର", U"ଆଧାର ନଂ"};
+// The words a roll, an Aadhaar, a reference or an invoice number follows (ରୋଲ ନଂ 2401234).
+constexpr std::u32string_view ROLL_WORDS[] = {U"ରୋଲ ନଂ",     U"ରୋଲ ନଂ.", U"ରୋଲ ନମ୍ବର",     U"ରୋଲ୍ ନମ୍ବର",
+                                              U"ଆଧାର ନମ୍ବର",  U"ଆଧାର ନଂ", U"ରେଫରେନ୍ସ ନମ୍ବର", U"ରେଫରେନ୍ସ ନଂ",
+                                              U"ଇନଭଏସ୍ ନମ୍ବର", U"ବିଲ୍ ନମ୍ବର", U"ଟ୍ରାକିଂ ନମ୍ବର"};
 
 // Whether the words before `start` and its blank, with a colon or not, are one of `words`.
 template <size_t N>
@@ -191,7 +192,7 @@ std::optional<std::pair<size_t, std::string>> thousands_count(std::u32string_vie
     const std::optional<common::ThousandsCount> count =
         common::thousands_count(chars, start,
                                 {U"ଲାଇକ", U"ଫଲୋୟର", U"ଫଲୋଅର", U"ଭ୍ୟୁ", U"ଭ୍ୟୁଜ", U"ସବସ୍କ୍ରାଇବର", U"ପ୍ରଶଂସକ", U"କମେଣ୍ଟ",
-                                 U"ସେୟାର", U"ଡାଉନଲୋଡ", U"ପାଦ", U"ସଦସ୍ୟ", U"ଭୋଟ", U"ଲୋକ"});
+                                 U"ସେୟାର", U"ଡାଉନଲୋଡ", U"ପାଦ", U"ସଦସ୍ୟ", U"ଭୋଟ", U"ଲୋକ", U"ଅନୁସରଣକାରୀ", U"ଦର୍ଶକ"});
     const std::optional<std::string> words = count ? graph_utils::cardinal(count->digits) : std::nullopt;
     if (!words) {
         return std::nullopt;
@@ -265,12 +266,12 @@ std::optional<std::pair<size_t, std::string>> inch_size(std::u32string_view char
     return std::make_pair(end + 1, *words + " ଇଞ୍ଚ୍");
 }
 
-// After a seat's, a gate's, a class's, a house's or a law's section's word a capital closes the number, a
+// After a seat's, a gate's, a class's, a house's, a bus line's or a law's section's word a capital closes the number, a
 // case ending may follow: ସିଟ 11Aରେ is ଏଗାର Aରେ, ଧାରା 498A ଚାରି ଶହ ଅଠାନବେ A, no ampere. Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_view chars, size_t start) {
     static constexpr std::u32string_view WORDS[] = {
-        U"ସିଟ",      U"ସିଟ୍",      U"ଆସନ",  U"ରନୱେ", U"ଗେଟ",  U"ଗେଟ୍",  U"କୋଠରୀ",    U"ଶ୍ରେଣୀ", U"ନଂ.", U"ନମ୍ବର",
-        U"ପ୍ଲାଟଫର୍ମ", U"ପ୍ଲାଟଫର୍ମ୍", U"ଧାରା", U"ଦଫା",  U"Gate", U"Seat", U"Platform", U"gate",  U"seat"};
+        U"ସିଟ",      U"ସିଟ୍",   U"ଆସନ", U"ରନୱେ", U"ଗେଟ",  U"ଗେଟ୍",      U"କୋଠରୀ", U"ଶ୍ରେଣୀ", U"ନଂ.", U"ନମ୍ବର", U"ପ୍ଲାଟଫର୍ମ",
+        U"ପ୍ଲାଟଫର୍ମ୍", U"ଧାରା", U"ଦଫା", U"Gate", U"Seat", U"Platform", U"gate",  U"seat",  U"ବସ୍",  U"ବସ",   U"ରୁଟ୍"};
     size_t end = start;
     while (end < chars.size() && end - start < 5 && is_digit(chars[end])) {
         ++end;
@@ -294,14 +295,20 @@ std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_vie
                                      text::encode_utf8(chars.substr(end, after - end)));
 }
 
+// A side of a house's or a case's number: its digits one by one when a zero leads them (0153).
+std::optional<std::string> slash_side_words(const std::string & digits) {
+    const std::optional<std::vector<unsigned>> d = graph_utils::digit_values(digits);
+    return d && d->size() > 1 && (*d)[0] == 0 ? numbers::digits(digits) : graph_utils::cardinal(digits);
+}
+
 // After a number's word, with a colon too, a slash parts a house's, a case's or a letter's
 // numbers: ନଂ 12/3 is ବାର ସ୍ଲାସ୍ ତିନି, no fraction, ସଂଖ୍ୟା: 12/2024 ବାର ସ୍ଲାସ୍ ଦୁଇ ହଜାର ଚଉବିଶ, no
 // month. Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> numbered_slash(std::u32string_view chars, size_t start) {
     static constexpr std::u32string_view WORDS[] = {U"ନଂ", U"ନଂ.", U"ନମ୍ବର", U"ସଂଖ୍ୟା"};
     const std::optional<common::SlashNumbers> numbers = common::labelled_slash(chars, start, WORDS, {}, 0x0B66);
-    const std::optional<std::string> a = numbers ? graph_utils::cardinal(numbers->first) : std::nullopt;
-    const std::optional<std::string> b = numbers ? graph_utils::cardinal(numbers->second) : std::nullopt;
+    const std::optional<std::string> a = numbers ? slash_side_words(numbers->first) : std::nullopt;
+    const std::optional<std::string> b = numbers ? slash_side_words(numbers->second) : std::nullopt;
     if (!a || !b) {
         return std::nullopt;
     }
@@ -1109,6 +1116,13 @@ std::string hours_race_words(const common::HoursRace & race) {
     return *graph_utils::cardinal(race.hours) + " ଘଣ୍ଟା " + race_words(race.rest);
 }
 
+// A part of the day is said once: ରାତି 8pm as ରାତି 8:00, and 8 PMରେ as ରାତି 8:00ରେ.
+std::optional<std::u32string> marker_after_day_part(std::u32string_view chars) {
+    return common::day_part_for_marker(
+        chars, {U"ଭୋର", U"ସକାଳ", U"ମଧ୍ୟାହ୍ନ", U"ଅପରାହ୍ନ", U"ସନ୍ଧ୍ୟା", U"ରାତି"},
+        [](unsigned hour, bool before_noon) { return readings::day_part(hour % 12 + (before_noon ? 0 : 12)); });
+}
+
 }  // namespace
 
 std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) const {
@@ -1118,7 +1132,7 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
     // An amount with decimals before the word of its currency ("2,340.50 ଟଙ୍କା") is read as after ₹;
     // a spaced times sign between two measures is ବାଇ (2.4 m × 1.2 m).
     return common::rewrite_in_turn(chars, common::units_after_powers(chars, std::move(equations), UNITS, U"କୁଲମ୍ବ"),
-                                   {common::date_spans_with_years, common::signed_ranges_spaced,
+                                   {marker_after_day_part, common::date_spans_with_years, common::signed_ranges_spaced,
                                     [](std::u32string_view c) { return common::added_minutes_said(c, U"ଯୋଗ", U"ପ୍ଲସ୍"); },
                                     [](std::u32string_view c) {
                                         return common::ordinal_match_minutes(c, U"ତମ", U"ମିନିଟରେ", {U"ମିନିଟ"},
@@ -1146,6 +1160,13 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                                                                     U'\u0B66');
                                     },
                                     common::version_release_apart, common::masked_digits_apart,
+                                    common::round_the_clock_as_slash, common::euro_decimal_commas_as_points,
+                                    [](std::u32string_view c) {
+                                        return common::native_pace_per_km(c, {U"ମିନିଟ୍", U"ମିନିଟ", U"ମି."}, {U"କି.ମି", U"କିମି"});
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::code_digits_after_labels_apart(c, {U"ଓଟିପି"});
+                                    },
                                     [](std::u32string_view c) { return common::volume_after_percent(c, U"ଭଲ୍ୟୁମ"); },
                                     [](std::u32string_view c) { return common::apertures(c, U'.', U""); },
                                     [](std::u32string_view c) {

@@ -20,6 +20,7 @@ constexpr int32_t MINUS_ONE_HUNDRED_ID = 10999;
 constexpr int32_t ONE_HUNDRED_ID = 11001;
 constexpr int64_t DIGITWISE_ADJUSTMENT = -50000;
 constexpr int64_t AFFIX_ADJUSTMENT = -100000;
+constexpr int64_t GLUED_WORD_ADJUSTMENT = 500000;
 
 struct Affix {
     std::string_view written;
@@ -65,6 +66,31 @@ std::optional<std::string> range_side(std::string_view text) {
     }
     const auto fraction = graph_utils::digit_values(text.substr(point + 1));
     return fraction && fraction->size() != 2 ? numbers::decimal(text) : std::nullopt;
+}
+
+// A number with an Odia word glued on after it, as a class's section (7ବି): the number and, after a
+// blank, the word. Nothing unless an Odia letter opens the word and only Odia signs follow, nor for
+// the mark of an ordinal, which an ordinal reads or leaves (5ଶ).
+std::optional<std::string> number_and_glued_word(std::string_view text) {
+    for (const std::string_view mark : {"ଶ", "ମ", "ୟ", "ର୍ଥ", "ଷ୍ଠ", "ତମ"}) {
+        if (ends_with(text, mark) && text.size() > mark.size() &&
+            graph_utils::digit_values(text.substr(0, text.size() - mark.size()))) {
+            return std::nullopt;
+        }
+    }
+    const std::u32string chars = text::decode_utf8(text);
+    size_t split = 0;
+    while (split < chars.size() && graph_utils::digit(chars[split])) {
+        ++split;
+    }
+    const auto odia_letter = [](char32_t c) { return (c >= 0x0B05 && c <= 0x0B39) || (c >= 0x0B5C && c <= 0x0B61); };
+    const auto odia_sign = [](char32_t c) { return c >= 0x0B01 && c <= 0x0B7F && (c < 0x0B66 || c > 0x0B6F); };
+    if (split == 0 || split == chars.size() || !odia_letter(chars[split]) ||
+        !std::all_of(chars.begin() + static_cast<std::ptrdiff_t>(split), chars.end(), odia_sign)) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> number = cardinal_of(text::encode_utf8(chars.substr(0, split)));
+    return number ? std::optional<std::string>(*number + " " + text::encode_utf8(chars.substr(split))) : std::nullopt;
 }
 
 // The exact ordinal word of a digit and its suffix.
@@ -309,6 +335,7 @@ void cardinals(const Span & s, Out & out) {
         }
         add("", words.empty() ? std::nullopt : std::optional<std::string>(words), "", 0);
     }
+    add("", number_and_glued_word(text), "", GLUED_WORD_ADJUSTMENT);
     for (auto & [words, adjustment] : list) {
         push(out, s.end, CARDINAL_WEIGHT + adjustment, NUMBER_ID, std::move(words));
     }

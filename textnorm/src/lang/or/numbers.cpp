@@ -293,12 +293,13 @@ std::optional<std::string> generic_fraction(std::string_view text) {
     if (!numerator) {
         return std::nullopt;
     }
-    if (denominator != 0) {
-        return *numerator + " " + std::string(DENOMINATORS[denominator]);
-    }
-    // A part of a larger whole is said out of it, 120/150: ଏକ ଶହ ପଚାଶ ମଧ୍ୟରୁ ଏକ ଶହ କୋଡ଼ିଏ.
+    // A part of a larger whole is said out of it, 120/150: ଏକ ଶହ ପଚାଶ ମଧ୍ୟରୁ ଏକ ଶହ କୋଡ଼ିଏ; so is
+    // a full score, 10/10: ଦଶ ମଧ୍ୟରୁ ଦଶ.
     const std::optional<std::vector<unsigned>> n = graph_utils::digit_values(text.substr(0, slash));
     const std::optional<std::string> whole = graph_utils::cardinal(text.substr(slash + 1));
+    if (denominator != 0 && !(n && n->size() <= 2 && value(*n) == denominator && whole)) {
+        return *numerator + " " + std::string(DENOMINATORS[denominator]);
+    }
     if (!n || n->size() > 3 || value(*n) > value(*d) || !whole) {
         return std::nullopt;
     }

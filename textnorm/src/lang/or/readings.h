@@ -57,6 +57,9 @@ using Out = std::vector<lattice::Candidate>;
 // its last word.
 inline constexpr std::string_view CASE_ENDINGS[] = {"ରେ", "ର", "କୁ", "ରୁ", "ଠାରୁ"};
 
+// The part of the day said before a time of the 12-hour clock, by the hour of the 24-hour clock.
+std::string_view day_part(unsigned hour);
+
 void digit_run(const Span & s, Out & out);
 // Whether the span is a signed number; its candidates are then the only ones.
 bool signed_number(const Span & s, Out & out);

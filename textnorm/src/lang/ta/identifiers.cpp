@@ -328,10 +328,11 @@ RunClass run_class(char32_t c) {
     return RunClass::None;
 }
 
-std::optional<std::string> read_run(RunClass kind, std::string_view run) {
+// The words of a run of a code; in a long code (`digit_by_digit`) its digits one by one.
+std::optional<std::string> read_run(RunClass kind, std::string_view run, bool digit_by_digit) {
     switch (kind) {
     case RunClass::Digit:
-        if (number::char_count(run) <= 3) {
+        if (number::char_count(run) <= 3 && !digit_by_digit) {
             const auto reading = number::cardinal(run);
             return reading && !reading->digit_by_digit ? std::optional<std::string>(reading->words) : std::nullopt;
         }
@@ -405,7 +406,7 @@ bool code_step(CodeScan & scan, std::string_view text) {
         } else if (scan.kind == RunClass::Letter) {
             count_run(common::spelled_latin_run(run) && letters_blank(run));
         } else {
-            const auto words = read_run(scan.kind, run);
+            const auto words = read_run(scan.kind, run, false);
             if (!words) {
                 return false;
             }
@@ -458,6 +459,7 @@ std::optional<std::string> general_reading(std::string_view text, bool written) 
         CodeScan scan;
         return code_reading(scan, text);
     }
+    const bool long_code = common::long_capital_digit_code(text);
     std::string out;
     bool        blank = true;  // whether `out` is empty
     size_t      runs = 0;
@@ -479,7 +481,7 @@ std::optional<std::string> general_reading(std::string_view text, bool written) 
         const char32_t c = i < text.size() ? text::next_char(text, next) : 0;
         const RunClass k = i < text.size() ? run_class(c) : RunClass::None;
         if (kind != RunClass::None && k != kind) {
-            const auto words = read_run(kind, text.substr(run_start, i - run_start));
+            const auto words = read_run(kind, text.substr(run_start, i - run_start), long_code);
             if (!words) {
                 return std::nullopt;
             }

@@ -445,6 +445,12 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view chars) con
             common::degree_side_glued,
             common::version_release_apart,
             common::masked_digits_apart,
+            common::round_the_clock_as_slash,
+            common::euro_decimal_commas_as_points,
+            [](std::u32string_view c) {
+                return common::native_pace_per_km(c, {U"நிமிடம்", U"நிமி.", U"நிமி"}, {U"கி.மீ", U"கிமீ"});
+            },
+            [](std::u32string_view c) { return common::code_digits_after_labels_apart(c, {U"ஓடிபி"}); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"வால்யூம்"); },
             [](std::u32string_view c) { return common::apertures(c, U'.', U""); },
             [](std::u32string_view c) {

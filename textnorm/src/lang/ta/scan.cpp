@@ -135,9 +135,10 @@ void add(Span & s, char32_t c) {
 
 // Words before a seat, a gate, a runway, a house or a law's number: a capital after its
 // number is part of it (இருக்கை 11A), no ampere.
-constexpr std::u32string_view CODE_WORDS[] = {
-    U"இருக்கை", U"எண்",       U"எண்.",    U"No.",   U"ஓடுபாதை", U"வாயில்", U"அறை",      U"வரிசை", U"நடைமேடை", U"பிளாட்பார்ம்",
-    U"சட்டம்",   U"விதிமுறை", U"பிரிவு", U"வழக்கு", U"Gate",    U"Seat",  U"Platform", U"gate",  U"seat"};
+constexpr std::u32string_view CODE_WORDS[] = {U"இருக்கை", U"எண்",      U"எண்.",     U"No.",       U"ஓடுபாதை",  U"வாயில்",
+                                              U"அறை",    U"வரிசை",   U"நடைமேடை", U"பிளாட்பார்ம்", U"சட்டம்",     U"விதிமுறை",
+                                              U"பிரிவு", U"வழக்கு",   U"Gate",    U"Seat",      U"Platform", U"gate",
+                                              U"seat",   U"பேருந்து", U"பஸ்",      U"வழித்தடம்"};
 
 void push(Out & out, const Span & s, int64_t weight, int32_t id, std::string text = {}) {
     out.push_back({std::move(text), s.end, weight, id});
@@ -512,7 +513,7 @@ void measures(const Span & s, Out & out) {
     }
 }
 
-// After a seat's, a gate's or a house's word a capital closes the number: இருக்கை 11A is
+// After a seat's, a gate's, a house's or a bus line's word a capital closes the number: இருக்கை 11A is
 // பதினொன்று ஏ.
 void numbered_letter(const Span & s, Out & out) {
     const std::string_view text = s.text;

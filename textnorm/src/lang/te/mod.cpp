@@ -405,10 +405,13 @@ constexpr std::u32string_view NUMBER_WORDS[] = {U"సీటు",
                                                 U"Seat",
                                                 U"Platform",
                                                 U"gate",
-                                                U"seat"};
+                                                U"seat",
+                                                U"బస్సు",
+                                                U"బస్",
+                                                U"రూట్"};
 
-// After a seat's, a gate's or a house's word a capital closes the number: సీటు 11A is
-// పదకొండు ఎ, no ampere.
+// After a seat's, a gate's, a house's or a bus line's word a capital closes the number: సీటు 11A
+// is పదకొండు ఎ, బస్సు 12A పన్నెండు ఎ, no ampere.
 void numbered_letter(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     size_t end = start;
     while (end < chars.size() && end - start < 5 && chars[end] >= '0' && chars[end] <= '9') {
@@ -498,6 +501,12 @@ void blood_pressure(std::u32string_view chars, size_t start, std::vector<lattice
     out.push_back({std::move(tag), unit ? pair->end + UNIT.size() : pair->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
+// A side of a house's or a case's number: its digits one by one when a zero leads them (0153).
+std::string slash_side_words(const std::string & digits) {
+    return digits.size() > 1 && digits[0] == '0' ? *numbers::digitwise(digits)
+                                                 : numbers::spell_cardinal(std::stoull(digits));
+}
+
 // After a number's word, or the address's word and a colon, a slash parts a house's or a case's
 // numbers: నం. 12/3 is పన్నెండు స్లాష్ మూడు, no fraction.
 void numbered_slash(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
@@ -524,9 +533,9 @@ void numbered_slash(std::u32string_view chars, size_t start, std::vector<lattice
     if (!pair) {
         return;
     }
-    const std::string second = numbers::spell_cardinal(std::stoull(pair->second));
-    const std::string words = numbers::spell_cardinal(std::stoull(pair->first)) + " స్లాష్ " +
-                              (ending.empty() ? second : numbers::bound_form(second) + ending);
+    const std::string second = slash_side_words(pair->second);
+    const std::string words =
+        slash_side_words(pair->first) + " స్లాష్ " + (ending.empty() ? second : numbers::bound_form(second) + ending);
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(words));
     out.push_back({std::move(tag), pair->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
@@ -1710,6 +1719,12 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
             },
             common::degree_side_glued,
             common::masked_digits_apart,
+            common::round_the_clock_as_slash,
+            common::euro_decimal_commas_as_points,
+            [](std::u32string_view c) {
+                return common::native_pace_per_km(c, {U"నిమిషాలు", U"నిమిషం", U"నిమి.", U"నిమి", U"ని."}, {U"కి.మీ", U"కిమీ"});
+            },
+            [](std::u32string_view c) { return common::code_digits_after_labels_apart(c, {U"ఓటీపీ"}); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"వాల్యూమ్"); },
             [](std::u32string_view c) { return common::apertures(c, U'.', U""); },
             [](std::u32string_view c) { return common::race_gaps(c, U"ప్లస్", U"నిమిషం", U"నిమిషాల", U"సెకను", U"సెకన్లు"); },

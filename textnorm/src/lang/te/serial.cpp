@@ -55,12 +55,13 @@ bool valid_segment(std::u32string_view chars, bool loose) {
                                             [&chars](const auto & s) { return s.first == chars[0]; });
 }
 
-void append_segment_words(std::string & out, std::u32string_view segment, char32_t separator) {
+void append_segment_words(std::string & out, std::u32string_view segment, char32_t separator, bool digit_by_digit) {
     std::string text;
     common::append_chars(text, segment);
     if (numbers::all_digits(segment)) {
         // A number led by zero, as after letters, is read digit by digit.
-        out += numbers::code_num(text) ? *numbers::code_num(text) : *numbers::digitwise(text);
+        const std::optional<std::string> number = digit_by_digit ? std::nullopt : numbers::code_num(text);
+        out += number ? *number : *numbers::digitwise(text);
     } else if (std::all_of(segment.begin(), segment.end(), common::is_ascii_letter)) {
         out += common::spelled_latin_run(segment) ? *spell_latin_letters(text) : text;
     } else if (segment.size() >= 2) {
@@ -424,8 +425,9 @@ void code(std::string_view text, std::u32string_view chars, size_t end, std::vec
             common::append_chars(digits, segments[0].first);
             return cardinal_words(digits) + " " + *spell_latin_letters("p");
         }
+        const bool long_code = common::long_capital_digit_code(text);
         for (const auto & [segment, separator] : segments) {
-            append_segment_words(words, segment, separator);
+            append_segment_words(words, segment, separator, long_code);
         }
         return words;
     });
