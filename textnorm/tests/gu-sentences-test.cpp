@@ -64,6 +64,9 @@ TEST(GuSentences, OrdinalsAndFractions) {
         {"1½", "દોઢ"},
         {"5¾", "પોણા છ"},
         {"5 1/4", "સવા પાંચ"},
+        {"4/9 માળ પર ફ્લેટ", "નવ માળમાંથી ચોથા માળ પર ફ્લેટ"},
+        {"6/10 માળે", "દસ માળમાંથી છઠ્ઠા માળે"},
+        {"ફ્લેટ: 1/4 માળ", "ફ્લેટ: ચાર માળમાંથી પહેલો માળ"},
     };
     check(cases, "gu");
 }
@@ -404,6 +407,8 @@ TEST(GuSentences, ElectronicSerialAndRoman) {
         // A letter after a Latin word and a hyphen is no numeral.
         {"USB-C ચાર્જર.", "USB-C ચાર્જર."},
         {"Type-C કેબલ", "Type-C કેબલ"},
+        {"DDR5-5600 RAM", "ડી ડી આર પાંચ, પાંચ હજાર છસો RAM"},
+        {"LPDDR4X-4266", "એલ પી ડી ડી આર ચાર એક્સ, ચાર હજાર બસો છાસઠ"},
     };
     check(cases, "gu");
 }

@@ -85,6 +85,9 @@ TEST(UrSentences, OrdinalsDecimalsAndFractions) {
         {"12⅓", "بارہ اور ایک بٹا تین"},
         {"3 / 7", "تین بٹا سات"},
         {"-1/4", "منفی چوتھائی"},
+        {"4/9 منزل پر فلیٹ", "نو منزلوں میں سے چوتھی منزل پر فلیٹ"},
+        {"7/12 منزل", "بارہ منزلوں میں سے ساتویں منزل"},
+        {"4/9 منزلہ", "چار بٹا نو منزلہ"},
     };
     check(cases, "ur");
 }
@@ -385,6 +388,7 @@ TEST(UrSentences, SerialsVersionsAndPowers) {
         {"10^-3", "دس کی طاقت منفی تین"},
         // Ten digits without a trunk zero after نمبر are no landline: no zero is said before them.
         {"اکاؤنٹ نمبر 1234567890", "اکاؤنٹ نمبر ایک دو تین چار پانچ چھ سات آٹھ نو صفر"},
+        {"DDR5-5600 RAM", "ڈی ڈی آر پانچ، پانچ ہزار چھ سو RAM"},
     };
     check(cases, "ur");
 }

@@ -13004,4 +13004,63 @@ std::optional<std::u32string> units_after_per_named(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> floors_of_building_before_word(
+    std::u32string_view chars, std::initializer_list<std::u32string_view> words,
+    const std::function<std::optional<std::u32string>(unsigned floor, unsigned floors, std::u32string_view word_on)> &
+        said) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t start = 0; start < chars.size(); ++start) {
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        if (!is_ascii_digit(chars[start]) || is_alphanumeric(before) || text::among(U"./", before)) {
+            continue;
+        }
+        const std::optional<FloorPair> pair = floor_pair_at(chars, start);
+        if (!pair) {
+            continue;
+        }
+        const size_t word = pair->end + (char_at(chars, pair->end) == ' ');
+        const std::optional<std::u32string> words_said =
+            std::any_of(words.begin(), words.end(),
+                        [&](std::u32string_view w) { return chars.substr(word, w.size()) == w; })
+                ? said(pair->floor, pair->floors, chars.substr(word))
+                : std::nullopt;
+        if (!words_said) {
+            continue;
+        }
+        insert_at(out, chars, copied, start, *words_said);
+        copied = word;
+        start = word - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> memory_speed_hyphens_as(std::u32string_view chars, std::u32string_view apart) {
+    constexpr std::u32string_view TYPE = U"DDR";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t type = chars.find(TYPE); type != std::u32string_view::npos; type = chars.find(TYPE, type + 1)) {
+        const std::u32string_view lead = type >= 2 && chars.substr(type - 2, 2) == U"LP" ? U"LP"
+                                         : type >= 1 && chars[type - 1] == 'G'           ? U"G"
+                                                                                         : U"";
+        const size_t first = type - lead.size();
+        size_t hyphen = type + TYPE.size();
+        if ((first > 0 && is_alphanumeric(chars[first - 1])) || !is_ascii_digit(char_at(chars, hyphen))) {
+            continue;
+        }
+        hyphen += 1 + (char_at(chars, hyphen + 1) == 'X');
+        const size_t speed = hyphen + 1;
+        const size_t end = digit_run_end(chars, speed);
+        const char32_t after = char_at(chars, end);
+        const bool unit_after = chars.substr(end, 3) == U"MHz" || chars.substr(end, 3) == U"MT/";
+        if (char_at(chars, hyphen) != '-' || end < speed + 3 || end > speed + 5 || chars[speed] == '0' ||
+            (is_alphanumeric(after) && !unit_after) || (after == '.' && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, hyphen, apart);
+        copied = speed;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

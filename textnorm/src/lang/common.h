@@ -4316,4 +4316,21 @@ std::optional<std::u32string> plus_before_decimals_as(std::u32string_view chars,
 std::optional<std::u32string> units_after_per_named(std::u32string_view chars,
                                                     std::optional<std::string> (*name)(std::string_view symbol));
 
+// The text with each floor over a building's floors before a word for a floor ("4/9 मंज़िल पर",
+// "4/9 मजल्यावर") said as `said` gives it from the floor, the floors and the text from the word
+// on (it looks at a few characters of it): the pair that floor_pair_at finds after no letter,
+// digit, point or slash, then a blank or none and one of `words`; `said` stands for the pair and
+// its blank, or gives nothing to keep them. Nothing when the text holds none.
+std::optional<std::u32string> floors_of_building_before_word(
+    std::u32string_view chars, std::initializer_list<std::u32string_view> words,
+    const std::function<std::optional<std::u32string>(unsigned floor, unsigned floors, std::u32string_view word_on)> &
+        said);
+
+// The text with the hyphen between a memory's type and its speed ("DDR5-5600", "LPDDR4X-4266",
+// "GDDR6-14000") written as `apart`, so the speed reads as a number: "DDR" alone or after "LP" or
+// "G", after no letter or digit, a digit, perhaps "X", then "-" and three to five ASCII digits
+// not led by 0 that no letter but of "MHz" or "MT/", digit or point and digit follows. Nothing
+// when the text holds none.
+std::optional<std::u32string> memory_speed_hyphens_as(std::u32string_view chars, std::u32string_view apart);
+
 }  // namespace talvex_textnorm::lang::common

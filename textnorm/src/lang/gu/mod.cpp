@@ -1073,6 +1073,38 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
     return std::string(first) + " " + std::string(second) + "ની બરાબર નથી";
 }
 
+// The ordinal suffix of a floor in digits, before a postposition ("4થા માળે") or not ("4થો માળ").
+std::u32string_view floor_ordinal_suffix(unsigned floor, bool oblique) {
+    if (floor == 1) {
+        return oblique ? U"લા" : U"લો";
+    }
+    if (floor <= 3) {
+        return oblique ? U"જા" : U"જો";
+    }
+    if (floor == 4) {
+        return oblique ? U"થા" : U"થો";
+    }
+    if (floor == 6) {
+        return oblique ? U"ઠ્ઠા" : U"ઠ્ઠો";
+    }
+    return oblique ? U"મા" : U"મો";
+}
+
+// "4/9 માળ પર" as "9 માળમાંથી 4થા માળ પર", which reads ચોથા માળ પર; a floor's word with an ending
+// glued ("માળે", "માળના") or પર after it takes the oblique ordinal.
+std::optional<std::u32string> floor_of_floors_before_maal(std::u32string_view chars) {
+    constexpr std::u32string_view FLOOR = U"માળ";
+    return common::floors_of_building_before_word(
+        chars, {FLOOR}, [&](unsigned floor, unsigned floors, std::u32string_view word_on) {
+            const char32_t after = common::char_at(word_on, FLOOR.size());
+            const std::u32string_view rest = word_on.substr(FLOOR.size());
+            const bool oblique =
+                (after >= 0x0A80 && after <= 0x0AFF) || rest.substr(0, 3) == U" પર" || rest.substr(0, 4) == U" ઉપર";
+            return text::decode_utf8(std::to_string(floors)) + U" માળમાંથી " + text::decode_utf8(std::to_string(floor)) +
+                   std::u32string(floor_ordinal_suffix(floor, oblique)) + U" ";
+        });
+}
+
 }  // namespace
 
 // The months' names, from January.
@@ -1158,6 +1190,8 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) {
                 return common::until_after_clock_range(c, U" થી ", U"સુધી", {U"વાગ્યા", U"વાગ્યે", U"ની વચ્ચે"}, U'\u0AE6');
             },
+            floor_of_floors_before_maal,
+            [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U", "); },
         });
 }
 

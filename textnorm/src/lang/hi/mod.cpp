@@ -1164,6 +1164,20 @@ std::optional<std::u32string> from_hour_to_hour(std::u32string_view chars) {
     return out;
 }
 
+// The feminine ordinal suffix of a floor in digits ("4थी", "5वीं").
+std::u32string_view floor_ordinal_suffix(unsigned floor) {
+    return floor == 1 ? U"ली" : floor <= 3 ? U"री" : floor == 4 ? U"थी" : floor == 6 ? U"ठी" : U"वीं";
+}
+
+// "4/9 मंज़िल पर" as "9 मंज़िलों में से 4थी मंज़िल पर", which reads चौथी मंज़िल.
+std::optional<std::u32string> floor_of_floors_before_manzil(std::u32string_view chars) {
+    return common::floors_of_building_before_word(
+        chars, {U"मंज़िल", U"मं\u095Bिल", U"मंजिल"}, [](unsigned floor, unsigned floors, std::u32string_view) {
+            return text::decode_utf8(std::to_string(floors)) + U" मंज़िलों में से " +
+                   text::decode_utf8(std::to_string(floor)) + std::u32string(floor_ordinal_suffix(floor)) + U" ";
+        });
+}
+
 }  // namespace
 
 // The months' names, from January.
@@ -1252,6 +1266,8 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             },
             from_hour_to_hour,
             equals_before_amount,
+            floor_of_floors_before_manzil,
+            [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U", "); },
         });
 }
 

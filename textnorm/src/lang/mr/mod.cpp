@@ -1076,6 +1076,33 @@ std::optional<std::u32string> oil_grade_unhyphened(std::u32string_view chars) {
     return out;
 }
 
+// The ordinal suffix of a floor in digits, before an ending ("4थ्या मजल्यावर") or not ("4था मजला").
+std::u32string_view floor_ordinal_suffix(unsigned floor, bool oblique) {
+    if (floor == 1) {
+        return oblique ? U"ल्या" : U"ला";
+    }
+    if (floor <= 3) {
+        return oblique ? U"ऱ्या" : U"रा";
+    }
+    if (floor == 4) {
+        return oblique ? U"थ्या" : U"था";
+    }
+    return oblique ? U"व्या" : U"वा";
+}
+
+// "4/9 मजल्यावर" as "9 मजल्यांपैकी 4थ्या मजल्यावर", which reads चौथ्या मजल्यावर, and "4/9 मजला" as
+// "9 मजल्यांपैकी 4था मजला".
+std::optional<std::u32string> floor_of_floors_before_majla(std::u32string_view chars) {
+    constexpr std::u32string_view OBLIQUE = U"मजल्या";
+    return common::floors_of_building_before_word(
+        chars, {U"मजला", OBLIQUE}, [&](unsigned floor, unsigned floors, std::u32string_view word_on) {
+            const bool oblique = word_on.substr(0, OBLIQUE.size()) == OBLIQUE;
+            return text::decode_utf8(std::to_string(floors)) + U" मजल्यांपैकी " +
+                   text::decode_utf8(std::to_string(floor)) + std::u32string(floor_ordinal_suffix(floor, oblique)) +
+                   U" ";
+        });
+}
+
 }  // namespace
 
 // The months' names, from January.
@@ -1164,6 +1191,8 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::blank_after_glued_decimal(c, 0x0900, 0x097F, U'\u0966'); },
             [](std::u32string_view c) { return common::to_between_dates(c, U"ते", U'\u0966'); },
             oil_grade_unhyphened,
+            floor_of_floors_before_majla,
+            [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U", "); },
         });
 }
 

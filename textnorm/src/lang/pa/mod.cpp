@@ -1066,6 +1066,20 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
     return std::string(first) + " " + std::string(second) + " ਦੇ ਬਰਾਬਰ ਨਹੀਂ ਹੈ";
 }
 
+// The feminine ordinal suffix of a floor in digits ("4ਥੀ", "5ਵੀਂ").
+std::u32string_view floor_ordinal_suffix(unsigned floor) {
+    return floor == 1 ? U"ਲੀ" : floor <= 3 ? U"ਜੀ" : floor == 4 ? U"ਥੀ" : U"ਵੀਂ";
+}
+
+// "4/9 ਮੰਜ਼ਿਲ 'ਤੇ" as "9 ਮੰਜ਼ਿਲਾਂ ਵਿੱਚੋਂ 4ਥੀ ਮੰਜ਼ਿਲ 'ਤੇ", which reads ਚੌਥੀ ਮੰਜ਼ਿਲ.
+std::optional<std::u32string> floor_of_floors_before_manzil(std::u32string_view chars) {
+    return common::floors_of_building_before_word(
+        chars, {U"ਮੰਜ਼ਿਲ", U"ਮੰ\u0A5Bਿਲ", U"ਮੰਜਿਲ"}, [](unsigned floor, unsigned floors, std::u32string_view) {
+            return text::decode_utf8(std::to_string(floors)) + U" ਮੰਜ਼ਿਲਾਂ ਵਿੱਚੋਂ " +
+                   text::decode_utf8(std::to_string(floor)) + std::u32string(floor_ordinal_suffix(floor)) + U" ";
+        });
+}
+
 }  // namespace
 
 // The months' names, from January.
@@ -1147,6 +1161,8 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) {
                 return common::until_after_clock_range(c, U"", U"ਤੱਕ", {U"ਤਕ", U"ਵਜੇ", U"ਦੇ ਵਿਚਕਾਰ"}, U'\u0A66');
             },
+            floor_of_floors_before_manzil,
+            [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U", "); },
         });
 }
 

@@ -706,6 +706,28 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
     return std::string(first) + " " + std::string(second) + " کے برابر نہیں ہے";
 }
 
+// The feminine ordinal of a floor: a word of its own up to the sixth, else the digits and ویں.
+std::u32string floor_ordinal(unsigned floor) {
+    constexpr std::u32string_view FIRST[] = {U"پہلی", U"دوسری", U"تیسری", U"چوتھی", U"", U"چھٹی"};
+    if (floor <= 6 && !FIRST[floor - 1].empty()) {
+        return std::u32string(FIRST[floor - 1]);
+    }
+    return text::decode_utf8(std::to_string(floor)) + U"ویں";
+}
+
+// "4/9 منزل پر" as "9 منزلوں میں سے چوتھی منزل پر"; not before منزلہ, a building's storeys.
+std::optional<std::u32string> floor_of_floors_before_manzil(std::u32string_view chars) {
+    constexpr std::u32string_view FLOOR = U"منزل";
+    return common::floors_of_building_before_word(
+        chars, {FLOOR},
+        [&](unsigned floor, unsigned floors, std::u32string_view word_on) -> std::optional<std::u32string> {
+            if (common::char_at(word_on, FLOOR.size()) == U'ہ') {
+                return std::nullopt;
+            }
+            return text::decode_utf8(std::to_string(floors)) + U" منزلوں میں سے " + floor_ordinal(floor) + U" ";
+        });
+}
+
 }  // namespace
 
 // The months' names, from January.
@@ -767,7 +789,9 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::to_between_dates(c, U"سے", U'\u06F0'); },
          [](std::u32string_view c) {
              return common::until_after_clock_range(c, U"", U"تک", {U"بجے", U"کے درمیان"}, U'\u06F0');
-         }});
+         },
+         floor_of_floors_before_manzil,
+         [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U"، "); }});
 }
 
 Ur::Ur()
