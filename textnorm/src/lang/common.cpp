@@ -13063,4 +13063,44 @@ std::optional<std::u32string> memory_speed_hyphens_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> spaced_alternating_volts_dropped(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t tilde = chars.find(U" ~ "); tilde != std::u32string_view::npos; tilde = chars.find(U" ~ ", tilde + 1)) {
+        const size_t volt = tilde - 1;
+        if (tilde < 2 || chars[volt] != 'V') {
+            continue;
+        }
+        const size_t number_end = chars[volt - 1] == ' ' ? volt - 1 : volt;
+        const size_t hertz_digits = tilde + 3;
+        const size_t digits_end = digit_run_end(chars, hertz_digits);
+        const size_t hertz = digits_end + (char_at(chars, digits_end) == ' ');
+        if (number_end == 0 || !is_ascii_digit(chars[number_end - 1]) || digits_end == hertz_digits ||
+            chars.substr(hertz, 2) != U"Hz" || is_alphanumeric(char_at(chars, hertz + 2))) {
+            continue;
+        }
+        insert_at(out, chars, copied, tilde, U"");
+        copied = tilde + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> glued_mask_digits_parted(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mask = chars.find(U"****"); mask != std::u32string_view::npos; mask = chars.find(U"****", mask)) {
+        size_t digits = mask;
+        while (digits < chars.size() && chars[digits] == '*') {
+            ++digits;
+        }
+        const size_t end = digit_run_end(chars, digits);
+        const bool apart = mask == 0 || (!is_alphanumeric(chars[mask - 1]) && chars[mask - 1] != '*');
+        if (apart && end >= digits + 2 && end <= digits + 6 && !is_alphanumeric(char_at(chars, end))) {
+            insert_at(out, chars, copied, digits, U" ");
+        }
+        mask = digits;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4333,4 +4333,16 @@ std::optional<std::u32string> floors_of_building_before_word(
 // when the text holds none.
 std::optional<std::u32string> memory_speed_hyphens_as(std::u32string_view chars, std::u32string_view apart);
 
+// The text without the blank and "~" of alternating current between a volt's V after a number and
+// a frequency ("230 V ~ 50 Hz" as "230 V 50 Hz", where "~" is no "about"): an ASCII digit, a blank
+// or none, "V", " ~ ", ASCII digits, a blank or none and "Hz" that no letter follows. Nothing when
+// the text holds none.
+std::optional<std::u32string> spaced_alternating_volts_dropped(std::u32string_view chars);
+
+// The text with a blank between a card's mask and the digits glued after it ("****1234" as
+// "**** 1234", which masked_digits_apart then reads one by one): four or more "*" after no letter,
+// digit or "*", then two to six ASCII digits that no letter or digit follows. Nothing when the
+// text holds none.
+std::optional<std::u32string> glued_mask_digits_parted(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1536,7 +1536,10 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::match_minutes_as(c, U"তম মিনিট", {U"এ"}, U'\u09E6'); },
             common::thousands_written_out,
             [](std::u32string_view c) { return common::sign_between_measures(c, U"বাই"); },
+            common::spaced_alternating_volts_dropped,
             common::alternating_volts,
+            common::glued_mask_digits_parted,
+            common::masked_digits_apart,
             [](std::u32string_view c) { return common::clause_letters_apart(c, letter_words); },
             [](std::u32string_view c) {
                 return common::minutes_seconds_before_word(c, {U"মিনিট"}, U"মিনিট", U"সেকেন্ড", U'\u09E6');
@@ -1569,8 +1572,8 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
                 return common::signs_beside_fractions(c, U"যোগ", U"সমান", U"বিয়োগ", U'\u09E6');
             },
             [](std::u32string_view c) {
-                return common::pace_unit_as_per_km(c, {U" মিনিট/কিমি", U" মিনিট/কিলোমিটার", U" min/km", U"/কিমি"},
-                                                   U'\u09E6');
+                return common::pace_unit_as_per_km(
+                    c, {U" মিনিট/কিমি", U" মিনিট/কিলোমিটার", U" min/km", U"/কিমি", U" /km"}, U'\u09E6');
             },
             [](std::u32string_view c) {
                 return common::sign_for_word_after_decimals(c, U"৳", {U"টাকা", U"Tk.", U"Tk"}, U'\u09E6');

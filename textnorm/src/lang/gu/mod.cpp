@@ -1143,7 +1143,10 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::match_minutes_as(c, U"મી મિનિટ", {U"માં"}, U'\u0AE6'); },
             common::thousands_written_out,
             [](std::u32string_view c) { return common::sign_between_measures(c, U"બાય"); },
+            common::spaced_alternating_volts_dropped,
             common::alternating_volts,
+            common::glued_mask_digits_parted,
+            common::masked_digits_apart,
             [](std::u32string_view c) { return common::clause_letters_apart(c, letter_words); },
             [](std::u32string_view c) {
                 return common::minutes_seconds_before_word(c, {U"મિનિટ"}, U"મિનિટ", U"સેકન્ડ", U'\u0AE6');
@@ -1178,7 +1181,7 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
                 return common::signs_beside_fractions(c, U"વત્તા", U"બરાબર", U"બાદ", U'\u0AE6');
             },
             [](std::u32string_view c) {
-                return common::pace_unit_as_per_km(c, {U" મિનિટ/કિમી", U" મિનિટ/કિ.મી.", U" min/km", U"/કિમી"},
+                return common::pace_unit_as_per_km(c, {U" મિનિટ/કિમી", U" મિનિટ/કિ.મી.", U" min/km", U"/કિમી", U" /km"},
                                                    U'\u0AE6');
             },
             [](std::u32string_view c) {

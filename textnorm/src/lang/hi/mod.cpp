@@ -1216,7 +1216,10 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             [](std::u32string_view c) { return common::match_minutes_as(c, U"वें मिनट", {U"में"}, U'\u0966'); },
             common::thousands_written_out,
             [](std::u32string_view c) { return common::sign_between_measures(c, U"बाई"); },
+            common::spaced_alternating_volts_dropped,
             common::alternating_volts,
+            common::glued_mask_digits_parted,
+            common::masked_digits_apart,
             [](std::u32string_view c) { return common::clause_letters_apart(c, letter_words); },
             [](std::u32string_view c) {
                 return common::minutes_seconds_before_word(c, {U"मिनट"}, U"मिनट", U"सेकंड", U'\u0966');
@@ -1253,7 +1256,7 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             [](std::u32string_view c) { return common::decimal_hyphen_word_apart(c, U'\u0966'); },
             [](std::u32string_view c) { return common::signs_beside_fractions(c, U"धन", U"बराबर", U"घटा", U'\u0966'); },
             [](std::u32string_view c) {
-                return common::pace_unit_as_per_km(c, {U" मिनट/किमी", U" मिनट/किलोमीटर", U" min/km", U"/किमी"},
+                return common::pace_unit_as_per_km(c, {U" मिनट/किमी", U" मिनट/किलोमीटर", U" min/km", U"/किमी", U" /km"},
                                                    U'\u0966');
             },
             [](std::u32string_view c) {

@@ -1142,7 +1142,10 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             },
             common::thousands_written_out,
             [](std::u32string_view c) { return common::sign_between_measures(c, U"बाय"); },
+            common::spaced_alternating_volts_dropped,
             common::alternating_volts,
+            common::glued_mask_digits_parted,
+            common::masked_digits_apart,
             [](std::u32string_view c) { return common::clause_letters_apart(c, letter_words); },
             [](std::u32string_view c) {
                 return common::minutes_seconds_before_word(c, {U"मिनिटे", U"मिनिट", U"मिनिटं"}, U"मिनिटे", U"सेकंद",
@@ -1182,7 +1185,7 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) {
                 return common::pace_unit_as_per_km(
-                    c, {U" मिनिट/किमी", U" मिनिटे/किमी", U" मि./किमी", U" min/km", U"/किमी"}, U'\u0966');
+                    c, {U" मिनिट/किमी", U" मिनिटे/किमी", U" मि./किमी", U" min/km", U"/किमी", U" /km"}, U'\u0966');
             },
             [](std::u32string_view c) {
                 return common::sign_for_word_after_decimals(c, U"₹", {U"रुपये", U"रुपया", U"रु.", U"रू.", U"Rs.", U"Rs"},

@@ -1116,7 +1116,10 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::match_minutes_as(c, U"ਵੇਂ ਮਿੰਟ", {U"ਵਿੱਚ"}, U'\u0A66'); },
             common::thousands_written_out,
             [](std::u32string_view c) { return common::sign_between_measures(c, U"ਬਾਈ"); },
+            common::spaced_alternating_volts_dropped,
             common::alternating_volts,
+            common::glued_mask_digits_parted,
+            common::masked_digits_apart,
             [](std::u32string_view c) { return common::clause_letters_apart(c, letter_words); },
             [](std::u32string_view c) {
                 return common::minutes_seconds_before_word(c, {U"ਮਿੰਟ"}, U"ਮਿੰਟ", U"ਸਕਿੰਟ", U'\u0A66');
@@ -1150,7 +1153,8 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
                 return common::signs_beside_fractions(c, U"ਜੋੜ", U"ਬਰਾਬਰ", U"ਘਟਾਓ", U'\u0A66');
             },
             [](std::u32string_view c) {
-                return common::pace_unit_as_per_km(c, {U" ਮਿੰਟ/ਕਿਮੀ", U" ਮਿੰਟ/ਕਿ.ਮੀ.", U" min/km", U"/ਕਿਮੀ"}, U'\u0A66');
+                return common::pace_unit_as_per_km(c, {U" ਮਿੰਟ/ਕਿਮੀ", U" ਮਿੰਟ/ਕਿ.ਮੀ.", U" min/km", U"/ਕਿਮੀ", U" /km"},
+                                                   U'\u0A66');
             },
             [](std::u32string_view c) {
                 return common::sign_for_word_after_decimals(c, U"₹", {U"ਰੁਪਏ", U"ਰੁਪਇਆ", U"ਰੁ.", U"Rs.", U"Rs"},

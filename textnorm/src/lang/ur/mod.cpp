@@ -760,7 +760,10 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::match_minutes_as(c, U"ویں منٹ", {U"میں"}, U'\u06F0'); },
          common::thousands_written_out,
          [](std::u32string_view c) { return common::sign_between_measures(c, U"بائی"); },
+         common::spaced_alternating_volts_dropped,
          common::alternating_volts,
+         common::glued_mask_digits_parted,
+         common::masked_digits_apart,
          [](std::u32string_view c) { return common::clause_letters_apart(c, letter_words); },
          [](std::u32string_view c) {
              return common::minutes_seconds_before_word(c, {U"منٹ"}, U"منٹ", U"سیکنڈ", U'\u06F0');
@@ -789,6 +792,9 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::to_between_dates(c, U"سے", U'\u06F0'); },
          [](std::u32string_view c) {
              return common::until_after_clock_range(c, U"", U"تک", {U"بجے", U"کے درمیان"}, U'\u06F0');
+         },
+         [](std::u32string_view c) {
+             return common::pace_unit_as_per_km(c, {U" منٹ/کلومیٹر", U" min/km", U" /km"}, U'\u06F0');
          },
          floor_of_floors_before_manzil,
          [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U"، "); }});
