@@ -13103,4 +13103,56 @@ std::optional<std::u32string> glued_mask_digits_parted(std::u32string_view chars
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// Whether "€" or "EUR" ends at `end`, a blank and a minus before `end` or not, no letter before it.
+bool euro_before(std::u32string_view chars, size_t end) {
+    end -= end > 0 && text::among(U"-\u2212", chars[end - 1]);
+    end -= end > 0 && chars[end - 1] == ' ';
+    const bool sign = end > 0 && chars[end - 1] == U'€';
+    const bool code = end >= 3 && chars.substr(end - 3, 3) == U"EUR" && (end == 3 || !is_alphanumeric(chars[end - 4]));
+    return sign || code;
+}
+
+// Whether "€" or "EUR" starts at `pos`, a blank before it or not, no letter after it.
+bool euro_after(std::u32string_view chars, size_t pos) {
+    pos += char_at(chars, pos) == ' ';
+    return char_at(chars, pos) == U'€' || (chars.substr(pos, 3) == U"EUR" && !is_alphanumeric(char_at(chars, pos + 3)));
+}
+
+}  // namespace
+
+std::optional<std::u32string> euro_decimal_commas_as_points(std::u32string_view chars) {
+    const auto mark = [](char32_t c) { return c == '.' || c == ','; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t start = 0; start < chars.size(); ++start) {
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        if (!is_ascii_digit(chars[start]) || is_alphanumeric(before) || mark(before)) {
+            continue;
+        }
+        const size_t lead_end = digit_run_end(chars, start);
+        std::u32string whole(chars.substr(start, lead_end - start));
+        size_t comma = lead_end;
+        while (lead_end <= start + 3 && char_at(chars, comma) == '.' && digit_run_end(chars, comma + 1) == comma + 4) {
+            whole.append(chars.substr(comma + 1, 3));
+            comma += 4;
+        }
+        const size_t end = comma + 3;
+        if (char_at(chars, comma) != ',' || digit_run_end(chars, comma + 1) != end ||
+            is_alphanumeric(char_at(chars, end)) || mark(char_at(chars, end)) ||
+            !(euro_before(chars, start) || euro_after(chars, end))) {
+            start = std::max(start, comma);
+            continue;
+        }
+        insert_at(out, chars, copied, start, whole);
+        if (chars.substr(comma + 1, 2) != U"00") {
+            out->append(U".").append(chars.substr(comma + 1, 2));
+        }
+        copied = end;
+        start = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4345,4 +4345,13 @@ std::optional<std::u32string> spaced_alternating_volts_dropped(std::u32string_vi
 // text holds none.
 std::optional<std::u32string> glued_mask_digits_parted(std::u32string_view chars);
 
+// The text with each amount in euros written with points between thousands and a decimal comma
+// ("EUR 1.234,56", "45,00 €") written with a decimal point and no marks between thousands
+// ("EUR 1234.56"), as amounts read here; no decimals for none ("45 €"): ASCII digits after no
+// letter, digit, point or comma, perhaps groups of a point and three digits after one to three,
+// a comma and two digits, no letter, digit, point or comma after them; "€" or "EUR" before them,
+// a minus and a blank between or not, or after them, a blank between or not. Nothing when the
+// text holds none.
+std::optional<std::u32string> euro_decimal_commas_as_points(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

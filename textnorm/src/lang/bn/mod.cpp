@@ -1522,6 +1522,10 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
                                     {U"সমান", U"বিয়োগ", letter_words, true, UNITS, U"কুলম্ব", U"বার্ষিক", U"লাখ", U"থেকে",
                                      U'০', short_units_after_number}),
         {
+            [](std::u32string_view c) {
+                return common::debits_after_currency(c, {U"EUR", U"USD"});
+            },
+            common::euro_decimal_commas_as_points,
             [](std::u32string_view c) { return common::units_after_word(c, UNITS, U"প্রতি"); },
             [](std::u32string_view c) { return common::units_after_vulgar_fraction(c, UNITS); },
             [](std::u32string_view c) { return common::percentage_points_as(c, U"শতাংশ পয়েন্ট", U'\u09E6'); },

@@ -1127,6 +1127,10 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             },
             {U"બરાબર", U"બાદ", letter_words, false, UNITS, U"કુલંબ", U"વાર્ષિક", U"લાખ", U"થી", U'૦'}),
         {
+            [](std::u32string_view c) {
+                return common::debits_after_currency(c, {U"EUR", U"USD"});
+            },
+            common::euro_decimal_commas_as_points,
             [](std::u32string_view c) { return common::units_after_word(c, UNITS, U"પ્રતિ"); },
             [](std::u32string_view c) { return common::units_after_vulgar_fraction(c, UNITS); },
             [](std::u32string_view c) { return common::plus_before_decimal_as(c, U"વત્તા", U'\u0AE6'); },

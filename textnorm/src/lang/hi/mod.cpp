@@ -1200,6 +1200,10 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             },
             {U"बराबर", U"घटा", letter_words, true, UNITS, U"कूलॉम", U"प्रति वर्ष", U"लाख", U"से", U'०'}),
         {
+            [](std::u32string_view c) {
+                return common::debits_after_currency(c, {U"EUR", U"USD"});
+            },
+            common::euro_decimal_commas_as_points,
             [](std::u32string_view c) { return common::units_after_word(c, UNITS, U"प्रति"); },
             [](std::u32string_view c) { return common::units_after_vulgar_fraction(c, UNITS); },
             [](std::u32string_view c) { return common::plus_before_decimal_as(c, U"प्लस", U'\u0966'); },

@@ -1125,6 +1125,10 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             },
             {U"बरोबर", U"वजा", letter_words, false, UNITS, U"कूलॉम", U"वार्षिक", U"लाख", U"ते", U'०'}),
         {
+            [](std::u32string_view c) {
+                return common::debits_after_currency(c, {U"EUR", U"USD"});
+            },
+            common::euro_decimal_commas_as_points,
             [](std::u32string_view c) { return common::units_after_word(c, UNITS, U"प्रति"); },
             [](std::u32string_view c) { return common::units_after_vulgar_fraction(c, UNITS); },
             [](std::u32string_view c) { return common::plus_before_decimal_as(c, U"अधिक", U'\u0966'); },

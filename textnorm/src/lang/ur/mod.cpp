@@ -747,7 +747,11 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
                 return before_noon ? (h < 4 ? "رات" : "صبح") : h < 4 ? "دوپہر" : h < 7 ? "شام" : "رات";
             },
             {U"برابر", U"منفی", letter_words, false, UNITS, U"کولمب", U"سالانہ", U"لاکھ", U"سے", U'۰'}),
-        {[](std::u32string_view c) { return common::units_after_word(c, UNITS, U"فی"); },
+        {[](std::u32string_view c) {
+             return common::debits_after_currency(c, {U"EUR", U"USD"});
+         },
+         common::euro_decimal_commas_as_points,
+         [](std::u32string_view c) { return common::units_after_word(c, UNITS, U"فی"); },
          [](std::u32string_view c) { return common::units_after_vulgar_fraction(c, UNITS); },
          [](std::u32string_view c) { return common::percentage_points_as(c, U"فیصد پوائنٹس", U'\u06F0'); },
          [](std::u32string_view c) { return common::number_sign_after_word_dropped(c, U"نمبر", {U"نمبر"}); },
