@@ -599,6 +599,12 @@ void push_day_month(std::u32string_view chars, size_t start, std::vector<lattice
     }
 }
 
+// A part of a letter's number: digit by digit when led by 0 ("০১৫৩" শূন্য এক পাঁচ তিন), else a cardinal.
+std::string letter_number_part_words(const std::string & part) {
+    const bool zero_led = part[0] == '0' || part.rfind("\u09E6", 0) == 0;
+    return zero_led ? numbers::digitwise(part).value_or("") : cardinal_words(numbers::whole_value(part));
+}
+
 // A letter's number after its label, a number over a year ("স্মারক নং ১২/২০২৪"): বারো বাই দুই
 // হাজার চব্বিশ, below the month and year the date reader makes of it.
 void push_letter_number(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
@@ -621,8 +627,8 @@ void push_letter_number(std::u32string_view chars, size_t start, std::vector<lat
         push_words(
             out, n->end + ending.size(),
             [&] {
-                return cardinal_words(numbers::whole_value(n->first)) + " বাই " +
-                       cardinal_words(numbers::whole_value(n->second)) + text::encode_utf8(ending);
+                return cardinal_words(numbers::whole_value(n->first)) + " বাই " + letter_number_part_words(n->second) +
+                       text::encode_utf8(ending);
             },
             LABEL_WEIGHT);
     }

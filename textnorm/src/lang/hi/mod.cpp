@@ -566,6 +566,11 @@ void push_number_after_short_sign(std::u32string_view chars, size_t start, std::
     }
 }
 
+// A part of a letter's number: digit by digit when led by 0 ("0153" शून्य एक पाँच तीन), else a cardinal.
+std::string letter_number_part_words(const std::string & part) {
+    return part[0] == '0' ? numbers::digitwise(part).value_or("") : cardinal_words(std::stoull(part));
+}
+
 // A letter's number after its label, a number over a year ("पत्रांक: 12/2024"): बारह बटा दो
 // हज़ार चौबीस, below the month and year the date reader makes of it.
 void push_letter_number(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
@@ -574,7 +579,7 @@ void push_letter_number(std::u32string_view chars, size_t start, std::vector<lat
     if (const std::optional<common::SlashNumbers> n = common::labelled_slash(chars, start, LABELS, {})) {
         push_words(
             out, n->end,
-            [&] { return cardinal_words(std::stoull(n->first)) + " बटा " + cardinal_words(std::stoull(n->second)); },
+            [&] { return cardinal_words(std::stoull(n->first)) + " बटा " + letter_number_part_words(n->second); },
             LABEL_WEIGHT);
     }
 }

@@ -538,6 +538,11 @@ void push_long_number_after_sign(std::u32string_view chars, size_t start, std::v
     }
 }
 
+// A part of a letter's number: digit by digit when led by 0 ("0153" शून्य एक पाच तीन), else a cardinal.
+std::string letter_number_part_words(const std::string & part) {
+    return part[0] == '0' ? numbers::digitwise(part).value_or("") : cardinal_words(std::stoull(part));
+}
+
 // A letter's number after its label, a number over a year ("जा.क्र. 12/2024"): बारा बटे दोन
 // हजार चोवीस, below the month and year the date reader makes of it.
 void push_letter_number(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
@@ -546,7 +551,7 @@ void push_letter_number(std::u32string_view chars, size_t start, std::vector<lat
     if (const std::optional<common::SlashNumbers> n = common::labelled_slash(chars, start, LABELS, {})) {
         push_words(
             out, n->end,
-            [&] { return cardinal_words(std::stoull(n->first)) + " बटे " + cardinal_words(std::stoull(n->second)); },
+            [&] { return cardinal_words(std::stoull(n->first)) + " बटे " + letter_number_part_words(n->second); },
             LABEL_WEIGHT);
     }
 }
