@@ -732,6 +732,11 @@ void push_cold_degrees(std::u32string_view chars, size_t pos, const Context & ou
 }
 
 // The readings that hang on the characters around their span, proposed at `pos`.
+// A part of a letter's number: digit by digit when led by 0 ("0153" ਸਿਫ਼ਰ ਇੱਕ ਪੰਜ ਤਿੰਨ), else a cardinal.
+std::string letter_number_part_words(const std::string & part) {
+    return part[0] == '0' ? graph_utils::digitwise(part).value_or("") : cardinal_words(std::stoull(part));
+}
+
 // A letter's number after its label, a number over a year ("ਪੱਤਰ ਨੰ. 12/2024"): ਬਾਰਾਂ ਬਟਾ ਦੋ
 // ਹਜ਼ਾਰ ਚੌਵੀ, below the month and year the date reader makes of it.
 void push_letter_number(std::u32string_view chars, size_t pos, const Context & out) {
@@ -740,7 +745,7 @@ void push_letter_number(std::u32string_view chars, size_t pos, const Context & o
     if (const std::optional<common::SlashNumbers> n = common::labelled_slash(chars, pos, LABELS, {})) {
         out.push(
             n->end,
-            [&] { return cardinal_words(std::stoull(n->first)) + " ਬਟਾ " + cardinal_words(std::stoull(n->second)); },
+            [&] { return cardinal_words(std::stoull(n->first)) + " ਬਟਾ " + letter_number_part_words(n->second); },
             LABEL_WEIGHT);
     }
 }

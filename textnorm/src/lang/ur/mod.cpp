@@ -281,6 +281,12 @@ void push_dotted_clock(std::u32string_view chars, size_t pos, std::vector<lattic
     out.push_back({std::move(tag), pos + best->end, CONTEXT_WEIGHT, CONTEXT_ID});
 }
 
+// A part of a letter's number: digit by digit when led by 0 ("0153" صفر ایک پانچ تین), else a cardinal.
+std::string letter_number_part_words(const std::string & part) {
+    return part[0] == '0' ? taggers::cardinal::digitwise(text::decode_utf8(part)).value_or("")
+                          : cardinal_words(std::stoull(part));
+}
+
 // A letter's number after its label, a number over a year ("مراسلہ نمبر 12/2024"): بارہ بٹا دو
 // ہزار چوبیس, below the month and year the date reader makes of it.
 void push_letter_number(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
@@ -289,7 +295,7 @@ void push_letter_number(std::u32string_view chars, size_t pos, std::vector<latti
     if (const std::optional<common::SlashNumbers> n = common::labelled_slash(chars, pos, LABELS, {})) {
         push_words(
             out, n->end,
-            [&] { return cardinal_words(std::stoull(n->first)) + " بٹا " + cardinal_words(std::stoull(n->second)); },
+            [&] { return cardinal_words(std::stoull(n->first)) + " بٹا " + letter_number_part_words(n->second); },
             LABEL_WEIGHT);
     }
     // From the label on too, where a card's number would take it with four digits ("نمبر 1234/2023").
@@ -303,7 +309,7 @@ void push_letter_number(std::u32string_view chars, size_t pos, std::vector<latti
                 out, n->end,
                 [&] {
                     return text::encode_utf8(label) + " " + cardinal_words(std::stoull(n->first)) + " بٹا " +
-                           cardinal_words(std::stoull(n->second));
+                           letter_number_part_words(n->second);
                 },
                 LABEL_WEIGHT);
         }
