@@ -734,6 +734,42 @@ std::optional<std::u32string> floor_of_floors_before_manzil(std::u32string_view 
         });
 }
 
+// "4ویں منزل" as "4تھی منزل", which reads چوتھی منزل: an irregular ordinal of one digit with ویں,
+// glued or a blank apart, after no letter or digit, before a blank and a feminine noun.
+std::optional<std::u32string> feminine_irregular_ordinals(std::u32string_view chars) {
+    constexpr std::u32string_view ENDING = U"ویں";
+    constexpr std::u32string_view FEMININE[] = {U"منزل", U"جماعت",  U"کلاس", U"صدی",  U"بار", U"پوزیشن",
+                                                U"قسط",  U"سالگرہ", U"برسی", U"قطار", U"گلی"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t ending = chars.find(ENDING); ending != std::u32string_view::npos;
+         ending = chars.find(ENDING, ending + 1)) {
+        const size_t digit = ending - (ending > 0 && chars[ending - 1] == ' ') - 1;
+        const size_t noun = ending + ENDING.size() + 1;
+        if (ending == 0 || digit >= ending || !text::among(U"12346", chars[digit]) ||
+            (digit > 0 && common::is_alphanumeric(chars[digit - 1])) || common::char_at(chars, noun - 1) != ' ' ||
+            std::none_of(std::begin(FEMININE), std::end(FEMININE), [&](std::u32string_view w) {
+                return common::starts_with(chars, noun, w) &&
+                       !common::is_alphanumeric(common::char_at(chars, noun + w.size()));
+            })) {
+            continue;
+        }
+        const std::u32string_view feminine = chars[digit] == '1'   ? U"لی"
+                                             : chars[digit] == '4' ? U"تھی"
+                                             : chars[digit] == '6' ? U"ٹی"
+                                                                   : U"ری";
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, digit + 1 - copied)).append(feminine);
+        copied = ending + ENDING.size();
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 // The months' names, from January.
@@ -807,6 +843,7 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
              return common::pace_unit_as_per_km(c, {U" منٹ/کلومیٹر", U" min/km", U" /km"}, U'\u06F0');
          },
          floor_of_floors_before_manzil,
+         feminine_irregular_ordinals,
          [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U"، "); }});
 }
 
