@@ -554,11 +554,12 @@ void push_number_sign(std::u32string_view chars, size_t start, std::vector<latti
     }
 }
 
-// Eight digits or more after "नं." or "PNR" are an account's, an order's or a booking's, read
-// digit by digit as after नंबर ("खाता नं. 1234567890", "PNR 4521367890").
+// Eight digits or more after "नं.", "PNR", "ID" or "UTR" are an account's, an order's, a booking's or a
+// payment's, read digit by digit as after नंबर ("खाता नं. 1234567890", "PNR 4521367890").
 void push_number_after_short_sign(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    constexpr std::string_view WORDS[] = {"नंबर", "PNR", "PNR:"};
-    if (const auto n = common::long_digits_after_sign(chars, start, {U"नं. ", U"PNR ", U"PNR: "}, 0x0966)) {
+    constexpr std::string_view WORDS[] = {"नंबर", "PNR", "PNR:", "ID", "ID:", "UTR", "UTR:"};
+    if (const auto n = common::long_digits_after_sign(
+            chars, start, {U"नं. ", U"PNR ", U"PNR: ", U"ID ", U"ID: ", U"UTR ", U"UTR: "}, 0x0966)) {
         push_words(out, n->end, [&] {
             return std::string(WORDS[n->sign]) + " " +
                    numbers::digitwise(text::encode_utf8(chars.substr(n->first, n->end - n->first))).value_or("");

@@ -526,11 +526,12 @@ void push_dotted_clock(std::u32string_view chars, size_t start, std::vector<latt
     }
 }
 
-// Eight digits or more after "क्र.", "नं." or "PNR" are an account's, an order's or a booking's,
-// read digit by digit as after क्रमांक ("खाते क्र. 1234567890").
+// Eight digits or more after "क्र.", "नं.", "PNR", "ID" or "UTR" are an account's, an order's, a
+// booking's or a payment's, read digit by digit as after क्रमांक ("खाते क्र. 1234567890").
 void push_long_number_after_sign(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    constexpr std::string_view WORDS[] = {"क्रमांक", "नंबर", "PNR", "PNR:"};
-    if (const auto n = common::long_digits_after_sign(chars, start, {U"क्र. ", U"नं. ", U"PNR ", U"PNR: "}, 0x0966)) {
+    constexpr std::string_view WORDS[] = {"क्रमांक", "नंबर", "PNR", "PNR:", "ID", "ID:", "UTR", "UTR:"};
+    if (const auto n = common::long_digits_after_sign(
+            chars, start, {U"क्र. ", U"नं. ", U"PNR ", U"PNR: ", U"ID ", U"ID: ", U"UTR ", U"UTR: "}, 0x0966)) {
         push_words(out, n->end, [&] {
             return std::string(WORDS[n->sign]) + " " +
                    numbers::digitwise(text::encode_utf8(chars.substr(n->first, n->end - n->first))).value_or("");

@@ -750,11 +750,12 @@ void push_letter_number(std::u32string_view chars, size_t pos, const Context & o
     }
 }
 
-// Eight digits or more after ਨੰਬਰ or PNR are an account's, an order's or a booking's, read digit
-// by digit ("ਖਾਤਾ ਨੰਬਰ 1234567890"); ਨੰ. is read so with its marker.
+// Eight digits or more after ਨੰਬਰ, PNR, ID or UTR are an account's, an order's, a booking's or a
+// payment's, read digit by digit ("ਖਾਤਾ ਨੰਬਰ 1234567890"); ਨੰ. is read so with its marker.
 void push_long_number(std::u32string_view chars, size_t pos, const Context & out) {
-    constexpr std::string_view WORDS[] = {"ਨੰਬਰ", "PNR", "PNR:"};
-    if (const auto n = common::long_digits_after_sign(chars, pos, {U"ਨੰਬਰ ", U"PNR ", U"PNR: "}, 0x0A66)) {
+    constexpr std::string_view WORDS[] = {"ਨੰਬਰ", "PNR", "PNR:", "ID", "ID:", "UTR", "UTR:"};
+    if (const auto n = common::long_digits_after_sign(
+            chars, pos, {U"ਨੰਬਰ ", U"PNR ", U"PNR: ", U"ID ", U"ID: ", U"UTR ", U"UTR: "}, 0x0A66)) {
         out.push(n->end, [&] {
             return std::string(WORDS[n->sign]) + " " +
                    graph_utils::digitwise(text::encode_utf8(chars.substr(n->first, n->end - n->first))).value_or("");

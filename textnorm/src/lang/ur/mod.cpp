@@ -382,10 +382,12 @@ void push_amount_range(std::u32string_view chars, size_t pos, std::vector<lattic
     }
 }
 
-// Eight digits or more after PNR are a booking's, read digit by digit ("PNR 4521367890").
+// Eight digits or more after PNR, ID or UTR are a booking's or a payment's, read digit by digit
+// ("PNR 4521367890", "ID 123456789012").
 void push_long_number(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
-    constexpr std::string_view WORDS[] = {"PNR", "PNR:"};
-    if (const auto n = common::long_digits_after_sign(chars, pos, {U"PNR ", U"PNR: "}, 0x06F0)) {
+    constexpr std::string_view WORDS[] = {"PNR", "PNR:", "ID", "ID:", "UTR", "UTR:"};
+    if (const auto n = common::long_digits_after_sign(
+            chars, pos, {U"PNR ", U"PNR: ", U"ID ", U"ID: ", U"UTR ", U"UTR: "}, 0x06F0)) {
         push_words(out, n->end, [&] {
             return std::string(WORDS[n->sign]) + " " +
                    taggers::cardinal::digitwise(chars.substr(n->first, n->end - n->first)).value_or("");
