@@ -13155,4 +13155,42 @@ std::optional<std::u32string> euro_decimal_commas_as_points(std::u32string_view 
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> clock_minute_words_as(std::u32string_view chars,
+                                                    std::initializer_list<std::u32string_view> words,
+                                                    std::initializer_list<std::u32string_view> day_parts,
+                                                    std::u32string_view clock_word, char32_t zero) {
+    const auto digit = [&](size_t k) { return k < chars.size() && digit_value(chars[k], zero) >= 0; };
+    const auto value = [&](size_t k) { return static_cast<unsigned>(digit_value(chars[k], zero)); };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = 1; colon + 3 < chars.size(); ++colon) {
+        if (chars[colon] != ':' || !digit(colon - 1) || !digit(colon + 1) || !digit(colon + 2) || digit(colon + 3) ||
+            value(colon + 1) > 5) {
+            continue;
+        }
+        const bool two = colon >= 2 && digit(colon - 2);
+        const size_t start = colon - 1 - two;
+        const unsigned hour = (two ? value(start) * 10 : 0) + value(colon - 1);
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        if (hour > 23 || is_alphanumeric(before) || digit(start - 1) || text::among(U":.", before)) {
+            continue;
+        }
+        const bool day_part =
+            day_parts.size() == 0 || std::any_of(day_parts.begin(), day_parts.end(), [&](std::u32string_view w) {
+                return start >= w.size() + 1 && chars[start - 1] == ' ' &&
+                       chars.substr(start - 1 - w.size(), w.size()) == w;
+            });
+        const size_t word = colon + 4;
+        const auto found = std::find_if(words.begin(), words.end(), [&](std::u32string_view w) {
+            return chars.substr(word, w.size()) == w && !is_alphabetic(char_at(chars, word + w.size()));
+        });
+        if (!day_part || char_at(chars, colon + 3) != ' ' || found == words.end()) {
+            continue;
+        }
+        insert_at(out, chars, copied, word, clock_word);
+        copied = word + found->size();
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4354,4 +4354,15 @@ std::optional<std::u32string> glued_mask_digits_parted(std::u32string_view chars
 // text holds none.
 std::optional<std::u32string> euro_decimal_commas_as_points(std::u32string_view chars);
 
+// The text with a minute's word after a clock time written as the hour's word `clock_word`
+// ("10:30 મિનિટે" as "10:30 વાગ્યે", which reads the time once, not its minutes twice): an hour of
+// one or two digits up to 23, a colon and two digits below 60, ASCII or of the script whose zero
+// is `zero`, after no letter, digit, colon or point, then a blank and one of `words` that no letter
+// follows; where `day_parts` holds words, one of them and a blank stand before the time
+// ("पहाटे 03:17 मिनिटांनी"). Nothing when the text holds none.
+std::optional<std::u32string> clock_minute_words_as(std::u32string_view chars,
+                                                    std::initializer_list<std::u32string_view> words,
+                                                    std::initializer_list<std::u32string_view> day_parts,
+                                                    std::u32string_view clock_word, char32_t zero);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1157,6 +1157,10 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) {
                 return common::minutes_seconds_before_word(c, {U"મિનિટ"}, U"મિનિટ", U"સેકન્ડ", U'\u0AE6');
             },
+            [](std::u32string_view c) {
+                return common::minutes_seconds_before_word(c, {U"મિનિટમાં"}, U"મિનિટ", U"સેકન્ડમાં", U'\u0AE6');
+            },
+            [](std::u32string_view c) { return common::clock_minute_words_as(c, {U"મિનિટે"}, {}, U"વાગ્યે", U'\u0AE6'); },
             [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U" ના છેદમાં "); },
             [](std::u32string_view c) {
                 return common::pages_hyphen_as_dash(c, {U"પૃ.", U"પૃષ્ઠ", U"પાના", U"pp.", U"p."}, U'\u0AE6');

@@ -1161,6 +1161,13 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
                 return common::minutes_seconds_before_word(c, {U"मिनिटे", U"मिनिट", U"मिनिटं"}, U"मिनिटे", U"सेकंद",
                                                            U'\u0966');
             },
+            [](std::u32string_view c) {
+                return common::minutes_seconds_before_word(c, {U"मिनिटांत"}, U"मिनिटे", U"सेकंदांत", U'\u0966');
+            },
+            [](std::u32string_view c) {
+                return common::clock_minute_words_as(
+                    c, {U"मिनिटांनी"}, {U"पहाटे", U"सकाळी", U"दुपारी", U"संध्याकाळी", U"रात्री"}, U"वाजता", U'\u0966');
+            },
             [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U" बटे "); },
             [](std::u32string_view c) {
                 return common::pages_hyphen_as_dash(c, {U"पृ.", U"पृष्ठ", U"पाने", U"pp.", U"p."}, U'\u0966');
