@@ -413,6 +413,7 @@ TEST(GuSentences, ElectronicSerialAndRoman) {
         {"Type-C કેબલ", "Type-C કેબલ"},
         {"DDR5-5600 RAM", "ડી ડી આર પાંચ, પાંચ હજાર છસો RAM"},
         {"LPDDR4X-4266", "એલ પી ડી ડી આર ચાર એક્સ, ચાર હજાર બસો છાસઠ"},
+        {"બસ નં. 5 અને 12A", "બસ નંબર પાંચ અને બાર એ"},
     };
     check(cases, "gu");
 }

@@ -350,6 +350,7 @@ TEST(PaSentences, AbbreviationsRomanNumeralsCodesAndAddresses) {
         {"H₂O", "ਐੱਚ ਦੋ ਓ"},
         {"DDR5-5600 RAM", "ਡੀ ਡੀ ਆਰ ਪੰਜ, ਪੰਜ ਹਜ਼ਾਰ ਛੇ ਸੌ RAM"},
         {"DDR4-3200MHz", "ਡੀ ਡੀ ਆਰ ਚਾਰ, ਤਿੰਨ ਹਜ਼ਾਰ ਦੋ ਸੌ ਮੈਗਾਹਰਟਜ਼"},
+        {"ਬੱਸ ਨੰ. 12A ਅਤੇ 5", "ਬੱਸ ਨੰਬਰ ਬਾਰਾਂ ਏ ਅਤੇ ਪੰਜ"},
     };
     check(cases, "pa");
 }

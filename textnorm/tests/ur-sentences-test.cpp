@@ -397,6 +397,7 @@ TEST(UrSentences, SerialsVersionsAndPowers) {
         // Ten digits without a trunk zero after نمبر are no landline: no zero is said before them.
         {"اکاؤنٹ نمبر 1234567890", "اکاؤنٹ نمبر ایک دو تین چار پانچ چھ سات آٹھ نو صفر"},
         {"DDR5-5600 RAM", "ڈی ڈی آر پانچ، پانچ ہزار چھ سو RAM"},
+        {"بس نمبر 5 اور 12A", "بس نمبر پانچ اور بارہ اے"},
     };
     check(cases, "ur");
 }

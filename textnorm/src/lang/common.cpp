@@ -13193,4 +13193,63 @@ std::optional<std::u32string> clock_minute_words_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// Where the next of a route's numbers starts after the one that ends at `end`: after ", " or a
+// blank, one of `joiners` and a blank; `end` itself when none follows.
+size_t next_route_number(std::u32string_view chars, size_t end, std::initializer_list<std::u32string_view> joiners) {
+    if (chars.substr(end, 2) == U", ") {
+        return end + 2;
+    }
+    for (const std::u32string_view joiner : joiners) {
+        if (char_at(chars, end) == ' ' && chars.substr(end + 1, joiner.size()) == joiner &&
+            char_at(chars, end + 1 + joiner.size()) == ' ') {
+            return end + joiner.size() + 2;
+        }
+    }
+    return end;
+}
+
+}  // namespace
+
+std::optional<std::u32string> route_letters_named(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> words,
+                                                  std::initializer_list<std::u32string_view> joiners,
+                                                  std::optional<std::string> (*letter)(std::string_view)) {
+    constexpr size_t MOST_NUMBERS = 8;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        const auto word = std::find_if(words.begin(), words.end(), [&](std::u32string_view w) {
+            return chars.substr(at, w.size()) == w && char_at(chars, at + w.size()) == ' ';
+        });
+        if (word == words.end() || (at > 0 && is_alphanumeric(chars[at - 1]))) {
+            continue;
+        }
+        size_t pos = at + word->size() + 1;
+        for (size_t count = 0; count < MOST_NUMBERS; ++count) {
+            size_t end = digit_run_end(chars, pos);
+            if (end == pos || end > pos + 3) {
+                break;
+            }
+            const char32_t capital = char_at(chars, end);
+            const std::optional<std::string> name =
+                capital >= 'A' && capital <= 'Z' && !is_alphanumeric(char_at(chars, end + 1))
+                    ? letter(std::string(1, static_cast<char>(capital)))
+                    : std::nullopt;
+            if (name) {
+                insert_at(out, chars, copied, end, U" " + text::decode_utf8(*name));
+                copied = ++end;
+            }
+            const size_t next = next_route_number(chars, end, joiners);
+            if (next == end) {
+                break;
+            }
+            pos = next;
+        }
+        at = pos - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

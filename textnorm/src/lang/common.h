@@ -4365,4 +4365,15 @@ std::optional<std::u32string> clock_minute_words_as(std::u32string_view chars,
                                                     std::initializer_list<std::u32string_view> day_parts,
                                                     std::u32string_view clock_word, char32_t zero);
 
+// The text with the capital glued to a bus's or a route's number after one of `words` written
+// as `letter` names it, a blank before it ("बस संख्या 5 और 12A" as "बस संख्या 5 और 12 ए", no
+// amperes): after the word, which no letter or digit stands before, and a blank, up to eight
+// numbers of one to three ASCII digits, each perhaps with one capital A to Z that no letter or
+// digit follows, parted by ", " or by a blank, one of `joiners` and a blank. Nothing when the text
+// holds none.
+std::optional<std::u32string> route_letters_named(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> words,
+                                                  std::initializer_list<std::u32string_view> joiners,
+                                                  std::optional<std::string> (*letter)(std::string_view));
+
 }  // namespace talvex_textnorm::lang::common

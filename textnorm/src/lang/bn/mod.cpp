@@ -1573,6 +1573,10 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
             floor_of_floors_before_tola,
             [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U", "); },
             [](std::u32string_view c) {
+                return common::route_letters_named(c, {U"বাস নং", U"বাস নম্বর", U"বাস", U"রুট"}, {U"ও", U"এবং", U"বা"},
+                                                   letter_words);
+            },
+            [](std::u32string_view c) {
                 return common::sign_dropped_before_word(c, {U"৳", U"₹", U"Tk.", U"Rs."},
                                                         {U"হাজার", U"লাখ", U"লক্ষ", U"কোটি"}, {U"টাকা"}, U'\u09E6');
             },

@@ -1205,6 +1205,9 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             },
             floor_of_floors_before_maal,
             [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U", "); },
+            [](std::u32string_view c) {
+                return common::route_letters_named(c, {U"બસ નં.", U"બસ નંબર", U"રૂટ"}, {U"અને", U"કે"}, letter_words);
+            },
         });
 }
 

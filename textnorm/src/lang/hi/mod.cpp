@@ -1281,6 +1281,10 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             equals_before_amount,
             floor_of_floors_before_manzil,
             [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U", "); },
+            [](std::u32string_view c) {
+                return common::route_letters_named(c, {U"बस संख्या", U"बस नं.", U"बस नंबर", U"रूट", U"रूट नं."},
+                                                   {U"और", U"व", U"या"}, letter_words);
+            },
         });
 }
 

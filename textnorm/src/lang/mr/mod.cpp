@@ -1213,6 +1213,10 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             oil_grade_unhyphened,
             floor_of_floors_before_majla,
             [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U", "); },
+            [](std::u32string_view c) {
+                return common::route_letters_named(c, {U"बस क्र.", U"बस क्रमांक", U"बस नं.", U"मार्ग क्र."},
+                                                   {U"आणि", U"व", U"किंवा"}, letter_words);
+            },
         });
 }
 

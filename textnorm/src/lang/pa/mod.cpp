@@ -1177,6 +1177,9 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             },
             floor_of_floors_before_manzil,
             [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U", "); },
+            [](std::u32string_view c) {
+                return common::route_letters_named(c, {U"ਬੱਸ ਨੰ.", U"ਬੱਸ ਨੰਬਰ", U"ਰੂਟ"}, {U"ਅਤੇ", U"ਤੇ", U"ਜਾਂ"}, letter_words);
+            },
         });
 }
 

@@ -846,7 +846,10 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
          },
          floor_of_floors_before_manzil,
          feminine_irregular_ordinals,
-         [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U"، "); }});
+         [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U"، "); },
+         [](std::u32string_view c) {
+             return common::route_letters_named(c, {U"بس نمبر", U"روٹ"}, {U"اور", U"یا"}, letter_words);
+         }});
 }
 
 Ur::Ur()
