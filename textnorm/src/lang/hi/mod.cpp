@@ -1232,6 +1232,10 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             common::masked_digits_apart,
             [](std::u32string_view c) { return common::clause_letters_apart(c, letter_words); },
             [](std::u32string_view c) {
+                return common::clock_minute_words_as(c, {U"मिनट"}, {U"सुबह", U"सवेरे", U"तड़के", U"दोपहर", U"शाम", U"रात"},
+                                                     U"बजे", U'\u0966');
+            },
+            [](std::u32string_view c) {
                 return common::minutes_seconds_before_word(c, {U"मिनट"}, U"मिनट", U"सेकंड", U'\u0966');
             },
             [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U" बटा "); },

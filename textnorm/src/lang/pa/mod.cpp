@@ -1132,6 +1132,10 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             common::masked_digits_apart,
             [](std::u32string_view c) { return common::clause_letters_apart(c, letter_words); },
             [](std::u32string_view c) {
+                return common::clock_minute_words_as(c, {U"ਮਿੰਟ"}, {U"ਸਵੇਰੇ", U"ਦੁਪਹਿਰ", U"ਸ਼ਾਮ", U"ਸ਼ਾਮੀਂ", U"ਰਾਤ", U"ਤੜਕੇ"},
+                                                     U"ਵਜੇ", U'\u0A66');
+            },
+            [](std::u32string_view c) {
                 return common::minutes_seconds_before_word(c, {U"ਮਿੰਟ"}, U"ਮਿੰਟ", U"ਸਕਿੰਟ", U'\u0A66');
             },
             [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U" ਬਟਾ "); },

@@ -814,6 +814,9 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
          common::masked_digits_apart,
          [](std::u32string_view c) { return common::clause_letters_apart(c, letter_words); },
          [](std::u32string_view c) {
+             return common::clock_minute_words_as(c, {U"منٹ"}, {U"صبح", U"دوپہر", U"شام", U"رات"}, U"بجے", U'\u06F0');
+         },
+         [](std::u32string_view c) {
              return common::minutes_seconds_before_word(c, {U"منٹ"}, U"منٹ", U"سیکنڈ", U'\u06F0');
          },
          [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U" بٹا "); },
