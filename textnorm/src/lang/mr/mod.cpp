@@ -1109,6 +1109,32 @@ std::optional<std::u32string> floor_of_floors_before_majla(std::u32string_view c
         });
 }
 
+// "1 मिनिटे" as "1 मिनिट": one minute takes the singular, as minutes and seconds written with a
+// colon come out ("1:05 मिनिटे" as "1 मिनिटे 05 सेकंद"); the 1 after no letter, digit or mark of a
+// number, no letter after the word.
+std::optional<std::u32string> one_minute_singular(std::u32string_view chars) {
+    constexpr std::u32string_view PLURAL = U"1 मिनिटे";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(PLURAL); at != std::u32string_view::npos; at = chars.find(PLURAL, at + 1)) {
+        const char32_t before = at > 0 ? chars[at - 1] : U' ';
+        const size_t end = at + PLURAL.size();
+        if (common::is_alphanumeric(before) || text::among(U".,:", before) ||
+            common::is_alphabetic(common::char_at(chars, end))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, end - 1 - copied));
+        copied = end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 // The months' names, from January.
@@ -1164,6 +1190,7 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) {
                 return common::minutes_seconds_before_word(c, {U"मिनिटांत"}, U"मिनिटे", U"सेकंदांत", U'\u0966');
             },
+            one_minute_singular,
             [](std::u32string_view c) {
                 return common::clock_minute_words_as(
                     c, {U"मिनिटांनी"}, {U"पहाटे", U"सकाळी", U"दुपारी", U"संध्याकाळी", U"रात्री"}, U"वाजता", U'\u0966');
