@@ -13842,8 +13842,11 @@ std::optional<std::u32string> euro_decimal_commas_as_points(std::u32string_view 
         for (size_t k = start; k < comma; ++k) {
             out->push_back(chars[k] == '.' ? U',' : chars[k]);
         }
-        out->push_back('.');
-        out->append(chars.substr(comma + 1, 2));
+        // ("45,00 €": no cents to say.)
+        if (chars.substr(comma + 1, 2) != U"00") {
+            out->push_back('.');
+            out->append(chars.substr(comma + 1, 2));
+        }
         copied = end;
         start = end;
     }
@@ -13892,6 +13895,204 @@ std::optional<std::u32string> code_digits_after_labels_apart(std::u32string_view
         }
         copied = end;
         pos = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> floors_of_building_before_word(
+    std::u32string_view chars, std::initializer_list<std::u32string_view> words,
+    const std::function<std::optional<std::u32string>(unsigned floor, unsigned floors, std::u32string_view word_on)> &
+        said) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t start = 0; start < chars.size(); ++start) {
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        if (!is_ascii_digit(chars[start]) || is_alphanumeric(before) || text::among(U"./", before)) {
+            continue;
+        }
+        const std::optional<FloorPair> pair = floor_pair_at(chars, start);
+        if (!pair) {
+            continue;
+        }
+        const size_t word = pair->end + (char_at(chars, pair->end) == ' ');
+        const std::optional<std::u32string> words_said =
+            std::any_of(words.begin(), words.end(),
+                        [&](std::u32string_view w) { return chars.substr(word, w.size()) == w; })
+                ? said(pair->floor, pair->floors, chars.substr(word))
+                : std::nullopt;
+        if (!words_said) {
+            continue;
+        }
+        insert_at(out, chars, copied, start, *words_said);
+        copied = word;
+        start = word - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> memory_speed_hyphens_as(std::u32string_view chars, std::u32string_view apart) {
+    constexpr std::u32string_view TYPE = U"DDR";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t type = chars.find(TYPE); type != std::u32string_view::npos; type = chars.find(TYPE, type + 1)) {
+        const std::u32string_view lead = type >= 2 && chars.substr(type - 2, 2) == U"LP" ? U"LP"
+                                         : type >= 1 && chars[type - 1] == 'G'           ? U"G"
+                                                                                         : U"";
+        const size_t first = type - lead.size();
+        size_t hyphen = type + TYPE.size();
+        if ((first > 0 && is_alphanumeric(chars[first - 1])) || !is_ascii_digit(char_at(chars, hyphen))) {
+            continue;
+        }
+        hyphen += 1 + (char_at(chars, hyphen + 1) == 'X');
+        const size_t speed = hyphen + 1;
+        const size_t end = digit_run_end(chars, speed);
+        const char32_t after = char_at(chars, end);
+        const bool unit_after = chars.substr(end, 3) == U"MHz" || chars.substr(end, 3) == U"MT/";
+        if (char_at(chars, hyphen) != '-' || end < speed + 3 || end > speed + 5 || chars[speed] == '0' ||
+            (is_alphanumeric(after) && !unit_after) || (after == '.' && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, hyphen, apart);
+        copied = speed;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> spaced_alternating_volts_dropped(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t tilde = chars.find(U" ~ "); tilde != std::u32string_view::npos; tilde = chars.find(U" ~ ", tilde + 1)) {
+        const size_t volt = tilde - 1;
+        if (tilde < 2 || chars[volt] != 'V') {
+            continue;
+        }
+        const size_t number_end = chars[volt - 1] == ' ' ? volt - 1 : volt;
+        const size_t hertz_digits = tilde + 3;
+        const size_t digits_end = digit_run_end(chars, hertz_digits);
+        const size_t hertz = digits_end + (char_at(chars, digits_end) == ' ');
+        if (number_end == 0 || !is_ascii_digit(chars[number_end - 1]) || digits_end == hertz_digits ||
+            chars.substr(hertz, 2) != U"Hz" || is_alphanumeric(char_at(chars, hertz + 2))) {
+            continue;
+        }
+        insert_at(out, chars, copied, tilde, U"");
+        copied = tilde + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> glued_mask_digits_parted(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mask = chars.find(U"****"); mask != std::u32string_view::npos; mask = chars.find(U"****", mask)) {
+        size_t digits = mask;
+        while (digits < chars.size() && chars[digits] == '*') {
+            ++digits;
+        }
+        const size_t end = digit_run_end(chars, digits);
+        const bool apart = mask == 0 || (!is_alphanumeric(chars[mask - 1]) && chars[mask - 1] != '*');
+        if (apart && end >= digits + 2 && end <= digits + 6 && !is_alphanumeric(char_at(chars, end))) {
+            insert_at(out, chars, copied, digits, U" ");
+        }
+        mask = digits;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+
+
+std::optional<std::u32string> clock_minute_words_as(std::u32string_view chars,
+                                                    std::initializer_list<std::u32string_view> words,
+                                                    std::initializer_list<std::u32string_view> day_parts,
+                                                    std::u32string_view clock_word, char32_t zero) {
+    const auto digit = [&](size_t k) { return k < chars.size() && digit_value(chars[k], zero) >= 0; };
+    const auto value = [&](size_t k) { return static_cast<unsigned>(digit_value(chars[k], zero)); };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = 1; colon + 3 < chars.size(); ++colon) {
+        if (chars[colon] != ':' || !digit(colon - 1) || !digit(colon + 1) || !digit(colon + 2) || digit(colon + 3) ||
+            value(colon + 1) > 5) {
+            continue;
+        }
+        const bool two = colon >= 2 && digit(colon - 2);
+        const size_t start = colon - 1 - two;
+        const unsigned hour = (two ? value(start) * 10 : 0) + value(colon - 1);
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        if (hour > 23 || is_alphanumeric(before) || digit(start - 1) || text::among(U":.", before)) {
+            continue;
+        }
+        const bool day_part =
+            day_parts.size() == 0 || std::any_of(day_parts.begin(), day_parts.end(), [&](std::u32string_view w) {
+                return start >= w.size() + 1 && chars[start - 1] == ' ' &&
+                       chars.substr(start - 1 - w.size(), w.size()) == w;
+            });
+        const size_t word = colon + 4;
+        const auto found = std::find_if(words.begin(), words.end(), [&](std::u32string_view w) {
+            return chars.substr(word, w.size()) == w && !is_alphabetic(char_at(chars, word + w.size()));
+        });
+        if (!day_part || char_at(chars, colon + 3) != ' ' || found == words.end()) {
+            continue;
+        }
+        insert_at(out, chars, copied, word, clock_word);
+        copied = word + found->size();
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Where the next of a route's numbers starts after the one that ends at `end`: after ", " or a
+// blank, one of `joiners` and a blank; `end` itself when none follows.
+size_t next_route_number(std::u32string_view chars, size_t end, std::initializer_list<std::u32string_view> joiners) {
+    if (chars.substr(end, 2) == U", ") {
+        return end + 2;
+    }
+    for (const std::u32string_view joiner : joiners) {
+        if (char_at(chars, end) == ' ' && chars.substr(end + 1, joiner.size()) == joiner &&
+            char_at(chars, end + 1 + joiner.size()) == ' ') {
+            return end + joiner.size() + 2;
+        }
+    }
+    return end;
+}
+
+}  // namespace
+
+std::optional<std::u32string> route_letters_named(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> words,
+                                                  std::initializer_list<std::u32string_view> joiners,
+                                                  std::optional<std::string> (*letter)(std::string_view)) {
+    constexpr size_t MOST_NUMBERS = 8;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        const auto word = std::find_if(words.begin(), words.end(), [&](std::u32string_view w) {
+            return chars.substr(at, w.size()) == w && char_at(chars, at + w.size()) == ' ';
+        });
+        if (word == words.end() || (at > 0 && is_alphanumeric(chars[at - 1]))) {
+            continue;
+        }
+        size_t pos = at + word->size() + 1;
+        for (size_t count = 0; count < MOST_NUMBERS; ++count) {
+            size_t end = digit_run_end(chars, pos);
+            if (end == pos || end > pos + 3) {
+                break;
+            }
+            const char32_t capital = char_at(chars, end);
+            const std::optional<std::string> name =
+                capital >= 'A' && capital <= 'Z' && !is_alphanumeric(char_at(chars, end + 1))
+                    ? letter(std::string(1, static_cast<char>(capital)))
+                    : std::nullopt;
+            if (name) {
+                insert_at(out, chars, copied, end, U" " + text::decode_utf8(*name));
+                copied = ++end;
+            }
+            const size_t next = next_route_number(chars, end, joiners);
+            if (next == end) {
+                break;
+            }
+            pos = next;
+        }
+        at = pos - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -4544,9 +4544,62 @@ std::optional<std::u32string> native_pace_per_km(std::u32string_view chars,
 
 // The text with each amount of euros written with a decimal comma, perhaps grouped by points
 // ("EUR 1.234,56", "45,00 €"), written with a decimal point and grouping commas ("EUR 1,234.56"),
-// as the grammars read money: ASCII digits, or one to three and groups of a point and three digits,
-// a comma and two digits, right after "€", "€ " or "EUR " (a minus may stand between) or right
-// before "€", " €" or " EUR"; no letter, digit, point or comma about it. Nothing when it holds none.
+// as the grammars read money, no decimals for ",00" ("45,00 €" as "45 €"): ASCII digits, or one to
+// three and groups of a point and three digits, a comma and two digits, right after "€", "€ " or
+// "EUR " (a minus may stand between) or right before "€", " €" or " EUR"; no letter, digit, point
+// or comma about it. Nothing when it holds none.
 std::optional<std::u32string> euro_decimal_commas_as_points(std::u32string_view chars);
+
+// The text with each floor over a building's floors before a word for a floor ("4/9 मंज़िल पर",
+// "4/9 मजल्यावर") said as `said` gives it from the floor, the floors and the text from the word
+// on (it looks at a few characters of it): the pair that floor_pair_at finds after no letter,
+// digit, point or slash, then a blank or none and one of `words`; `said` stands for the pair and
+// its blank, or gives nothing to keep them. Nothing when the text holds none.
+std::optional<std::u32string> floors_of_building_before_word(
+    std::u32string_view chars, std::initializer_list<std::u32string_view> words,
+    const std::function<std::optional<std::u32string>(unsigned floor, unsigned floors, std::u32string_view word_on)> &
+        said);
+
+// The text with the hyphen between a memory's type and its speed ("DDR5-5600", "LPDDR4X-4266",
+// "GDDR6-14000") written as `apart`, so the speed reads as a number: "DDR" alone or after "LP" or
+// "G", after no letter or digit, a digit, perhaps "X", then "-" and three to five ASCII digits
+// not led by 0 that no letter but of "MHz" or "MT/", digit or point and digit follows. Nothing
+// when the text holds none.
+std::optional<std::u32string> memory_speed_hyphens_as(std::u32string_view chars, std::u32string_view apart);
+
+// The text without the blank and "~" of alternating current between a volt's V after a number and
+// a frequency ("230 V ~ 50 Hz" as "230 V 50 Hz", where "~" is no "about"): an ASCII digit, a blank
+// or none, "V", " ~ ", ASCII digits, a blank or none and "Hz" that no letter follows. Nothing when
+// the text holds none.
+std::optional<std::u32string> spaced_alternating_volts_dropped(std::u32string_view chars);
+
+// The text with a blank between a card's mask and the digits glued after it ("****1234" as
+// "**** 1234", which masked_digits_apart then reads one by one): four or more "*" after no letter,
+// digit or "*", then two to six ASCII digits that no letter or digit follows. Nothing when the
+// text holds none.
+std::optional<std::u32string> glued_mask_digits_parted(std::u32string_view chars);
+
+
+// The text with a minute's word after a clock time written as the hour's word `clock_word`
+// ("10:30 મિનિટે" as "10:30 વાગ્યે", which reads the time once, not its minutes twice): an hour of
+// one or two digits up to 23, a colon and two digits below 60, ASCII or of the script whose zero
+// is `zero`, after no letter, digit, colon or point, then a blank and one of `words` that no letter
+// follows; where `day_parts` holds words, one of them and a blank stand before the time
+// ("पहाटे 03:17 मिनिटांनी"). Nothing when the text holds none.
+std::optional<std::u32string> clock_minute_words_as(std::u32string_view chars,
+                                                    std::initializer_list<std::u32string_view> words,
+                                                    std::initializer_list<std::u32string_view> day_parts,
+                                                    std::u32string_view clock_word, char32_t zero);
+
+// The text with the capital glued to a bus's or a route's number after one of `words` written
+// as `letter` names it, a blank before it ("बस संख्या 5 और 12A" as "बस संख्या 5 और 12 ए", no
+// amperes): after the word, which no letter or digit stands before, and a blank, up to eight
+// numbers of one to three ASCII digits, each perhaps with one capital A to Z that no letter or
+// digit follows, parted by ", " or by a blank, one of `joiners` and a blank. Nothing when the text
+// holds none.
+std::optional<std::u32string> route_letters_named(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> words,
+                                                  std::initializer_list<std::u32string_view> joiners,
+                                                  std::optional<std::string> (*letter)(std::string_view));
 
 }  // namespace talvex_textnorm::lang::common

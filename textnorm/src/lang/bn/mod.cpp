@@ -599,6 +599,12 @@ void push_day_month(std::u32string_view chars, size_t start, std::vector<lattice
     }
 }
 
+// A part of a letter's number: digit by digit when led by 0 ("০১৫৩" শূন্য এক পাঁচ তিন), else a cardinal.
+std::string letter_number_part_words(const std::string & part) {
+    const bool zero_led = part[0] == '0' || part.rfind("\u09E6", 0) == 0;
+    return zero_led ? numbers::digitwise(part).value_or("") : cardinal_words(numbers::whole_value(part));
+}
+
 // A letter's number after its label, a number over a year ("স্মারক নং ১২/২০২৪"): বারো বাই দুই
 // হাজার চব্বিশ, below the month and year the date reader makes of it.
 void push_letter_number(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
@@ -621,8 +627,8 @@ void push_letter_number(std::u32string_view chars, size_t start, std::vector<lat
         push_words(
             out, n->end + ending.size(),
             [&] {
-                return cardinal_words(numbers::whole_value(n->first)) + " বাই " +
-                       cardinal_words(numbers::whole_value(n->second)) + text::encode_utf8(ending);
+                return cardinal_words(numbers::whole_value(n->first)) + " বাই " + letter_number_part_words(n->second) +
+                       text::encode_utf8(ending);
             },
             LABEL_WEIGHT);
     }
@@ -772,10 +778,12 @@ void push_cold_degrees(std::u32string_view chars, size_t start, std::vector<latt
 }
 
 // The readings that hang on the characters around their span, proposed at `start`.
-// Eight digits or more after PNR are a booking's, read digit by digit ("PNR 4521367890").
+// Eight digits or more after PNR, ID or UTR are a booking's or a payment's, read digit by digit
+// ("PNR 4521367890", "ID 123456789012").
 void push_long_number(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    constexpr std::string_view WORDS[] = {"PNR", "PNR:"};
-    if (const auto n = common::long_digits_after_sign(chars, start, {U"PNR ", U"PNR: "}, 0x09E6)) {
+    constexpr std::string_view WORDS[] = {"PNR", "PNR:", "ID", "ID:", "UTR", "UTR:"};
+    if (const auto n = common::long_digits_after_sign(
+            chars, start, {U"PNR ", U"PNR: ", U"ID ", U"ID: ", U"UTR ", U"UTR: "}, 0x09E6)) {
         push_words(out, n->end, [&] {
             return std::string(WORDS[n->sign]) + " " +
                    numbers::digitwise(text::encode_utf8(chars.substr(n->first, n->end - n->first))).value_or("");
@@ -1522,6 +1530,10 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
                                     {U"সমান", U"বিয়োগ", letter_words, true, UNITS, U"কুলম্ব", U"বার্ষিক", U"লাখ", U"থেকে",
                                      U'০', short_units_after_number}),
         {
+            [](std::u32string_view c) {
+                return common::debits_after_currency(c, {U"EUR", U"USD"});
+            },
+            common::euro_decimal_commas_as_points,
             [](std::u32string_view c) { return common::units_after_word(c, UNITS, U"প্রতি"); },
             [](std::u32string_view c) { return common::units_after_vulgar_fraction(c, UNITS); },
             [](std::u32string_view c) { return common::percentage_points_as(c, U"শতাংশ পয়েন্ট", U'\u09E6'); },
@@ -1536,7 +1548,10 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::match_minutes_as(c, U"তম মিনিট", {U"এ"}, U'\u09E6'); },
             common::thousands_written_out,
             [](std::u32string_view c) { return common::sign_between_measures(c, U"বাই"); },
+            common::spaced_alternating_volts_dropped,
             common::alternating_volts,
+            common::glued_mask_digits_parted,
+            common::masked_digits_apart,
             [](std::u32string_view c) { return common::clause_letters_apart(c, letter_words); },
             [](std::u32string_view c) {
                 return common::minutes_seconds_before_word(c, {U"মিনিট"}, U"মিনিট", U"সেকেন্ড", U'\u09E6');
@@ -1556,6 +1571,11 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
             ending_on_taka,
             hour_dash_ranges,
             floor_of_floors_before_tola,
+            [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U", "); },
+            [](std::u32string_view c) {
+                return common::route_letters_named(c, {U"বাস নং", U"বাস নম্বর", U"বাস", U"রুট"}, {U"ও", U"এবং", U"বা"},
+                                                   letter_words);
+            },
             [](std::u32string_view c) {
                 return common::sign_dropped_before_word(c, {U"৳", U"₹", U"Tk.", U"Rs."},
                                                         {U"হাজার", U"লাখ", U"লক্ষ", U"কোটি"}, {U"টাকা"}, U'\u09E6');
@@ -1568,8 +1588,8 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
                 return common::signs_beside_fractions(c, U"যোগ", U"সমান", U"বিয়োগ", U'\u09E6');
             },
             [](std::u32string_view c) {
-                return common::pace_unit_as_per_km(c, {U" মিনিট/কিমি", U" মিনিট/কিলোমিটার", U" min/km", U"/কিমি"},
-                                                   U'\u09E6');
+                return common::pace_unit_as_per_km(
+                    c, {U" মিনিট/কিমি", U" মিনিট/কিলোমিটার", U" min/km", U"/কিমি", U" /km"}, U'\u09E6');
             },
             [](std::u32string_view c) {
                 return common::sign_for_word_after_decimals(c, U"৳", {U"টাকা", U"Tk.", U"Tk"}, U'\u09E6');

@@ -238,10 +238,12 @@ void push_letter_number(std::u32string_view chars, size_t start, std::vector<lat
     }
 }
 
-// Eight digits or more after PNR are a booking's, read digit by digit ("PNR 4521367890").
+// Eight digits or more after PNR, ID or UTR are a booking's or a payment's, read digit by digit
+// ("PNR 4521367890", "ID 123456789012").
 void push_long_number(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    constexpr std::string_view WORDS[] = {"PNR", "PNR:"};
-    if (const auto n = common::long_digits_after_sign(chars, start, {U"PNR ", U"PNR: "}, 0x0AE6)) {
+    constexpr std::string_view WORDS[] = {"PNR", "PNR:", "ID", "ID:", "UTR", "UTR:"};
+    if (const auto n = common::long_digits_after_sign(
+            chars, start, {U"PNR ", U"PNR: ", U"ID ", U"ID: ", U"UTR ", U"UTR: "}, 0x0AE6)) {
         push_words(out, n->end, [&] {
             return std::string(WORDS[n->sign]) + " " +
                    numbers::digitwise(text::encode_utf8(chars.substr(n->first, n->end - n->first))).value_or("");
@@ -1073,6 +1075,38 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
     return std::string(first) + " " + std::string(second) + "ની બરાબર નથી";
 }
 
+// The ordinal suffix of a floor in digits, before a postposition ("4થા માળે") or not ("4થો માળ").
+std::u32string_view floor_ordinal_suffix(unsigned floor, bool oblique) {
+    if (floor == 1) {
+        return oblique ? U"લા" : U"લો";
+    }
+    if (floor <= 3) {
+        return oblique ? U"જા" : U"જો";
+    }
+    if (floor == 4) {
+        return oblique ? U"થા" : U"થો";
+    }
+    if (floor == 6) {
+        return oblique ? U"ઠ્ઠા" : U"ઠ્ઠો";
+    }
+    return oblique ? U"મા" : U"મો";
+}
+
+// "4/9 માળ પર" as "9 માળમાંથી 4થા માળ પર", which reads ચોથા માળ પર; a floor's word with an ending
+// glued ("માળે", "માળના") or પર after it takes the oblique ordinal.
+std::optional<std::u32string> floor_of_floors_before_maal(std::u32string_view chars) {
+    constexpr std::u32string_view FLOOR = U"માળ";
+    return common::floors_of_building_before_word(
+        chars, {FLOOR}, [&](unsigned floor, unsigned floors, std::u32string_view word_on) {
+            const char32_t after = common::char_at(word_on, FLOOR.size());
+            const std::u32string_view rest = word_on.substr(FLOOR.size());
+            const bool oblique =
+                (after >= 0x0A80 && after <= 0x0AFF) || rest.substr(0, 3) == U" પર" || rest.substr(0, 4) == U" ઉપર";
+            return text::decode_utf8(std::to_string(floors)) + U" માળમાંથી " + text::decode_utf8(std::to_string(floor)) +
+                   std::u32string(floor_ordinal_suffix(floor, oblique)) + U" ";
+        });
+}
+
 }  // namespace
 
 // The months' names, from January.
@@ -1095,6 +1129,10 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             },
             {U"બરાબર", U"બાદ", letter_words, false, UNITS, U"કુલંબ", U"વાર્ષિક", U"લાખ", U"થી", U'૦'}),
         {
+            [](std::u32string_view c) {
+                return common::debits_after_currency(c, {U"EUR", U"USD"});
+            },
+            common::euro_decimal_commas_as_points,
             [](std::u32string_view c) { return common::units_after_word(c, UNITS, U"પ્રતિ"); },
             [](std::u32string_view c) { return common::units_after_vulgar_fraction(c, UNITS); },
             [](std::u32string_view c) { return common::plus_before_decimal_as(c, U"વત્તા", U'\u0AE6'); },
@@ -1111,11 +1149,18 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::match_minutes_as(c, U"મી મિનિટ", {U"માં"}, U'\u0AE6'); },
             common::thousands_written_out,
             [](std::u32string_view c) { return common::sign_between_measures(c, U"બાય"); },
+            common::spaced_alternating_volts_dropped,
             common::alternating_volts,
+            common::glued_mask_digits_parted,
+            common::masked_digits_apart,
             [](std::u32string_view c) { return common::clause_letters_apart(c, letter_words); },
             [](std::u32string_view c) {
                 return common::minutes_seconds_before_word(c, {U"મિનિટ"}, U"મિનિટ", U"સેકન્ડ", U'\u0AE6');
             },
+            [](std::u32string_view c) {
+                return common::minutes_seconds_before_word(c, {U"મિનિટમાં"}, U"મિનિટ", U"સેકન્ડમાં", U'\u0AE6');
+            },
+            [](std::u32string_view c) { return common::clock_minute_words_as(c, {U"મિનિટે"}, {}, U"વાગ્યે", U'\u0AE6'); },
             [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U" ના છેદમાં "); },
             [](std::u32string_view c) {
                 return common::pages_hyphen_as_dash(c, {U"પૃ.", U"પૃષ્ઠ", U"પાના", U"pp.", U"p."}, U'\u0AE6');
@@ -1146,7 +1191,7 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
                 return common::signs_beside_fractions(c, U"વત્તા", U"બરાબર", U"બાદ", U'\u0AE6');
             },
             [](std::u32string_view c) {
-                return common::pace_unit_as_per_km(c, {U" મિનિટ/કિમી", U" મિનિટ/કિ.મી.", U" min/km", U"/કિમી"},
+                return common::pace_unit_as_per_km(c, {U" મિનિટ/કિમી", U" મિનિટ/કિ.મી.", U" min/km", U"/કિમી", U" /km"},
                                                    U'\u0AE6');
             },
             [](std::u32string_view c) {
@@ -1157,6 +1202,11 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::to_between_dates(c, U"થી", U'\u0AE6'); },
             [](std::u32string_view c) {
                 return common::until_after_clock_range(c, U" થી ", U"સુધી", {U"વાગ્યા", U"વાગ્યે", U"ની વચ્ચે"}, U'\u0AE6');
+            },
+            floor_of_floors_before_maal,
+            [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U", "); },
+            [](std::u32string_view c) {
+                return common::route_letters_named(c, {U"બસ નં.", U"બસ નંબર", U"રૂટ"}, {U"અને", U"કે"}, letter_words);
             },
         });
 }

@@ -354,6 +354,27 @@ void lattice_reading(std::string_view span, size_t end, std::vector<lattice::Can
     }
 }
 
+// Whether a number and a blank stand before a unit's symbol in the span ("157 m ऊँचा टावर"), a
+// measure rather than a house's number.
+bool measured(std::string_view span) {
+    constexpr std::string_view UNITS[] = {"m", "km", "cm", "mm", "kg", "ft"};
+    for (size_t i = 0; i + 2 < span.size(); ++i) {
+        if (!common::is_ascii_digit(static_cast<unsigned char>(span[i])) || span[i + 1] != ' ') {
+            continue;
+        }
+        size_t end = i + 2;
+        while (end < span.size() && span[end] >= 'a' && span[end] <= 'z') {
+            ++end;
+        }
+        const bool letter_after = end < span.size() && common::is_ascii_letter(static_cast<unsigned char>(span[end]));
+        if (!letter_after &&
+            std::find(std::begin(UNITS), std::end(UNITS), span.substr(i + 2, end - i - 2)) != std::end(UNITS)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 const trie::Trie & address_trie() {
@@ -376,9 +397,9 @@ void classify_address(std::string_view span, size_t end, std::vector<lattice::Ca
     }
     const bool clock = colon != std::string_view::npos && colon > 0 && is_digit(char_at(span, before)) &&
                        is_digit(char_at(span, colon + 1));
-    // An amount is no house's number ("₹7 प्रति यूनिट").
+    // An amount or a measure is no house's number ("₹7 प्रति यूनिट", "157 m ऊँचा टावर").
     const bool priced = span.find("₹") != std::string_view::npos || span.find('$') != std::string_view::npos;
-    if (!clock && !priced && char_count(span) <= MAX_LATTICE_SPAN && context_word_stands(span)) {
+    if (!clock && !priced && !measured(span) && char_count(span) <= MAX_LATTICE_SPAN && context_word_stands(span)) {
         lattice_reading(span, end, out);
     }
 }

@@ -554,16 +554,22 @@ void push_number_sign(std::u32string_view chars, size_t start, std::vector<latti
     }
 }
 
-// Eight digits or more after "नं." or "PNR" are an account's, an order's or a booking's, read
-// digit by digit as after नंबर ("खाता नं. 1234567890", "PNR 4521367890").
+// Eight digits or more after "नं.", "PNR", "ID" or "UTR" are an account's, an order's, a booking's or a
+// payment's, read digit by digit as after नंबर ("खाता नं. 1234567890", "PNR 4521367890").
 void push_number_after_short_sign(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    constexpr std::string_view WORDS[] = {"नंबर", "PNR", "PNR:"};
-    if (const auto n = common::long_digits_after_sign(chars, start, {U"नं. ", U"PNR ", U"PNR: "}, 0x0966)) {
+    constexpr std::string_view WORDS[] = {"नंबर", "PNR", "PNR:", "ID", "ID:", "UTR", "UTR:"};
+    if (const auto n = common::long_digits_after_sign(
+            chars, start, {U"नं. ", U"PNR ", U"PNR: ", U"ID ", U"ID: ", U"UTR ", U"UTR: "}, 0x0966)) {
         push_words(out, n->end, [&] {
             return std::string(WORDS[n->sign]) + " " +
                    numbers::digitwise(text::encode_utf8(chars.substr(n->first, n->end - n->first))).value_or("");
         });
     }
+}
+
+// A part of a letter's number: digit by digit when led by 0 ("0153" शून्य एक पाँच तीन), else a cardinal.
+std::string letter_number_part_words(const std::string & part) {
+    return part[0] == '0' ? numbers::digitwise(part).value_or("") : cardinal_words(std::stoull(part));
 }
 
 // A letter's number after its label, a number over a year ("पत्रांक: 12/2024"): बारह बटा दो
@@ -574,7 +580,7 @@ void push_letter_number(std::u32string_view chars, size_t start, std::vector<lat
     if (const std::optional<common::SlashNumbers> n = common::labelled_slash(chars, start, LABELS, {})) {
         push_words(
             out, n->end,
-            [&] { return cardinal_words(std::stoull(n->first)) + " बटा " + cardinal_words(std::stoull(n->second)); },
+            [&] { return cardinal_words(std::stoull(n->first)) + " बटा " + letter_number_part_words(n->second); },
             LABEL_WEIGHT);
     }
 }
@@ -1164,6 +1170,20 @@ std::optional<std::u32string> from_hour_to_hour(std::u32string_view chars) {
     return out;
 }
 
+// The feminine ordinal suffix of a floor in digits ("4थी", "5वीं").
+std::u32string_view floor_ordinal_suffix(unsigned floor) {
+    return floor == 1 ? U"ली" : floor <= 3 ? U"री" : floor == 4 ? U"थी" : floor == 6 ? U"ठी" : U"वीं";
+}
+
+// "4/9 मंज़िल पर" as "9 मंज़िलों में से 4थी मंज़िल पर", which reads चौथी मंज़िल.
+std::optional<std::u32string> floor_of_floors_before_manzil(std::u32string_view chars) {
+    return common::floors_of_building_before_word(
+        chars, {U"मंज़िल", U"मं\u095Bिल", U"मंजिल"}, [](unsigned floor, unsigned floors, std::u32string_view) {
+            return text::decode_utf8(std::to_string(floors)) + U" मंज़िलों में से " +
+                   text::decode_utf8(std::to_string(floor)) + std::u32string(floor_ordinal_suffix(floor)) + U" ";
+        });
+}
+
 }  // namespace
 
 // The months' names, from January.
@@ -1186,6 +1206,10 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             },
             {U"बराबर", U"घटा", letter_words, true, UNITS, U"कूलॉम", U"प्रति वर्ष", U"लाख", U"से", U'०'}),
         {
+            [](std::u32string_view c) {
+                return common::debits_after_currency(c, {U"EUR", U"USD"});
+            },
+            common::euro_decimal_commas_as_points,
             [](std::u32string_view c) { return common::units_after_word(c, UNITS, U"प्रति"); },
             [](std::u32string_view c) { return common::units_after_vulgar_fraction(c, UNITS); },
             [](std::u32string_view c) { return common::plus_before_decimal_as(c, U"प्लस", U'\u0966'); },
@@ -1202,8 +1226,15 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             [](std::u32string_view c) { return common::match_minutes_as(c, U"वें मिनट", {U"में"}, U'\u0966'); },
             common::thousands_written_out,
             [](std::u32string_view c) { return common::sign_between_measures(c, U"बाई"); },
+            common::spaced_alternating_volts_dropped,
             common::alternating_volts,
+            common::glued_mask_digits_parted,
+            common::masked_digits_apart,
             [](std::u32string_view c) { return common::clause_letters_apart(c, letter_words); },
+            [](std::u32string_view c) {
+                return common::clock_minute_words_as(c, {U"मिनट"}, {U"सुबह", U"सवेरे", U"तड़के", U"दोपहर", U"शाम", U"रात"},
+                                                     U"बजे", U'\u0966');
+            },
             [](std::u32string_view c) {
                 return common::minutes_seconds_before_word(c, {U"मिनट"}, U"मिनट", U"सेकंड", U'\u0966');
             },
@@ -1239,7 +1270,7 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             [](std::u32string_view c) { return common::decimal_hyphen_word_apart(c, U'\u0966'); },
             [](std::u32string_view c) { return common::signs_beside_fractions(c, U"धन", U"बराबर", U"घटा", U'\u0966'); },
             [](std::u32string_view c) {
-                return common::pace_unit_as_per_km(c, {U" मिनट/किमी", U" मिनट/किलोमीटर", U" min/km", U"/किमी"},
+                return common::pace_unit_as_per_km(c, {U" मिनट/किमी", U" मिनट/किलोमीटर", U" min/km", U"/किमी", U" /km"},
                                                    U'\u0966');
             },
             [](std::u32string_view c) {
@@ -1252,6 +1283,12 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             },
             from_hour_to_hour,
             equals_before_amount,
+            floor_of_floors_before_manzil,
+            [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U", "); },
+            [](std::u32string_view c) {
+                return common::route_letters_named(c, {U"बस संख्या", U"बस नं.", U"बस नंबर", U"रूट", U"रूट नं."},
+                                                   {U"और", U"व", U"या"}, letter_words);
+            },
         });
 }
 

@@ -526,16 +526,22 @@ void push_dotted_clock(std::u32string_view chars, size_t start, std::vector<latt
     }
 }
 
-// Eight digits or more after "क्र.", "नं." or "PNR" are an account's, an order's or a booking's,
-// read digit by digit as after क्रमांक ("खाते क्र. 1234567890").
+// Eight digits or more after "क्र.", "नं.", "PNR", "ID" or "UTR" are an account's, an order's, a
+// booking's or a payment's, read digit by digit as after क्रमांक ("खाते क्र. 1234567890").
 void push_long_number_after_sign(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    constexpr std::string_view WORDS[] = {"क्रमांक", "नंबर", "PNR", "PNR:"};
-    if (const auto n = common::long_digits_after_sign(chars, start, {U"क्र. ", U"नं. ", U"PNR ", U"PNR: "}, 0x0966)) {
+    constexpr std::string_view WORDS[] = {"क्रमांक", "नंबर", "PNR", "PNR:", "ID", "ID:", "UTR", "UTR:"};
+    if (const auto n = common::long_digits_after_sign(
+            chars, start, {U"क्र. ", U"नं. ", U"PNR ", U"PNR: ", U"ID ", U"ID: ", U"UTR ", U"UTR: "}, 0x0966)) {
         push_words(out, n->end, [&] {
             return std::string(WORDS[n->sign]) + " " +
                    numbers::digitwise(text::encode_utf8(chars.substr(n->first, n->end - n->first))).value_or("");
         });
     }
+}
+
+// A part of a letter's number: digit by digit when led by 0 ("0153" शून्य एक पाच तीन), else a cardinal.
+std::string letter_number_part_words(const std::string & part) {
+    return part[0] == '0' ? numbers::digitwise(part).value_or("") : cardinal_words(std::stoull(part));
 }
 
 // A letter's number after its label, a number over a year ("जा.क्र. 12/2024"): बारा बटे दोन
@@ -546,7 +552,7 @@ void push_letter_number(std::u32string_view chars, size_t start, std::vector<lat
     if (const std::optional<common::SlashNumbers> n = common::labelled_slash(chars, start, LABELS, {})) {
         push_words(
             out, n->end,
-            [&] { return cardinal_words(std::stoull(n->first)) + " बटे " + cardinal_words(std::stoull(n->second)); },
+            [&] { return cardinal_words(std::stoull(n->first)) + " बटे " + letter_number_part_words(n->second); },
             LABEL_WEIGHT);
     }
 }
@@ -1076,6 +1082,59 @@ std::optional<std::u32string> oil_grade_unhyphened(std::u32string_view chars) {
     return out;
 }
 
+// The ordinal suffix of a floor in digits, before an ending ("4थ्या मजल्यावर") or not ("4था मजला").
+std::u32string_view floor_ordinal_suffix(unsigned floor, bool oblique) {
+    if (floor == 1) {
+        return oblique ? U"ल्या" : U"ला";
+    }
+    if (floor <= 3) {
+        return oblique ? U"ऱ्या" : U"रा";
+    }
+    if (floor == 4) {
+        return oblique ? U"थ्या" : U"था";
+    }
+    return oblique ? U"व्या" : U"वा";
+}
+
+// "4/9 मजल्यावर" as "9 मजल्यांपैकी 4थ्या मजल्यावर", which reads चौथ्या मजल्यावर, and "4/9 मजला" as
+// "9 मजल्यांपैकी 4था मजला".
+std::optional<std::u32string> floor_of_floors_before_majla(std::u32string_view chars) {
+    constexpr std::u32string_view OBLIQUE = U"मजल्या";
+    return common::floors_of_building_before_word(
+        chars, {U"मजला", OBLIQUE}, [&](unsigned floor, unsigned floors, std::u32string_view word_on) {
+            const bool oblique = word_on.substr(0, OBLIQUE.size()) == OBLIQUE;
+            return text::decode_utf8(std::to_string(floors)) + U" मजल्यांपैकी " +
+                   text::decode_utf8(std::to_string(floor)) + std::u32string(floor_ordinal_suffix(floor, oblique)) +
+                   U" ";
+        });
+}
+
+// "1 मिनिटे" as "1 मिनिट": one minute takes the singular, as minutes and seconds written with a
+// colon come out ("1:05 मिनिटे" as "1 मिनिटे 05 सेकंद"); the 1 after no letter, digit or mark of a
+// number, no letter after the word.
+std::optional<std::u32string> one_minute_singular(std::u32string_view chars) {
+    constexpr std::u32string_view PLURAL = U"1 मिनिटे";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(PLURAL); at != std::u32string_view::npos; at = chars.find(PLURAL, at + 1)) {
+        const char32_t before = at > 0 ? chars[at - 1] : U' ';
+        const size_t end = at + PLURAL.size();
+        if (common::is_alphanumeric(before) || text::among(U".,:", before) ||
+            common::is_alphabetic(common::char_at(chars, end))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, end - 1 - copied));
+        copied = end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 // The months' names, from January.
@@ -1098,6 +1157,10 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             },
             {U"बरोबर", U"वजा", letter_words, false, UNITS, U"कूलॉम", U"वार्षिक", U"लाख", U"ते", U'०'}),
         {
+            [](std::u32string_view c) {
+                return common::debits_after_currency(c, {U"EUR", U"USD"});
+            },
+            common::euro_decimal_commas_as_points,
             [](std::u32string_view c) { return common::units_after_word(c, UNITS, U"प्रति"); },
             [](std::u32string_view c) { return common::units_after_vulgar_fraction(c, UNITS); },
             [](std::u32string_view c) { return common::plus_before_decimal_as(c, U"अधिक", U'\u0966'); },
@@ -1115,11 +1178,22 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             },
             common::thousands_written_out,
             [](std::u32string_view c) { return common::sign_between_measures(c, U"बाय"); },
+            common::spaced_alternating_volts_dropped,
             common::alternating_volts,
+            common::glued_mask_digits_parted,
+            common::masked_digits_apart,
             [](std::u32string_view c) { return common::clause_letters_apart(c, letter_words); },
             [](std::u32string_view c) {
                 return common::minutes_seconds_before_word(c, {U"मिनिटे", U"मिनिट", U"मिनिटं"}, U"मिनिटे", U"सेकंद",
                                                            U'\u0966');
+            },
+            [](std::u32string_view c) {
+                return common::minutes_seconds_before_word(c, {U"मिनिटांत"}, U"मिनिटे", U"सेकंदांत", U'\u0966');
+            },
+            one_minute_singular,
+            [](std::u32string_view c) {
+                return common::clock_minute_words_as(
+                    c, {U"मिनिटांनी"}, {U"पहाटे", U"सकाळी", U"दुपारी", U"संध्याकाळी", U"रात्री"}, U"वाजता", U'\u0966');
             },
             [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U" बटे "); },
             [](std::u32string_view c) {
@@ -1155,7 +1229,7 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) {
                 return common::pace_unit_as_per_km(
-                    c, {U" मिनिट/किमी", U" मिनिटे/किमी", U" मि./किमी", U" min/km", U"/किमी"}, U'\u0966');
+                    c, {U" मिनिट/किमी", U" मिनिटे/किमी", U" मि./किमी", U" min/km", U"/किमी", U" /km"}, U'\u0966');
             },
             [](std::u32string_view c) {
                 return common::sign_for_word_after_decimals(c, U"₹", {U"रुपये", U"रुपया", U"रु.", U"रू.", U"Rs.", U"Rs"},
@@ -1164,6 +1238,12 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::blank_after_glued_decimal(c, 0x0900, 0x097F, U'\u0966'); },
             [](std::u32string_view c) { return common::to_between_dates(c, U"ते", U'\u0966'); },
             oil_grade_unhyphened,
+            floor_of_floors_before_majla,
+            [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U", "); },
+            [](std::u32string_view c) {
+                return common::route_letters_named(c, {U"बस क्र.", U"बस क्रमांक", U"बस नं.", U"मार्ग क्र."},
+                                                   {U"आणि", U"व", U"किंवा"}, letter_words);
+            },
         });
 }
 

@@ -732,6 +732,11 @@ void push_cold_degrees(std::u32string_view chars, size_t pos, const Context & ou
 }
 
 // The readings that hang on the characters around their span, proposed at `pos`.
+// A part of a letter's number: digit by digit when led by 0 ("0153" ਸਿਫ਼ਰ ਇੱਕ ਪੰਜ ਤਿੰਨ), else a cardinal.
+std::string letter_number_part_words(const std::string & part) {
+    return part[0] == '0' ? graph_utils::digitwise(part).value_or("") : cardinal_words(std::stoull(part));
+}
+
 // A letter's number after its label, a number over a year ("ਪੱਤਰ ਨੰ. 12/2024"): ਬਾਰਾਂ ਬਟਾ ਦੋ
 // ਹਜ਼ਾਰ ਚੌਵੀ, below the month and year the date reader makes of it.
 void push_letter_number(std::u32string_view chars, size_t pos, const Context & out) {
@@ -740,16 +745,17 @@ void push_letter_number(std::u32string_view chars, size_t pos, const Context & o
     if (const std::optional<common::SlashNumbers> n = common::labelled_slash(chars, pos, LABELS, {})) {
         out.push(
             n->end,
-            [&] { return cardinal_words(std::stoull(n->first)) + " ਬਟਾ " + cardinal_words(std::stoull(n->second)); },
+            [&] { return cardinal_words(std::stoull(n->first)) + " ਬਟਾ " + letter_number_part_words(n->second); },
             LABEL_WEIGHT);
     }
 }
 
-// Eight digits or more after ਨੰਬਰ or PNR are an account's, an order's or a booking's, read digit
-// by digit ("ਖਾਤਾ ਨੰਬਰ 1234567890"); ਨੰ. is read so with its marker.
+// Eight digits or more after ਨੰਬਰ, PNR, ID or UTR are an account's, an order's, a booking's or a
+// payment's, read digit by digit ("ਖਾਤਾ ਨੰਬਰ 1234567890"); ਨੰ. is read so with its marker.
 void push_long_number(std::u32string_view chars, size_t pos, const Context & out) {
-    constexpr std::string_view WORDS[] = {"ਨੰਬਰ", "PNR", "PNR:"};
-    if (const auto n = common::long_digits_after_sign(chars, pos, {U"ਨੰਬਰ ", U"PNR ", U"PNR: "}, 0x0A66)) {
+    constexpr std::string_view WORDS[] = {"ਨੰਬਰ", "PNR", "PNR:", "ID", "ID:", "UTR", "UTR:"};
+    if (const auto n = common::long_digits_after_sign(
+            chars, pos, {U"ਨੰਬਰ ", U"PNR ", U"PNR: ", U"ID ", U"ID: ", U"UTR ", U"UTR: "}, 0x0A66)) {
         out.push(n->end, [&] {
             return std::string(WORDS[n->sign]) + " " +
                    graph_utils::digitwise(text::encode_utf8(chars.substr(n->first, n->end - n->first))).value_or("");
@@ -1066,6 +1072,20 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
     return std::string(first) + " " + std::string(second) + " ਦੇ ਬਰਾਬਰ ਨਹੀਂ ਹੈ";
 }
 
+// The feminine ordinal suffix of a floor in digits ("4ਥੀ", "5ਵੀਂ").
+std::u32string_view floor_ordinal_suffix(unsigned floor) {
+    return floor == 1 ? U"ਲੀ" : floor <= 3 ? U"ਜੀ" : floor == 4 ? U"ਥੀ" : U"ਵੀਂ";
+}
+
+// "4/9 ਮੰਜ਼ਿਲ 'ਤੇ" as "9 ਮੰਜ਼ਿਲਾਂ ਵਿੱਚੋਂ 4ਥੀ ਮੰਜ਼ਿਲ 'ਤੇ", which reads ਚੌਥੀ ਮੰਜ਼ਿਲ.
+std::optional<std::u32string> floor_of_floors_before_manzil(std::u32string_view chars) {
+    return common::floors_of_building_before_word(
+        chars, {U"ਮੰਜ਼ਿਲ", U"ਮੰ\u0A5Bਿਲ", U"ਮੰਜਿਲ"}, [](unsigned floor, unsigned floors, std::u32string_view) {
+            return text::decode_utf8(std::to_string(floors)) + U" ਮੰਜ਼ਿਲਾਂ ਵਿੱਚੋਂ " +
+                   text::decode_utf8(std::to_string(floor)) + std::u32string(floor_ordinal_suffix(floor)) + U" ";
+        });
+}
+
 }  // namespace
 
 // The months' names, from January.
@@ -1088,6 +1108,10 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             },
             {U"ਬਰਾਬਰ", U"ਘਟਾਓ", letter_words, false, UNITS, U"ਕੂਲੰਬ", U"ਸਾਲਾਨਾ", U"ਲੱਖ", U"ਤੋਂ", U'੦'}),
         {
+            [](std::u32string_view c) {
+                return common::debits_after_currency(c, {U"EUR", U"USD"});
+            },
+            common::euro_decimal_commas_as_points,
             [](std::u32string_view c) { return common::units_after_word(c, UNITS, U"ਪ੍ਰਤੀ"); },
             [](std::u32string_view c) { return common::units_after_vulgar_fraction(c, UNITS); },
             [](std::u32string_view c) { return common::plus_before_decimal_as(c, U"ਪਲੱਸ", U'\u0A66'); },
@@ -1102,8 +1126,15 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::match_minutes_as(c, U"ਵੇਂ ਮਿੰਟ", {U"ਵਿੱਚ"}, U'\u0A66'); },
             common::thousands_written_out,
             [](std::u32string_view c) { return common::sign_between_measures(c, U"ਬਾਈ"); },
+            common::spaced_alternating_volts_dropped,
             common::alternating_volts,
+            common::glued_mask_digits_parted,
+            common::masked_digits_apart,
             [](std::u32string_view c) { return common::clause_letters_apart(c, letter_words); },
+            [](std::u32string_view c) {
+                return common::clock_minute_words_as(c, {U"ਮਿੰਟ"}, {U"ਸਵੇਰੇ", U"ਦੁਪਹਿਰ", U"ਸ਼ਾਮ", U"ਸ਼ਾਮੀਂ", U"ਰਾਤ", U"ਤੜਕੇ"},
+                                                     U"ਵਜੇ", U'\u0A66');
+            },
             [](std::u32string_view c) {
                 return common::minutes_seconds_before_word(c, {U"ਮਿੰਟ"}, U"ਮਿੰਟ", U"ਸਕਿੰਟ", U'\u0A66');
             },
@@ -1136,7 +1167,8 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
                 return common::signs_beside_fractions(c, U"ਜੋੜ", U"ਬਰਾਬਰ", U"ਘਟਾਓ", U'\u0A66');
             },
             [](std::u32string_view c) {
-                return common::pace_unit_as_per_km(c, {U" ਮਿੰਟ/ਕਿਮੀ", U" ਮਿੰਟ/ਕਿ.ਮੀ.", U" min/km", U"/ਕਿਮੀ"}, U'\u0A66');
+                return common::pace_unit_as_per_km(c, {U" ਮਿੰਟ/ਕਿਮੀ", U" ਮਿੰਟ/ਕਿ.ਮੀ.", U" min/km", U"/ਕਿਮੀ", U" /km"},
+                                                   U'\u0A66');
             },
             [](std::u32string_view c) {
                 return common::sign_for_word_after_decimals(c, U"₹", {U"ਰੁਪਏ", U"ਰੁਪਇਆ", U"ਰੁ.", U"Rs.", U"Rs"},
@@ -1146,6 +1178,11 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::to_between_dates(c, U"ਤੋਂ", U'\u0A66'); },
             [](std::u32string_view c) {
                 return common::until_after_clock_range(c, U"", U"ਤੱਕ", {U"ਤਕ", U"ਵਜੇ", U"ਦੇ ਵਿਚਕਾਰ"}, U'\u0A66');
+            },
+            floor_of_floors_before_manzil,
+            [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U", "); },
+            [](std::u32string_view c) {
+                return common::route_letters_named(c, {U"ਬੱਸ ਨੰ.", U"ਬੱਸ ਨੰਬਰ", U"ਰੂਟ"}, {U"ਅਤੇ", U"ਤੇ", U"ਜਾਂ"}, letter_words);
             },
         });
 }

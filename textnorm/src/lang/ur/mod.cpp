@@ -281,6 +281,12 @@ void push_dotted_clock(std::u32string_view chars, size_t pos, std::vector<lattic
     out.push_back({std::move(tag), pos + best->end, CONTEXT_WEIGHT, CONTEXT_ID});
 }
 
+// A part of a letter's number: digit by digit when led by 0 ("0153" صفر ایک پانچ تین), else a cardinal.
+std::string letter_number_part_words(const std::string & part) {
+    return part[0] == '0' ? taggers::cardinal::digitwise(text::decode_utf8(part)).value_or("")
+                          : cardinal_words(std::stoull(part));
+}
+
 // A letter's number after its label, a number over a year ("مراسلہ نمبر 12/2024"): بارہ بٹا دو
 // ہزار چوبیس, below the month and year the date reader makes of it.
 void push_letter_number(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
@@ -289,7 +295,7 @@ void push_letter_number(std::u32string_view chars, size_t pos, std::vector<latti
     if (const std::optional<common::SlashNumbers> n = common::labelled_slash(chars, pos, LABELS, {})) {
         push_words(
             out, n->end,
-            [&] { return cardinal_words(std::stoull(n->first)) + " بٹا " + cardinal_words(std::stoull(n->second)); },
+            [&] { return cardinal_words(std::stoull(n->first)) + " بٹا " + letter_number_part_words(n->second); },
             LABEL_WEIGHT);
     }
     // From the label on too, where a card's number would take it with four digits ("نمبر 1234/2023").
@@ -303,7 +309,7 @@ void push_letter_number(std::u32string_view chars, size_t pos, std::vector<latti
                 out, n->end,
                 [&] {
                     return text::encode_utf8(label) + " " + cardinal_words(std::stoull(n->first)) + " بٹا " +
-                           cardinal_words(std::stoull(n->second));
+                           letter_number_part_words(n->second);
                 },
                 LABEL_WEIGHT);
         }
@@ -376,10 +382,12 @@ void push_amount_range(std::u32string_view chars, size_t pos, std::vector<lattic
     }
 }
 
-// Eight digits or more after PNR are a booking's, read digit by digit ("PNR 4521367890").
+// Eight digits or more after PNR, ID or UTR are a booking's or a payment's, read digit by digit
+// ("PNR 4521367890", "ID 123456789012").
 void push_long_number(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
-    constexpr std::string_view WORDS[] = {"PNR", "PNR:"};
-    if (const auto n = common::long_digits_after_sign(chars, pos, {U"PNR ", U"PNR: "}, 0x06F0)) {
+    constexpr std::string_view WORDS[] = {"PNR", "PNR:", "ID", "ID:", "UTR", "UTR:"};
+    if (const auto n = common::long_digits_after_sign(
+            chars, pos, {U"PNR ", U"PNR: ", U"ID ", U"ID: ", U"UTR ", U"UTR: "}, 0x06F0)) {
         push_words(out, n->end, [&] {
             return std::string(WORDS[n->sign]) + " " +
                    taggers::cardinal::digitwise(chars.substr(n->first, n->end - n->first)).value_or("");
@@ -706,6 +714,64 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
     return std::string(first) + " " + std::string(second) + " کے برابر نہیں ہے";
 }
 
+// The feminine ordinal of a floor: a word of its own up to the sixth, else the digits and ویں.
+std::u32string floor_ordinal(unsigned floor) {
+    constexpr std::u32string_view FIRST[] = {U"پہلی", U"دوسری", U"تیسری", U"چوتھی", U"", U"چھٹی"};
+    if (floor <= 6 && !FIRST[floor - 1].empty()) {
+        return std::u32string(FIRST[floor - 1]);
+    }
+    return text::decode_utf8(std::to_string(floor)) + U"ویں";
+}
+
+// "4/9 منزل پر" as "9 منزلوں میں سے چوتھی منزل پر"; not before منزلہ, a building's storeys.
+std::optional<std::u32string> floor_of_floors_before_manzil(std::u32string_view chars) {
+    constexpr std::u32string_view FLOOR = U"منزل";
+    return common::floors_of_building_before_word(
+        chars, {FLOOR},
+        [&](unsigned floor, unsigned floors, std::u32string_view word_on) -> std::optional<std::u32string> {
+            if (common::char_at(word_on, FLOOR.size()) == U'ہ') {
+                return std::nullopt;
+            }
+            return text::decode_utf8(std::to_string(floors)) + U" منزلوں میں سے " + floor_ordinal(floor) + U" ";
+        });
+}
+
+// "4ویں منزل" as "4تھی منزل", which reads چوتھی منزل: an irregular ordinal of one digit with ویں,
+// glued or a blank apart, after no letter or digit, before a blank and a feminine noun.
+std::optional<std::u32string> feminine_irregular_ordinals(std::u32string_view chars) {
+    constexpr std::u32string_view ENDING = U"ویں";
+    constexpr std::u32string_view FEMININE[] = {U"منزل", U"جماعت",  U"کلاس", U"صدی",  U"بار", U"پوزیشن",
+                                                U"قسط",  U"سالگرہ", U"برسی", U"قطار", U"گلی"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t ending = chars.find(ENDING); ending != std::u32string_view::npos;
+         ending = chars.find(ENDING, ending + 1)) {
+        const size_t digit = ending - (ending > 0 && chars[ending - 1] == ' ') - 1;
+        const size_t noun = ending + ENDING.size() + 1;
+        if (ending == 0 || digit >= ending || !text::among(U"12346", chars[digit]) ||
+            (digit > 0 && common::is_alphanumeric(chars[digit - 1])) || common::char_at(chars, noun - 1) != ' ' ||
+            std::none_of(std::begin(FEMININE), std::end(FEMININE), [&](std::u32string_view w) {
+                return common::starts_with(chars, noun, w) &&
+                       !common::is_alphanumeric(common::char_at(chars, noun + w.size()));
+            })) {
+            continue;
+        }
+        const std::u32string_view feminine = chars[digit] == '1'   ? U"لی"
+                                             : chars[digit] == '4' ? U"تھی"
+                                             : chars[digit] == '6' ? U"ٹی"
+                                                                   : U"ری";
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, digit + 1 - copied)).append(feminine);
+        copied = ending + ENDING.size();
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 // The months' names, from January.
@@ -725,7 +791,11 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
                 return before_noon ? (h < 4 ? "رات" : "صبح") : h < 4 ? "دوپہر" : h < 7 ? "شام" : "رات";
             },
             {U"برابر", U"منفی", letter_words, false, UNITS, U"کولمب", U"سالانہ", U"لاکھ", U"سے", U'۰'}),
-        {[](std::u32string_view c) { return common::units_after_word(c, UNITS, U"فی"); },
+        {[](std::u32string_view c) {
+             return common::debits_after_currency(c, {U"EUR", U"USD"});
+         },
+         common::euro_decimal_commas_as_points,
+         [](std::u32string_view c) { return common::units_after_word(c, UNITS, U"فی"); },
          [](std::u32string_view c) { return common::units_after_vulgar_fraction(c, UNITS); },
          [](std::u32string_view c) { return common::percentage_points_as(c, U"فیصد پوائنٹس", U'\u06F0'); },
          [](std::u32string_view c) { return common::number_sign_after_word_dropped(c, U"نمبر", {U"نمبر"}); },
@@ -738,8 +808,14 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::match_minutes_as(c, U"ویں منٹ", {U"میں"}, U'\u06F0'); },
          common::thousands_written_out,
          [](std::u32string_view c) { return common::sign_between_measures(c, U"بائی"); },
+         common::spaced_alternating_volts_dropped,
          common::alternating_volts,
+         common::glued_mask_digits_parted,
+         common::masked_digits_apart,
          [](std::u32string_view c) { return common::clause_letters_apart(c, letter_words); },
+         [](std::u32string_view c) {
+             return common::clock_minute_words_as(c, {U"منٹ"}, {U"صبح", U"دوپہر", U"شام", U"رات"}, U"بجے", U'\u06F0');
+         },
          [](std::u32string_view c) {
              return common::minutes_seconds_before_word(c, {U"منٹ"}, U"منٹ", U"سیکنڈ", U'\u06F0');
          },
@@ -767,6 +843,15 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::to_between_dates(c, U"سے", U'\u06F0'); },
          [](std::u32string_view c) {
              return common::until_after_clock_range(c, U"", U"تک", {U"بجے", U"کے درمیان"}, U'\u06F0');
+         },
+         [](std::u32string_view c) {
+             return common::pace_unit_as_per_km(c, {U" منٹ/کلومیٹر", U" min/km", U" /km"}, U'\u06F0');
+         },
+         floor_of_floors_before_manzil,
+         feminine_irregular_ordinals,
+         [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U"، "); },
+         [](std::u32string_view c) {
+             return common::route_letters_named(c, {U"بس نمبر", U"روٹ"}, {U"اور", U"یا"}, letter_words);
          }});
 }
 
