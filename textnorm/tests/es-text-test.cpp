@@ -402,6 +402,12 @@ TEST(SpanishText, Ordinals) {
         {"La Lotería 6/49 o la Primitiva 6/49, no 6/49.",
          "La Lotería seis de cuarenta y nueve o la Primitiva seis de cuarenta y nueve, no seis cuarentainueveavos."},
         {"Es el #1, bonus x2, y #viaje2024.", "Es el número uno, bonus por dos, y hashtag viaje dos mil veinticuatro."},
+        {"Pedido #123456 enviado; ref. #0153, color #336699.",
+         "Pedido número ciento veintitrés mil cuatrocientos cincuenta y seis enviado; referencia número cero uno cinco "
+         "tres, color #336699."},
+        {"1920 × 1080 @ 144 Hz, 1920x1080@60Hz; hola@ejemplo.com, a1@60Hz.de",
+         "mil novecientos veinte por mil ochenta a ciento cuarenta y cuatro hercios, mil novecientos veinte por mil "
+         "ochenta a sesenta hercios; h o l a arroba e j e m p l o punto com, a uno arroba seis cero H z punto d e"},
         {"Voy por el lvl 5.", "Voy por el nivel cinco."},
         // A capital after a number: a seat, a network; 4K is a resolution, 1080p its lines.
         {"Asiento 14C, la 5G y una tele 4K en 1080p",

@@ -553,6 +553,11 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
          "Sonate en do dièse mineur, opus vingt-sept, en si bémol majeur."},
         {"C'est le #1, bonus x2, et #voyage2024.",
          "C'est le numéro un, bonus fois deux, et hashtag voyage deux mille vingt-quatre."},
+        {"Commande #123456 expédiée, couleur #336699.",
+         "Commande numéro cent vingt-trois mille quatre cent cinquante-six expédiée, couleur #336699."},
+        {"1920 × 1080 @ 144 Hz, 16 Go @ 3200 MHz @ 1,35 V",
+         "mille neuf cent vingt par mille quatre-vingts à cent quarante-quatre hertz, seize gigaoctets à trois mille "
+         "deux cents mégahertz @ un virgule trente-cinq volt"},
         {"Le № 7 et le №12", "Le numéro sept et le numéro douze"},
         {"Je suis lvl 5.", "Je suis niveau cinq."},
         {"Ouvert du lun. au ven., fermé sam. et dim.", "Ouvert du lundi au vendredi, fermé samedi et dimanche."},

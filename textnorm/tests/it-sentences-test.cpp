@@ -547,6 +547,11 @@ TEST(ItalianSentences, Measures) {
         {"In 1080p o 720p", "In mille ottanta p o settecento venti p"},
         {"È il #1, bonus x2, e #viaggio2024.",
          "È il numero uno, bonus per due, e hashtag viaggio duemila ventiquattro."},
+        {"Ordine #123456 spedito, colore #336699.",
+         "Ordine numero cento ventitremila quattrocento cinquantasei spedito, colore #336699."},
+        {"1920 × 1080 @ 144 Hz, 1920x1080@60Hz",
+         "mille novecento venti per mille ottanta a cento quarantaquattro hertz, mille novecento venti per mille "
+         "ottanta a sessanta hertz"},
         {"Segui #TTS e #buon_anno", "Segui hashtag TTS e hashtag buon trattino basso anno"},
         {"Sono al lvl 5.", "Sono al livello cinque."},
         // A price for each night.

@@ -470,6 +470,10 @@ TEST(PortugueseText, MediaMusicAndGames) {
         {"A Loteria 6/60 ou EuroJackpot 5/50, não 6/49.",
          "A Loteria seis de sessenta ou EuroJackpot cinco de cinquenta, não seis quarenta e nove avos."},
         {"É o #1 e #viagem2024.", "É o número um e hashtag viagem dois mil e vinte e quatro."},
+        {"Pedido #123456 enviado, cor #336699.",
+         "Pedido número cento e vinte e três mil quatrocentos e cinquenta e seis enviado, cor #336699."},
+        {"1920 × 1080 @ 144 Hz e 4K @ 120 Hz",
+         "mil novecentos e vinte por mil e oitenta a cento e quarenta e quatro hertz e quatro K a cento e vinte hertz"},
         // A video's lines and a version after its v.
         {"Vídeo em 1080p ou 720p, app v2.3.1 ou a versão v10.0.4.",
          "Vídeo em mil e oitenta p ou setecentos e vinte p, app versão dois ponto três ponto um ou a versão dez ponto "

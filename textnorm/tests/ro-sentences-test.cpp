@@ -681,6 +681,9 @@ TEST(RoSentences, WordsAndAbbreviations) {
          "Papa Ioan al douăzeci și treilea, Napoleon întâi, Napoleon al treilea și Filip al doilea."},
         // A hashtag is read whole, as is a handle.
         {"Urmăriți #vacanta2024 și #1.", "Urmăriți hashtag vacanta două mii douăzeci și patru și numărul unu."},
+        {"1920 × 1080 @ 144 Hz, 16 GB @ 3200 MHz",
+         "o mie nouă sute douăzeci de ori o mie optzeci la o sută patruzeci și patru de hertz, șaisprezece gigabyți la "
+         "trei mii două sute de megahertz"},
         {"Scrie-i lui @ana_maria despre #TTS.", "Scrie-i lui arond ana linie jos maria despre hashtag TTS."},
         // Millions written short; a code or a unit keeps its reading.
         {"Are 1,2M de vizualizări, 2M, 1M și 20M; ABC2M, 2MB.",

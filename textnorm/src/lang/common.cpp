@@ -13004,4 +13004,81 @@ std::optional<std::u32string> units_after_per_named(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> order_number_signs_as(std::u32string_view chars, std::u32string_view number_word,
+                                                    std::initializer_list<std::u32string_view> colours) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find('#'); pos != std::u32string_view::npos; pos = chars.find('#', pos + 1)) {
+        const size_t end = digit_run_end(chars, pos + 1);
+        if (end < pos + 5 || (pos > 0 && is_alphanumeric(chars[pos - 1])) || is_alphanumeric(char_at(chars, end)) ||
+            (end == pos + 7 && word_in_clause_before(chars, pos, colours))) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, number_word);
+        out->append(U" ");
+        copied = pos + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Whether a number, perhaps glued to or a blank before up to four letters of its unit, ends at
+// `end` ("1080", "1080p", "3200 MHz").
+bool number_ends_at(std::u32string_view chars, size_t end) {
+    size_t p = end;
+    while (p > 0 && end - p < 4 && is_ascii_letter(chars[p - 1])) {
+        --p;
+    }
+    if (p < end && p > 1 && chars[p - 1] == ' ') {
+        --p;
+    }
+    return p > 0 && is_ascii_digit(chars[p - 1]);
+}
+
+// The end of a rate at `pos`: a number, a point or a comma inside it, perhaps a blank, and a
+// unit of frequency or of frames whole; or `pos`.
+size_t rate_end(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view UNITS[] = {U"Hz", U"kHz", U"MHz", U"GHz", U"fps", U"FPS"};
+    size_t e = digit_run_end(chars, pos);
+    if (e == pos) {
+        return pos;
+    }
+    if ((char_at(chars, e) == '.' || char_at(chars, e) == ',') && is_ascii_digit(char_at(chars, e + 1))) {
+        e = digit_run_end(chars, e + 1);
+    }
+    if (char_at(chars, e) == ' ') {
+        ++e;
+    }
+    for (const std::u32string_view unit : UNITS) {
+        const size_t end = e + unit.size();
+        // (An address goes on past a point or a dash: "a1@60Hz.de".)
+        const bool address_goes_on =
+            text::among(U".-_", char_at(chars, end)) && is_alphanumeric(char_at(chars, end + 1));
+        if (starts_with(chars, e, unit) && !is_alphanumeric(char_at(chars, end)) && !address_goes_on) {
+            return end;
+        }
+    }
+    return pos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> rate_at_signs_as(std::u32string_view chars, std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find('@'); pos != std::u32string_view::npos; pos = chars.find('@', pos + 1)) {
+        const bool spaced = pos > 0 && chars[pos - 1] == ' ' && char_at(chars, pos + 1) == ' ';
+        const size_t before = spaced ? pos - 1 : pos;
+        const size_t after = spaced ? pos + 2 : pos + 1;
+        if (!number_ends_at(chars, before) || rate_end(chars, after) == after) {
+            continue;
+        }
+        insert_at(out, chars, copied, before, U" ");
+        out->append(word).append(U" ");
+        copied = after;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4316,4 +4316,20 @@ std::optional<std::u32string> plus_before_decimals_as(std::u32string_view chars,
 std::optional<std::u32string> units_after_per_named(std::u32string_view chars,
                                                     std::optional<std::string> (*name)(std::string_view symbol));
 
+// Readers of a web shop's order, a spec sheet's rate and a tracker's splits in the Romance
+// grammars.
+//
+// The text with each "#" before four ASCII digits or more written as `number_word` and a blank
+// ("Pedido #123456" as "Pedido n.º 123456"), so the number reads as after the grammar's own
+// number sign: "#" after no letter or digit, no letter or digit after the digits, and no six
+// digits after one of `colours` in the clause (a colour's "#336699").
+std::optional<std::u32string> order_number_signs_as(std::u32string_view chars, std::u32string_view number_word,
+                                                    std::initializer_list<std::u32string_view> colours);
+
+// The text with each "@" between a number, perhaps with its unit's letters, and a rate ("1920 ×
+// 1080 @ 144 Hz", "3200 MHz @ 1,35 V" stays) written as `word`: a blank on each side of the "@"
+// or on neither, then a number (a point or a comma inside) and perhaps a blank before Hz, kHz,
+// MHz, GHz, fps or FPS whole. Nothing when it holds none.
+std::optional<std::u32string> rate_at_signs_as(std::u32string_view chars, std::u32string_view word);
+
 }  // namespace talvex_textnorm::lang::common

@@ -385,7 +385,11 @@ class It : public pipeline::Grammar {
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {common::alternating_volts,
+            {[](std::u32string_view c) {
+                 return common::order_number_signs_as(c, U"n.", {U"colore", U"color"});
+             },
+             [](std::u32string_view c) { return common::rate_at_signs_as(c, U"a"); },
+             common::alternating_volts,
              [](std::u32string_view c) {
                  return common::platform_letters_apart(c, {U"binario", U"Binario"});
              },

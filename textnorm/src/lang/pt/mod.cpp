@@ -405,7 +405,11 @@ std::optional<std::u32string> law_letters(std::u32string_view chars) {
 std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
-        {common::alternating_volts,
+        {[](std::u32string_view c) {
+             return common::order_number_signs_as(c, U"n.º", {U"cor", U"color"});
+         },
+         [](std::u32string_view c) { return common::rate_at_signs_as(c, U"a"); },
+         common::alternating_volts,
          [](std::u32string_view c) {
              return common::platform_letters_apart(
                  c, {U"linha", U"Linha", U"plataforma", U"Plataforma", U"cais", U"Cais"});

@@ -1576,7 +1576,8 @@ std::optional<std::u32string> units_after_per(std::u32string_view chars) {
 std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
-        {common::alternating_volts,
+        {[](std::u32string_view c) { return common::rate_at_signs_as(c, U"la"); },
+         common::alternating_volts,
          [](std::u32string_view c) { return common::day_month_point_rejoined(c, U'0'); },
          [](std::u32string_view c) { return common::date_ranges_joined(c, U"până la", {U"până la"}); },
          [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" din ", true); },
