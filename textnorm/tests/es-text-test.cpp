@@ -600,6 +600,9 @@ TEST(SpanishText, Times) {
         {"Corrí 10 km en 52:14, a 5:30 min/km; luego a 4:01/km.",
          "Corrí diez kilómetros en cincuenta y dos minutos y catorce segundos, a cinco minutos y treinta segundos por "
          "kilómetro; luego a cuatro minutos y un segundo por kilómetro."},
+        {"Ritmo 5:32 /km; parciales 1:45.3 y 0:58.25, v1:45.3.",
+         "Ritmo cinco minutos y treinta y dos segundos por kilómetro; parciales un minuto cuarenta y cinco segundos y "
+         "tres décimas y cincuenta y ocho segundos y veinticinco centésimas, v1:45.3."},
         // The x of a receipt after a quantity with its unit.
         {"3 kg x 2,49 €/kg", "tres kilogramos por dos euros cuarenta y nueve céntimos por kilogramo"},
         // "ud." after a number counts units; alone it is usted.

@@ -356,6 +356,9 @@ TEST(FrenchSentences, Times) {
         // A pace per kilometre.
         {"Allure 5:30 min/km, puis 4:01/km.",
          "Allure cinq minutes trente secondes au kilomètre, puis quatre minutes une seconde au kilomètre."},
+        {"Allure 5:32 /km, temps 1:45.3 et 0:58.25, v1:45.3.",
+         "Allure cinq minutes trente-deux secondes au kilomètre, temps une minute quarante-cinq secondes et trois "
+         "dixièmes et cinquante-huit secondes et vingt-cinq centièmes, v1:45.3."},
         // The x of a receipt after a quantity with its unit.
         {"3 kg x 2,49 €/kg", "trois kilogrammes fois deux euros quarante-neuf le kilo"},
         // An offset from universal time and its sign.

@@ -228,6 +228,9 @@ TEST(ItalianSentences, Times) {
         // A pace per kilometre.
         {"Passo 5:30 min/km, poi 4:01/km.",
          "Passo cinque minuti e trenta secondi al chilometro, poi quattro minuti e un secondo al chilometro."},
+        {"Passo 5:32 /km, parziali 1:45.3 e 0:58.25.",
+         "Passo cinque minuti e trentadue secondi al chilometro, parziali un minuto, quarantacinque secondi e tre "
+         "decimi e cinquantotto secondi e venticinque centesimi."},
         // The x of a receipt after a quantity with its unit.
         {"3 kg x 2,49 €/kg", "tre chilogrammi per due euro quarantanove centesimi per chilogrammo"},
         {"Se x ≠ 0 e a ≠ b", "Se x diverso da zero e a diverso da b"},

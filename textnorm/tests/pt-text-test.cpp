@@ -399,6 +399,9 @@ TEST(PortugueseText, Times) {
         // A pace per kilometre.
         {"Ritmo 5:30 min/km, depois 4:00/km.",
          "Ritmo cinco minutos e trinta segundos por quilômetro, depois quatro minutos por quilômetro."},
+        {"Ritmo 5:32 /km, parciais 1:45.3 e 0:58.25.",
+         "Ritmo cinco minutos e trinta e dois segundos por quilômetro, parciais um minuto quarenta e cinco segundos e "
+         "três décimos e cinquenta e oito segundos e vinte e cinco centésimos."},
         // The x of a receipt after a quantity with its unit.
         {"3 kg x 2,49 €/kg", "três quilos vezes dois euros e quarenta e nove centavos por quilo"},
         // The end of a day, alone.

@@ -359,6 +359,9 @@ TEST(RoSentences, MoneyAndMeasures) {
         // A pace per kilometre.
         {"Ritm 5:30 min/km, apoi 4:01/km.",
          "Ritm cinci minute și treizeci de secunde pe kilometru, apoi patru minute și o secundă pe kilometru."},
+        {"Ritm 5:32 /km, timpi 1:45.3 și 0:58.25.",
+         "Ritm cinci minute și treizeci și două de secunde pe kilometru, timpi un minut patruzeci și cinci de secunde "
+         "și trei zecimi și cincizeci și opt de secunde și douăzeci și cinci de sutimi."},
         // The x of a receipt after a quantity with its unit.
         {"2 buc. x 1,99 lei, 3 kg x 2,49 lei/kg",
          "două bucăți ori un leu și nouăzeci și nouă de bani, trei kilograme ori doi lei și patruzeci și nouă de bani "

@@ -13081,4 +13081,44 @@ std::optional<std::u32string> rate_at_signs_as(std::u32string_view chars, std::u
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> pace_slashes_glued(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U" /km"); pos != std::u32string_view::npos; pos = chars.find(U" /km", pos + 1)) {
+        if (pos < 4 || !is_ascii_digit(chars[pos - 1]) || !is_ascii_digit(chars[pos - 2]) || chars[pos - 3] != ':' ||
+            !is_ascii_digit(chars[pos - 4]) || is_alphanumeric(char_at(chars, pos + 4))) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, U"");
+        copied = pos + 1;
+        // (A mark glued to the unit stands apart, as in the glued pace the text is given.)
+        if (text::among(U".,;:!?", char_at(chars, pos + 4))) {
+            insert_at(out, chars, copied, pos + 4, U" ");
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> split_points_as(std::u32string_view chars, char32_t mark) {
+    const auto number_mark = [](char32_t c) { return is_alphanumeric(c) || text::among(U".,:", c); };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(':'); colon != std::u32string_view::npos; colon = chars.find(':', colon + 1)) {
+        const size_t minutes = colon - std::min<size_t>(colon, 2);
+        const size_t start = is_ascii_digit(chars[minutes]) ? minutes : minutes + 1;
+        const size_t point = colon + 3;
+        const size_t end = digit_run_end(chars, point + 1);
+        const char32_t after = char_at(chars, end);
+        if (start >= colon || !std::all_of(chars.begin() + start, chars.begin() + colon, is_ascii_digit) ||
+            (start > 0 && number_mark(chars[start - 1])) || digit_run_end(chars, colon + 1) != point ||
+            chars[colon + 1] > '5' || char_at(chars, point) != '.' || end == point + 1 || end > point + 3 ||
+            is_alphanumeric(after) || (text::among(U".,:", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, point, std::u32string(1, mark));
+        copied = point + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

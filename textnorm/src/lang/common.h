@@ -4332,4 +4332,16 @@ std::optional<std::u32string> order_number_signs_as(std::u32string_view chars, s
 // MHz, GHz, fps or FPS whole. Nothing when it holds none.
 std::optional<std::u32string> rate_at_signs_as(std::u32string_view chars, std::u32string_view word);
 
+// The text with the blank dropped between a pace's minutes and seconds and its "/km" ("5:32 /km"
+// as "5:32/km", which pace_per_km reads): a digit, a colon and two digits before the blank, no
+// letter or digit after "km", a mark after it set apart. Nothing when it holds none.
+std::optional<std::u32string> pace_slashes_glued(std::u32string_view chars);
+
+// The text with the point of a split's fraction of a second written as `mark` ("1:45.3" as
+// "1:45,3", a minute, seconds and tenths): one or two digits of minutes after no letter, digit
+// or mark of a number, a colon, two digits of seconds below 60, the point and one or two digits,
+// no letter or digit after them, nor a point, a colon or a comma before a digit. Nothing when it
+// holds none.
+std::optional<std::u32string> split_points_as(std::u32string_view chars, char32_t mark);
+
 }  // namespace talvex_textnorm::lang::common

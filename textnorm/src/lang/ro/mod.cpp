@@ -1578,6 +1578,8 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::rate_at_signs_as(c, U"la"); },
          common::alternating_volts,
+         common::pace_slashes_glued,
+         [](std::u32string_view c) { return common::split_points_as(c, U','); },
          [](std::u32string_view c) { return common::day_month_point_rejoined(c, U'0'); },
          [](std::u32string_view c) { return common::date_ranges_joined(c, U"până la", {U"până la"}); },
          [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" din ", true); },
