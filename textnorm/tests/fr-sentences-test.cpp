@@ -739,6 +739,9 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"Il a payé 5 USD, 1 EUR, 2 000 000 EUR, 21 GBP, 1,08 EUR, 12,50 USD et 1,50 £ ; l'EUR, 1,08 EURO.",
          "Il a payé cinq dollars américains, un euro, deux millions d'euros, vingt et une livres sterling, un euro "
          "huit, douze dollars cinquante et une livre cinquante; l'EUR, un virgule zéro huit EURO."},
+        {"Solde : EUR 1 234,56 ; payé USD 99.90, colis SEUR 12.",
+         "Solde: mille deux cent trente-quatre euros cinquante-six; payé quatre-vingt-dix-neuf dollars "
+         "quatre-vingt-dix, colis SEUR douze."},
         {"1 £, 21 £ et 31,50 £, mais 1 livre et 11 £.",
          "une livre, vingt et une livres et trente et une livres cinquante, mais un livre et onze livres."},
         // Yens and rupees, the sign before or after the amount; a rupee is feminine.

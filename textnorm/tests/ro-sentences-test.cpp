@@ -36,7 +36,7 @@ TEST(RoSentences, NumbersAndOrdinals) {
         {"Actualizați la v2.4.1 sau la versiunea v2.3.",
          "Actualizați la versiunea doi punct patru punct unu sau la "
          "versiunea doi punct trei."},
-        {"Prețul este RON 2.50 pe bucată.", "Prețul este RON doi virgulă cincizeci pe bucată."},
+        {"Prețul este RON 2.50 pe bucată.", "Prețul este doi lei și cincizeci de bani pe bucată."},
         {"Protocolul TLS 1.3 e în Sala 2.14; BNR 1.500 lei.",
          "Protocolul TLS unu punct trei e în Sala doi punct paisprezece; BNR o mie cinci sute de lei."},
         {"Pandemia de COVID-19 a trecut.", "Pandemia de COVID nouăsprezece a trecut."},
@@ -957,6 +957,9 @@ TEST(RoSentences, PrintedSentences) {
         {"Temperatura maximă: 35°C.", "Temperatura maximă: treizeci și cinci de grade celsius."},
         {"Clasa a XII-a are 28 de elevi.", "Clasa a douăsprezecea are douăzeci și opt de elevi."},
         {"Cursul euro: 1 EUR = 4,97 lei.", "Cursul euro: un euro egal cu patru lei și nouăzeci și șapte de bani."},
+        {"Sold: EUR 1.234,56; plătit USD 99.90, colet SEUR 12.",
+         "Sold: o mie două sute treizeci și patru de euro și cincizeci și șase de cenți; plătit nouăzeci și nouă de "
+         "dolari și nouăzeci de cenți, colet SEUR doisprezece."},
         // A school notice, a menu, a bank letter, a timetable, a label, an address and a match.
         {"Ședința cu părinții va avea loc pe 14 martie 2027, la ora 18:30, în sala 12.",
          "Ședința cu părinții va avea loc pe paisprezece martie două mii douăzeci și șapte, la "

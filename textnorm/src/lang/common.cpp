@@ -13121,4 +13121,54 @@ std::optional<std::u32string> split_points_as(std::u32string_view chars, char32_
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// The end of an amount at `pos`, digits in groups of three after a blank or a point and perhaps
+// a comma or a point and one or two digits, and where its decimal mark stands; or `pos`.
+std::pair<size_t, size_t> grouped_amount_end(std::u32string_view chars, size_t pos) {
+    size_t e = digit_run_end(chars, pos);
+    if (e == pos) {
+        return {pos, std::u32string_view::npos};
+    }
+    const bool grouped = e <= pos + 3;
+    while (grouped && text::among(U" .", char_at(chars, e)) && digit_run_end(chars, e + 1) == e + 4) {
+        e += 4;
+    }
+    const size_t fraction_end = digit_run_end(chars, e + 1);
+    if (text::among(U",.", char_at(chars, e)) && fraction_end > e + 1 && fraction_end <= e + 3) {
+        return {fraction_end, e};
+    }
+    return {e, std::u32string_view::npos};
+}
+
+}  // namespace
+
+std::optional<std::u32string> currency_codes_after_amounts(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> codes,
+                                                           char32_t mark) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos + 4 < chars.size(); ++pos) {
+        if (!is_ascii_letter(chars[pos]) || (pos > 0 && is_alphanumeric(chars[pos - 1])) || chars[pos + 3] != ' ' ||
+            std::find(codes.begin(), codes.end(), chars.substr(pos, 3)) == codes.end()) {
+            continue;
+        }
+        const auto [end, decimal] = grouped_amount_end(chars, pos + 4);
+        const char32_t after = char_at(chars, end);
+        if (end == pos + 4 || !(after == 0 || after == ' ' || text::among(U".,;:!?)", after)) ||
+            (text::among(U",.", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        std::u32string amount(chars.substr(pos + 4, end - pos - 4));
+        if (decimal != std::u32string_view::npos) {
+            amount[decimal - pos - 4] = chars[decimal] == '.' ? mark : chars[decimal];
+        }
+        insert_at(out, chars, copied, pos, amount);
+        out->append(U" ").append(chars.substr(pos, 3));
+        copied = end;
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

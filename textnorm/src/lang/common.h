@@ -4344,4 +4344,13 @@ std::optional<std::u32string> pace_slashes_glued(std::u32string_view chars);
 // holds none.
 std::optional<std::u32string> split_points_as(std::u32string_view chars, char32_t mark);
 
+// The text with each currency's code before its amount written after it ("EUR 1 234,56" as
+// "1 234,56 EUR", "USD 99.90" as "99,90 USD" with `mark`), where a grammar reads the code after
+// an amount: one of `codes` whole, a blank, then ASCII digits, groups of three after a blank or a
+// point, perhaps a comma or a point and one or two digits (the point then written as `mark`),
+// then a blank, a mark that ends a clause or the text's end. Nothing when it holds none.
+std::optional<std::u32string> currency_codes_after_amounts(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> codes,
+                                                           char32_t mark);
+
 }  // namespace talvex_textnorm::lang::common

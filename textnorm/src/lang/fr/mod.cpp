@@ -246,6 +246,9 @@ public:
              [](std::u32string_view c) { return common::rate_at_signs_as(c, U"à"); },
              common::alternating_volts,
              common::pace_slashes_glued,
+             [](std::u32string_view c) {
+                 return common::currency_codes_after_amounts(c, {U"EUR", U"USD", U"GBP", U"CHF"}, U',');
+             },
              [](std::u32string_view c) { return common::split_points_as(c, U','); },
              [](std::u32string_view c) {
                  return common::platform_letters_apart(c, {U"voie", U"Voie", U"quai", U"Quai"});

@@ -1579,6 +1579,9 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
         {[](std::u32string_view c) { return common::rate_at_signs_as(c, U"la"); },
          common::alternating_volts,
          common::pace_slashes_glued,
+         [](std::u32string_view c) {
+             return common::currency_codes_after_amounts(c, {U"EUR", U"USD", U"GBP", U"CHF", U"RON", U"JPY"}, U',');
+         },
          [](std::u32string_view c) { return common::split_points_as(c, U','); },
          [](std::u32string_view c) { return common::day_month_point_rejoined(c, U'0'); },
          [](std::u32string_view c) { return common::date_ranges_joined(c, U"până la", {U"până la"}); },
