@@ -1322,6 +1322,8 @@ TEST(SpanishText, PrintedSentences) {
          "cinco partes por millón de cloro."},
         {"La Tierra está a 150 millones de km del Sol.",
          "La Tierra está a ciento cincuenta millones de kilómetros del Sol."},
+        {"Un bote de 90 millones de € y 1 millón de $.",
+         "Un bote de noventa millones de euros y un millón de dólares."},
         {"Glucosa basal 95 mg/dL (70-110).",
          "Glucosa basal noventa y cinco miligramos por decilitro (setenta a ciento diez)."},
     };

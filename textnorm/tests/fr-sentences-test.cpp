@@ -1209,6 +1209,8 @@ TEST(FrenchSentences, PrintedSentences) {
          "Vidange huile cinq double v trente, décollage à treize heures UTC."},
         {"La Terre est à 150 millions de km du Soleil.",
          "La Terre est à cent cinquante millions de kilomètres du Soleil."},
+        {"Un jackpot de 90 millions d'€ et 3 milliards de $.",
+         "Un jackpot de quatre-vingt-dix millions d'euros et trois milliards de dollars."},
         {"Glycémie à jeun : 0,95 g/l (N : 0,70-1,10).",
          "Glycémie à jeun: zéro virgule quatre-vingt-quinze gramme par litre (N: zéro virgule soixante-dix à un "
          "virgule dix)."},

@@ -1204,6 +1204,8 @@ TEST(ItalianSentences, PrintedSentences) {
          "duemila ventitré."},
         {"La Terra dista 150 milioni di km dal Sole.",
          "La Terra dista cento cinquanta milioni di chilometri dal Sole."},
+        {"Un jackpot di 90 milioni di € e 1 milione di £.",
+         "Un jackpot di novanta milioni di euro e un milione di sterline."},
         {"Glicemia 95 mg/dL, emoglobina 13,5 g/dL.",
          "Glicemia novantacinque milligrammi per decilitro, emoglobina tredici virgola cinque grammi per decilitro."},
     };

@@ -1161,6 +1161,8 @@ TEST(PortugueseText, PrintedSentences) {
          "trinta."},
         {"A Terra está a 150 milhões de km do Sol e a sonda a 3 mil km.",
          "A Terra está a cento e cinquenta milhões de quilômetros do Sol e a sonda a três mil quilômetros."},
+        {"Um jackpot de 90 milhões de € e 1 milhão de $.",
+         "Um jackpot de noventa milhões de euros e um milhão de dólares."},
         {"Nasceu c. 1524 em Lisboa; espere 2 min. e depois mexa.",
          "Nasceu cerca de mil quinhentos e vinte e quatro em Lisboa; espere dois minutos e depois mexa."},
         {"Glicose: 5,4 mmol/l (valores de referência 3,9-6,1).",

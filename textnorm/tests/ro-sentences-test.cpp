@@ -998,6 +998,8 @@ TEST(RoSentences, PrintedSentences) {
          "Ulei cinci dublu v treizeci; zborul pleacă de la poarta douăzeci și trei A."},
         {"Pământul se află la 150 de milioane de km de Soare.",
          "Pământul se află la o sută cincizeci de milioane de kilometri de Soare."},
+        {"Un report de 90 de milioane de €, 1 milion de € și 1 milion de km.",
+         "Un report de nouăzeci de milioane de euro, un milion de euro și un milion de kilometri."},
         {"Glicemie: 5,4 mmol/l (interval de referință 3,9-6,1).",
          "Glicemie: cinci virgulă patru milimoli pe litru (interval de referință trei virgulă nouă la șase virgulă "
          "unu)."},

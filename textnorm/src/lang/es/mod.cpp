@@ -400,7 +400,10 @@ public:
                                                    {U"km", U"kilómetros"},
                                                    {U"kg", U"kilogramos"},
                                                    {U"t", U"toneladas"},
-                                                   {U"m³", U"metros cúbicos"}});
+                                                   {U"m³", U"metros cúbicos"},
+                                                   {U"€", U"euros"},
+                                                   {U"$", U"dólares"},
+                                                   {U"£", U"libras"}});
              }});
     }
     const common::Punctuation &   punctuation() const { return punct_.marks(); }

@@ -279,13 +279,17 @@ public:
              shutter_times,
              [](std::u32string_view c) {
                  return common::units_after_scale(c,
-                                                  {U"millions de ", U"million de ", U"milliards de ", U"milliard de "},
+                                                  {U"millions de ", U"million de ", U"milliards de ", U"milliard de ",
+                                                   U"millions d'", U"million d'", U"milliards d'", U"milliard d'"},
                                                   {{U"km²", U"kilomètres carrés"},
                                                    {U"km", U"kilomètres"},
                                                    {U"kg", U"kilogrammes"},
                                                    {U"t", U"tonnes"},
                                                    {U"ha", U"hectares"},
-                                                   {U"m³", U"mètres cubes"}});
+                                                   {U"m³", U"mètres cubes"},
+                                                   {U"€", U"euros"},
+                                                   {U"$", U"dollars"},
+                                                   {U"£", U"livres"}});
              }});
     }
     std::optional<std::string>    verbalize(const tag::FieldList & fields) const override {

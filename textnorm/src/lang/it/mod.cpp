@@ -424,7 +424,10 @@ class It : public pipeline::Grammar {
                                                    {U"km", U"chilometri"},
                                                    {U"kg", U"chilogrammi"},
                                                    {U"t", U"tonnellate"},
-                                                   {U"m³", U"metri cubi"}});
+                                                   {U"m³", U"metri cubi"},
+                                                   {U"€", U"euro"},
+                                                   {U"$", U"dollari"},
+                                                   {U"£", U"sterline"}});
              }});
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override {

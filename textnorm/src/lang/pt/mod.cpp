@@ -455,7 +455,10 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
                   {U"kg", U"quilos"},
                   {U"t", U"toneladas"},
                   {U"ha", U"hectares"},
-                  {U"m³", U"metros cúbicos"}});
+                  {U"m³", U"metros cúbicos"},
+                  {U"€", U"euros"},
+                  {U"$", U"dólares"},
+                  {U"£", U"libras"}});
          }});
 }
 

@@ -1636,15 +1636,18 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
                                                 U"-", U"");
          },
          [](std::u32string_view c) {
-             return common::units_after_scale(
-                 c,
-                 {U"de milioane de ", U"milioane de ", U"de miliarde de ", U"miliarde de ", U"de mii de ", U"mii de "},
-                 {{U"km²", U"kilometri pătrați"},
-                  {U"km", U"kilometri"},
-                  {U"kg", U"kilograme"},
-                  {U"t", U"tone"},
-                  {U"ha", U"hectare"},
-                  {U"m³", U"metri cubi"}});
+             return common::units_after_scale(c,
+                                              {U"de milioane de ", U"milioane de ", U"de miliarde de ", U"miliarde de ",
+                                               U"de mii de ", U"mii de ", U"milion de ", U"miliard de "},
+                                              {{U"km²", U"kilometri pătrați"},
+                                               {U"km", U"kilometri"},
+                                               {U"kg", U"kilograme"},
+                                               {U"t", U"tone"},
+                                               {U"ha", U"hectare"},
+                                               {U"m³", U"metri cubi"},
+                                               {U"€", U"euro"},
+                                               {U"$", U"dolari"},
+                                               {U"£", U"lire"}});
          }});
 }
 
