@@ -79,6 +79,8 @@ TEST(ItalianSentences, OneAndHalfBeforeANoun) {
         {"ore 1 e 30", "ore uno e trenta"},
         {"1 della classe", "uno della classe"},
         {"Il n. 1 delle vendite, il numero 1 del mondo", "Il numero uno delle vendite, il numero uno del mondo"},
+        {"L'ordine n° 123456, la fattura N° 12 e il nº 1.",
+         "L'ordine numero cento ventitremila quattrocento cinquantasei, la fattura numero dodici e il numero uno."},
         // The noun stands between a whole number and its half.
         {"1 ½ tazza, 2 ½ ore e 3 ½ bicchieri", "una tazza e mezza, due ore e mezza e tre bicchieri e mezzo"},
         // The half glued to its number.
@@ -557,6 +559,8 @@ TEST(ItalianSentences, Measures) {
          "ottanta a sessanta hertz"},
         {"Segui #TTS e #buon_anno", "Segui hashtag TTS e hashtag buon trattino basso anno"},
         {"Sono al lvl 5.", "Sono al livello cinque."},
+        {"Tira 2d6 e 1d20+3, non 2d7; consegna in 3d.",
+         "Tira due di sei e uno di venti più tre, non due giorni sette; consegna in tre giorni."},
         // A price for each night.
         {"3 notti a 120 €/notte", "tre notti a cento venti euro per notte"},
         // A word after the slash that is a unit too.

@@ -490,6 +490,7 @@ TEST(PortugueseText, MediaMusicAndGames) {
          "Uma pistola ponto quarenta e um revólver calibre ponto trinta e "
          "oito."},
         {"Estou no lvl 5.", "Estou no nível cinco."},
+        {"Lança 2d6 e 1d20+3, não 2d7.", "Lança dois dê seis e um dê vinte mais três, não 2d7."},
         // A price for each night or month.
         {"3 noites a 120 €/noite, 50 €/mês.", "três noites a cento e vinte euros por noite, cinquenta euros por mês."},
         {"O gás a 1,10 €/m³, a água a 2 €/m³.",

@@ -13171,4 +13171,26 @@ std::optional<std::u32string> currency_codes_after_amounts(std::u32string_view c
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> dice_rolls_as(std::u32string_view chars, std::u32string_view letter) {
+    static constexpr std::u32string_view FACES[] = {U"4", U"6", U"8", U"10", U"12", U"20", U"100"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t d = chars.find('d'); d != std::u32string_view::npos; d = chars.find('d', d + 1)) {
+        const size_t count = d - std::min<size_t>(d, 2);
+        const size_t start = count < d && is_ascii_digit(chars[count]) ? count : count + 1;
+        const size_t end = digit_run_end(chars, d + 1);
+        const char32_t after = char_at(chars, end);
+        if (start >= d || !std::all_of(chars.begin() + start, chars.begin() + d, is_ascii_digit) ||
+            (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U".,", chars[start - 1]))) ||
+            std::find(std::begin(FACES), std::end(FACES), chars.substr(d + 1, end - d - 1)) == std::end(FACES) ||
+            is_alphanumeric(after) || (text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, d, U" ");
+        out->append(letter).append(U" ");
+        copied = d + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4353,4 +4353,10 @@ std::optional<std::u32string> currency_codes_after_amounts(std::u32string_view c
                                                            std::initializer_list<std::u32string_view> codes,
                                                            char32_t mark);
 
+// The text with each roll of dice written as a count, `letter` and the die's faces between blanks
+// ("2d6" as "2 de 6", "1d20+3"): one or two ASCII digits after no letter, digit or mark of a
+// number, a small "d", then 4, 6, 8, 10, 12, 20 or 100 and no letter, digit, point or comma
+// after them. Nothing when it holds none.
+std::optional<std::u32string> dice_rolls_as(std::u32string_view chars, std::u32string_view letter);
+
 }  // namespace talvex_textnorm::lang::common
