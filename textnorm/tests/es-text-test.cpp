@@ -410,6 +410,8 @@ TEST(SpanishText, Ordinals) {
          "ochenta a sesenta hercios; h o l a arroba e j e m p l o punto com, a uno arroba seis cero H z punto d e"},
         {"Voy por el lvl 5.", "Voy por el nivel cinco."},
         {"Tira 2d6 y 1d20+3; en 3d o 2d7 no.", "Tira dos de seis y uno de veinte más tres; en 3d o 2d7 no."},
+        {"Tiene 1,2k me gusta y 12,5K seguidores; una resistencia de 4,7k Ω.",
+         "Tiene mil doscientos me gusta y doce mil quinientos seguidores; una resistencia de 4,7k Ω."},
         // A capital after a number: a seat, a network; 4K is a resolution, 1080p its lines.
         {"Asiento 14C, la 5G y una tele 4K en 1080p",
          "Asiento catorce C, la cinco G y una tele cuatro K en mil ochenta p"},

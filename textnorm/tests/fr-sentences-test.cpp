@@ -564,6 +564,8 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         {"Le № 7 et le №12", "Le numéro sept et le numéro douze"},
         {"Je suis lvl 5.", "Je suis niveau cinq."},
         {"Lancez 2d6 et 1d20+3 ; pas en 3d ni 2d7.", "Lancez deux dé six et un dé vingt plus trois; pas en 3d ni 2d7."},
+        {"Il a 1,2k abonnés et 12,5K vues ; une résistance de 4,7k Ω.",
+         "Il a mille deux cents abonnés et douze mille cinq cents vues; une résistance de 4,7k Ω."},
         {"Ouvert du lun. au ven., fermé sam. et dim.", "Ouvert du lundi au vendredi, fermé samedi et dimanche."},
         {"Un match en 1v1, ouvert 24h/24 et 7j/7.",
          "Un match en un contre un, ouvert vingt-quatre heures sur vingt-quatre "

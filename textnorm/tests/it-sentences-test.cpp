@@ -561,6 +561,8 @@ TEST(ItalianSentences, Measures) {
         {"Sono al lvl 5.", "Sono al livello cinque."},
         {"Tira 2d6 e 1d20+3, non 2d7; consegna in 3d.",
          "Tira due di sei e uno di venti più tre, non due giorni sette; consegna in tre giorni."},
+        {"Ha 1,2k follower e 12,5K visualizzazioni; una resistenza da 4,7k Ω.",
+         "Ha mille duecento follower e dodicimila cinquecento visualizzazioni; una resistenza da 4,7k Ω."},
         // A price for each night.
         {"3 notti a 120 €/notte", "tre notti a cento venti euro per notte"},
         // A word after the slash that is a unit too.

@@ -685,6 +685,8 @@ TEST(RoSentences, WordsAndAbbreviations) {
         // A hashtag is read whole, as is a handle.
         {"Urmăriți #vacanta2024 și #1.", "Urmăriți hashtag vacanta două mii douăzeci și patru și numărul unu."},
         {"Aruncă 2d6 și 1d20+3, nu 2d7.", "Aruncă doi de șase și unu de douăzeci plus trei, nu 2d7."},
+        {"Are 1,2k de urmăritori și o rezistență de 4,7k Ω.",
+         "Are o mie două sute de urmăritori și o rezistență de 4,7k Ω."},
         {"1920 × 1080 @ 144 Hz, 16 GB @ 3200 MHz",
          "o mie nouă sute douăzeci de ori o mie optzeci la o sută patruzeci și patru de hertz, șaisprezece gigabyți la "
          "trei mii două sute de megahertz"},

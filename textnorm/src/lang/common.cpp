@@ -13193,4 +13193,29 @@ std::optional<std::u32string> dice_rolls_as(std::u32string_view chars, std::u32s
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> decimal_thousands_whole(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) ||
+            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U".,", chars[pos - 1])))) {
+            continue;
+        }
+        const size_t mark = digit_run_end(chars, pos);
+        const size_t k = mark + 2;
+        const bool shape = mark <= pos + 3 && chars[pos] != '0' && text::among(U",.", char_at(chars, mark)) &&
+                           is_ascii_digit(char_at(chars, mark + 1)) && text::among(U"kK", char_at(chars, k)) &&
+                           char_at(chars, k + 1) == ' ' && is_alphabetic(char_at(chars, k + 2)) &&
+                           char_at(chars, k + 2) != U'Ω' && !starts_with(chars, k + 2, U"ohm");
+        if (shape) {
+            insert_at(out, chars, copied, pos, chars.substr(pos, mark - pos));
+            out->push_back(chars[mark + 1]);
+            out->append(U"00");
+            copied = k + 1;
+        }
+        pos = mark;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

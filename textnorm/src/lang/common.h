@@ -4359,4 +4359,11 @@ std::optional<std::u32string> currency_codes_after_amounts(std::u32string_view c
 // after them. Nothing when it holds none.
 std::optional<std::u32string> dice_rolls_as(std::u32string_view chars, std::u32string_view letter);
 
+// The text with each count in thousands written short with a decimal before a word, as in
+// social media ("1,2k me gusta" as "1200 me gusta"), written whole: one to three ASCII digits
+// without a leading zero after no letter, digit or mark of a number, a comma or a point, one
+// digit, "k" or "K", then a blank and a letter (no "Ω" nor "ohm": a resistor's "4,7k Ω" stays).
+// Nothing when it holds none.
+std::optional<std::u32string> decimal_thousands_whole(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common
