@@ -992,6 +992,8 @@ TEST(SpanishText, Measures) {
         {"IBAN ES91 2100 0418 4502 0005 1332.",
          "IBAN E S noventa y uno dos uno cero cero cero cuatro uno ocho cuatro "
          "cinco cero dos cero cero cero cinco uno tres tres dos."},
+        {"Tarjeta terminada en ****1234 o en •••• 5678.",
+         "Tarjeta terminada en uno dos tres cuatro o en cinco seis siete ocho."},
         // A Roman month; a number before an article or "gratis" keeps its full form.
         {"Nació el 3-V-1975.", "Nació el tres de mayo de mil novecientos setenta y cinco."},
         {"Oferta 3 + 1 gratis.", "Oferta tres más uno gratis."},

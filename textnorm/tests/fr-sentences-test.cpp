@@ -778,6 +778,8 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"IBAN FR76 3000 6000 0112 3456 7890 189.",
          "IBAN F R soixante-seize trois zéro zéro zéro six zéro zéro zéro "
          "zéro un un deux trois quatre cinq six sept huit neuf zéro un huit neuf."},
+        {"Carte se terminant par ****1234 ou •••• 5678.",
+         "Carte se terminant par un deux trois quatre ou cinq six sept huit."},
         {"Vent SO 4 à 5 Bft, rafales à 35 nds.", "Vent SO quatre à cinq Beaufort, rafales à trente-cinq nœuds."},
         {"Pris à 1/250 s et 1/4 s.", "Pris à un deux cent cinquantième de seconde et un quart de seconde."},
         // Energy and the environment.

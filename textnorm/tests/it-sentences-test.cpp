@@ -563,6 +563,8 @@ TEST(ItalianSentences, Measures) {
          "Tira due di sei e uno di venti più tre, non due giorni sette; consegna in tre giorni."},
         {"Ha 1,2k follower e 12,5K visualizzazioni; una resistenza da 4,7k Ω.",
          "Ha mille duecento follower e dodicimila cinquecento visualizzazioni; una resistenza da 4,7k Ω."},
+        {"Carta che termina con ****1234 o •••• 5678.",
+         "Carta che termina con uno due tre quattro o cinque sei sette otto."},
         // A price for each night.
         {"3 notti a 120 €/notte", "tre notti a cento venti euro per notte"},
         // A word after the slash that is a unit too.

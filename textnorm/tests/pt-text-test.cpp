@@ -648,6 +648,8 @@ TEST(PortugueseText, Measures) {
         {"IBAN PT50 0002 0123 1234 5678 9015 4.",
          "IBAN P T cinquenta zero zero zero dois zero um dois três um dois três "
          "quatro cinco seis sete oito nove zero um cinco quatro."},
+        {"Cartão terminado em ****1234 ou •••• 5678.",
+         "Cartão terminado em um dois três quatro ou cinco seis sete oito."},
         {"40 µg/m³ e 0,8 g/l", "quarenta microgramas por metro cúbico e zero vírgula oito gramas por litro"},
         {"SO₂ a 12 µg/m3; dieta de 2000 kcal/dia.",
          "S O dois a doze microgramas por metro cúbico; dieta de duas mil quilocalorias por dia."},

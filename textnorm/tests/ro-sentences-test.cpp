@@ -963,6 +963,8 @@ TEST(RoSentences, PrintedSentences) {
         {"Sold: EUR 1.234,56; plătit USD 99.90, colet SEUR 12.",
          "Sold: o mie două sute treizeci și patru de euro și cincizeci și șase de cenți; plătit nouăzeci și nouă de "
          "dolari și nouăzeci de cenți, colet SEUR doisprezece."},
+        {"Cardul care se termină în ****1234 sau •••• 5678.",
+         "Cardul care se termină în unu doi trei patru sau cinci șase șapte opt."},
         // A school notice, a menu, a bank letter, a timetable, a label, an address and a match.
         {"Ședința cu părinții va avea loc pe 14 martie 2027, la ora 18:30, în sala 12.",
          "Ședința cu părinții va avea loc pe paisprezece martie două mii douăzeci și șapte, la "

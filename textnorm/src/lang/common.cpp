@@ -13218,4 +13218,20 @@ std::optional<std::u32string> decimal_thousands_whole(std::u32string_view chars)
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> masked_card_digits_apart(std::u32string_view chars) {
+    static constexpr std::array<std::string_view, 10> DIGITS = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const bool mask = chars[pos] == '*' || chars[pos] == U'•';
+        const std::optional<DigitWords> card = mask ? masked_card_digits(chars, pos, DIGITS) : std::nullopt;
+        if (card) {
+            insert_at(out, chars, copied, pos, text::decode_utf8(card->words));
+            copied = card->end;
+            pos = card->end - 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

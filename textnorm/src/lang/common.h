@@ -4366,4 +4366,8 @@ std::optional<std::u32string> dice_rolls_as(std::u32string_view chars, std::u32s
 // Nothing when it holds none.
 std::optional<std::u32string> decimal_thousands_whole(std::u32string_view chars);
 
+// The text with each masked card number that masked_card_digits finds ("****1234", "•••• 1234")
+// written as its digits apart ("1 2 3 4"), the mask unsaid. Nothing when it holds none.
+std::optional<std::u32string> masked_card_digits_apart(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

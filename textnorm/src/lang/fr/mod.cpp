@@ -246,6 +246,7 @@ public:
              [](std::u32string_view c) { return common::rate_at_signs_as(c, U"à"); },
              common::alternating_volts,
              common::pace_slashes_glued,
+             common::masked_card_digits_apart,
              common::decimal_thousands_whole,
              [](std::u32string_view c) { return common::dice_rolls_as(c, U"dé"); },
              [](std::u32string_view c) {

@@ -391,6 +391,7 @@ class It : public pipeline::Grammar {
              [](std::u32string_view c) { return common::rate_at_signs_as(c, U"a"); },
              common::alternating_volts,
              common::pace_slashes_glued,
+             common::masked_card_digits_apart,
              common::decimal_thousands_whole,
              [](std::u32string_view c) { return common::dice_rolls_as(c, U"di"); },
              [](std::u32string_view c) { return common::split_points_as(c, U','); },

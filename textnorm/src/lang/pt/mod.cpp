@@ -411,6 +411,7 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::rate_at_signs_as(c, U"a"); },
          common::alternating_volts,
          common::pace_slashes_glued,
+         common::masked_card_digits_apart,
          [](std::u32string_view c) { return common::dice_rolls_as(c, U"dê"); },
          [](std::u32string_view c) { return common::split_points_as(c, U','); },
          [](std::u32string_view c) {

@@ -1579,6 +1579,7 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
         {[](std::u32string_view c) { return common::rate_at_signs_as(c, U"la"); },
          common::alternating_volts,
          common::pace_slashes_glued,
+         common::masked_card_digits_apart,
          common::decimal_thousands_whole,
          [](std::u32string_view c) { return common::dice_rolls_as(c, U"de"); },
          [](std::u32string_view c) {
