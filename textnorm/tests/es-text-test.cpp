@@ -1097,6 +1097,9 @@ TEST(SpanishText, GoalMinutesGapsAndReferences) {
         {"Quedó a 1:32 del líder.", "Quedó a un minuto y treinta y dos segundos del líder."},
         {"Llegó con 0:45 de ventaja.", "Llegó con cuarenta y cinco segundos de ventaja."},
         {"Ref.: 2024/00123.", "Referencia: dos mil veinticuatro barra cero cero ciento veintitrés."},
+        {"Factura n.º 2024/0153 y nº 2024/117, del n.º 5.",
+         "Factura número dos mil veinticuatro barra cero ciento cincuenta y tres y número dos mil veinticuatro barra "
+         "ciento diecisiete, del número cinco."},
     };
     expect_all(cases, std::size(cases));
 }
