@@ -547,6 +547,8 @@ TEST(SpanishText, WhitelistAndWords) {
         {"Potencia 1800 W, 230 V~ 50 Hz; 220-240V~.",
          "Potencia mil ochocientos vatios, doscientos treinta voltios cincuenta hercios; doscientos veinte a "
          "doscientos cuarenta voltios."},
+        {"Entrada 230 V ~ 50 Hz, 1800 W.",
+         "Entrada doscientos treinta voltios cincuenta hercios, mil ochocientos vatios."},
         {"Sala de 4 m x 3 m y placas de 60 cm × 60 cm.",
          "Sala de cuatro metros por tres metros y placas de sesenta centímetros por sesenta centímetros."},
         {"Nota media 3,7/4,0 en el aula B2.14; V1.2.",

@@ -531,6 +531,7 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         {"Puissance 1800 W, 230 V~ 50 Hz ; 220-240V~.",
          "Puissance mille huit cents watts, deux cent trente volts cinquante hertz; deux cent vingt à deux cent "
          "quarante volts."},
+        {"Entrée 230 V ~ 50 Hz, 1800 W.", "Entrée deux cent trente volts cinquante hertz, mille huit cents watts."},
         {"Pièce de 4 m x 3 m et dalles de 60 cm × 60 cm.",
          "Pièce de quatre mètres sur trois mètres et dalles de soixante centimètres sur soixante centimètres."},
         {"Moyenne 3,7/4,0 en salle B2.14.",

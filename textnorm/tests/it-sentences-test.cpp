@@ -430,6 +430,7 @@ TEST(ItalianSentences, Measures) {
         {"Potenza 1800 W, 230 V~ 50 Hz; 220-240V~.",
          "Potenza mille ottocento watt, duecento trenta volt cinquanta hertz; da duecento venti a duecento quaranta "
          "volt."},
+        {"Ingresso 230 V ~ 50 Hz, 1800 W.", "Ingresso duecento trenta volt cinquanta hertz, mille ottocento watt."},
         {"Stanza di 4 m x 3 m e piastrelle di 60 cm × 60 cm.",
          "Stanza di quattro metri per tre metri e piastrelle di sessanta centimetri per sessanta centimetri."},
         {"Media 3,7/4,0 nell'aula B2.14.",

@@ -845,6 +845,7 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"Potência 1800 W, 230 V~ 50 Hz; 220-240V~.",
          "Potência mil e oitocentos watts, duzentos e trinta volts cinquenta hertz; duzentos e vinte a duzentos e "
          "quarenta volts."},
+        {"Entrada 230 V ~ 50 Hz, 1800 W.", "Entrada duzentos e trinta volts cinquenta hertz, mil e oitocentos watts."},
         {"Sala de 4 m x 3 m e placas de 60 cm × 60 cm.",
          "Sala de quatro metros por três metros e placas de sessenta centímetros por sessenta centímetros."},
         {"Aula na sala B2.14.", "Aula na sala B dois ponto catorze."},

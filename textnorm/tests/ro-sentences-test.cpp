@@ -487,6 +487,8 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Putere 1800 W, 230 V~ 50 Hz; 220-240V~.",
          "Putere o mie opt sute de wați, două sute treizeci de volți cincizeci de hertz; două sute douăzeci până la "
          "două sute patruzeci de volți."},
+        {"Intrare 230 V ~ 50 Hz, 1800 W.",
+         "Intrare două sute treizeci de volți cincizeci de hertz, o mie opt sute de wați."},
         {"Camera are 4 m x 3 m, plăci de 60 cm × 60 cm.",
          "Camera are patru metri pe trei metri, plăci de șaizeci de centimetri pe șaizeci de centimetri."},
         {"Media 3,7/4,0 în sala B2.14.",

@@ -13234,4 +13234,19 @@ std::optional<std::u32string> masked_card_digits_apart(std::u32string_view chars
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> spaced_volt_tildes_glued(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U"V ~"); pos != std::u32string_view::npos; pos = chars.find(U"V ~", pos + 1)) {
+        const size_t before = pos > 0 && chars[pos - 1] == ' ' ? pos - 1 : pos;
+        const char32_t after = char_at(chars, pos + 3);
+        if (before == 0 || !is_ascii_digit(chars[before - 1]) || (after != ' ' && after != 0)) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos + 1, U"");
+        copied = pos + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4370,4 +4370,9 @@ std::optional<std::u32string> decimal_thousands_whole(std::u32string_view chars)
 // written as its digits apart ("1 2 3 4"), the mask unsaid. Nothing when it holds none.
 std::optional<std::u32string> masked_card_digits_apart(std::u32string_view chars);
 
+// The text with the "~" of alternating current set apart from its volts' V glued to it ("230 V ~
+// 50 Hz" as "230 V~ 50 Hz"), as alternating_volts reads it: a number, perhaps a blank, "V", a
+// blank and "~", then a blank or the text's end. Nothing when it holds none.
+std::optional<std::u32string> spaced_volt_tildes_glued(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common
