@@ -994,6 +994,10 @@ TEST(SpanishText, Measures) {
         {"IBAN ES91 2100 0418 4502 0005 1332.",
          "IBAN E S noventa y uno dos uno cero cero cero cuatro uno ocho cuatro "
          "cinco cero dos cero cero cero cinco uno tres tres dos."},
+        {"Transferencia a la cuenta 0049 1500 0512 3456 7890; la cuenta 1.234,56 € y la cuenta 2024.",
+         "Transferencia a la cuenta cero cero cuatro nueve uno cinco cero cero cero cinco uno dos tres cuatro cinco "
+         "seis siete ocho nueve cero; la cuenta mil doscientos treinta y cuatro euros cincuenta y seis céntimos y la "
+         "cuenta dos mil veinticuatro."},
         {"Tarjeta terminada en ****1234 o en •••• 5678.",
          "Tarjeta terminada en uno dos tres cuatro o en cinco seis siete ocho."},
         // A Roman month; a number before an article or "gratis" keeps its full form.

@@ -779,6 +779,10 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"IBAN FR76 3000 6000 0112 3456 7890 189.",
          "IBAN F R soixante-seize trois zéro zéro zéro six zéro zéro zéro "
          "zéro un un deux trois quatre cinq six sept huit neuf zéro un huit neuf."},
+        {"Virement vers le compte 30006 00001 12345678901 89 ; Compte : 12345678, le compte 2024.",
+         "Virement vers le compte trois zéro zéro zéro six zéro zéro zéro zéro un un deux trois quatre cinq six sept "
+         "huit neuf zéro un huit neuf; Compte: un deux trois quatre cinq six sept huit, le compte deux mille "
+         "vingt-quatre."},
         {"Carte se terminant par ****1234 ou •••• 5678.",
          "Carte se terminant par un deux trois quatre ou cinq six sept huit."},
         {"Vent SO 4 à 5 Bft, rafales à 35 nds.", "Vent SO quatre à cinq Beaufort, rafales à trente-cinq nœuds."},

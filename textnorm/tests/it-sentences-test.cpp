@@ -566,6 +566,9 @@ TEST(ItalianSentences, Measures) {
          "Ha mille duecento follower e dodicimila cinquecento visualizzazioni; una resistenza da 4,7k Ω."},
         {"Carta che termina con ****1234 o •••• 5678.",
          "Carta che termina con uno due tre quattro o cinque sei sette otto."},
+        {"Bonifico sul conto 000012345678 e sul conto n. 12345678; il conto 2024.",
+         "Bonifico sul conto zero zero zero zero uno due tre quattro cinque sei sette otto e sul conto numero uno due "
+         "tre quattro cinque sei sette otto; il conto duemila ventiquattro."},
         // A price for each night.
         {"3 notti a 120 €/notte", "tre notti a cento venti euro per notte"},
         // A word after the slash that is a unit too.

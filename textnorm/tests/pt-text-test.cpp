@@ -648,6 +648,9 @@ TEST(PortugueseText, Measures) {
         {"IBAN PT50 0002 0123 1234 5678 9015 4.",
          "IBAN P T cinquenta zero zero zero dois zero um dois três um dois três "
          "quatro cinco seis sete oito nove zero um cinco quatro."},
+        {"Transferência para a conta 0002 0123 12345678901 54; a conta 2024.",
+         "Transferência para a conta zero zero zero dois zero um dois três um dois três quatro cinco seis sete oito "
+         "nove zero um cinco quatro; a conta dois mil e vinte e quatro."},
         {"Cartão terminado em ****1234 ou •••• 5678.",
          "Cartão terminado em um dois três quatro ou cinco seis sete oito."},
         {"40 µg/m³ e 0,8 g/l", "quarenta microgramas por metro cúbico e zero vírgula oito gramas por litro"},

@@ -967,6 +967,9 @@ TEST(RoSentences, PrintedSentences) {
          "dolari și nouăzeci de cenți, colet SEUR doisprezece."},
         {"Cardul care se termină în ****1234 sau •••• 5678.",
          "Cardul care se termină în unu doi trei patru sau cinci șase șapte opt."},
+        {"Transfer în contul 1234567890 și în cont nr. 12345678; contul 2024.",
+         "Transfer în contul unu doi trei patru cinci șase șapte opt nouă zero și în cont numărul unu doi trei patru "
+         "cinci șase șapte opt; contul două mii douăzeci și patru."},
         // A school notice, a menu, a bank letter, a timetable, a label, an address and a match.
         {"Ședința cu părinții va avea loc pe 14 martie 2027, la ora 18:30, în sala 12.",
          "Ședința cu părinții va avea loc pe paisprezece martie două mii douăzeci și șapte, la "

@@ -13249,4 +13249,49 @@ std::optional<std::u32string> spaced_volt_tildes_glued(std::u32string_view chars
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// The end of groups of ASCII digits at `pos`, each after one blank or hyphen, and how many
+// digits they hold.
+std::pair<size_t, size_t> digit_groups_end(std::u32string_view chars, size_t pos) {
+    size_t end = digit_run_end(chars, pos);
+    size_t digits = end - pos;
+    while (text::among(U" -", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1))) {
+        const size_t next = digit_run_end(chars, end + 1);
+        digits += next - end - 1;
+        end = next;
+    }
+    return {end, digits};
+}
+
+}  // namespace
+
+std::optional<std::u32string> account_digits_apart(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) || chars[pos - 1] != ' ' ||
+            !std::any_of(words.begin(), words.end(), [&](std::u32string_view word) {
+                return word_before_either_case(chars, pos, word) || word_colon_before(chars, pos, word);
+            })) {
+            continue;
+        }
+        const auto [end, digits] = digit_groups_end(chars, pos);
+        const char32_t after = char_at(chars, end);
+        if (digits >= 8 && !is_alphanumeric(after) &&
+            !(text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+            insert_at(out, chars, copied, pos, U"");
+            for (size_t d = pos; d < end; ++d) {
+                if (is_ascii_digit(chars[d])) {
+                    out->append(d > pos ? U" " : U"").push_back(chars[d]);
+                }
+            }
+            copied = end;
+        }
+        pos = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

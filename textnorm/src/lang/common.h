@@ -4375,4 +4375,12 @@ std::optional<std::u32string> masked_card_digits_apart(std::u32string_view chars
 // blank and "~", then a blank or the text's end. Nothing when it holds none.
 std::optional<std::u32string> spaced_volt_tildes_glued(std::u32string_view chars);
 
+// The text with a bank account's number after one of `words` written digit by digit ("cuenta
+// 0049 1500 0512 3456" as "cuenta 0 0 4 9 1 5 ..."), no amount: the word in small letters or with
+// a capital first, perhaps a colon, and one blank before groups of ASCII digits, each after one
+// blank or hyphen, eight digits or more in all, no letter or digit after them, nor a point or a
+// comma before a digit. Nothing when it holds none.
+std::optional<std::u32string> account_digits_apart(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> words);
+
 }  // namespace talvex_textnorm::lang::common

@@ -247,6 +247,10 @@ public:
              common::spaced_volt_tildes_glued,
              common::alternating_volts,
              common::pace_slashes_glued,
+             [](std::u32string_view c) {
+                 return common::account_digits_apart(
+                     c, {U"compte", U"Compte", U"compte :", U"Compte :", U"compte n°", U"RIB"});
+             },
              common::masked_card_digits_apart,
              common::decimal_thousands_whole,
              [](std::u32string_view c) { return common::dice_rolls_as(c, U"dé"); },

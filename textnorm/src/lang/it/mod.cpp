@@ -392,6 +392,9 @@ class It : public pipeline::Grammar {
              common::spaced_volt_tildes_glued,
              common::alternating_volts,
              common::pace_slashes_glued,
+             [](std::u32string_view c) {
+                 return common::account_digits_apart(c, {U"conto", U"Conto", U"conto n.", U"c/c"});
+             },
              common::masked_card_digits_apart,
              common::decimal_thousands_whole,
              [](std::u32string_view c) { return common::dice_rolls_as(c, U"di"); },

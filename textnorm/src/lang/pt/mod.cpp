@@ -412,6 +412,9 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          common::spaced_volt_tildes_glued,
          common::alternating_volts,
          common::pace_slashes_glued,
+         [](std::u32string_view c) {
+             return common::account_digits_apart(c, {U"conta", U"Conta", U"conta n.º", U"conta nº", U"NIB"});
+         },
          common::masked_card_digits_apart,
          [](std::u32string_view c) { return common::dice_rolls_as(c, U"dê"); },
          [](std::u32string_view c) { return common::split_points_as(c, U','); },

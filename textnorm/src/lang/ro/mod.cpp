@@ -1580,6 +1580,9 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          common::spaced_volt_tildes_glued,
          common::alternating_volts,
          common::pace_slashes_glued,
+         [](std::u32string_view c) {
+             return common::account_digits_apart(c, {U"contul", U"Contul", U"cont", U"contul nr.", U"cont nr."});
+         },
          common::masked_card_digits_apart,
          common::decimal_thousands_whole,
          [](std::u32string_view c) { return common::dice_rolls_as(c, U"de"); },
