@@ -763,6 +763,9 @@ TEST(SpanishText, Dates) {
         {"el 5 de enero", "el cinco de enero"},
         {"5 de enero de 2020", "cinco de enero de dos mil veinte"},
         {"1 de mayo", "primero de mayo"},
+        {"Quedan 2 días para el 15/5, del 20/5 al 31/5; el 3/4 de la clase.",
+         "Quedan dos días para el quince de mayo, del veinte de mayo al treinta y uno de mayo; el tres cuartos de la "
+         "clase."},
         {"21 de abril", "veintiuno de abril"},
         {"lun. 5 de enero", "lunes cinco de enero"},
         {"vier. 5 de enero", "viernes cinco de enero"},

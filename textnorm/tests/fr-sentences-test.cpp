@@ -160,6 +160,7 @@ TEST(FrenchSentences, Ordinals) {
         {"XIVème et IIIe", "quatorzième et troisième"},
         {"Ce soir, CIe et LIXe", "Ce soir, CIe et LIXe"},
         {"En 2nde, la 2nde fois et les 2ndes places", "En seconde, la seconde fois et les secondes places"},
+        {"La 2de B et les 2des C.", "La seconde B et les secondes C."},
         // The places of a ranking from the first on; steps of a list and numbers ending sentences stay.
         {"1. Pogačar 2. Vingegaard", "premier Pogačar deuxième Vingegaard"},
         {"Classement : 1. Pogačar, 2. Vingegaard, 3. Evenepoel.",
