@@ -189,6 +189,9 @@ TEST(ItalianSentences, Times) {
         {"Orario: 9:00–17:30 (8:15-12:00 il sabato), dalle 14:00-18:00.",
          "Orario: dalle nove alle diciassette e mezza (dalle otto e un quarto alle dodici il sabato), dalle "
          "quattordici alle diciotto."},
+        {"Lezione 8:00–8:45 in aula 2.14; la lezione 3 è alle 8:00.",
+         "Lezione dalle otto alle otto e quarantacinque minuti in aula due punto quattordici; la lezione tre è alle "
+         "otto."},
         // A second range after "e", and a full stop for the colon after a word of opening hours.
         {"Orari: 8:30-12:30 e 15:00-19:00.",
          "Orari: dalle otto e mezza alle dodici e mezza e dalle quindici alle diciannove."},
