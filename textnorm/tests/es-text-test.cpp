@@ -402,7 +402,16 @@ TEST(SpanishText, Ordinals) {
         {"La Lotería 6/49 o la Primitiva 6/49, no 6/49.",
          "La Lotería seis de cuarenta y nueve o la Primitiva seis de cuarenta y nueve, no seis cuarentainueveavos."},
         {"Es el #1, bonus x2, y #viaje2024.", "Es el número uno, bonus por dos, y hashtag viaje dos mil veinticuatro."},
+        {"Pedido #123456 enviado; ref. #0153, color #336699.",
+         "Pedido número ciento veintitrés mil cuatrocientos cincuenta y seis enviado; referencia número cero uno cinco "
+         "tres, color #336699."},
+        {"1920 × 1080 @ 144 Hz, 1920x1080@60Hz; hola@ejemplo.com, a1@60Hz.de",
+         "mil novecientos veinte por mil ochenta a ciento cuarenta y cuatro hercios, mil novecientos veinte por mil "
+         "ochenta a sesenta hercios; h o l a arroba e j e m p l o punto com, a uno arroba seis cero H z punto d e"},
         {"Voy por el lvl 5.", "Voy por el nivel cinco."},
+        {"Tira 2d6 y 1d20+3; en 3d o 2d7 no.", "Tira dos de seis y uno de veinte más tres; en 3d o 2d7 no."},
+        {"Tiene 1,2k me gusta y 12,5K seguidores; una resistencia de 4,7k Ω.",
+         "Tiene mil doscientos me gusta y doce mil quinientos seguidores; una resistencia de 4,7k Ω."},
         // A capital after a number: a seat, a network; 4K is a resolution, 1080p its lines.
         {"Asiento 14C, la 5G y una tele 4K en 1080p",
          "Asiento catorce C, la cinco G y una tele cuatro K en mil ochenta p"},
@@ -538,6 +547,8 @@ TEST(SpanishText, WhitelistAndWords) {
         {"Potencia 1800 W, 230 V~ 50 Hz; 220-240V~.",
          "Potencia mil ochocientos vatios, doscientos treinta voltios cincuenta hercios; doscientos veinte a "
          "doscientos cuarenta voltios."},
+        {"Entrada 230 V ~ 50 Hz, 1800 W.",
+         "Entrada doscientos treinta voltios cincuenta hercios, mil ochocientos vatios."},
         {"Sala de 4 m x 3 m y placas de 60 cm × 60 cm.",
          "Sala de cuatro metros por tres metros y placas de sesenta centímetros por sesenta centímetros."},
         {"Nota media 3,7/4,0 en el aula B2.14; V1.2.",
@@ -594,6 +605,9 @@ TEST(SpanishText, Times) {
         {"Corrí 10 km en 52:14, a 5:30 min/km; luego a 4:01/km.",
          "Corrí diez kilómetros en cincuenta y dos minutos y catorce segundos, a cinco minutos y treinta segundos por "
          "kilómetro; luego a cuatro minutos y un segundo por kilómetro."},
+        {"Ritmo 5:32 /km; parciales 1:45.3 y 0:58.25, v1:45.3.",
+         "Ritmo cinco minutos y treinta y dos segundos por kilómetro; parciales un minuto cuarenta y cinco segundos y "
+         "tres décimas y cincuenta y ocho segundos y veinticinco centésimas, v1:45.3."},
         // The x of a receipt after a quantity with its unit.
         {"3 kg x 2,49 €/kg", "tres kilogramos por dos euros cuarenta y nueve céntimos por kilogramo"},
         // "ud." after a number counts units; alone it is usted.
@@ -749,6 +763,9 @@ TEST(SpanishText, Dates) {
         {"el 5 de enero", "el cinco de enero"},
         {"5 de enero de 2020", "cinco de enero de dos mil veinte"},
         {"1 de mayo", "primero de mayo"},
+        {"Quedan 2 días para el 15/5, del 20/5 al 31/5; el 3/4 de la clase.",
+         "Quedan dos días para el quince de mayo, del veinte de mayo al treinta y uno de mayo; el tres cuartos de la "
+         "clase."},
         {"21 de abril", "veintiuno de abril"},
         {"lun. 5 de enero", "lunes cinco de enero"},
         {"vier. 5 de enero", "viernes cinco de enero"},
@@ -980,6 +997,12 @@ TEST(SpanishText, Measures) {
         {"IBAN ES91 2100 0418 4502 0005 1332.",
          "IBAN E S noventa y uno dos uno cero cero cero cuatro uno ocho cuatro "
          "cinco cero dos cero cero cero cinco uno tres tres dos."},
+        {"Transferencia a la cuenta 0049 1500 0512 3456 7890; la cuenta 1.234,56 € y la cuenta 2024.",
+         "Transferencia a la cuenta cero cero cuatro nueve uno cinco cero cero cero cinco uno dos tres cuatro cinco "
+         "seis siete ocho nueve cero; la cuenta mil doscientos treinta y cuatro euros cincuenta y seis céntimos y la "
+         "cuenta dos mil veinticuatro."},
+        {"Tarjeta terminada en ****1234 o en •••• 5678.",
+         "Tarjeta terminada en uno dos tres cuatro o en cinco seis siete ocho."},
         // A Roman month; a number before an article or "gratis" keeps its full form.
         {"Nació el 3-V-1975.", "Nació el tres de mayo de mil novecientos setenta y cinco."},
         {"Oferta 3 + 1 gratis.", "Oferta tres más uno gratis."},
@@ -1083,6 +1106,9 @@ TEST(SpanishText, GoalMinutesGapsAndReferences) {
         {"Quedó a 1:32 del líder.", "Quedó a un minuto y treinta y dos segundos del líder."},
         {"Llegó con 0:45 de ventaja.", "Llegó con cuarenta y cinco segundos de ventaja."},
         {"Ref.: 2024/00123.", "Referencia: dos mil veinticuatro barra cero cero ciento veintitrés."},
+        {"Factura n.º 2024/0153 y nº 2024/117, del n.º 5.",
+         "Factura número dos mil veinticuatro barra cero ciento cincuenta y tres y número dos mil veinticuatro barra "
+         "ciento diecisiete, del número cinco."},
     };
     expect_all(cases, std::size(cases));
 }
@@ -1313,6 +1339,8 @@ TEST(SpanishText, PrintedSentences) {
          "cinco partes por millón de cloro."},
         {"La Tierra está a 150 millones de km del Sol.",
          "La Tierra está a ciento cincuenta millones de kilómetros del Sol."},
+        {"Un bote de 90 millones de € y 1 millón de $.",
+         "Un bote de noventa millones de euros y un millón de dólares."},
         {"Glucosa basal 95 mg/dL (70-110).",
          "Glucosa basal noventa y cinco miligramos por decilitro (setenta a ciento diez)."},
     };

@@ -160,6 +160,7 @@ TEST(FrenchSentences, Ordinals) {
         {"XIVème et IIIe", "quatorzième et troisième"},
         {"Ce soir, CIe et LIXe", "Ce soir, CIe et LIXe"},
         {"En 2nde, la 2nde fois et les 2ndes places", "En seconde, la seconde fois et les secondes places"},
+        {"La 2de B et les 2des C.", "La seconde B et les secondes C."},
         // The places of a ranking from the first on; steps of a list and numbers ending sentences stay.
         {"1. Pogačar 2. Vingegaard", "premier Pogačar deuxième Vingegaard"},
         {"Classement : 1. Pogačar, 2. Vingegaard, 3. Evenepoel.",
@@ -356,6 +357,9 @@ TEST(FrenchSentences, Times) {
         // A pace per kilometre.
         {"Allure 5:30 min/km, puis 4:01/km.",
          "Allure cinq minutes trente secondes au kilomètre, puis quatre minutes une seconde au kilomètre."},
+        {"Allure 5:32 /km, temps 1:45.3 et 0:58.25, v1:45.3.",
+         "Allure cinq minutes trente-deux secondes au kilomètre, temps une minute quarante-cinq secondes et trois "
+         "dixièmes et cinquante-huit secondes et vingt-cinq centièmes, v1:45.3."},
         // The x of a receipt after a quantity with its unit.
         {"3 kg x 2,49 €/kg", "trois kilogrammes fois deux euros quarante-neuf le kilo"},
         // An offset from universal time and its sign.
@@ -528,6 +532,7 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         {"Puissance 1800 W, 230 V~ 50 Hz ; 220-240V~.",
          "Puissance mille huit cents watts, deux cent trente volts cinquante hertz; deux cent vingt à deux cent "
          "quarante volts."},
+        {"Entrée 230 V ~ 50 Hz, 1800 W.", "Entrée deux cent trente volts cinquante hertz, mille huit cents watts."},
         {"Pièce de 4 m x 3 m et dalles de 60 cm × 60 cm.",
          "Pièce de quatre mètres sur trois mètres et dalles de soixante centimètres sur soixante centimètres."},
         {"Moyenne 3,7/4,0 en salle B2.14.",
@@ -553,8 +558,16 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
          "Sonate en do dièse mineur, opus vingt-sept, en si bémol majeur."},
         {"C'est le #1, bonus x2, et #voyage2024.",
          "C'est le numéro un, bonus fois deux, et hashtag voyage deux mille vingt-quatre."},
+        {"Commande #123456 expédiée, couleur #336699.",
+         "Commande numéro cent vingt-trois mille quatre cent cinquante-six expédiée, couleur #336699."},
+        {"1920 × 1080 @ 144 Hz, 16 Go @ 3200 MHz @ 1,35 V",
+         "mille neuf cent vingt par mille quatre-vingts à cent quarante-quatre hertz, seize gigaoctets à trois mille "
+         "deux cents mégahertz @ un virgule trente-cinq volt"},
         {"Le № 7 et le №12", "Le numéro sept et le numéro douze"},
         {"Je suis lvl 5.", "Je suis niveau cinq."},
+        {"Lancez 2d6 et 1d20+3 ; pas en 3d ni 2d7.", "Lancez deux dé six et un dé vingt plus trois; pas en 3d ni 2d7."},
+        {"Il a 1,2k abonnés et 12,5K vues ; une résistance de 4,7k Ω.",
+         "Il a mille deux cents abonnés et douze mille cinq cents vues; une résistance de 4,7k Ω."},
         {"Ouvert du lun. au ven., fermé sam. et dim.", "Ouvert du lundi au vendredi, fermé samedi et dimanche."},
         {"Un match en 1v1, ouvert 24h/24 et 7j/7.",
          "Un match en un contre un, ouvert vingt-quatre heures sur vingt-quatre "
@@ -731,6 +744,9 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"Il a payé 5 USD, 1 EUR, 2 000 000 EUR, 21 GBP, 1,08 EUR, 12,50 USD et 1,50 £ ; l'EUR, 1,08 EURO.",
          "Il a payé cinq dollars américains, un euro, deux millions d'euros, vingt et une livres sterling, un euro "
          "huit, douze dollars cinquante et une livre cinquante; l'EUR, un virgule zéro huit EURO."},
+        {"Solde : EUR 1 234,56 ; payé USD 99.90, colis SEUR 12.",
+         "Solde: mille deux cent trente-quatre euros cinquante-six; payé quatre-vingt-dix-neuf dollars "
+         "quatre-vingt-dix, colis SEUR douze."},
         {"1 £, 21 £ et 31,50 £, mais 1 livre et 11 £.",
          "une livre, vingt et une livres et trente et une livres cinquante, mais un livre et onze livres."},
         // Yens and rupees, the sign before or after the amount; a rupee is feminine.
@@ -764,6 +780,12 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"IBAN FR76 3000 6000 0112 3456 7890 189.",
          "IBAN F R soixante-seize trois zéro zéro zéro six zéro zéro zéro "
          "zéro un un deux trois quatre cinq six sept huit neuf zéro un huit neuf."},
+        {"Virement vers le compte 30006 00001 12345678901 89 ; Compte : 12345678, le compte 2024.",
+         "Virement vers le compte trois zéro zéro zéro six zéro zéro zéro zéro un un deux trois quatre cinq six sept "
+         "huit neuf zéro un huit neuf; Compte: un deux trois quatre cinq six sept huit, le compte deux mille "
+         "vingt-quatre."},
+        {"Carte se terminant par ****1234 ou •••• 5678.",
+         "Carte se terminant par un deux trois quatre ou cinq six sept huit."},
         {"Vent SO 4 à 5 Bft, rafales à 35 nds.", "Vent SO quatre à cinq Beaufort, rafales à trente-cinq nœuds."},
         {"Pris à 1/250 s et 1/4 s.", "Pris à un deux cent cinquantième de seconde et un quart de seconde."},
         // Energy and the environment.
@@ -1198,6 +1220,8 @@ TEST(FrenchSentences, PrintedSentences) {
          "Vidange huile cinq double v trente, décollage à treize heures UTC."},
         {"La Terre est à 150 millions de km du Soleil.",
          "La Terre est à cent cinquante millions de kilomètres du Soleil."},
+        {"Un jackpot de 90 millions d'€ et 3 milliards de $.",
+         "Un jackpot de quatre-vingt-dix millions d'euros et trois milliards de dollars."},
         {"Glycémie à jeun : 0,95 g/l (N : 0,70-1,10).",
          "Glycémie à jeun: zéro virgule quatre-vingt-quinze gramme par litre (N: zéro virgule soixante-dix à un "
          "virgule dix)."},

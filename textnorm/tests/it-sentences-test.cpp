@@ -79,6 +79,8 @@ TEST(ItalianSentences, OneAndHalfBeforeANoun) {
         {"ore 1 e 30", "ore uno e trenta"},
         {"1 della classe", "uno della classe"},
         {"Il n. 1 delle vendite, il numero 1 del mondo", "Il numero uno delle vendite, il numero uno del mondo"},
+        {"L'ordine n° 123456, la fattura N° 12 e il nº 1.",
+         "L'ordine numero cento ventitremila quattrocento cinquantasei, la fattura numero dodici e il numero uno."},
         // The noun stands between a whole number and its half.
         {"1 ½ tazza, 2 ½ ore e 3 ½ bicchieri", "una tazza e mezza, due ore e mezza e tre bicchieri e mezzo"},
         // The half glued to its number.
@@ -187,6 +189,9 @@ TEST(ItalianSentences, Times) {
         {"Orario: 9:00–17:30 (8:15-12:00 il sabato), dalle 14:00-18:00.",
          "Orario: dalle nove alle diciassette e mezza (dalle otto e un quarto alle dodici il sabato), dalle "
          "quattordici alle diciotto."},
+        {"Lezione 8:00–8:45 in aula 2.14; la lezione 3 è alle 8:00.",
+         "Lezione dalle otto alle otto e quarantacinque minuti in aula due punto quattordici; la lezione tre è alle "
+         "otto."},
         // A second range after "e", and a full stop for the colon after a word of opening hours.
         {"Orari: 8:30-12:30 e 15:00-19:00.",
          "Orari: dalle otto e mezza alle dodici e mezza e dalle quindici alle diciannove."},
@@ -228,6 +233,9 @@ TEST(ItalianSentences, Times) {
         // A pace per kilometre.
         {"Passo 5:30 min/km, poi 4:01/km.",
          "Passo cinque minuti e trenta secondi al chilometro, poi quattro minuti e un secondo al chilometro."},
+        {"Passo 5:32 /km, parziali 1:45.3 e 0:58.25.",
+         "Passo cinque minuti e trentadue secondi al chilometro, parziali un minuto, quarantacinque secondi e tre "
+         "decimi e cinquantotto secondi e venticinque centesimi."},
         // The x of a receipt after a quantity with its unit.
         {"3 kg x 2,49 €/kg", "tre chilogrammi per due euro quarantanove centesimi per chilogrammo"},
         {"Se x ≠ 0 e a ≠ b", "Se x diverso da zero e a diverso da b"},
@@ -425,6 +433,7 @@ TEST(ItalianSentences, Measures) {
         {"Potenza 1800 W, 230 V~ 50 Hz; 220-240V~.",
          "Potenza mille ottocento watt, duecento trenta volt cinquanta hertz; da duecento venti a duecento quaranta "
          "volt."},
+        {"Ingresso 230 V ~ 50 Hz, 1800 W.", "Ingresso duecento trenta volt cinquanta hertz, mille ottocento watt."},
         {"Stanza di 4 m x 3 m e piastrelle di 60 cm × 60 cm.",
          "Stanza di quattro metri per tre metri e piastrelle di sessanta centimetri per sessanta centimetri."},
         {"Media 3,7/4,0 nell'aula B2.14.",
@@ -547,8 +556,22 @@ TEST(ItalianSentences, Measures) {
         {"In 1080p o 720p", "In mille ottanta p o settecento venti p"},
         {"È il #1, bonus x2, e #viaggio2024.",
          "È il numero uno, bonus per due, e hashtag viaggio duemila ventiquattro."},
+        {"Ordine #123456 spedito, colore #336699.",
+         "Ordine numero cento ventitremila quattrocento cinquantasei spedito, colore #336699."},
+        {"1920 × 1080 @ 144 Hz, 1920x1080@60Hz",
+         "mille novecento venti per mille ottanta a cento quarantaquattro hertz, mille novecento venti per mille "
+         "ottanta a sessanta hertz"},
         {"Segui #TTS e #buon_anno", "Segui hashtag TTS e hashtag buon trattino basso anno"},
         {"Sono al lvl 5.", "Sono al livello cinque."},
+        {"Tira 2d6 e 1d20+3, non 2d7; consegna in 3d.",
+         "Tira due di sei e uno di venti più tre, non due giorni sette; consegna in tre giorni."},
+        {"Ha 1,2k follower e 12,5K visualizzazioni; una resistenza da 4,7k Ω.",
+         "Ha mille duecento follower e dodicimila cinquecento visualizzazioni; una resistenza da 4,7k Ω."},
+        {"Carta che termina con ****1234 o •••• 5678.",
+         "Carta che termina con uno due tre quattro o cinque sei sette otto."},
+        {"Bonifico sul conto 000012345678 e sul conto n. 12345678; il conto 2024.",
+         "Bonifico sul conto zero zero zero zero uno due tre quattro cinque sei sette otto e sul conto numero uno due "
+         "tre quattro cinque sei sette otto; il conto duemila ventiquattro."},
         // A price for each night.
         {"3 notti a 120 €/notte", "tre notti a cento venti euro per notte"},
         // A word after the slash that is a unit too.
@@ -1196,6 +1219,8 @@ TEST(ItalianSentences, PrintedSentences) {
          "duemila ventitré."},
         {"La Terra dista 150 milioni di km dal Sole.",
          "La Terra dista cento cinquanta milioni di chilometri dal Sole."},
+        {"Un jackpot di 90 milioni di € e 1 milione di £.",
+         "Un jackpot di novanta milioni di euro e un milione di sterline."},
         {"Glicemia 95 mg/dL, emoglobina 13,5 g/dL.",
          "Glicemia novantacinque milligrammi per decilitro, emoglobina tredici virgola cinque grammi per decilitro."},
     };

@@ -399,6 +399,9 @@ TEST(PortugueseText, Times) {
         // A pace per kilometre.
         {"Ritmo 5:30 min/km, depois 4:00/km.",
          "Ritmo cinco minutos e trinta segundos por quilômetro, depois quatro minutos por quilômetro."},
+        {"Ritmo 5:32 /km, parciais 1:45.3 e 0:58.25.",
+         "Ritmo cinco minutos e trinta e dois segundos por quilômetro, parciais um minuto quarenta e cinco segundos e "
+         "três décimos e cinquenta e oito segundos e vinte e cinco centésimos."},
         // The x of a receipt after a quantity with its unit.
         {"3 kg x 2,49 €/kg", "três quilos vezes dois euros e quarenta e nove centavos por quilo"},
         // The end of a day, alone.
@@ -470,6 +473,10 @@ TEST(PortugueseText, MediaMusicAndGames) {
         {"A Loteria 6/60 ou EuroJackpot 5/50, não 6/49.",
          "A Loteria seis de sessenta ou EuroJackpot cinco de cinquenta, não seis quarenta e nove avos."},
         {"É o #1 e #viagem2024.", "É o número um e hashtag viagem dois mil e vinte e quatro."},
+        {"Pedido #123456 enviado, cor #336699.",
+         "Pedido número cento e vinte e três mil quatrocentos e cinquenta e seis enviado, cor #336699."},
+        {"1920 × 1080 @ 144 Hz e 4K @ 120 Hz",
+         "mil novecentos e vinte por mil e oitenta a cento e quarenta e quatro hertz e quatro K a cento e vinte hertz"},
         // A video's lines and a version after its v.
         {"Vídeo em 1080p ou 720p, app v2.3.1 ou a versão v10.0.4.",
          "Vídeo em mil e oitenta p ou setecentos e vinte p, app versão dois ponto três ponto um ou a versão dez ponto "
@@ -483,6 +490,7 @@ TEST(PortugueseText, MediaMusicAndGames) {
          "Uma pistola ponto quarenta e um revólver calibre ponto trinta e "
          "oito."},
         {"Estou no lvl 5.", "Estou no nível cinco."},
+        {"Lança 2d6 e 1d20+3, não 2d7.", "Lança dois dê seis e um dê vinte mais três, não 2d7."},
         // A price for each night or month.
         {"3 noites a 120 €/noite, 50 €/mês.", "três noites a cento e vinte euros por noite, cinquenta euros por mês."},
         {"O gás a 1,10 €/m³, a água a 2 €/m³.",
@@ -640,6 +648,11 @@ TEST(PortugueseText, Measures) {
         {"IBAN PT50 0002 0123 1234 5678 9015 4.",
          "IBAN P T cinquenta zero zero zero dois zero um dois três um dois três "
          "quatro cinco seis sete oito nove zero um cinco quatro."},
+        {"Transferência para a conta 0002 0123 12345678901 54; a conta 2024.",
+         "Transferência para a conta zero zero zero dois zero um dois três um dois três quatro cinco seis sete oito "
+         "nove zero um cinco quatro; a conta dois mil e vinte e quatro."},
+        {"Cartão terminado em ****1234 ou •••• 5678.",
+         "Cartão terminado em um dois três quatro ou cinco seis sete oito."},
         {"40 µg/m³ e 0,8 g/l", "quarenta microgramas por metro cúbico e zero vírgula oito gramas por litro"},
         {"SO₂ a 12 µg/m3; dieta de 2000 kcal/dia.",
          "S O dois a doze microgramas por metro cúbico; dieta de duas mil quilocalorias por dia."},
@@ -835,6 +848,7 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"Potência 1800 W, 230 V~ 50 Hz; 220-240V~.",
          "Potência mil e oitocentos watts, duzentos e trinta volts cinquenta hertz; duzentos e vinte a duzentos e "
          "quarenta volts."},
+        {"Entrada 230 V ~ 50 Hz, 1800 W.", "Entrada duzentos e trinta volts cinquenta hertz, mil e oitocentos watts."},
         {"Sala de 4 m x 3 m e placas de 60 cm × 60 cm.",
          "Sala de quatro metros por três metros e placas de sessenta centímetros por sessenta centímetros."},
         {"Aula na sala B2.14.", "Aula na sala B dois ponto catorze."},
@@ -1154,6 +1168,8 @@ TEST(PortugueseText, PrintedSentences) {
          "trinta."},
         {"A Terra está a 150 milhões de km do Sol e a sonda a 3 mil km.",
          "A Terra está a cento e cinquenta milhões de quilômetros do Sol e a sonda a três mil quilômetros."},
+        {"Um jackpot de 90 milhões de € e 1 milhão de $.",
+         "Um jackpot de noventa milhões de euros e um milhão de dólares."},
         {"Nasceu c. 1524 em Lisboa; espere 2 min. e depois mexa.",
          "Nasceu cerca de mil quinhentos e vinte e quatro em Lisboa; espere dois minutos e depois mexa."},
         {"Glicose: 5,4 mmol/l (valores de referência 3,9-6,1).",

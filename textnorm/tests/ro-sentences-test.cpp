@@ -36,7 +36,7 @@ TEST(RoSentences, NumbersAndOrdinals) {
         {"Actualizați la v2.4.1 sau la versiunea v2.3.",
          "Actualizați la versiunea doi punct patru punct unu sau la "
          "versiunea doi punct trei."},
-        {"Prețul este RON 2.50 pe bucată.", "Prețul este RON doi virgulă cincizeci pe bucată."},
+        {"Prețul este RON 2.50 pe bucată.", "Prețul este doi lei și cincizeci de bani pe bucată."},
         {"Protocolul TLS 1.3 e în Sala 2.14; BNR 1.500 lei.",
          "Protocolul TLS unu punct trei e în Sala doi punct paisprezece; BNR o mie cinci sute de lei."},
         {"Pandemia de COVID-19 a trecut.", "Pandemia de COVID nouăsprezece a trecut."},
@@ -359,6 +359,9 @@ TEST(RoSentences, MoneyAndMeasures) {
         // A pace per kilometre.
         {"Ritm 5:30 min/km, apoi 4:01/km.",
          "Ritm cinci minute și treizeci de secunde pe kilometru, apoi patru minute și o secundă pe kilometru."},
+        {"Ritm 5:32 /km, timpi 1:45.3 și 0:58.25.",
+         "Ritm cinci minute și treizeci și două de secunde pe kilometru, timpi un minut patruzeci și cinci de secunde "
+         "și trei zecimi și cincizeci și opt de secunde și douăzeci și cinci de sutimi."},
         // The x of a receipt after a quantity with its unit.
         {"2 buc. x 1,99 lei, 3 kg x 2,49 lei/kg",
          "două bucăți ori un leu și nouăzeci și nouă de bani, trei kilograme ori doi lei și patruzeci și nouă de bani "
@@ -484,6 +487,8 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Putere 1800 W, 230 V~ 50 Hz; 220-240V~.",
          "Putere o mie opt sute de wați, două sute treizeci de volți cincizeci de hertz; două sute douăzeci până la "
          "două sute patruzeci de volți."},
+        {"Intrare 230 V ~ 50 Hz, 1800 W.",
+         "Intrare două sute treizeci de volți cincizeci de hertz, o mie opt sute de wați."},
         {"Camera are 4 m x 3 m, plăci de 60 cm × 60 cm.",
          "Camera are patru metri pe trei metri, plăci de șaizeci de centimetri pe șaizeci de centimetri."},
         {"Media 3,7/4,0 în sala B2.14.",
@@ -681,6 +686,12 @@ TEST(RoSentences, WordsAndAbbreviations) {
          "Papa Ioan al douăzeci și treilea, Napoleon întâi, Napoleon al treilea și Filip al doilea."},
         // A hashtag is read whole, as is a handle.
         {"Urmăriți #vacanta2024 și #1.", "Urmăriți hashtag vacanta două mii douăzeci și patru și numărul unu."},
+        {"Aruncă 2d6 și 1d20+3, nu 2d7.", "Aruncă doi de șase și unu de douăzeci plus trei, nu 2d7."},
+        {"Are 1,2k de urmăritori și o rezistență de 4,7k Ω.",
+         "Are o mie două sute de urmăritori și o rezistență de 4,7k Ω."},
+        {"1920 × 1080 @ 144 Hz, 16 GB @ 3200 MHz",
+         "o mie nouă sute douăzeci de ori o mie optzeci la o sută patruzeci și patru de hertz, șaisprezece gigabyți la "
+         "trei mii două sute de megahertz"},
         {"Scrie-i lui @ana_maria despre #TTS.", "Scrie-i lui arond ana linie jos maria despre hashtag TTS."},
         // Millions written short; a code or a unit keeps its reading.
         {"Are 1,2M de vizualizări, 2M, 1M și 20M; ABC2M, 2MB.",
@@ -951,6 +962,14 @@ TEST(RoSentences, PrintedSentences) {
         {"Temperatura maximă: 35°C.", "Temperatura maximă: treizeci și cinci de grade celsius."},
         {"Clasa a XII-a are 28 de elevi.", "Clasa a douăsprezecea are douăzeci și opt de elevi."},
         {"Cursul euro: 1 EUR = 4,97 lei.", "Cursul euro: un euro egal cu patru lei și nouăzeci și șapte de bani."},
+        {"Sold: EUR 1.234,56; plătit USD 99.90, colet SEUR 12.",
+         "Sold: o mie două sute treizeci și patru de euro și cincizeci și șase de cenți; plătit nouăzeci și nouă de "
+         "dolari și nouăzeci de cenți, colet SEUR doisprezece."},
+        {"Cardul care se termină în ****1234 sau •••• 5678.",
+         "Cardul care se termină în unu doi trei patru sau cinci șase șapte opt."},
+        {"Transfer în contul 1234567890 și în cont nr. 12345678; contul 2024.",
+         "Transfer în contul unu doi trei patru cinci șase șapte opt nouă zero și în cont numărul unu doi trei patru "
+         "cinci șase șapte opt; contul două mii douăzeci și patru."},
         // A school notice, a menu, a bank letter, a timetable, a label, an address and a match.
         {"Ședința cu părinții va avea loc pe 14 martie 2027, la ora 18:30, în sala 12.",
          "Ședința cu părinții va avea loc pe paisprezece martie două mii douăzeci și șapte, la "
@@ -989,6 +1008,8 @@ TEST(RoSentences, PrintedSentences) {
          "Ulei cinci dublu v treizeci; zborul pleacă de la poarta douăzeci și trei A."},
         {"Pământul se află la 150 de milioane de km de Soare.",
          "Pământul se află la o sută cincizeci de milioane de kilometri de Soare."},
+        {"Un report de 90 de milioane de €, 1 milion de € și 1 milion de km.",
+         "Un report de nouăzeci de milioane de euro, un milion de euro și un milion de kilometri."},
         {"Glicemie: 5,4 mmol/l (interval de referință 3,9-6,1).",
          "Glicemie: cinci virgulă patru milimoli pe litru (interval de referință trei virgulă nouă la șase virgulă "
          "unu)."},

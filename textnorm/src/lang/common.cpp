@@ -14097,4 +14097,294 @@ std::optional<std::u32string> route_letters_named(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> order_number_signs_as(std::u32string_view chars, std::u32string_view number_word,
+                                                    std::initializer_list<std::u32string_view> colours) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find('#'); pos != std::u32string_view::npos; pos = chars.find('#', pos + 1)) {
+        const size_t end = digit_run_end(chars, pos + 1);
+        if (end < pos + 5 || (pos > 0 && is_alphanumeric(chars[pos - 1])) || is_alphanumeric(char_at(chars, end)) ||
+            (end == pos + 7 && word_in_clause_before(chars, pos, colours))) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, number_word);
+        out->append(U" ");
+        copied = pos + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Whether a number, perhaps glued to or a blank before up to four letters of its unit, ends at
+// `end` ("1080", "1080p", "3200 MHz").
+bool number_ends_at(std::u32string_view chars, size_t end) {
+    size_t p = end;
+    while (p > 0 && end - p < 4 && is_ascii_letter(chars[p - 1])) {
+        --p;
+    }
+    if (p < end && p > 1 && chars[p - 1] == ' ') {
+        --p;
+    }
+    return p > 0 && is_ascii_digit(chars[p - 1]);
+}
+
+// The end of a rate at `pos`: a number, a point or a comma inside it, perhaps a blank, and a
+// unit of frequency or of frames whole; or `pos`.
+size_t rate_end(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view UNITS[] = {U"Hz", U"kHz", U"MHz", U"GHz", U"fps", U"FPS"};
+    size_t e = digit_run_end(chars, pos);
+    if (e == pos) {
+        return pos;
+    }
+    if ((char_at(chars, e) == '.' || char_at(chars, e) == ',') && is_ascii_digit(char_at(chars, e + 1))) {
+        e = digit_run_end(chars, e + 1);
+    }
+    if (char_at(chars, e) == ' ') {
+        ++e;
+    }
+    for (const std::u32string_view unit : UNITS) {
+        const size_t end = e + unit.size();
+        // (An address goes on past a point or a dash: "a1@60Hz.de".)
+        const bool address_goes_on =
+            text::among(U".-_", char_at(chars, end)) && is_alphanumeric(char_at(chars, end + 1));
+        if (starts_with(chars, e, unit) && !is_alphanumeric(char_at(chars, end)) && !address_goes_on) {
+            return end;
+        }
+    }
+    return pos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> rate_at_signs_as(std::u32string_view chars, std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find('@'); pos != std::u32string_view::npos; pos = chars.find('@', pos + 1)) {
+        const bool spaced = pos > 0 && chars[pos - 1] == ' ' && char_at(chars, pos + 1) == ' ';
+        const size_t before = spaced ? pos - 1 : pos;
+        const size_t after = spaced ? pos + 2 : pos + 1;
+        if (!number_ends_at(chars, before) || rate_end(chars, after) == after) {
+            continue;
+        }
+        insert_at(out, chars, copied, before, U" ");
+        out->append(word).append(U" ");
+        copied = after;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> pace_slashes_glued(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U" /km"); pos != std::u32string_view::npos; pos = chars.find(U" /km", pos + 1)) {
+        if (pos < 4 || !is_ascii_digit(chars[pos - 1]) || !is_ascii_digit(chars[pos - 2]) || chars[pos - 3] != ':' ||
+            !is_ascii_digit(chars[pos - 4]) || is_alphanumeric(char_at(chars, pos + 4))) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, U"");
+        copied = pos + 1;
+        // (A mark glued to the unit stands apart, as in the glued pace the text is given.)
+        if (text::among(U".,;:!?", char_at(chars, pos + 4))) {
+            insert_at(out, chars, copied, pos + 4, U" ");
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> split_points_as(std::u32string_view chars, char32_t mark) {
+    const auto number_mark = [](char32_t c) { return is_alphanumeric(c) || text::among(U".,:", c); };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(':'); colon != std::u32string_view::npos; colon = chars.find(':', colon + 1)) {
+        const size_t minutes = colon - std::min<size_t>(colon, 2);
+        const size_t start = is_ascii_digit(chars[minutes]) ? minutes : minutes + 1;
+        const size_t point = colon + 3;
+        const size_t end = digit_run_end(chars, point + 1);
+        const char32_t after = char_at(chars, end);
+        if (start >= colon || !std::all_of(chars.begin() + start, chars.begin() + colon, is_ascii_digit) ||
+            (start > 0 && number_mark(chars[start - 1])) || digit_run_end(chars, colon + 1) != point ||
+            chars[colon + 1] > '5' || char_at(chars, point) != '.' || end == point + 1 || end > point + 3 ||
+            is_alphanumeric(after) || (text::among(U".,:", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, point, std::u32string(1, mark));
+        copied = point + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The end of an amount at `pos`, digits in groups of three after a blank or a point and perhaps
+// a comma or a point and one or two digits, and where its decimal mark stands; or `pos`.
+std::pair<size_t, size_t> grouped_amount_end(std::u32string_view chars, size_t pos) {
+    size_t e = digit_run_end(chars, pos);
+    if (e == pos) {
+        return {pos, std::u32string_view::npos};
+    }
+    const bool grouped = e <= pos + 3;
+    while (grouped && text::among(U" .", char_at(chars, e)) && digit_run_end(chars, e + 1) == e + 4) {
+        e += 4;
+    }
+    const size_t fraction_end = digit_run_end(chars, e + 1);
+    if (text::among(U",.", char_at(chars, e)) && fraction_end > e + 1 && fraction_end <= e + 3) {
+        return {fraction_end, e};
+    }
+    return {e, std::u32string_view::npos};
+}
+
+}  // namespace
+
+std::optional<std::u32string> currency_codes_after_amounts(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> codes,
+                                                           char32_t mark) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos + 4 < chars.size(); ++pos) {
+        if (!is_ascii_letter(chars[pos]) || (pos > 0 && is_alphanumeric(chars[pos - 1])) || chars[pos + 3] != ' ' ||
+            std::find(codes.begin(), codes.end(), chars.substr(pos, 3)) == codes.end()) {
+            continue;
+        }
+        const auto [end, decimal] = grouped_amount_end(chars, pos + 4);
+        const char32_t after = char_at(chars, end);
+        if (end == pos + 4 || !(after == 0 || after == ' ' || text::among(U".,;:!?)", after)) ||
+            (text::among(U",.", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        std::u32string amount(chars.substr(pos + 4, end - pos - 4));
+        if (decimal != std::u32string_view::npos) {
+            amount[decimal - pos - 4] = chars[decimal] == '.' ? mark : chars[decimal];
+        }
+        insert_at(out, chars, copied, pos, amount);
+        out->append(U" ").append(chars.substr(pos, 3));
+        copied = end;
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> dice_rolls_as(std::u32string_view chars, std::u32string_view letter) {
+    static constexpr std::u32string_view FACES[] = {U"4", U"6", U"8", U"10", U"12", U"20", U"100"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t d = chars.find('d'); d != std::u32string_view::npos; d = chars.find('d', d + 1)) {
+        const size_t count = d - std::min<size_t>(d, 2);
+        const size_t start = count < d && is_ascii_digit(chars[count]) ? count : count + 1;
+        const size_t end = digit_run_end(chars, d + 1);
+        const char32_t after = char_at(chars, end);
+        if (start >= d || !std::all_of(chars.begin() + start, chars.begin() + d, is_ascii_digit) ||
+            (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U".,", chars[start - 1]))) ||
+            std::find(std::begin(FACES), std::end(FACES), chars.substr(d + 1, end - d - 1)) == std::end(FACES) ||
+            is_alphanumeric(after) || (text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, d, U" ");
+        out->append(letter).append(U" ");
+        copied = d + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> decimal_thousands_whole(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) ||
+            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U".,", chars[pos - 1])))) {
+            continue;
+        }
+        const size_t mark = digit_run_end(chars, pos);
+        const size_t k = mark + 2;
+        const bool shape = mark <= pos + 3 && chars[pos] != '0' && text::among(U",.", char_at(chars, mark)) &&
+                           is_ascii_digit(char_at(chars, mark + 1)) && text::among(U"kK", char_at(chars, k)) &&
+                           char_at(chars, k + 1) == ' ' && is_alphabetic(char_at(chars, k + 2)) &&
+                           char_at(chars, k + 2) != U'Ω' && !starts_with(chars, k + 2, U"ohm");
+        if (shape) {
+            insert_at(out, chars, copied, pos, chars.substr(pos, mark - pos));
+            out->push_back(chars[mark + 1]);
+            out->append(U"00");
+            copied = k + 1;
+        }
+        pos = mark;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> masked_card_digits_apart(std::u32string_view chars) {
+    static constexpr std::array<std::string_view, 10> DIGITS = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const bool mask = chars[pos] == '*' || chars[pos] == U'•';
+        const std::optional<DigitWords> card = mask ? masked_card_digits(chars, pos, DIGITS) : std::nullopt;
+        if (card) {
+            insert_at(out, chars, copied, pos, text::decode_utf8(card->words));
+            copied = card->end;
+            pos = card->end - 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> spaced_volt_tildes_glued(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U"V ~"); pos != std::u32string_view::npos; pos = chars.find(U"V ~", pos + 1)) {
+        const size_t before = pos > 0 && chars[pos - 1] == ' ' ? pos - 1 : pos;
+        const char32_t after = char_at(chars, pos + 3);
+        if (before == 0 || !is_ascii_digit(chars[before - 1]) || (after != ' ' && after != 0)) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos + 1, U"");
+        copied = pos + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The end of groups of ASCII digits at `pos`, each after one blank or hyphen, and how many
+// digits they hold.
+std::pair<size_t, size_t> digit_groups_end(std::u32string_view chars, size_t pos) {
+    size_t end = digit_run_end(chars, pos);
+    size_t digits = end - pos;
+    while (text::among(U" -", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1))) {
+        const size_t next = digit_run_end(chars, end + 1);
+        digits += next - end - 1;
+        end = next;
+    }
+    return {end, digits};
+}
+
+}  // namespace
+
+std::optional<std::u32string> account_digits_apart(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) || chars[pos - 1] != ' ' ||
+            !std::any_of(words.begin(), words.end(), [&](std::u32string_view word) {
+                return word_before_either_case(chars, pos, word) || word_colon_before(chars, pos, word);
+            })) {
+            continue;
+        }
+        const auto [end, digits] = digit_groups_end(chars, pos);
+        const char32_t after = char_at(chars, end);
+        if (digits >= 8 && !is_alphanumeric(after) &&
+            !(text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+            insert_at(out, chars, copied, pos, U"");
+            for (size_t d = pos; d < end; ++d) {
+                if (is_ascii_digit(chars[d])) {
+                    out->append(d > pos ? U" " : U"").push_back(chars[d]);
+                }
+            }
+            copied = end;
+        }
+        pos = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4602,4 +4602,71 @@ std::optional<std::u32string> route_letters_named(std::u32string_view chars,
                                                   std::initializer_list<std::u32string_view> joiners,
                                                   std::optional<std::string> (*letter)(std::string_view));
 
+// Readers of a web shop's order, a spec sheet's rate and a tracker's splits in the Romance
+// grammars.
+//
+// The text with each "#" before four ASCII digits or more written as `number_word` and a blank
+// ("Pedido #123456" as "Pedido n.º 123456"), so the number reads as after the grammar's own
+// number sign: "#" after no letter or digit, no letter or digit after the digits, and no six
+// digits after one of `colours` in the clause (a colour's "#336699").
+std::optional<std::u32string> order_number_signs_as(std::u32string_view chars, std::u32string_view number_word,
+                                                    std::initializer_list<std::u32string_view> colours);
+
+// The text with each "@" between a number, perhaps with its unit's letters, and a rate ("1920 ×
+// 1080 @ 144 Hz", "3200 MHz @ 1,35 V" stays) written as `word`: a blank on each side of the "@"
+// or on neither, then a number (a point or a comma inside) and perhaps a blank before Hz, kHz,
+// MHz, GHz, fps or FPS whole. Nothing when it holds none.
+std::optional<std::u32string> rate_at_signs_as(std::u32string_view chars, std::u32string_view word);
+
+// The text with the blank dropped between a pace's minutes and seconds and its "/km" ("5:32 /km"
+// as "5:32/km", which pace_per_km reads): a digit, a colon and two digits before the blank, no
+// letter or digit after "km", a mark after it set apart. Nothing when it holds none.
+std::optional<std::u32string> pace_slashes_glued(std::u32string_view chars);
+
+// The text with the point of a split's fraction of a second written as `mark` ("1:45.3" as
+// "1:45,3", a minute, seconds and tenths): one or two digits of minutes after no letter, digit
+// or mark of a number, a colon, two digits of seconds below 60, the point and one or two digits,
+// no letter or digit after them, nor a point, a colon or a comma before a digit. Nothing when it
+// holds none.
+std::optional<std::u32string> split_points_as(std::u32string_view chars, char32_t mark);
+
+// The text with each currency's code before its amount written after it ("EUR 1 234,56" as
+// "1 234,56 EUR", "USD 99.90" as "99,90 USD" with `mark`), where a grammar reads the code after
+// an amount: one of `codes` whole, a blank, then ASCII digits, groups of three after a blank or a
+// point, perhaps a comma or a point and one or two digits (the point then written as `mark`),
+// then a blank, a mark that ends a clause or the text's end. Nothing when it holds none.
+std::optional<std::u32string> currency_codes_after_amounts(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> codes,
+                                                           char32_t mark);
+
+// The text with each roll of dice written as a count, `letter` and the die's faces between blanks
+// ("2d6" as "2 de 6", "1d20+3"): one or two ASCII digits after no letter, digit or mark of a
+// number, a small "d", then 4, 6, 8, 10, 12, 20 or 100 and no letter, digit, point or comma
+// after them. Nothing when it holds none.
+std::optional<std::u32string> dice_rolls_as(std::u32string_view chars, std::u32string_view letter);
+
+// The text with each count in thousands written short with a decimal before a word, as in
+// social media ("1,2k me gusta" as "1200 me gusta"), written whole: one to three ASCII digits
+// without a leading zero after no letter, digit or mark of a number, a comma or a point, one
+// digit, "k" or "K", then a blank and a letter (no "Ω" nor "ohm": a resistor's "4,7k Ω" stays).
+// Nothing when it holds none.
+std::optional<std::u32string> decimal_thousands_whole(std::u32string_view chars);
+
+// The text with each masked card number that masked_card_digits finds ("****1234", "•••• 1234")
+// written as its digits apart ("1 2 3 4"), the mask unsaid. Nothing when it holds none.
+std::optional<std::u32string> masked_card_digits_apart(std::u32string_view chars);
+
+// The text with the "~" of alternating current set apart from its volts' V glued to it ("230 V ~
+// 50 Hz" as "230 V~ 50 Hz"), as alternating_volts reads it: a number, perhaps a blank, "V", a
+// blank and "~", then a blank or the text's end. Nothing when it holds none.
+std::optional<std::u32string> spaced_volt_tildes_glued(std::u32string_view chars);
+
+// The text with a bank account's number after one of `words` written digit by digit ("cuenta
+// 0049 1500 0512 3456" as "cuenta 0 0 4 9 1 5 ..."), no amount: the word in small letters or with
+// a capital first, perhaps a colon, and one blank before groups of ASCII digits, each after one
+// blank or hyphen, eight digits or more in all, no letter or digit after them, nor a point or a
+// comma before a digit. Nothing when it holds none.
+std::optional<std::u32string> account_digits_apart(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> words);
+
 }  // namespace talvex_textnorm::lang::common

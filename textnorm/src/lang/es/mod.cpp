@@ -318,6 +318,38 @@ std::optional<std::u32string> roman_month_dates(std::u32string_view chars) {
     return out;
 }
 
+// The text with the month of a day past 12 over a slash after an article written with two digits
+// ("el 15/5" as "el 15/05"), which reads as a date, no fraction: el quince de mayo. The day has
+// two digits up to 31, the month one; no letter or digit after it, nor a slash or a point before
+// a digit (a year's "15/5/2024").
+std::optional<std::u32string> day_slash_months_padded(std::u32string_view chars) {
+    static constexpr std::u32string_view ARTICLES[] = {U"el", U"El", U"del", U"Del", U"al", U"Al"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        if (slash < 2 || !common::is_ascii_digit(chars[slash - 1]) || !common::is_ascii_digit(chars[slash - 2]) ||
+            !common::any_word_before(chars, slash - 2, ARTICLES)) {
+            continue;
+        }
+        const int day = (chars[slash - 2] - '0') * 10 + (chars[slash - 1] - '0');
+        const char32_t month = common::char_at(chars, slash + 1);
+        const char32_t after = common::char_at(chars, slash + 2);
+        if (day < 13 || day > 31 || month < '1' || month > '9' || common::is_alphanumeric(after) ||
+            (text::among(U"/.", after) && common::is_ascii_digit(common::char_at(chars, slash + 3)))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, slash + 1 - copied)).push_back('0');
+        copied = slash + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The check digits of an IBAN as a number.
 std::optional<std::string> iban_check(std::string_view digits) {
     const std::optional<taggers::cardinal::Reading> number = taggers::cardinal::number(digits);
@@ -358,7 +390,18 @@ public:
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {common::alternating_volts,
+            {[](std::u32string_view c) { return common::order_number_signs_as(c, U"n.º", {U"color"}); },
+             [](std::u32string_view c) { return common::rate_at_signs_as(c, U"a"); },
+             common::spaced_volt_tildes_glued,
+             common::alternating_volts,
+             common::pace_slashes_glued,
+             [](std::u32string_view c) {
+                 return common::account_digits_apart(c, {U"cuenta", U"Cuenta", U"cuenta n.º", U"cuenta nº", U"CCC"});
+             },
+             common::masked_card_digits_apart,
+             common::decimal_thousands_whole,
+             [](std::u32string_view c) { return common::dice_rolls_as(c, U"de"); },
+             [](std::u32string_view c) { return common::split_points_as(c, U','); },
              [](std::u32string_view c) {
                  return common::platform_letters_apart(c, {U"andén", U"Andén", U"vía", U"Vía"});
              },
@@ -389,6 +432,7 @@ public:
              [](std::u32string_view c) { return common::oil_grades(c, U"uve doble"); },
              heart_rate_ppm,
              roman_month_dates,
+             day_slash_months_padded,
              particle_points,
              [](std::u32string_view c) {
                  return common::units_after_scale(c, {U"mil millones de ", U"millones de ", U"millón de ", U"mil "},
@@ -396,7 +440,10 @@ public:
                                                    {U"km", U"kilómetros"},
                                                    {U"kg", U"kilogramos"},
                                                    {U"t", U"toneladas"},
-                                                   {U"m³", U"metros cúbicos"}});
+                                                   {U"m³", U"metros cúbicos"},
+                                                   {U"€", U"euros"},
+                                                   {U"$", U"dólares"},
+                                                   {U"£", U"libras"}});
              }});
     }
     const common::Punctuation &   punctuation() const { return punct_.marks(); }

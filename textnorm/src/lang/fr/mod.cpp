@@ -240,7 +240,24 @@ public:
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {common::alternating_volts,
+            {[](std::u32string_view c) {
+                 return common::order_number_signs_as(c, U"n°", {U"couleur", U"color"});
+             },
+             [](std::u32string_view c) { return common::rate_at_signs_as(c, U"à"); },
+             common::spaced_volt_tildes_glued,
+             common::alternating_volts,
+             common::pace_slashes_glued,
+             [](std::u32string_view c) {
+                 return common::account_digits_apart(
+                     c, {U"compte", U"Compte", U"compte :", U"Compte :", U"compte n°", U"RIB"});
+             },
+             common::masked_card_digits_apart,
+             common::decimal_thousands_whole,
+             [](std::u32string_view c) { return common::dice_rolls_as(c, U"dé"); },
+             [](std::u32string_view c) {
+                 return common::currency_codes_after_amounts(c, {U"EUR", U"USD", U"GBP", U"CHF"}, U',');
+             },
+             [](std::u32string_view c) { return common::split_points_as(c, U','); },
              [](std::u32string_view c) {
                  return common::platform_letters_apart(c, {U"voie", U"Voie", U"quai", U"Quai"});
              },
@@ -270,13 +287,17 @@ public:
              shutter_times,
              [](std::u32string_view c) {
                  return common::units_after_scale(c,
-                                                  {U"millions de ", U"million de ", U"milliards de ", U"milliard de "},
+                                                  {U"millions de ", U"million de ", U"milliards de ", U"milliard de ",
+                                                   U"millions d'", U"million d'", U"milliards d'", U"milliard d'"},
                                                   {{U"km²", U"kilomètres carrés"},
                                                    {U"km", U"kilomètres"},
                                                    {U"kg", U"kilogrammes"},
                                                    {U"t", U"tonnes"},
                                                    {U"ha", U"hectares"},
-                                                   {U"m³", U"mètres cubes"}});
+                                                   {U"m³", U"mètres cubes"},
+                                                   {U"€", U"euros"},
+                                                   {U"$", U"dollars"},
+                                                   {U"£", U"livres"}});
              }});
     }
     std::optional<std::string>    verbalize(const tag::FieldList & fields) const override {

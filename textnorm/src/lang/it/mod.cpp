@@ -385,7 +385,20 @@ class It : public pipeline::Grammar {
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {common::alternating_volts,
+            {[](std::u32string_view c) {
+                 return common::order_number_signs_as(c, U"n.", {U"colore", U"color"});
+             },
+             [](std::u32string_view c) { return common::rate_at_signs_as(c, U"a"); },
+             common::spaced_volt_tildes_glued,
+             common::alternating_volts,
+             common::pace_slashes_glued,
+             [](std::u32string_view c) {
+                 return common::account_digits_apart(c, {U"conto", U"Conto", U"conto n.", U"c/c"});
+             },
+             common::masked_card_digits_apart,
+             common::decimal_thousands_whole,
+             [](std::u32string_view c) { return common::dice_rolls_as(c, U"di"); },
+             [](std::u32string_view c) { return common::split_points_as(c, U','); },
              [](std::u32string_view c) {
                  return common::platform_letters_apart(c, {U"binario", U"Binario"});
              },
@@ -418,7 +431,10 @@ class It : public pipeline::Grammar {
                                                    {U"km", U"chilometri"},
                                                    {U"kg", U"chilogrammi"},
                                                    {U"t", U"tonnellate"},
-                                                   {U"m³", U"metri cubi"}});
+                                                   {U"m³", U"metri cubi"},
+                                                   {U"€", U"euro"},
+                                                   {U"$", U"dollari"},
+                                                   {U"£", U"sterline"}});
              }});
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override {

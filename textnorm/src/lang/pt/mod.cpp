@@ -405,7 +405,19 @@ std::optional<std::u32string> law_letters(std::u32string_view chars) {
 std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
-        {common::alternating_volts,
+        {[](std::u32string_view c) {
+             return common::order_number_signs_as(c, U"n.º", {U"cor", U"color"});
+         },
+         [](std::u32string_view c) { return common::rate_at_signs_as(c, U"a"); },
+         common::spaced_volt_tildes_glued,
+         common::alternating_volts,
+         common::pace_slashes_glued,
+         [](std::u32string_view c) {
+             return common::account_digits_apart(c, {U"conta", U"Conta", U"conta n.º", U"conta nº", U"NIB"});
+         },
+         common::masked_card_digits_apart,
+         [](std::u32string_view c) { return common::dice_rolls_as(c, U"dê"); },
+         [](std::u32string_view c) { return common::split_points_as(c, U','); },
          [](std::u32string_view c) {
              return common::platform_letters_apart(
                  c, {U"linha", U"Linha", U"plataforma", U"Plataforma", U"cais", U"Cais"});
@@ -449,7 +461,10 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
                   {U"kg", U"quilos"},
                   {U"t", U"toneladas"},
                   {U"ha", U"hectares"},
-                  {U"m³", U"metros cúbicos"}});
+                  {U"m³", U"metros cúbicos"},
+                  {U"€", U"euros"},
+                  {U"$", U"dólares"},
+                  {U"£", U"libras"}});
          }});
 }
 

@@ -1576,7 +1576,20 @@ std::optional<std::u32string> units_after_per(std::u32string_view chars) {
 std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
-        {common::alternating_volts,
+        {[](std::u32string_view c) { return common::rate_at_signs_as(c, U"la"); },
+         common::spaced_volt_tildes_glued,
+         common::alternating_volts,
+         common::pace_slashes_glued,
+         [](std::u32string_view c) {
+             return common::account_digits_apart(c, {U"contul", U"Contul", U"cont", U"contul nr.", U"cont nr."});
+         },
+         common::masked_card_digits_apart,
+         common::decimal_thousands_whole,
+         [](std::u32string_view c) { return common::dice_rolls_as(c, U"de"); },
+         [](std::u32string_view c) {
+             return common::currency_codes_after_amounts(c, {U"EUR", U"USD", U"GBP", U"CHF", U"RON", U"JPY"}, U',');
+         },
+         [](std::u32string_view c) { return common::split_points_as(c, U','); },
          [](std::u32string_view c) { return common::day_month_point_rejoined(c, U'0'); },
          [](std::u32string_view c) { return common::date_ranges_joined(c, U"până la", {U"până la"}); },
          [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" din ", true); },
@@ -1630,15 +1643,18 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
                                                 U"-", U"");
          },
          [](std::u32string_view c) {
-             return common::units_after_scale(
-                 c,
-                 {U"de milioane de ", U"milioane de ", U"de miliarde de ", U"miliarde de ", U"de mii de ", U"mii de "},
-                 {{U"km²", U"kilometri pătrați"},
-                  {U"km", U"kilometri"},
-                  {U"kg", U"kilograme"},
-                  {U"t", U"tone"},
-                  {U"ha", U"hectare"},
-                  {U"m³", U"metri cubi"}});
+             return common::units_after_scale(c,
+                                              {U"de milioane de ", U"milioane de ", U"de miliarde de ", U"miliarde de ",
+                                               U"de mii de ", U"mii de ", U"milion de ", U"miliard de "},
+                                              {{U"km²", U"kilometri pătrați"},
+                                               {U"km", U"kilometri"},
+                                               {U"kg", U"kilograme"},
+                                               {U"t", U"tone"},
+                                               {U"ha", U"hectare"},
+                                               {U"m³", U"metri cubi"},
+                                               {U"€", U"euro"},
+                                               {U"$", U"dolari"},
+                                               {U"£", U"lire"}});
          }});
 }
 

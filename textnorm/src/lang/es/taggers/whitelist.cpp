@@ -667,11 +667,12 @@ void match_minute(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(mark + 1, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
-// A reference's number over a slash after its name, "Ref.: 2024/00123": dos mil veinticuatro barra
-// cero cero ciento veintitrés, each leading zero said.
+// A reference's number over a slash after its name or a number sign, "Ref.: 2024/00123", "n.º
+// 2024/0153": dos mil veinticuatro barra cero cero ciento veintitrés, each leading zero said.
 void reference(std::u32string_view chars, size_t pos, Sink & sink) {
     static constexpr std::u32string_view NAMES[] = {U"Ref.",       U"ref.",       U"Referencia", U"referencia",
-                                                    U"Expediente", U"expediente", U"Exp.",       U"exp."};
+                                                    U"Expediente", U"expediente", U"Exp.",       U"exp.",
+                                                    U"n.º",        U"nº",         U"N.º",        U"Nº"};
     const bool named = std::any_of(std::begin(NAMES), std::end(NAMES), [&](std::u32string_view name) {
         return common::word_before(chars, pos, name) || common::word_colon_before(chars, pos, name);
     });

@@ -274,15 +274,16 @@ std::optional<Clock> colon_clock(std::u32string_view chars, size_t p, char32_t m
 }
 
 // A range of two clock times after "dalle", or where a sentence, a bracket or a colon opens
-// it, or after a word of opening hours or a day, or after "e" and a range before it: «Orario:
+// it, or after a word of opening hours, a lesson or a day, or after "e" and a range before it: «Orario:
 // 9:00–17:30» dalle nove alle diciassette e mezza, «lun-ven 8:30-12:30 e 15:00-19:00»; after a
 // word of opening hours or there also with a full stop, «lun-sab 9.00-13.00», «Orario: 9.00-13.00»,
 // «Ore 9.00-13.00».
 void clock_range(std::u32string_view chars, size_t p, int64_t base, std::vector<lattice::Candidate> & out) {
     static constexpr std::u32string_view HOURS_WORDS[] = {
-        U"orario",  U"Orario",  U"aperto", U"Aperto",   U"aperti",  U"Aperti",  U"lun",     U"mar",
-        U"mer",     U"gio",     U"ven",    U"sab",      U"dom",     U"lunedì",  U"martedì", U"mercoledì",
-        U"giovedì", U"venerdì", U"sabato", U"domenica", U"feriali", U"festivi", U"ore",     U"Ore"};
+        U"orario",  U"Orario",  U"aperto",  U"Aperto",   U"aperti",  U"Aperti",  U"lun",     U"mar",
+        U"mer",     U"gio",     U"ven",     U"sab",      U"dom",     U"lunedì",  U"martedì", U"mercoledì",
+        U"giovedì", U"venerdì", U"sabato",  U"domenica", U"feriali", U"festivi", U"ore",     U"Ore",
+        U"lezione", U"Lezione", U"lezioni", U"Lezioni",  U"turno",   U"Turno"};
     const bool from_word = common::word_before(chars, p, U"dalle") || common::word_before(chars, p, U"Dalle");
     // The word also before a colon: «Orario: 9.00-13.00».
     const bool hours_word = common::any_word_before(chars, p, HOURS_WORDS) ||
