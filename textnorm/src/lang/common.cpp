@@ -8751,30 +8751,46 @@ std::optional<std::u32string> day_month_dash_ranges(std::u32string_view chars,
 }
 
 std::optional<std::u32string> alternating_volts(std::u32string_view chars, std::u32string_view word) {
+    // Whether a frequency in hertz starts at `pos` ("50 Hz", "60Hz", "50/60 Hz", "50 Гц").
+    const auto frequency_at = [&](size_t pos) {
+        size_t digits = digit_run_end(chars, pos);
+        if (digits > pos && char_at(chars, digits) == '/' && is_ascii_digit(char_at(chars, digits + 1))) {
+            digits = digit_run_end(chars, digits + 1);
+        }
+        const size_t unit = char_at(chars, digits) == ' ' ? digits + 1 : digits;
+        return digits > pos && (starts_with(chars, unit, U"Hz") || starts_with(chars, unit, U"Гц")) &&
+               !is_alphanumeric(char_at(chars, unit + 2));
+    };
     std::optional<std::u32string> out;
     size_t copied = 0;
-    // Whether a frequency in hertz starts at `pos` ("50 Hz", "60Hz").
-    const auto frequency_at = [&](size_t pos) {
-        const size_t digits = digit_run_end(chars, pos);
-        const size_t unit = char_at(chars, digits) == ' ' ? digits + 1 : digits;
-        return digits > pos && starts_with(chars, unit, U"Hz") && !is_alphanumeric(char_at(chars, unit + 2));
-    };
-    const auto volt_letter = [](char32_t c) { return c == 'V' || c == U'В'; };
-    for (size_t i = 2; i < chars.size(); ++i) {
-        // ("230 V ~ 50 Hz": the sign set apart before the frequency.)
-        const bool spaced =
-            chars[i - 1] == ' ' && volt_letter(chars[i - 2]) && char_at(chars, i + 1) == ' ' && frequency_at(i + 2);
+    for (size_t i = chars.find('~'); i != std::u32string_view::npos; i = chars.find('~', i + 1)) {
+        // The sign glued to the V or set apart by a blank on each side ("5 V ~5" may be about five).
+        const bool spaced = i >= 2 && chars[i - 1] == ' ';
         const size_t volt = spaced ? i - 2 : i - 1;
-        if (chars[i] != '~' || !volt_letter(chars[volt]) || volt == 0 || is_alphanumeric(char_at(chars, i + 1))) {
-            continue;
-        }
-        const size_t before = chars[volt - 1] == ' ' ? volt - 1 : volt;
-        if (before == 0 || !is_ascii_digit(chars[before - 1])) {
+        const size_t before = i >= 2 && volt > 0 && chars[volt - 1] == ' ' ? volt - 1 : volt;
+        const char32_t after = char_at(chars, i + 1);
+        const size_t next = after == ' ' ? i + 2 : i + 1;
+        // Then a frequency ("V~50Hz"), no number ("220V~") or, set apart, a number of anything but
+        // volts ("230 V ~ 50 Hz", "12 V ~ 3 A"); before volts it is a range ("100V~240V", "5 V ~ 10 V").
+        const char32_t then = char_at(chars, next);
+        const size_t unit = digit_run_end(chars, next) + (char_at(chars, digit_run_end(chars, next)) == ' ');
+        const bool volts_after = is_ascii_digit(then) &&
+                                 (char_at(chars, unit) == 'V' || char_at(chars, unit) == U'В') &&
+                                 !is_alphanumeric(char_at(chars, unit + 1));
+        const bool closes = spaced ? (after == ' ' || !is_alphanumeric(after)) &&
+                                         ((is_ascii_digit(then) && !volts_after) || !is_alphanumeric(then))
+                                   : !is_alphanumeric(after);
+        if (i == 0 || (chars[volt] != 'V' && chars[volt] != U'В') || before == 0 ||
+            !is_ascii_digit(chars[before - 1]) || (spaced && after != ' ' && is_alphanumeric(after)) ||
+            !(frequency_at(next) || closes)) {
             continue;
         }
         insert_at(out, chars, copied, spaced ? i - 1 : i, U"");
         if (!word.empty()) {
             out->append(U" ").append(word);
+        }
+        if (is_ascii_digit(after)) {
+            out->push_back(' ');
         }
         copied = i + 1;
     }
@@ -13158,23 +13174,6 @@ std::optional<std::u32string> lettered_lines_a_lowered(std::u32string_view chars
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> spaced_alternating_tildes_glued(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t i = 3; i < chars.size(); ++i) {
-        if (chars[i] != '~' || chars[i - 1] != ' ' || chars[i - 2] != 'V' || is_alphanumeric(char_at(chars, i + 1))) {
-            continue;
-        }
-        const size_t number_end = chars[i - 3] == ' ' ? i - 3 : i - 2;
-        if (number_end == 0 || !is_ascii_digit(chars[number_end - 1])) {
-            continue;
-        }
-        insert_at(out, chars, copied, i - 1, U"");
-        copied = i;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> short_counts_scaled(std::u32string_view chars, char32_t mark,
                                                   const ShortScaleWords & scales,
                                                   std::initializer_list<std::u32string_view> count_words) {
@@ -13364,31 +13363,6 @@ bool is_slash_season_long_or_short(std::string_view text) {
            (slash != std::string_view::npos && short_next_year(text.substr(0, slash), text.substr(slash + 1), U'0'));
 }
 
-std::optional<std::u32string> volt_tildes_tightened(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t tilde = chars.find('~'); tilde != std::u32string_view::npos; tilde = chars.find('~', tilde + 1)) {
-        if (tilde < 2) {
-            continue;
-        }
-        const size_t volt = chars[tilde - 1] == ' ' ? tilde - 2 : tilde - 1;
-        if (chars[volt] != 'V' || volt < copied) {
-            continue;
-        }
-        const size_t before = volt >= 1 && chars[volt - 1] == ' ' ? volt - 1 : volt;
-        // Blanks on both sides of the tilde or on neither ("5 V ~5" may be about five).
-        const bool spaced = volt + 1 < tilde;
-        const size_t after = spaced ? tilde + 2 : tilde + 1;
-        if ((spaced && char_at(chars, tilde + 1) != ' ') || before == 0 || !is_ascii_digit(chars[before - 1]) ||
-            !is_ascii_digit(char_at(chars, after))) {
-            continue;
-        }
-        insert_at(out, chars, copied, volt + 1, U"~ ");
-        copied = after;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 void MaskedCardNumbers::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
     if (const std::optional<DigitWords> card = masked_card_digits(chars, pos, digits_)) {
         out.push_back({std::string(), card->end, weight_, 0});
@@ -13473,21 +13447,6 @@ std::optional<std::u32string> pace_blank_before_per_km_dropped(std::u32string_vi
         if (pace) {
             insert_at(out, chars, copied, pos, U"");
             copied = pos + 1;
-        }
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> spaced_alternating_volts_unsaid(std::u32string_view chars) {
-    static constexpr std::u32string_view MARK = U" V ~ ";
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = chars.find(MARK); pos != std::u32string_view::npos; pos = chars.find(MARK, pos + 1)) {
-        const size_t frequency = digit_run_end(chars, pos + MARK.size());
-        const bool hertz = starts_with(chars, frequency, U" Hz") || starts_with(chars, frequency, U"Hz");
-        if (pos > 0 && is_ascii_digit(chars[pos - 1]) && frequency > pos + MARK.size() && hertz) {
-            insert_at(out, chars, copied, pos + 2, U"");
-            copied = pos + 4;
         }
     }
     return with_rest(std::move(out), chars, copied);
@@ -13588,30 +13547,6 @@ std::optional<std::u32string> card_mask_blanks(std::u32string_view chars) {
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> volt_tildes_dropped(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t i = 0; i < chars.size(); ++i) {
-        if (chars[i] != '~') {
-            continue;
-        }
-        const size_t volt = i > 0 && chars[i - 1] == ' ' ? i - 1 : i;
-        const size_t number = volt >= 2 && chars[volt - 2] == ' ' ? volt - 2 : volt - 1;
-        const bool after_volts = volt >= 2 && chars[volt - 1] == 'V' && is_ascii_digit(char_at(chars, number - 1));
-        const size_t next = char_at(chars, i + 1) == ' ' ? i + 2 : i + 1;
-        const size_t digits = digit_run_end(chars, next);
-        const size_t unit = char_at(chars, digits) == ' ' ? digits + 1 : digits;
-        const bool hertz =
-            digits > next && starts_with(chars, unit, U"Hz") && !is_alphanumeric(char_at(chars, unit + 2));
-        const bool alone = !is_alphanumeric(char_at(chars, next));
-        if (after_volts && (hertz || alone)) {
-            insert_at(out, chars, copied, volt, hertz ? U" " : U"");
-            copied = hertz ? next : i + 1;
-        }
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> thousands_letter_before_words(std::u32string_view chars, char32_t mark,
                                                             std::u32string_view letters,
                                                             std::initializer_list<std::u32string_view> words,
@@ -13660,25 +13595,6 @@ std::optional<MemoryModuleCode> memory_module_code(std::string_view text) {
         return std::nullopt;
     }
     return MemoryModuleCode{type, text.substr(type_end, 1), text.substr(suffix_start, dash - suffix_start), speed};
-}
-
-std::optional<std::u32string> spaced_volt_tildes_dropped(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t i = 3; i < chars.size(); ++i) {
-        if (chars[i] != '~' || chars[i - 1] != ' ' || (chars[i - 2] != 'V' && chars[i - 2] != U'В')) {
-            continue;
-        }
-        const size_t number_end = chars[i - 3] == ' ' ? i - 3 : i - 2;
-        const bool frequency = char_at(chars, i + 1) == ' ' && is_ascii_digit(char_at(chars, i + 2));
-        if (number_end == 0 || !is_ascii_digit(chars[number_end - 1]) ||
-            (!frequency && is_alphanumeric(char_at(chars, i + 1)))) {
-            continue;
-        }
-        insert_at(out, chars, copied, i - 1, U"");
-        copied = i + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
 }
 
 namespace {
@@ -13954,28 +13870,6 @@ std::optional<std::u32string> memory_speed_hyphens_as(std::u32string_view chars,
         }
         insert_at(out, chars, copied, hyphen, apart);
         copied = speed;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> spaced_alternating_volts_dropped(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t tilde = chars.find(U" ~ "); tilde != std::u32string_view::npos; tilde = chars.find(U" ~ ", tilde + 1)) {
-        const size_t volt = tilde - 1;
-        if (tilde < 2 || chars[volt] != 'V') {
-            continue;
-        }
-        const size_t number_end = chars[volt - 1] == ' ' ? volt - 1 : volt;
-        const size_t hertz_digits = tilde + 3;
-        const size_t digits_end = digit_run_end(chars, hertz_digits);
-        const size_t hertz = digits_end + (char_at(chars, digits_end) == ' ');
-        if (number_end == 0 || !is_ascii_digit(chars[number_end - 1]) || digits_end == hertz_digits ||
-            chars.substr(hertz, 2) != U"Hz" || is_alphanumeric(char_at(chars, hertz + 2))) {
-            continue;
-        }
-        insert_at(out, chars, copied, tilde, U"");
-        copied = tilde + 2;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -14323,21 +14217,6 @@ std::optional<std::u32string> masked_card_digits_apart(std::u32string_view chars
             copied = card->end;
             pos = card->end - 1;
         }
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> spaced_volt_tildes_glued(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = chars.find(U"V ~"); pos != std::u32string_view::npos; pos = chars.find(U"V ~", pos + 1)) {
-        const size_t before = pos > 0 && chars[pos - 1] == ' ' ? pos - 1 : pos;
-        const char32_t after = char_at(chars, pos + 3);
-        if (before == 0 || !is_ascii_digit(chars[before - 1]) || (after != ' ' && after != 0)) {
-            continue;
-        }
-        insert_at(out, chars, copied, pos + 1, U"");
-        copied = pos + 2;
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -3369,9 +3369,11 @@ std::optional<std::u32string> day_month_dash_ranges(std::u32string_view chars,
                                                     std::u32string_view to);
 
 // The text with the "~" of alternating current after a volt's V (or В) that a number and perhaps a
-// blank lead ("230 V~ 50 Hz", "220V~", or set apart before a frequency, "230 V ~ 50 Hz") written as
-// a blank and `word`, or dropped, unsaid, for no word; no letter or digit after the "~". Nothing
-// when it holds none.
+// blank lead, glued to the V or with a blank on each side, written as a blank and `word`, or dropped,
+// unsaid, for no word: glued, before a frequency in hertz ("220V~50Hz", "230 V~50/60 Hz", "230 В~50
+// Гц") or before no number ("230 V~"); set apart, before a number of anything but volts or before
+// none ("230 V ~ 50 Hz", "12 V ~ 3 A", "AC 230 V ~"). Before volts it is a range ("100V~240V", "5 V
+// ~ 10 V") and stays. Nothing when it holds none.
 std::optional<std::u32string> alternating_volts(std::u32string_view chars, std::u32string_view word);
 std::optional<std::u32string> alternating_volts(std::u32string_view chars);  // the tilde dropped
 
@@ -4343,11 +4345,6 @@ std::optional<std::u32string> lettered_lines_a_lowered(std::u32string_view chars
                                                        std::initializer_list<std::u32string_view> joiners,
                                                        bool first_too);
 
-// The text with the blank dropped between volts and the tilde of an alternating current ("230 V ~
-// 50 Hz" as "230 V~ 50 Hz"), so that alternating_volts reads it: a digit, perhaps a blank, "V", a
-// blank and "~" with no letter or digit after it. Nothing when it holds none.
-std::optional<std::u32string> spaced_alternating_tildes_glued(std::u32string_view chars);
-
 // The words for a count written short in thousands or millions; those for one stand for "1k" and
 // "1M" whole ("tusen", "en million").
 struct ShortScaleWords {
@@ -4400,12 +4397,6 @@ std::optional<std::u32string> slashes_between_prices_spaced(std::u32string_view 
 // year's last two ("2023/24") or in four and four ("2023/2024").
 bool is_slash_season_long_or_short(std::string_view text);
 
-// The text with each "~" of alternating current after a volt's V that stands between blanks or
-// glued to the V and the next number ("230 V ~ 50 Hz", "220V~50Hz") written glued to the V and
-// before a blank ("230 V~ 50 Hz", "220V~ 50Hz"), as alternating_volts reads it: ASCII digits,
-// perhaps a blank, "V", then " ~ " or "~", then an ASCII digit. Nothing when it holds none.
-std::optional<std::u32string> volt_tildes_tightened(std::u32string_view chars);
-
 // Reads a masked card's number as masked_card_digits finds it ("****1234", "**** 1234") as one
 // `name` token of its digits one by one in `digits`, `joint` between two of them.
 class MaskedCardNumbers : public lattice::Classifier {
@@ -4441,12 +4432,6 @@ std::optional<std::string> one_word_feminine_accusative(std::string_view noun, s
 // it holds none.
 std::optional<std::u32string> pace_blank_before_per_km_dropped(std::u32string_view chars);
 
-// The text with the "~" of alternating current and the blank after it dropped between a volt's V
-// and a frequency ("230 V ~ 50 Hz" as "230 V 50 Hz"), as alternating_volts drops a glued one: a
-// digit, " V ~ ", ASCII digits, then "Hz" or a blank and "Hz". A "~" between two voltages, perhaps
-// a range, stays. Nothing when it holds none.
-std::optional<std::u32string> spaced_alternating_volts_unsaid(std::u32string_view chars);
-
 // The text with a blank between a mask of four or more "*" and the digits glued after it
 // ("****1234" as "**** 1234"), so that masked_digits_apart finds them: the mask after no letter,
 // digit or "*", then two to six ASCII digits with no letter or digit after. Nothing when it holds
@@ -4473,12 +4458,6 @@ std::optional<std::u32string> short_counts_in_full(std::u32string_view chars,
 // apart to read one by one); nothing when it holds none.
 std::optional<std::u32string> card_mask_blanks(std::u32string_view chars);
 
-// The text with the "~" of alternating current on a rating plate dropped, with its blanks, where
-// alternating_volts leaves it: after a number's volt "V" (one blank or none before the "~") and
-// before a number of hertz ("230 V ~ 50 Hz", "230V~50Hz" as "230 V 50 Hz") or before no letter or
-// digit ("AC 230V ~"); a range of volts stays ("100V~240V"). Nothing when it holds none.
-std::optional<std::u32string> volt_tildes_dropped(std::u32string_view chars);
-
 // The text with the letter of a count of thousands written short before a word of likes,
 // followers or views written as `thousands` ("1,2B beğeni" as "1,2 bin beğeni", "1.2K לייקים" as
 // "1.2 אלף לייקים"): one to three ASCII digits after no letter, digit, point or comma, `mark`
@@ -4499,11 +4478,6 @@ struct MemoryModuleCode {
     std::string_view speed;       // "8533"
 };
 std::optional<MemoryModuleCode> memory_module_code(std::string_view text);
-
-// The text with the "~" of alternating current dropped where it stands apart after a volt's
-// letter V or В that a number and perhaps a blank lead ("230 В ~ 50 Гц", "230 V ~ 50 Hz"): a
-// blank before it, then a blank and a digit, or no letter or digit. Nothing when it holds none.
-std::optional<std::u32string> spaced_volt_tildes_dropped(std::u32string_view chars);
 
 // The text with each time on the twelve-hour clock written as on the 24-hour one ("8pm" as
 // "20:00", "8:30 am" as "8:30", "12am" as "0:00"): an hour of 1 to 12 in ASCII digits after no
@@ -4566,12 +4540,6 @@ std::optional<std::u32string> floors_of_building_before_word(
 // not led by 0 that no letter but of "MHz" or "MT/", digit or point and digit follows. Nothing
 // when the text holds none.
 std::optional<std::u32string> memory_speed_hyphens_as(std::u32string_view chars, std::u32string_view apart);
-
-// The text without the blank and "~" of alternating current between a volt's V after a number and
-// a frequency ("230 V ~ 50 Hz" as "230 V 50 Hz", where "~" is no "about"): an ASCII digit, a blank
-// or none, "V", " ~ ", ASCII digits, a blank or none and "Hz" that no letter follows. Nothing when
-// the text holds none.
-std::optional<std::u32string> spaced_alternating_volts_dropped(std::u32string_view chars);
 
 // The text with a blank between a card's mask and the digits glued after it ("****1234" as
 // "**** 1234", which masked_digits_apart then reads one by one): four or more "*" after no letter,
@@ -4655,11 +4623,6 @@ std::optional<std::u32string> decimal_thousands_whole(std::u32string_view chars)
 // The text with each masked card number that masked_card_digits finds ("****1234", "•••• 1234")
 // written as its digits apart ("1 2 3 4"), the mask unsaid. Nothing when it holds none.
 std::optional<std::u32string> masked_card_digits_apart(std::u32string_view chars);
-
-// The text with the "~" of alternating current set apart from its volts' V glued to it ("230 V ~
-// 50 Hz" as "230 V~ 50 Hz"), as alternating_volts reads it: a number, perhaps a blank, "V", a
-// blank and "~", then a blank or the text's end. Nothing when it holds none.
-std::optional<std::u32string> spaced_volt_tildes_glued(std::u32string_view chars);
 
 // The text with a bank account's number after one of `words` written digit by digit ("cuenta
 // 0049 1500 0512 3456" as "cuenta 0 0 4 9 1 5 ..."), no amount: the word in small letters or with

@@ -60,8 +60,8 @@ public:
             source, out ? out : years,
             {common::date_range_points_dropped, common::spaced_date_ranges,
              [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"е равно на"); },
-             [](std::u32string_view c) { return common::apertures(c, U',', U"до"); },
-             common::spaced_volt_tildes_dropped, common::twelve_hour_times_as_clock,
+             [](std::u32string_view c) { return common::apertures(c, U',', U"до"); }, common::alternating_volts,
+             common::twelve_hour_times_as_clock,
              [](std::u32string_view c) {
                  // "EUR -45,00" минус четиридесет и пет евро.
                  return common::debits_after_currency(c, {U"EUR", U"€", U"USD", U"$", U"BGN", U"лв.", U"GBP", U"£"});

@@ -1548,7 +1548,6 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::match_minutes_as(c, U"তম মিনিট", {U"এ"}, U'\u09E6'); },
             common::thousands_written_out,
             [](std::u32string_view c) { return common::sign_between_measures(c, U"বাই"); },
-            common::spaced_alternating_volts_dropped,
             common::alternating_volts,
             common::glued_mask_digits_parted,
             common::masked_digits_apart,

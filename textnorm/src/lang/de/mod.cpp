@@ -448,13 +448,13 @@ public:
         if (std::optional<std::u32string> prices = common::slashes_between_prices_spaced(out ? *out : text)) {
             out = std::move(prices);
         }
+        // 230 V~: the tilde of an alternating current, no "ungefähr".
+        if (std::optional<std::u32string> volts = common::alternating_volts(out ? *out : text)) {
+            out = std::move(volts);
+        }
         // 50/60 Hz: either mains frequency.
         if (std::optional<std::u32string> frequencies = common::slashed_frequencies_as(out ? *out : text, U"oder")) {
             out = std::move(frequencies);
-        }
-        // 230 V ~ 50 Hz: the tilde of an alternating current after a blank.
-        if (std::optional<std::u32string> tildes = common::spaced_alternating_tildes_glued(out ? *out : text)) {
-            out = std::move(tildes);
         }
         // ****1234: a card's last digits one by one.
         if (std::optional<std::u32string> masks = common::glued_masks_parted(out ? *out : text)) {
@@ -466,10 +466,6 @@ public:
         // 5:32 /km: a pace.
         if (std::optional<std::u32string> paces = common::spaced_pace_slashes_glued(out ? *out : text)) {
             out = std::move(paces);
-        }
-        // 230 V~: the tilde of an alternating current, no "ungefähr".
-        if (std::optional<std::u32string> volts = common::alternating_volts(out ? *out : text)) {
-            out = std::move(volts);
         }
         // 1920 × 1080 @ 144 Hz: a resolution at a refresh rate.
         if (std::optional<std::u32string> rates = common::at_signs_before_rates_as(out ? *out : text, U"bei")) {

@@ -111,11 +111,11 @@ public:
              common::spaced_pace_slashes_glued,
              // 12 €/6 €: two prices, no price per unit.
              common::slashes_between_prices_spaced,
+             // 230 V ~ 50 Hz: the tilde of an alternating current.
+             common::alternating_volts,
              // 50/60 Hz: either mains frequency.
              [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"tai"); },
-             // 230 V ~ 50 Hz: the tilde of an alternating current after a blank.
-             common::spaced_alternating_tildes_glued, common::losing_tiebreaks_apart, common::alternating_volts,
-             common::magnitudes_apart,
+             common::losing_tiebreaks_apart, common::magnitudes_apart,
              // DDR5-5600: a memory's kind and its speed.
              common::memory_speed_hyphens_apart,
              // 1920 × 1080 @ 144 Hz: a resolution at a refresh rate.

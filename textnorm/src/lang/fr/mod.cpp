@@ -244,7 +244,6 @@ public:
                  return common::order_number_signs_as(c, U"n°", {U"couleur", U"color"});
              },
              [](std::u32string_view c) { return common::rate_at_signs_as(c, U"à"); },
-             common::spaced_volt_tildes_glued,
              common::alternating_volts,
              common::pace_slashes_glued,
              [](std::u32string_view c) {

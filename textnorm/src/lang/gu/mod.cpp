@@ -1149,7 +1149,6 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::match_minutes_as(c, U"મી મિનિટ", {U"માં"}, U'\u0AE6'); },
             common::thousands_written_out,
             [](std::u32string_view c) { return common::sign_between_measures(c, U"બાય"); },
-            common::spaced_alternating_volts_dropped,
             common::alternating_volts,
             common::glued_mask_digits_parted,
             common::masked_digits_apart,

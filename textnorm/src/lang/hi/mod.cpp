@@ -1226,7 +1226,6 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             [](std::u32string_view c) { return common::match_minutes_as(c, U"वें मिनट", {U"में"}, U'\u0966'); },
             common::thousands_written_out,
             [](std::u32string_view c) { return common::sign_between_measures(c, U"बाई"); },
-            common::spaced_alternating_volts_dropped,
             common::alternating_volts,
             common::glued_mask_digits_parted,
             common::masked_digits_apart,

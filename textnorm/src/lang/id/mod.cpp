@@ -565,7 +565,7 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
     // "220 V~" is alternating current; "3,75/4,00" reads per.
     if (std::optional<std::u32string> current = common::rewrite_in_turn(
             out ? *out : chars, std::nullopt,
-            {common::volt_tildes_tightened, [](std::u32string_view c) { return common::alternating_volts(c, U"AC"); },
+            {[](std::u32string_view c) { return common::alternating_volts(c, U"AC"); },
              [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" per "); }})) {
         out = std::move(current);
     }

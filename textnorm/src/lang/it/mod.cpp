@@ -389,7 +389,6 @@ class It : public pipeline::Grammar {
                  return common::order_number_signs_as(c, U"n.", {U"colore", U"color"});
              },
              [](std::u32string_view c) { return common::rate_at_signs_as(c, U"a"); },
-             common::spaced_volt_tildes_glued,
              common::alternating_volts,
              common::pace_slashes_glued,
              [](std::u32string_view c) {

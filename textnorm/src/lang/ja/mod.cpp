@@ -84,7 +84,7 @@ public:
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
         return common::rewrite_in_turn(
             text, std::nullopt,
-            {common::volt_tildes_dropped, floors_of_building, match_minutes, kelvins, formula_number_apart,
+            {common::alternating_volts, floors_of_building, match_minutes, kelvins, formula_number_apart,
              international_numbers, postal_codes_after_word, short_counts});
     }
 

@@ -1248,7 +1248,6 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
          common::bracketed_count_apart,
          kilometre_posts,
          common::alternating_volts,
-         common::volt_tildes_dropped,
          common::card_mask_blanks,
          common::masked_digits_apart,
          [](std::u32string_view c) {

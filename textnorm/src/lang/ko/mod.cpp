@@ -465,7 +465,7 @@ class Ko : public pipeline::Grammar {
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
         return common::rewrite_in_turn(
             text, per_unit_prices(text),
-            {common::volt_tildes_dropped, signed_degree_ranges, floors_of_building, match_minutes, kelvins,
+            {common::alternating_volts, signed_degree_ranges, floors_of_building, match_minutes, kelvins,
              formula_number_apart, international_numbers, short_counts});
     }
     Ko()

@@ -1178,7 +1178,6 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             },
             common::thousands_written_out,
             [](std::u32string_view c) { return common::sign_between_measures(c, U"बाय"); },
-            common::spaced_alternating_volts_dropped,
             common::alternating_volts,
             common::glued_mask_digits_parted,
             common::masked_digits_apart,

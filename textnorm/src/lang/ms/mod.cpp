@@ -538,7 +538,7 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
          },
          magnitudes, common::tie_breaks_apart,
          // "230 V~" is alternating current.
-         common::volt_tildes_tightened, [](std::u32string_view c) { return common::alternating_volts(c, U"AC"); },
+         [](std::u32string_view c) { return common::alternating_volts(c, U"AC"); },
          // "5:32 /km", a pace, reads as "5:32/km" does.
          [](std::u32string_view c) {
              return common::pace_unit_as_per_km(c, {U" /km", U" minit/km", U" min/km"}, U'0');

@@ -1126,7 +1126,6 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::match_minutes_as(c, U"ਵੇਂ ਮਿੰਟ", {U"ਵਿੱਚ"}, U'\u0A66'); },
             common::thousands_written_out,
             [](std::u32string_view c) { return common::sign_between_measures(c, U"ਬਾਈ"); },
-            common::spaced_alternating_volts_dropped,
             common::alternating_volts,
             common::glued_mask_digits_parted,
             common::masked_digits_apart,

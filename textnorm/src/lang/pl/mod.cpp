@@ -536,7 +536,7 @@ public:
             written, out ? std::move(out) : std::move(spaced),
             {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" na ", true); },
              halves_before_words, common::pace_blank_before_per_km_dropped, common::glued_star_mask_spaced,
-             common::masked_digits_apart, common::spaced_alternating_volts_unsaid,
+             common::masked_digits_apart, common::alternating_volts,
              [](std::u32string_view c) {
                  return common::densities_spelled(c, {{U"mieszk./km²", U"mieszkańców na kilometr kwadratowy"}});
              },

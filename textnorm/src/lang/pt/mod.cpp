@@ -409,7 +409,6 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
              return common::order_number_signs_as(c, U"n.º", {U"cor", U"color"});
          },
          [](std::u32string_view c) { return common::rate_at_signs_as(c, U"a"); },
-         common::spaced_volt_tildes_glued,
          common::alternating_volts,
          common::pace_slashes_glued,
          [](std::u32string_view c) {

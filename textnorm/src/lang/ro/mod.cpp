@@ -1577,7 +1577,6 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
     return common::rewrite_in_turn(
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::rate_at_signs_as(c, U"la"); },
-         common::spaced_volt_tildes_glued,
          common::alternating_volts,
          common::pace_slashes_glued,
          [](std::u32string_view c) {

@@ -258,7 +258,7 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
         text, out ? out : years,
         {common::date_range_points_dropped, common::spaced_date_ranges,
          [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"равно"); }, degree_sides,
-         common::zone_offsets_glued, hour_points, common::spaced_volt_tildes_dropped,
+         common::zone_offsets_glued, hour_points, common::alternating_volts,
          [](std::u32string_view c) {
              // "EUR -45,00" минус сорок пять евро.
              return common::debits_after_currency(c, {U"EUR", U"€", U"USD", U"$", U"RUB", U"₽", U"GBP", U"£"});

@@ -3163,7 +3163,7 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
     const std::optional<std::u32string> said = common::rewrite_in_turn(
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::vulnerability_ids_as(c, number::number); }, slashes_and_times_said,
-         common::volt_tildes_tightened, [](std::u32string_view c) { return common::alternating_volts(c, U"กระแสสลับ"); },
+         [](std::u32string_view c) { return common::alternating_volts(c, U"กระแสสลับ"); },
          [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U"ทับ"); }, hours_taken_said,
          [](std::u32string_view c) {
              return common::pace_unit_as_per_km(c, {U" /km", U" นาที/กม.", U" นาที/km", U" min/km"}, U'0');

@@ -129,7 +129,7 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
          },
          magnitudes, common::tie_breaks_apart,
          // "220 V~" is alternating current; "3.75/4.00" reads sa.
-         common::volt_tildes_tightened, [](std::u32string_view c) { return common::alternating_volts(c, U"AC"); },
+         [](std::u32string_view c) { return common::alternating_volts(c, U"AC"); },
          [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U" sa "); },
          // "5:32 /km", a pace, reads as "5:32/km" does.
          [](std::u32string_view c) {

@@ -1088,7 +1088,8 @@ size_t model_code_end(std::u32string_view chars, size_t at, size_t & dash) {
         ++end;
     }
     if (number_end - digits_end - 1 < 3 || common::is_alphanumeric(common::char_at(chars, end)) ||
-        text::among(U"-.,", common::char_at(chars, end)) && common::is_alphanumeric(common::char_at(chars, end + 1))) {
+        (text::among(U"-.,", common::char_at(chars, end)) &&
+         common::is_alphanumeric(common::char_at(chars, end + 1)))) {
         return at;
     }
     dash = digits_end;

@@ -86,7 +86,7 @@ public:
             text, out ? out : years,
             {common::date_range_points_dropped, common::spaced_date_ranges,
              [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"дорівнює"); }, scaled_ranges_led,
-             spaced_pluses, common::zone_offsets_glued, common::spaced_volt_tildes_dropped, house_letters_hyphened,
+             spaced_pluses, common::zone_offsets_glued, common::alternating_volts, house_letters_hyphened,
              common::twelve_hour_times_as_clock,
              [](std::u32string_view c) {
                  // "EUR -45,00" мінус сорок п'ять євро.

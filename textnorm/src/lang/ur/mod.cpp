@@ -808,7 +808,6 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::match_minutes_as(c, U"ویں منٹ", {U"میں"}, U'\u06F0'); },
          common::thousands_written_out,
          [](std::u32string_view c) { return common::sign_between_measures(c, U"بائی"); },
-         common::spaced_alternating_volts_dropped,
          common::alternating_volts,
          common::glued_mask_digits_parted,
          common::masked_digits_apart,

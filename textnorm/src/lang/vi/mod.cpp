@@ -587,16 +587,10 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
              return common::hex_literal_words(
                  c, {U"không", U"một", U"hai", U"ba", U"bốn", U"năm", U"sáu", U"bảy", U"tám", U"chín"});
          },
-         sides_glued,
-         common::hyphened_number_rows_spaced,
-         pressures,
-         scores_over,
-         common::volt_tildes_tightened,
+         sides_glued, common::hyphened_number_rows_spaced, pressures, scores_over,
          [](std::u32string_view c) { return common::alternating_volts(c, U"xoay chiều"); },
-         [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" trên "); },
-         common::dashed_number_row,
-         lettered_ranges,
-         fuel_grades,
+         [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" trên "); }, common::dashed_number_row,
+         lettered_ranges, fuel_grades,
          [](std::u32string_view c) {
              return common::fractional_hours_taken(c, U',', {U"giờ", U"phút", U"giây"});
          },
@@ -604,13 +598,11 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
              return common::basis_points_after(c, {U"tăng", U"giảm", U"thêm", U"hạ", U"nâng", U"lãi suất"},
                                                U"điểm cơ bản");
          },
-         kelvins_spaced,
-         percentage_points_said,
+         kelvins_spaced, percentage_points_said,
          [](std::u32string_view c) {
              return common::match_minute_marks(c, U"cộng", {U"phút", U"phút thứ"});
          },
-         [](std::u32string_view c) { return common::day_month_ranges_as(c, U"./", U"ngày", U""); },
-         millions_glued,
+         [](std::u32string_view c) { return common::day_month_ranges_as(c, U"./", U"ngày", U""); }, millions_glued,
          [](std::u32string_view c) {
              return common::digit_groups_said(
                  c, {U"không", U"một", U"hai", U"ba", U"bốn", U"năm", U"sáu", U"bảy", U"tám", U"chín"});

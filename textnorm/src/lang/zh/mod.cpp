@@ -83,7 +83,7 @@ class Zh : public pipeline::Grammar {
     // number 开尔文 ("300 K").
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
         return common::rewrite_in_turn(text, std::nullopt,
-                                       {common::volt_tildes_dropped, floors_of_building, signed_degree_ranges,
+                                       {common::alternating_volts, floors_of_building, signed_degree_ranges,
                                         game_minutes, kelvins, international_numbers, short_counts});
     }
     lattice::Shape shape() const override {
