@@ -13217,30 +13217,6 @@ std::optional<std::u32string> short_counts_scaled(std::u32string_view chars, cha
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> glued_masks_parted(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    size_t pos = 0;
-    while (pos < chars.size()) {
-        const char32_t sign = chars[pos];
-        if ((sign != '*' && sign != 'X') || (pos > 0 && (is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '*'))) {
-            ++pos;
-            continue;
-        }
-        size_t end = pos;
-        while (end < chars.size() && chars[end] == sign) {
-            ++end;
-        }
-        const size_t digits_end = digit_run_end(chars, end);
-        if (end - pos >= 4 && digits_end >= end + 2 && digits_end <= end + 6 &&
-            !is_alphanumeric(char_at(chars, digits_end))) {
-            insert_at(out, chars, copied, end, U" ");
-        }
-        pos = end;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> spaced_pace_slashes_glued(std::u32string_view chars) {
     std::optional<std::u32string> out;
     size_t copied = 0;
@@ -13452,28 +13428,6 @@ std::optional<std::u32string> pace_blank_before_per_km_dropped(std::u32string_vi
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> glued_star_mask_spaced(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    size_t pos = 0;
-    while (pos < chars.size()) {
-        if (chars[pos] != '*' || (pos > 0 && (is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '*'))) {
-            ++pos;
-            continue;
-        }
-        size_t digits = pos;
-        while (digits < chars.size() && chars[digits] == '*') {
-            ++digits;
-        }
-        const size_t stop = digit_run_end(chars, digits);
-        if (digits - pos >= 4 && stop - digits >= 2 && stop - digits <= 6 && !is_alphanumeric(char_at(chars, stop))) {
-            insert_at(out, chars, copied, digits, U" ");
-        }
-        pos = std::max(stop, digits);
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> horsepower_in_brackets_named(std::u32string_view chars, std::u32string_view one,
                                                            std::u32string_view few, std::u32string_view many) {
     static constexpr std::u32string_view MARK = U" k)";
@@ -13525,24 +13479,6 @@ std::optional<std::u32string> short_counts_in_full(std::u32string_view chars,
             copied = end + 1;
         }
         start = end;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> card_mask_blanks(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    size_t stars = 0;  // the start of the run of stars before i
-    for (size_t i = 0; i < chars.size(); ++i) {
-        if (chars[i] == '*') {
-            stars = i > 0 && chars[i - 1] == '*' ? stars : i;
-            continue;
-        }
-        const bool mask =
-            i >= 2 && chars[i - 1] == '*' && i - stars >= 2 && (stars == 0 || !is_alphanumeric(chars[stars - 1]));
-        if (is_ascii_digit(chars[i]) && mask) {
-            insert_at(out, chars, copied, i, U" ");
-        }
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -13873,26 +13809,6 @@ std::optional<std::u32string> memory_speed_hyphens_as(std::u32string_view chars,
     }
     return with_rest(std::move(out), chars, copied);
 }
-
-std::optional<std::u32string> glued_mask_digits_parted(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t mask = chars.find(U"****"); mask != std::u32string_view::npos; mask = chars.find(U"****", mask)) {
-        size_t digits = mask;
-        while (digits < chars.size() && chars[digits] == '*') {
-            ++digits;
-        }
-        const size_t end = digit_run_end(chars, digits);
-        const bool apart = mask == 0 || (!is_alphanumeric(chars[mask - 1]) && chars[mask - 1] != '*');
-        if (apart && end >= digits + 2 && end <= digits + 6 && !is_alphanumeric(char_at(chars, end))) {
-            insert_at(out, chars, copied, digits, U" ");
-        }
-        mask = digits;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-
 
 std::optional<std::u32string> clock_minute_words_as(std::u32string_view chars,
                                                     std::initializer_list<std::u32string_view> words,

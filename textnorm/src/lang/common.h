@@ -4362,11 +4362,6 @@ std::optional<std::u32string> short_counts_scaled(std::u32string_view chars, cha
                                                   const ShortScaleWords & scales,
                                                   std::initializer_list<std::u32string_view> count_words);
 
-// The text with a blank between a card's mask and the digits glued after it ("****1234" as "****
-// 1234"), so that masked_digits_apart reads them: four or more "*" or "X" after no letter, digit
-// or mask sign, then two to six ASCII digits and no letter or digit. Nothing when it holds none.
-std::optional<std::u32string> glued_masks_parted(std::u32string_view chars);
-
 // The text with the blank dropped before "/km" after a pace ("5:32 /km" as "5:32/km"), so that
 // pace_per_km finds it: one or two ASCII digits after no digit, ":" or ".", a colon, two digits,
 // a blank and "/km" with no letter or digit after it. Nothing when it holds none.
@@ -4432,12 +4427,6 @@ std::optional<std::string> one_word_feminine_accusative(std::string_view noun, s
 // it holds none.
 std::optional<std::u32string> pace_blank_before_per_km_dropped(std::u32string_view chars);
 
-// The text with a blank between a mask of four or more "*" and the digits glued after it
-// ("****1234" as "**** 1234"), so that masked_digits_apart finds them: the mask after no letter,
-// digit or "*", then two to six ASCII digits with no letter or digit after. Nothing when it holds
-// none.
-std::optional<std::u32string> glued_star_mask_spaced(std::u32string_view chars);
-
 // The text with an engine's horsepower written "k" in brackets after its count ("110 kW (150 k)")
 // written as its word: `one` for the count and the word after 1 ("jeden kůň"), `few` after 2 to
 // 4 and `many` after other counts ("(150 koní)"): "(", one to four ASCII digits, a blank, "k)".
@@ -4452,11 +4441,6 @@ std::optional<std::u32string> horsepower_in_brackets_named(std::u32string_view c
 // after. Nothing when it holds none.
 std::optional<std::u32string> short_counts_in_full(std::u32string_view chars,
                                                    std::initializer_list<std::u32string_view> words);
-
-// The text with a blank between a card's mask of two stars or more, after no letter or digit,
-// and the digits glued after it ("****1234" as "**** 1234", which masked_digits_apart then sets
-// apart to read one by one); nothing when it holds none.
-std::optional<std::u32string> card_mask_blanks(std::u32string_view chars);
 
 // The text with the letter of a count of thousands written short before a word of likes,
 // followers or views written as `thousands` ("1,2B beğeni" as "1,2 bin beğeni", "1.2K לייקים" as
@@ -4540,13 +4524,6 @@ std::optional<std::u32string> floors_of_building_before_word(
 // not led by 0 that no letter but of "MHz" or "MT/", digit or point and digit follows. Nothing
 // when the text holds none.
 std::optional<std::u32string> memory_speed_hyphens_as(std::u32string_view chars, std::u32string_view apart);
-
-// The text with a blank between a card's mask and the digits glued after it ("****1234" as
-// "**** 1234", which masked_digits_apart then reads one by one): four or more "*" after no letter,
-// digit or "*", then two to six ASCII digits that no letter or digit follows. Nothing when the
-// text holds none.
-std::optional<std::u32string> glued_mask_digits_parted(std::u32string_view chars);
-
 
 // The text with a minute's word after a clock time written as the hour's word `clock_word`
 // ("10:30 મિનિટે" as "10:30 વાગ્યે", which reads the time once, not its minutes twice): an hour of

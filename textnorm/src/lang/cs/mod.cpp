@@ -504,7 +504,7 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
         {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" lomeno "); }, shutter_speeds,
          common::alternating_volts,
          [](std::u32string_view c) { return common::horsepower_in_brackets_named(c, U"jeden kůň", U"koně", U"koní"); },
-         common::pace_blank_before_per_km_dropped, common::glued_star_mask_spaced, common::masked_digits_apart,
+         common::pace_blank_before_per_km_dropped, common::masked_digits_apart,
          [](std::u32string_view c) {
              return common::densities_spelled(c, {{U"obyv./km²", U"obyvatel na kilometr čtvereční"},
                                                   {U"ob./km²", U"obyvatel na kilometr čtvereční"}});

@@ -457,9 +457,6 @@ public:
             out = std::move(frequencies);
         }
         // ****1234: a card's last digits one by one.
-        if (std::optional<std::u32string> masks = common::glued_masks_parted(out ? *out : text)) {
-            out = std::move(masks);
-        }
         if (std::optional<std::u32string> masked = common::masked_digits_apart(out ? *out : text)) {
             out = std::move(masked);
         }

@@ -106,7 +106,7 @@ public:
                      {U", ", U" ja ", U" tai ", U" / ", U"/"}, true);
              },
              // ****1234: a card's last digits one by one.
-             common::glued_masks_parted, common::masked_digits_apart,
+             common::masked_digits_apart,
              // 5:32 /km: a pace.
              common::spaced_pace_slashes_glued,
              // 12 €/6 €: two prices, no price per unit.

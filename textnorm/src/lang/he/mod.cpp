@@ -1868,7 +1868,7 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
     const std::optional<std::u32string> brackets = common::rewrite_in_turn(
         input, volts,
         {common::bracketed_count_apart, common::year_for_open_dates, signed_degree_ranges, added_minutes, kelvins,
-         formula_number_apart, common::card_mask_blanks, common::masked_digits_apart, thousands_before_count_word});
+         formula_number_apart, common::masked_digits_apart, thousands_before_count_word});
     const std::u32string_view text = brackets ? std::u32string_view(*brackets) : input;
     std::optional<std::u32string> speeds = common::shutter_speed_blanks(text);
     speeds = speeds ? speeds : brackets;

@@ -1236,27 +1236,19 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
                  {U"ეი", U"ბი", U"სი", U"დი", U"ი", U"ეფ"});
          },
          [](std::u32string_view c) { return common::apertures(c, U',', U""); },
-         [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"უდრის"); },
-         dates_before_times,
-         streets_after_names,
-         powers_of_ten,
-         caret_powers,
+         [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"უდრის"); }, dates_before_times,
+         streets_after_names, powers_of_ten, caret_powers,
          [](std::u32string_view c) {
              return common::glue_spaced_ranges(c,
                                                {',', common::FallingRange::none, true, false, U",.:/", U"უდრის", U""});
          },
-         common::bracketed_count_apart,
-         kilometre_posts,
-         common::alternating_volts,
-         common::card_mask_blanks,
-         common::masked_digits_apart,
+         common::bracketed_count_apart, kilometre_posts, common::alternating_volts, common::masked_digits_apart,
          [](std::u32string_view c) {
              return common::thousands_letter_before_words(
                  c, U',', U"K", {U" მოწონება", U" ნახვა", U" გამომწერი", U" კომენტარი"}, U" ათასი");
          },
          common::year_for_open_dates,
-         [](std::u32string_view c) { return common::sign_between_measures(c, U"გამრავლებული"); },
-         match_minutes,
+         [](std::u32string_view c) { return common::sign_between_measures(c, U"გამრავლებული"); }, match_minutes,
          [](std::u32string_view c) { return common::kelvins_as(c, U"კელვინი"); },
          [](std::u32string_view c) { return common::formula_number_apart(c, U",", false); },
          [](std::u32string_view c) { return common::plus_before_decimals_as(c, U',', U"პლუს"); }});

@@ -1179,7 +1179,6 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             common::thousands_written_out,
             [](std::u32string_view c) { return common::sign_between_measures(c, U"बाय"); },
             common::alternating_volts,
-            common::glued_mask_digits_parted,
             common::masked_digits_apart,
             [](std::u32string_view c) { return common::clause_letters_apart(c, letter_words); },
             [](std::u32string_view c) {

@@ -535,8 +535,8 @@ public:
         return common::rewrite_in_turn(
             written, out ? std::move(out) : std::move(spaced),
             {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" na ", true); },
-             halves_before_words, common::pace_blank_before_per_km_dropped, common::glued_star_mask_spaced,
-             common::masked_digits_apart, common::alternating_volts,
+             halves_before_words, common::pace_blank_before_per_km_dropped, common::masked_digits_apart,
+             common::alternating_volts,
              [](std::u32string_view c) {
                  return common::densities_spelled(c, {{U"mieszk./km²", U"mieszkańców na kilometr kwadratowy"}});
              },

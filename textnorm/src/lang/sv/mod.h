@@ -123,7 +123,7 @@ class Swedish : public pipeline::Grammar {
                                                      U"delning", U"kommentar", U"röst", U"view", U"follower"});
              },
              // ****1234: a card's last digits one by one.
-             common::glued_masks_parted, common::masked_digits_apart,
+             common::masked_digits_apart,
              // 12 €/6 €: two prices, no price per unit.
              common::slashes_between_prices_spaced,
              // 230 V ~ 50 Hz: the tilde of an alternating current.

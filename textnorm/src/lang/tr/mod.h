@@ -180,7 +180,7 @@ class Turkish : public pipeline::Grammar {
              common::dashed_number_row, kilometre_posts, written_marks, common::alternating_volts,
              common::year_for_open_dates,
              [](std::u32string_view c) { return common::signed_degree_ranges_as(c, U"ile"); }, match_minutes,
-             formula_number_apart, number_rows_apart, spec_marks, common::card_mask_blanks, common::masked_digits_apart,
+             formula_number_apart, number_rows_apart, spec_marks, common::masked_digits_apart,
              thousands_before_count_word});
     }
 
