@@ -351,6 +351,7 @@ TEST(NlNormalize, ShoppingCarsAndTitles) {
          "Nu vijf euro per stuk, twaalfhonderdnegenennegentig euro of twaalf euro."},
         {"Gemiddeld 5:20/km, op het eind 4:05 min/km",
          "Gemiddeld vijf twintig per kilometer, op het eind vier nul vijf per kilometer"},
+        {"Eerst 05:32/km, dan 05:10 min/km", "Eerst vijf tweeëndertig per kilometer, dan vijf tien per kilometer"},
     };
     textnorm_test::check(cases, "nl");
 }

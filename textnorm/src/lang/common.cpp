@@ -1696,10 +1696,12 @@ std::optional<Pace> pace(std::u32string_view chars, size_t start, std::initializ
         !is_ascii_digit(char_at(chars, colon + 2))) {
         return std::nullopt;
     }
+    // ("05:32/km": the minutes' leading zero is unsaid.)
+    const size_t minutes = colon - start == 2 && chars[start] == '0' ? start + 1 : start;
     for (const std::u32string_view unit : units) {
         if (starts_with(chars, colon + 3, unit)) {
             const bool zero = chars[colon + 1] == '0';
-            return Pace{text::encode_utf8(chars.substr(start, colon - start)),
+            return Pace{text::encode_utf8(chars.substr(minutes, colon - minutes)),
                         text::encode_utf8(chars.substr(colon + 1 + zero, 2 - zero)), zero, colon + 3 + unit.size()};
         }
     }
@@ -13217,27 +13219,6 @@ std::optional<std::u32string> short_counts_scaled(std::u32string_view chars, cha
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> spaced_pace_slashes_glued(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t colon = chars.find(U':'); colon != std::u32string_view::npos; colon = chars.find(U':', colon + 1)) {
-        size_t minutes = colon;
-        while (minutes > 0 && colon - minutes < 3 && is_ascii_digit(chars[minutes - 1])) {
-            --minutes;
-        }
-        const bool led = minutes > 0 &&
-                         (is_ascii_digit(chars[minutes - 1]) || chars[minutes - 1] == ':' || chars[minutes - 1] == '.');
-        const size_t blank = colon + 3;
-        if (minutes == colon || colon - minutes > 2 || led || digit_run_end(chars, colon + 1) != blank ||
-            !starts_with(chars, blank, U" /km") || is_alphanumeric(char_at(chars, blank + 4))) {
-            continue;
-        }
-        insert_at(out, chars, copied, blank, U"");
-        copied = blank + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> odds_colons_as(std::u32string_view chars,
                                              std::initializer_list<std::u32string_view> words,
                                              std::initializer_list<std::u32string_view> links,
@@ -13410,6 +13391,10 @@ std::optional<std::string> one_word_feminine_accusative(std::string_view noun, s
 }
 
 std::optional<std::u32string> pace_blank_before_per_km_dropped(std::u32string_view chars) {
+    return pace_blank_before_per_km_dropped(chars, false);
+}
+
+std::optional<std::u32string> pace_blank_before_per_km_dropped(std::u32string_view chars, bool mark_apart) {
     static constexpr std::u32string_view PER_KM = U" /km";
     std::optional<std::u32string> out;
     size_t copied = 0;
@@ -13423,6 +13408,10 @@ std::optional<std::u32string> pace_blank_before_per_km_dropped(std::u32string_vi
         if (pace) {
             insert_at(out, chars, copied, pos, U"");
             copied = pos + 1;
+        }
+        // ("5:32 /km," as "5:32/km ,", where the grammar reads a pace before a blank.)
+        if (pace && mark_apart && text::among(U".,;:!?", char_at(chars, pos + PER_KM.size()))) {
+            insert_at(out, chars, copied, pos + PER_KM.size(), U" ");
         }
     }
     return with_rest(std::move(out), chars, copied);
@@ -13980,24 +13969,6 @@ std::optional<std::u32string> rate_at_signs_as(std::u32string_view chars, std::u
         insert_at(out, chars, copied, before, U" ");
         out->append(word).append(U" ");
         copied = after;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> pace_slashes_glued(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = chars.find(U" /km"); pos != std::u32string_view::npos; pos = chars.find(U" /km", pos + 1)) {
-        if (pos < 4 || !is_ascii_digit(chars[pos - 1]) || !is_ascii_digit(chars[pos - 2]) || chars[pos - 3] != ':' ||
-            !is_ascii_digit(chars[pos - 4]) || is_alphanumeric(char_at(chars, pos + 4))) {
-            continue;
-        }
-        insert_at(out, chars, copied, pos, U"");
-        copied = pos + 1;
-        // (A mark glued to the unit stands apart, as in the glued pace the text is given.)
-        if (text::among(U".,;:!?", char_at(chars, pos + 4))) {
-            insert_at(out, chars, copied, pos + 4, U" ");
-        }
     }
     return with_rest(std::move(out), chars, copied);
 }

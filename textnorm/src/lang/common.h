@@ -4362,11 +4362,6 @@ std::optional<std::u32string> short_counts_scaled(std::u32string_view chars, cha
                                                   const ShortScaleWords & scales,
                                                   std::initializer_list<std::u32string_view> count_words);
 
-// The text with the blank dropped before "/km" after a pace ("5:32 /km" as "5:32/km"), so that
-// pace_per_km finds it: one or two ASCII digits after no digit, ":" or ".", a colon, two digits,
-// a blank and "/km" with no letter or digit after it. Nothing when it holds none.
-std::optional<std::u32string> spaced_pace_slashes_glued(std::u32string_view chars);
-
 // The text with the colon of odds written as `word` between blanks ("Oddset är 3:1" as "Oddset är
 // 3 mot 1"): one to three ASCII digits each side after one of `words` (lower case) and a blank,
 // perhaps with one of `links` and a blank between, no letter, digit or colon after, nor a point
@@ -4425,7 +4420,10 @@ std::optional<std::string> one_word_feminine_accusative(std::string_view noun, s
 // as "5:32/km"), so that it reads as a pace glued does: one or two ASCII digits after no digit,
 // ":" or ".", a colon, two digits, one blank, "/km" with no letter or digit after. Nothing when
 // it holds none.
-std::optional<std::u32string> pace_blank_before_per_km_dropped(std::u32string_view chars);
+std::optional<std::u32string> pace_blank_before_per_km_dropped(
+    std::u32string_view chars);  // a mark after it stays glued
+// With `mark_apart`, a mark glued after "/km" is set apart from it ("5:32 /km," as "5:32/km ,").
+std::optional<std::u32string> pace_blank_before_per_km_dropped(std::u32string_view chars, bool mark_apart);
 
 // The text with an engine's horsepower written "k" in brackets after its count ("110 kW (150 k)")
 // written as its word: `one` for the count and the word after 1 ("jeden kůň"), `few` after 2 to
@@ -4562,11 +4560,6 @@ std::optional<std::u32string> order_number_signs_as(std::u32string_view chars, s
 // or on neither, then a number (a point or a comma inside) and perhaps a blank before Hz, kHz,
 // MHz, GHz, fps or FPS whole. Nothing when it holds none.
 std::optional<std::u32string> rate_at_signs_as(std::u32string_view chars, std::u32string_view word);
-
-// The text with the blank dropped between a pace's minutes and seconds and its "/km" ("5:32 /km"
-// as "5:32/km", which pace_per_km reads): a digit, a colon and two digits before the blank, no
-// letter or digit after "km", a mark after it set apart. Nothing when it holds none.
-std::optional<std::u32string> pace_slashes_glued(std::u32string_view chars);
 
 // The text with the point of a split's fraction of a second written as `mark` ("1:45.3" as
 // "1:45,3", a minute, seconds and tenths): one or two digits of minutes after no letter, digit

@@ -461,7 +461,7 @@ public:
             out = std::move(masked);
         }
         // 5:32 /km: a pace.
-        if (std::optional<std::u32string> paces = common::spaced_pace_slashes_glued(out ? *out : text)) {
+        if (std::optional<std::u32string> paces = common::pace_blank_before_per_km_dropped(out ? *out : text)) {
             out = std::move(paces);
         }
         // 1920 × 1080 @ 144 Hz: a resolution at a refresh rate.

@@ -393,7 +393,7 @@ public:
             {[](std::u32string_view c) { return common::order_number_signs_as(c, U"n.º", {U"color"}); },
              [](std::u32string_view c) { return common::rate_at_signs_as(c, U"a"); },
              common::alternating_volts,
-             common::pace_slashes_glued,
+             [](std::u32string_view c) { return common::pace_blank_before_per_km_dropped(c, true); },
              [](std::u32string_view c) {
                  return common::account_digits_apart(c, {U"cuenta", U"Cuenta", U"cuenta n.º", U"cuenta nº", U"CCC"});
              },

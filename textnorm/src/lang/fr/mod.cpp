@@ -245,7 +245,7 @@ public:
              },
              [](std::u32string_view c) { return common::rate_at_signs_as(c, U"à"); },
              common::alternating_volts,
-             common::pace_slashes_glued,
+             [](std::u32string_view c) { return common::pace_blank_before_per_km_dropped(c, true); },
              [](std::u32string_view c) {
                  return common::account_digits_apart(
                      c, {U"compte", U"Compte", U"compte :", U"Compte :", U"compte n°", U"RIB"});

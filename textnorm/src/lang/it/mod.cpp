@@ -390,7 +390,7 @@ class It : public pipeline::Grammar {
              },
              [](std::u32string_view c) { return common::rate_at_signs_as(c, U"a"); },
              common::alternating_volts,
-             common::pace_slashes_glued,
+             [](std::u32string_view c) { return common::pace_blank_before_per_km_dropped(c, true); },
              [](std::u32string_view c) {
                  return common::account_digits_apart(c, {U"conto", U"Conto", U"conto n.", U"c/c"});
              },

@@ -158,7 +158,7 @@ class Norwegian : public pipeline::Grammar {
                                                      U"kommentar", U"avspilling", U"stemme", U"view", U"follower"});
              },
              // 5:32 /km: a pace.
-             common::spaced_pace_slashes_glued,
+             common::pace_blank_before_per_km_dropped,
              // 12 €/6 €: two prices, no price per unit.
              common::slashes_between_prices_spaced,
              // 230 V ~ 50 Hz: the tilde of an alternating current.

@@ -185,7 +185,7 @@ class Dutch : public pipeline::Grammar {
              // ****1234: a card's last digits one by one.
              common::masked_digits_apart,
              // 5:32 /km: a pace.
-             common::spaced_pace_slashes_glued,
+             common::pace_blank_before_per_km_dropped,
              // 12 €/6 €: two prices, no price per unit.
              common::slashes_between_prices_spaced,
              // 230 V ~ 50 Hz: the tilde of an alternating current.

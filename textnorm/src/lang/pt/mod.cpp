@@ -410,7 +410,7 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          },
          [](std::u32string_view c) { return common::rate_at_signs_as(c, U"a"); },
          common::alternating_volts,
-         common::pace_slashes_glued,
+         [](std::u32string_view c) { return common::pace_blank_before_per_km_dropped(c, true); },
          [](std::u32string_view c) {
              return common::account_digits_apart(c, {U"conta", U"Conta", U"conta n.º", U"conta nº", U"NIB"});
          },

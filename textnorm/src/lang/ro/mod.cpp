@@ -1578,7 +1578,7 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::rate_at_signs_as(c, U"la"); },
          common::alternating_volts,
-         common::pace_slashes_glued,
+         [](std::u32string_view c) { return common::pace_blank_before_per_km_dropped(c, true); },
          [](std::u32string_view c) {
              return common::account_digits_apart(c, {U"contul", U"Contul", U"cont", U"contul nr.", U"cont nr."});
          },
