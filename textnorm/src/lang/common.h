@@ -4322,18 +4322,6 @@ std::optional<std::u32string> plus_before_decimals_as(std::u32string_view chars,
 std::optional<std::u32string> units_after_per_named(std::u32string_view chars,
                                                     std::optional<std::string> (*name)(std::string_view symbol));
 
-// The text with the hyphen between a memory's kind and its speed written as a blank ("DDR5-5600"
-// as "DDR5 5600", "LPDDR4X-4266"): "DDR", one ASCII digit, perhaps "X", the hyphen, then three to
-// five digits and no letter or digit. Nothing when it holds none.
-std::optional<std::u32string> memory_speed_hyphens_apart(std::u32string_view chars);
-
-// The text with each "@" between a number and a frequency written as `word` between blanks
-// ("1920 × 1080 @ 144 Hz" as "1920 × 1080 bei 144 Hz"): ASCII digits after no letter before it,
-// perhaps a blank on either side, then digits, perhaps a point or a comma and digits, perhaps a
-// blank, and Hz, kHz, MHz or GHz with no letter or digit after it, nor a mark of an address and
-// a letter or digit (an e-mail address keeps its sign). Nothing when it holds none.
-std::optional<std::u32string> at_signs_before_rates_as(std::u32string_view chars, std::u32string_view word);
-
 // The text with the capital A after a line's number written small ("buss 5 eller 12A" as "buss 5
 // eller 12a"), so that it reads as a letter and not as amperes: one of `line_words` (its first
 // letter in either case) after no letter or digit, a blank, then one to three ASCII digits with

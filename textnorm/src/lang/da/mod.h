@@ -125,9 +125,9 @@ class Danish : public pipeline::Grammar {
              // 6–7 (3), a set lost in a tie-break; 230 V~; M4,5, a magnitude; 1,5×.
              common::losing_tiebreaks_apart, common::magnitudes_apart,
              // DDR5-5600: a memory's kind and its speed.
-             common::memory_speed_hyphens_apart,
+             [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U" "); },
              // 1920 × 1080 @ 144 Hz: a resolution at a refresh rate.
-             [](std::u32string_view c) { return common::at_signs_before_rates_as(c, U"ved"); },
+             [](std::u32string_view c) { return common::rate_at_signs_as(c, U"ved"); },
              [](std::u32string_view c) { return common::times_after_decimal(c, U"gange"); },
              // Odds 5/2; 1:10-fortynding, a dilution.
              [](std::u32string_view c) {

@@ -465,7 +465,7 @@ public:
             out = std::move(paces);
         }
         // 1920 × 1080 @ 144 Hz: a resolution at a refresh rate.
-        if (std::optional<std::u32string> rates = common::at_signs_before_rates_as(out ? *out : text, U"bei")) {
+        if (std::optional<std::u32string> rates = common::rate_at_signs_as(out ? *out : text, U"bei")) {
             out = std::move(rates);
         }
         // Odds 5/2: odds, no fraction ("Die Quote 1/3" is a share).

@@ -117,9 +117,9 @@ public:
              [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"tai"); },
              common::losing_tiebreaks_apart, common::magnitudes_apart,
              // DDR5-5600: a memory's kind and its speed.
-             common::memory_speed_hyphens_apart,
+             [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U" "); },
              // 1920 × 1080 @ 144 Hz: a resolution at a refresh rate.
-             [](std::u32string_view c) { return common::at_signs_before_rates_as(c, U"taajuudella"); },
+             [](std::u32string_view c) { return common::rate_at_signs_as(c, U"taajuudella"); },
              [](std::u32string_view c) { return common::times_after_decimal(c, U"kertaa"); }});
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;

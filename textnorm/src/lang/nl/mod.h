@@ -194,7 +194,7 @@ class Dutch : public pipeline::Grammar {
              [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"of"); },
              common::losing_tiebreaks_apart, common::magnitudes_apart,
              // 1920 × 1080 @ 144 Hz: a resolution at a refresh rate.
-             [](std::u32string_view c) { return common::at_signs_before_rates_as(c, U"op"); },
+             [](std::u32string_view c) { return common::rate_at_signs_as(c, U"op"); },
              [](std::u32string_view c) { return common::times_after_decimal(c, U"keer"); }});
         // 120/80 mmHg: a blood pressure, 120 over 80.
         if (std::optional<std::u32string> pressures = measure::pressures_over(out ? *out : chars)) {

@@ -131,7 +131,7 @@ class Swedish : public pipeline::Grammar {
              // 50/60 Hz: either mains frequency.
              [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"eller"); },
              common::losing_tiebreaks_apart,  // 1920 × 1080 @ 144 Hz: a resolution at a refresh rate.
-             [](std::u32string_view c) { return common::at_signs_before_rates_as(c, U"i"); },
+             [](std::u32string_view c) { return common::rate_at_signs_as(c, U"i"); },
              [](std::u32string_view c) { return common::times_after_decimal(c, U"gånger"); },
              // Odds 5/2; späd 1:10, a dilution.
              [](std::u32string_view c) {
