@@ -347,6 +347,7 @@ TEST(HuSentences, EverydayMessages) {
          "Ez hashtag szép nap, hashtag választás kettőezer-huszonkettő és szám öt"},
         // A day with its ending and no month.
         {"29-én jövök.", "huszonkilencedikén jövök."},
+        {"Ma 15-", "Ma tizenöt -"},
         {"Szept. 1-jén kezdődik a suli.", "szeptember elsején kezdődik a suli."},
         {"Dec. 29-én jövök.", "december huszonkilencedikén jövök."},
         {"A számlát 15-éig fizesd be!", "A számlát tizenötödikéig fizesd be!"},

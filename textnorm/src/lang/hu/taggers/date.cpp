@@ -297,7 +297,7 @@ private:
             ++l;
         }
         const char32_t v = common::char_at(chars_, l);
-        const bool     bare = l + 1 == chars_.size() || !is_hungarian_letter(chars_[l + 1]);
+        const bool bare = l + 1 >= chars_.size() || !is_hungarian_letter(chars_[l + 1]);
         // "a 15-i ülés", "a 15-ei": the adjective of the day, tizenötödikei.
         const bool adjective = (v == 'i' && bare) || ((v == 'e' || v == 'a') && common::char_at(chars_, l + 1) == 'i' &&
                                                       (l + 2 == chars_.size() || !is_hungarian_letter(chars_[l + 2])));
