@@ -1410,9 +1410,9 @@ std::optional<std::u32string> page_abbreviations(std::u32string_view chars) {
 std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
-        {western_digits, point_grouped_decimals, conjunction_before_tags_apart, with_year_word,
-         dashed_reference_numbers, lettered_clauses_apart, common::bracketed_count_apart, drawn_numbers, ratio_chains,
-         page_abbreviations, setting_alternatives, times_signs, coordinate_sides, grouped_range_plain,
+        {western_digits, point_grouped_decimals, conjunction_before_tags_apart, common::masked_digits_apart,
+         with_year_word, dashed_reference_numbers, lettered_clauses_apart, common::bracketed_count_apart, drawn_numbers,
+         ratio_chains, page_abbreviations, setting_alternatives, times_signs, coordinate_sides, grouped_range_plain,
          // ("في الدقيقة 90'": a match's minute drops its mark.)
          [](std::u32string_view c) {
              return common::match_minute_marks(c, U"زائد", {U"الدقيقة", U"والدقيقة", U"بالدقيقة"});
