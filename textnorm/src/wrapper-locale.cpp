@@ -291,6 +291,24 @@ size_t expression(const std::u32string & c, size_t i, std::string_view code, con
     }
     const size_t end = pairs.back().end;
     const std::string_view factorial = words.factorial;
+    // "30 × 20 × 10 cm": a size, which these grammars read by its x ("30 x 20 x 10 cm"), no product.
+    static constexpr std::u32string_view LENGTHS[] = {U"mm", U"cm", U"m", U"km", U"in", U"ft"};
+    size_t unit_end = end + 1 < n && c[end] == ' ' ? end + 1 : end;
+    while (unit_end > end && unit_end < n && is_word_char(c[unit_end]) && !text::is_digit(c[unit_end])) {
+        ++unit_end;
+    }
+    const std::u32string_view unit =
+        unit_end > end + 1 ? std::u32string_view(c.data() + end + 1, unit_end - end - 1) : std::u32string_view();
+    const bool sides = std::all_of(pairs.begin(), pairs.end(), [](const Pair & p) { return p.sign == U'\u00D7'; });
+    const bool size =
+        sides && !unit.empty() &&
+        (pairs.size() >= 2 || std::find(std::begin(LENGTHS), std::end(LENGTHS), unit) != std::end(LENGTHS));
+    if (size && code_in(code, {"hi", "bn", "pa", "gu", "mr", "ur", "te", "kn", "ml", "ta", "or"})) {
+        for (size_t k = i; k < end; ++k) {
+            text::append_utf8(out, c[k] == U'\u00D7' ? U'x' : c[k]);
+        }
+        return end;
+    }
     if (expression_kept(c, i, pairs, code)) {
         append_factorials(out, c, i, end, factorial);
         return end;
