@@ -5526,11 +5526,13 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     // "04 - 17 - 23 - 38 - 45": numbers drawn, a list.
     if (number_start && end <= i + 2 && c.compare(end, 3, U" - ") == 0) {
         std::vector<size_t> ends{end};
-        for (size_t next = end + 3; ascii_digit_at(c, next) && short_run_end(c, next, 3) <= next + 2 &&
-                                    ends_free_number(c, short_run_end(c, next, 3));
-             next = ends.back() + 3) {
-            ends.push_back(short_run_end(c, next, 3));
-            if (c.compare(ends.back(), 3, U" - ") != 0) {
+        for (size_t next = end + 3; ascii_digit_at(c, next); next = ends.back() + 3) {
+            const size_t number_end = short_run_end(c, next, 3);
+            if (number_end > next + 2 || !ends_free_number(c, number_end)) {
+                break;
+            }
+            ends.push_back(number_end);
+            if (c.compare(number_end, 3, U" - ") != 0) {
                 break;
             }
         }

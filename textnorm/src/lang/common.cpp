@@ -8763,6 +8763,7 @@ std::optional<std::u32string> alternating_volts(std::u32string_view chars, std::
         return digits > pos && (starts_with(chars, unit, U"Hz") || starts_with(chars, unit, U"Гц")) &&
                !is_alphanumeric(char_at(chars, unit + 2));
     };
+    const auto volt_letter = [](char32_t c) { return c == 'V' || c == U'В'; };
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t i = chars.find('~'); i != std::u32string_view::npos; i = chars.find('~', i + 1)) {
@@ -8771,20 +8772,19 @@ std::optional<std::u32string> alternating_volts(std::u32string_view chars, std::
         const size_t volt = spaced ? i - 2 : i - 1;
         const size_t before = i >= 2 && volt > 0 && chars[volt - 1] == ' ' ? volt - 1 : volt;
         const char32_t after = char_at(chars, i + 1);
-        const size_t next = after == ' ' ? i + 2 : i + 1;
+        if (i == 0 || !volt_letter(chars[volt]) || before == 0 || !is_ascii_digit(chars[before - 1]) ||
+            (spaced && is_alphanumeric(after))) {
+            continue;
+        }
         // Then a frequency ("V~50Hz"), no number ("220V~") or, set apart, a number of anything but
         // volts ("230 V ~ 50 Hz", "12 V ~ 3 A"); before volts it is a range ("100V~240V", "5 V ~ 10 V").
-        const char32_t then = char_at(chars, next);
-        const size_t unit = digit_run_end(chars, next) + (char_at(chars, digit_run_end(chars, next)) == ' ');
-        const bool volts_after = is_ascii_digit(then) &&
-                                 (char_at(chars, unit) == 'V' || char_at(chars, unit) == U'В') &&
-                                 !is_alphanumeric(char_at(chars, unit + 1));
-        const bool closes = spaced ? (after == ' ' || !is_alphanumeric(after)) &&
-                                         ((is_ascii_digit(then) && !volts_after) || !is_alphanumeric(then))
-                                   : !is_alphanumeric(after);
-        if (i == 0 || (chars[volt] != 'V' && chars[volt] != U'В') || before == 0 ||
-            !is_ascii_digit(chars[before - 1]) || (spaced && after != ' ' && is_alphanumeric(after)) ||
-            !(frequency_at(next) || closes)) {
+        const size_t next = after == ' ' ? i + 2 : i + 1;
+        const size_t number_end = digit_run_end(chars, next);
+        const size_t unit = number_end + (char_at(chars, number_end) == ' ');
+        const bool volts_after =
+            number_end > next && volt_letter(char_at(chars, unit)) && !is_alphanumeric(char_at(chars, unit + 1));
+        const bool apart_ends = number_end > next ? !volts_after : !is_alphanumeric(char_at(chars, next));
+        if (!frequency_at(next) && !(spaced ? apart_ends : !is_alphanumeric(after))) {
             continue;
         }
         insert_at(out, chars, copied, spaced ? i - 1 : i, U"");
