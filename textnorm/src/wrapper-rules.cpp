@@ -1155,7 +1155,8 @@ constexpr std::string_view DIGIT_WORDS[] = {"zero", "one", "two",   "three", "fo
 void spell_code(const std::u32string & c, size_t k, size_t end, std::string & out) {
     const size_t start = k;
     for (size_t g = k; k < end; k = g + 1) {
-        g = std::find_if(c.begin() + k, c.begin() + end, [](char32_t x) { return x == '-' || x == '/'; }) - c.begin();
+        g = std::find_if(c.begin() + k, c.begin() + end, [](char32_t x) { return text::among(U"-/ ,", x); }) -
+            c.begin();
         if (g - k == 4 && short_run_end(c, k, 4) == g && (c.compare(k, 2, U"19") == 0 || c.compare(k, 2, U"20") == 0)) {
             out += " " + text::encode_utf8(std::u32string_view(c.data() + k, 4));
             continue;
@@ -1456,8 +1457,11 @@ size_t part_code_end(const std::u32string & c, size_t k) {
     if (!policy && !listed_in_either_case(PARTS, noun)) {
         return 0;
     }
+    // ("Part no. 06L 115 562 B": blanks part the groups where the first mixes capitals and digits;
+    // the blank grouping of thousands has written "115 562" as "115,562" by then.)
     size_t e = k;
     bool mixed = false, capitals = false, digits = false;
+    char32_t joint = '-';
     for (;; ++e) {
         const size_t group = e;
         bool capital = false, digit = false;
@@ -1465,17 +1469,20 @@ size_t part_code_end(const std::u32string & c, size_t k) {
             capital = capital || is_ascii_capital(c[e]);
             digit = digit || is_ascii_digit(c[e]);
         }
-        if (e == group) {
+        if (e == group || word_at(c, e)) {
             return 0;
         }
+        joint = group == k && capital && digit && e < c.size() && c[e] == ' ' ? ' ' : joint;
         mixed = mixed || (capital && digit);
         capitals = capitals || capital;
         digits = digits || digit;
-        if (!(e + 1 < c.size() && c[e] == '-' && (is_ascii_capital(c[e + 1]) || is_ascii_digit(c[e + 1])))) {
+        const bool grouped = joint == ' ' && c.compare(e, 1, U",") == 0 && short_run_end(c, e + 1, 3) == e + 4;
+        if (!(e + 1 < c.size() && (c[e] == joint || grouped) &&
+              (is_ascii_capital(c[e + 1]) || is_ascii_digit(c[e + 1])))) {
             break;
         }
     }
-    return (mixed || (policy && capitals && digits)) && !word_at(c, e) ? e : 0;
+    return mixed || (policy && capitals && digits) ? e : 0;
 }
 
 // The end of a number at k written with ASCII digits and at most one decimal mark.
@@ -6245,6 +6252,21 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += " divided by ";
         return i + 1;
     }
+    // "+850 m", "+5 s": a plus before a whole number and a unit of one letter, which the number
+    // reader would otherwise take with the sign and leave the letter.
+    size_t signed_end = i;
+    if (x == '+' && free_before) {
+        signed_end = i + 1;
+        while (ascii_digit_at(c, signed_end) ||
+               (signed_end > i + 1 && c[signed_end] == ',' && ascii_digit_at(c, signed_end + 1))) {
+            ++signed_end;
+        }
+    }
+    if (signed_end > i + 1 && c.compare(signed_end, 1, U" ") == 0 && signed_end + 1 < c.size() &&
+        text::among(U"mgshlLVAW", c[signed_end + 1]) && !word_at(c, signed_end + 2)) {
+        out += "plus ";
+        return i + 1;
+    }
     // "the 45+2nd minute": a minute of time added on, an ordinal after the plus.
     const size_t added_end = x == '+' && i > 0 && ascii_digit_at(c, i - 1) ? short_run_end(c, i + 1, 2) : i;
     static constexpr std::u32string_view ORDINAL_ENDS[] = {U"st", U"nd", U"rd", U"th"};
@@ -7139,6 +7161,13 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
                                            [](char32_t d) { return is_ascii_digit(d) || d == '.' || d == ','; });
     if (times_sign && number_before && listed(COMPARED, side_after)) {
         out += "times";
+        return i + 1;
+    }
+    // "M8×40", "M10×1.25": a screw's thread by its length or its pitch.
+    const std::u32string_view screw_size = i > 1 && ascii_digit_at(c, i - 1) ? word_ending_at(c, i) : U"";
+    if (x == U'\u00D7' && screw_size.size() > 1 && screw_size[0] == 'M' &&
+        std::all_of(screw_size.begin() + 1, screw_size.end(), is_ascii_digit) && ascii_digit_at(c, i + 1)) {
+        out += " by ";
         return i + 1;
     }
     // "(×4)": a count of times; "M6 × 20": a screw's size.

@@ -890,7 +890,7 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
          "left at 3p.m., then $10 m, +2 m.",
          "Dates between may first twenty twenty four and june first twenty twenty four are open. I ate one half at "
          "five PM; meet january second at five PM. The P.M., who spoke, left at three PM, then ten million dollars, "
-         "plus two m."},
+         "plus two meters."},
         {"File Form 1099-NEC and Form 1040-SR by April 15; Form 941 and Form 990-EZ too. Pay: $55,000/yr. plus "
          "benefits, 40 hrs/wk.",
          "File Form ten ninety nine NEC and Form ten forty SR by april fifteenth; Form nine forty one and Form "

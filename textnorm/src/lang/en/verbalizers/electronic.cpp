@@ -88,8 +88,10 @@ std::optional<std::string> chars_symbols(std::u32string_view chars) {
             return std::nullopt;
         }
         if (is_ascii_digit(c)) {
-            const bool thousand = c != U'0' && i + 3 < chars.size() && chars[i + 1] == U'0' && chars[i + 2] == U'0' &&
-                                  chars[i + 3] == U'0';
+            // ("site1000" one thousand; "21000" and "10000" digit by digit.)
+            const bool thousand = c != U'0' && (i == 0 || !is_ascii_digit(chars[i - 1])) && i + 3 < chars.size() &&
+                                  chars[i + 1] == U'0' && chars[i + 2] == U'0' && chars[i + 3] == U'0' &&
+                                  !(i + 4 < chars.size() && is_ascii_digit(chars[i + 4]));
             out += " ";
             out += DIGIT_NAMES[c - U'0'];
             out += thousand ? " thousand " : " ";
