@@ -391,7 +391,7 @@ std::optional<std::u32string> gaps_and_long_times(std::u32string_view chars) {
     static constexpr std::u32string_view GAP[] = {U"بفارق", U"فارق", U"وبفارق", U"مدته", U"مدتها", U"ومدته", U"ومدتها"};
     static constexpr std::u32string_view TAKEN[] = {U"بزمن",  U"وبزمن", U"زمن",  U"وزمن",
                                                     U"الزمن", U"مدة",   U"لمدة", U"خلال"};
-    static constexpr std::u32string_view TIMED[] = {U"بزمن", U"وبزمن", U"زمن", U"وزمن", U"زمنًا", U"الزمن"};
+    static constexpr std::u32string_view TIMED[] = {U"بزمن", U"وبزمن", U"زمن", U"وزمن", U"زمنًا", U"الزمن", U"لفة"};
     // ("زمنًا قدره 27:34": قدره after a word of time; "مبلغ قدره 12:30" is a sum.)
     static constexpr std::u32string_view AMOUNTING[] = {U"قدره"};
     const auto word_before = [&](size_t k, const auto & words) {
@@ -427,7 +427,9 @@ std::optional<std::u32string> gaps_and_long_times(std::u32string_view chars) {
         }
         const bool owned = owner > 0 && chars.substr(owner, 2) == U"ال" && i - owner > 3 && word_before(owner, TIMED);
         const bool timed = word_before(i, TIMED) || owned || (amounting > 0 && word_before(amounting, TIMED));
-        const bool taken = parts && chars[i] != '+' && (hours ? word_before(i, TAKEN) || owned : timed);
+        // ("1:45.3": a point's fraction after minutes and seconds is a time taken, never a clock's.)
+        const bool split = fraction && chars[seconds_end] == '.' && (i == 0 || !digit(i - 1));
+        const bool taken = parts && chars[i] != '+' && (hours ? word_before(i, TAKEN) || owned : timed || split);
         const bool comma_fraction = end + 1 < chars.size() && chars[end] == ',' && digit(end + 1);
         if (!(gap || taken) || digit(end) || (end < chars.size() && chars[end] == ':') || comma_fraction ||
             !char_util::right_edge(chars, end)) {
@@ -1227,6 +1229,77 @@ std::optional<std::u32string> dashed_reference_numbers(std::u32string_view chars
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
+// "رقم القطعة 06L 115 562 B": a part's or a model's code in groups parted by blanks, the first
+// mixing capitals and digits, reads as one code (its groups joined by hyphens).
+std::optional<std::u32string> spaced_part_codes(std::u32string_view chars) {
+    static constexpr std::u32string_view NOUNS[] = {U"القطعة", U"الموديل", U"الطراز", U"المنتج", U"الصنف"};
+    const auto capital = [](char32_t c) { return c >= 'A' && c <= 'Z'; };
+    const auto code_char = [&](size_t k) {
+        return k < chars.size() && (capital(chars[k]) || common::is_ascii_digit(chars[k]));
+    };
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const std::u32string_view noun = word_ending_before(chars, i);
+        const bool labelled =
+            (!noun.empty() && std::find(std::begin(NOUNS), std::end(NOUNS), noun) != std::end(NOUNS) &&
+             word_ending_before(chars, i - noun.size() - 1) == U"رقم") ||
+            noun == U"التسلسلي";
+        size_t end = i;
+        bool mixed = false;
+        size_t groups = 0;
+        while (labelled && groups < 8 && code_char(end)) {
+            const size_t group = end;
+            bool letter = false, digit = false;
+            for (; code_char(end) && end - group < 12; ++end) {
+                letter = letter || capital(chars[end]);
+                digit = digit || common::is_ascii_digit(chars[end]);
+            }
+            mixed = mixed || (groups == 0 && letter && digit);
+            ++groups;
+            // (The blank grouping of thousands has written "115 562" as "115,562" by then.)
+            const bool grouped = end + 3 < chars.size() && chars[end] == ',' &&
+                                 common::is_ascii_digit(chars[end + 1]) && common::is_ascii_digit(chars[end + 2]) &&
+                                 common::is_ascii_digit(chars[end + 3]) && !code_char(end + 4);
+            if (!(mixed && end + 1 < chars.size() && (chars[end] == ' ' || grouped) && code_char(end + 1))) {
+                break;
+            }
+            ++end;
+        }
+        if (!mixed || groups < 2 || code_char(end) || !char_util::right_edge(chars, end)) {
+            out.push_back(chars[i]);
+            continue;
+        }
+        for (size_t k = i; k < end; ++k) {
+            out.push_back(chars[k] == ' ' || chars[k] == ',' ? U'-' : chars[k]);
+        }
+        i = end - 1;
+        changed = true;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
+// "1/2".", "و3/4"،": a fraction's inch mark before a point or a comma is said بوصة, as the
+// mark before a blank is.
+std::optional<std::u32string> fraction_inch_marks(std::u32string_view chars) {
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const bool mark = chars[i] == '"' || chars[i] == U'″';
+        const bool fraction_before = i >= 3 && common::is_ascii_digit(chars[i - 1]) && chars[i - 2] == '/' &&
+                                     common::is_ascii_digit(chars[i - 3]);
+        const bool vulgar_before = i >= 1 && common::is_vulgar_fraction(chars[i - 1]);
+        const bool punctuation_after = i + 1 < chars.size() && text::among(U".,،؛!?؟)", chars[i + 1]);
+        if (mark && (fraction_before || vulgar_before) && punctuation_after && !common::quote_open(chars, i, U"؟")) {
+            out.append(U" بوصة");
+            changed = true;
+            continue;
+        }
+        out.push_back(chars[i]);
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
 // "3×", "1.5x": a number of times, said مرة and counted by the grammar (ثلاث مرات); "3×4" is a
 // product.
 std::optional<std::u32string> times_signs(std::u32string_view chars) {
@@ -1411,8 +1484,9 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
     return common::rewrite_in_turn(
         chars, std::nullopt,
         {western_digits, point_grouped_decimals, conjunction_before_tags_apart, common::masked_digits_apart,
-         with_year_word, dashed_reference_numbers, lettered_clauses_apart, common::bracketed_count_apart, drawn_numbers,
-         ratio_chains, page_abbreviations, setting_alternatives, times_signs, coordinate_sides, grouped_range_plain,
+         with_year_word, dashed_reference_numbers, spaced_part_codes, fraction_inch_marks, lettered_clauses_apart,
+         common::bracketed_count_apart, drawn_numbers, ratio_chains, page_abbreviations, setting_alternatives,
+         times_signs, coordinate_sides, grouped_range_plain,
          // ("في الدقيقة 90'": a match's minute drops its mark.)
          [](std::u32string_view c) {
              return common::match_minute_marks(c, U"زائد", {U"الدقيقة", U"والدقيقة", U"بالدقيقة"});
