@@ -2617,11 +2617,43 @@ bool overs_after(const std::u32string & c, size_t k) {
 
 }  // namespace
 
+// "225/45 R17", "205/55R16": a tyre's width, its profile and its rim at k, two twenty five forty
+// five R seventeen, written to out; its end, or 0.
+size_t tyre_size_said(const std::u32string & c, size_t k, std::string & out) {
+    const size_t slash = k + 3;
+    const size_t end = slash + 3;
+    if (short_run_end(c, k, 3) != slash || c.compare(slash, 1, U"/") != 0 || short_run_end(c, slash + 1, 2) != end) {
+        return 0;
+    }
+    const size_t rim = one_blank_past(c, end);
+    const size_t rim_digits = c.compare(rim, 2, U"ZR") == 0 ? rim + 2 : c.compare(rim, 1, U"R") == 0 ? rim + 1 : rim;
+    const size_t rim_end = rim_digits > rim ? short_run_end(c, rim_digits, 2) : rim;
+    if (rim_end != rim_digits + 2 || word_at(c, rim_end)) {
+        return 0;
+    }
+    const std::string width = text::encode_utf8(std::u32string_view(c.data() + k + 1, 2));
+    out += text::encode_utf8(std::u32string_view(c.data() + k, 1)) +
+           (width[0] == '0' ? " oh " + width.substr(1) : " " + width) + " " +
+           text::encode_utf8(std::u32string_view(c.data() + slash + 1, 2)) + " " +
+           text::encode_utf8(std::u32string_view(c.data() + rim, rim_digits - rim)) + " " +
+           text::encode_utf8(std::u32string_view(c.data() + rim_digits, 2));
+    return rim_end;
+}
+
 Rewrite en_scores(std::string_view text) {
     if (text.find('/') == std::string_view::npos) {
         return std::nullopt;
     }
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        // ("P215/65R16", "LT265/70R17": a passenger car's or a light truck's tyre.)
+        const size_t service = c[i] == 'P' ? 1 : c.compare(i, 2, U"LT") == 0 ? 2 : 0;
+        if (service > 0 && !(i > 0 && word_at(c, i - 1))) {
+            std::string said = text::encode_utf8(std::u32string_view(c.data() + i, service)) + " ";
+            if (const size_t tyre_end = tyre_size_said(c, i + service, said)) {
+                out += said;
+                return tyre_end;
+            }
+        }
         const size_t slash = ascii_digit_at(c, i) && starts_free_number(c, i) ? plain_number_end(c, i) : i;
         // "128/256/512 GB", "64/128/256GB": choices of a measure, three or more; "128/256GB",
         // "8/16 GB": two of a memory's size.
@@ -2668,22 +2700,8 @@ Rewrite en_scores(std::string_view text) {
             out.push_back(static_cast<char>(c[slash + 1]));
             return end;
         }
-        // "225/45 R17", "205/55R16": a tyre's width, its profile and its rim, two twenty five forty five R
-        // seventeen.
-        const size_t rim = one_blank_past(c, end);
-        const size_t rim_digits = c.compare(rim, 2, U"ZR") == 0  ? rim + 2
-                                  : c.compare(rim, 1, U"R") == 0 ? rim + 1
-                                                                 : rim;
-        const size_t rim_end = rim_digits > rim ? short_run_end(c, rim_digits, 2) : rim;
-        if (slash - i == 3 && end - slash == 3 && ascii_digit_at(c, slash + 2) && rim_end == rim_digits + 2 &&
-            !word_at(c, rim_end)) {
-            const std::string width = text::encode_utf8(std::u32string_view(c.data() + i + 1, 2));
-            out += text::encode_utf8(std::u32string_view(c.data() + i, 1)) +
-                   (width[0] == '0' ? " oh " + width.substr(1) : " " + width) + " " +
-                   text::encode_utf8(std::u32string_view(c.data() + slash + 1, 2)) + " " +
-                   text::encode_utf8(std::u32string_view(c.data() + rim, rim_digits - rim)) + " " +
-                   text::encode_utf8(std::u32string_view(c.data() + rim_digits, 2));
-            return rim_end;
+        if (const size_t tyre_end = slash > i ? tyre_size_said(c, i, out) : 0) {
+            return tyre_end;
         }
         if (end <= slash + 1 || end - slash > 8 || !ends_free_number(c, end) || (end < c.size() && c[end] == '/')) {
             return i;
@@ -3244,12 +3262,13 @@ Rewrite en_reference_words(std::string_view text) {
             out += text::encode_utf8(word.substr(0, stone_digits)) + " stone";
             return end;
         }
-        // "Hwy 1", "lvl 5", "rm 4B", "near km 123" (a road's marker, not a length)
+        // "Hwy 1", "lvl 5", "rm 4B", "ext 204", "near km 123" (a road's marker, not a length)
         const bool marker = word == U"km" && !(before.size() && is_ascii_digit(before.back()));
         const std::string_view spelled = word == U"Hwy"                     ? "Highway"
                                          : word == U"lvl" || word == U"Lvl" ? "level"
                                          : word == U"rm"                    ? "room"
                                          : word == U"Rm"                    ? "Room"
+                                         : word == U"ext" || word == U"Ext" ? "extension"
                                          : marker                           ? "kilometer"
                                                                             : "";
         if (!spelled.empty() && end + 1 < c.size() && c[end] == ' ' && ascii_digit_at(c, end + 1)) {
@@ -4733,6 +4752,47 @@ size_t grid_reference_end(const std::u32string & c, size_t k, std::string & out)
 }
 
 }  // namespace
+
+Rewrite en_timber_sizes(std::string_view text) {
+    if (text.find('x') == std::string_view::npos && text.find("\u00D7") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    static constexpr std::string_view PLURALS[] = {"",       "",       "twos",  "threes", "fours",   "fives",  "sixes",
+                                                   "sevens", "eights", "nines", "tens",   "elevens", "twelves"};
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (!starts_free_number(c, i)) {
+            return i;
+        }
+        const size_t first_end = short_run_end(c, i, 2);
+        const auto prime_at = [&](size_t k) { return k < c.size() && (c[k] == '\'' || c[k] == U'\u2032'); };
+        const bool feet = prime_at(first_end);
+        const size_t sign = one_blank_past(c, feet ? first_end + 1 : first_end);
+        if (first_end == i || sign >= c.size() || !text::among(U"x\u00D7", c[sign]) || (!feet && sign != first_end)) {
+            return i;
+        }
+        const size_t second = feet ? one_blank_past(c, sign + 1) : sign + 1;
+        const size_t second_end = short_run_end(c, second, 2);
+        if (second_end == second) {
+            return i;
+        }
+        const std::string first_number = text::encode_utf8(std::u32string_view(c.data() + i, first_end - i));
+        const std::string second_number =
+            text::encode_utf8(std::u32string_view(c.data() + second, second_end - second));
+        // "2x4s", "2x10s": boards named by their sides, the second said as a plural.
+        const int side = std::stoi(second_number);
+        if (!feet && c.compare(second_end, 1, U"s") == 0 && !word_at(c, second_end + 1) && side >= 2 && side <= 12) {
+            out += first_number + " by " + std::string(PLURALS[side]);
+            return second_end + 1;
+        }
+        // "2'x4'", "4′ × 8′": a sheet's sides in feet (no inches after either).
+        if (feet && prime_at(second_end) && !ascii_digit_at(c, second_end + 1) && !word_at(c, second_end + 1) &&
+            !(second_end + 1 < c.size() && text::among(U"\"\u2033'", c[second_end + 1]))) {
+            out += first_number + " ft x " + second_number + " ft";
+            return second_end + 1;
+        }
+        return i;
+    });
+}
 
 Rewrite en_drawn_numbers(std::string_view text) {
     if (text.find('-') == std::string_view::npos) {

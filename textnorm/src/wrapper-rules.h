@@ -103,6 +103,8 @@ Rewrite en_tax_codes(std::string_view text);
 
 // "12-24-36-48-60": numbers drawn in a lottery, joined by dashes, as a list.
 Rewrite en_drawn_numbers(std::string_view text);
+// Timber and sheet sizes: "2x4s" two by fours, "2'x4'" and "2′ × 4′" feet by feet.
+Rewrite en_timber_sizes(std::string_view text);
 // A chess game's moves after their numbers, "1. e4 e5 2. Nf3", the pieces named.
 Rewrite en_chess_moves(std::string_view text);
 // A price hyphened to its span, "£300,000-a-week", with blanks instead.

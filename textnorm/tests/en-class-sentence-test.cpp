@@ -178,6 +178,12 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
         {"Use M8×40 screws, an M10×1.25 thread and 4×50 wood screws; a 70 Ah battery, 12V 70Ah.",
          "Use M eight by forty screws, an M ten by one point two five thread and four by fifty wood screws; a seventy "
          "amp hour battery, twelve volts seventy amp hours."},
+        {"Buy 2x4s, 2x10s and 2x4 studs; a 2'x4' sheet, 4′ × 8′ plywood.",
+         "Buy two by fours, two by tens and two by four studs; a two foot by four feet sheet, four feet by eight feet "
+         "plywood."},
+        {"Tires P215/65R16 98H and LT265/70R17; call 1-800-555-0199 ext 42.",
+         "Tires P two fifteen sixty five R sixteen ninety eight H and LT two sixty five seventy R seventeen; call one, "
+         "eight hundred, five five five, zero one nine nine extension forty two."},
         {"Part no. 06L 115 562 B, Part No. 1K0 698 151 A; Part no. 115 562 and Policy no. AB 123.",
          "Part number zero six L one one five five six two B, Part number one K zero six nine eight one five one A; "
          "Part number one one five, five six two and Policy number AB one hundred and twenty three."},

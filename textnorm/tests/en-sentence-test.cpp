@@ -1586,11 +1586,13 @@ TEST(EnglishSentences, TelephoneNumbers) {
         {"Dial 1-555-123-4567.", "Dial one, " + local + "."},
         {"call me at 1-800-555-0100.", "call me at one, eight hundred, five five five, zero one zero zero."},
         {"call me at 555-123-4567.", "call me at " + local + "."},
-        {"Ext 555-123-45678 please.", "Ext " + local + " eight please."},
-        {"The IP address is 192.168.0.1 here.", "The IP address is one nine two dot one six eight dot zero dot one here."},
+        {"Ext 555-123-45678 please.", "extension " + local + " eight please."},
+        {"The IP address is 192.168.0.1 here.",
+         "The IP address is one nine two dot one six eight dot zero dot one here."},
         {"SSN 123-45-6789 is private.", "SSN one two three, four five, six seven eight nine is private."},
         // international numbers in groups split by blanks
-        {"Call +44 20 7946 0958 today.", "Call plus four four, two zero, seven nine four six, zero nine five eight today."},
+        {"Call +44 20 7946 0958 today.",
+         "Call plus four four, two zero, seven nine four six, zero nine five eight today."},
         {"Call +1 555 123 4567, then wait.", "Call plus one, " + local + ", then wait."},
         {"Fax +49 30 1234567.", "Fax plus four nine, three zero, one two three four five six seven."},
         // The trunk zero in brackets is not dialed from abroad.
@@ -1610,7 +1612,8 @@ TEST(EnglishSentences, TelephoneNumbers) {
         {"Call 555 123 4567 now.", "Call " + local + " now."},
         {"Call 020 7946 0958.", "Call zero two zero, seven nine four six, zero nine five eight."},
         {"Call 07700 900123 or 0161 496 0000.",
-         "Call zero seven seven zero zero, nine zero zero one two three or zero one six one, four nine six, zero zero zero zero."},
+         "Call zero seven seven zero zero, nine zero zero one two three or zero one six one, four nine six, zero zero "
+         "zero zero."},
         // The first group may stand in brackets.
         {"Call (020) 7946 0958 or (0161) 496 0000 (office).",
          "Call zero two zero, seven nine four six, zero nine five eight or zero one six one, four nine six, zero zero "
@@ -1620,7 +1623,8 @@ TEST(EnglishSentences, TelephoneNumbers) {
          "six cases."},
         {"Call (555) 123 4567; in (2020) 100 people came.",
          "Call " + local + "; in (twenty twenty) one hundred people came."},
-        {"Rooms 155 123 4567.", "Rooms one hundred and fifty five one hundred and twenty three four thousand five hundred and sixty seven."},
+        {"Rooms 155 123 4567.",
+         "Rooms one hundred and fifty five one hundred and twenty three four thousand five hundred and sixty seven."},
     });
 }
 
