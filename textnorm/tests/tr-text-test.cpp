@@ -236,6 +236,7 @@ TEST(TrText, TravelMediaAndSocial) {
         {"Dün S01E05 ve s2e10 izledim.", "Dün birinci sezon beşinci bölüm ve ikinci sezon onuncu bölüm izledim."},
         {"10k takipçi, 1,2M izlenme, 3 Mn beğeni, 4k video.",
          "on bin takipçi, bir virgül iki milyon izlenme, üç milyon beğeni, dört k video."},
+        {"1.2K takipçi, 1B beğeni, 1,2B beğeni.", "bir virgül iki bin takipçi, bin beğeni, bir virgül iki bin beğeni."},
         {"18+ içerik, 2+3=5.", "on sekiz artı içerik, iki artı üç eşittir beş."},
         {"5k+ takipçi, 10k+ beğeni, 100+ kişi ve 4k video.",
          "beş bin artı takipçi, on bin artı beğeni, yüz artı kişi ve dört k video."},

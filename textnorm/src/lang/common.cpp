@@ -13115,7 +13115,9 @@ std::optional<std::u32string> short_counts_scaled(std::u32string_view chars, cha
     for (size_t pos = 0; pos < chars.size(); ++pos) {
         const bool after_number =
             pos > 0 && (is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '.' || chars[pos - 1] == ',');
-        if (!is_ascii_digit(chars[pos]) || chars[pos] == '0' || after_number) {
+        // ("0.5K" has its zero; "05K" is no count.)
+        const bool led_by_zero = chars[pos] == '0' && !text::among(U".,", char_at(chars, pos + 1));
+        if (!is_ascii_digit(chars[pos]) || led_by_zero || after_number) {
             continue;
         }
         const size_t whole_end = digit_run_end(chars, pos);
@@ -13128,13 +13130,14 @@ std::optional<std::u32string> short_counts_scaled(std::u32string_view chars, cha
             }
         }
         const char32_t scale = char_at(chars, end);
-        if (whole_end > pos + 3 || (scale != 'k' && scale != 'K' && scale != 'M') || char_at(chars, end + 1) != ' ' ||
-            !any_word_at_either_case(chars, end + 2, count_words)) {
+        const bool million = scale == 'M' && !scales.millions.empty();
+        if (whole_end > pos + 3 || !(million || text::among(scales.thousand_letters, scale)) ||
+            char_at(chars, end + 1) != ' ' || !any_word_at_either_case(chars, end + 2, count_words)) {
             pos = end;
             continue;
         }
         if (end == pos + 1 && chars[pos] == '1') {
-            insert_at(out, chars, copied, pos, scale == 'M' ? scales.million_one : scales.thousand_one);
+            insert_at(out, chars, copied, pos, million ? scales.million_one : scales.thousand_one);
         } else {
             insert_at(out, chars, copied, whole_end, U"");
             if (end > whole_end) {
@@ -13142,7 +13145,7 @@ std::optional<std::u32string> short_counts_scaled(std::u32string_view chars, cha
                 out->append(chars.substr(whole_end + 1, end - whole_end - 1));
             }
             out->push_back(' ');
-            out->append(scale == 'M' ? scales.millions : scales.thousands);
+            out->append(million ? scales.millions : scales.thousands);
         }
         copied = end + 1;
         pos = end;
@@ -13399,31 +13402,6 @@ std::optional<std::u32string> short_counts_in_full(std::u32string_view chars,
             copied = end + 1;
         }
         start = end;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> thousands_letter_before_words(std::u32string_view chars, char32_t mark,
-                                                            std::u32string_view letters,
-                                                            std::initializer_list<std::u32string_view> words,
-                                                            std::u32string_view thousands) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t i = 0; i < chars.size(); ++i) {
-        if (!is_ascii_digit(chars[i]) ||
-            (i > 0 && (is_alphanumeric(chars[i - 1]) || text::among(U".,", chars[i - 1])))) {
-            continue;
-        }
-        const size_t whole = digit_run_end(chars, i);
-        const size_t fraction = char_at(chars, whole) == mark ? digit_run_end(chars, whole + 1) : whole;
-        const size_t letter = fraction > whole + 1 && fraction - whole <= 3 ? fraction : whole;
-        const bool word = std::any_of(words.begin(), words.end(),
-                                      [&](std::u32string_view w) { return starts_with(chars, letter + 1, w); });
-        if (whole - i <= 3 && text::among(letters, char_at(chars, letter)) && word) {
-            insert_at(out, chars, copied, letter, thousands);
-            copied = letter + 1;
-        }
-        i = letter;
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -4340,12 +4340,14 @@ struct ShortScaleWords {
     std::u32string_view thousands;
     std::u32string_view million_one;
     std::u32string_view millions;
+    std::u32string_view thousand_letters = U"kK";
 };
 // The text with each count written short before what it counts ("1,2k liker", "3.4M views") as
 // its number with `mark` for its decimal point, a blank and its scale's word ("1,2 tusen liker",
-// "3,4 millioner views"): one to three ASCII digits not led by 0 after no letter, digit, point or
-// comma, perhaps a point or a comma and one or two digits, "k", "K" or "M", a blank and a word that
-// one of `count_words` starts (its first letter in either case). Nothing when it holds none.
+// "3,4 millioner views"): one to three ASCII digits not led by 0 (but "0.5k") after no letter, digit, point or
+// comma, perhaps a point or a comma and one or two digits, one of the scales' thousand letters or
+// "M", a blank and a word that one of `count_words` starts (its first letter in either case).
+// Nothing when it holds none.
 std::optional<std::u32string> short_counts_scaled(std::u32string_view chars, char32_t mark,
                                                   const ShortScaleWords & scales,
                                                   std::initializer_list<std::u32string_view> count_words);
@@ -4427,16 +4429,6 @@ std::optional<std::u32string> horsepower_in_brackets_named(std::u32string_view c
 // after. Nothing when it holds none.
 std::optional<std::u32string> short_counts_in_full(std::u32string_view chars,
                                                    std::initializer_list<std::u32string_view> words);
-
-// The text with the letter of a count of thousands written short before a word of likes,
-// followers or views written as `thousands` ("1,2B beğeni" as "1,2 bin beğeni", "1.2K לייקים" as
-// "1.2 אלף לייקים"): one to three ASCII digits after no letter, digit, point or comma, `mark`
-// and one or two digits if any, one of `letters`, then one of `words` (each led by its blank).
-// Nothing when it holds none.
-std::optional<std::u32string> thousands_letter_before_words(std::u32string_view chars, char32_t mark,
-                                                            std::u32string_view letters,
-                                                            std::initializer_list<std::u32string_view> words,
-                                                            std::u32string_view thousands);
 
 // A memory module's type and speed, "DDR5-5600", "LPDDR5X-8533", "GDDR6-14000": capitals ending
 // in DDR, one digit of its generation, at most one capital after it, a hyphen and a speed of

@@ -1851,8 +1851,8 @@ namespace {
 // The "K" of a count of thousands before a word of likes, followers or views reads אלף ("1.2K
 // לייקים").
 std::optional<std::u32string> thousands_before_count_word(std::u32string_view chars) {
-    return common::thousands_letter_before_words(
-        chars, U'.', U"K", {U" לייקים", U" צפיות", U" עוקבים", U" תגובות", U" שיתופים", U" מנויים"}, U" אלף");
+    return common::short_counts_scaled(chars, U'.', {U"אלף", U"אלף", U"מיליון", U"מיליון", U"K"},
+                                       {U"לייקים", U"צפיות", U"עוקבים", U"תגובות", U"שיתופים", U"מנויים"});
 }
 
 }  // namespace

@@ -1244,8 +1244,8 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
          },
          common::bracketed_count_apart, kilometre_posts, common::alternating_volts, common::masked_digits_apart,
          [](std::u32string_view c) {
-             return common::thousands_letter_before_words(
-                 c, U',', U"K", {U" მოწონება", U" ნახვა", U" გამომწერი", U" კომენტარი"}, U" ათასი");
+             return common::short_counts_scaled(c, U',', {U"ათასი", U"ათასი", U"მილიონი", U"მილიონი", U"K"},
+                                                {U"მოწონება", U"ნახვა", U"გამომწერი", U"კომენტარი"});
          },
          common::year_for_open_dates,
          [](std::u32string_view c) { return common::sign_between_measures(c, U"გამრავლებული"); }, match_minutes,

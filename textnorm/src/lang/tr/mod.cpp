@@ -1131,10 +1131,9 @@ std::optional<std::u32string> spec_marks(std::u32string_view chars) {
 }
 
 std::optional<std::u32string> thousands_before_count_word(std::u32string_view chars) {
-    return common::thousands_letter_before_words(
-        chars, U',', U"BK",
-        {U" beğeni", U" takipçi", U" görüntülenme", U" izlenme", U" abone", U" yorum", U" paylaşım", U" retweet"},
-        U" bin");
+    return common::short_counts_scaled(
+        chars, U',', {U"bin", U"bin", U"bir milyon", U"milyon", U"BK"},
+        {U"beğeni", U"takipçi", U"görüntülenme", U"izlenme", U"abone", U"yorum", U"paylaşım", U"retweet"});
 }
 
 }  // namespace talvex_textnorm::lang::tr
