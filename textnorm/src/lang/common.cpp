@@ -11596,19 +11596,6 @@ std::optional<std::u32string> digit_groups_said(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
-bool kelvin_after_number(std::u32string_view chars, size_t unit) {
-    if (char_at(chars, unit) != 'K' || unit < 2 || chars[unit - 1] != ' ' || !is_ascii_digit(chars[unit - 2]) ||
-        is_alphanumeric(char_at(chars, unit + 1))) {
-        return false;
-    }
-    size_t start = unit - 1;
-    while (start > 0 && (is_ascii_digit(chars[start - 1]) || text::among(U".,", chars[start - 1]))) {
-        --start;
-    }
-    const size_t sign = start > 0 && chars[start - 1] == ' ' ? start - 1 : start;
-    return sign == 0 || !text::among(U"\u20AC$\u00A3\u00A5", chars[sign - 1]);
-}
-
 namespace {
 
 bool subscript_digit(char32_t c) {
@@ -11894,29 +11881,6 @@ std::optional<std::u32string> day_month_point_rejoined(std::u32string_view chars
         }
         insert_at(out, chars, copied, point, U"");
         copied = point + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> kelvin_words_after_numbers(std::u32string_view chars, std::u32string_view kelvin,
-                                                        char32_t zero) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t k = chars.find(U" K"); k != std::u32string_view::npos; k = chars.find(U" K", k + 1)) {
-        size_t start = k;
-        while (start > 0 && k - start < 12 && (digit_from(chars[start - 1], zero) >= 0 || chars[start - 1] == '.')) {
-            --start;
-        }
-        const char32_t after = char_at(chars, k + 2);
-        const char32_t sign = start > 1 ? chars[start - 2] : U' ';
-        const bool number = start < k && digit_from(chars[start], zero) >= 0 && digit_from(chars[k - 1], zero) >= 0;
-        const bool lone = start == 0 || (chars[start - 1] == ' ' && !is_ascii_letter(sign) && sign != '.' &&
-                                         !text::among(U"$€£¥₹₨৳﷼", sign));
-        if (!number || !lone || is_alphanumeric(after) || after == '-' || after == '/') {
-            continue;
-        }
-        insert_at(out, chars, copied, k + 1, kelvin);
-        copied = k + 2;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -12244,38 +12208,6 @@ bool currency_sign_ends_at(std::u32string_view chars, size_t end) {
 
 }  // namespace
 
-std::optional<std::u32string> kelvins_named(std::u32string_view chars, std::u32string_view one,
-                                            std::u32string_view many,
-                                            std::initializer_list<std::u32string_view> stems) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t k = 2; k < chars.size(); ++k) {
-        if (chars[k] != 'K' || chars[k - 1] != ' ' || !is_ascii_digit(chars[k - 2])) {
-            continue;
-        }
-        size_t start = k - 1;
-        while (
-            start > 0 && k - start < 16 &&
-            (is_ascii_digit(chars[start - 1]) || (text::among(U",.", chars[start - 1]) && start >= 2 &&
-                                                  is_ascii_digit(chars[start - 2]) && is_ascii_digit(chars[start])))) {
-            --start;
-        }
-        const size_t before = start > 0 && chars[start - 1] == ' ' ? start - 1 : start;
-        const char32_t after = char_at(chars, k + 1);
-        const bool ending = text::among(U":-", after) && is_alphabetic(char_at(chars, k + 2));
-        const bool money_after = currency_sign_at(chars, k + 1) || (after == ' ' && currency_sign_at(chars, k + 2));
-        if ((start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U",.+-/", chars[start - 1]))) ||
-            currency_sign_ends_at(chars, before) || is_alphanumeric(after) || ending || money_after ||
-            !race_stem_near(chars, start, k + 1, stems)) {
-            continue;
-        }
-        const bool single = k - 1 - start == 1 && chars[start] == '1';
-        insert_at(out, chars, copied, k, single ? one : many);
-        copied = k + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> formula_counts_parted(std::u32string_view chars) {
     static constexpr std::u32string_view GASES[] = {U"CO2", U"NO2", U"SO2", U"SO3", U"CH4", U"NH3",
                                                     U"N2O", U"O2",  U"O3",  U"N2",  U"H2"};
@@ -12576,31 +12508,6 @@ bool money_sign_before(std::u32string_view chars, size_t pos) {
 }
 
 }  // namespace
-
-std::optional<std::u32string> kelvins_spelled(std::u32string_view chars, std::u32string_view word) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = chars.find(U" K"); pos != std::u32string_view::npos; pos = chars.find(U" K", pos + 1)) {
-        const char32_t after = char_at(chars, pos + 2);
-        const char32_t next = after == ' ' ? char_at(chars, pos + 3) : 0;
-        if (pos == 0 || !is_ascii_digit(chars[pos - 1]) || is_alphanumeric(after) || after == '-' ||
-            (next >= 'A' && next <= 'Z') || text::among(KELVIN_MONEY_SIGNS, next)) {
-            continue;
-        }
-        size_t start = pos;
-        while (start > 0 && (is_ascii_digit(chars[start - 1]) ||
-                             (text::among(U",.", chars[start - 1]) && start > 1 && is_ascii_digit(chars[start - 2])))) {
-            --start;
-        }
-        if ((start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == '/')) ||
-            money_sign_before(chars, start)) {
-            continue;
-        }
-        insert_at(out, chars, copied, pos + 1, word);
-        copied = pos + 2;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
 
 namespace {
 
@@ -12923,27 +12830,65 @@ std::optional<std::u32string> formula_number_apart(std::u32string_view chars, st
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> kelvins_as(std::u32string_view chars, std::u32string_view word) {
+bool kelvin_at(std::u32string_view chars, size_t unit, const KelvinReading & reading) {
+    const auto digit = [&](size_t k) { return k < chars.size() && digit_from(chars[k], reading.zero) >= 0; };
+    if (char_at(chars, unit) != 'K' || unit < 2 || chars[unit - 1] != ' ' || !digit(unit - 2)) {
+        return false;
+    }
+    constexpr size_t LONGEST_NUMBER = 16;
+    size_t start = unit - 1;
+    while (start > 0 && unit - start < LONGEST_NUMBER &&
+           (digit(start - 1) || (text::among(U".,", chars[start - 1]) && start >= 2 && digit(start - 2)))) {
+        --start;
+    }
+    // ("-273 K", "−3 K": a sign after a blank or at the start stays the number's.)
+    const bool signed_number = start > 0 && text::among(U"+-\u2212", chars[start - 1]) &&
+                               (start == 1 || text::among(U" (", chars[start - 2]) ||
+                                (reading.ideographs_touch && chars[start - 2] >= 0x3000));
+    const size_t lead = signed_number ? start - 1 : start;
+    const char32_t before = lead > 0 ? chars[lead - 1] : U' ';
+    const bool ideograph_before = reading.ideographs_touch && before >= 0x3000;
+    // ("ב-77 K": a prefix joined by a hyphen.)
+    const bool prefixed = before == '-' && lead >= 2 && is_alphabetic(chars[lead - 2]);
+    if (!ideograph_before && !prefixed &&
+        (is_alphanumeric(before) || number_mark(before) || text::among(U"+-\u2212", before) || currency_sign(before))) {
+        return false;
+    }
+    const size_t blank = before == ' ' ? lead - 1 : std::u32string_view::npos;
+    if (blank != std::u32string_view::npos &&
+        (currency_sign_ends_at(chars, blank) || (blank > 0 && currency_sign(chars[blank - 1])) ||
+         (reading.zero != U'0' && blank > 0 && (is_ascii_letter(chars[blank - 1]) || chars[blank - 1] == '.')))) {
+        return false;
+    }
+    if (reading.screens && unit - 1 - start == 1 && text::among(U"24568", chars[start])) {
+        return false;
+    }
+    const char32_t after = char_at(chars, unit + 1);
+    const bool ideograph_after = reading.ideographs_touch && after >= 0x3000 && !text::among(U"원円元엔", after);
+    const char32_t next = after == ' ' ? char_at(chars, unit + 2) : 0;
+    return (ideograph_after || !(is_alphanumeric(after) || after == '-' || currency_sign(after))) &&
+           !(after == ':' && is_alphabetic(char_at(chars, unit + 2))) &&
+           !(next != 0 && ((next >= 'A' && next <= 'Z') || currency_sign(next) || currency_sign_at(chars, unit + 2)));
+}
+
+std::optional<std::u32string> kelvins_written(std::u32string_view chars, std::u32string_view one,
+                                              std::u32string_view many, const KelvinReading & reading,
+                                              std::initializer_list<std::u32string_view> stems) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t k = chars.find(U" K"); k != std::u32string_view::npos; k = chars.find(U" K", k + 1)) {
-        size_t start = k;
-        while (start > 0 && (is_ascii_digit(chars[start - 1]) || chars[start - 1] == '.' || chars[start - 1] == ',')) {
-            --start;
-        }
-        const std::u32string_view number = chars.substr(start, k - start);
-        const char32_t before = start > 0 ? chars[start - 1] : U' ';
-        const char32_t after = char_at(chars, k + 2);
-        const bool screen = number.size() == 1 && text::among(U"24568", number[0]);
-        const bool after_currency =
-            (after == ' ' && currency_sign(char_at(chars, k + 3))) || text::among(U"원円元엔", after);
-        if (number.empty() || !is_ascii_digit(number.front()) || !is_ascii_digit(number.back()) || screen ||
-            (before < 0x3000 && is_alphanumeric(before)) || is_ascii_digit(before) || number_mark(before) ||
-            currency_sign(before) || is_ascii_letter(after) || is_ascii_digit(after) || after == '-' ||
-            (after < 0x3000 && is_alphabetic(after)) || after_currency) {
+        if (!kelvin_at(chars, k + 1, reading)) {
             continue;
         }
-        insert_at(out, chars, copied, k + 1, word);
+        size_t start = k;
+        while (start > 0 && (digit_from(chars[start - 1], reading.zero) >= 0 || text::among(U".,", chars[start - 1]))) {
+            --start;
+        }
+        if (stems.size() > 0 && !race_stem_near(chars, start, k + 2, stems)) {
+            continue;
+        }
+        const bool single = k - start == 1 && chars[start] == '1';
+        insert_at(out, chars, copied, k + 1, single ? one : many);
         copied = k + 2;
     }
     return with_rest(std::move(out), chars, copied);

@@ -3991,11 +3991,30 @@ std::optional<std::u32string> day_month_ranges_as(std::u32string_view chars, std
 std::optional<std::u32string> digit_groups_said(std::u32string_view chars,
                                                 const std::array<std::u32string_view, 10> & digits);
 
-// Whether a capital K at `unit` after a number may be kelvin ("300 K", "2,7 K"): a blank before
-// it and an ASCII digit before the blank, no letter or digit after it, and no currency sign
-// ("€", "$", "£", "¥", a blank after it or none) before the number of digits, points and commas
-// ("€ 50 K", "R$ 50 K" are thousands).
-bool kelvin_after_number(std::u32string_view chars, size_t unit);
+// How a grammar takes a kelvin's K after a number: the digits of the script whose zero is `zero`
+// count with ASCII ones; with `screens` a lone 2, 4, 5, 6 or 8 ("4 K") is a screen's and stays;
+// with `ideographs_touch` the words of scripts from U+3000 on may touch the number and the K.
+struct KelvinReading {
+    char32_t zero = U'0';
+    bool screens = false;
+    bool ideographs_touch = false;
+};
+
+// Whether the capital K at `unit` is a kelvin's after a number ("300 K", "4,2 K", "77 K."): one
+// blank before it, a number of digits with points or commas between them, after no letter, digit,
+// mark of a number, sign or currency sign (glued or with one blank: "€ 50 K", "kr 50 K"); in a text
+// of another script no Latin word or point before that blank either ("Rs 5 K"); after the K no
+// letter, digit or hyphen, no colon before a letter, and no currency sign or capital after one
+// blank ("50 K Kč").
+bool kelvin_at(std::u32string_view chars, size_t unit, const KelvinReading & reading = {});
+
+// The text with each kelvin's K after a number (kelvin_at) written as `one` after "1" and as `many`
+// after any other ("300 K" as "300 kelvin"), where a word that one of `stems` starts stands near
+// (race_stem_near) if any are given. "4K" and "10K", glued, stay, and so does a salary's "50 K".
+// Nothing when the text holds none.
+std::optional<std::u32string> kelvins_written(std::u32string_view chars, std::u32string_view one,
+                                              std::u32string_view many, const KelvinReading & reading = {},
+                                              std::initializer_list<std::u32string_view> stems = {});
 
 // The text with the minute's mark ("'" or "′") of each minute of a match said as an ordinal
 // minute where a word of the match stands next to it: one to three ASCII digits up to 130, not
@@ -4048,14 +4067,6 @@ std::optional<std::u32string> added_time_minutes_as(std::u32string_view chars, s
 // point; then " .", a blank or none, "-" or "–", a blank or none, and a day, a month and a year
 // of four digits parted by points. Nothing when the text holds none.
 std::optional<std::u32string> day_month_point_rejoined(std::u32string_view chars, char32_t zero);
-
-// The text with `kelvin` for each capital K that stands after a number and a blank ("300 K",
-// "77 K पर", a temperature): the number of digits, ASCII or of the script whose zero is `zero`,
-// perhaps with a point and more, after the start or a blank, with no currency sign, point or
-// ASCII letter before that blank (a "₹5 K" is thousands); no letter, digit, "-" or "/" after the
-// K. Glued ("4K", "10K") it stays. Nothing when the text holds none.
-std::optional<std::u32string> kelvin_words_after_numbers(std::u32string_view chars, std::u32string_view kelvin,
-                                                        char32_t zero);
 
 // The text with each unit in Latin letters after a vulgar fraction and a blank ("½ tsp", "1½
 // kg") written as the words `units` gives it, as units_after_word writes one after its word; no
@@ -4123,16 +4134,6 @@ std::optional<std::u32string> day_month_ranges_named(std::u32string_view chars,
 std::optional<std::u32string> match_apostrophes_primed(std::u32string_view chars,
                                                        std::initializer_list<std::u32string_view> match_stems,
                                                        std::initializer_list<std::u32string_view> minute_words);
-
-// The text with each capital "K" of kelvins after a number written as `one` after "1" and as
-// `many` after any other ("kjølt til 300 K" as "kjølt til 300 kelvin"): a number of ASCII
-// digits, perhaps with a comma or a point and more, after no letter, digit, mark of a number or
-// currency sign (with a blank between or none), then one blank and the "K", with a word of
-// `stems` of heat or cold near (race_stem_near); no letter, digit or currency sign after it, nor
-// ":" or "-" before a letter ("300 K:een"). "4K" and "10K", glued, stay, and so does a salary's
-// "50 K". Nothing when the text holds none.
-std::optional<std::u32string> kelvins_named(std::u32string_view chars, std::u32string_view one,
-                                            std::u32string_view many, std::initializer_list<std::u32string_view> stems);
 
 // The text with a comma after each gas's formula that ends in its count before a number
 // ("CO₂ 125 g/km" or "CO2 125 g/km" as "CO₂, 125 g/km"), so that the count is not heard as
@@ -4211,13 +4212,6 @@ std::optional<std::u32string> match_minute_marks_near(std::u32string_view chars,
                                                       std::initializer_list<std::u32string_view> before,
                                                       std::u32string_view minute, std::u32string_view bare_minute);
 
-// The text with `word` for each capital K of kelvins after a number and a blank ("300 K" as
-// "300 kelvin", "4,2 K"): ASCII digits, perhaps a comma or a point and more, after no letter,
-// digit, "/" or currency sign (a blank between or none); then " K" with no letter,
-// digit or "-" after it, nor a blank and a currency sign or a capital letter ("50 K Kč" counts
-// thousands). "4K" and "10K" stay. Nothing when the text holds none.
-std::optional<std::u32string> kelvins_spelled(std::u32string_view chars, std::u32string_view word);
-
 // The text with `joiner` for each hyphen of three numbers joined by hyphens near one of `stems`
 // as race_stem_near finds them ("bilance 12-3-4", a team's won, drawn and lost, as "12, 3, 4"):
 // one or two ASCII digits each; no letter, digit or mark of a number before them, no letter,
@@ -4286,14 +4280,6 @@ std::optional<std::u32string> marked_minutes_as(
 // hydrogen or oxygen among them. Nothing when the text holds none.
 std::optional<std::u32string> formula_number_apart(std::u32string_view chars, std::u32string_view mark,
                                                    bool ascii_counts);
-
-// The text with each kelvin's "K" after a number written as `word` ("300 K" as "300 kelvin"): ASCII
-// digits, perhaps a point or a comma and more, after no digit, mark of a number, currency sign or
-// letter below U+3000 (Chinese, Japanese and Korean words may be glued on), one blank, then "K"
-// with no ASCII letter or digit, hyphen, such letter, currency's word (원, 円) or blank and currency
-// sign after it. A screen's 2, 4,
-// 5, 6 or 8 ("4 K") stays.
-std::optional<std::u32string> kelvins_as(std::u32string_view chars, std::u32string_view word);
 
 // The end of an international telephone number at `pos` ("+82 2 123 4567", "+81-3-1234-5678"):
 // "+" after no letter or digit, a country's code of one to three ASCII digits not led by 0, then

@@ -515,7 +515,7 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
          [](std::u32string_view c) {
              return common::number_triples_apart(c, {U"bilanc", U"výhr", U"remíz", U"proher", U"skór"}, U", ");
          },
-         [](std::u32string_view c) { return common::kelvins_spelled(c, U"kelvin"); },
+         [](std::u32string_view c) { return common::kelvins_written(c, U"kelvin", U"kelvin"); },
          [](std::u32string_view c) {
              return common::match_minute_marks_near(
                  c,

@@ -151,7 +151,10 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
          [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"ίσον"); }, alcohol_by_volume,
          common::dashed_number_row, common::alternating_volts, common::year_for_open_dates,
          [](std::u32string_view c) { return common::signed_degree_ranges_as(c, U"έως"); },
-         [](std::u32string_view c) { return common::kelvins_as(c, U"κέλβιν"); }, common::masked_digits_apart,
+         [](std::u32string_view c) {
+             return common::kelvins_written(c, U"κέλβιν", U"κέλβιν", {U'0', true, true});
+         },
+         common::masked_digits_apart,
          [](std::u32string_view c) { return common::formula_number_apart(c, U",", false); },
          [](std::u32string_view c) { return common::plus_before_decimals_as(c, U',', U"συν"); },
          compass_points_after_distance});

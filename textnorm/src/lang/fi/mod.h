@@ -53,9 +53,9 @@ public:
         }
         // 300 K: kelvins after a number.
         if (std::optional<std::u32string> kelvins =
-                common::kelvins_named(out ? *out : chars, U"kelvin", U"kelviniä",
-                                      {U"lämpöti", U"jäähdyt", U"kylm", U"lämmi", U"nestem", U"sulamis", U"kiehumis",
-                                       U"jäät", U"suprajoht", U"helium", U"typpi", U"värilämpöti", U"absoluutt"})) {
+                common::kelvins_written(out ? *out : chars, U"kelvin", U"kelviniä", {},
+                                        {U"lämpöti", U"jäähdyt", U"kylm", U"lämmi", U"nestem", U"sulamis", U"kiehumis",
+                                         U"jäät", U"suprajoht", U"helium", U"typpi", U"värilämpöti", U"absoluutt"})) {
             out = std::move(kelvins);
         }
         // Tor in der 90': an apostrophe after a match's minute is its prime.

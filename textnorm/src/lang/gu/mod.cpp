@@ -1140,7 +1140,7 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) {
                 return common::number_sign_after_word_dropped(c, U"નંબર", {U"નંબર", U"ક્રમાંક"});
             },
-            [](std::u32string_view c) { return common::kelvin_words_after_numbers(c, U"કેલ્વિન", U'\u0AE6'); },
+            [](std::u32string_view c) { return common::kelvins_written(c, U"કેલ્વિન", U"કેલ્વિન", {U'\u0AE6'}); },
             [](std::u32string_view c) { return common::dose_times_as(c, U"વાર", U'\u0AE6'); },
             [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"થી", U'\u0AE6'); },
             [](std::u32string_view c) {

@@ -1837,7 +1837,7 @@ std::optional<std::u32string> added_minutes(std::u32string_view chars) {
 }
 
 std::optional<std::u32string> kelvins(std::u32string_view chars) {
-    return common::kelvins_as(chars, U"קלווין");
+    return common::kelvins_written(chars, U"קלווין", U"קלווין", {U'0', true, true});
 }
 
 std::optional<std::u32string> formula_number_apart(std::u32string_view chars) {

@@ -1217,7 +1217,7 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             [](std::u32string_view c) {
                 return common::number_sign_after_word_dropped(c, U"नंबर", {U"नंबर", U"संख्या", U"क्रमांक"});
             },
-            [](std::u32string_view c) { return common::kelvin_words_after_numbers(c, U"केल्विन", U'\u0966'); },
+            [](std::u32string_view c) { return common::kelvins_written(c, U"केल्विन", U"केल्विन", {U'\u0966'}); },
             [](std::u32string_view c) { return common::dose_times_as(c, U"बार", U'\u0966'); },
             [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"से", U'\u0966'); },
             [](std::u32string_view c) {

@@ -29,7 +29,7 @@ std::optional<std::u32string> floors_of_building(std::u32string_view chars) {
 }
 
 std::optional<std::u32string> kelvins(std::u32string_view chars) {
-    return common::kelvins_as(chars, U"ケルビン");
+    return common::kelvins_written(chars, U"ケルビン", U"ケルビン", {U'0', true, true});
 }
 
 // A formula's count stands apart from a number after it ("CO₂ 125 g/km", its subscript made a digit).

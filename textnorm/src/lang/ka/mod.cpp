@@ -1249,7 +1249,9 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
          },
          common::year_for_open_dates,
          [](std::u32string_view c) { return common::sign_between_measures(c, U"გამრავლებული"); }, match_minutes,
-         [](std::u32string_view c) { return common::kelvins_as(c, U"კელვინი"); },
+         [](std::u32string_view c) {
+             return common::kelvins_written(c, U"კელვინი", U"კელვინი", {U'0', true, true});
+         },
          [](std::u32string_view c) { return common::formula_number_apart(c, U",", false); },
          [](std::u32string_view c) { return common::plus_before_decimals_as(c, U',', U"პლუს"); }});
 }

@@ -437,7 +437,7 @@ std::optional<std::u32string> match_minutes(std::u32string_view chars) {
 }
 
 std::optional<std::u32string> kelvins(std::u32string_view chars) {
-    return common::kelvins_as(chars, U"켈빈");
+    return common::kelvins_written(chars, U"켈빈", U"켈빈", {U'0', true, true});
 }
 
 // A formula's count stands apart from a number after it ("CO₂ 125 g/km", its subscript made a digit).

@@ -103,8 +103,8 @@ class Norwegian : public pipeline::Grammar {
              },
              // 300 K: kelvins after a number.
              [](std::u32string_view c) {
-                 return common::kelvins_named(
-                     c, U"kelvin", U"kelvin",
+                 return common::kelvins_written(
+                     c, U"kelvin", U"kelvin", {},
                      {U"temperatur", U"kjøl", U"avkjøl", U"kald", U"varm", U"oppvarm", U"flytende", U"smelte", U"koke",
                       U"frys", U"superled", U"helium", U"nitrogen", U"fargetemperatur", U"absolutt"});
              },

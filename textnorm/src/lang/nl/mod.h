@@ -109,8 +109,8 @@ class Dutch : public pipeline::Grammar {
             out = std::move(parted);
         }
         // 300 K: kelvins after a number.
-        if (std::optional<std::u32string> kelvins = common::kelvins_named(
-                out ? *out : chars, U"kelvin", U"kelvin",
+        if (std::optional<std::u32string> kelvins = common::kelvins_written(
+                out ? *out : chars, U"kelvin", U"kelvin", {},
                 {U"temperatuur", U"afgekoeld", U"gekoeld", U"koel", U"koud", U"warm", U"verwarm", U"vloeib", U"smelt",
                  U"kook", U"bevri", U"supergeleid", U"helium", U"stikstof", U"kleurtemperatuur", U"absolute"})) {
             out = std::move(kelvins);

@@ -1117,7 +1117,7 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::plus_before_decimal_as(c, U"ਪਲੱਸ", U'\u0A66'); },
             [](std::u32string_view c) { return common::percentage_points_as(c, U"ਪ੍ਰਤੀਸ਼ਤ ਅੰਕ", U'\u0A66'); },
             [](std::u32string_view c) { return common::number_sign_after_word_dropped(c, U"ਨੰਬਰ", {U"ਨੰਬਰ"}); },
-            [](std::u32string_view c) { return common::kelvin_words_after_numbers(c, U"ਕੈਲਵਿਨ", U'\u0A66'); },
+            [](std::u32string_view c) { return common::kelvins_written(c, U"ਕੈਲਵਿਨ", U"ਕੈਲਵਿਨ", {U'\u0A66'}); },
             [](std::u32string_view c) { return common::dose_times_as(c, U"ਵਾਰ", U'\u0A66'); },
             [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"ਤੋਂ", U'\u0A66'); },
             [](std::u32string_view c) {

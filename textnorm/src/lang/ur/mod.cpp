@@ -799,7 +799,7 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::units_after_vulgar_fraction(c, UNITS); },
          [](std::u32string_view c) { return common::percentage_points_as(c, U"فیصد پوائنٹس", U'\u06F0'); },
          [](std::u32string_view c) { return common::number_sign_after_word_dropped(c, U"نمبر", {U"نمبر"}); },
-         [](std::u32string_view c) { return common::kelvin_words_after_numbers(c, U"کیلون", U'\u06F0'); },
+         [](std::u32string_view c) { return common::kelvins_written(c, U"کیلون", U"کیلون", {U'\u06F0'}); },
          [](std::u32string_view c) { return common::dose_times_as(c, U"بار", U'\u06F0'); },
          [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"سے", U'\u06F0'); },
          [](std::u32string_view c) {

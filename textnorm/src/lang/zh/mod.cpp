@@ -23,7 +23,7 @@ std::optional<std::u32string> signed_degree_ranges(std::u32string_view chars) {
 // "第45+2′"): one to three digits, perhaps "+" and one or two more, then "'" or "′" before no
 // letter or digit. Nothing when the text holds none.
 std::optional<std::u32string> kelvins(std::u32string_view chars) {
-    return common::kelvins_as(chars, U"开尔文");
+    return common::kelvins_written(chars, U"开尔文", U"开尔文", {U'0', true, true});
 }
 
 // An international telephone number digit by digit ("+86 10 1234 5678" 加八六一零一二三四五六七八).

@@ -240,7 +240,7 @@ std::vector<Reading> units(std::u32string_view chars, size_t p, bool plural_form
         if (chars[p] == '"' && (p == 0 || !cardinal::is_digit(chars[p - 1]) || common::quote_open(chars, p))) {
             continue;
         }
-        if (verb_ha(chars, p, m.end) || (m.row->key == "K" && !common::kelvin_after_number(chars, p))) {
+        if (verb_ha(chars, p, m.end) || (m.row->key == "K" && !common::kelvin_at(chars, p))) {
             continue;
         }
         if (plural_form) {

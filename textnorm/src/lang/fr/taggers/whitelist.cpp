@@ -1661,7 +1661,7 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
                     continue;
                 }
             }
-            if (m.row->key == "K" && !common::kelvin_after_number(chars, pos)) {
+            if (m.row->key == "K" && !common::kelvin_at(chars, pos)) {
                 continue;
             }
             if (m.end == chars.size() ||

@@ -154,7 +154,7 @@ size_t Measure::word_limit(std::u32string_view chars, size_t start) const {
            (graph_utils::is_ascii_digit(chars[number_end]) || text::among(U".,", chars[number_end]))) {
         ++number_end;
     }
-    if (common::char_at(chars, number_end + 1) == 'K' && !common::kelvin_after_number(chars, number_end + 1)) {
+    if (common::char_at(chars, number_end + 1) == 'K' && !common::kelvin_at(chars, number_end + 1)) {
         return 1;
     }
     return 2 + graph_utils::numeric_words(chars, start, 22);
