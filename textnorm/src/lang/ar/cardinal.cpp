@@ -874,9 +874,9 @@ void CardinalClassifier::candidates(std::u32string_view chars, size_t pos, std::
         // Beside the word that names it any ratio, ahead of a clock time and a score: "تخفيف
         // 1:10" واحد إلى عشرة.
         const std::optional<common::ColonRatio> named = common::named_ratio(
-            chars, f,
-            {U"تخفيف", U"بتخفيف", U"التخفيف", U"نسب", U"بنسب", U"النسب", U"مقياس", U"بمقياس", U"المقياس", U"خليط",
-             U"الخليط", U"مزيج", U"تناسب", U"الميل", U"بميل", U"انحدار", U"الانحدار", U"بانحدار"});
+            chars, f, {U"تخفيف",  U"بتخفيف",  U"التخفيف", U"نسب",  U"بنسب",   U"النسب",    U"مقياس",
+                       U"بمقياس", U"المقياس", U"خليط",    U"خلط",  U"بخلط",   U"الخلط",    U"الخليط",
+                       U"مزيج",   U"تناسب",   U"الميل",   U"بميل", U"انحدار", U"الانحدار", U"بانحدار"});
         if (named && named->end == second) {
             out.push_back({std::string(), second, weight_of(0.9), RATIO});
         } else if (char_util::char_at(chars, colon) == ':' && ratio && char_util::right_edge(chars, second) &&
