@@ -33,7 +33,10 @@ bool signed_change(std::u32string_view chars, size_t pos) {
         ++digits;
     }
     const char32_t after = char_at(chars, pos + 1 + digits);
-    return digits > 0 && digits <= 4 && (digits <= 2 || after == '.' || after == ',' || after == '%');
+    // ("+850 م": a longer whole number before a word; a telephone's code has digits after it.)
+    const char32_t next = after == ' ' ? char_at(chars, pos + 2 + digits) : 0;
+    const bool before_word = next != 0 && !common::is_ascii_digit(next) && next != '(' && next != ' ';
+    return digits > 0 && digits <= 4 && (digits <= 2 || after == '.' || after == ',' || after == '%' || before_word);
 }
 
 // The options at a symbol, in the order they are tried; none when `pos` holds no symbol.

@@ -440,8 +440,17 @@ std::optional<std::u32string> gaps_and_long_times(std::u32string_view chars) {
             size_t from, to;
             std::u32string_view unit;
         };
-        std::vector<Part> said = {{lead, lead_end, hours ? U" ساعة" : U" دقيقة"},
-                                  {lead_end + 1, lead_end + 3, hours ? U" دقيقة" : U" ثانية"}};
+        // ("مدته 2:15 ساعة": hours and minutes before the hours' word, which they say.)
+        size_t hour_word_end = end;
+        for (const std::u32string_view word : {U" ساعة", U" ساعات"}) {
+            if (!hours && !fraction && common::starts_with(chars, end, word) &&
+                char_util::right_edge(chars, end + word.size())) {
+                hour_word_end = end + word.size();
+            }
+        }
+        const bool in_hours = hours || hour_word_end > end;
+        std::vector<Part> said = {{lead, lead_end, in_hours ? U" ساعة" : U" دقيقة"},
+                                  {lead_end + 1, lead_end + 3, in_hours ? U" دقيقة" : U" ثانية"}};
         if (hours) {
             said.push_back({lead_end + 4, lead_end + 6, U" ثانية"});
         }
@@ -468,7 +477,7 @@ std::optional<std::u32string> gaps_and_long_times(std::u32string_view chars) {
             continue;
         }
         out += words;
-        i = end - 1;
+        i = hour_word_end - 1;
         changed = true;
     }
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
