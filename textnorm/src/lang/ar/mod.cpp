@@ -1309,6 +1309,58 @@ std::optional<std::u32string> fraction_inch_marks(std::u32string_view chars) {
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
+// "6-4 و6-7 (5-7)": a match's set scores in a row, at least one won by the first number, each
+// read as a score (its dash as a colon), also where the second number is the larger.
+std::optional<std::u32string> set_scores(std::u32string_view chars) {
+    const auto digit = [&](size_t k) { return k < chars.size() && common::is_ascii_digit(chars[k]); };
+    // The end of a pair of one or two digits each joined by a dash at k, or k.
+    const auto pair_end = [&](size_t k) {
+        const size_t first = common::digit_run_end(chars, k);
+        if (first == k || first - k > 2 || !is_dash_at(chars, first) || !digit(first + 1)) {
+            return k;
+        }
+        const size_t second = common::digit_run_end(chars, first + 1);
+        return second - first - 1 <= 2 && !digit(second) ? second : k;
+    };
+    std::u32string out(chars);
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!digit(i) || (i > 0 && (digit(i - 1) || chars[i - 1] == '-' || common::is_ascii_letter(chars[i - 1])))) {
+            continue;
+        }
+        std::vector<size_t> dashes;
+        bool won = false;
+        size_t at = i;
+        for (size_t end = pair_end(at); end > at; end = pair_end(at)) {
+            const size_t dash = common::digit_run_end(chars, at);
+            dashes.push_back(dash);
+            won = won || std::stoi(text::encode_utf8(chars.substr(at, dash - at))) >
+                             std::stoi(text::encode_utf8(chars.substr(dash + 1, end - dash - 1)));
+            const bool bracket = common::starts_with(chars, end, U" (") && pair_end(end + 2) > end + 2 &&
+                                 char_util::char_at(chars, pair_end(end + 2)) == ')';
+            // (After a bracket's tie-break the row goes on past its closing bracket.)
+            const size_t joint = bracket ? end : end + (char_util::char_at(chars, end) == ')' ? 1 : 0);
+            at = bracket ? end + 2 : joint;
+            for (const std::u32string_view between : {U" و", U"، ", U" ، ", U", "}) {
+                if (!bracket && common::starts_with(chars, joint, between)) {
+                    at = joint + between.size();
+                }
+            }
+            if (at <= end + (joint > end ? 1 : 0) && !bracket) {
+                break;
+            }
+        }
+        if (dashes.size() >= 2 && won) {
+            for (const size_t dash : dashes) {
+                out[dash] = ':';
+            }
+            changed = true;
+        }
+        i = std::max(i, at);
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
 // "3×", "1.5x": a number of times, said مرة and counted by the grammar (ثلاث مرات); "3×4" is a
 // product.
 std::optional<std::u32string> times_signs(std::u32string_view chars) {
@@ -1493,9 +1545,9 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
     return common::rewrite_in_turn(
         chars, std::nullopt,
         {western_digits, point_grouped_decimals, conjunction_before_tags_apart, common::masked_digits_apart,
-         with_year_word, dashed_reference_numbers, spaced_part_codes, fraction_inch_marks, lettered_clauses_apart,
-         common::bracketed_count_apart, drawn_numbers, ratio_chains, page_abbreviations, setting_alternatives,
-         times_signs, coordinate_sides, grouped_range_plain,
+         with_year_word, dashed_reference_numbers, spaced_part_codes, fraction_inch_marks, set_scores,
+         lettered_clauses_apart, common::bracketed_count_apart, drawn_numbers, ratio_chains, page_abbreviations,
+         setting_alternatives, times_signs, coordinate_sides, grouped_range_plain,
          // ("في الدقيقة 90'": a match's minute drops its mark.)
          [](std::u32string_view c) {
              return common::match_minute_marks(c, U"زائد", {U"الدقيقة", U"والدقيقة", U"بالدقيقة"});
