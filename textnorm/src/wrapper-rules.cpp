@@ -1454,7 +1454,13 @@ size_t part_code_end(const std::u32string & c, size_t k) {
     const size_t noun_end = pointed ? k - 5 : spelled ? k - 8 : 0;
     const std::u32string noun = noun_end < 2 || c[noun_end] != ' ' ? U"" : std::u32string(word_ending_at(c, noun_end));
     const bool policy = listed_in_either_case(POLICIES, noun);
-    if (!policy && !listed_in_either_case(PARTS, noun)) {
+    // ("SN: 4587-22-AB", "S/N 4587-22": a serial number after its letters, digits alone too.)
+    const size_t label_end = k > 2 && c[k - 1] == ' ' ? k - 1 - (c[k - 2] == ':' ? 1 : 0) : 0;
+    const bool serial =
+        label_end >= 2 &&
+        (c.compare(label_end - 2, 2, U"SN") == 0 || (label_end >= 3 && c.compare(label_end - 3, 3, U"S/N") == 0)) &&
+        starts_word(c, label_end - (c[label_end - 2] == '/' ? 3 : 2));
+    if (!policy && !serial && !listed_in_either_case(PARTS, noun)) {
         return 0;
     }
     // ("Part no. 06L 115 562 B": blanks part the groups where the first mixes capitals and digits;
@@ -1482,7 +1488,8 @@ size_t part_code_end(const std::u32string & c, size_t k) {
             break;
         }
     }
-    return mixed || (policy && capitals && digits) ? e : 0;
+    const bool dashed = std::find(c.begin() + k, c.begin() + e, U'-') != c.begin() + e;
+    return mixed || (policy && capitals && digits) || (serial && digits && dashed) ? e : 0;
 }
 
 // The end of a number at k written with ASCII digits and at most one decimal mark.

@@ -184,6 +184,9 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
         {"Tires P215/65R16 98H and LT265/70R17; call 1-800-555-0199 ext 42.",
          "Tires P two fifteen sixty five R sixteen ninety eight H and LT two sixty five seventy R seventeen; call one, "
          "eight hundred, five five five, zero one nine nine extension forty two."},
+        {"SN: 4587-22-AB, S/N 4587-22 and SN 123456.",
+         "SN: four five eight seven two two A B, S N four five eight seven two two and SN one two three four five "
+         "six."},
         {"Part no. 06L 115 562 B, Part No. 1K0 698 151 A; Part no. 115 562 and Policy no. AB 123.",
          "Part number zero six L one one five five six two B, Part number one K zero six nine eight one five one A; "
          "Part number one one five, five six two and Policy number AB one hundred and twenty three."},
