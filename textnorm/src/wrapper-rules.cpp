@@ -5994,6 +5994,17 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         i > 0 && c[i - 1] == '(' && next_end > end + 3 && next_end < c.size() && text::among(U"'\u2019", c[next_end]);
     const bool stoppage = i > 1 && c[i - 1] == '+' && ascii_digit_at(c, i - 2);
     const bool closes_quote = mark && !stoppage && single_quote_open(c, i);
+    // ("scored in the 90'": the minute's ordinal; "two goals in 90'": so many minutes.)
+    const std::u32string_view before_the =
+        named == U"the" && name_end > 4 && c[name_end - 4] == ' ' ? word_ending_at(c, name_end - 4) : U"";
+    const bool match_near =
+        mark && lang::common::race_stem_near(c, i, end + 1, {U"goal", U"scor", U"match", U"penalt", U"half", U"kick"});
+    if (mark && !closes_quote && mark_ends && (named == U"in" || before_the == U"in") && c[i] != '0' &&
+        std::stoi(text::encode_utf8(std::u32string_view(c.data() + i, end - i))) <= 130 && match_near) {
+        const std::string digits = text::encode_utf8(std::u32string_view(c.data() + i, end - i));
+        return with(end, named == U"the" ? std::string(ordinal_suffix(digits)) + " minute" : std::string(" minutes"),
+                    end + 1);
+    }
     if (mark && !closes_quote &&
         (stoppage ||
          (mark_ends && ((!named.empty() && is_ascii_capital(named[0])) || listed_after || listed_before)))) {
