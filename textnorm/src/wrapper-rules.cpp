@@ -4488,7 +4488,19 @@ Rewrite en_clock_shapes(std::string_view text) {
         const bool at =
             free && (word_before_is(c, i - 1, U"at") ||
                      ((listed_in_either_case(CLOCK_WORDS, std::u32string(word_before)) || last_entry) && time_closes));
-        if (!free || !(at || train || listed(TIME_WORDS, word_ending_at(c, i - 1)))) {
+        // ("at 7.30, 9.45 and 11.15": the clock times of a list after the first.)
+        const auto clock_listed = [&] {
+            for (const std::string_view joint : {", ", " and ", " or ", " & "}) {
+                const size_t tail = out.size() >= joint.size() + 3 ? out.size() - joint.size() : 0;
+                if (tail > 0 && out.compare(tail, joint.size(), joint) == 0 && out[tail - 3] == ':' &&
+                    std::isdigit(static_cast<unsigned char>(out[tail - 2])) &&
+                    std::isdigit(static_cast<unsigned char>(out[tail - 1]))) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        if (!free || !(at || train || listed(TIME_WORDS, word_ending_at(c, i - 1)) || clock_listed())) {
             return i;
         }
         // "at 11.30": a clock time with a point, not a rate ("at 4.50 per cent", "at 5.25-5.50%").
@@ -4514,7 +4526,7 @@ Rewrite en_clock_shapes(std::string_view text) {
             U"kHz", U"MHz", U"GHz", U"MB",  U"GB", U"TB", U"mi", U"psi", U"bar", U"dB", U"mA", U"mAh"};
         const bool measure = dotted && (listed(MEASURES, unit_starting_at(c, one_blank_past(c, hour_end + 3))) ||
                                         (hour_len == 1 && c[i] == '0'));
-        if (dotted && !measure && (at || train)) {
+        if (dotted && !measure && (at || train || clock_listed())) {
             append_count(out, c, i, hour_end);
             out.push_back(':');
             // "at 10.30-11.30": the range's end is a clock time too.

@@ -184,6 +184,9 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
         {"Tires P215/65R16 98H and LT265/70R17; call 1-800-555-0199 ext 42.",
          "Tires P two fifteen sixty five R sixteen ninety eight H and LT two sixty five seventy R seventeen; call one, "
          "eight hundred, five five five, zero one nine nine extension forty two."},
+        {"Shows at 7.30 and 9.45, or at 7.30 & 9.45; prices rose 1.25 and 2.50.",
+         "Shows at seven thirty and nine forty five, or at seven thirty and nine forty five; prices rose one point two "
+         "five and two point five zero."},
         {"He scored in the 90', two goals in 90'; a 12' wall.",
          "He scored in the ninetieth minute, two goals in ninety minutes; a twelve foot wall."},
         {"SN: 4587-22-AB, S/N 4587-22 and SN 123456.",
