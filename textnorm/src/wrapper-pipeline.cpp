@@ -325,6 +325,7 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_rate_slash);
         r = then(std::move(r), text, en_scores);
         r = then(std::move(r), text, en_slash);
+        r = then(std::move(r), text, en_decimal_slashes);
         r = then(std::move(r), text, en_closing_quotes);
         r = then(std::move(r), text, en_feet_inches);
         r = then(std::move(r), text, en_race_times);

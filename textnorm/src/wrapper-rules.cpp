@@ -8373,6 +8373,46 @@ Rewrite en_tech_numbers(std::string_view text) {
     return rewrite_each(text, tech_number_at);
 }
 
+// "15.5/34", "1.5/2.5": a decimal and a number parted by a slash at k, the slash said; a mark on
+// a scale ("3.5/5", "8.5/10") and a document's identifier ("DOI 10.1000/182") stay. Its end, or k.
+size_t decimal_over_number(const std::u32string & c, size_t k, std::string & out) {
+    if ((k >= 4 && c.compare(k - 4, 4, U"DOI ") == 0) || (k >= 6 && c.compare(k - 6, 6, U"D O I ") == 0)) {
+        return k;
+    }
+    const size_t whole = starts_free_number(c, k) ? short_run_end(c, k, 3) : k;
+    const size_t point_end = whole > k && c.compare(whole, 1, U".") == 0 ? short_run_end(c, whole + 1, 3) : whole;
+    if (point_end <= whole + 1 || c.compare(point_end, 1, U"/") != 0) {
+        return k;
+    }
+    // ("12.5/40/60": more numbers after more slashes.)
+    std::string said = text::encode_utf8(std::u32string_view(c.data() + k, point_end - k));
+    size_t end = point_end;
+    size_t parts = 0;
+    while (c.compare(end, 1, U"/") == 0) {
+        const size_t next_end = plain_number_end(c, end + 1);
+        if (next_end == end + 1 || next_end - end - 1 > 7) {
+            return k;
+        }
+        said += " slash " + text::encode_utf8(std::u32string_view(c.data() + end + 1, next_end - end - 1));
+        end = next_end;
+        ++parts;
+    }
+    static constexpr std::u32string_view SCALES[] = {U"4", U"5", U"10", U"20", U"100"};
+    const std::u32string_view denominator(c.data() + point_end + 1, end - point_end - 1);
+    if (parts == 0 || !ends_free_number(c, end) || (parts == 1 && listed(SCALES, denominator))) {
+        return k;
+    }
+    out += said;
+    return end;
+}
+
+Rewrite en_decimal_slashes(std::string_view text) {
+    if (text.find('/') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, decimal_over_number);
+}
+
 Rewrite en_decimal_denominators(std::string_view text) {
     if (text.find('/') == std::string_view::npos) {
         return std::nullopt;

@@ -184,6 +184,10 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
         {"Tires P215/65R16 98H and LT265/70R17; call 1-800-555-0199 ext 42.",
          "Tires P two fifteen sixty five R sixteen ninety eight H and LT two sixty five seventy R seventeen; call one, "
          "eight hundred, five five five, zero one nine nine extension forty two."},
+        {"Shirt 15.5/34, a 1.5/2.5 ratio, 12.5/40/60 and 3.5/5 stars; DOI 10.1000/182.",
+         "Shirt fifteen point five slash thirty four, a one point five slash two point five ratio, twelve point five "
+         "slash forty slash sixty and three point five out of five stars; DOI one zero dot one thousand slash one "
+         "eight two."},
         {"Shows at 7.30 and 9.45, or at 7.30 & 9.45; prices rose 1.25 and 2.50.",
          "Shows at seven thirty and nine forty five, or at seven thirty and nine forty five; prices rose one point two "
          "five and two point five zero."},
