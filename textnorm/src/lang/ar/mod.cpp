@@ -1178,9 +1178,31 @@ std::optional<std::u32string> weekday_ranges(std::u32string_view chars) {
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
-// "24.7136° N", "46.6753°E": a coordinate's side after its degrees, "درجة شمالًا".
+// "24.7136° N", "46.6753°E", "21.4225° ش": a coordinate's side after its degrees, "درجة شمالًا";
+// in Arabic letters ش, ج, ق and غ.
 std::optional<std::u32string> coordinate_sides(std::u32string_view chars) {
-    return common::degree_sides(chars, {U"شمالًا", U"جنوبًا", U"شرقًا", U"غربًا"});
+    static constexpr std::array<std::u32string_view, 4> SIDES = {U"شمالًا", U"جنوبًا", U"شرقًا", U"غربًا"};
+    static constexpr std::u32string_view LETTERS = U"شجقغ";
+    std::optional<std::u32string> latin = common::degree_sides(chars, SIDES);
+    const std::u32string_view text = latin ? std::u32string_view(*latin) : chars;
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        out.push_back(text[i]);
+        if (text[i] != U'°' || i == 0 || !common::is_ascii_digit(text[i - 1])) {
+            continue;
+        }
+        const size_t letter = char_util::char_at(text, i + 1) == ' ' ? i + 2 : i + 1;
+        const size_t side = letter < text.size() ? LETTERS.find(text[letter]) : std::u32string_view::npos;
+        if (side == std::u32string_view::npos || char_util::is_arabic_letter(char_util::char_at(text, letter + 1))) {
+            continue;
+        }
+        out.push_back(' ');
+        out.append(SIDES[side]);
+        changed = true;
+        i = letter;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : latin;
 }
 
 // "رقم الوثيقة 2024-118734", "رقم 55-1234-9", "ردمك 978-3-16-148410-0": a reference's groups of
@@ -1357,6 +1379,25 @@ std::optional<std::u32string> set_scores(std::u32string_view chars) {
             changed = true;
         }
         i = std::max(i, at);
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
+// "خصم −30%": a discount's minus sign before its percentage goes unsaid.
+std::optional<std::u32string> discount_signs(std::u32string_view chars) {
+    static constexpr std::u32string_view DISCOUNTS[] = {U"خصم", U"بخصم", U"الخصم", U"تخفيض", U"بتخفيض", U"تخفيضات"};
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const bool minus = chars[i] == '-' || chars[i] == U'\u2212';
+        const size_t end = minus ? common::digit_run_end(chars, i + 1) : i;
+        const std::u32string_view word = minus ? word_ending_before(chars, i) : std::u32string_view();
+        if (end > i + 1 && char_util::char_at(chars, end) == '%' &&
+            std::find(std::begin(DISCOUNTS), std::end(DISCOUNTS), word) != std::end(DISCOUNTS)) {
+            changed = true;
+            continue;
+        }
+        out.push_back(chars[i]);
     }
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
@@ -1545,7 +1586,7 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
     return common::rewrite_in_turn(
         chars, std::nullopt,
         {western_digits, point_grouped_decimals, conjunction_before_tags_apart, common::masked_digits_apart,
-         with_year_word, dashed_reference_numbers, spaced_part_codes, fraction_inch_marks, set_scores,
+         with_year_word, dashed_reference_numbers, spaced_part_codes, fraction_inch_marks, set_scores, discount_signs,
          lettered_clauses_apart, common::bracketed_count_apart, drawn_numbers, ratio_chains, page_abbreviations,
          setting_alternatives, times_signs, coordinate_sides, grouped_range_plain,
          // ("في الدقيقة 90'": a match's minute drops its mark.)
