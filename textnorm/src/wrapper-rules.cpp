@@ -4839,10 +4839,25 @@ Rewrite en_drawn_numbers(std::string_view text) {
             (end < c.size() && c[end] == '-')) {
             return i;
         }
-        for (size_t k = i; k < end; ++k) {
+        // ("04-17-23-38-45 + 02-11": the lucky stars or bonus balls drawn after a plus.)
+        size_t extra_end = end;
+        if (c.compare(end, 3, U" + ") == 0) {
+            for (size_t at = end + 3;; at = extra_end + 1) {
+                const size_t group_end = short_run_end(c, at, 2);
+                if (group_end == at) {
+                    break;
+                }
+                extra_end = group_end;
+                if (extra_end + 1 >= c.size() || c[extra_end] != '-' || !ascii_digit_at(c, extra_end + 1)) {
+                    break;
+                }
+            }
+            extra_end = ends_free_number(c, extra_end) && c.compare(extra_end, 1, U"-") != 0 ? extra_end : end;
+        }
+        for (size_t k = i; k < extra_end; ++k) {
             out += c[k] == '-' ? std::string(", ") : std::string(1, static_cast<char>(c[k]));
         }
-        return end;
+        return extra_end;
     });
 }
 
@@ -5622,7 +5637,9 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
                 break;
             }
         }
-        if (ends.size() >= 3 && ends_free_number(c, end)) {
+        // ("… 45 + 02 - 11": two more drawn after a plus.)
+        const bool after_plus = ends.size() == 2 && i >= 2 && c.compare(i - 2, 2, U"+ ") == 0;
+        if ((ends.size() >= 3 || after_plus) && ends_free_number(c, end)) {
             size_t from = i;
             for (const size_t number_end : ends) {
                 out += from > i ? ", " : "";

@@ -184,6 +184,9 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
         {"Tires P215/65R16 98H and LT265/70R17; call 1-800-555-0199 ext 42.",
          "Tires P two fifteen sixty five R sixteen ninety eight H and LT two sixty five seventy R seventeen; call one, "
          "eight hundred, five five five, zero one nine nine extension forty two."},
+        {"Drawn: 04 - 17 - 23 - 38 - 45 + 02 - 11; 12-24-36-48-60 + 7; the 2 - 1 win.",
+         "Drawn: zero four, seventeen, twenty three, thirty eight, forty five plus zero two, eleven; twelve, twenty "
+         "four, thirty six, forty eight, sixty plus seven; the two to one win."},
         {"Shirt 15.5/34, a 1.5/2.5 ratio, 12.5/40/60 and 3.5/5 stars; DOI 10.1000/182.",
          "Shirt fifteen point five slash thirty four, a one point five slash two point five ratio, twelve point five "
          "slash forty slash sixty and three point five out of five stars; DOI one zero dot one thousand slash one "
