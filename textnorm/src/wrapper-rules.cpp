@@ -5649,6 +5649,10 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
             return ends.back();
         }
     }
+    // "a 1-in-2.5 chance", "1-in-100": odds with their hyphens unsaid.
+    if (number_start && c.compare(end, 4, U"-in-") == 0 && ascii_digit_at(c, end + 4)) {
+        return with(end, " in ", end + 4);
+    }
     // "a 1-in-292.2-million chance": a decimal's magnitude after its hyphen.
     static constexpr std::u32string_view MAGNITUDES[] = {U"thousand", U"million", U"billion", U"trillion"};
     if (count_end > end && c.compare(count_end, 1, U"-") == 0 &&

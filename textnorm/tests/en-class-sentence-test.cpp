@@ -159,7 +159,7 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
         {"Drawn numbers: 04 - 17 - 23 - 38 - 45, not the 2 - 1 win.",
          "Drawn numbers: zero four, seventeen, twenty three, thirty eight, forty five, not the two to one win."},
         {"A 1-in-292.2-million chance, a $5-million deal.",
-         "A one-in-two hundred and ninety two point two million chance, a five million dollar deal."},
+         "A one in two hundred and ninety two point two million chance, a five million dollar deal."},
         {"Call at 3:30pm PST / 6:30pm EST or 9am / 10am, in Rm 204.",
          "Call at three thirty PM PST, six thirty PM EST or nine AM, ten AM, in Room two oh four."},
         {"The bus stops at W 42nd St; take the E 14th Street exit, not Plan B 2nd St.",
@@ -184,9 +184,9 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
         {"Tires P215/65R16 98H and LT265/70R17; call 1-800-555-0199 ext 42.",
          "Tires P two fifteen sixty five R sixteen ninety eight H and LT two sixty five seventy R seventeen; call one, "
          "eight hundred, five five five, zero one nine nine extension forty two."},
-        {"Drawn: 04 - 17 - 23 - 38 - 45 + 02 - 11; 12-24-36-48-60 + 7; the 2 - 1 win.",
+        {"Drawn: 04 - 17 - 23 - 38 - 45 + 02 - 11; 12-24-36-48-60 + 7; the 2 - 1 win; a 1-in-2.5 chance.",
          "Drawn: zero four, seventeen, twenty three, thirty eight, forty five plus zero two, eleven; twelve, twenty "
-         "four, thirty six, forty eight, sixty plus seven; the two to one win."},
+         "four, thirty six, forty eight, sixty plus seven; the two to one win; a one in two point five chance."},
         {"Shirt 15.5/34, a 1.5/2.5 ratio, 12.5/40/60 and 3.5/5 stars; DOI 10.1000/182.",
          "Shirt fifteen point five slash thirty four, a one point five slash two point five ratio, twelve point five "
          "slash forty slash sixty and three point five out of five stars; DOI one zero dot one thousand slash one "
