@@ -4591,9 +4591,14 @@ Rewrite en_currency_codes(std::string_view text) {
             ++end;
         }
         end = plain_number_end(c, end - 1);
-        const std::string_view after = c.compare(end, 1, U" ") == 0 && end + 4 <= c.size()
-                                           ? words_for(CODES, std::u32string_view(c.data() + end + 1, 3))
-                                           : std::string_view();
+        // ("5 eur", "10 usd": a code written small after its amount, as in a chat.)
+        std::u32string code = end + 4 <= c.size() ? c.substr(end + 1, 3) : std::u32string();
+        const bool small_code = code == U"eur" || code == U"usd" || code == U"gbp";
+        for (char32_t & letter : code) {
+            letter = small_code ? letter - 'a' + 'A' : letter;
+        }
+        const std::string_view after =
+            c.compare(end, 1, U" ") == 0 && !code.empty() ? words_for(CODES, code) : std::string_view();
         // ("In 2024 EUR rates fell": a year.)
         const bool year = end == i + 4 && (c.compare(i, 2, U"19") == 0 || c.compare(i, 2, U"20") == 0);
         if (after.empty() || word_at(c, end + 4) || year) {

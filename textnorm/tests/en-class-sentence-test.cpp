@@ -187,6 +187,8 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
         {"Drawn: 04 - 17 - 23 - 38 - 45 + 02 - 11; 12-24-36-48-60 + 7; the 2 - 1 win; a 1-in-2.5 chance.",
          "Drawn: zero four, seventeen, twenty three, thirty eight, forty five plus zero two, eleven; twelve, twenty "
          "four, thirty six, forty eight, sixty plus seven; the two to one win; a one in two point five chance."},
+        {"Only 5€ or 5 eur, 12.50 eur and 20 gbp each; 5 europeans.",
+         "Only five euros or five euros, twelve euros fifty cents and twenty pounds each; five europeans."},
         {"Shirt 15.5/34, a 1.5/2.5 ratio, 12.5/40/60 and 3.5/5 stars; DOI 10.1000/182.",
          "Shirt fifteen point five slash thirty four, a one point five slash two point five ratio, twelve point five "
          "slash forty slash sixty and three point five out of five stars; DOI one zero dot one thousand slash one "
