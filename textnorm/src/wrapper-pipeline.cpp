@@ -290,6 +290,7 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         });
         r = then(std::move(r), text, en_drawn_numbers);
         r = then(std::move(r), text, en_timber_sizes);
+        r = then(std::move(r), text, en_uk_postcodes);
         r = then(std::move(r), text, en_percentage_points);
         r = then(std::move(r), text, en_degree_ranges);
         r = then(std::move(r), text, en_signed_ranges);

@@ -3076,7 +3076,12 @@ Rewrite en_wind_directions(std::string_view text) {
         const std::u32string_view point = word_starting_at(c, i);
         // ("45 km ESE of Ankara"; "the storm is moving NW", "heads E at 10 mph", but "moves N steps")
         const size_t end = i + point.size();
-        const bool of_place = listed(DISTANCES, word_before) && c.compare(end, 4, U" of ") == 0;
+        // ("40km NE of Izmir": the distance's unit glued to its number.)
+        const size_t unit_start = word_before.find_first_not_of(U"0123456789.,");
+        const std::u32string_view unit = unit_start == std::u32string::npos || unit_start == 0
+                                             ? std::u32string_view(word_before)
+                                             : std::u32string_view(word_before).substr(unit_start);
+        const bool of_place = listed(DISTANCES, unit) && c.compare(end, 4, U" of ") == 0;
         const bool course = listed_in_either_case(COURSES, word_before) &&
                             (end == c.size() || text::among(U".,;!?)", c[end]) || c.compare(end, 4, U" at ") == 0);
         const std::string_view name = words_for(POINTS, point);
@@ -4776,6 +4781,40 @@ size_t grid_reference_end(const std::u32string & c, size_t k, std::string & out)
 }
 
 }  // namespace
+
+Rewrite en_uk_postcodes(std::string_view text) {
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (!is_ascii_capital(c[i]) || !starts_word(c, i)) {
+            return i;
+        }
+        // "NW1 6XE", "SW1A 1AA", "M1 1AE": an area's letters, its district's digit and perhaps a
+        // digit or a letter, then the sector's digit and the unit's two letters.
+        size_t k = i + (i + 1 < c.size() && is_ascii_capital(c[i + 1]) ? 2 : 1);
+        if (!ascii_digit_at(c, k)) {
+            return i;
+        }
+        k += ascii_digit_at(c, k + 1) || (k + 1 < c.size() && is_ascii_capital(c[k + 1])) ? 2 : 1;
+        if (c.compare(k, 1, U" ") != 0 || !ascii_digit_at(c, k + 1) || k + 4 > c.size() ||
+            !is_ascii_capital(c[k + 2]) || !is_ascii_capital(c[k + 3]) || word_at(c, k + 4)) {
+            return i;
+        }
+        // (A district of two digits is said as a number: "B12" B twelve.)
+        for (size_t at = i; at < k + 4; ++at) {
+            if (c[at] == ' ') {
+                out += ",";
+                continue;
+            }
+            out += at > i ? " " : "";
+            if (ascii_digit_at(c, at) && ascii_digit_at(c, at + 1)) {
+                out += text::encode_utf8(std::u32string_view(c.data() + at, 2));
+                ++at;
+            } else {
+                out += is_ascii_digit(c[at]) ? std::string(DIGIT_WORDS[c[at] - '0']) : std::string(1, char(c[at]));
+            }
+        }
+        return k + 4;
+    });
+}
 
 Rewrite en_timber_sizes(std::string_view text) {
     if (text.find('x') == std::string_view::npos && text.find("\u00D7") == std::string_view::npos) {
@@ -7289,6 +7328,19 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     // "(×4)": a count of times; "M6 × 20": a screw's size.
     if (x == U'\u00D7' && i > 0 && c[i - 1] == '(' && ascii_digit_at(c, i + 1)) {
         out += "times ";
+        return i + 1;
+    }
+    // "100kg x 5 reps", "60 kg × 12": a weight lifted so many times.
+    static constexpr std::u32string_view WEIGHTS[] = {U"kg", U"lb", U"lbs", U"kgs"};
+    const size_t weight_digits =
+        std::find_if(side_before.begin(), side_before.end(), is_ascii_letter) - side_before.begin();
+    const bool glued_weight =
+        weight_digits > 0 && is_ascii_digit(side_before[0]) && listed(WEIGHTS, side_before.substr(weight_digits));
+    const bool spaced_weight = listed(WEIGHTS, side_before) && i >= side_before.size() + 3 &&
+                               c[i - 2 - side_before.size()] == ' ' && ascii_digit_at(c, i - 3 - side_before.size());
+    if (times_sign && blanks && (glued_weight || spaced_weight) && ascii_digit_at(c, i + 2) &&
+        ends_free_number(c, short_run_end(c, i + 2, 3)) && !word_at(c, short_run_end(c, i + 2, 3))) {
+        out += "times";
         return i + 1;
     }
     // "4m x 3.5m": lengths by lengths.

@@ -105,6 +105,8 @@ Rewrite en_tax_codes(std::string_view text);
 Rewrite en_drawn_numbers(std::string_view text);
 // Timber and sheet sizes: "2x4s" two by fours, "2'x4'" and "2′ × 4′" feet by feet.
 Rewrite en_timber_sizes(std::string_view text);
+// A British postcode, "NW1 6XE": its letters and digits one by one, the two halves apart.
+Rewrite en_uk_postcodes(std::string_view text);
 // A decimal and a number parted by a slash, "15.5/34", "1.5/2.5": the slash said.
 Rewrite en_decimal_slashes(std::string_view text);
 // A chess game's moves after their numbers, "1. e4 e5 2. Nf3", the pieces named.

@@ -187,6 +187,9 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
         {"Drawn: 04 - 17 - 23 - 38 - 45 + 02 - 11; 12-24-36-48-60 + 7; the 2 - 1 win; a 1-in-2.5 chance.",
          "Drawn: zero four, seventeen, twenty three, thirty eight, forty five plus zero two, eleven; twelve, twenty "
          "four, thirty six, forty eight, sixty plus seven; the two to one win; a one in two point five chance."},
+        {"London NW1 6XE, SW1A 1AA and B12 3CD; 40km NE of Izmir; she benched 100kg x 5, a 4m x 3.5m room.",
+         "London N W one, six X E, S W one A, one A A and B twelve, three C D; forty kilometers northeast of Izmir; "
+         "she benched one hundred kilograms times five, a four meter by three point five meters room."},
         {"Only 5€ or 5 eur, 12.50 eur and 20 gbp each; 5 europeans.",
          "Only five euros or five euros, twelve euros fifty cents and twenty pounds each; five europeans."},
         {"Shirt 15.5/34, a 1.5/2.5 ratio, 12.5/40/60 and 3.5/5 stars; DOI 10.1000/182.",
