@@ -190,6 +190,9 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
         {"London NW1 6XE, SW1A 1AA and B12 3CD; 40km NE of Izmir; she benched 100kg x 5, a 4m x 3.5m room.",
          "London N W one, six X E, S W one A, one A A and B twelve, three C D; forty kilometers northeast of Izmir; "
          "she benched one hundred kilograms times five, a four meter by three point five meters room."},
+        {"In: J. Doe (Ed.), Handbook (2nd ed., pp. 33–58); Doe and Roe (Eds.) 2020.",
+         "In: J. Doe (editor), Handbook (second edition, pages thirty three to fifty eight); Doe and Roe (editors) "
+         "twenty twenty."},
         {"Only 5€ or 5 eur, 12.50 eur and 20 gbp each; 5 europeans.",
          "Only five euros or five euros, twelve euros fifty cents and twenty pounds each; five europeans."},
         {"Shirt 15.5/34, a 1.5/2.5 ratio, 12.5/40/60 and 3.5/5 stars; DOI 10.1000/182.",
