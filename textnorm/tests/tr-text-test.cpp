@@ -391,6 +391,10 @@ TEST(TrText, ReferencesAndPrescriptions) {
         {"COVID-19'a karşı F-16'ların ve A320'lerin önünde B12'yi aldı.",
          "COVID on dokuza karşı F on altıların ve A üç yüz yirmilerin önünde B on ikiyi aldı."},
         {"COVID-19'XY, ABD'de ve AB'nin", "COVID-19'XY, ABD'de ve AB'nin"},
+        // A standard's number reads its hyphens, no range; a page range after it stays one.
+        {"TS EN 60335-1 ve IEC 60601-1-2'ye uygun, s. 12-15.",
+         "TS EN altmış bin üç yüz otuz beş tire bir ve IEC altmış bin altı yüz bir tire bir tire ikiye uygun, sayfa "
+         "on iki ila on beş."},
     };
     textnorm_test::check(cases, "tr");
 }

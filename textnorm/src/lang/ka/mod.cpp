@@ -628,6 +628,15 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
                std::count_if(chars.begin() + start, chars.begin() + id->end, common::is_ascii_digit) >= 7)) {
         return std::make_pair(id->end, id->words);
     }
+    // Marks out of their scale beside the word for them, no fraction: "87/100 ქულა" ასიდან
+    // ოთხმოცდაშვიდი ქულა.
+    static constexpr std::u32string_view MARK_WORDS[] = {U"ქულა", U"ქულა:", U"ქულები", U"ქულები:", U"ქულით"};
+    if (const std::optional<common::SlashNumbers> marks = common::slash_numbers(chars, start);
+        marks && marks->first[0] != '0' && marks->second[0] != '0' &&
+        (common::any_word_before(chars, start, MARK_WORDS) || common::starts_with(chars, marks->end, U" ქულ"))) {
+        return std::make_pair(marks->end, graph_utils::glue_suffix(*graph_utils::cardinal(marks->second), "დან") + " " +
+                                              *graph_utils::cardinal(marks->first));
+    }
     if (const std::optional<common::NumberPair> hm = common::hours_minutes(chars, start)) {
         return std::make_pair(hm->end, number(std::stoul(hm->first)) + " საათი " + number(std::stoul(hm->second)) +
                                            " წუთი");
@@ -1041,6 +1050,36 @@ std::optional<std::u32string> kilometre_posts(std::u32string_view chars) {
     return out;
 }
 
+// The text with a Georgian IBAN written without blanks ("GE29NB0000000101904917") in its groups
+// of four ("GE29 NB00 0000 0101 9049 17"), as it is read spaced; nothing when it holds none.
+std::optional<std::u32string> glued_ibans_spaced(std::u32string_view chars) {
+    constexpr size_t LENGTH = 22;
+    const auto is_capital = [](char32_t c) { return c >= 'A' && c <= 'Z'; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"GE"); at != std::u32string_view::npos; at = chars.find(U"GE", at + 1)) {
+        const bool shaped = at + LENGTH <= chars.size() && (at == 0 || !common::is_alphanumeric(chars[at - 1])) &&
+                            common::digit_run_end(chars, at + 2) == at + 4 && is_capital(chars[at + 4]) &&
+                            is_capital(chars[at + 5]) && common::digit_run_end(chars, at + 6) == at + LENGTH &&
+                            !common::is_alphanumeric(common::char_at(chars, at + LENGTH));
+        if (!shaped) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, at - copied));
+        for (size_t group = at; group < at + LENGTH; group += 4) {
+            out->append(group == at ? U"" : U" ").append(chars.substr(group, std::min<size_t>(4, at + LENGTH - group)));
+        }
+        copied = at + LENGTH;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The text with each power of numbers the sign words wrote out ("10 ხარისხში 6" of "10^6")
 // written with its caret, which the serial reads as an ordinal power (ათი მეექვსე ხარისხში),
 // or nothing when it holds none.
@@ -1236,19 +1275,27 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
                  {U"ეი", U"ბი", U"სი", U"დი", U"ი", U"ეფ"});
          },
          [](std::u32string_view c) { return common::apertures(c, U',', U""); },
-         [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"უდრის"); }, dates_before_times,
-         streets_after_names, powers_of_ten, caret_powers,
+         [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"უდრის"); },
+         dates_before_times,
+         streets_after_names,
+         powers_of_ten,
+         caret_powers,
          [](std::u32string_view c) {
              return common::glue_spaced_ranges(c,
                                                {',', common::FallingRange::none, true, false, U",.:/", U"უდრის", U""});
          },
-         common::bracketed_count_apart, kilometre_posts, common::alternating_volts, common::masked_digits_apart,
+         common::bracketed_count_apart,
+         kilometre_posts,
+         glued_ibans_spaced,
+         common::alternating_volts,
+         common::masked_digits_apart,
          [](std::u32string_view c) {
              return common::thousands_letter_before_words(
                  c, U',', U"K", {U" მოწონება", U" ნახვა", U" გამომწერი", U" კომენტარი"}, U" ათასი");
          },
          common::year_for_open_dates,
-         [](std::u32string_view c) { return common::sign_between_measures(c, U"გამრავლებული"); }, match_minutes,
+         [](std::u32string_view c) { return common::sign_between_measures(c, U"გამრავლებული"); },
+         match_minutes,
          [](std::u32string_view c) { return common::kelvins_as(c, U"კელვინი"); },
          [](std::u32string_view c) { return common::formula_number_apart(c, U",", false); },
          [](std::u32string_view c) { return common::plus_before_decimals_as(c, U',', U"პლუს"); }});

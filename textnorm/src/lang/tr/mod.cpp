@@ -1130,6 +1130,39 @@ std::optional<std::u32string> spec_marks(std::u32string_view chars) {
     return out;
 }
 
+std::optional<std::u32string> standard_hyphens(std::u32string_view chars) {
+    static constexpr std::u32string_view BODIES[] = {U"TS", U"EN", U"ISO", U"IEC", U"DIN", U"TSE", U"BS", U"IEEE"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!common::is_ascii_digit(chars[i]) || !common::any_word_before(chars, i, BODIES)) {
+            continue;
+        }
+        // The number's parts and the hyphens between them, each a digit on both sides.
+        std::vector<size_t> hyphens;
+        size_t end = common::digit_run_end(chars, i);
+        while (common::char_at(chars, end) == '-' && common::is_ascii_digit(common::char_at(chars, end + 1))) {
+            hyphens.push_back(end);
+            end = common::digit_run_end(chars, end + 1);
+        }
+        if (!hyphens.empty() && !common::is_alphanumeric(common::char_at(chars, end)) &&
+            common::char_at(chars, end) != '-') {
+            for (const size_t hyphen : hyphens) {
+                if (!out) {
+                    out.emplace();
+                }
+                out->append(chars.substr(copied, hyphen - copied)).append(U" tire ");
+                copied = hyphen + 1;
+            }
+        }
+        i = end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 std::optional<std::u32string> thousands_before_count_word(std::u32string_view chars) {
     return common::thousands_letter_before_words(
         chars, U',', U"BK",
