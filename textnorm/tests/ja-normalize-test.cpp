@@ -607,6 +607,8 @@ TEST(JapaneseNormalize, ReadsMapsMusicAndTimeZonesAsSaid) {
         {"滑走路34Lに着陸、容量27L", "滑走路三十四Lに着陸、容量二十七リットル"},
         // A tyre's numbers in order, and a quarter before its year.
         {"205/55R16のタイヤ", "二百五の五十五R十六のタイヤ"},
+        {"205/55R16 91Vのタイヤ、225/45ZR17 94W、バッテリー12V",
+         "二百五の五十五R十六九十一Vのタイヤ、二百二十五の四十五ZR十七九十四W、バッテリー十二ボルト"},
         // A motor oil's grade is no watts and dash.
         {"エンジンオイル5W-30、0W20", "エンジンオイル五ダブリュー三十、零ダブリュー二十"},
         {"Q1/2026の売上、FAQ1/2", "二千二十六年第一四半期の売上、FAQ二分の一"},

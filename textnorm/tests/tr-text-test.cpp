@@ -557,6 +557,8 @@ TEST(TrText, ShoppingCarsAndRatings) {
          "on iki B sınıfı."},
         {"Motor 150 HP ve 250 Nm tork üretiyor.",
          "Motor yüz elli beygir gücü ve iki yüz elli newton metre tork üretiyor."},
+        {"Lastik 205/55 R16 91V, akü 12 V.",
+         "Lastik iki yüz beş bölü elli beş R on altı doksan bir V, akü on iki volt."},
         // Without a year a one-digit month makes no date.
         {"1.6 TDI motor, 15.6 inç ekran, 12.05 tarihinde.",
          "bir virgül altı TDI motor, on beş virgül altı inç ekran, on iki mayıs tarihinde."},

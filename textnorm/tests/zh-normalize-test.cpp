@@ -673,6 +673,8 @@ TEST(ChineseNormalize, ReadsMapsSkiesAndSeriesTexts) {
         {"UTC−5和GMT−3", "UTC减五和GMT减三"},
         // A tyre's width and profile digit by digit, and a quarter before its year.
         {"205/55R16轮胎", "二零五五五R十六轮胎"},
+        {"205/55R16 91V轮胎，225/45ZR17 94W，电池12V",
+         "二零五五五R十六九十一V轮胎，二二五四五ZR十七九十四W，电池十二伏特"},
         {"Q1/2026营收，FAQ1/2", "二零二六年第一季度营收，FAQ二分之一"},
     };
     textnorm_test::check(cases, "zh");

@@ -1011,6 +1011,11 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
         return std::make_pair(rim + 2, digits(start, width_end) + " " + digits(width_end + 1, ratio_end) +
                                            (zr ? " זד אר " : " אר ") + digits(rim, rim + 2));
     }
+    // A tyre's load index and speed letter after its size: "R16 91V" ... תשעים ואחת וי, no volts.
+    if (const size_t end = common::tyre_load_index_end(chars, start); end != start) {
+        return std::make_pair(end, *cardinal::base_num(text::encode_utf8(chars.substr(start, end - 1 - start)), false) +
+                                       " " + *serial::letters(text::encode_utf8(chars.substr(end - 1, 1))));
+    }
     // A motor oil's grade: "5W-30" חמש דבליו שלושים.
     if (const std::optional<common::OilGrade> grade = common::oil_grade_at(chars, start)) {
         return std::make_pair(grade->end, *cardinal::base_num(grade->cold, false) + " דבליו " +

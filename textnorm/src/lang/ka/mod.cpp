@@ -395,6 +395,17 @@ std::optional<std::pair<size_t, std::string>> seat_number(std::u32string_view ch
     return std::make_pair(e + 1, *n + std::string(common::NBSP) + static_cast<char>(chars[e]));
 }
 
+// A tyre's load index and speed letter after its size at `start` ("R16 91V"): where it ends and
+// its words, ოთხმოცდათერთმეტი V, the letter no unit.
+std::optional<std::pair<size_t, std::string>> tyre_load_index(std::u32string_view chars, size_t start) {
+    const size_t end = common::tyre_load_index_end(chars, start);
+    if (end == start) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, *graph_utils::cardinal(text::encode_utf8(chars.substr(start, end - 1 - start))) +
+                                   std::string(common::NBSP) + static_cast<char>(chars[end - 1]));
+}
+
 std::string cardinal_tag(bool negative, std::string_view words) {
     const std::string integer = numeric::field("integer", words);
     return numeric::tag("cardinal", negative ? numeric::field("negative", "true") + " " + integer : integer);
@@ -859,6 +870,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     if (const std::optional<std::pair<size_t, std::string>> seat = seat_number(chars, start)) {
         out.push_back({numeric::field("name", seat->second), seat->first, SEAT_WEIGHT, WHITELIST_ID});
+    }
+    if (const std::optional<std::pair<size_t, std::string>> tyre = tyre_load_index(chars, start)) {
+        out.push_back({numeric::field("name", tyre->second), tyre->first, SEAT_WEIGHT, WHITELIST_ID});
     }
     if (const std::optional<std::pair<size_t, std::string>> place = coordinate(chars, start)) {
         out.push_back({numeric::field("name", place->second), place->first, SEAT_WEIGHT, WHITELIST_ID});

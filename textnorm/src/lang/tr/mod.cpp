@@ -408,6 +408,11 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
         return std::make_pair(date->end, *date::day(std::to_string(date->day_number)) + " " +
                                              std::string(*date::month(std::to_string(date->month_number))));
     }
+    // A tyre's load index and speed letter after its size: "R16 91V" «R on altı doksan bir V», no volts.
+    if (const size_t end = common::tyre_load_index_end(chars, start); end != start) {
+        return std::make_pair(end, *graph_utils::cardinal(text::encode_utf8(chars.substr(start, end - 1 - start))) +
+                                       " " + text::encode_utf8(chars.substr(end - 1, 1)));
+    }
     if (std::optional<std::pair<size_t, std::string>> place = coordinate(chars, start)) {
         return place;
     }

@@ -373,11 +373,19 @@ number::Words whitelist_words(std::string_view text) {
         std::string_view rest = text.substr(6);
         rest = common::starts_with(rest, " ") ? rest.substr(1) : rest;
         const std::string_view letters = common::starts_with(rest, "ZR") ? "ZR" : common::starts_with(rest, "R") ? "R" : "";
-        const std::string_view rim = rest.substr(letters.size());
+        const std::string_view rim = rest.substr(letters.size(), 2);
+        // A load index and a speed letter may follow: "91V" ενενήντα ένα V, no volts.
+        const std::string_view load = rest.size() > letters.size() + 3 && rest[letters.size() + 2] == ' '
+                                          ? rest.substr(letters.size() + 3)
+                                          : std::string_view();
+        const bool load_index = load.size() >= 3 && load.size() <= 4 &&
+                                common::all_ascii_digits(load.substr(0, load.size() - 1)) &&
+                                std::string_view("HVWYTQRSLMNPUZ").find(load.back()) != std::string_view::npos;
         if (!letters.empty() && rim.size() == 2 && common::all_ascii_digits(width) && common::all_ascii_digits(ratio) &&
-            common::all_ascii_digits(rim)) {
+            common::all_ascii_digits(rim) && (rest.size() == letters.size() + 2 || load_index)) {
             return *number::cardinal(width) + " " + *number::cardinal(ratio) + " " + std::string(letters) + " " +
-                   *number::cardinal(rim);
+                   *number::cardinal(rim) +
+                   (load_index ? " " + *number::cardinal(load.substr(0, load.size() - 1)) + " " + load.back() : "");
         }
     }
     // Fuel use: "5,5 l/100 km" is πέντε κόμμα πέντε λίτρα ανά εκατό χιλιόμετρα, "16,5 kWh/100 km" in

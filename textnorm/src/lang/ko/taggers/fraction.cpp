@@ -121,8 +121,9 @@ Spans graph(Chars chars, size_t start) {
                     // 백이십에 팔십; a tyre's width and profile before R and its rim, as a pair: "205/55R16"
                     // 이백오 오십오.
                     const size_t after = skip_space(chars, b.end);
-                    const bool tyre = a.end == s + 3 && b.end == a.end + 3 && char_at(chars, after) == 'R' &&
-                                      is_ascii_digit(char_at(chars, after + 1));
+                    const size_t rim = after + (starts_with(chars, after, U"ZR") ? 2 : 1);
+                    const bool tyre = a.end == s + 3 && b.end == a.end + 3 && char_at(chars, rim - 1) == 'R' &&
+                                      is_ascii_digit(char_at(chars, rim));
                     // So do two mains frequencies: "50/60Hz" 오십 육십 헤르츠.
                     const bool frequencies = starts_with(chars, after, U"Hz");
                     const bool pressure = starts_with(chars, after, U"mmHg") ||
