@@ -76,6 +76,10 @@ TEST(HeSentences, DatesAndTimes) {
     const std::pair<const char *, const char *> cases[] = {
         {"ביום 01/01/2020 התחלנו", "ביום אחד בינואר אלפיים ועשרים התחלנו"},
         {"נפגשנו ב 25/12", "נפגשנו ב עשרים וחמישה בדצמבר"},
+        // A list's time with a point after one with a colon is a clock time too; a price stays.
+        {"הקרנות ב-19:30 וב-20.15, 22:00 ו-23.30, ו-19:30, 2.50 €.",
+         "הקרנות בתשע עשרה שלושים ובעשרים חמש עשרה, עשרים ושתיים ועשרים ושלוש שלושים, ותשע עשרה שלושים, שני אירו "
+         "וחמישים סנט."},
         // A weekday's letter after יום reads as its name, a day and a month after it as a date; a
         // letter after another word stays.
         {"התור ב-3.4 בשעה 20:00, משקל 3.4 בשעה", "התור בשלושה באפריל בשעה עשרים, משקל שלוש נקודה ארבע בשעה"},

@@ -148,6 +148,9 @@ TEST(JapaneseNormalize, ReadsClockTimesOnTheHourAndAtMidnight) {
     } cases[] = {
         {"10:00に開始", "十時に開始"},
         {"9:00〜17:00", "九時から十七時"},
+        // A list's time with a point after one with a colon is a clock time too.
+        {"上映 19:30、20.15、22.00から、19:30、2.50 m",
+         "上映十九時三十分、二十時十五分、二十二時から、十九時三十分、二点五零メートル"},
         {"24:00", "二十四時"},
         {"3:00:00", "三時"},
         {"10:30:00", "十時三十分"},

@@ -413,6 +413,10 @@ TEST(KoText, Times) {
         {"13시", "열세시"},
         // The hours past noon are native numbers too; 24 of "24시 영업" is Sino-Korean.
         {"18:00, 20시 30분, 23:59", "열여덟시, 스무시 삼십분, 스물세시 오십구분"},
+        // A list's time with a point after one with a colon is a clock time too.
+        {"상영 19:30, 20.15, 22.45 / 19:30, 2.50 m",
+         "상영 열아홉시 삼십분, 스무시 십오분, 스물두시 사십오분 / 열아홉시 "
+         "삼십분, 이점오영 미터"},
         {"24시 영업", "이십사시 영업"},
         {"3시 30분", "세시 삼십분"},
         {"3시 반쯤", "세시 반쯤"},

@@ -163,6 +163,9 @@ TEST(ChineseNormalize, ReadsDatesAndTimes) {
         {"12月31日", "十二月三十一日"},
         // A day written with 号 keeps it.
         {"31号", "三十一号"},
+        // A list's time with a point after one with a colon is a clock time too.
+        {"放映时间 19:30、20.15，22.00；19:30、3.50 kg",
+         "放映时间十九点三十分、二十点十五分，二十二点；十九点三十分、三点五零千克"},
         {"5月3号和31日", "五月三号和三十一日"},
         // 号 after a street or building word is a house number.
         {"中关村大街27号", "中关村大街二十七号"},

@@ -4590,4 +4590,14 @@ std::optional<std::u32string> masked_card_digits_apart(std::u32string_view chars
 std::optional<std::u32string> account_digits_apart(std::u32string_view chars,
                                                    std::initializer_list<std::u32string_view> words);
 
+// The text with the point of each clock time written with a point that follows a clock time
+// written with a colon and one of `joiners` written as a colon ("19:30 και 20.15" as "19:30 και
+// 20:15"), so that a list of showtimes reads as clock times and not as a decimal: hours up to 23
+// of one or two ASCII digits after no ASCII letter or digit nor mark of a number, two digits of
+// minutes up to 59, then no ASCII letter or digit, nor a point, a comma or a colon and a digit,
+// nor a Latin letter, a currency's, a degree's or a per cent sign after one blank if any. Each
+// time rewritten leads the next ("19:30, 20.15, 22.45"). Nothing when it holds none.
+std::optional<std::u32string> dotted_clocks_after_colon_clock(std::u32string_view chars,
+                                                              std::initializer_list<std::u32string_view> joiners);
+
 }  // namespace talvex_textnorm::lang::common

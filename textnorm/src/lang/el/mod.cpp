@@ -131,6 +131,12 @@ std::optional<std::u32string> compass_points_after_distance(std::u32string_view 
     return out;
 }
 
+// The text with a clock time written with a point after one written with a colon in a list
+// written with a colon too ("19:30 και 20.15" είκοσι και δεκαπέντε): a showtime, no decimal.
+std::optional<std::u32string> showtimes(std::u32string_view chars) {
+    return common::dotted_clocks_after_colon_clock(chars, {U", ", U" και ", U" / "});
+}
+
 }  // namespace
 
 // An aperture's number stands apart from its "f/" ("f/2.8" f δύο κόμμα οκτώ), a statistic's sign
@@ -149,7 +155,7 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
          },
          [](std::u32string_view c) { return common::apertures(c, U',', U""); },
          [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"ίσον"); }, alcohol_by_volume,
-         common::dashed_number_row, common::alternating_volts, common::year_for_open_dates,
+         common::dashed_number_row, showtimes, common::alternating_volts, common::year_for_open_dates,
          [](std::u32string_view c) { return common::signed_degree_ranges_as(c, U"έως"); },
          [](std::u32string_view c) { return common::kelvins_as(c, U"κέλβιν"); }, common::masked_digits_apart,
          [](std::u32string_view c) { return common::formula_number_apart(c, U",", false); },

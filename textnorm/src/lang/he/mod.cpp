@@ -1851,6 +1851,12 @@ std::optional<std::u32string> added_minutes(std::u32string_view chars) {
         });
 }
 
+// The text with a clock time written with a point after one written with a colon in a list
+// written with a colon too ("ב-19:30 וב-20.15" ובעשרים ורבע): a showtime, no decimal.
+std::optional<std::u32string> showtimes(std::u32string_view chars) {
+    return common::dotted_clocks_after_colon_clock(chars, {U", ", U" ו-", U" וב-", U", ב-", U" / "});
+}
+
 std::optional<std::u32string> kelvins(std::u32string_view chars) {
     return common::kelvins_as(chars, U"קלווין");
 }
@@ -1882,8 +1888,8 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
     const std::optional<std::u32string> volts = common::alternating_volts(input);
     const std::optional<std::u32string> brackets = common::rewrite_in_turn(
         input, volts,
-        {common::bracketed_count_apart, common::year_for_open_dates, signed_degree_ranges, added_minutes, kelvins,
-         formula_number_apart, common::masked_digits_apart, thousands_before_count_word});
+        {common::bracketed_count_apart, showtimes, common::year_for_open_dates, signed_degree_ranges, added_minutes,
+         kelvins, formula_number_apart, common::masked_digits_apart, thousands_before_count_word});
     const std::u32string_view text = brackets ? std::u32string_view(*brackets) : input;
     std::optional<std::u32string> speeds = common::shutter_speed_blanks(text);
     speeds = speeds ? speeds : brackets;

@@ -1208,6 +1208,12 @@ std::optional<std::u32string> streets_after_names(std::u32string_view chars) {
     return out;
 }
 
+// The text with a clock time written with a point after one written with a colon in a list
+// written with a colon too ("19:30 და 20.15" ოცი და თხუთმეტი): a showtime, no decimal.
+std::optional<std::u32string> showtimes(std::u32string_view chars) {
+    return common::dotted_clocks_after_colon_clock(chars, {U", ", U" და ", U" / "});
+}
+
 // A day and a month over a point before a time of day ("16.03, 17:00") is a date: the month
 // is written out, "16 მარტი, 17:00".
 std::optional<std::u32string> dates_before_times(std::u32string_view chars) {
@@ -1291,6 +1297,7 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
          [](std::u32string_view c) { return common::apertures(c, U',', U""); },
          [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"უდრის"); },
          dates_before_times,
+         showtimes,
          streets_after_names,
          powers_of_ten,
          caret_powers,

@@ -19,6 +19,12 @@ std::optional<std::u32string> signed_degree_ranges(std::u32string_view chars) {
     return common::signed_degree_ranges_as(chars, U"到");
 }
 
+// The text with a clock time written with a point after one written with a colon in a list
+// written with a colon too ("19:30、20.15" 二十点十五分): a showtime, no decimal.
+std::optional<std::u32string> showtimes(std::u32string_view chars) {
+    return common::dotted_clocks_after_colon_clock(chars, {U"、", U"，", U", ", U" / "});
+}
+
 // The text with the minute mark of a game's minute after 第 written 分钟 ("第90'" 第90分钟,
 // "第45+2′"): one to three digits, perhaps "+" and one or two more, then "'" or "′" before no
 // letter or digit. Nothing when the text holds none.
@@ -83,7 +89,7 @@ class Zh : public pipeline::Grammar {
     // number 开尔文 ("300 K").
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
         return common::rewrite_in_turn(text, std::nullopt,
-                                       {common::alternating_volts, floors_of_building, signed_degree_ranges,
+                                       {common::alternating_volts, showtimes, floors_of_building, signed_degree_ranges,
                                         game_minutes, kelvins, international_numbers, short_counts});
     }
     lattice::Shape shape() const override {
