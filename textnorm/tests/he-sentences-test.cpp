@@ -444,6 +444,10 @@ TEST(HeSentences, NewsParagraph) {
 TEST(HeSentences, DurationsRatingsAndDiscounts) {
     const std::pair<const char *, const char *> cases[] = {
         {"הנסיעה: 2h 15m, הסרט 1 h 30 min.", "הנסיעה: שתי שעות וחמש עשרה דקות, הסרט שעה אחת ושלושים דקות."},
+        // A lap time with its fraction of a second; a clock time stays one.
+        {"זמן הקפה 1:32.456, 2:05.3, 0:58.12, בשעה 10:30.",
+         "זמן הקפה דקה אחת ושלושים ושתיים נקודה ארבע חמש שש שניות, שתי דקות וחמש נקודה שלוש שניות, חמישים ושמונה "
+         "נקודה אחת שתיים שניות, בשעה עשר שלושים."},
         // A count of thousands is read as their number; a decimal keeps the word.
         {"יש לה 10 אלף עוקבים, 15 אלף איש, 2 אלף ו-1.5 אלף צפיות.",
          "יש לה עשרת אלפים עוקבים, חמישה עשר אלף איש, אלפיים ואחת נקודה חמש אלף צפיות."},

@@ -206,8 +206,8 @@ TEST(JapaneseNormalize, ReadsScoresWithTaiAndRaceTimesApartFromClockTimes) {
         {"50:50の確率、比率は60:40", "五十対五十の確率、比率は六十対四十"},
         // Minutes and seconds in primes, as a race time is written.
         {"タイムは3'45\"だった。4′05″、2'00\"", "タイムは三分四十五秒だった。四分五秒、二分"},
-        // A race time with hundredths; a third point or digit after them leaves it.
-        {"タイムは1:23.45だった。02:05.3、1:23.456", "タイムは一分二十三秒四五だった。二分五秒三、一:二十三点四五六"},
+        // A race time with hundredths or thousandths.
+        {"タイムは1:23.45だった。02:05.3、1:23.456", "タイムは一分二十三秒四五だった。二分五秒三、一分二十三秒四五六"},
         // Hours, minutes and seconds with tenths, before で or after a split's word are a time taken; alone a
         // clock time.
         {"2:08:35でゴール、2位は1:02:03.4、21.1km地点1:03:12、3:30:15",

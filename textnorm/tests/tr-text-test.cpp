@@ -321,6 +321,10 @@ TEST(TrText, ShopsTimetablesAndVersions) {
 TEST(TrText, Scores) {
     const std::pair<const char *, const char *> cases[] = {
         {"Maç 3:0 bitti.", "Maç üç sıfır bitti."},
+        // A lap time with its fraction of a second; a clock time stays one, a case suffix leaves it.
+        {"Tur zamanı 1:32.456, 2:05,3, saat 10:30, 1:23,45'lik derece.",
+         "Tur zamanı bir dakika otuz iki virgül dört yüz elli altı saniye, iki dakika beş virgül üç saniye, saat on "
+         "otuz, 1:23,45'lik derece."},
         {"Galatasaray Fenerbahçe'yi 2-1 yendi.", "Galatasaray Fenerbahçe'yi iki bir yendi."},
         {"Maç 1-1 bitti, basketbolda 85-78.", "Maç bir bir bitti, basketbolda seksen beş yetmiş sekiz."},
         {"Sıcaklık 18-25 derece arasında.", "Sıcaklık on sekiz ila yirmi beş derece arasında."},

@@ -55,9 +55,21 @@ std::string race_words(const common::TimedRace & race) {
     if (first == std::string::npos) {
         return out;
     }
-    const bool tenths = race.fraction.size() == 1;
-    return out + " και " +
-           counted(race.fraction.substr(first), tenths ? "δέκατο" : "εκατοστό", tenths ? "δέκατα" : "εκατοστά");
+    static constexpr std::pair<std::string_view, std::string_view> PARTS[] = {
+        {"δέκατο", "δέκατα"}, {"εκατοστό", "εκατοστά"}, {"χιλιοστό", "χιλιοστά"}};
+    const auto & [one, many] = PARTS[race.fraction.size() - 1];
+    return out + " και " + counted(race.fraction.substr(first), one, many);
+}
+
+// A lap time that LapTimes reads at `start`: with a point and one to three digits of its
+// fraction, or with a comma and three; no ".000", a map's scale ("1:50.000").
+std::optional<common::TimedRace> lap_time(std::u32string_view chars, size_t start) {
+    std::optional<common::TimedRace> race = common::fractional_race_time(chars, start, U'.');
+    if (!race) {
+        race = common::fractional_race_time(chars, start, U',');
+        race = race && race->fraction.size() == 3 ? race : std::nullopt;
+    }
+    return race && race->fraction != "000" ? race : std::nullopt;
 }
 
 // A race time of hours with a fraction of its seconds: 1:02:03,4 is μία ώρα δύο λεπτά τρία
@@ -163,6 +175,17 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
          compass_points_after_distance});
 }
 
+void LapTimes::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    if (const std::optional<common::TimedRace> race = lap_time(chars, pos)) {
+        out.push_back({std::string(), race->end, 1010000, 0});
+    }
+}
+
+void LapTimes::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    candidate.text.clear();
+    common::field(candidate.text, "name", common::nbsp_for_blanks(race_words(*lap_time(chars, start))));
+}
+
 Greek::Greek()
     : math_signs_({cardinal_words, root_words, divided_words, "πι", "διάφορο από", U"ίσον"}, 1010000),
       race_times_(race_words, 1010000, true, nullptr, std::vector<std::u32string_view>{}, U',',
@@ -173,7 +196,8 @@ Greek::Greek()
       formula_({"ίσον", "στο τετράγωνο", "στον κύβο"}, 1010000),
       ibans_({"μηδέν", "ένα", "δύο", "τρία", "τέσσερα", "πέντε", "έξι", "επτά", "οκτώ", "εννέα"}, cardinal_words, U"GR",
              25, 1010000),
-      classifiers_{&union_, &math_signs_, &race_times_, &hours_races_, &point_hours_races_, &formula_, &ibans_} {}
+      classifiers_{&union_,     &math_signs_, &race_times_, &hours_races_, &point_hours_races_,
+                   &lap_times_, &formula_,    &ibans_} {}
 
 std::optional<std::string> Greek::verbalize(const tag::FieldList & fields) const {
     if (fields.size() != 1) {

@@ -1011,6 +1011,17 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
         return std::make_pair(rim + 2, digits(start, width_end) + " " + digits(width_end + 1, ratio_end) +
                                            (zr ? " זד אר " : " אר ") + digits(rim, rim + 2));
     }
+    // A lap time with its fraction of a second, no ".000" of a map's scale: "1:32.456" דקה אחת ושלושים ושתיים
+    // נקודה ארבע חמש שש שניות.
+    if (const std::optional<common::TimedRace> lap = common::fractional_race_time(chars, start, U'.');
+        lap && lap->fraction != "000") {
+        const std::string seconds =
+            *cardinal::cardinal(lap->seconds, false) + " נקודה " + cardinal::digit_by_digit(lap->fraction) + " שניות";
+        const std::string minutes = lap->minutes == "0"   ? std::string()
+                                    : lap->minutes == "1" ? std::string("דקה אחת ו")
+                                                          : *cardinal::counting(lap->minutes, U"דקות") + " דקות ו";
+        return std::make_pair(lap->end, minutes + seconds);
+    }
     // A tyre's load index and speed letter after its size: "R16 91V" ... תשעים ואחת וי, no volts.
     if (const size_t end = common::tyre_load_index_end(chars, start); end != start) {
         return std::make_pair(end, *cardinal::base_num(text::encode_utf8(chars.substr(start, end - 1 - start)), false) +

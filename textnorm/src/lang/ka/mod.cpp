@@ -547,7 +547,21 @@ std::string race_words(const common::TimedRace & race) {
     if (first == std::string::npos) {
         return out;
     }
-    return out + " და " + number(race.fraction.substr(first)) + (race.fraction.size() == 1 ? " მეათედი" : " მეასედი");
+    static constexpr std::string_view PARTS[] = {" მეათედი", " მეასედი", " მეათასედი"};
+    return out + " და " + number(race.fraction.substr(first)) + std::string(PARTS[race.fraction.size() - 1]);
+}
+
+// A lap time written with a point and one to three digits of its fraction, or with a comma and
+// three ("1:23.45", "1:32,456"), which the race times with a comma leave, no ".000" of a map's
+// scale ("1:50.000"): where it ends and its words, ერთი წუთი ოცდათორმეტი წამი და ოთხას
+// ორმოცდათექვსმეტი მეათასედი.
+std::optional<std::pair<size_t, std::string>> lap_time(std::u32string_view chars, size_t start) {
+    std::optional<common::TimedRace> race = common::fractional_race_time(chars, start, U'.');
+    if (!race) {
+        race = common::fractional_race_time(chars, start, U',');
+        race = race && race->fraction.size() == 3 ? race : std::nullopt;
+    }
+    return race && race->fraction != "000" ? std::optional(std::make_pair(race->end, race_words(*race))) : std::nullopt;
 }
 
 // A race time with a case ending after a dash, which joins its last word: "1:23,45-ით" ერთი
@@ -870,6 +884,10 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     if (const std::optional<std::pair<size_t, std::string>> seat = seat_number(chars, start)) {
         out.push_back({numeric::field("name", seat->second), seat->first, SEAT_WEIGHT, WHITELIST_ID});
+    }
+    if (const std::optional<std::pair<size_t, std::string>> lap = lap_time(chars, start)) {
+        out.push_back(
+            {numeric::field("name", common::nbsp_for_blanks(lap->second)), lap->first, WHITELIST_WEIGHT, WHITELIST_ID});
     }
     if (const std::optional<std::pair<size_t, std::string>> tyre = tyre_load_index(chars, start)) {
         out.push_back({numeric::field("name", tyre->second), tyre->first, SEAT_WEIGHT, WHITELIST_ID});

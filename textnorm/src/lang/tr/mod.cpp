@@ -408,6 +408,17 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
         return std::make_pair(date->end, *date::day(std::to_string(date->day_number)) + " " +
                                              std::string(*date::month(std::to_string(date->month_number))));
     }
+    // A lap time with its fraction of a second, no case suffix after it nor the ".000" of a map's scale ("1:50.000"):
+    // "1:32.456" «bir dakika otuz iki virgül dört yüz elli altı saniye», "1:23,45".
+    for (const char32_t mark : {U'.', U','}) {
+        const std::optional<common::TimedRace> lap = common::fractional_race_time(chars, start, mark);
+        if (lap && lap->fraction != "000" && !cardinal::is_apostrophe(common::char_at(chars, lap->end))) {
+            const std::string minutes =
+                lap->minutes == "0" ? std::string() : number(std::stoul(lap->minutes)) + " dakika ";
+            return std::make_pair(lap->end, minutes + number(std::stoul(lap->seconds)) + " virgül " +
+                                                fraction_words(text::decode_utf8(lap->fraction)) + " saniye");
+        }
+    }
     // A tyre's load index and speed letter after its size: "R16 91V" «R on altı doksan bir V», no volts.
     if (const size_t end = common::tyre_load_index_end(chars, start); end != start) {
         return std::make_pair(end, *graph_utils::cardinal(text::encode_utf8(chars.substr(start, end - 1 - start))) +
