@@ -587,6 +587,8 @@ TEST(KoText, AreasGroupedMeasuresPerMilleAndTheMinusSign) {
     const std::pair<const char *, const char *> cases[] = {
         {"전용면적 84㎡ 아파트", "전용면적 팔십사 제곱미터 아파트"},
         {"면적은 50m²입니다", "면적은 오십 제곱미터입니다"},
+        {"케이블 2.5 mm², 속도 100 Mbit/s, 1 Gbit/s",
+         "케이블 이점오 제곱밀리미터, 속도 백 메가비트 퍼 초, 일 기가비트 퍼 초"},
         {"국토 면적 100,000 km²", "국토 면적 십만 제곱킬로미터"},
         {"1,500kg을 들었다", "천오백 킬로그램을 들었다"},
         {"3,000m 달리기", "삼천 미터 달리기"},
