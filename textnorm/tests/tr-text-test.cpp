@@ -563,6 +563,9 @@ TEST(TrText, ShoppingCarsAndRatings) {
          "Motor yüz elli beygir gücü ve iki yüz elli newton metre tork üretiyor."},
         {"Lastik 205/55 R16 91V, akü 12 V.",
          "Lastik iki yüz beş bölü elli beş R on altı doksan bir V, akü on iki volt."},
+        {"Vida M6×30, M8x1,25 diş, M10 somun; 5W-30 ve 10W40 yağ, 5 W lamba.",
+         "Vida M altı çarpı otuz, M sekiz çarpı bir virgül yirmi beş diş, M on somun; beş W otuz ve on W kırk yağ, beş "
+         "vat lamba."},
         // Without a year a one-digit month makes no date.
         {"1.6 TDI motor, 15.6 inç ekran, 12.05 tarihinde.",
          "bir virgül altı TDI motor, on beş virgül altı inç ekran, on iki mayıs tarihinde."},

@@ -14155,4 +14155,19 @@ std::optional<std::u32string> dotted_clocks_after_colon_clock(std::u32string_vie
     return out;
 }
 
+size_t metric_screw_end(std::u32string_view chars, size_t pos, char32_t mark) {
+    if (char_at(chars, pos) != 'M' || (pos > 0 && is_alphanumeric(chars[pos - 1]))) {
+        return pos;
+    }
+    const size_t diameter_end = digit_run_end(chars, pos + 1);
+    const size_t length = diameter_end + 1;
+    const size_t length_end = text::among(U"xX×", char_at(chars, diameter_end)) ? digit_run_end(chars, length) : length;
+    if (diameter_end == pos + 1 || diameter_end - pos > 3 || length_end == length || length_end - length > 3) {
+        return pos;
+    }
+    const size_t pitch_end = char_at(chars, length_end) == mark ? digit_run_end(chars, length_end + 1) : length_end;
+    const size_t end = pitch_end > length_end + 1 ? pitch_end : length_end;
+    return is_alphanumeric(char_at(chars, end)) ? pos : end;
+}
+
 }  // namespace talvex_textnorm::lang::common

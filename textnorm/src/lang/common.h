@@ -4600,4 +4600,10 @@ std::optional<std::u32string> account_digits_apart(std::u32string_view chars,
 std::optional<std::u32string> dotted_clocks_after_colon_clock(std::u32string_view chars,
                                                               std::initializer_list<std::u32string_view> joiners);
 
+// The end of a metric screw's or thread's span at `pos` for metric_screw_words ("M8×40", "M8x1,25"
+// with the decimal `mark`): "M" after no letter or digit, one or two ASCII digits, "x", "X" or "×",
+// one to three digits, perhaps `mark` and one or two more, no letter or digit after; `pos` when
+// none stands there.
+size_t metric_screw_end(std::u32string_view chars, size_t pos, char32_t mark);
+
 }  // namespace talvex_textnorm::lang::common

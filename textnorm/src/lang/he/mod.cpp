@@ -1027,6 +1027,18 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
         return std::make_pair(end, *cardinal::base_num(text::encode_utf8(chars.substr(start, end - 1 - start)), false) +
                                        " " + *serial::letters(text::encode_utf8(chars.substr(end - 1, 1))));
     }
+    // A metric screw: "M8×40" אם שמונה על ארבעים.
+    if (const size_t end = common::metric_screw_end(chars, start, U'.'); end != start) {
+        if (const std::optional<std::string> words = common::metric_screw_words(
+                text::encode_utf8(chars.substr(start, end - start)), '.', "על", [](std::string_view n) {
+                    const Readings decimals = decimal::decimal_num(n);
+                    return n.find('.') == std::string_view::npos ? cardinal::base_num(n, false)
+                           : decimals.empty()                    ? std::nullopt
+                                                                 : std::optional(decimals.front().words);
+                })) {
+            return std::make_pair(end, "אם" + words->substr(1));
+        }
+    }
     // A motor oil's grade: "5W-30" חמש דבליו שלושים.
     if (const std::optional<common::OilGrade> grade = common::oil_grade_at(chars, start)) {
         return std::make_pair(grade->end, *cardinal::base_num(grade->cold, false) + " דבליו " +

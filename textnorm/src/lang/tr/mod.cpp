@@ -419,6 +419,22 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
                                                 fraction_words(text::decode_utf8(lap->fraction)) + " saniye");
         }
     }
+    // A motor oil's grade and a metric screw: "5W-30" «beş W otuz», "M8×40" «M sekiz çarpı kırk».
+    if (const std::optional<common::OilGrade> grade = common::oil_grade_at(chars, start)) {
+        return std::make_pair(grade->end,
+                              *graph_utils::cardinal(grade->cold) + " W " + *graph_utils::cardinal(grade->hot));
+    }
+    if (const size_t end = common::metric_screw_end(chars, start, U','); end != start) {
+        if (const std::optional<std::string> words = common::metric_screw_words(
+                text::encode_utf8(chars.substr(start, end - start)), ',', "çarpı", [](std::string_view n) {
+                    const std::vector<std::string> decimals = decimal::bare(std::string(n));
+                    return n.find(',') == std::string_view::npos ? graph_utils::cardinal(n)
+                           : decimals.empty()                    ? std::nullopt
+                                                                 : std::optional(decimals.front());
+                })) {
+            return std::make_pair(end, *words);
+        }
+    }
     // A tyre's load index and speed letter after its size: "R16 91V" «R on altı doksan bir V», no volts.
     if (const size_t end = common::tyre_load_index_end(chars, start); end != start) {
         return std::make_pair(end, *graph_utils::cardinal(text::encode_utf8(chars.substr(start, end - 1 - start))) +

@@ -1405,6 +1405,7 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
              (span.single_word && S.find_first_of("veE") != std::string::npos) ||
              (span.has_colon && (common::ends_with(S, "/km") || common::ends_with(S, "/χλμ"))) ||
              common::ends_with(S, "/100 km") || common::ends_with(S, "/100km") || (S.size() >= 9 && S[3] == '/') ||
+             common::whole_oil_grade(S) ||
              (c == 'x' && e + 1 < n && chars[e] == ' ' && common::is_ascii_digit(chars[e + 1])))) {
             // "κ.λπ." at the end leaves its point as the full stop: και λοιπά.
             const bool stop = point_ends_text(chars, s, e);

@@ -366,6 +366,16 @@ number::Words whitelist_words(std::string_view text) {
         common::all_ascii_digits(text.substr(0, text.size() - 1))) {
         return *number::cardinal(text.substr(0, text.size() - 1)) + " επί";
     }
+    // A motor oil's grade: "5W-30" is πέντε W τριάντα.
+    if (const std::optional<common::OilGrade> grade = common::whole_oil_grade(text)) {
+        return *number::cardinal(grade->cold) + " W " + *number::cardinal(grade->hot);
+    }
+    // A metric screw: "M8×40" is M οκτώ επί σαράντα, "M8x1,25" M οκτώ επί ένα κόμμα είκοσι πέντε.
+    if (const std::optional<std::string> screw = common::metric_screw_words(text, ',', "επί", [](std::string_view n) {
+            return n.find(',') == std::string_view::npos ? number::cardinal(n) : decimal::decimal(n);
+        })) {
+        return *screw;
+    }
     // A tyre size: "205/55 R16" is διακόσια πέντε πενήντα πέντε R δεκαέξι.
     if (text.size() >= 9 && text[3] == '/') {
         const std::string_view width = text.substr(0, 3);
