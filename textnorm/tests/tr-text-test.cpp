@@ -566,6 +566,7 @@ TEST(TrText, ShoppingCarsAndRatings) {
         {"Vida M6×30, M8x1,25 diş, M10 somun; 5W-30 ve 10W40 yağ, 5 W lamba.",
          "Vida M altı çarpı otuz, M sekiz çarpı bir virgül yirmi beş diş, M on somun; beş W otuz ve on W kırk yağ, beş "
          "vat lamba."},
+        {"Beden 38/40, beden: 42/44, 3/4 oranı.", "Beden otuz sekiz kırk, beden: kırk iki kırk dört, dörtte üç oranı."},
         // Without a year a one-digit month makes no date.
         {"1.6 TDI motor, 15.6 inç ekran, 12.05 tarihinde.",
          "bir virgül altı TDI motor, on beş virgül altı inç ekran, on iki mayıs tarihinde."},

@@ -419,6 +419,12 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
                                                 fraction_words(text::decode_utf8(lap->fraction)) + " saniye");
         }
     }
+    // A size that spans two after its word, no fraction: "Beden 38/40" «otuz sekiz kırk».
+    static constexpr std::u32string_view SIZE_WORDS[] = {U"Beden", U"beden", U"Beden:", U"beden:"};
+    if (const std::optional<common::SlashNumbers> size = common::odds_after(chars, start, SIZE_WORDS)) {
+        return std::make_pair(size->end,
+                              *graph_utils::cardinal(size->first) + " " + *graph_utils::cardinal(size->second));
+    }
     // A motor oil's grade and a metric screw: "5W-30" «beş W otuz», "M8×40" «M sekiz çarpı kırk».
     if (const std::optional<common::OilGrade> grade = common::oil_grade_at(chars, start)) {
         return std::make_pair(grade->end,

@@ -583,8 +583,19 @@ number::Words named_pair(std::u32string_view chars, size_t p, size_t e) {
                                                U"ΣτΕ",   U"απόφαση", U"Απόφαση", U"απόφασης", U"Απόφασης"};
     static const std::u32string_view GRADES[] = {U"βαθμός", U"Βαθμός",     U"βαθμό",
                                                  U"Βαθμό",  U"βαθμολογία", U"Βαθμολογία"};
+    // A clothing size that spans two ("Μέγεθος 38/40" τριάντα οκτώ σαράντα) and a lap of a race's
+    // laps ("γύρος 52/57" πενήντα δύο από πενήντα επτά).
+    static const std::u32string_view SIZES[] = {U"μέγεθος", U"Μέγεθος", U"μέγεθος:", U"Μέγεθος:",
+                                                U"νούμερο", U"Νούμερο", U"νούμερο:", U"Νούμερο:"};
+    static const std::u32string_view LAPS[] = {U"γύρος", U"Γύρος", U"γύρο", U"Γύρο", U"γύρου", U"Γύρου"};
     std::string_view joiner = " από ";
     std::optional<common::SlashNumbers> pair = common::odds_after(chars, p, LOTTERIES);
+    if (!pair) {
+        pair = common::odds_after(chars, p, LAPS);
+    }
+    if (!pair && (pair = common::odds_after(chars, p, SIZES))) {
+        joiner = " ";
+    }
     if (!pair && (pair = common::odds_after(chars, p, PRESSURES))) {
         joiner = " με ";
     }
