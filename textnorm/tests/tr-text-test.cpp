@@ -561,6 +561,7 @@ TEST(TrText, ShoppingCarsAndRatings) {
          "on iki B sınıfı."},
         {"Motor 150 HP ve 250 Nm tork üretiyor.",
          "Motor yüz elli beygir gücü ve iki yüz elli newton metre tork üretiyor."},
+        {"Tork 25 N·m.", "Tork yirmi beş newton metre."},
         {"Lastik 205/55 R16 91V, akü 12 V.",
          "Lastik iki yüz beş bölü elli beş R on altı doksan bir V, akü on iki volt."},
         {"Vida M6×30, M8x1,25 diş, M10 somun; 5W-30 ve 10W40 yağ, 5 W lamba.",
