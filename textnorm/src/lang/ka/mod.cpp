@@ -673,6 +673,16 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
         return std::make_pair(count_end + 1, number(std::stoul(text::encode_utf8(chars.substr(start, count_end - start)))) +
                                                  " გამრავლებული");
     }
+    // A metric screw of whole numbers: "M8×40" M რვაჯერ ორმოცი, as "8×40" reads.
+    if (const size_t end = common::metric_screw_end(chars, start, U','); end != start) {
+        const size_t sign = common::digit_run_end(chars, start + 1);
+        const std::string length = text::encode_utf8(chars.substr(sign + 1, end - sign - 1));
+        if (common::all_ascii_digits(length)) {
+            const std::string diameter = text::encode_utf8(chars.substr(start + 1, sign - start - 1));
+            return std::make_pair(end, "M " + graph_utils::glue_suffix(*graph_utils::cardinal(diameter), "ჯერ") + " " +
+                                           *graph_utils::cardinal(length));
+        }
+    }
     // A tyre size: "205/55 R16" ორას ხუთი ორმოცდათხუთმეტი R თექვსმეტი.
     const size_t width_end = common::digit_run_end(chars, start);
     const size_t ratio_end = common::char_at(chars, width_end) == '/' ? common::digit_run_end(chars, width_end + 1) : 0;
