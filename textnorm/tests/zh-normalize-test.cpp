@@ -582,6 +582,7 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
         {"装机1.2 MW，5 GW", "装机一点二兆瓦，五吉瓦"},
         {"发电3 MWh，网速100 Mbit/s，50 Mbps", "发电三兆瓦时，网速一百兆比特每秒，五十兆比特每秒"},
         {"1046 kJ，扭矩25 Nm，1.5 A", "一千零四十六千焦，扭矩二十五牛米，一点五安"},
+        {"扭矩25N・m、25 N·m", "扭矩二十五牛米、二十五牛米"},
         {"PM2.5为40 µg/m³", "PM二点五为四十微克每立方米"},
     };
     textnorm_test::check(cases, "zh");
