@@ -14170,4 +14170,66 @@ size_t metric_screw_end(std::u32string_view chars, size_t pos, char32_t mark) {
     return is_alphanumeric(char_at(chars, end)) ? pos : end;
 }
 
+namespace {
+
+// The end of a DOI at `pos` as doi_words takes it, or `pos`.
+size_t doi_end(std::u32string_view chars, size_t pos) {
+    const size_t registrant = pos + 3;
+    const size_t registrant_end = starts_with(chars, pos, U"10.") ? digit_run_end(chars, registrant) : registrant;
+    if (registrant_end - registrant < 4 || registrant_end - registrant > 9 || char_at(chars, registrant_end) != '/') {
+        return pos;
+    }
+    size_t end = registrant_end + 1;
+    while (end < chars.size() && (is_ascii_letter(chars[end]) || is_ascii_digit(chars[end]) || chars[end] == '.')) {
+        ++end;
+    }
+    while (end > registrant_end + 1 && chars[end - 1] == '.') {
+        --end;
+    }
+    const bool whole = end < chars.size() ? !is_alphanumeric(chars[end]) && !text::among(U"/-_", chars[end]) : true;
+    return end > registrant_end + 1 && whole ? end : pos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> doi_words(std::u32string_view chars, const std::array<std::u32string_view, 10> & digits,
+                                        std::u32string_view point, std::u32string_view slash) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at + 3 < chars.size(); ++at) {
+        if ((chars.substr(at, 3) != U"DOI" && chars.substr(at, 3) != U"doi") ||
+            (at > 0 && is_alphanumeric(chars[at - 1]))) {
+            continue;
+        }
+        size_t start = at + 3 + (chars[at + 3] == ':' ? 1 : 0);
+        start += char_at(chars, start) == ' ' ? 1 : 0;
+        const size_t end = start > at + 3 ? doi_end(chars, start) : start;
+        if (end == start) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start - copied));
+        for (size_t i = start; i < end; ++i) {
+            out->append(i == start || (is_ascii_letter(chars[i]) && is_ascii_letter(chars[i - 1])) ? U"" : U" ");
+            if (is_ascii_digit(chars[i])) {
+                out->append(digits[chars[i] - '0']);
+            } else if (chars[i] == '.') {
+                out->append(point);
+            } else if (chars[i] == '/') {
+                out->append(slash);
+            } else {
+                out->push_back(chars[i]);
+            }
+        }
+        copied = end;
+        at = end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

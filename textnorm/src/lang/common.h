@@ -4606,4 +4606,12 @@ std::optional<std::u32string> dotted_clocks_after_colon_clock(std::u32string_vie
 // none stands there.
 size_t metric_screw_end(std::u32string_view chars, size_t pos, char32_t mark);
 
+// The text with each DOI after "DOI" or "doi", a colon and a blank or either ("DOI 10.1000/182",
+// "doi:10.1038/nphys1170") written out: "10.", four to nine ASCII digits, "/" and a suffix of ASCII
+// letters, digits and points (a point that ends the sentence left), each digit by its word in
+// `digits`, each point as `point`, the slash as `slash` and each run of letters as written, all
+// parted by blanks, so that no part reads as a number or a fraction. Nothing when it holds none.
+std::optional<std::u32string> doi_words(std::u32string_view chars, const std::array<std::u32string_view, 10> & digits,
+                                        std::u32string_view point, std::u32string_view slash);
+
 }  // namespace talvex_textnorm::lang::common

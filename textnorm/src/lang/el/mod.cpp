@@ -143,6 +143,14 @@ std::optional<std::u32string> compass_points_after_distance(std::u32string_view 
     return out;
 }
 
+// The text with a DOI written out part by part ("DOI 10.1000/182" ένα μηδέν τελεία ένα μηδέν μηδέν μηδέν κάθετος ένα
+// οκτώ δύο).
+std::optional<std::u32string> dois(std::u32string_view chars) {
+    return common::doi_words(
+        chars, {U"μηδέν", U"ένα", U"δύο", U"τρία", U"τέσσερα", U"πέντε", U"έξι", U"επτά", U"οκτώ", U"εννέα"}, U"τελεία",
+        U"κάθετος");
+}
+
 // The text with a clock time written with a point after one written with a colon in a list
 // written with a colon too ("19:30 και 20.15" είκοσι και δεκαπέντε): a showtime, no decimal.
 std::optional<std::u32string> showtimes(std::u32string_view chars) {
@@ -160,7 +168,8 @@ std::optional<std::u32string> showtimes(std::u32string_view chars) {
 std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) const {
     return common::rewrite_in_turn(
         original, std::nullopt,
-        {[](std::u32string_view c) {
+        {dois,
+         [](std::u32string_view c) {
              return common::named_hex_literal_words(
                  c, {U"μηδέν", U"ένα", U"δύο", U"τρία", U"τέσσερα", U"πέντε", U"έξι", U"επτά", U"οκτώ", U"εννέα"},
                  U"ιξ", {U"έι", U"μπι", U"σι", U"ντι", U"ι", U"εφ"});

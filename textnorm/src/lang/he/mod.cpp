@@ -1874,6 +1874,13 @@ std::optional<std::u32string> added_minutes(std::u32string_view chars) {
         });
 }
 
+// The text with a DOI written out part by part ("DOI 10.1000/182" אחת אפס נקודה אחת אפס אפס אפס לוכסן אחת שמונה שתיים).
+std::optional<std::u32string> dois(std::u32string_view chars) {
+    return common::doi_words(chars,
+                             {U"אפס", U"אחת", U"שתיים", U"שלוש", U"ארבע", U"חמש", U"שש", U"שבע", U"שמונה", U"תשע"},
+                             U"נקודה", U"לוכסן");
+}
+
 // The text with a clock time written with a point after one written with a colon in a list
 // written with a colon too ("ב-19:30 וב-20.15" ובעשרים ורבע): a showtime, no decimal.
 std::optional<std::u32string> showtimes(std::u32string_view chars) {
@@ -1911,8 +1918,8 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
     const std::optional<std::u32string> volts = common::alternating_volts(input);
     const std::optional<std::u32string> brackets = common::rewrite_in_turn(
         input, volts,
-        {common::bracketed_count_apart, showtimes, common::year_for_open_dates, signed_degree_ranges, added_minutes,
-         kelvins, formula_number_apart, common::masked_digits_apart, thousands_before_count_word});
+        {dois, common::bracketed_count_apart, showtimes, common::year_for_open_dates, signed_degree_ranges,
+         added_minutes, kelvins, formula_number_apart, common::masked_digits_apart, thousands_before_count_word});
     const std::u32string_view text = brackets ? std::u32string_view(*brackets) : input;
     std::optional<std::u32string> speeds = common::shutter_speed_blanks(text);
     speeds = speeds ? speeds : brackets;

@@ -1236,6 +1236,14 @@ std::optional<std::u32string> streets_after_names(std::u32string_view chars) {
     return out;
 }
 
+// The text with a DOI written out part by part ("DOI 10.1000/182" ერთი ნული წერტილი ერთი ნული ნული ნული დახრილი ხაზი
+// ერთი რვა ორი).
+std::optional<std::u32string> dois(std::u32string_view chars) {
+    return common::doi_words(chars,
+                             {U"ნული", U"ერთი", U"ორი", U"სამი", U"ოთხი", U"ხუთი", U"ექვსი", U"შვიდი", U"რვა", U"ცხრა"},
+                             U"წერტილი", U"დახრილი ხაზი");
+}
+
 // The text with a clock time written with a point after one written with a colon in a list
 // written with a colon too ("19:30 და 20.15" ოცი და თხუთმეტი): a showtime, no decimal.
 std::optional<std::u32string> showtimes(std::u32string_view chars) {
@@ -1317,7 +1325,8 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
     // formula's count from a number ("CO₂ 125 g/km"); a plus before a decimal is said ("+2,3").
     return common::rewrite_in_turn(
         original, std::nullopt,
-        {[](std::u32string_view c) {
+        {dois,
+         [](std::u32string_view c) {
              return common::named_hex_literal_words(
                  c, {U"ნული", U"ერთი", U"ორი", U"სამი", U"ოთხი", U"ხუთი", U"ექვსი", U"შვიდი", U"რვა", U"ცხრა"}, U"იქს",
                  {U"ეი", U"ბი", U"სი", U"დი", U"ი", U"ეფ"});
