@@ -963,10 +963,11 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
             return std::make_pair(pressure->end, *high + " על " + *low);
         }
     }
-    // A mark out of its scale after the word for it, no fraction: "ציון 87/100" שמונים ושבע מתוך מאה.
-    static constexpr std::u32string_view MARKS[] = {U"ציון",   U"הציון",  U"בציון", U"ציון:",
-                                                    U"הציון:", U"ציונים", U"נקודות"};
-    if (const std::optional<common::SlashNumbers> mark = common::odds_after(chars, start, MARKS)) {
+    // A mark out of its scale or a lap of the laps after the word for it, no fraction: "ציון 87/100" שמונים ושבע
+    // מתוך מאה, "הקפה 52/57".
+    static constexpr std::u32string_view OUT_OF_WORDS[] = {U"ציון",   U"הציון",  U"בציון", U"ציון:", U"הציון:",
+                                                           U"ציונים", U"נקודות", U"הקפה",  U"בהקפה", U"הקפה:"};
+    if (const std::optional<common::SlashNumbers> mark = common::odds_after(chars, start, OUT_OF_WORDS)) {
         const std::optional<std::string> score = cardinal::base_num(mark->first, false);
         const std::optional<std::string> scale = score ? cardinal::base_num(mark->second, false) : std::nullopt;
         if (scale) {
