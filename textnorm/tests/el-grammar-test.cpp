@@ -59,7 +59,7 @@ TEST(ElGrammar, IsRegisteredUnderItsCode) {
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->code(), "el");
     EXPECT_EQ(g->shape().kind, 4);
-    EXPECT_EQ(g->classifiers().size(), 7u);
+    EXPECT_EQ(g->classifiers().size(), 8u);
     EXPECT_NE(g->punct(), nullptr);
 }
 

@@ -149,6 +149,9 @@ TEST(JapaneseNormalize, ReadsClockTimesOnTheHourAndAtMidnight) {
     } cases[] = {
         {"10:00に開始", "十時に開始"},
         {"9:00〜17:00", "九時から十七時"},
+        // A list's time with a point after one with a colon is a clock time too.
+        {"上映 19:30、20.15、22.00から、19:30、2.50 m",
+         "上映十九時三十分、二十時十五分、二十二時から、十九時三十分、二点五零メートル"},
         {"24:00", "二十四時"},
         {"3:00:00", "三時"},
         {"10:30:00", "十時三十分"},
@@ -204,8 +207,8 @@ TEST(JapaneseNormalize, ReadsScoresWithTaiAndRaceTimesApartFromClockTimes) {
         {"50:50の確率、比率は60:40", "五十対五十の確率、比率は六十対四十"},
         // Minutes and seconds in primes, as a race time is written.
         {"タイムは3'45\"だった。4′05″、2'00\"", "タイムは三分四十五秒だった。四分五秒、二分"},
-        // A race time with hundredths; a third point or digit after them leaves it.
-        {"タイムは1:23.45だった。02:05.3、1:23.456", "タイムは一分二十三秒四五だった。二分五秒三、一:二十三点四五六"},
+        // A race time with hundredths or thousandths.
+        {"タイムは1:23.45だった。02:05.3、1:23.456", "タイムは一分二十三秒四五だった。二分五秒三、一分二十三秒四五六"},
         // Hours, minutes and seconds with tenths, before で or after a split's word are a time taken; alone a
         // clock time.
         {"2:08:35でゴール、2位は1:02:03.4、21.1km地点1:03:12、3:30:15",
@@ -502,6 +505,9 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         {"所要2h 15m、1 h 30 min、1 h 5 m", "所要二時間十五分、一時間三十分、一時間五分"},
         {"5000mAhのバッテリー、最大トルク250Nm",
          "五千ミリアンペアアワーのバッテリー、最大トルク二百五十ニュートンメートル"},
+        {"トルク25N・m、25 N·m", "トルク二十五ニュートンメートル、二十五ニュートンメートル"},
+        {"DOI 10.1000/182、doi:10.1038/nphys1170。",
+         "DOI 一零ドット一零零零スラッシュ一八二、doi:一零ドット一零三八スラッシュ nphys 一一七零。"},
         {"カメラ50MP、圧力5MPa、MP3", "カメラ五十メガピクセル、圧力五メガパスカル、MP三"},
         {"木星5.2AU、5AUD", "木星五点二天文単位、五AUD"},
         {"燃費25.4km/L", "燃費二十五点四キロメートル毎リットル"},
@@ -608,6 +614,8 @@ TEST(JapaneseNormalize, ReadsMapsMusicAndTimeZonesAsSaid) {
         {"滑走路34Lに着陸、容量27L", "滑走路三十四Lに着陸、容量二十七リットル"},
         // A tyre's numbers in order, and a quarter before its year.
         {"205/55R16のタイヤ", "二百五の五十五R十六のタイヤ"},
+        {"205/55R16 91Vのタイヤ、225/45ZR17 94W、バッテリー12V",
+         "二百五の五十五R十六九十一Vのタイヤ、二百二十五の四十五ZR十七九十四W、バッテリー十二ボルト"},
         // A motor oil's grade is no watts and dash.
         {"エンジンオイル5W-30、0W20", "エンジンオイル五ダブリュー三十、零ダブリュー二十"},
         {"Q1/2026の売上、FAQ1/2", "二千二十六年第一四半期の売上、FAQ二分の一"},

@@ -322,6 +322,10 @@ TEST(TrText, ShopsTimetablesAndVersions) {
 TEST(TrText, Scores) {
     const std::pair<const char *, const char *> cases[] = {
         {"Maç 3:0 bitti.", "Maç üç sıfır bitti."},
+        // A lap time with its fraction of a second; a clock time stays one, a case suffix leaves it.
+        {"Tur zamanı 1:32.456, 2:05,3, saat 10:30, 1:23,45'lik derece.",
+         "Tur zamanı bir dakika otuz iki virgül dört yüz elli altı saniye, iki dakika beş virgül üç saniye, saat on "
+         "otuz, 1:23,45'lik derece."},
         {"Galatasaray Fenerbahçe'yi 2-1 yendi.", "Galatasaray Fenerbahçe'yi iki bir yendi."},
         {"Maç 1-1 bitti, basketbolda 85-78.", "Maç bir bir bitti, basketbolda seksen beş yetmiş sekiz."},
         {"Sıcaklık 18-25 derece arasında.", "Sıcaklık on sekiz ila yirmi beş derece arasında."},
@@ -392,6 +396,10 @@ TEST(TrText, ReferencesAndPrescriptions) {
         {"COVID-19'a karşı F-16'ların ve A320'lerin önünde B12'yi aldı.",
          "COVID on dokuza karşı F on altıların ve A üç yüz yirmilerin önünde B on ikiyi aldı."},
         {"COVID-19'XY, ABD'de ve AB'nin", "COVID-19'XY, ABD'de ve AB'nin"},
+        // A standard's number reads its hyphens, no range; a page range after it stays one.
+        {"TS EN 60335-1 ve IEC 60601-1-2'ye uygun, s. 12-15.",
+         "TS EN altmış bin üç yüz otuz beş tire bir ve IEC altmış bin altı yüz bir tire bir tire ikiye uygun, sayfa "
+         "on iki ila on beş."},
     };
     textnorm_test::check(cases, "tr");
 }
@@ -554,6 +562,16 @@ TEST(TrText, ShoppingCarsAndRatings) {
          "on iki B sınıfı."},
         {"Motor 150 HP ve 250 Nm tork üretiyor.",
          "Motor yüz elli beygir gücü ve iki yüz elli newton metre tork üretiyor."},
+        {"Tork 25 N·m.", "Tork yirmi beş newton metre."},
+        {"Lastik 205/55 R16 91V, akü 12 V.",
+         "Lastik iki yüz beş bölü elli beş R on altı doksan bir V, akü on iki volt."},
+        {"Vida M6×30, M8x1,25 diş, M10 somun; 5W-30 ve 10W40 yağ, 5 W lamba.",
+         "Vida M altı çarpı otuz, M sekiz çarpı bir virgül yirmi beş diş, M on somun; beş W otuz ve on W kırk yağ, beş "
+         "vat lamba."},
+        {"Beden 38/40, beden: 42/44, 3/4 oranı.", "Beden otuz sekiz kırk, beden: kırk iki kırk dört, dörtte üç oranı."},
+        {"DOI 10.1000/182, doi:10.1038/nphys1170.",
+         "DOI bir sıfır nokta bir sıfır sıfır sıfır eğik çizgi bir sekiz iki, doi:bir sıfır nokta bir sıfır üç sekiz "
+         "eğik çizgi nphys bir bir yedi sıfır."},
         // Without a year a one-digit month makes no date.
         {"1.6 TDI motor, 15.6 inç ekran, 12.05 tarihinde.",
          "bir virgül altı TDI motor, on beş virgül altı inç ekran, on iki mayıs tarihinde."},

@@ -163,6 +163,9 @@ TEST(ChineseNormalize, ReadsDatesAndTimes) {
         {"12月31日", "十二月三十一日"},
         // A day written with 号 keeps it.
         {"31号", "三十一号"},
+        // A list's time with a point after one with a colon is a clock time too.
+        {"放映时间 19:30、20.15，22.00；19:30、3.50 kg",
+         "放映时间十九点三十分、二十点十五分，二十二点；十九点三十分、三点五零千克"},
         {"5月3号和31日", "五月三号和三十一日"},
         // 号 after a street or building word is a house number.
         {"中关村大街27号", "中关村大街二十七号"},
@@ -579,6 +582,9 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
         {"装机1.2 MW，5 GW", "装机一点二兆瓦，五吉瓦"},
         {"发电3 MWh，网速100 Mbit/s，50 Mbps", "发电三兆瓦时，网速一百兆比特每秒，五十兆比特每秒"},
         {"1046 kJ，扭矩25 Nm，1.5 A", "一千零四十六千焦，扭矩二十五牛米，一点五安"},
+        {"扭矩25N・m、25 N·m", "扭矩二十五牛米、二十五牛米"},
+        {"DOI 10.1000/182，doi:10.1038/nphys1170。",
+         "DOI 一零点一零零零斜杠一八二，doi:一零点一零三八斜杠 nphys 一一七零。"},
         {"PM2.5为40 µg/m³", "PM二点五为四十微克每立方米"},
     };
     textnorm_test::check(cases, "zh");
@@ -673,6 +679,8 @@ TEST(ChineseNormalize, ReadsMapsSkiesAndSeriesTexts) {
         {"UTC−5和GMT−3", "UTC减五和GMT减三"},
         // A tyre's width and profile digit by digit, and a quarter before its year.
         {"205/55R16轮胎", "二零五五五R十六轮胎"},
+        {"205/55R16 91V轮胎，225/45ZR17 94W，电池12V",
+         "二零五五五R十六九十一V轮胎，二二五四五ZR十七九十四W，电池十二伏特"},
         {"Q1/2026营收，FAQ1/2", "二零二六年第一季度营收，FAQ二分之一"},
     };
     textnorm_test::check(cases, "zh");

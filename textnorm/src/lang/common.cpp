@@ -14007,4 +14007,152 @@ std::optional<std::u32string> account_digits_apart(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// Whether `c` is an ASCII letter or digit.
+bool letter_or_digit_ascii(char32_t c) {
+    return is_ascii_letter(c) || is_ascii_digit(c);
+}
+
+// The end of a clock time at `pos` whose hours and minutes `mark` parts ("19:30", "20.15"), no
+// ASCII letter, digit or mark of a number before it nor such a letter or digit after it (kana or
+// a case ending may stand there); `pos` when none stands there.
+size_t marked_clock_end(std::u32string_view chars, size_t pos, char32_t mark) {
+    if (pos > 0 && (letter_or_digit_ascii(chars[pos - 1]) || text::among(U".,:", chars[pos - 1]))) {
+        return pos;
+    }
+    const size_t hours_end = digit_run_end(chars, pos);
+    const size_t minutes = hours_end + 1;
+    if (hours_end == pos || hours_end - pos > 2 || char_at(chars, hours_end) != mark ||
+        digit_run_end(chars, minutes) != minutes + 2) {
+        return pos;
+    }
+    const int hours = small_digits_value(chars.substr(pos, hours_end - pos), 2);
+    const int minute = small_digits_value(chars.substr(minutes, 2), 2);
+    const char32_t after = char_at(chars, minutes + 2);
+    const bool number_goes_on = letter_or_digit_ascii(after) || ((after == '.' || after == ',' || after == ':') &&
+                                                                 is_ascii_digit(char_at(chars, minutes + 3)));
+    return hours > 23 || minute > 59 || number_goes_on ? pos : minutes + 2;
+}
+
+// Whether a unit's, a currency's or a per cent sign stands at `pos` after one blank if any.
+bool sign_of_amount_at(std::u32string_view chars, size_t pos) {
+    const char32_t c = char_at(chars, char_at(chars, pos) == ' ' ? pos + 1 : pos);
+    return is_ascii_letter(c) || text::among(U"%‰°€$£¥₺₪₾₩¢", c);
+}
+
+}  // namespace
+
+std::optional<std::u32string> dotted_clocks_after_colon_clock(std::u32string_view chars,
+                                                              std::initializer_list<std::u32string_view> joiners) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        size_t end = is_ascii_digit(chars[i]) ? marked_clock_end(chars, i, ':') : i;
+        while (end > i) {
+            // A blank may stand before a comma.
+            const size_t at = char_at(chars, end) == ' ' && char_at(chars, end + 1) == ',' ? end + 1 : end;
+            const auto joiner = std::find_if(joiners.begin(), joiners.end(),
+                                             [&](std::u32string_view j) { return starts_with(chars, at, j); });
+            const size_t next = joiner == joiners.end() ? end : at + joiner->size();
+            const size_t next_end = next > end ? marked_clock_end(chars, next, '.') : next;
+            if (next_end == next || sign_of_amount_at(chars, next_end)) {
+                break;
+            }
+            const size_t point = next_end - 3;
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, point - copied)).push_back(':');
+            copied = point + 1;
+            i = next_end - 1;
+            end = next_end;
+        }
+        if (end > i + 1) {
+            i = end - 1;
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+size_t metric_screw_end(std::u32string_view chars, size_t pos, char32_t mark) {
+    if (char_at(chars, pos) != 'M' || (pos > 0 && is_alphanumeric(chars[pos - 1]))) {
+        return pos;
+    }
+    const size_t diameter_end = digit_run_end(chars, pos + 1);
+    const size_t length = diameter_end + 1;
+    const size_t length_end = text::among(U"xX×", char_at(chars, diameter_end)) ? digit_run_end(chars, length) : length;
+    if (diameter_end == pos + 1 || diameter_end - pos > 3 || length_end == length || length_end - length > 3) {
+        return pos;
+    }
+    const size_t pitch_end = char_at(chars, length_end) == mark ? digit_run_end(chars, length_end + 1) : length_end;
+    const size_t end = pitch_end > length_end + 1 ? pitch_end : length_end;
+    return is_alphanumeric(char_at(chars, end)) ? pos : end;
+}
+
+namespace {
+
+// The end of a DOI at `pos` as doi_words takes it, or `pos`.
+size_t doi_end(std::u32string_view chars, size_t pos) {
+    const size_t registrant = pos + 3;
+    const size_t registrant_end = starts_with(chars, pos, U"10.") ? digit_run_end(chars, registrant) : registrant;
+    if (registrant_end - registrant < 4 || registrant_end - registrant > 9 || char_at(chars, registrant_end) != '/') {
+        return pos;
+    }
+    size_t end = registrant_end + 1;
+    while (end < chars.size() && (is_ascii_letter(chars[end]) || is_ascii_digit(chars[end]) || chars[end] == '.')) {
+        ++end;
+    }
+    while (end > registrant_end + 1 && chars[end - 1] == '.') {
+        --end;
+    }
+    const bool whole = end < chars.size() ? !is_alphanumeric(chars[end]) && !text::among(U"/-_", chars[end]) : true;
+    return end > registrant_end + 1 && whole ? end : pos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> doi_words(std::u32string_view chars, const std::array<std::u32string_view, 10> & digits,
+                                        std::u32string_view point, std::u32string_view slash) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at + 3 < chars.size(); ++at) {
+        if ((chars.substr(at, 3) != U"DOI" && chars.substr(at, 3) != U"doi") ||
+            (at > 0 && is_alphanumeric(chars[at - 1]))) {
+            continue;
+        }
+        size_t start = at + 3 + (chars[at + 3] == ':' ? 1 : 0);
+        start += char_at(chars, start) == ' ' ? 1 : 0;
+        const size_t end = start > at + 3 ? doi_end(chars, start) : start;
+        if (end == start) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start - copied));
+        for (size_t i = start; i < end; ++i) {
+            out->append(i == start || (is_ascii_letter(chars[i]) && is_ascii_letter(chars[i - 1])) ? U"" : U" ");
+            if (is_ascii_digit(chars[i])) {
+                out->append(digits[chars[i] - '0']);
+            } else if (chars[i] == '.') {
+                out->append(point);
+            } else if (chars[i] == '/') {
+                out->append(slash);
+            } else {
+                out->push_back(chars[i]);
+            }
+        }
+        copied = end;
+        at = end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4568,4 +4568,28 @@ std::optional<std::u32string> masked_card_digits_apart(std::u32string_view chars
 std::optional<std::u32string> account_digits_apart(std::u32string_view chars,
                                                    std::initializer_list<std::u32string_view> words);
 
+// The text with the point of each clock time written with a point that follows a clock time
+// written with a colon and one of `joiners` written as a colon ("19:30 και 20.15" as "19:30 και
+// 20:15"), so that a list of showtimes reads as clock times and not as a decimal: hours up to 23
+// of one or two ASCII digits after no ASCII letter or digit nor mark of a number, two digits of
+// minutes up to 59, then no ASCII letter or digit, nor a point, a comma or a colon and a digit,
+// nor a Latin letter, a currency's, a degree's or a per cent sign after one blank if any. Each
+// time rewritten leads the next ("19:30, 20.15, 22.45"). Nothing when it holds none.
+std::optional<std::u32string> dotted_clocks_after_colon_clock(std::u32string_view chars,
+                                                              std::initializer_list<std::u32string_view> joiners);
+
+// The end of a metric screw's or thread's span at `pos` for metric_screw_words ("M8×40", "M8x1,25"
+// with the decimal `mark`): "M" after no letter or digit, one or two ASCII digits, "x", "X" or "×",
+// one to three digits, perhaps `mark` and one or two more, no letter or digit after; `pos` when
+// none stands there.
+size_t metric_screw_end(std::u32string_view chars, size_t pos, char32_t mark);
+
+// The text with each DOI after "DOI" or "doi", a colon and a blank or either ("DOI 10.1000/182",
+// "doi:10.1038/nphys1170") written out: "10.", four to nine ASCII digits, "/" and a suffix of ASCII
+// letters, digits and points (a point that ends the sentence left), each digit by its word in
+// `digits`, each point as `point`, the slash as `slash` and each run of letters as written, all
+// parted by blanks, so that no part reads as a number or a fraction. Nothing when it holds none.
+std::optional<std::u32string> doi_words(std::u32string_view chars, const std::array<std::u32string_view, 10> & digits,
+                                        std::u32string_view point, std::u32string_view slash);
+
 }  // namespace talvex_textnorm::lang::common

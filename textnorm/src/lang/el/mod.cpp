@@ -55,9 +55,21 @@ std::string race_words(const common::TimedRace & race) {
     if (first == std::string::npos) {
         return out;
     }
-    const bool tenths = race.fraction.size() == 1;
-    return out + " και " +
-           counted(race.fraction.substr(first), tenths ? "δέκατο" : "εκατοστό", tenths ? "δέκατα" : "εκατοστά");
+    static constexpr std::pair<std::string_view, std::string_view> PARTS[] = {
+        {"δέκατο", "δέκατα"}, {"εκατοστό", "εκατοστά"}, {"χιλιοστό", "χιλιοστά"}};
+    const auto & [one, many] = PARTS[race.fraction.size() - 1];
+    return out + " και " + counted(race.fraction.substr(first), one, many);
+}
+
+// A lap time that LapTimes reads at `start`: with a point and one to three digits of its
+// fraction, or with a comma and three; no ".000", a map's scale ("1:50.000").
+std::optional<common::TimedRace> lap_time(std::u32string_view chars, size_t start) {
+    std::optional<common::TimedRace> race = common::fractional_race_time(chars, start, U'.');
+    if (!race) {
+        race = common::fractional_race_time(chars, start, U',');
+        race = race && race->fraction.size() == 3 ? race : std::nullopt;
+    }
+    return race && race->fraction != "000" ? race : std::nullopt;
 }
 
 // A race time of hours with a fraction of its seconds: 1:02:03,4 is μία ώρα δύο λεπτά τρία
@@ -131,6 +143,20 @@ std::optional<std::u32string> compass_points_after_distance(std::u32string_view 
     return out;
 }
 
+// The text with a DOI written out part by part ("DOI 10.1000/182" ένα μηδέν τελεία ένα μηδέν μηδέν μηδέν κάθετος ένα
+// οκτώ δύο).
+std::optional<std::u32string> dois(std::u32string_view chars) {
+    return common::doi_words(
+        chars, {U"μηδέν", U"ένα", U"δύο", U"τρία", U"τέσσερα", U"πέντε", U"έξι", U"επτά", U"οκτώ", U"εννέα"}, U"τελεία",
+        U"κάθετος");
+}
+
+// The text with a clock time written with a point after one written with a colon in a list
+// written with a colon too ("19:30 και 20.15" είκοσι και δεκαπέντε): a showtime, no decimal.
+std::optional<std::u32string> showtimes(std::u32string_view chars) {
+    return common::dotted_clocks_after_colon_clock(chars, {U", ", U" και ", U" / "});
+}
+
 }  // namespace
 
 // An aperture's number stands apart from its "f/" ("f/2.8" f δύο κόμμα οκτώ), a statistic's sign
@@ -142,14 +168,15 @@ std::optional<std::u32string> compass_points_after_distance(std::u32string_view 
 std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) const {
     return common::rewrite_in_turn(
         original, std::nullopt,
-        {[](std::u32string_view c) {
+        {dois,
+         [](std::u32string_view c) {
              return common::named_hex_literal_words(
                  c, {U"μηδέν", U"ένα", U"δύο", U"τρία", U"τέσσερα", U"πέντε", U"έξι", U"επτά", U"οκτώ", U"εννέα"},
                  U"ιξ", {U"έι", U"μπι", U"σι", U"ντι", U"ι", U"εφ"});
          },
          [](std::u32string_view c) { return common::apertures(c, U',', U""); },
          [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"ίσον"); }, alcohol_by_volume,
-         common::dashed_number_row, common::alternating_volts, common::year_for_open_dates,
+         common::dashed_number_row, showtimes, common::alternating_volts, common::year_for_open_dates,
          [](std::u32string_view c) { return common::signed_degree_ranges_as(c, U"έως"); },
          [](std::u32string_view c) {
              return common::kelvins_written(c, U"κέλβιν", U"κέλβιν", {U'0', true, true});
@@ -158,6 +185,17 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
          [](std::u32string_view c) { return common::formula_number_apart(c, U",", false); },
          [](std::u32string_view c) { return common::plus_before_decimals_as(c, U',', U"συν"); },
          compass_points_after_distance});
+}
+
+void LapTimes::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    if (const std::optional<common::TimedRace> race = lap_time(chars, pos)) {
+        out.push_back({std::string(), race->end, 1010000, 0});
+    }
+}
+
+void LapTimes::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    candidate.text.clear();
+    common::field(candidate.text, "name", common::nbsp_for_blanks(race_words(*lap_time(chars, start))));
 }
 
 Greek::Greek()
@@ -170,7 +208,8 @@ Greek::Greek()
       formula_({"ίσον", "στο τετράγωνο", "στον κύβο"}, 1010000),
       ibans_({"μηδέν", "ένα", "δύο", "τρία", "τέσσερα", "πέντε", "έξι", "επτά", "οκτώ", "εννέα"}, cardinal_words, U"GR",
              25, 1010000),
-      classifiers_{&union_, &math_signs_, &race_times_, &hours_races_, &point_hours_races_, &formula_, &ibans_} {}
+      classifiers_{&union_,     &math_signs_, &race_times_, &hours_races_, &point_hours_races_,
+                   &lap_times_, &formula_,    &ibans_} {}
 
 std::optional<std::string> Greek::verbalize(const tag::FieldList & fields) const {
     if (fields.size() != 1) {

@@ -11,6 +11,15 @@
 
 namespace talvex_textnorm::lang::el {
 
+// Reads a lap time written with a point or with thousandths ("1:23.45", "1:32.456", "1:32,456"),
+// which the race times with a comma leave, as their words: ένα λεπτό τριάντα δύο δευτερόλεπτα
+// και τετρακόσια πενήντα έξι χιλιοστά.
+class LapTimes : public lattice::Classifier {
+  public:
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+};
+
 class Greek : public pipeline::Grammar {
   public:
     Greek();
@@ -37,6 +46,7 @@ class Greek : public pipeline::Grammar {
     common::RaceTimes race_times_;
     common::HoursRaceTimes hours_races_;
     common::HoursRaceTimes point_hours_races_;
+    LapTimes lap_times_;
     common::GluedFormula formula_;
     common::Ibans ibans_;
     pipeline::Classifiers classifiers_;

@@ -963,6 +963,17 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
             return std::make_pair(pressure->end, *high + " על " + *low);
         }
     }
+    // A mark out of its scale or a lap of the laps after the word for it, no fraction: "ציון 87/100" שמונים ושבע
+    // מתוך מאה, "הקפה 52/57".
+    static constexpr std::u32string_view OUT_OF_WORDS[] = {U"ציון",   U"הציון",  U"בציון", U"ציון:", U"הציון:",
+                                                           U"ציונים", U"נקודות", U"הקפה",  U"בהקפה", U"הקפה:"};
+    if (const std::optional<common::SlashNumbers> mark = common::odds_after(chars, start, OUT_OF_WORDS)) {
+        const std::optional<std::string> score = cardinal::base_num(mark->first, false);
+        const std::optional<std::string> scale = score ? cardinal::base_num(mark->second, false) : std::nullopt;
+        if (scale) {
+            return std::make_pair(mark->end, *score + " מתוך " + *scale);
+        }
+    }
     if (std::optional<std::pair<size_t, std::string>> place = coordinate(chars, start)) {
         return place;
     }
@@ -1000,6 +1011,34 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
         };
         return std::make_pair(rim + 2, digits(start, width_end) + " " + digits(width_end + 1, ratio_end) +
                                            (zr ? " זד אר " : " אר ") + digits(rim, rim + 2));
+    }
+    // A lap time with its fraction of a second, no ".000" of a map's scale: "1:32.456" דקה אחת ושלושים ושתיים
+    // נקודה ארבע חמש שש שניות.
+    if (const std::optional<common::TimedRace> lap = common::fractional_race_time(chars, start, U'.');
+        lap && lap->fraction != "000") {
+        const std::string seconds =
+            *cardinal::cardinal(lap->seconds, false) + " נקודה " + cardinal::digit_by_digit(lap->fraction) + " שניות";
+        const std::string minutes = lap->minutes == "0"   ? std::string()
+                                    : lap->minutes == "1" ? std::string("דקה אחת ו")
+                                                          : *cardinal::counting(lap->minutes, U"דקות") + " דקות ו";
+        return std::make_pair(lap->end, minutes + seconds);
+    }
+    // A tyre's load index and speed letter after its size: "R16 91V" ... תשעים ואחת וי, no volts.
+    if (const size_t end = common::tyre_load_index_end(chars, start); end != start) {
+        return std::make_pair(end, *cardinal::base_num(text::encode_utf8(chars.substr(start, end - 1 - start)), false) +
+                                       " " + *serial::letters(text::encode_utf8(chars.substr(end - 1, 1))));
+    }
+    // A metric screw: "M8×40" אם שמונה על ארבעים.
+    if (const size_t end = common::metric_screw_end(chars, start, U'.'); end != start) {
+        if (const std::optional<std::string> words = common::metric_screw_words(
+                text::encode_utf8(chars.substr(start, end - start)), '.', "על", [](std::string_view n) {
+                    const Readings decimals = decimal::decimal_num(n);
+                    return n.find('.') == std::string_view::npos ? cardinal::base_num(n, false)
+                           : decimals.empty()                    ? std::nullopt
+                                                                 : std::optional(decimals.front().words);
+                })) {
+            return std::make_pair(end, "אם" + words->substr(1));
+        }
     }
     // A motor oil's grade: "5W-30" חמש דבליו שלושים.
     if (const std::optional<common::OilGrade> grade = common::oil_grade_at(chars, start)) {
@@ -1836,6 +1875,19 @@ std::optional<std::u32string> added_minutes(std::u32string_view chars) {
         });
 }
 
+// The text with a DOI written out part by part ("DOI 10.1000/182" אחת אפס נקודה אחת אפס אפס אפס לוכסן אחת שמונה שתיים).
+std::optional<std::u32string> dois(std::u32string_view chars) {
+    return common::doi_words(chars,
+                             {U"אפס", U"אחת", U"שתיים", U"שלוש", U"ארבע", U"חמש", U"שש", U"שבע", U"שמונה", U"תשע"},
+                             U"נקודה", U"לוכסן");
+}
+
+// The text with a clock time written with a point after one written with a colon in a list
+// written with a colon too ("ב-19:30 וב-20.15" ובעשרים ורבע): a showtime, no decimal.
+std::optional<std::u32string> showtimes(std::u32string_view chars) {
+    return common::dotted_clocks_after_colon_clock(chars, {U", ", U" ו-", U" וב-", U", ב-", U" / "});
+}
+
 std::optional<std::u32string> kelvins(std::u32string_view chars) {
     return common::kelvins_written(chars, U"קלווין", U"קלווין", {U'0', true, true});
 }
@@ -1867,8 +1919,8 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
     const std::optional<std::u32string> volts = common::alternating_volts(input);
     const std::optional<std::u32string> brackets = common::rewrite_in_turn(
         input, volts,
-        {common::bracketed_count_apart, common::year_for_open_dates, signed_degree_ranges, added_minutes, kelvins,
-         formula_number_apart, common::masked_digits_apart, thousands_before_count_word});
+        {dois, common::bracketed_count_apart, showtimes, common::year_for_open_dates, signed_degree_ranges,
+         added_minutes, kelvins, formula_number_apart, common::masked_digits_apart, thousands_before_count_word});
     const std::u32string_view text = brackets ? std::u32string_view(*brackets) : input;
     std::optional<std::u32string> speeds = common::shutter_speed_blanks(text);
     speeds = speeds ? speeds : brackets;

@@ -28,6 +28,18 @@ std::optional<std::u32string> floors_of_building(std::u32string_view chars) {
     return common::floor_of_floors(chars, U"階", U"階建ての");
 }
 
+// The text with a DOI written out part by part ("DOI 10.1000/182" 一零ドット一零零零スラッシュ一八二).
+std::optional<std::u32string> dois(std::u32string_view chars) {
+    return common::doi_words(chars, {U"零", U"一", U"二", U"三", U"四", U"五", U"六", U"七", U"八", U"九"}, U"ドット",
+                             U"スラッシュ");
+}
+
+// The text with a clock time written with a point after one written with a colon in a list
+// written with a colon too ("19:30、20.15" 二十時十五分): a showtime, no decimal.
+std::optional<std::u32string> showtimes(std::u32string_view chars) {
+    return common::dotted_clocks_after_colon_clock(chars, {U"、", U"・", U", ", U" / "});
+}
+
 std::optional<std::u32string> kelvins(std::u32string_view chars) {
     return common::kelvins_written(chars, U"ケルビン", U"ケルビン", {U'0', true, true});
 }
@@ -84,8 +96,8 @@ public:
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
         return common::rewrite_in_turn(
             text, std::nullopt,
-            {common::alternating_volts, floors_of_building, match_minutes, kelvins, formula_number_apart,
-             international_numbers, postal_codes_after_word, short_counts});
+            {dois, common::alternating_volts, showtimes, floors_of_building, match_minutes, kelvins,
+             formula_number_apart, international_numbers, postal_codes_after_word, short_counts});
     }
 
     std::string_view                code() const override { return "ja"; }

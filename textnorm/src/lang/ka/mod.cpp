@@ -395,6 +395,17 @@ std::optional<std::pair<size_t, std::string>> seat_number(std::u32string_view ch
     return std::make_pair(e + 1, *n + std::string(common::NBSP) + static_cast<char>(chars[e]));
 }
 
+// A tyre's load index and speed letter after its size at `start` ("R16 91V"): where it ends and
+// its words, ოთხმოცდათერთმეტი V, the letter no unit.
+std::optional<std::pair<size_t, std::string>> tyre_load_index(std::u32string_view chars, size_t start) {
+    const size_t end = common::tyre_load_index_end(chars, start);
+    if (end == start) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, *graph_utils::cardinal(text::encode_utf8(chars.substr(start, end - 1 - start))) +
+                                   std::string(common::NBSP) + static_cast<char>(chars[end - 1]));
+}
+
 std::string cardinal_tag(bool negative, std::string_view words) {
     const std::string integer = numeric::field("integer", words);
     return numeric::tag("cardinal", negative ? numeric::field("negative", "true") + " " + integer : integer);
@@ -536,7 +547,21 @@ std::string race_words(const common::TimedRace & race) {
     if (first == std::string::npos) {
         return out;
     }
-    return out + " და " + number(race.fraction.substr(first)) + (race.fraction.size() == 1 ? " მეათედი" : " მეასედი");
+    static constexpr std::string_view PARTS[] = {" მეათედი", " მეასედი", " მეათასედი"};
+    return out + " და " + number(race.fraction.substr(first)) + std::string(PARTS[race.fraction.size() - 1]);
+}
+
+// A lap time written with a point and one to three digits of its fraction, or with a comma and
+// three ("1:23.45", "1:32,456"), which the race times with a comma leave, no ".000" of a map's
+// scale ("1:50.000"): where it ends and its words, ერთი წუთი ოცდათორმეტი წამი და ოთხას
+// ორმოცდათექვსმეტი მეათასედი.
+std::optional<std::pair<size_t, std::string>> lap_time(std::u32string_view chars, size_t start) {
+    std::optional<common::TimedRace> race = common::fractional_race_time(chars, start, U'.');
+    if (!race) {
+        race = common::fractional_race_time(chars, start, U',');
+        race = race && race->fraction.size() == 3 ? race : std::nullopt;
+    }
+    return race && race->fraction != "000" ? std::optional(std::make_pair(race->end, race_words(*race))) : std::nullopt;
 }
 
 // A race time with a case ending after a dash, which joins its last word: "1:23,45-ით" ერთი
@@ -628,6 +653,16 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
                std::count_if(chars.begin() + start, chars.begin() + id->end, common::is_ascii_digit) >= 7)) {
         return std::make_pair(id->end, id->words);
     }
+    // Marks out of their scale beside the word for them, and a lap of the laps after its word, no
+    // fraction: "87/100 ქულა" ასიდან ოთხმოცდაშვიდი ქულა, "წრე 52/57".
+    static constexpr std::u32string_view MARK_WORDS[] = {U"ქულა",  U"ქულა:", U"ქულები", U"ქულები:",
+                                                         U"ქულით", U"წრე",   U"წრე:"};
+    if (const std::optional<common::SlashNumbers> marks = common::slash_numbers(chars, start);
+        marks && marks->first[0] != '0' && marks->second[0] != '0' &&
+        (common::any_word_before(chars, start, MARK_WORDS) || common::starts_with(chars, marks->end, U" ქულ"))) {
+        return std::make_pair(marks->end, graph_utils::glue_suffix(*graph_utils::cardinal(marks->second), "დან") + " " +
+                                              *graph_utils::cardinal(marks->first));
+    }
     if (const std::optional<common::NumberPair> hm = common::hours_minutes(chars, start)) {
         return std::make_pair(hm->end, number(std::stoul(hm->first)) + " საათი " + number(std::stoul(hm->second)) +
                                            " წუთი");
@@ -638,6 +673,16 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
         common::char_at(chars, count_end + 1) == ' ' && common::is_ascii_digit(common::char_at(chars, count_end + 2))) {
         return std::make_pair(count_end + 1, number(std::stoul(text::encode_utf8(chars.substr(start, count_end - start)))) +
                                                  " გამრავლებული");
+    }
+    // A metric screw of whole numbers: "M8×40" M რვაჯერ ორმოცი, as "8×40" reads.
+    if (const size_t end = common::metric_screw_end(chars, start, U','); end != start) {
+        const size_t sign = common::digit_run_end(chars, start + 1);
+        const std::string length = text::encode_utf8(chars.substr(sign + 1, end - sign - 1));
+        if (common::all_ascii_digits(length)) {
+            const std::string diameter = text::encode_utf8(chars.substr(start + 1, sign - start - 1));
+            return std::make_pair(end, "M " + graph_utils::glue_suffix(*graph_utils::cardinal(diameter), "ჯერ") + " " +
+                                           *graph_utils::cardinal(length));
+        }
     }
     // A tyre size: "205/55 R16" ორას ხუთი ორმოცდათხუთმეტი R თექვსმეტი.
     const size_t width_end = common::digit_run_end(chars, start);
@@ -851,6 +896,13 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     if (const std::optional<std::pair<size_t, std::string>> seat = seat_number(chars, start)) {
         out.push_back({numeric::field("name", seat->second), seat->first, SEAT_WEIGHT, WHITELIST_ID});
     }
+    if (const std::optional<std::pair<size_t, std::string>> lap = lap_time(chars, start)) {
+        out.push_back(
+            {numeric::field("name", common::nbsp_for_blanks(lap->second)), lap->first, WHITELIST_WEIGHT, WHITELIST_ID});
+    }
+    if (const std::optional<std::pair<size_t, std::string>> tyre = tyre_load_index(chars, start)) {
+        out.push_back({numeric::field("name", tyre->second), tyre->first, SEAT_WEIGHT, WHITELIST_ID});
+    }
     if (const std::optional<std::pair<size_t, std::string>> place = coordinate(chars, start)) {
         out.push_back({numeric::field("name", place->second), place->first, SEAT_WEIGHT, WHITELIST_ID});
     }
@@ -1041,6 +1093,36 @@ std::optional<std::u32string> kilometre_posts(std::u32string_view chars) {
     return out;
 }
 
+// The text with a Georgian IBAN written without blanks ("GE29NB0000000101904917") in its groups
+// of four ("GE29 NB00 0000 0101 9049 17"), as it is read spaced; nothing when it holds none.
+std::optional<std::u32string> glued_ibans_spaced(std::u32string_view chars) {
+    constexpr size_t LENGTH = 22;
+    const auto is_capital = [](char32_t c) { return c >= 'A' && c <= 'Z'; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"GE"); at != std::u32string_view::npos; at = chars.find(U"GE", at + 1)) {
+        const bool shaped = at + LENGTH <= chars.size() && (at == 0 || !common::is_alphanumeric(chars[at - 1])) &&
+                            common::digit_run_end(chars, at + 2) == at + 4 && is_capital(chars[at + 4]) &&
+                            is_capital(chars[at + 5]) && common::digit_run_end(chars, at + 6) == at + LENGTH &&
+                            !common::is_alphanumeric(common::char_at(chars, at + LENGTH));
+        if (!shaped) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, at - copied));
+        for (size_t group = at; group < at + LENGTH; group += 4) {
+            out->append(group == at ? U"" : U" ").append(chars.substr(group, std::min<size_t>(4, at + LENGTH - group)));
+        }
+        copied = at + LENGTH;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The text with each power of numbers the sign words wrote out ("10 ხარისხში 6" of "10^6")
 // written with its caret, which the serial reads as an ordinal power (ათი მეექვსე ხარისხში),
 // or nothing when it holds none.
@@ -1155,6 +1237,20 @@ std::optional<std::u32string> streets_after_names(std::u32string_view chars) {
     return out;
 }
 
+// The text with a DOI written out part by part ("DOI 10.1000/182" ერთი ნული წერტილი ერთი ნული ნული ნული დახრილი ხაზი
+// ერთი რვა ორი).
+std::optional<std::u32string> dois(std::u32string_view chars) {
+    return common::doi_words(chars,
+                             {U"ნული", U"ერთი", U"ორი", U"სამი", U"ოთხი", U"ხუთი", U"ექვსი", U"შვიდი", U"რვა", U"ცხრა"},
+                             U"წერტილი", U"დახრილი ხაზი");
+}
+
+// The text with a clock time written with a point after one written with a colon in a list
+// written with a colon too ("19:30 და 20.15" ოცი და თხუთმეტი): a showtime, no decimal.
+std::optional<std::u32string> showtimes(std::u32string_view chars) {
+    return common::dotted_clocks_after_colon_clock(chars, {U", ", U" და ", U" / "});
+}
+
 // A day and a month over a point before a time of day ("16.03, 17:00") is a date: the month
 // is written out, "16 მარტი, 17:00".
 std::optional<std::u32string> dates_before_times(std::u32string_view chars) {
@@ -1230,19 +1326,28 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
     // formula's count from a number ("CO₂ 125 g/km"); a plus before a decimal is said ("+2,3").
     return common::rewrite_in_turn(
         original, std::nullopt,
-        {[](std::u32string_view c) {
+        {dois,
+         [](std::u32string_view c) {
              return common::named_hex_literal_words(
                  c, {U"ნული", U"ერთი", U"ორი", U"სამი", U"ოთხი", U"ხუთი", U"ექვსი", U"შვიდი", U"რვა", U"ცხრა"}, U"იქს",
                  {U"ეი", U"ბი", U"სი", U"დი", U"ი", U"ეფ"});
          },
          [](std::u32string_view c) { return common::apertures(c, U',', U""); },
-         [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"უდრის"); }, dates_before_times,
-         streets_after_names, powers_of_ten, caret_powers,
+         [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"უდრის"); },
+         dates_before_times,
+         showtimes,
+         streets_after_names,
+         powers_of_ten,
+         caret_powers,
          [](std::u32string_view c) {
              return common::glue_spaced_ranges(c,
                                                {',', common::FallingRange::none, true, false, U",.:/", U"უდრის", U""});
          },
-         common::bracketed_count_apart, kilometre_posts, common::alternating_volts, common::masked_digits_apart,
+         common::bracketed_count_apart,
+         kilometre_posts,
+         glued_ibans_spaced,
+         common::alternating_volts,
+         common::masked_digits_apart,
          [](std::u32string_view c) {
              return common::short_counts_scaled(c, U',', {U"ათასი", U"ათასი", U"მილიონი", U"მილიონი", U"K"},
                                                 {U"მოწონება", U"ნახვა", U"გამომწერი", U"კომენტარი"});

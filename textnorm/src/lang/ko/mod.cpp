@@ -436,6 +436,12 @@ std::optional<std::u32string> match_minutes(std::u32string_view chars) {
         });
 }
 
+// The text with a clock time written with a point after one written with a colon in a list
+// written with a colon too ("19:30, 20.15" 스무시 십오분): a showtime, no decimal.
+std::optional<std::u32string> showtimes(std::u32string_view chars) {
+    return common::dotted_clocks_after_colon_clock(chars, {U", ", U" / "});
+}
+
 std::optional<std::u32string> kelvins(std::u32string_view chars) {
     return common::kelvins_written(chars, U"켈빈", U"켈빈", {U'0', true, true});
 }
@@ -465,7 +471,7 @@ class Ko : public pipeline::Grammar {
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
         return common::rewrite_in_turn(
             text, per_unit_prices(text),
-            {common::alternating_volts, signed_degree_ranges, floors_of_building, match_minutes, kelvins,
+            {common::alternating_volts, showtimes, signed_degree_ranges, floors_of_building, match_minutes, kelvins,
              formula_number_apart, international_numbers, short_counts});
     }
     Ko()

@@ -408,6 +408,44 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
         return std::make_pair(date->end, *date::day(std::to_string(date->day_number)) + " " +
                                              std::string(*date::month(std::to_string(date->month_number))));
     }
+    // A lap time with its fraction of a second, no case suffix after it nor the ".000" of a map's scale ("1:50.000"):
+    // "1:32.456" «bir dakika otuz iki virgül dört yüz elli altı saniye», "1:23,45".
+    for (const char32_t mark : {U'.', U','}) {
+        const std::optional<common::TimedRace> lap = common::fractional_race_time(chars, start, mark);
+        if (lap && lap->fraction != "000" && !cardinal::is_apostrophe(common::char_at(chars, lap->end))) {
+            const std::string minutes =
+                lap->minutes == "0" ? std::string() : number(std::stoul(lap->minutes)) + " dakika ";
+            return std::make_pair(lap->end, minutes + number(std::stoul(lap->seconds)) + " virgül " +
+                                                fraction_words(text::decode_utf8(lap->fraction)) + " saniye");
+        }
+    }
+    // A size that spans two after its word, no fraction: "Beden 38/40" «otuz sekiz kırk».
+    static constexpr std::u32string_view SIZE_WORDS[] = {U"Beden", U"beden", U"Beden:", U"beden:"};
+    if (const std::optional<common::SlashNumbers> size = common::odds_after(chars, start, SIZE_WORDS)) {
+        return std::make_pair(size->end,
+                              *graph_utils::cardinal(size->first) + " " + *graph_utils::cardinal(size->second));
+    }
+    // A motor oil's grade and a metric screw: "5W-30" «beş W otuz», "M8×40" «M sekiz çarpı kırk».
+    if (const std::optional<common::OilGrade> grade = common::oil_grade_at(chars, start)) {
+        return std::make_pair(grade->end,
+                              *graph_utils::cardinal(grade->cold) + " W " + *graph_utils::cardinal(grade->hot));
+    }
+    if (const size_t end = common::metric_screw_end(chars, start, U','); end != start) {
+        if (const std::optional<std::string> words = common::metric_screw_words(
+                text::encode_utf8(chars.substr(start, end - start)), ',', "çarpı", [](std::string_view n) {
+                    const std::vector<std::string> decimals = decimal::bare(std::string(n));
+                    return n.find(',') == std::string_view::npos ? graph_utils::cardinal(n)
+                           : decimals.empty()                    ? std::nullopt
+                                                                 : std::optional(decimals.front());
+                })) {
+            return std::make_pair(end, *words);
+        }
+    }
+    // A tyre's load index and speed letter after its size: "R16 91V" «R on altı doksan bir V», no volts.
+    if (const size_t end = common::tyre_load_index_end(chars, start); end != start) {
+        return std::make_pair(end, *graph_utils::cardinal(text::encode_utf8(chars.substr(start, end - 1 - start))) +
+                                       " " + text::encode_utf8(chars.substr(end - 1, 1)));
+    }
     if (std::optional<std::pair<size_t, std::string>> place = coordinate(chars, start)) {
         return place;
     }
@@ -1123,6 +1161,45 @@ std::optional<std::u32string> spec_marks(std::u32string_view chars) {
             put(dash, dash + 1, U" ");
             i = end - 1;
         }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+std::optional<std::u32string> dois(std::u32string_view chars) {
+    return common::doi_words(chars,
+                             {U"sıfır", U"bir", U"iki", U"üç", U"dört", U"beş", U"altı", U"yedi", U"sekiz", U"dokuz"},
+                             U"nokta", U"eğik çizgi");
+}
+
+std::optional<std::u32string> standard_hyphens(std::u32string_view chars) {
+    static constexpr std::u32string_view BODIES[] = {U"TS", U"EN", U"ISO", U"IEC", U"DIN", U"TSE", U"BS", U"IEEE"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!common::is_ascii_digit(chars[i]) || !common::any_word_before(chars, i, BODIES)) {
+            continue;
+        }
+        // The number's parts and the hyphens between them, each a digit on both sides.
+        std::vector<size_t> hyphens;
+        size_t end = common::digit_run_end(chars, i);
+        while (common::char_at(chars, end) == '-' && common::is_ascii_digit(common::char_at(chars, end + 1))) {
+            hyphens.push_back(end);
+            end = common::digit_run_end(chars, end + 1);
+        }
+        if (!hyphens.empty() && !common::is_alphanumeric(common::char_at(chars, end)) &&
+            common::char_at(chars, end) != '-') {
+            for (const size_t hyphen : hyphens) {
+                if (!out) {
+                    out.emplace();
+                }
+                out->append(chars.substr(copied, hyphen - copied)).append(U" tire ");
+                copied = hyphen + 1;
+            }
+        }
+        i = end - 1;
     }
     if (out) {
         out->append(chars.substr(copied));

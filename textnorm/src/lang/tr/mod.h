@@ -141,6 +141,14 @@ std::optional<std::u32string> spec_marks(std::u32string_view chars);
 // it holds none.
 std::optional<std::u32string> thousands_before_count_word(std::u32string_view chars);
 
+// The text with a DOI written out part by part ("DOI 10.1000/182" bir sıfır nokta bir sıfır sıfır
+// sıfır eğik çizgi bir sekiz iki); nothing when it holds none.
+std::optional<std::u32string> dois(std::u32string_view chars);
+
+// The text with " tire " for each hyphen of a standard's number after its body's letters ("TS EN
+// 60335-1" as "TS EN 60335 tire 1"), which reads no range; nothing when it holds none.
+std::optional<std::u32string> standard_hyphens(std::u32string_view chars);
+
 class Turkish : public pipeline::Grammar {
   public:
     Turkish();
@@ -169,14 +177,14 @@ class Turkish : public pipeline::Grammar {
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
         return common::rewrite_in_turn(
             text, std::nullopt,
-            {hex_suffixes,
+            {dois, hex_suffixes,
              [](std::u32string_view c) {
                  return common::named_hex_literal_words(
                      c, {U"sıfır", U"bir", U"iki", U"üç", U"dört", U"beş", U"altı", U"yedi", U"sekiz", U"dokuz"},
                      U"iks", {U"a", U"be", U"ce", U"de", U"e", U"fe"});
              },
              [](std::u32string_view c) { return common::apertures(c, U',', U""); },
-             [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"eşittir"); },
+             [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"eşittir"); }, standard_hyphens,
              common::dashed_number_row, kilometre_posts, written_marks, common::alternating_volts,
              common::year_for_open_dates,
              [](std::u32string_view c) { return common::signed_degree_ranges_as(c, U"ile"); }, match_minutes,

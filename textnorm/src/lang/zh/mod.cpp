@@ -19,6 +19,18 @@ std::optional<std::u32string> signed_degree_ranges(std::u32string_view chars) {
     return common::signed_degree_ranges_as(chars, U"到");
 }
 
+// The text with a DOI written out part by part ("DOI 10.1000/182" 一零点一零零零斜杠一八二).
+std::optional<std::u32string> dois(std::u32string_view chars) {
+    return common::doi_words(chars, {U"零", U"一", U"二", U"三", U"四", U"五", U"六", U"七", U"八", U"九"}, U"点",
+                             U"斜杠");
+}
+
+// The text with a clock time written with a point after one written with a colon in a list
+// written with a colon too ("19:30、20.15" 二十点十五分): a showtime, no decimal.
+std::optional<std::u32string> showtimes(std::u32string_view chars) {
+    return common::dotted_clocks_after_colon_clock(chars, {U"、", U"，", U", ", U" / "});
+}
+
 // The text with the minute mark of a game's minute after 第 written 分钟 ("第90'" 第90分钟,
 // "第45+2′"): one to three digits, perhaps "+" and one or two more, then "'" or "′" before no
 // letter or digit. Nothing when the text holds none.
@@ -82,9 +94,10 @@ class Zh : public pipeline::Grammar {
     // temperatures is said with 到 ("-3~+5℃"), a game's minute mark 分钟 ("第90'"), a "K" after a
     // number 开尔文 ("300 K").
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
-        return common::rewrite_in_turn(text, std::nullopt,
-                                       {common::alternating_volts, floors_of_building, signed_degree_ranges,
-                                        game_minutes, kelvins, international_numbers, short_counts});
+        return common::rewrite_in_turn(
+            text, std::nullopt,
+            {dois, common::alternating_volts, showtimes, floors_of_building, signed_degree_ranges, game_minutes,
+             kelvins, international_numbers, short_counts});
     }
     lattice::Shape shape() const override {
         return lattice::Shape::of(10);

@@ -583,8 +583,19 @@ number::Words named_pair(std::u32string_view chars, size_t p, size_t e) {
                                                U"ΣτΕ",   U"απόφαση", U"Απόφαση", U"απόφασης", U"Απόφασης"};
     static const std::u32string_view GRADES[] = {U"βαθμός", U"Βαθμός",     U"βαθμό",
                                                  U"Βαθμό",  U"βαθμολογία", U"Βαθμολογία"};
+    // A clothing size that spans two ("Μέγεθος 38/40" τριάντα οκτώ σαράντα) and a lap of a race's
+    // laps ("γύρος 52/57" πενήντα δύο από πενήντα επτά).
+    static const std::u32string_view SIZES[] = {U"μέγεθος", U"Μέγεθος", U"μέγεθος:", U"Μέγεθος:",
+                                                U"νούμερο", U"Νούμερο", U"νούμερο:", U"Νούμερο:"};
+    static const std::u32string_view LAPS[] = {U"γύρος", U"Γύρος", U"γύρο", U"Γύρο", U"γύρου", U"Γύρου"};
     std::string_view joiner = " από ";
     std::optional<common::SlashNumbers> pair = common::odds_after(chars, p, LOTTERIES);
+    if (!pair) {
+        pair = common::odds_after(chars, p, LAPS);
+    }
+    if (!pair && (pair = common::odds_after(chars, p, SIZES))) {
+        joiner = " ";
+    }
     if (!pair && (pair = common::odds_after(chars, p, PRESSURES))) {
         joiner = " με ";
     }
@@ -1405,6 +1416,7 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
              (span.single_word && S.find_first_of("veE") != std::string::npos) ||
              (span.has_colon && (common::ends_with(S, "/km") || common::ends_with(S, "/χλμ"))) ||
              common::ends_with(S, "/100 km") || common::ends_with(S, "/100km") || (S.size() >= 9 && S[3] == '/') ||
+             common::whole_oil_grade(S) ||
              (c == 'x' && e + 1 < n && chars[e] == ' ' && common::is_ascii_digit(chars[e + 1])))) {
             // "κ.λπ." at the end leaves its point as the full stop: και λοιπά.
             const bool stop = point_ends_text(chars, s, e);

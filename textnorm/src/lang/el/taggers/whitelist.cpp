@@ -366,6 +366,16 @@ number::Words whitelist_words(std::string_view text) {
         common::all_ascii_digits(text.substr(0, text.size() - 1))) {
         return *number::cardinal(text.substr(0, text.size() - 1)) + " επί";
     }
+    // A motor oil's grade: "5W-30" is πέντε W τριάντα.
+    if (const std::optional<common::OilGrade> grade = common::whole_oil_grade(text)) {
+        return *number::cardinal(grade->cold) + " W " + *number::cardinal(grade->hot);
+    }
+    // A metric screw: "M8×40" is M οκτώ επί σαράντα, "M8x1,25" M οκτώ επί ένα κόμμα είκοσι πέντε.
+    if (const std::optional<std::string> screw = common::metric_screw_words(text, ',', "επί", [](std::string_view n) {
+            return n.find(',') == std::string_view::npos ? number::cardinal(n) : decimal::decimal(n);
+        })) {
+        return *screw;
+    }
     // A tyre size: "205/55 R16" is διακόσια πέντε πενήντα πέντε R δεκαέξι.
     if (text.size() >= 9 && text[3] == '/') {
         const std::string_view width = text.substr(0, 3);
@@ -373,11 +383,19 @@ number::Words whitelist_words(std::string_view text) {
         std::string_view rest = text.substr(6);
         rest = common::starts_with(rest, " ") ? rest.substr(1) : rest;
         const std::string_view letters = common::starts_with(rest, "ZR") ? "ZR" : common::starts_with(rest, "R") ? "R" : "";
-        const std::string_view rim = rest.substr(letters.size());
+        const std::string_view rim = rest.substr(letters.size(), 2);
+        // A load index and a speed letter may follow: "91V" ενενήντα ένα V, no volts.
+        const std::string_view load = rest.size() > letters.size() + 3 && rest[letters.size() + 2] == ' '
+                                          ? rest.substr(letters.size() + 3)
+                                          : std::string_view();
+        const bool load_index = load.size() >= 3 && load.size() <= 4 &&
+                                common::all_ascii_digits(load.substr(0, load.size() - 1)) &&
+                                std::string_view("HVWYTQRSLMNPUZ").find(load.back()) != std::string_view::npos;
         if (!letters.empty() && rim.size() == 2 && common::all_ascii_digits(width) && common::all_ascii_digits(ratio) &&
-            common::all_ascii_digits(rim)) {
+            common::all_ascii_digits(rim) && (rest.size() == letters.size() + 2 || load_index)) {
             return *number::cardinal(width) + " " + *number::cardinal(ratio) + " " + std::string(letters) + " " +
-                   *number::cardinal(rim);
+                   *number::cardinal(rim) +
+                   (load_index ? " " + *number::cardinal(load.substr(0, load.size() - 1)) + " " + load.back() : "");
         }
     }
     // Fuel use: "5,5 l/100 km" is πέντε κόμμα πέντε λίτρα ανά εκατό χιλιόμετρα, "16,5 kWh/100 km" in

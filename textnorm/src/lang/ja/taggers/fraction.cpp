@@ -125,12 +125,13 @@ public:
     }
 
 private:
-    // Whether mmHg follows at e, after at most one space: a blood pressure over a slash; or
-    // R and a rim size, a tyre's ("205/55 R16").
-    bool pressure_at(size_t e) const {
-        const size_t at = char_at(chars_, e) == ' ' ? e + 1 : e;
-        return cardinal::starts_with(chars_, at, U"mmHg") ||
-               (char_at(chars_, at) == 'R' && is_ascii_digit(char_at(chars_, at + 1)));
+  // Whether mmHg follows at e, after at most one space: a blood pressure over a slash; or
+  // R or ZR and a rim size, a tyre's ("205/55 R16", "225/45ZR17").
+  bool pressure_at(size_t e) const {
+      const size_t at = char_at(chars_, e) == ' ' ? e + 1 : e;
+      const size_t rim = at + (cardinal::starts_with(chars_, at, U"ZR") ? 2 : 1);
+      return cardinal::starts_with(chars_, at, U"mmHg") ||
+             (char_at(chars_, rim - 1) == 'R' && is_ascii_digit(char_at(chars_, rim)));
     }
 
     // Whether a unit of frequency follows at e, after at most one space: two mains

@@ -305,15 +305,15 @@ public:
         return true;
     }
 
-    // A race time with hundredths: "1:23.45" 一分二十三秒四五, the digits after the point one
-    // by one.
+    // A race time with hundredths or thousandths: "1:23.45" 一分二十三秒四五, "1:32.456"
+    // 一分三十二秒四五六, the digits after the point one by one.
     void race(size_t s) {
         const size_t colon = cardinal::digit_run_end(chars_, s);
         const size_t sec = colon + 1;
         const size_t end = cardinal::digit_run_end(chars_, sec + 3);
         if (colon - s > 2 || (s > 0 && text::among(U":.", chars_[s - 1])) || !is_ascii_digit(char_at(chars_, sec)) ||
             chars_[sec] > '5' || !is_ascii_digit(char_at(chars_, sec + 1)) || char_at(chars_, sec + 2) != '.' ||
-            end == sec + 3 || end - sec - 3 > 2 || !clock_ends(end) || common::is_ascii_letter(char_at(chars_, end))) {
+            end == sec + 3 || end - sec - 3 > 3 || !clock_ends(end) || common::is_ascii_letter(char_at(chars_, end))) {
             return;
         }
         sink_.push(end, time_.weight, 0, [&](std::string & out) {

@@ -59,6 +59,18 @@ bool after_runway(std::u32string_view chars, size_t p) {
     return b >= 3 && chars.substr(b - 3, 3) == U"滑走路";
 }
 
+// Whether the number that ends at p is a tyre's load index of two or three digits, the letter
+// after it its speed's, kana or kanji may follow ("R16 91Vのタイヤ" has no volt).
+bool after_load_index(std::u32string_view chars, size_t p) {
+    size_t b = p;
+    while (b > 0 && p - b < 4 && cardinal::is_ascii_digit(chars[b - 1])) {
+        --b;
+    }
+    const char32_t next = cardinal::char_at(chars, p + 1);
+    return p < chars.size() && common::tyre_load_index_end(chars.substr(0, p + 1), b) == p + 1 &&
+           !common::is_ascii_letter(next) && !cardinal::is_ascii_digit(next);
+}
+
 // Whether c is a superscript digit, the end of a power before its unit ("3×10⁸m/s").
 bool is_superscript_digit(char32_t c) {
     return c == U'¹' || c == U'²' || c == U'³' || c == U'⁰' || (c >= U'⁴' && c <= U'⁹');
@@ -118,7 +130,7 @@ template <class S> void run(std::u32string_view chars, size_t p, int64_t weight,
     for (const text::PrefixMatch & m : UNITS().prefix_matches(chars, at)) {
         const bool letter_runs_on = runs_on(chars, m) && !(m.row->key == "h" && minutes_follow(chars, m.end));
         if (m.end > at && !letter_runs_on && !cardinal::starts_with(chars, m.end, U"サイズ") &&
-            !(m.row->key == "L" && after_runway(chars, p))) {
+            !(m.row->key == "L" && after_runway(chars, p)) && !after_load_index(chars, p)) {
             const std::string_view name = m.row->key == "m" && after_hours(chars, p) ? std::string_view("分")
                                                                                   : std::string_view(m.row->value);
             // Hours take the blank before their minutes: the minutes are read as their own token.

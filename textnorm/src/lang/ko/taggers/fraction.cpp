@@ -121,10 +121,13 @@ Spans graph(Chars chars, size_t start) {
                     // 백이십에 팔십; a tyre's width and profile before R and its rim, as a pair: "205/55R16"
                     // 이백오 오십오.
                     const size_t after = skip_space(chars, b.end);
-                    const bool tyre = a.end == s + 3 && b.end == a.end + 3 && char_at(chars, after) == 'R' &&
-                                      is_ascii_digit(char_at(chars, after + 1));
-                    // So do two mains frequencies: "50/60Hz" 오십 육십 헤르츠.
-                    const bool frequencies = starts_with(chars, after, U"Hz");
+                    const size_t rim = after + (starts_with(chars, after, U"ZR") ? 2 : 1);
+                    const bool tyre = a.end == s + 3 && b.end == a.end + 3 && char_at(chars, rim - 1) == 'R' &&
+                                      is_ascii_digit(char_at(chars, rim));
+                    // So do two mains frequencies: "50/60Hz" 오십 육십 헤르츠, and a size that spans two after
+                    // its word: "사이즈 38/40" 삼십팔 사십.
+                    const bool frequencies =
+                        starts_with(chars, after, U"Hz") || common::word_shortly_before(chars, s, U"사이즈", 2);
                     const bool pressure = starts_with(chars, after, U"mmHg") ||
                                           (common::word_shortly_before(chars, s, U"혈압", 3) &&
                                            common::pressure_slash(text::encode_utf8(chars.substr(s, b.end - s))) > 0);

@@ -232,8 +232,10 @@ void speed_range(Chars chars, size_t start, PerHour speed, Spans & result) {
 }  // namespace
 
 Spans tag(Chars chars, size_t start) {
-    // No measure starts inside a number or an amount ("€15/h" holds no "5/h" and no "15/h").
-    if (start >= chars.size() || (start > 0 && is_ascii_digit(chars[start - 1])) || after_currency(chars, start)) {
+    // No measure starts inside a number or an amount ("€15/h" holds no "5/h" and no "15/h"), nor at a
+    // tyre's load index ("R16 91V", whose V is its speed letter).
+    if (start >= chars.size() || (start > 0 && is_ascii_digit(chars[start - 1])) || after_currency(chars, start) ||
+        common::tyre_load_index_end(chars, start) != start) {
         return {};
     }
     const char32_t c = chars[start];

@@ -114,10 +114,11 @@ bool year_month(Chars chars, size_t s, size_t slash) {
 }
 
 // Whether a tyre's width of three digits stands at [s, slash), its profile of two after the
-// slash, and R and a rim size after them and at most one blank ("205/55 R16").
+// slash, and R or ZR and a rim size after them and at most one blank ("205/55 R16", "225/45ZR17").
 bool tyre_size(Chars chars, size_t s, size_t slash) {
     const size_t profile_end = slash + 3;
-    const size_t r = profile_end < chars.size() && chars[profile_end] == U' ' ? profile_end + 1 : profile_end;
+    const size_t letters = profile_end < chars.size() && chars[profile_end] == U' ' ? profile_end + 1 : profile_end;
+    const size_t r = common::starts_with(chars, letters, U"ZR") ? letters + 1 : letters;
     return slash == s + 3 && digit_run_end(chars, slash + 1) == profile_end && r + 1 < chars.size() &&
            chars[r] == U'R' && is_ascii_digit(chars[r + 1]);
 }

@@ -789,6 +789,21 @@ void spans(Chars chars, size_t p, Sink & sink) {
             }
         }
     }
+    // No measure starts in a tyre's load index of two or three digits, hanzi may follow its speed's
+    // letter: "R16 91V轮胎" has no volt.
+    size_t number_start = p;
+    while (number_start > 0 && p - number_start < 3 && is_ascii_digit(chars[number_start - 1])) {
+        --number_start;
+    }
+    size_t letter = p;
+    while (letter < n && letter - number_start < 4 && is_ascii_digit(chars[letter])) {
+        ++letter;
+    }
+    const char32_t next = common::char_at(chars, letter + 1);
+    if (letter < n && common::tyre_load_index_end(chars.substr(0, letter + 1), number_start) == letter + 1 &&
+        !common::is_ascii_letter(next) && !is_ascii_digit(next)) {
+        return;
+    }
     size_t d = p;
     if (chars[d] == U'负' || chars[d] == U'負') {
         ++d;
