@@ -363,6 +363,9 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
         {"Vlak z 3. nástupišťa na 5. koľaji, v 2. sezóne, vo 4. týždni, v 3. ročníku.",
          "Vlak z tretieho nástupišťa na piatej koľaji, v druhej sezóne, vo štvrtom týždni, v treťom ročníku."},
         {"Vlak príde na 3. koľaj, 1. koľaj je zatvorená.", "Vlak príde na tretiu koľaj, prvá koľaj je zatvorená."},
+        // a feminine noun after a verb of the accusative
+        {"Dosiahol 3. úroveň, obsadil 2. koľaj; 3. úroveň je ťažká.",
+         "Dosiahol tretiu úroveň, obsadil druhú koľaj; tretia úroveň je ťažká."},
         {"Robí na 2. zmene, od 3. zmeny; 2. zmena začína.",
          "Robí na druhej zmene, od tretej zmeny; druhá zmena začína."},
         {"Stav 3:2 po 1. tretine, gól v 2. tretine a do 4. štvrtiny.",
@@ -534,6 +537,11 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
     const std::pair<const char *, const char *> cases[] = {
         {"Napätie 230 V, výkon 2 kW, linka 100 Mb/s.",
          "Napätie dvesto tridsať voltov, výkon dva kilowatty, linka sto megabitov za sekundu."},
+        // the tilde of alternating current before a number
+        {"Štítok: 230 V ~ 50 Hz, zdroj 12 V ~ 3 A, rozsah 5 V ~ 10 V; 230 V~.",
+         "Štítok: dvesto tridsať voltov, päťdesiat hertzov, zdroj dvanásť voltov, tri ampéry, rozsah päť voltov "
+         "približne desať voltov; dvesto tridsať voltov."},
+        {"230V~50Hz", "dvesto tridsať voltov, päťdesiat hertzov"},
         {"Film trvá 1 h 30 min, hra beží na 60 fps.",
          "Film trvá jednu hodinu tridsať minút, hra beží na šesťdesiat snímok za sekundu."},
         {"Zrýchlenie 9,8 m/s², roztok 2 mol/l.",
@@ -756,6 +764,10 @@ TEST(SkSentences, LawSeriesFloorsAndAgeBounds) {
          "Nariadenie (EÚ) dvetisíc šestnásť lomeno šesťsto sedemdesiatdeväť a zákon číslo pätnásť lomeno dvetisíc "
          "dvadsať."},
         {"Kód 2016/0 a 2016/12345.", "Kód 2016/0 a 2016/12345."},
+        // a reference number with a zero by its slash: that side digit by digit
+        {"Faktúra č. 2024/0153 a spis 0153/2024, kód 1/05.",
+         "Faktúra číslo dvetisíc dvadsaťštyri lomeno nula jeden päť tri a spis nula jeden päť tri lomeno dvetisíc "
+         "dvadsaťštyri, kód 1/05."},
         {"2. séria, 5. diel, 10. sezóna, 2. poschodie.", "druhá séria, piaty diel, desiata sezóna, druhé poschodie."},
         {"3. kapitola, 5. epizóda, 1. trieda a do 5. triedy.",
          "tretia kapitola, piata epizóda, prvá trieda a do piatej triedy."},

@@ -574,7 +574,15 @@ Text agreed_ordinal(std::u32string_view chars, size_t start, size_t end, std::st
                             : adjective_u        ? 'a'
                             : adjective_ej       ? 'o'
                                                  : 0;
-    const char form = nominative == 'f' && common::any_word_before(chars, start, ACCUSATIVE) ? 'a' : nominative;
+    // «dosiahol 3. úroveň» tretiu: so is one after a verb that takes it.
+    static constexpr std::array<std::u32string_view, 15> ACCUSATIVE_VERBS = {
+        U"dosiahol", U"dosiahla", U"dosiahli", U"dosiahlo", U"dosiahnuť", U"získal", U"získala", U"získali",
+        U"získať",   U"obsadil",  U"obsadila", U"obsadili", U"obsadiť",   U"vyhral", U"vyhrala"};
+    const bool accusative =
+        common::any_word_before(chars, start, ACCUSATIVE) ||
+        std::any_of(ACCUSATIVE_VERBS.begin(), ACCUSATIVE_VERBS.end(),
+                    [&](std::u32string_view verb) { return common::word_before_either_case(chars, start, verb); });
+    const char form = nominative == 'f' && accusative ? 'a' : nominative;
     const Text masculine = form != 0 ? ordfrac::ordinal(text) : std::nullopt;
     if (!masculine) {
         return std::nullopt;
