@@ -936,6 +936,10 @@ TEST(CsSentences, NewspaperShopAndOfficeTexts) {
          "Zaplatíte maximálně pět set korun, sleva platí do třicátého prvního prosince."},
         {"Vlak Ex 145 přijede v 15:32 na 3. kolej.",
          "Vlak Ex sto čtyřicet pět přijede v patnáct třicet dva na třetí kolej."},
+        // a serial number digit by digit, its hyphens a pause; a count of days stays a range
+        {"Výrobní číslo SN 4587-22, sériové číslo: 12345678; trvá 4587-22 dní.",
+         "Výrobní číslo SN čtyři pět osm sedm, dva dva, sériové číslo: jedna dva tři čtyři pět šest sedm osm; trvá "
+         "čtyři tisíce pět set osmdesát sedm až dvacet dva dní."},
     };
     textnorm_test::check(cases, "cs");
 }

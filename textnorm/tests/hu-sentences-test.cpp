@@ -680,6 +680,9 @@ TEST(HuSentences, EverydayTexts) {
         {"A második +0:42 hátránnyal, a harmadik 1:12 hátránnyal, rekesz f/2,8.",
          "A második plusz negyvenkét másodperc hátránnyal, a harmadik egy perc tizenkét másodperc hátránnyal, "
          "rekesz f két egész nyolc tized."},
+        // a serial number digit by digit, its hyphens a pause
+        {"Gyári szám: SN 4587-22, sorozatszám 0153-7.",
+         "Gyári szám: SN négy öt nyolc hét, kettő kettő, sorozatszám nulla egy öt három, hét."},
     });
 }
 

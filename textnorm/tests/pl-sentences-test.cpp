@@ -1174,6 +1174,10 @@ TEST(PolishSentences, NewspaperShopAndOfficeTexts) {
         {"Stopa bezrobocia spadła do 4,9 proc. w maju.",
          "Stopa bezrobocia spadła do czterech przecinek dziewięciu procent w maju."},
         {"Temperatura w nocy min. −3 °C.", "Temperatura w nocy minimum minus trzy stopnie Celsjusza."},
+        // a serial number digit by digit, its hyphens a pause
+        {"Numer seryjny 4587-22, SN 0153-7; trwa 12-14 dni.",
+         "Numer seryjny cztery pięć osiem siedem, dwa dwa, SN zero jeden pięć trzy, siedem; trwa dwanaście do "
+         "czternastu dni."},
     };
     check(cases, "pl");
 }

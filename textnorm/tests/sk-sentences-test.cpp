@@ -870,6 +870,9 @@ TEST(SkSentences, NewspaperShopAndOfficeTexts) {
         {"Pridajte 250 g múky, 2 vajcia a 0,5 l mlieka.",
          "Pridajte dvesto päťdesiat gramov múky, dve vajcia a nula celých päť desatín litra mlieka."},
         {"Nájom je 650 € mesačne.", "Nájom je šesťsto päťdesiat eur mesačne."},
+        // a serial number digit by digit, its hyphens a pause
+        {"Výrobné číslo SN 4587-22, S/N: 0153-7.",
+         "Výrobné číslo SN štyri päť osem sedem, dva dva, S/N: nula jeden päť tri, sedem."},
     };
     check(cases, "sk");
 }

@@ -14084,4 +14084,44 @@ std::optional<std::u32string> account_digits_apart(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> serial_number_digits_apart(std::u32string_view chars,
+                                                         std::initializer_list<std::u32string_view> words) {
+    const auto label_before = [&](size_t pos) {
+        const auto label = [&](std::u32string_view word) {
+            const std::u32string capital = text::upper_mapping(word[0]) + std::u32string(word.substr(1));
+            return word_before_either_case(chars, pos, word) || word_colon_before(chars, pos, word) ||
+                   word_colon_before(chars, pos, capital);
+        };
+        return label(U"SN") || label(U"S/N") || std::any_of(words.begin(), words.end(), label);
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) || chars[pos - 1] != ' ' || !label_before(pos)) {
+            continue;
+        }
+        size_t end = digit_run_end(chars, pos);
+        size_t digits = end - pos;
+        while (char_at(chars, end) == '-' && is_ascii_digit(char_at(chars, end + 1))) {
+            const size_t next = digit_run_end(chars, end + 1);
+            digits += next - end - 1;
+            end = next;
+        }
+        const char32_t after = char_at(chars, end);
+        if (digits >= 4 && !is_alphanumeric(after) &&
+            !(text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+            insert_at(out, chars, copied, pos, U"");
+            for (size_t d = pos; d < end; ++d) {
+                out->append(d == pos ? U"" : chars[d] == '-' ? U"," : U" ");
+                if (chars[d] != '-') {
+                    out->push_back(chars[d]);
+                }
+            }
+            copied = end;
+        }
+        pos = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

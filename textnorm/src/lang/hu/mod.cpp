@@ -647,6 +647,9 @@ public:
                         : spaced,
             {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" per "); }, match_minutes_as_perc,
              school_class_letters_apart, common::pace_blank_before_per_km_dropped, common::masked_digits_apart,
+             [](std::u32string_view c) {
+                 return common::serial_number_digits_apart(c, {U"gyári szám", U"sorozatszám"});
+             },
              common::alternating_volts,
              [](std::u32string_view c) {
                  return common::number_triples_apart(c, {U"mérleg", U"győzel", U"döntetlen", U"vereség"}, U", ");

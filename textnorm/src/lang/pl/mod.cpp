@@ -536,6 +536,9 @@ public:
             written, out ? std::move(out) : std::move(spaced),
             {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" na ", true); },
              halves_before_words, common::pace_blank_before_per_km_dropped, common::masked_digits_apart,
+             [](std::u32string_view c) {
+                 return common::serial_number_digits_apart(c, {U"numer seryjny", U"nr seryjny"});
+             },
              common::alternating_volts,
              [](std::u32string_view c) {
                  return common::densities_spelled(c, {{U"mieszk./km²", U"mieszkańców na kilometr kwadratowy"}});

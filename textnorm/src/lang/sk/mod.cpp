@@ -292,6 +292,9 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
         : minus ? std::move(minus)
                 : std::move(spaced),
         {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" lomeno "); }, shutter_speeds,
+         [](std::u32string_view c) {
+             return common::serial_number_digits_apart(c, {U"sériové číslo", U"výrobné číslo"});
+         },
          alternating_volts, common::pace_blank_before_per_km_dropped, common::masked_digits_apart,
          [](std::u32string_view c) { return common::horsepower_in_brackets_named(c, U"jeden kôň", U"kone", U"koní"); },
          [](std::u32string_view c) {
