@@ -683,6 +683,14 @@ TEST(HuSentences, EverydayTexts) {
         // a serial number digit by digit, its hyphens a pause
         {"Gyári szám: SN 4587-22, sorozatszám 0153-7.",
          "Gyári szám: SN négy öt nyolc hét, kettő kettő, sorozatszám nulla egy öt három, hét."},
+        // an IBAN's groups digit by digit
+        {"A számlaszám: HU42 1177 3016 1111 1018 0000 0000.",
+         "A számlaszám: H U negyvenkettő egy egy hét hét három nulla egy hat egy egy egy egy egy nulla egy nyolc nulla "
+         "nulla nulla nulla nulla nulla nulla nulla."},
+        // a reference number with a zero by its slash: that side digit by digit
+        {"Számla sz. 2024/0153, ügyiratszám: 0153/2024, az 1/05 kód.",
+         "Számla szám kettőezer-huszonnégy per nulla egy öt három, ügyiratszám: nulla egy öt három per "
+         "kettőezer-huszonnégy, az 1/05 kód."},
     });
 }
 

@@ -597,18 +597,23 @@ std::optional<std::u32string> magnitude_blanks(std::u32string_view chars) {
     return out;
 }
 
+constexpr std::array<std::string_view, 10> DIGIT_WORDS = {"nulla", "egy", "kettő", "három", "négy",
+                                                          "öt",    "hat", "hét",   "nyolc", "kilenc"};
+
 class Hungarian : public pipeline::Grammar {
 public:
   Hungarian()
       : math_signs_({number_words, root_words, divided_words, "pí", "", U"egyenlő"}, 1010000),
         race_gaps_(said_gap, 1010000 - PREFIX_LOWERING),
-        formula_({"egyenlő", "a négyzeten", "a köbön"}, 1010000) {
+        formula_({"egyenlő", "a négyzeten", "a köbön"}, 1010000),
+        ibans_(DIGIT_WORDS, number_words, U"HU", 26, 1010000) {
       classifiers_.push_back(&union_);
       classifiers_.push_back(&math_signs_);
       classifiers_.push_back(&race_times_);
       classifiers_.push_back(&race_gaps_);
       classifiers_.push_back(&formula_);
       classifiers_.push_back(&seats_);
+      classifiers_.push_back(&ibans_);
   }
 
     std::string_view              code() const override { return "hu"; }
@@ -727,6 +732,7 @@ private:
     Seats seats_;
     common::RaceGaps race_gaps_;
     common::GluedFormula  formula_;
+    common::Ibans ibans_;
     pipeline::Classifiers classifiers_;
 };
 
