@@ -727,6 +727,8 @@ TEST(CsSentences, MapScalesAndSchoolArithmetic) {
         // A slash between blanks in an equation divides, its divisor in the instrumental.
         {"Platí 10 / 2 = 5 a 100 / 4 = 25.",
          "Platí deset děleno dvěma rovná se pět a sto děleno čtyřmi rovná se dvacet pět."},
+        // a count after the written ku is in the dative
+        {"Šance 1 ku 14 milionům, poměr 3 ku 1.", "Šance jedna ku čtrnácti milionům, poměr tři ku jedné."},
     };
     textnorm_test::check(cases, "cs");
 }
@@ -837,6 +839,10 @@ TEST(CsSentences, CarsLawSeriesAndAgeBounds) {
         {"Dodává Alfa s. r. o. z Brna.", "Dodává Alfa es er o z Brna."},
         {"Věc sp. zn. 30 Cdo 123/2020, podle sp. zn. 5.",
          "Věc spisová značka třicet Cdo sto dvacet tři lomeno dva tisíce dvacet, podle spisové značky pět."},
+        // a section's or a figure's number with points is no date
+        {"Platí § 4.2. a čl. 3.1., viz obr. 4.2.; sraz 4.2. v 10 h.",
+         "Platí paragraf čtyři celé dva a článek tři celé jedna, viz obrázek čtyři celé dva; sraz čtvrtého února v "
+         "deset hodin."},
     };
     textnorm_test::check(cases, "cs");
 }
