@@ -892,6 +892,11 @@ TEST(CsSentences, ScienceRecordsAndForeignNumbers) {
         {"Druhý se ztrátou +0:42, třetí (+1:23).",
          "Druhý se ztrátou plus čtyřicet dvě sekundy, třetí (plus jedna minuta dvacet tři sekundy)."},
         {"Clona f/2.8, třída 5.B a do třídy 9.A.", "Clona f dvě celé osm, třída pět bé a do třídy devět á."},
+        // a lap time with thousandths or a decimal point reads its minutes and seconds; a version stays
+        {"Čas kola 1:32.456, nejrychlejší 1:32,456 a 0:58.3; verze 1.32.456.",
+         "Čas kola jedna minuta třicet dva celých čtyři sta padesát šest sekundy, nejrychlejší jedna minuta třicet dva "
+         "celých čtyři sta padesát šest sekundy a padesát osm celých tři sekundy; verze jedna tečka třicet dva tečka "
+         "čtyři sta padesát šest."},
     };
     textnorm_test::check(cases, "cs");
 }

@@ -691,6 +691,10 @@ TEST(HuSentences, EverydayTexts) {
         {"Számla sz. 2024/0153, ügyiratszám: 0153/2024, az 1/05 kód.",
          "Számla szám kettőezer-huszonnégy per nulla egy öt három, ügyiratszám: nulla egy öt három per "
          "kettőezer-huszonnégy, az 1/05 kód."},
+        // a lap time with thousandths or a decimal point reads its minutes and seconds
+        {"Köridő 1:32.456, a leggyorsabb 1:32,456 és 0:58.3.",
+         "Köridő egy perc harminckét egész négyszázötvenhat ezred másodperc, a leggyorsabb egy perc harminckét egész "
+         "négyszázötvenhat ezred másodperc és ötvennyolc egész három tized másodperc."},
     });
 }
 

@@ -1105,6 +1105,11 @@ TEST(PolishSentences, RaceTimesFractionsAndPercentagePoints) {
          "Przysłona f dwa przecinek osiem, czas jedna dwieście pięćdziesiąta sekundy."},
         {"Czas 1/4000 s, a z lampą 1/1000 s.",
          "Czas jedna czterotysięczna sekundy, a z lampą jedna tysięczna sekundy."},
+        // a lap time with thousandths or a decimal point reads its minutes and seconds
+        {"Czas okrążenia 1:32.456, najszybszy 1:32,456 i 0:58.3.",
+         "Czas okrążenia jedna minuta trzydzieści dwa przecinek czterysta pięćdziesiąt sześć sekundy, najszybszy jedna "
+         "minuta trzydzieści dwa przecinek czterysta pięćdziesiąt sześć sekundy i pięćdziesiąt osiem przecinek trzy "
+         "sekundy."},
     };
     check(cases, "pl");
 }

@@ -815,6 +815,10 @@ TEST(SkSentences, ScienceRecordsAndForeignNumbers) {
          "desatín sekundy."},
         {"Za 2:01,5 dobehol druhý.", "Za dve minúty a jednu celú päť desatín sekundy dobehol druhý."},
         {"V USA volajte (555) 123-4567.", "V USA volajte päť päť päť jeden dva tri štyri päť šesť sedem."},
+        // a lap time with thousandths or a decimal point reads its minutes and seconds
+        {"Čas kola 1:32.456, najrýchlejší 1:32,456 a 0:58.3.",
+         "Čas kola jedna minúta tridsaťdva celých štyristo päťdesiatšesť tisícin sekundy, najrýchlejší jedna minúta "
+         "tridsaťdva celých štyristo päťdesiatšesť tisícin sekundy a päťdesiatosem celých tri desatiny sekundy."},
     };
     check(cases, "sk");
 }

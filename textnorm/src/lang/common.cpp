@@ -14124,4 +14124,29 @@ std::optional<std::u32string> serial_number_digits_apart(std::u32string_view cha
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> lap_times_as_minutes_and_seconds(std::u32string_view chars, std::u32string_view seconds) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) || (pos > 0 && is_ascii_digit(chars[pos - 1]))) {
+            continue;
+        }
+        std::optional<TimedRace> race = fractional_race_time(chars, pos, '.');
+        if (!race) {
+            race = fractional_race_time(chars, pos, ',');
+            race = race && race->fraction.size() == 3 ? race : std::nullopt;
+        }
+        if (!race) {
+            continue;
+        }
+        std::u32string said = race->minutes == "0" ? U"" : text::decode_utf8(race->minutes) + U" min ";
+        said += text::decode_utf8(race->seconds) + U"," + text::decode_utf8(race->fraction) + U" ";
+        said += seconds;
+        insert_at(out, chars, copied, pos, said);
+        copied = race->end;
+        pos = race->end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4598,4 +4598,11 @@ std::optional<std::u32string> account_digits_apart(std::u32string_view chars,
 std::optional<std::u32string> serial_number_digits_apart(std::u32string_view chars,
                                                          std::initializer_list<std::u32string_view> words);
 
+// The text with each lap time as fractional_race_time finds it, with a point and one to three
+// digits of a fraction or a comma and three ("1:32.456", "1:32,456", "0:58.3"), written as its
+// minutes with "min", its seconds with a decimal comma and the word `seconds` a decimal takes
+// ("1 min 32,456 sekundy", "58,3 sekundy"), which the grammars read with their measures. Nothing
+// when it holds none.
+std::optional<std::u32string> lap_times_as_minutes_and_seconds(std::u32string_view chars, std::u32string_view seconds);
+
 }  // namespace talvex_textnorm::lang::common

@@ -655,6 +655,7 @@ public:
              [](std::u32string_view c) {
                  return common::serial_number_digits_apart(c, {U"gyári szám", U"sorozatszám"});
              },
+             [](std::u32string_view c) { return common::lap_times_as_minutes_and_seconds(c, U"másodperc"); },
              common::alternating_volts,
              [](std::u32string_view c) {
                  return common::number_triples_apart(c, {U"mérleg", U"győzel", U"döntetlen", U"vereség"}, U", ");
