@@ -660,6 +660,10 @@ TEST(PolishSentences, ClockTimesWithAPeriod) {
         {"o 7.75", "o siedem przecinek siedemdziesiąt pięć"},
         {"Wzrósł o 2.50 zł", "Wzrósł o dwa złote pięćdziesiąt groszy"},
         {"12.30", "dwanaście przecinek trzydzieści"},
+        // a time listed after one that "o" introduces takes its case
+        {"Seanse o 19:30 i 20.15, o 19.30, 20.15 lub 22.00; kurs 4.15 i 5.20 zł.",
+         "Seanse o dziewiętnastej trzydzieści i dwudziestej piętnaście, o dziewiętnastej trzydzieści, dwudziestej "
+         "piętnaście lub dwudziestej drugiej; kurs cztery przecinek piętnaście i pięć złotych dwadzieścia groszy."},
     };
     check(cases, "pl");
 }
