@@ -777,6 +777,9 @@ TEST(CsSentences, DecimalUnitsDosesAndRates) {
         {"Internet 1 Gbit/s, volání 2 Kč/min, úrok 1,5 % p. a. pro děti 3+ roky.",
          "Internet jeden gigabit za sekundu, volání dvě koruny za minutu, úrok jedna celá pět procenta ročně pro děti "
          "tři plus roky."},
+        // a fraction before a unit, which takes its genitive singular
+        {"Přidejte 3/4 kg mouky a ¾ l mléka, trubky 1/2\" a 3/4\".",
+         "Přidejte tři čtvrtiny kilogramu mouky a tři čtvrtiny litru mléka, trubky půl palce a tři čtvrtiny palce."},
     };
     textnorm_test::check(cases, "cs");
 }

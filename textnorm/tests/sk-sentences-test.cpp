@@ -742,6 +742,9 @@ TEST(SkSentences, DosesSecondsLaboratoryAndSigns) {
         {"Volania 0,09 €/min, 1 Gbit/s, p < 0,05 a úrok 1,5 % p. a. pre deti 3+ roky.",
          "Volania deväť centov za minútu, jeden gigabit za sekundu, p menej ako nula celých päť stotín a úrok jedna "
          "celá päť desatín percenta ročne pre deti tri plus roky."},
+        // a fraction before a unit, which takes its genitive singular
+        {"Pridajte 3/4 kg múky a ¾ l mlieka, rúry 1/2\" a 3/4\".",
+         "Pridajte tri štvrtiny kilogramu múky a tri štvrtiny litra mlieka, rúry pol palca a tri štvrtiny palca."},
     };
     check(cases, "sk");
 }

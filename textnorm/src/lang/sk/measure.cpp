@@ -4,6 +4,7 @@
 #include "money.h"
 #include "number.h"
 #include "numeric.h"
+#include "ordfrac.h"
 
 #include <algorithm>
 
@@ -107,6 +108,10 @@ Text core(std::string_view text, bool approximate) {
         // "1/2 l" pol litra, the unit in the genitive singular.
         if (common::written_half(count)) {
             return building() ? "pol " + unit.genitive_singular : std::string();
+        }
+        // «3/4 kg» tri štvrtiny kilogramu: so does any other fraction.
+        if (const Text fraction = ordfrac::listed(count)) {
+            return building() ? *fraction + " " + unit.genitive_singular : std::string();
         }
         if (Text words = numeric::decimal(count)) {
             return building() ? *words + " " + unit.genitive_singular : std::string();

@@ -225,6 +225,15 @@ Text reference_with_zero(std::string_view text) {
 
 }  // namespace
 
+Text listed(std::string_view text) {
+    const auto found =
+        std::find_if(FRACTIONS.begin(), FRACTIONS.end(), [&](const auto & row) { return row.first == text; });
+    if (found == FRACTIONS.end()) {
+        return std::nullopt;
+    }
+    return building() ? std::string(found->second) : std::string();
+}
+
 Text fraction(std::string_view text) {
     std::string_view sign;
     if (common::starts_with(text, "-")) {
