@@ -641,6 +641,9 @@ TEST(CsSentences, TechnicalUnits) {
         {"Výkon 1,2 MW, proud 1,5 A.", "Výkon jedna celá dva megawattu, proud jedna celá pět ampéru."},
         {"Vyrobí 3 MWh, baterie 1 MWh, za rok 5 MWh.",
          "Vyrobí tři megawatthodiny, baterie jedna megawatthodina, za rok pět megawatthodin."},
+        // a cable's cross-section in square millimetres
+        {"Kabel 2,5 mm², 4 mm² a 10 mm².",
+         "Kabel dvě celé pět milimetru čtverečního, čtyři milimetry čtvereční a deset milimetrů čtverečních."},
     };
     textnorm_test::check(cases, "cs");
 }

@@ -587,6 +587,9 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
         {"Druhý so stratou +0:42, clona f/2,8, trieda 5.B.",
          "Druhý so stratou plus štyridsaťdva sekúnd, clona f dve celé osem desatín, trieda päť bé."},
         {"Výroba 6200 kWh/rok.", "Výroba šesťtisíc dvesto kilowatthodín za rok."},
+        // a cable's cross-section in square millimetres
+        {"Kábel 2,5 mm², 4 mm² a 10 mm2.",
+         "Kábel dve celé päť desatín štvorcového milimetra, štyri štvorcové milimetre a desať štvorcových milimetrov."},
     };
     check(cases, "sk");
 }
