@@ -644,6 +644,10 @@ TEST(CsSentences, TechnicalUnits) {
         // a cable's cross-section in square millimetres
         {"Kabel 2,5 mm², 4 mm² a 10 mm².",
          "Kabel dvě celé pět milimetru čtverečního, čtyři milimetry čtvereční a deset milimetrů čtverečních."},
+        // a DOI's marks and a diameter's sign said
+        {"DOI 10.1000/182, doi: 10.1016/j.cell.2020; vrták Ø 6 mm a ⌀8 mm.",
+         "DOI deset tečka tisíc lomeno sto osmdesát dva, doi: deset tečka tisíc šestnáct lomeno j tečka cell tečka dva "
+         "tisíce dvacet; vrták průměr šest milimetrů a průměr osm milimetrů."},
     };
     textnorm_test::check(cases, "cs");
 }

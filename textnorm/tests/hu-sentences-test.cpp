@@ -695,6 +695,8 @@ TEST(HuSentences, EverydayTexts) {
         {"Köridő 1:32.456, a leggyorsabb 1:32,456 és 0:58.3.",
          "Köridő egy perc harminckét egész négyszázötvenhat ezred másodperc, a leggyorsabb egy perc harminckét egész "
          "négyszázötvenhat ezred másodperc és ötvennyolc egész három tized másodperc."},
+        // a DOI's marks and a diameter's sign said
+        {"DOI 10.1000/182; fúró Ø 6 mm.", "DOI tíz pont ezer per száznyolcvankettő; fúró átmérő hat milliméter."},
     });
 }
 

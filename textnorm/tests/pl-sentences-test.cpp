@@ -948,6 +948,9 @@ TEST(PolishSentences, SlashAndPowerUnits) {
         // A letter written on the number is no ampere or litre; with a blank it is.
         {"Miejsce 23A, pas 27L, prąd 16 A.",
          "Miejsce dwadzieścia trzy A, pas dwadzieścia siedem L, prąd szesnaście amperów."},
+        // a DOI's marks and a diameter's sign said
+        {"DOI 10.1000/182; wiertło Ø 6 mm.",
+         "DOI dziesięć kropka tysiąc łamane przez sto osiemdziesiąt dwa; wiertło średnica sześć milimetrów."},
     };
     check(cases, "pl");
 }

@@ -590,6 +590,9 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
         // a cable's cross-section in square millimetres
         {"Kábel 2,5 mm², 4 mm² a 10 mm2.",
          "Kábel dve celé päť desatín štvorcového milimetra, štyri štvorcové milimetre a desať štvorcových milimetrov."},
+        // a DOI's marks and a diameter's sign said
+        {"DOI 10.1000/182; vrták Ø 6 mm.",
+         "DOI desať bodka tisíc lomeno sto osemdesiatdva; vrták priemer šesť milimetrov."},
     };
     check(cases, "sk");
 }

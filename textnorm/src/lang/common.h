@@ -4605,4 +4605,16 @@ std::optional<std::u32string> serial_number_digits_apart(std::u32string_view cha
 // when it holds none.
 std::optional<std::u32string> lap_times_as_minutes_and_seconds(std::u32string_view chars, std::u32string_view seconds);
 
+// The text with each diameter sign "Ø" or "⌀" before a number, glued or after a blank ("Ø 6 mm",
+// "⌀6"), written as `word` and a blank, which the grammars read before the measure. Nothing when it
+// holds none.
+std::optional<std::u32string> diameter_signs_as(std::u32string_view chars, std::u32string_view word);
+
+// The text with the marks of a DOI after "DOI" or "doi", perhaps with a colon, and a blank, written
+// as words between blanks ("DOI 10.1000/182" as "DOI 10 `point` 1000 `slash` 182"): "10.", four to
+// nine ASCII digits, "/" and ASCII letters or digits in runs parted by single points; a point that
+// ends it stays. Any other mark in it leaves it as written. Nothing when it holds none.
+std::optional<std::u32string> doi_marks_said(std::u32string_view chars, std::u32string_view point,
+                                             std::u32string_view slash);
+
 }  // namespace talvex_textnorm::lang::common

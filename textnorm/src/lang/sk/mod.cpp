@@ -296,7 +296,9 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
              return common::serial_number_digits_apart(c, {U"sériové číslo", U"výrobné číslo"});
          },
          [](std::u32string_view c) { return common::lap_times_as_minutes_and_seconds(c, U"sekundy"); },
-         alternating_volts, common::pace_blank_before_per_km_dropped, common::masked_digits_apart,
+         alternating_volts, [](std::u32string_view c) { return common::diameter_signs_as(c, U"priemer"); },
+         [](std::u32string_view c) { return common::doi_marks_said(c, U"bodka", U"lomeno"); },
+         common::pace_blank_before_per_km_dropped, common::masked_digits_apart,
          [](std::u32string_view c) { return common::horsepower_in_brackets_named(c, U"jeden kôň", U"kone", U"koní"); },
          [](std::u32string_view c) {
              return common::densities_spelled(c, {{U"obyv./km²", U"obyvateľov na kilometer štvorcový"}});
