@@ -690,10 +690,15 @@ TEST(SkSentences, AnniversariesCenturiesMapsAndFuel) {
 // A map scale reads one to the number in the dative; a score and a clock time stay apart.
 TEST(SkSentences, MapScales) {
     const std::pair<const char *, const char *> cases[] = {
-        {"Mapa v mierke 1:25 000, plán 1:500.", "Mapa v mierke jedna ku dvadsiatim piatim tisícom, plán jedna ku piatim stám."},
+        {"Mapa v mierke 1:25 000, plán 1:500.",
+         "Mapa v mierke jedna ku dvadsiatim piatim tisícom, plán jedna ku piatim stám."},
         {"Atlas 1:200 000, glóbus 1:1 000 000 a mapa 1:10000.",
          "Atlas jedna ku dvom stám tisícom, glóbus jedna ku miliónu a mapa jedna ku desiatim tisícom."},
         {"Zápas skončil 2:1.", "Zápas skončil dva jedna."},
+        // a coordinate's long fraction digit by digit
+        {"Súradnice 47.4211° N, 10.9849° E a 47,4211° s. š.",
+         "Súradnice štyridsaťsedem celých štyri dva jeden jeden stupňa N, desať celých deväť osem štyri deväť stupňa E "
+         "a štyridsaťsedem celých štyri dva jeden jeden stupňa severnej šírky."},
     };
     check(cases, "sk");
 }

@@ -116,6 +116,10 @@ Text core(std::string_view text, bool approximate) {
         if (Text words = numeric::decimal(count)) {
             return building() ? *words + " " + unit.genitive_singular : std::string();
         }
+        // «47,4211°» štyridsaťsedem celých štyri dva jeden jeden stupňa, a coordinate.
+        if (const Text words = entry.marker == "°" ? numeric::coordinate_decimal(count) : std::nullopt) {
+            return building() ? *words + " " + unit.genitive_singular : std::string();
+        }
         if (approximate && count == "1") {
             return building() ? std::string(unit.gender == "f" ? "jednej " : "jedného ") + unit.genitive_singular
                               : std::string();
