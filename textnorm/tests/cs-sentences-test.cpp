@@ -648,6 +648,9 @@ TEST(CsSentences, TechnicalUnits) {
         {"DOI 10.1000/182, doi: 10.1016/j.cell.2020; vrták Ø 6 mm a ⌀8 mm.",
          "DOI deset tečka tisíc lomeno sto osmdesát dva, doi: deset tečka tisíc šestnáct lomeno j tečka cell tečka dva "
          "tisíce dvacet; vrták průměr šest milimetrů a průměr osm milimetrů."},
+        // a model's code of four or five digits and its capitals
+        {"Procesor Ryzen 7 7700X, model 13700K; díl 06L.",
+         "Procesor Ryzen sedm sedm tisíc sedm set X, model třináct tisíc sedm set K; díl 06L."},
     };
     textnorm_test::check(cases, "cs");
 }

@@ -212,6 +212,11 @@ void add_replacements(std::vector<std::string> & list, const std::string & from,
 
 // ---- Step B: words and number signs ----
 
+// Whether `s` is one or two ASCII capitals.
+bool capitals_end(std::string_view s) {
+    return !s.empty() && s.size() <= 2 && std::all_of(s.begin(), s.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
 // Runs of ASCII digits and of one or two ASCII letters: «12a» dvanáct a, «B12» B dvanáct,
 // «H1N1» H jedna N jedna, «F-16» F šestnáct, «MiG-29» MiG dvacet devět.
 std::optional<std::string> lettered(std::string_view s) {
@@ -239,9 +244,11 @@ std::optional<std::string> lettered(std::string_view s) {
         }
         const std::string_view run = s.substr(from, i - from);
         std::optional<std::string> piece = std::string(run);
-        // Four digits after a hyphen too: «INF-2040» INF dva tisíce čtyřicet.
+        // Four digits after a hyphen too: «INF-2040» INF dva tisíce čtyřicet; four or five before the
+        // capitals that end a model's code: «7700X» sedm tisíc sedm set X.
         if (digit) {
-            piece = (run.size() <= 3 || (run.size() == 4 && hyphen)) && (run[0] != '0' || run.size() == 1)
+            const bool model = from == 0 && (run.size() == 4 || run.size() == 5) && capitals_end(s.substr(i));
+            piece = (run.size() <= 3 || (run.size() == 4 && hyphen) || model) && (run[0] != '0' || run.size() == 1)
                         ? numbers::cardinal(run)
                         : std::nullopt;
         }
