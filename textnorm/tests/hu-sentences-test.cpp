@@ -697,6 +697,8 @@ TEST(HuSentences, EverydayTexts) {
          "négyszázötvenhat ezred másodperc és ötvennyolc egész három tized másodperc."},
         // a DOI's marks and a diameter's sign said
         {"DOI 10.1000/182; fúró Ø 6 mm.", "DOI tíz pont ezer per száznyolcvankettő; fúró átmérő hat milliméter."},
+        // a metric screw's times sign
+        {"Csavarok M8×40 és M6x30.", "Csavarok M nyolcszor negyven és M hatszor harminc."},
     });
 }
 

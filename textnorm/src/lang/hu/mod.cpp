@@ -576,6 +576,30 @@ std::optional<std::u32string> match_minutes_as_perc(std::u32string_view chars) {
     return out;
 }
 
+// The times sign of a metric screw written as "x", «M8×40» M nyolcszor negyven as «M8x40»: "M" after
+// no letter or digit, one or two ASCII digits, "×" and a length of digits, no pitch's decimal.
+std::optional<std::u32string> screw_times_signs_as_x(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    for (size_t pos = chars.find(U'×'); pos != std::u32string_view::npos; pos = chars.find(U'×', pos + 1)) {
+        size_t m = pos;
+        while (m > 0 && pos - m < 2 && common::is_ascii_digit(chars[m - 1])) {
+            --m;
+        }
+        const bool screw =
+            m < pos && m > 0 && chars[m - 1] == 'M' && (m == 1 || !common::is_alphanumeric(chars[m - 2]));
+        const size_t length = common::digit_run_end(chars, pos + 1);
+        const bool pitch =
+            common::char_at(chars, length) == ',' && common::is_ascii_digit(common::char_at(chars, length + 1));
+        if (screw && length > pos + 1 && !pitch) {
+            if (!out) {
+                out.emplace(chars);
+            }
+            (*out)[pos] = 'x';
+        }
+    }
+    return out;
+}
+
 // The text with a blank after the M of an earthquake's magnitude glued to its decimal ("M4,5-ös"
 // M négy egész öt tizedes), or nothing when none stands there.
 std::optional<std::u32string> magnitude_blanks(std::u32string_view chars) {
@@ -657,7 +681,7 @@ public:
              },
              [](std::u32string_view c) { return common::lap_times_as_minutes_and_seconds(c, U"másodperc"); },
              common::alternating_volts, [](std::u32string_view c) { return common::diameter_signs_as(c, U"átmérő"); },
-             [](std::u32string_view c) { return common::doi_marks_said(c, U"pont", U"per"); },
+             screw_times_signs_as_x, [](std::u32string_view c) { return common::doi_marks_said(c, U"pont", U"per"); },
              [](std::u32string_view c) {
                  return common::number_triples_apart(c, {U"mérleg", U"győzel", U"döntetlen", U"vereség"}, U", ");
              }});
