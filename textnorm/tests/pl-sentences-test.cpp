@@ -699,6 +699,10 @@ TEST(PolishSentences, AddressesTelephonesAndCodes) {
         {"5G", "pięć G"},
         {"CO2", "C O dwa"},
         {"ab_cd", "ab cd"},
+        // after a call's verb or a helpline digit groups are a number to dial
+        {"Zadzwoń 800 123 456, infolinia 801 234 567; dzwoń 1 000 razy.",
+         "Zadzwoń osiem zero zero jeden dwa trzy cztery pięć sześć, infolinia osiem zero jeden dwa trzy cztery pięć "
+         "sześć siedem; dzwoń tysiąc razy."},
     };
     check(cases, "pl");
 }
