@@ -756,6 +756,10 @@ TEST(SkSentences, DosesSecondsLaboratoryAndSigns) {
         // a fraction before a unit, which takes its genitive singular
         {"Pridajte 3/4 kg múky a ¾ l mlieka, rúry 1/2\" a 3/4\".",
          "Pridajte tri štvrtiny kilogramu múky a tri štvrtiny litra mlieka, rúry pol palca a tri štvrtiny palca."},
+        // seconds before a conjunction; the preposition s before a name
+        {"Výsledok 10,2 s a 8,95 m, beh 10 s alebo 12 s; prišlo 5 s Petrom.",
+         "Výsledok desať celých dve desatiny sekundy a osem celých deväťdesiatpäť stotín metra, beh desať sekúnd alebo "
+         "dvanásť sekúnd; prišlo päť s Petrom."},
     };
     check(cases, "sk");
 }

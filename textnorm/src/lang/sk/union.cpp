@@ -289,9 +289,13 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
             continue;
         }
         ++considered;
-        // "5 s" is seconds only before a mark or the end: before a word "s" is the preposition.
-        if (unreadable(numbers) ||
-            (i + 1 < n && text::is_lattice_space(chars[i + 1]) && common::ends_with(buffer, " s"))) {
+        // "5 s" is seconds only before a mark, a conjunction or the end: before another word "s" is the
+        // preposition («10,2 s a 8,95 m», «s Petrom»).
+        static constexpr std::array<std::u32string_view, 5> CONJUNCTIONS = {U"a", U"aj", U"i", U"alebo", U"či"};
+        const bool conjunction_after =
+            std::find(CONJUNCTIONS.begin(), CONJUNCTIONS.end(), common::word_after(chars, i + 1)) != CONJUNCTIONS.end();
+        if (unreadable(numbers) || (i + 1 < n && text::is_lattice_space(chars[i + 1]) &&
+                                    common::ends_with(buffer, " s") && !conjunction_after)) {
             continue;
         }
         flags.sentence_stop = chars[i] == '.' && common::stop_ends_sentence(chars, i + 1, {U"ý", U"í"});
