@@ -480,6 +480,8 @@ TEST(HuSentences, TwoBeforeANounAndStars) {
          "Lottó hat a negyvenötből vagy Eurojackpot öt az ötvenből, nem hat negyvenötöd."},
         {"Lakás, emelet 4/9, emelet: 5/50, a torta 4/9 része.",
          "Lakás, emelet négy a kilencből, emelet: öt az ötvenből, a torta négy kilenced része."},
+        // a two before an article keeps its full form
+        {"Akció: 2 az 1 árán, 2 alma és 2 a 3-hoz.", "Akció: kettő az egy árán, két alma és kettő a háromhoz."},
     });
 }
 

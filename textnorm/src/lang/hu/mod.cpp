@@ -309,13 +309,12 @@ bool append_fast(std::string & out, const tag::FieldList & token) {
 }
 
 // The words after which a two keeps its full form "kettő": "kettő és három", "kettő pont nulla",
-// "kettő osztva hárommal", "kettő marad", a day's "-én" said apart.
+// "kettő osztva hárommal", "kettő marad", a day's "-én" said apart, an article, "kettő az egy árán".
 constexpr std::string_view NOT_NOUNS[] = {
-    "és",     "vagy",    "meg",    "plusz",  "mínusz", "per",   "pont",   "x",       "szorozva",
-    "osztva", "kisebb",  "nagyobb", "után",  "előtt",  "óta",   "körül",  "között",  "egyenlő",
-    "én",     "án",      "is",     "sem",    "se",     "de",    "pedig",  "még",     "már",
-    "csak",   "nem",     "van",    "volt",   "lesz",   "lett",  "marad",  "maradt",  "kell",
-    "kellett"};
+    "és",     "vagy",    "meg",  "plusz", "mínusz", "per",   "pont",    "x",       "szorozva", "osztva",
+    "kisebb", "nagyobb", "után", "előtt", "óta",    "körül", "között",  "egyenlő", "én",       "án",
+    "is",     "sem",     "se",   "de",    "pedig",  "még",   "már",     "csak",    "nem",      "van",
+    "volt",   "lesz",    "lett", "marad", "maradt", "kell",  "kellett", "a",       "az"};
 // The starts of number words, after which a two is one of a score or a list: "kettő egyre", a
 // house number before its floor "tizenkettő második emelet".
 constexpr std::string_view NUMBER_STARTS[] = {"nulla",   "egy", "kett", "három",  "harm",  "négy",
