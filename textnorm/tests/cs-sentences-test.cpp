@@ -641,6 +641,16 @@ TEST(CsSentences, TechnicalUnits) {
         {"Výkon 1,2 MW, proud 1,5 A.", "Výkon jedna celá dva megawattu, proud jedna celá pět ampéru."},
         {"Vyrobí 3 MWh, baterie 1 MWh, za rok 5 MWh.",
          "Vyrobí tři megawatthodiny, baterie jedna megawatthodina, za rok pět megawatthodin."},
+        // a cable's cross-section in square millimetres
+        {"Kabel 2,5 mm², 4 mm² a 10 mm².",
+         "Kabel dvě celé pět milimetru čtverečního, čtyři milimetry čtvereční a deset milimetrů čtverečních."},
+        // a DOI's marks and a diameter's sign said
+        {"DOI 10.1000/182, doi: 10.1016/j.cell.2020; vrták Ø 6 mm a ⌀8 mm.",
+         "DOI deset tečka tisíc lomeno sto osmdesát dva, doi: deset tečka tisíc šestnáct lomeno j tečka cell tečka dva "
+         "tisíce dvacet; vrták průměr šest milimetrů a průměr osm milimetrů."},
+        // a model's code of four or five digits and its capitals
+        {"Procesor Ryzen 7 7700X, model 13700K; díl 06L.",
+         "Procesor Ryzen sedm sedm tisíc sedm set X, model třináct tisíc sedm set K; díl 06L."},
     };
     textnorm_test::check(cases, "cs");
 }
@@ -727,6 +737,8 @@ TEST(CsSentences, MapScalesAndSchoolArithmetic) {
         // A slash between blanks in an equation divides, its divisor in the instrumental.
         {"Platí 10 / 2 = 5 a 100 / 4 = 25.",
          "Platí deset děleno dvěma rovná se pět a sto děleno čtyřmi rovná se dvacet pět."},
+        // a count after the written ku is in the dative
+        {"Šance 1 ku 14 milionům, poměr 3 ku 1.", "Šance jedna ku čtrnácti milionům, poměr tři ku jedné."},
     };
     textnorm_test::check(cases, "cs");
 }
@@ -775,6 +787,9 @@ TEST(CsSentences, DecimalUnitsDosesAndRates) {
         {"Internet 1 Gbit/s, volání 2 Kč/min, úrok 1,5 % p. a. pro děti 3+ roky.",
          "Internet jeden gigabit za sekundu, volání dvě koruny za minutu, úrok jedna celá pět procenta ročně pro děti "
          "tři plus roky."},
+        // a fraction before a unit, which takes its genitive singular
+        {"Přidejte 3/4 kg mouky a ¾ l mléka, trubky 1/2\" a 3/4\".",
+         "Přidejte tři čtvrtiny kilogramu mouky a tři čtvrtiny litru mléka, trubky půl palce a tři čtvrtiny palce."},
     };
     textnorm_test::check(cases, "cs");
 }
@@ -837,6 +852,10 @@ TEST(CsSentences, CarsLawSeriesAndAgeBounds) {
         {"Dodává Alfa s. r. o. z Brna.", "Dodává Alfa es er o z Brna."},
         {"Věc sp. zn. 30 Cdo 123/2020, podle sp. zn. 5.",
          "Věc spisová značka třicet Cdo sto dvacet tři lomeno dva tisíce dvacet, podle spisové značky pět."},
+        // a section's or a figure's number with points is no date
+        {"Platí § 4.2. a čl. 3.1., viz obr. 4.2.; sraz 4.2. v 10 h.",
+         "Platí paragraf čtyři celé dva a článek tři celé jedna, viz obrázek čtyři celé dva; sraz čtvrtého února v "
+         "deset hodin."},
     };
     textnorm_test::check(cases, "cs");
 }
@@ -886,6 +905,11 @@ TEST(CsSentences, ScienceRecordsAndForeignNumbers) {
         {"Druhý se ztrátou +0:42, třetí (+1:23).",
          "Druhý se ztrátou plus čtyřicet dvě sekundy, třetí (plus jedna minuta dvacet tři sekundy)."},
         {"Clona f/2.8, třída 5.B a do třídy 9.A.", "Clona f dvě celé osm, třída pět bé a do třídy devět á."},
+        // a lap time with thousandths or a decimal point reads its minutes and seconds; a version stays
+        {"Čas kola 1:32.456, nejrychlejší 1:32,456 a 0:58.3; verze 1.32.456.",
+         "Čas kola jedna minuta třicet dva celých čtyři sta padesát šest sekundy, nejrychlejší jedna minuta třicet dva "
+         "celých čtyři sta padesát šest sekundy a padesát osm celých tři sekundy; verze jedna tečka třicet dva tečka "
+         "čtyři sta padesát šest."},
     };
     textnorm_test::check(cases, "cs");
 }
@@ -936,6 +960,10 @@ TEST(CsSentences, NewspaperShopAndOfficeTexts) {
          "Zaplatíte maximálně pět set korun, sleva platí do třicátého prvního prosince."},
         {"Vlak Ex 145 přijede v 15:32 na 3. kolej.",
          "Vlak Ex sto čtyřicet pět přijede v patnáct třicet dva na třetí kolej."},
+        // a serial number digit by digit, its hyphens a pause; a count of days stays a range
+        {"Výrobní číslo SN 4587-22, sériové číslo: 12345678; trvá 4587-22 dní.",
+         "Výrobní číslo SN čtyři pět osm sedm, dva dva, sériové číslo: jedna dva tři čtyři pět šest sedm osm; trvá "
+         "čtyři tisíce pět set osmdesát sedm až dvacet dva dní."},
     };
     textnorm_test::check(cases, "cs");
 }

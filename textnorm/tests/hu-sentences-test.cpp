@@ -480,6 +480,8 @@ TEST(HuSentences, TwoBeforeANounAndStars) {
          "Lottó hat a negyvenötből vagy Eurojackpot öt az ötvenből, nem hat negyvenötöd."},
         {"Lakás, emelet 4/9, emelet: 5/50, a torta 4/9 része.",
          "Lakás, emelet négy a kilencből, emelet: öt az ötvenből, a torta négy kilenced része."},
+        // a two before an article keeps its full form
+        {"Akció: 2 az 1 árán, 2 alma és 2 a 3-hoz.", "Akció: kettő az egy árán, két alma és kettő a háromhoz."},
     });
 }
 
@@ -680,6 +682,25 @@ TEST(HuSentences, EverydayTexts) {
         {"A második +0:42 hátránnyal, a harmadik 1:12 hátránnyal, rekesz f/2,8.",
          "A második plusz negyvenkét másodperc hátránnyal, a harmadik egy perc tizenkét másodperc hátránnyal, "
          "rekesz f két egész nyolc tized."},
+        // a serial number digit by digit, its hyphens a pause
+        {"Gyári szám: SN 4587-22, sorozatszám 0153-7.",
+         "Gyári szám: SN négy öt nyolc hét, kettő kettő, sorozatszám nulla egy öt három, hét."},
+        // an IBAN's groups digit by digit
+        {"A számlaszám: HU42 1177 3016 1111 1018 0000 0000.",
+         "A számlaszám: H U negyvenkettő egy egy hét hét három nulla egy hat egy egy egy egy egy nulla egy nyolc nulla "
+         "nulla nulla nulla nulla nulla nulla nulla."},
+        // a reference number with a zero by its slash: that side digit by digit
+        {"Számla sz. 2024/0153, ügyiratszám: 0153/2024, az 1/05 kód.",
+         "Számla szám kettőezer-huszonnégy per nulla egy öt három, ügyiratszám: nulla egy öt három per "
+         "kettőezer-huszonnégy, az 1/05 kód."},
+        // a lap time with thousandths or a decimal point reads its minutes and seconds
+        {"Köridő 1:32.456, a leggyorsabb 1:32,456 és 0:58.3.",
+         "Köridő egy perc harminckét egész négyszázötvenhat ezred másodperc, a leggyorsabb egy perc harminckét egész "
+         "négyszázötvenhat ezred másodperc és ötvennyolc egész három tized másodperc."},
+        // a DOI's marks and a diameter's sign said
+        {"DOI 10.1000/182; fúró Ø 6 mm.", "DOI tíz pont ezer per száznyolcvankettő; fúró átmérő hat milliméter."},
+        // a metric screw's times sign
+        {"Csavarok M8×40 és M6x30.", "Csavarok M nyolcszor negyven és M hatszor harminc."},
     });
 }
 

@@ -660,6 +660,10 @@ TEST(PolishSentences, ClockTimesWithAPeriod) {
         {"o 7.75", "o siedem przecinek siedemdziesiąt pięć"},
         {"Wzrósł o 2.50 zł", "Wzrósł o dwa złote pięćdziesiąt groszy"},
         {"12.30", "dwanaście przecinek trzydzieści"},
+        // a time listed after one that "o" introduces takes its case
+        {"Seanse o 19:30 i 20.15, o 19.30, 20.15 lub 22.00; kurs 4.15 i 5.20 zł.",
+         "Seanse o dziewiętnastej trzydzieści i dwudziestej piętnaście, o dziewiętnastej trzydzieści, dwudziestej "
+         "piętnaście lub dwudziestej drugiej; kurs cztery przecinek piętnaście i pięć złotych dwadzieścia groszy."},
     };
     check(cases, "pl");
 }
@@ -695,6 +699,10 @@ TEST(PolishSentences, AddressesTelephonesAndCodes) {
         {"5G", "pięć G"},
         {"CO2", "C O dwa"},
         {"ab_cd", "ab cd"},
+        // after a call's verb or a helpline digit groups are a number to dial
+        {"Zadzwoń 800 123 456, infolinia 801 234 567; dzwoń 1 000 razy.",
+         "Zadzwoń osiem zero zero jeden dwa trzy cztery pięć sześć, infolinia osiem zero jeden dwa trzy cztery pięć "
+         "sześć siedem; dzwoń tysiąc razy."},
     };
     check(cases, "pl");
 }
@@ -944,6 +952,9 @@ TEST(PolishSentences, SlashAndPowerUnits) {
         // A letter written on the number is no ampere or litre; with a blank it is.
         {"Miejsce 23A, pas 27L, prąd 16 A.",
          "Miejsce dwadzieścia trzy A, pas dwadzieścia siedem L, prąd szesnaście amperów."},
+        // a DOI's marks and a diameter's sign said
+        {"DOI 10.1000/182; wiertło Ø 6 mm.",
+         "DOI dziesięć kropka tysiąc łamane przez sto osiemdziesiąt dwa; wiertło średnica sześć milimetrów."},
     };
     check(cases, "pl");
 }
@@ -1105,6 +1116,11 @@ TEST(PolishSentences, RaceTimesFractionsAndPercentagePoints) {
          "Przysłona f dwa przecinek osiem, czas jedna dwieście pięćdziesiąta sekundy."},
         {"Czas 1/4000 s, a z lampą 1/1000 s.",
          "Czas jedna czterotysięczna sekundy, a z lampą jedna tysięczna sekundy."},
+        // a lap time with thousandths or a decimal point reads its minutes and seconds
+        {"Czas okrążenia 1:32.456, najszybszy 1:32,456 i 0:58.3.",
+         "Czas okrążenia jedna minuta trzydzieści dwa przecinek czterysta pięćdziesiąt sześć sekundy, najszybszy jedna "
+         "minuta trzydzieści dwa przecinek czterysta pięćdziesiąt sześć sekundy i pięćdziesiąt osiem przecinek trzy "
+         "sekundy."},
     };
     check(cases, "pl");
 }
@@ -1174,6 +1190,10 @@ TEST(PolishSentences, NewspaperShopAndOfficeTexts) {
         {"Stopa bezrobocia spadła do 4,9 proc. w maju.",
          "Stopa bezrobocia spadła do czterech przecinek dziewięciu procent w maju."},
         {"Temperatura w nocy min. −3 °C.", "Temperatura w nocy minimum minus trzy stopnie Celsjusza."},
+        // a serial number digit by digit, its hyphens a pause
+        {"Numer seryjny 4587-22, SN 0153-7; trwa 12-14 dni.",
+         "Numer seryjny cztery pięć osiem siedem, dwa dwa, SN zero jeden pięć trzy, siedem; trwa dwanaście do "
+         "czternastu dni."},
     };
     check(cases, "pl");
 }

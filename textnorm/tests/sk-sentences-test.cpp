@@ -363,6 +363,9 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
         {"Vlak z 3. nástupišťa na 5. koľaji, v 2. sezóne, vo 4. týždni, v 3. ročníku.",
          "Vlak z tretieho nástupišťa na piatej koľaji, v druhej sezóne, vo štvrtom týždni, v treťom ročníku."},
         {"Vlak príde na 3. koľaj, 1. koľaj je zatvorená.", "Vlak príde na tretiu koľaj, prvá koľaj je zatvorená."},
+        // a feminine noun after a verb of the accusative
+        {"Dosiahol 3. úroveň, obsadil 2. koľaj; 3. úroveň je ťažká.",
+         "Dosiahol tretiu úroveň, obsadil druhú koľaj; tretia úroveň je ťažká."},
         {"Robí na 2. zmene, od 3. zmeny; 2. zmena začína.",
          "Robí na druhej zmene, od tretej zmeny; druhá zmena začína."},
         {"Stav 3:2 po 1. tretine, gól v 2. tretine a do 4. štvrtiny.",
@@ -534,6 +537,11 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
     const std::pair<const char *, const char *> cases[] = {
         {"Napätie 230 V, výkon 2 kW, linka 100 Mb/s.",
          "Napätie dvesto tridsať voltov, výkon dva kilowatty, linka sto megabitov za sekundu."},
+        // the tilde of alternating current before a number
+        {"Štítok: 230 V ~ 50 Hz, zdroj 12 V ~ 3 A, rozsah 5 V ~ 10 V; 230 V~.",
+         "Štítok: dvesto tridsať voltov, päťdesiat hertzov, zdroj dvanásť voltov, tri ampéry, rozsah päť voltov "
+         "približne desať voltov; dvesto tridsať voltov."},
+        {"230V~50Hz", "dvesto tridsať voltov, päťdesiat hertzov"},
         {"Film trvá 1 h 30 min, hra beží na 60 fps.",
          "Film trvá jednu hodinu tridsať minút, hra beží na šesťdesiat snímok za sekundu."},
         {"Zrýchlenie 9,8 m/s², roztok 2 mol/l.",
@@ -579,6 +587,12 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
         {"Druhý so stratou +0:42, clona f/2,8, trieda 5.B.",
          "Druhý so stratou plus štyridsaťdva sekúnd, clona f dve celé osem desatín, trieda päť bé."},
         {"Výroba 6200 kWh/rok.", "Výroba šesťtisíc dvesto kilowatthodín za rok."},
+        // a cable's cross-section in square millimetres
+        {"Kábel 2,5 mm², 4 mm² a 10 mm2.",
+         "Kábel dve celé päť desatín štvorcového milimetra, štyri štvorcové milimetre a desať štvorcových milimetrov."},
+        // a DOI's marks and a diameter's sign said
+        {"DOI 10.1000/182; vrták Ø 6 mm.",
+         "DOI desať bodka tisíc lomeno sto osemdesiatdva; vrták priemer šesť milimetrov."},
     };
     check(cases, "sk");
 }
@@ -676,10 +690,15 @@ TEST(SkSentences, AnniversariesCenturiesMapsAndFuel) {
 // A map scale reads one to the number in the dative; a score and a clock time stay apart.
 TEST(SkSentences, MapScales) {
     const std::pair<const char *, const char *> cases[] = {
-        {"Mapa v mierke 1:25 000, plán 1:500.", "Mapa v mierke jedna ku dvadsiatim piatim tisícom, plán jedna ku piatim stám."},
+        {"Mapa v mierke 1:25 000, plán 1:500.",
+         "Mapa v mierke jedna ku dvadsiatim piatim tisícom, plán jedna ku piatim stám."},
         {"Atlas 1:200 000, glóbus 1:1 000 000 a mapa 1:10000.",
          "Atlas jedna ku dvom stám tisícom, glóbus jedna ku miliónu a mapa jedna ku desiatim tisícom."},
         {"Zápas skončil 2:1.", "Zápas skončil dva jedna."},
+        // a coordinate's long fraction digit by digit
+        {"Súradnice 47.4211° N, 10.9849° E a 47,4211° s. š.",
+         "Súradnice štyridsaťsedem celých štyri dva jeden jeden stupňa N, desať celých deväť osem štyri deväť stupňa E "
+         "a štyridsaťsedem celých štyri dva jeden jeden stupňa severnej šírky."},
     };
     check(cases, "sk");
 }
@@ -734,6 +753,13 @@ TEST(SkSentences, DosesSecondsLaboratoryAndSigns) {
         {"Volania 0,09 €/min, 1 Gbit/s, p < 0,05 a úrok 1,5 % p. a. pre deti 3+ roky.",
          "Volania deväť centov za minútu, jeden gigabit za sekundu, p menej ako nula celých päť stotín a úrok jedna "
          "celá päť desatín percenta ročne pre deti tri plus roky."},
+        // a fraction before a unit, which takes its genitive singular
+        {"Pridajte 3/4 kg múky a ¾ l mlieka, rúry 1/2\" a 3/4\".",
+         "Pridajte tri štvrtiny kilogramu múky a tri štvrtiny litra mlieka, rúry pol palca a tri štvrtiny palca."},
+        // seconds before a conjunction; the preposition s before a name
+        {"Výsledok 10,2 s a 8,95 m, beh 10 s alebo 12 s; prišlo 5 s Petrom.",
+         "Výsledok desať celých dve desatiny sekundy a osem celých deväťdesiatpäť stotín metra, beh desať sekúnd alebo "
+         "dvanásť sekúnd; prišlo päť s Petrom."},
     };
     check(cases, "sk");
 }
@@ -756,6 +782,10 @@ TEST(SkSentences, LawSeriesFloorsAndAgeBounds) {
          "Nariadenie (EÚ) dvetisíc šestnásť lomeno šesťsto sedemdesiatdeväť a zákon číslo pätnásť lomeno dvetisíc "
          "dvadsať."},
         {"Kód 2016/0 a 2016/12345.", "Kód 2016/0 a 2016/12345."},
+        // a reference number with a zero by its slash: that side digit by digit
+        {"Faktúra č. 2024/0153 a spis 0153/2024, kód 1/05.",
+         "Faktúra číslo dvetisíc dvadsaťštyri lomeno nula jeden päť tri a spis nula jeden päť tri lomeno dvetisíc "
+         "dvadsaťštyri, kód 1/05."},
         {"2. séria, 5. diel, 10. sezóna, 2. poschodie.", "druhá séria, piaty diel, desiata sezóna, druhé poschodie."},
         {"3. kapitola, 5. epizóda, 1. trieda a do 5. triedy.",
          "tretia kapitola, piata epizóda, prvá trieda a do piatej triedy."},
@@ -803,6 +833,10 @@ TEST(SkSentences, ScienceRecordsAndForeignNumbers) {
          "desatín sekundy."},
         {"Za 2:01,5 dobehol druhý.", "Za dve minúty a jednu celú päť desatín sekundy dobehol druhý."},
         {"V USA volajte (555) 123-4567.", "V USA volajte päť päť päť jeden dva tri štyri päť šesť sedem."},
+        // a lap time with thousandths or a decimal point reads its minutes and seconds
+        {"Čas kola 1:32.456, najrýchlejší 1:32,456 a 0:58.3.",
+         "Čas kola jedna minúta tridsaťdva celých štyristo päťdesiatšesť tisícin sekundy, najrýchlejší jedna minúta "
+         "tridsaťdva celých štyristo päťdesiatšesť tisícin sekundy a päťdesiatosem celých tri desatiny sekundy."},
     };
     check(cases, "sk");
 }
@@ -858,6 +892,9 @@ TEST(SkSentences, NewspaperShopAndOfficeTexts) {
         {"Pridajte 250 g múky, 2 vajcia a 0,5 l mlieka.",
          "Pridajte dvesto päťdesiat gramov múky, dve vajcia a nula celých päť desatín litra mlieka."},
         {"Nájom je 650 € mesačne.", "Nájom je šesťsto päťdesiat eur mesačne."},
+        // a serial number digit by digit, its hyphens a pause
+        {"Výrobné číslo SN 4587-22, S/N: 0153-7.",
+         "Výrobné číslo SN štyri päť osem sedem, dva dva, S/N: nula jeden päť tri, sedem."},
     };
     check(cases, "sk");
 }

@@ -14155,4 +14155,139 @@ std::optional<std::u32string> doi_words(std::u32string_view chars, const std::ar
     return out;
 }
 
+std::optional<std::u32string> serial_number_digits_apart(std::u32string_view chars,
+                                                         std::initializer_list<std::u32string_view> words) {
+    const auto label_before = [&](size_t pos) {
+        const auto label = [&](std::u32string_view word) {
+            const std::u32string capital = text::upper_mapping(word[0]) + std::u32string(word.substr(1));
+            return word_before_either_case(chars, pos, word) || word_colon_before(chars, pos, word) ||
+                   word_colon_before(chars, pos, capital);
+        };
+        return label(U"SN") || label(U"S/N") || std::any_of(words.begin(), words.end(), label);
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) || chars[pos - 1] != ' ' || !label_before(pos)) {
+            continue;
+        }
+        size_t end = digit_run_end(chars, pos);
+        size_t digits = end - pos;
+        while (char_at(chars, end) == '-' && is_ascii_digit(char_at(chars, end + 1))) {
+            const size_t next = digit_run_end(chars, end + 1);
+            digits += next - end - 1;
+            end = next;
+        }
+        const char32_t after = char_at(chars, end);
+        if (digits >= 4 && !is_alphanumeric(after) &&
+            !(text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+            insert_at(out, chars, copied, pos, U"");
+            for (size_t d = pos; d < end; ++d) {
+                out->append(d == pos ? U"" : chars[d] == '-' ? U"," : U" ");
+                if (chars[d] != '-') {
+                    out->push_back(chars[d]);
+                }
+            }
+            copied = end;
+        }
+        pos = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> lap_times_as_minutes_and_seconds(std::u32string_view chars, std::u32string_view seconds) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) || (pos > 0 && is_ascii_digit(chars[pos - 1]))) {
+            continue;
+        }
+        std::optional<TimedRace> race = fractional_race_time(chars, pos, '.');
+        if (!race) {
+            race = fractional_race_time(chars, pos, ',');
+            race = race && race->fraction.size() == 3 ? race : std::nullopt;
+        }
+        if (!race) {
+            continue;
+        }
+        std::u32string said = race->minutes == "0" ? U"" : text::decode_utf8(race->minutes) + U" min ";
+        said += text::decode_utf8(race->seconds) + U"," + text::decode_utf8(race->fraction) + U" ";
+        said += seconds;
+        insert_at(out, chars, copied, pos, said);
+        copied = race->end;
+        pos = race->end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> diameter_signs_as(std::u32string_view chars, std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (chars[pos] != U'\u00D8' && chars[pos] != U'\u2300') {
+            continue;
+        }
+        const size_t number = char_at(chars, pos + 1) == ' ' ? pos + 2 : pos + 1;
+        if ((pos > 0 && is_alphanumeric(chars[pos - 1])) || !is_ascii_digit(char_at(chars, number))) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, word);
+        out->push_back(' ');
+        copied = number;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The end of a DOI's suffix at `pos`: runs of ASCII letters or digits parted by single points, a
+// point that ends it left out; `pos` when another mark is glued to it.
+size_t doi_suffix_end(std::u32string_view chars, size_t pos) {
+    const auto alnum = [&](size_t at) {
+        return is_ascii_letter(char_at(chars, at)) || is_ascii_digit(char_at(chars, at));
+    };
+    size_t end = pos;
+    while (alnum(end) || (char_at(chars, end) == '.' && end > pos && alnum(end + 1))) {
+        ++end;
+    }
+    const char32_t after = char_at(chars, end);
+    const bool glued = after != 0 && after != ' ' && !text::among(U".,;)", after);
+    return glued ? pos : end;
+}
+
+}  // namespace
+
+std::optional<std::u32string> doi_marks_said(std::u32string_view chars, std::u32string_view point,
+                                             std::u32string_view slash) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos + 3 < chars.size(); ++pos) {
+        const auto label = [&](std::u32string_view word) {
+            return word_before(chars, pos, word) || word_colon_before(chars, pos, word);
+        };
+        if (!starts_with(chars, pos, U"10.") || !(label(U"DOI") || label(U"doi"))) {
+            continue;
+        }
+        const size_t registrant = digit_run_end(chars, pos + 3);
+        const size_t suffix = registrant + 1;
+        const size_t end = char_at(chars, registrant) == '/' ? doi_suffix_end(chars, suffix) : suffix;
+        if (registrant - pos - 3 < 4 || registrant - pos - 3 > 9 || end == suffix) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, U"10 ");
+        out->append(point).push_back(' ');
+        out->append(chars.substr(pos + 3, registrant - pos - 3)).append(U" ").append(slash).push_back(' ');
+        for (size_t k = suffix; k < end; ++k) {
+            if (chars[k] == '.') {
+                out->append(U" ").append(point).push_back(' ');
+            } else {
+                out->push_back(chars[k]);
+            }
+        }
+        copied = end;
+        pos = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4592,4 +4592,31 @@ size_t metric_screw_end(std::u32string_view chars, size_t pos, char32_t mark);
 std::optional<std::u32string> doi_words(std::u32string_view chars, const std::array<std::u32string_view, 10> & digits,
                                         std::u32string_view point, std::u32string_view slash);
 
+// The text with a serial number after "SN", "S/N" or one of `words` written digit by digit, its
+// hyphens as a pause ("SN 4587-22" as "SN 4 5 8 7, 2 2"): the word in small letters or with a
+// capital first, perhaps a colon, and one blank before groups of ASCII digits joined by single
+// hyphens, four digits or more in all, no letter or digit after them, nor a point or a comma before
+// a digit. Nothing when it holds none.
+std::optional<std::u32string> serial_number_digits_apart(std::u32string_view chars,
+                                                         std::initializer_list<std::u32string_view> words);
+
+// The text with each lap time as fractional_race_time finds it, with a point and one to three
+// digits of a fraction or a comma and three ("1:32.456", "1:32,456", "0:58.3"), written as its
+// minutes with "min", its seconds with a decimal comma and the word `seconds` a decimal takes
+// ("1 min 32,456 sekundy", "58,3 sekundy"), which the grammars read with their measures. Nothing
+// when it holds none.
+std::optional<std::u32string> lap_times_as_minutes_and_seconds(std::u32string_view chars, std::u32string_view seconds);
+
+// The text with each diameter sign "Ø" or "⌀" before a number, glued or after a blank ("Ø 6 mm",
+// "⌀6"), written as `word` and a blank, which the grammars read before the measure. Nothing when it
+// holds none.
+std::optional<std::u32string> diameter_signs_as(std::u32string_view chars, std::u32string_view word);
+
+// The text with the marks of a DOI after "DOI" or "doi", perhaps with a colon, and a blank, written
+// as words between blanks ("DOI 10.1000/182" as "DOI 10 `point` 1000 `slash` 182"): "10.", four to
+// nine ASCII digits, "/" and ASCII letters or digits in runs parted by single points; a point that
+// ends it stays. Any other mark in it leaves it as written. Nothing when it holds none.
+std::optional<std::u32string> doi_marks_said(std::u32string_view chars, std::u32string_view point,
+                                             std::u32string_view slash);
+
 }  // namespace talvex_textnorm::lang::common

@@ -126,6 +126,7 @@ struct Span {
     char        noun_case = 0;
     bool        after_book = false;  // a book of the Bible stands before the span («J 3,16»)
     bool        after_version_word = false;  // "verze" and a blank stand before the span
+    bool after_section_mark = false;         // "§", "čl.", "obr." ... and a blank stand before the span
     bool        all_digits = true;
     bool        digits_and_separators = true;
     size_t      digit_count = 0;
@@ -211,6 +212,11 @@ void add_replacements(std::vector<std::string> & list, const std::string & from,
 
 // ---- Step B: words and number signs ----
 
+// Whether `s` is one or two ASCII capitals.
+bool capitals_end(std::string_view s) {
+    return !s.empty() && s.size() <= 2 && std::all_of(s.begin(), s.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
 // Runs of ASCII digits and of one or two ASCII letters: «12a» dvanáct a, «B12» B dvanáct,
 // «H1N1» H jedna N jedna, «F-16» F šestnáct, «MiG-29» MiG dvacet devět.
 std::optional<std::string> lettered(std::string_view s) {
@@ -238,9 +244,11 @@ std::optional<std::string> lettered(std::string_view s) {
         }
         const std::string_view run = s.substr(from, i - from);
         std::optional<std::string> piece = std::string(run);
-        // Four digits after a hyphen too: «INF-2040» INF dva tisíce čtyřicet.
+        // Four digits after a hyphen too: «INF-2040» INF dva tisíce čtyřicet; four or five before the
+        // capitals that end a model's code: «7700X» sedm tisíc sedm set X.
         if (digit) {
-            piece = (run.size() <= 3 || (run.size() == 4 && hyphen)) && (run[0] != '0' || run.size() == 1)
+            const bool model = from == 0 && (run.size() == 4 || run.size() == 5) && capitals_end(s.substr(i));
+            piece = (run.size() <= 3 || (run.size() == 4 && hyphen) || model) && (run[0] != '0' || run.size() == 1)
                         ? numbers::cardinal(run)
                         : std::nullopt;
         }
@@ -1490,9 +1498,10 @@ constexpr std::array<CaseWord, 31> CASE_WORDS = {{
 
 // The prepositions that give a count after them one case: 'g' genitive, 'd' dative,
 // 'l' locative, 'i' instrumental («s 5 lidmi» s pěti lidmi, «bez 3 korun» bez tří korun,
-// «děleno 4» děleno čtyřmi, «proti 5» proti pěti, «5 ≠ 3» pět se nerovná třem).
+// «děleno 4» děleno čtyřmi, «proti 5» proti pěti, «5 ≠ 3» pět se nerovná třem, «1 ku 14 milionům» jedna
+// ku čtrnácti milionům).
 // "v", "na", "o" and "za" take more than one case and are left out.
-constexpr std::array<CaseWord, 53> COUNT_CASE_WORDS = {{
+constexpr std::array<CaseWord, 54> COUNT_CASE_WORDS = {{
     {U"s", 'i'},
     {U"S", 'i'},
     {U"se", 'i'},
@@ -1517,6 +1526,7 @@ constexpr std::array<CaseWord, 53> COUNT_CASE_WORDS = {{
     {U"K", 'd'},
     {U"ke", 'd'},
     {U"Ke", 'd'},
+    {U"ku", 'd'},
     {U"po", 'l'},
     {U"Po", 'l'},
     {U"při", 'l'},
@@ -1604,6 +1614,10 @@ constexpr std::initializer_list<std::u32string_view> ORDINAL_JOINTS = {U"a", U"a
 
 constexpr std::array<std::u32string_view, 6> VERSION_WORDS = {U"verze", U"Verze", U"verzi",
                                                               U"Verzi", U"verzí", U"Verzí"};
+
+// The marks of a section, figure or table, whose number is no date: «§ 4.2.», «obr. 3.2.».
+constexpr std::array<std::u32string_view, 12> SECTION_MARKS = {U"§",    U"čl.",  U"Čl.",  U"obr.",  U"Obr.",  U"tab.",
+                                                               U"Tab.", U"kap.", U"Kap.", U"odst.", U"Odst.", U"bod"};
 
 struct CaseNoun {
     std::string_view noun;
@@ -2535,9 +2549,16 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
             offer(out, end, *words, 2.03, CLOCK_ID);
         }
     }
-    // «verze 2.1.3» is no date.
+    // «§ 4.2. a» paragraf čtyři celé dva a: a section's number with its closing point.
+    if (digit && span.after_section_mark && s.size() > 1 && s.back() == '.') {
+        if (const std::optional<Reading> section = numbers::decimal(view.substr(0, view.size() - 1))) {
+            const bool stop = end < span.chars.size() && common::sentence_ends(span.chars, end);
+            offer(out, stop ? end - 1 : end, section->words, 2.04 + section->cost, CARDINAL_ID);
+        }
+    }
+    // «verze 2.1.3» and «§ 4.2.» are no dates.
     const bool date_guard =
-        digit && !span.after_version_word &&
+        digit && !span.after_version_word && !span.after_section_mark &&
         (span.dot_or_comma || span.slash || span.dash || datetime::ERA_END[static_cast<unsigned char>(s.back())]);
     if (date_guard) {
         if (std::optional<std::string> words =
@@ -2794,6 +2815,7 @@ void Union::collect(std::u32string_view chars, size_t pos, Candidates & out, boo
     span.noun_case = noun_case(chars, first_ordinal);
     span.after_book = common::any_word_before(chars, pos, BIBLE_BOOKS);
     span.after_version_word = common::any_word_before(chars, pos, VERSION_WORDS);
+    span.after_section_mark = common::any_word_before(chars, pos, SECTION_MARKS);
     bool crossing = false;
     size_t blanks = 0;
     size_t ends = 0;

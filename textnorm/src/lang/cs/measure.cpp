@@ -3,6 +3,7 @@
 #include "../common.h"
 #include "money.h"
 
+#include <algorithm>
 #include <mutex>
 
 namespace talvex_textnorm::lang::cs::measure {
@@ -21,6 +22,16 @@ std::optional<std::string> small_count(std::string_view number, bool feminine) {
     }
     const size_t i = static_cast<size_t>(number[0] - '1');
     return std::string(feminine ? FEMININE[i] : MASCULINE[i]);
+}
+
+// The words of a fraction before a unit, whose genitive singular follows: «1/2» půl, «3/4» tři čtvrtiny.
+std::optional<std::string> fraction_before_unit(std::string_view number) {
+    if (common::written_half(number)) {
+        return std::string("půl");
+    }
+    const auto fraction = std::find_if(numbers::FRACTIONS.begin(), numbers::FRACTIONS.end(),
+                                       [&](const numbers::Fraction & f) { return f.key == number; });
+    return fraction != numbers::FRACTIONS.end() ? std::optional<std::string>(fraction->words) : std::nullopt;
 }
 
 std::string_view number_before(std::string_view text, std::string_view key) {
@@ -193,7 +204,11 @@ std::optional<Reading> core(std::string_view text, bool decimal_first) {
             if (std::optional<std::string> counted = small_count(number, unit.feminine)) {
                 return Reading{*counted + " " + (number == "1" ? unit.one : unit.few), 0.0};
             }
-            // A decimal takes the genitive singular: «2,4 GHz» dvě celé čtyři gigahertzu.
+            // A decimal or a fraction takes the genitive singular: «2,4 GHz» dvě celé čtyři gigahertzu,
+            // «3/4″» tři čtvrtiny palce.
+            if (std::optional<std::string> fraction = fraction_before_unit(number)) {
+                return Reading{*fraction + " " + unit.decimal, -0.01};
+            }
             const std::optional<Reading> as_decimal = numbers::decimal(number);
             if (std::optional<Reading> n = choice(number, decimal_first)) {
                 const bool decimal = as_decimal && n->words == as_decimal->words;
@@ -219,9 +234,9 @@ std::optional<Reading> core(std::string_view text, bool decimal_first) {
             if (std::optional<std::string> counted = small_count(number, unit.feminine)) {
                 return Reading{*counted + " " + (number == "1" ? unit.one : unit.few), -0.01};
             }
-            // «1/2 l» půl litru, the unit in the genitive singular.
-            if (common::written_half(number)) {
-                return Reading{"půl " + unit.decimal, -0.01};
+            // «1/2 l» půl litru, «3/4 kg» tři čtvrtiny kilogramu: the unit in the genitive singular.
+            if (std::optional<std::string> fraction = fraction_before_unit(number)) {
+                return Reading{*fraction + " " + unit.decimal, -0.01};
             }
             std::optional<Reading> as_decimal = numbers::decimal(number);
             std::optional<std::string> as_integer = numbers::unsigned_words(number);

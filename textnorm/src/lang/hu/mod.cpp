@@ -309,13 +309,12 @@ bool append_fast(std::string & out, const tag::FieldList & token) {
 }
 
 // The words after which a two keeps its full form "kettő": "kettő és három", "kettő pont nulla",
-// "kettő osztva hárommal", "kettő marad", a day's "-én" said apart.
+// "kettő osztva hárommal", "kettő marad", a day's "-én" said apart, an article, "kettő az egy árán".
 constexpr std::string_view NOT_NOUNS[] = {
-    "és",     "vagy",    "meg",    "plusz",  "mínusz", "per",   "pont",   "x",       "szorozva",
-    "osztva", "kisebb",  "nagyobb", "után",  "előtt",  "óta",   "körül",  "között",  "egyenlő",
-    "én",     "án",      "is",     "sem",    "se",     "de",    "pedig",  "még",     "már",
-    "csak",   "nem",     "van",    "volt",   "lesz",   "lett",  "marad",  "maradt",  "kell",
-    "kellett"};
+    "és",     "vagy",    "meg",  "plusz", "mínusz", "per",   "pont",    "x",       "szorozva", "osztva",
+    "kisebb", "nagyobb", "után", "előtt", "óta",    "körül", "között",  "egyenlő", "én",       "án",
+    "is",     "sem",     "se",   "de",    "pedig",  "még",   "már",     "csak",    "nem",      "van",
+    "volt",   "lesz",    "lett", "marad", "maradt", "kell",  "kellett", "a",       "az"};
 // The starts of number words, after which a two is one of a score or a list: "kettő egyre", a
 // house number before its floor "tizenkettő második emelet".
 constexpr std::string_view NUMBER_STARTS[] = {"nulla",   "egy", "kett", "három",  "harm",  "négy",
@@ -576,6 +575,30 @@ std::optional<std::u32string> match_minutes_as_perc(std::u32string_view chars) {
     return out;
 }
 
+// The times sign of a metric screw written as "x", «M8×40» M nyolcszor negyven as «M8x40»: "M" after
+// no letter or digit, one or two ASCII digits, "×" and a length of digits, no pitch's decimal.
+std::optional<std::u32string> screw_times_signs_as_x(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    for (size_t pos = chars.find(U'×'); pos != std::u32string_view::npos; pos = chars.find(U'×', pos + 1)) {
+        size_t m = pos;
+        while (m > 0 && pos - m < 2 && common::is_ascii_digit(chars[m - 1])) {
+            --m;
+        }
+        const bool screw =
+            m < pos && m > 0 && chars[m - 1] == 'M' && (m == 1 || !common::is_alphanumeric(chars[m - 2]));
+        const size_t length = common::digit_run_end(chars, pos + 1);
+        const bool pitch =
+            common::char_at(chars, length) == ',' && common::is_ascii_digit(common::char_at(chars, length + 1));
+        if (screw && length > pos + 1 && !pitch) {
+            if (!out) {
+                out.emplace(chars);
+            }
+            (*out)[pos] = 'x';
+        }
+    }
+    return out;
+}
+
 // The text with a blank after the M of an earthquake's magnitude glued to its decimal ("M4,5-ös"
 // M négy egész öt tizedes), or nothing when none stands there.
 std::optional<std::u32string> magnitude_blanks(std::u32string_view chars) {
@@ -597,18 +620,23 @@ std::optional<std::u32string> magnitude_blanks(std::u32string_view chars) {
     return out;
 }
 
+constexpr std::array<std::string_view, 10> DIGIT_WORDS = {"nulla", "egy", "kettő", "három", "négy",
+                                                          "öt",    "hat", "hét",   "nyolc", "kilenc"};
+
 class Hungarian : public pipeline::Grammar {
 public:
   Hungarian()
       : math_signs_({number_words, root_words, divided_words, "pí", "", U"egyenlő"}, 1010000),
         race_gaps_(said_gap, 1010000 - PREFIX_LOWERING),
-        formula_({"egyenlő", "a négyzeten", "a köbön"}, 1010000) {
+        formula_({"egyenlő", "a négyzeten", "a köbön"}, 1010000),
+        ibans_(DIGIT_WORDS, number_words, U"HU", 26, 1010000) {
       classifiers_.push_back(&union_);
       classifiers_.push_back(&math_signs_);
       classifiers_.push_back(&race_times_);
       classifiers_.push_back(&race_gaps_);
       classifiers_.push_back(&formula_);
       classifiers_.push_back(&seats_);
+      classifiers_.push_back(&ibans_);
   }
 
     std::string_view              code() const override { return "hu"; }
@@ -647,7 +675,12 @@ public:
                         : spaced,
             {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" per "); }, match_minutes_as_perc,
              school_class_letters_apart, common::pace_blank_before_per_km_dropped, common::masked_digits_apart,
-             common::alternating_volts,
+             [](std::u32string_view c) {
+                 return common::serial_number_digits_apart(c, {U"gyári szám", U"sorozatszám"});
+             },
+             [](std::u32string_view c) { return common::lap_times_as_minutes_and_seconds(c, U"másodperc"); },
+             common::alternating_volts, [](std::u32string_view c) { return common::diameter_signs_as(c, U"átmérő"); },
+             screw_times_signs_as_x, [](std::u32string_view c) { return common::doi_marks_said(c, U"pont", U"per"); },
              [](std::u32string_view c) {
                  return common::number_triples_apart(c, {U"mérleg", U"győzel", U"döntetlen", U"vereség"}, U", ");
              }});
@@ -724,6 +757,7 @@ private:
     Seats seats_;
     common::RaceGaps race_gaps_;
     common::GluedFormula  formula_;
+    common::Ibans ibans_;
     pipeline::Classifiers classifiers_;
 };
 

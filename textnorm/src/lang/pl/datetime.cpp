@@ -531,8 +531,49 @@ struct TimeContext {
     bool accusative = false;  // after "na": "na 10.30" is an hour
 };
 
-// What the words before a clock time at `pos` say: "o 7:45", "o godz. 14.30", "godz. 9.00".
+// The start of a clock time ("19:30", "19.30") that a comma or one of the words of a list joins
+// to `pos` ("o 19:30 i 20.15", "o 18.00, 20.15"); npos when none does.
+size_t joined_clock_start(std::u32string_view chars, size_t pos) {
+    static constexpr std::array<std::u32string_view, 4> JOINTS = {U"i", U"lub", U"albo", U"oraz"};
+    size_t end = std::u32string_view::npos;
+    if (const size_t word = word_before(chars, pos, JOINTS);
+        word != std::u32string_view::npos && word > 0 && is_space(chars[word - 1])) {
+        end = word - 1;
+    } else if (pos >= 2 && is_space(chars[pos - 1]) && chars[pos - 2] == ',') {
+        // the comma, perhaps set apart from the time before it
+        end = pos >= 3 && is_space(chars[pos - 3]) ? pos - 3 : pos - 2;
+    }
+    if (end == std::u32string_view::npos || end < 4 || !common::is_ascii_digit(chars[end - 1]) ||
+        !common::is_ascii_digit(chars[end - 2]) || !text::among(U":.", chars[end - 3])) {
+        return std::u32string_view::npos;
+    }
+    size_t start = end - 3;
+    while (start > 0 && end - 3 - start < 2 && common::is_ascii_digit(chars[start - 1])) {
+        --start;
+    }
+    const bool hour = start < end - 3 && (start == 0 || !is_alnum(chars[start - 1]));
+    return hour ? start : std::u32string_view::npos;
+}
+
+// The words before the first of a few clock times that a list joins to the one at `pos`, as
+// time_context reads them; `pos` when no such list stands before it.
+size_t listed_clocks_start(std::u32string_view chars, size_t pos) {
+    constexpr size_t MAX_LISTED = 4;
+    size_t first = pos;
+    for (size_t k = 0; k < MAX_LISTED; ++k) {
+        const size_t before = joined_clock_start(chars, first);
+        if (before == std::u32string_view::npos) {
+            break;
+        }
+        first = before;
+    }
+    return first;
+}
+
+// What the words before a clock time at `pos` say: "o 7:45", "o godz. 14.30", "godz. 9.00"; a
+// time in a list after such words, "o 19:30 i 20.15", takes them too.
 TimeContext time_context(std::u32string_view chars, size_t pos) {
+    pos = listed_clocks_start(chars, pos);
     TimeContext context;
     size_t before = pos;
     if (const size_t hour_word = word_before(chars, pos, HOUR_WORDS); hour_word != std::u32string_view::npos) {

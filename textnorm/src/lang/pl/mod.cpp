@@ -536,7 +536,12 @@ public:
             written, out ? std::move(out) : std::move(spaced),
             {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" na ", true); },
              halves_before_words, common::pace_blank_before_per_km_dropped, common::masked_digits_apart,
-             common::alternating_volts,
+             [](std::u32string_view c) {
+                 return common::serial_number_digits_apart(c, {U"numer seryjny", U"nr seryjny"});
+             },
+             [](std::u32string_view c) { return common::lap_times_as_minutes_and_seconds(c, U"sekundy"); },
+             common::alternating_volts, [](std::u32string_view c) { return common::diameter_signs_as(c, U"średnica"); },
+             [](std::u32string_view c) { return common::doi_marks_said(c, U"kropka", U"łamane przez"); },
              [](std::u32string_view c) {
                  return common::densities_spelled(c, {{U"mieszk./km²", U"mieszkańców na kilometr kwadratowy"}});
              },

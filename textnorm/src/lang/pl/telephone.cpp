@@ -18,12 +18,14 @@ constexpr size_t MAX_DIGITS = 15;
 
 // After these words a run of digit groups is a telephone number, also where it could be
 // a number grouped in thousands ("tel. 601 234 567"); it then outweighs the cardinal. A customer's,
-// an order's or a tax number reads so too ("Numer klienta: 1234567890", "NIP 1234567890").
-constexpr std::array<std::u32string_view, 28> TELEPHONE_WORDS = {
-    U"tel.",        U"Tel.",     U"tel",      U"Tel",      U"tel.:",   U"Tel.:",    U"telefon",
-    U"Telefon",     U"telefonu", U"telefon:", U"Telefon:", U"kom.",    U"Kom.",     U"numer",
-    U"Numer",       U"numerem",  U"nr",       U"Nr",       U"klienta", U"klienta:", U"zamówienia",
-    U"zamówienia:", U"NIP",      U"NIP:",     U"PESEL",    U"PESEL:",  U"REGON",    U"REGON:",
+// an order's or a tax number reads so too ("Numer klienta: 1234567890", "NIP 1234567890"), and one
+// after a call's verb or a helpline ("Zadzwoń 800 123 456", "infolinia 800 123 456").
+constexpr std::array<std::u32string_view, 35> TELEPHONE_WORDS = {
+    U"tel.",        U"Tel.",     U"tel",      U"Tel",      U"tel.:",     U"Tel.:",     U"telefon",
+    U"Telefon",     U"telefonu", U"telefon:", U"Telefon:", U"kom.",      U"Kom.",      U"numer",
+    U"Numer",       U"numerem",  U"nr",       U"Nr",       U"klienta",   U"klienta:",  U"zamówienia",
+    U"zamówienia:", U"NIP",      U"NIP:",     U"PESEL",    U"PESEL:",    U"REGON",     U"REGON:",
+    U"zadzwoń",     U"Zadzwoń",  U"dzwoń",    U"Dzwoń",    U"infolinia", U"Infolinia", U"infolinii",
 };
 constexpr int64_t TOLD_WEIGHT = 1030000;
 

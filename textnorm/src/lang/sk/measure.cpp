@@ -4,6 +4,7 @@
 #include "money.h"
 #include "number.h"
 #include "numeric.h"
+#include "ordfrac.h"
 
 #include <algorithm>
 
@@ -108,7 +109,15 @@ Text core(std::string_view text, bool approximate) {
         if (common::written_half(count)) {
             return building() ? "pol " + unit.genitive_singular : std::string();
         }
+        // «3/4 kg» tri štvrtiny kilogramu: so does any other fraction.
+        if (const Text fraction = ordfrac::listed(count)) {
+            return building() ? *fraction + " " + unit.genitive_singular : std::string();
+        }
         if (Text words = numeric::decimal(count)) {
+            return building() ? *words + " " + unit.genitive_singular : std::string();
+        }
+        // «47,4211°» štyridsaťsedem celých štyri dva jeden jeden stupňa, a coordinate.
+        if (const Text words = entry.marker == "°" ? numeric::coordinate_decimal(count) : std::nullopt) {
             return building() ? *words + " " + unit.genitive_singular : std::string();
         }
         if (approximate && count == "1") {

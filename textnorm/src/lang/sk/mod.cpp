@@ -148,6 +148,28 @@ std::optional<std::u32string> shutter_speeds(std::u32string_view chars) {
                                         U"sekundy", {U"a", U"i", U"pri", U"alebo", U"až"});
 }
 
+// The tilde of alternating current on a plate, «230 V ~ 50 Hz» dvesto tridsať voltov, päťdesiat
+// hertzov: a comma where a number follows it, so that its V reads volts and not the preposition v;
+// dropped elsewhere («230 V~.»).
+std::optional<std::u32string> alternating_volts(std::u32string_view chars) {
+    static constexpr char32_t MARK = U'\u2060';
+    std::optional<std::u32string> marked = common::alternating_volts(chars, std::u32string_view(&MARK, 1));
+    if (!marked) {
+        return std::nullopt;
+    }
+    std::u32string out;
+    for (size_t i = 0; i < marked->size(); ++i) {
+        if (common::char_at(*marked, i) == ' ' && common::char_at(*marked, i + 1) == MARK) {
+            const bool number_after = common::is_ascii_digit(common::char_at(*marked, i + 3));
+            out.append(number_after ? U"," : U"");
+            ++i;
+            continue;
+        }
+        out.push_back((*marked)[i]);
+    }
+    return out;
+}
+
 }  // namespace
 
 bool building() {
@@ -270,6 +292,12 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
         : minus ? std::move(minus)
                 : std::move(spaced),
         {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" lomeno "); }, shutter_speeds,
+         [](std::u32string_view c) {
+             return common::serial_number_digits_apart(c, {U"sériové číslo", U"výrobné číslo"});
+         },
+         [](std::u32string_view c) { return common::lap_times_as_minutes_and_seconds(c, U"sekundy"); },
+         alternating_volts, [](std::u32string_view c) { return common::diameter_signs_as(c, U"priemer"); },
+         [](std::u32string_view c) { return common::doi_marks_said(c, U"bodka", U"lomeno"); },
          common::pace_blank_before_per_km_dropped, common::masked_digits_apart,
          [](std::u32string_view c) { return common::horsepower_in_brackets_named(c, U"jeden kôň", U"kone", U"koní"); },
          [](std::u32string_view c) {

@@ -195,6 +195,26 @@ Text decimal(std::string_view text) {
     return out;
 }
 
+Text coordinate_decimal(std::string_view text) {
+    const size_t sep = text.find_first_of(".,");
+    if (sep == std::string_view::npos || sep == 0 || sep > 3 || text.size() - sep - 1 < 4 ||
+        text.size() - sep - 1 > 6) {
+        return std::nullopt;
+    }
+    const std::string_view whole = text.substr(0, sep);
+    const Text fraction = digits(text.substr(sep + 1));
+    if (!fraction || (whole.size() > 1 && whole[0] == '0') || !common::all_ascii_digits(whole)) {
+        return std::nullopt;
+    }
+    if (!building()) {
+        return std::string();
+    }
+    const std::string wholes = whole.size() == 1 && whole[0] <= '4'
+                                   ? std::string(SMALL_WHOLES[static_cast<size_t>(whole[0] - '0')])
+                                   : *number::positive(whole) + " celých";
+    return wholes + " " + *fraction;
+}
+
 Text pieces(std::string_view text, char mark, std::string_view join, bool trim_space,
            Text (*read)(std::string_view)) {
     std::string out;

@@ -32,6 +32,9 @@ Text plain(std::string_view text);
 Text digits(std::string_view text);
 // A decimal number, optionally signed and followed by a scale word.
 Text decimal(std::string_view text);
+// A decimal of a coordinate with four to six digits after its comma or point, the fraction digit
+// by digit: "47,4211" štyridsaťsedem celých štyri dva jeden jeden.
+Text coordinate_decimal(std::string_view text);
 // Each piece of `text` cut at `mark` (every piece after the first without one leading
 // blank when `trim_space`) read by `read`, the readings joined by `join`; nothing when one
 // piece has none.

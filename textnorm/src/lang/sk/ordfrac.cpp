@@ -195,7 +195,44 @@ Text whole_score(std::string_view text) {
     return std::nullopt;
 }
 
+// One side of a reference number's slash: digit by digit when a zero begins it, else as a number.
+Text reference_side(std::string_view side) {
+    return side.size() > 1 && side[0] == '0' ? numeric::digits(side) : number::positive(side);
+}
+
+// A reference number of an invoice or a file with a zero after or before its slash («2024/0153»,
+// «0153/2024»): one to six digits on each side, three or more on a side a zero begins.
+Text reference_with_zero(std::string_view text) {
+    const size_t slash = text.find('/');
+    if (slash == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view left = text.substr(0, slash);
+    const std::string_view right = text.substr(slash + 1);
+    const auto zero_begun = [](std::string_view side) { return side.size() >= 3 && side[0] == '0'; };
+    const auto fits = [](std::string_view side) { return !side.empty() && side.size() <= 6; };
+    if (!fits(left) || !fits(right) || !common::all_ascii_digits(left) || !common::all_ascii_digits(right) ||
+        (!zero_begun(left) && !zero_begun(right))) {
+        return std::nullopt;
+    }
+    const Text high = reference_side(left);
+    const Text low = high ? reference_side(right) : std::nullopt;
+    if (!low) {
+        return std::nullopt;
+    }
+    return building() ? *high + " lomeno " + *low : std::string();
+}
+
 }  // namespace
+
+Text listed(std::string_view text) {
+    const auto found =
+        std::find_if(FRACTIONS.begin(), FRACTIONS.end(), [&](const auto & row) { return row.first == text; });
+    if (found == FRACTIONS.end()) {
+        return std::nullopt;
+    }
+    return building() ? std::string(found->second) : std::string();
+}
 
 Text fraction(std::string_view text) {
     std::string_view sign;
@@ -240,6 +277,11 @@ Text fraction(std::string_view text) {
         const Text low = high ? number::positive(text.substr(3)) : std::nullopt;
         if (low) {
             return building() ? *high + " lomeno " + *low : std::string();
+        }
+    }
+    if (sign.empty()) {
+        if (const Text reference = reference_with_zero(text)) {
+            return reference;
         }
     }
     // A number over a year, of a law or a file («15/2020»), or a year over a number, of an act of

@@ -12,5 +12,7 @@ namespace talvex_textnorm::lang::sk::ordfrac {
 
 Text ordinal(std::string_view text);
 Text fraction(std::string_view text);
+// The reading of a fraction of the table alone («3/4», «¾» tri štvrtiny), or nothing.
+Text listed(std::string_view text);
 
 }  // namespace talvex_textnorm::lang::sk::ordfrac

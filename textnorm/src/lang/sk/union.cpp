@@ -289,9 +289,13 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
             continue;
         }
         ++considered;
-        // "5 s" is seconds only before a mark or the end: before a word "s" is the preposition.
-        if (unreadable(numbers) ||
-            (i + 1 < n && text::is_lattice_space(chars[i + 1]) && common::ends_with(buffer, " s"))) {
+        // "5 s" is seconds only before a mark, a conjunction or the end: before another word "s" is the
+        // preposition («10,2 s a 8,95 m», «s Petrom»).
+        static constexpr std::array<std::u32string_view, 5> CONJUNCTIONS = {U"a", U"aj", U"i", U"alebo", U"či"};
+        const bool conjunction_after =
+            std::find(CONJUNCTIONS.begin(), CONJUNCTIONS.end(), common::word_after(chars, i + 1)) != CONJUNCTIONS.end();
+        if (unreadable(numbers) || (i + 1 < n && text::is_lattice_space(chars[i + 1]) &&
+                                    common::ends_with(buffer, " s") && !conjunction_after)) {
             continue;
         }
         flags.sentence_stop = chars[i] == '.' && common::stop_ends_sentence(chars, i + 1, {U"ý", U"í"});
@@ -574,7 +578,15 @@ Text agreed_ordinal(std::u32string_view chars, size_t start, size_t end, std::st
                             : adjective_u        ? 'a'
                             : adjective_ej       ? 'o'
                                                  : 0;
-    const char form = nominative == 'f' && common::any_word_before(chars, start, ACCUSATIVE) ? 'a' : nominative;
+    // «dosiahol 3. úroveň» tretiu: so is one after a verb that takes it.
+    static constexpr std::array<std::u32string_view, 15> ACCUSATIVE_VERBS = {
+        U"dosiahol", U"dosiahla", U"dosiahli", U"dosiahlo", U"dosiahnuť", U"získal", U"získala", U"získali",
+        U"získať",   U"obsadil",  U"obsadila", U"obsadili", U"obsadiť",   U"vyhral", U"vyhrala"};
+    const bool accusative =
+        common::any_word_before(chars, start, ACCUSATIVE) ||
+        std::any_of(ACCUSATIVE_VERBS.begin(), ACCUSATIVE_VERBS.end(),
+                    [&](std::u32string_view verb) { return common::word_before_either_case(chars, start, verb); });
+    const char form = nominative == 'f' && accusative ? 'a' : nominative;
     const Text masculine = form != 0 ? ordfrac::ordinal(text) : std::nullopt;
     if (!masculine) {
         return std::nullopt;

@@ -111,6 +111,41 @@ void readings_at(std::u32string_view chars, size_t p, std::optional<cardinal::Va
     }
 }
 
+// One side of a reference number's slash: digit by digit when a zero begins it, else as a number.
+std::string reference_side(std::u32string_view side) {
+    std::string out;
+    if (side.size() > 1 && side[0] == '0') {
+        for (const char32_t digit : side) {
+            out.append(out.empty() ? "" : " ").append(cardinal::unit_word(static_cast<unsigned>(digit - '0')));
+        }
+        return out;
+    }
+    cardinal::Value value = 0;
+    for (const char32_t digit : side) {
+        value = value * 10 + (digit - '0');
+    }
+    return cardinal::spell_number(value, false);
+}
+
+// The end of a reference number of an invoice or a file with a zero after or before its slash at
+// `start` ('2024/0153', '0153/2024'): one to six digits on each side, three or more on a side a
+// zero begins, no letter, digit, slash or decimal about it; 0 for none.
+size_t reference_with_zero_end(std::u32string_view chars, size_t start) {
+    const size_t slash = common::digit_run_end(chars, start);
+    const size_t end = common::digit_run_end(chars, slash + 1);
+    const auto zero_begun = [&](size_t from, size_t to) { return to - from >= 3 && chars[from] == '0'; };
+    const auto fits = [](size_t from, size_t to) { return to > from && to - from <= 6; };
+    const char32_t after = common::char_at(chars, end);
+    const bool glued =
+        start > 0 && (common::is_alphanumeric(chars[start - 1]) || text::among(U"/.,", chars[start - 1]));
+    if (glued || common::char_at(chars, slash) != '/' || !fits(start, slash) || !fits(slash + 1, end) ||
+        (!zero_begun(start, slash) && !zero_begun(slash + 1, end)) || common::is_alphanumeric(after) || after == '/' ||
+        (text::among(U".,", after) && common::is_ascii_digit(common::char_at(chars, end + 1)))) {
+        return 0;
+    }
+    return end;
+}
+
 }  // namespace
 
 std::string RawFraction::render() const {
@@ -154,6 +189,16 @@ void parse_raw_fraction(std::u32string_view chars, size_t start, const std::func
 }
 
 void Fraction::run(std::u32string_view chars, size_t start, Sink & sink) const {
+    // A reference number with a zero by its slash: 'Számla sz. 2024/0153' is "kettőezer-huszonnégy per
+    // nulla egy öt három".
+    if (const size_t end = reference_with_zero_end(chars, start)) {
+        const size_t slash = common::digit_run_end(chars, start);
+        push_name(sink, end, 1090000, [&] {
+            return reference_side(chars.substr(start, slash - start)) + " per " +
+                   reference_side(chars.substr(slash + 1, end - slash - 1));
+        });
+        return;
+    }
     parse_raw_fraction(chars, start, [&](const RawFraction & r) {
         // Round the clock: '24/7' is "huszonnégy per hét".
         if (!r.integer_part && !r.negative && r.numerator == 24 && r.denominator == 7) {
