@@ -681,6 +681,17 @@ std::optional<std::pair<size_t, std::string>> tyre_size(std::u32string_view char
     return std::nullopt;
 }
 
+// A tyre's load index and speed letter after its size, 205/55 R16 91V: ತೊಂಬತ್ತೊಂದು ವಿ, no volts.
+std::optional<std::pair<size_t, std::string>> tyre_load_index(std::u32string_view chars, size_t start) {
+    const size_t end = common::tyre_load_index_end(chars, start);
+    if (end == start) {
+        return std::nullopt;
+    }
+    return std::make_pair(
+        end, other::name(*graph_utils::cardinal(text::encode_utf8(chars.substr(start, end - 1 - start))) + " " +
+                         *other::letters(text::encode_utf8(chars.substr(end - 1, 1)))));
+}
+
 // After a seat's, a gate's, a house's, a section's or a bus line's word a capital closes the
 // number: ಆಸನ 11A is ಹನ್ನೊಂದು ಎ, ಬಸ್ ಸಂಖ್ಯೆ 12A ಹನ್ನೆರಡು ಎ, no ampere.
 std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_view chars, size_t start) {
@@ -1192,6 +1203,8 @@ void Classify::candidates(std::u32string_view chars, size_t start, std::vector<l
             push(out, p->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(p->second));
         } else if (std::optional<std::pair<size_t, std::string>> y = tyre_size(chars, start)) {
             push(out, y->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(y->second));
+        } else if (std::optional<std::pair<size_t, std::string>> i = tyre_load_index(chars, start)) {
+            push(out, i->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(i->second));
         } else if (std::optional<std::pair<size_t, std::string>> l = numbered_letter(chars, start)) {
             push(out, l->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(l->second));
         } else if (std::optional<std::pair<size_t, std::string>> n = numbered_slash(chars, start)) {

@@ -939,6 +939,20 @@ std::optional<std::pair<size_t, std::string>> season_episode(std::u32string_view
     return std::make_pair(shape->end, lexical::name_tag("സീസൺ " + *season + " എപ്പിസോഡ് " + *episode));
 }
 
+// A tyre's load index and speed letter after its size, 205/55 R16 91V: തൊണ്ണൂറ്റിയൊന്ന് വി, no
+// volts. Where they end and their tag.
+std::optional<std::pair<size_t, std::string>> tyre_load_index(std::u32string_view chars, size_t start) {
+    const size_t end = common::tyre_load_index_end(chars, start);
+    const std::optional<std::string> index =
+        end == start ? std::nullopt : number::cardinal(text::encode_utf8(chars.substr(start, end - 1 - start)));
+    const std::optional<std::string> letter =
+        index ? composite::letter_names(text::encode_utf8(chars.substr(end - 1, 1))) : std::nullopt;
+    if (!letter) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, lexical::name_tag(*index + " " + *letter));
+}
+
 // A fiscal year or a quarter of a year, FY2024-25 or Q1/2026: the letters by their names, then
 // the year as a year, no digits one by one (ക്യു ഒന്ന് രണ്ടായിരത്തി ഇരുപത്തിയാറ്); two years are one
 // year's name, as before its word; an ending glued to it joins its last number (FY2024-25ൽ).
@@ -986,6 +1000,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     }
     if (std::optional<std::pair<size_t, std::string>> e = season_episode(chars, position)) {
         out.push_back({std::move(e->second), e->first, DAY_PART_TIME_WEIGHT, WORD_ID});
+    }
+    if (std::optional<std::pair<size_t, std::string>> t = tyre_load_index(chars, position)) {
+        out.push_back({std::move(t->second), t->first, DAY_PART_TIME_WEIGHT, WORD_ID});
     }
     if (std::optional<std::pair<size_t, std::string>> f = fiscal_year(chars, position)) {
         out.push_back({std::move(f->second), f->first, DAY_PART_TIME_WEIGHT, WORD_ID});

@@ -380,6 +380,18 @@ std::optional<std::pair<size_t, std::string>> season_episode(std::u32string_view
     return std::make_pair(shape->end, "ସିଜନ୍ " + *season + " ଏପିସୋଡ୍ " + *episode);
 }
 
+// A tyre's load index and speed letter after its size, 205/55 R16 91V: ଏକାନବେ V, no volts.
+// Where they end and their words.
+std::optional<std::pair<size_t, std::string>> tyre_load_index(std::u32string_view chars, size_t start) {
+    const size_t end = common::tyre_load_index_end(chars, start);
+    const std::optional<std::string> index =
+        end == start ? std::nullopt : graph_utils::cardinal(text::encode_utf8(chars.substr(start, end - 1 - start)));
+    if (!index) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, *index + " " + text::encode_utf8(chars.substr(end - 1, 1)));
+}
+
 // A fiscal year or a quarter of a year, FY2024-25 or Q1/2026: the letters, then the year as a
 // year, no digits one by one (FY ଦୁଇ ହଜାର ଚଉବିଶ ରୁ ପଚିଶ, Q ଏକ ଦୁଇ ହଜାର ଛବିଶ).
 std::optional<std::pair<size_t, std::string>> fiscal_year(std::u32string_view chars, size_t start) {
@@ -881,6 +893,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     if (std::optional<std::pair<size_t, std::string>> episode = season_episode(chars, start)) {
         push(out, episode->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(episode->second));
+    }
+    if (std::optional<std::pair<size_t, std::string>> tyre = tyre_load_index(chars, start)) {
+        push(out, tyre->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(tyre->second));
     }
     if (std::optional<std::pair<size_t, std::string>> period = named_fiscal_year(chars, start)) {
         push(out, period->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(period->second));

@@ -1941,6 +1941,19 @@ std::optional<std::pair<size_t, std::string>> season_episode(std::u32string_view
     return std::make_pair(shape->end, name_field("சீசன் " + season_words->words + " எபிசோடு " + episode_words->words));
 }
 
+// A tyre's load index and speed letter after its size, 205/55 R16 91V: தொண்ணூற்று ஒன்று வி, no
+// volts.
+std::optional<std::pair<size_t, std::string>> tyre_load_index(std::u32string_view chars, size_t start) {
+    const size_t end = common::tyre_load_index_end(chars, start);
+    const auto index =
+        end == start ? std::nullopt : number::cardinal(text::encode_utf8(chars.substr(start, end - 1 - start)));
+    if (!index) {
+        return std::nullopt;
+    }
+    const char letter = static_cast<char>(std::tolower(static_cast<char>(chars[end - 1])));
+    return std::make_pair(end, name_field(index->words + " " + std::string(identifiers::letter_name(letter))));
+}
+
 // A rating with a decimal over its scale, 4.5/5: ஐந்தில் நான்கு புள்ளி ஐந்து, no dot and slash.
 std::optional<std::pair<size_t, std::string>> rating(std::u32string_view chars, size_t start) {
     if (start > 0 &&
@@ -2034,6 +2047,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     if (auto e = season_episode(chars, start)) {
         out.push_back({std::move(e->second), e->first, 900000, NAME_ID});
+    }
+    if (auto t = tyre_load_index(chars, start)) {
+        out.push_back({std::move(t->second), t->first, 900000, NAME_ID});
     }
     if (auto f = fiscal_year(chars, start)) {
         out.push_back({std::move(f->second), f->first, 900000, NAME_ID});

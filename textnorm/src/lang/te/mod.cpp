@@ -770,6 +770,21 @@ void season_episode(std::u32string_view chars, size_t start, std::vector<lattice
     out.push_back({std::move(tag), shape->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
+// A tyre's load index and speed letter after its size, 205/55 R16 91V: తొంభై ఒకటి వి, no volts.
+void tyre_load_index(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    const size_t end = common::tyre_load_index_end(chars, start);
+    if (end == start) {
+        return;
+    }
+    const std::optional<std::string> letter = serial::spell_latin_letters(text::encode_utf8(chars.substr(end - 1, 1)));
+    std::string tag;
+    common::field(tag, "name",
+                  common::nbsp_for_blanks(
+                      numbers::spell_cardinal(std::stoull(text::encode_utf8(chars.substr(start, end - 1 - start)))) +
+                      " " + *letter));
+    out.push_back({std::move(tag), end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
+}
+
 // A number and a plus sign after it, 18+: పద్దెనిమిది ప్లస్, the sign said.
 void number_and_plus(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     if (start > 0 && (common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == '+')) {
@@ -918,11 +933,12 @@ std::string oblique_units(std::string tag) {
 
 // Whether a word of a length, a speed or a weight, or a postposition, follows `end` after a
 // blank, before which a measure's plural unit takes its oblique form: 150 కి.మీ. దూరంలో is నూట
-// యాభై కిలోమీటర్ల దూరంలో, 15 kg వరకు పదిహేను కిలోగ్రాముల వరకు, 11 kW వద్ద పదకొండు కిలోవాట్ల వద్ద.
+// యాభై కిలోమీటర్ల దూరంలో, 15 kg వరకు పదిహేను కిలోగ్రాముల వరకు, 11 kW వద్ద పదకొండు కిలోవాట్ల వద్ద,
+// 2 గం. క్రితం రెండు గంటల క్రితం.
 bool before_dimension_word(std::u32string_view chars, size_t end) {
-    static constexpr std::u32string_view WORDS[] = {U"దూర",   U"వేగ",  U"ఎత్తు", U"లోతు",   U"పొడవు", U"వెడల్పు", U"బరువు",
-                                                    U"విస్తీర్ణ", U"పరిధి", U"మేర",   U"పరుగు", U"కోణ",   U"వరకు",  U"కంటే",
-                                                    U"దాకా",    U"కన్నా", U"వద్ద",  U"నుండి",  U"నుంచి", U"లోపు"};
+    static constexpr std::u32string_view WORDS[] = {
+        U"దూర",  U"వేగ",  U"ఎత్తు", U"లోతు", U"పొడవు", U"వెడల్పు", U"బరువు", U"విస్తీర్ణ", U"పరిధి",  U"మేర",  U"పరుగు", U"కోణ",
+        U"వరకు", U"కంటే", U"దాకా",   U"కన్నా", U"వద్ద",  U"నుండి",  U"నుంచి",  U"లోపు",   U"క్రితం", U"పాటు", U"తర్వాత",  U"తరువాత"};
     return common::char_at(chars, end) == ' ' &&
            std::any_of(std::begin(WORDS), std::end(WORDS),
                        [&](std::u32string_view word) { return common::starts_with(chars, end + 1, word); });
@@ -1117,6 +1133,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         verse_after_book(chars, start, out);
     }
     season_episode(chars, start, out);
+    tyre_load_index(chars, start, out);
     fiscal_year(chars, start, out);
     // A minus sign between numbers, 5 − 3: ఐదు తీసివేత మూడు.
     if (common::minus_between_numbers(chars, start, 0x0C66)) {
