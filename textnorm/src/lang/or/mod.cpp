@@ -1148,6 +1148,7 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
     // a spaced times sign between two measures is ବାଇ (2.4 m × 1.2 m).
     return common::rewrite_in_turn(chars, common::units_after_powers(chars, std::move(equations), UNITS, U"କୁଲମ୍ବ"),
                                    {marker_after_day_part, common::date_spans_with_years, common::signed_ranges_spaced,
+                                    [](std::u32string_view c) { return common::oil_grades(c, U"ଡବ୍ଲ୍ୟୁ"); },
                                     [](std::u32string_view c) { return common::added_minutes_said(c, U"ଯୋଗ", U"ପ୍ଲସ୍"); },
                                     [](std::u32string_view c) {
                                         return common::ordinal_match_minutes(c, U"ତମ", U"ମିନିଟରେ", {U"ମିନିଟ"},
