@@ -1000,6 +1000,9 @@ TEST(KnSentences, ALetterAfterASeatsOrAHousesNumber) {
     // litre; elsewhere it stays the unit.
     const std::pair<const char *, const char *> cases[] = {
         {"ಆಸನ 11A ದಲ್ಲಿದ್ದ ಪ್ರಯಾಣಿಕ", "ಆಸನ ಹನ್ನೊಂದು ಎ ದಲ್ಲಿದ್ದ ಪ್ರಯಾಣಿಕ"},
+        // A zero before the number (crashed).,
+        {"ಭಾಗ ಸಂಖ್ಯೆ 06L", "ಭಾಗ ಸಂಖ್ಯೆ ಸೊನ್ನೆ ಆರು ಎಲ್"},
+        {"ಆಸನ 0A", "ಆಸನ ಸೊನ್ನೆ ಎ"},
         {"ಬಸ್ ಸಂಖ್ಯೆ 12A ಮತ್ತು 5.", "ಬಸ್ ಸಂಖ್ಯೆ ಹನ್ನೆರಡು ಎ ಮತ್ತು ಐದು."},
         {"ಬಸ್ 12A ನಿಲ್ದಾಣಕ್ಕೆ ಹೋಗುತ್ತದೆ", "ಬಸ್ ಹನ್ನೆರಡು ಎ ನಿಲ್ದಾಣಕ್ಕೆ ಹೋಗುತ್ತದೆ"},
         {"ಬೋರ್ಡಿಂಗ್ Gate 23A, Seat 14A", "ಬೋರ್ಡಿಂಗ್ Gate ಇಪ್ಪತ್ತಮೂರು ಎ, Seat ಹದಿನಾಲ್ಕು ಎ"},

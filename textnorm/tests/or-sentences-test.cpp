@@ -942,6 +942,9 @@ TEST(OrSentences, ALetterAfterASeatsOrAHousesNumber) {
     const std::pair<const char *, const char *> cases[] = {
         {"ସିଟ 11Aରେ ଥିବା ଯାତ୍ରୀ", "ସିଟ ଏଗାର Aରେ ଥିବା ଯାତ୍ରୀ"},
         {"ସିଟ 11Aରୁ", "ସିଟ ଏଗାର Aରୁ"},
+        // A zero before the number (crashed).,
+        {"ସିଟ 06A", "ସିଟ ଶୂନ୍ୟ ଛଅ A"},
+        {"ନଂ. 06L", "ନମ୍ବର ଶୂନ୍ୟ ଛଅ L"},
         {"ବସ୍ 12A ଓ 5", "ବସ୍ ବାର A ଓ ପାଞ୍ଚ"},
         {"ବୋର୍ଡିଂ Gate 23A, Seat 14A", "ବୋର୍ଡିଂ Gate ତେଇଶ A, Seat ଚଉଦ A"},
         {"ଗେଟ୍ 23A ରୁ ବୋର୍ଡିଂ", "ଗେଟ୍ ତେଇଶ A ରୁ ବୋର୍ଡିଂ"},

@@ -1159,6 +1159,8 @@ TEST(TeSentences, ALetterAfterASeatsOrAHousesNumber) {
     // litre; elsewhere it stays the unit.
     const std::pair<const char *, const char *> cases[] = {
         {"సీటు 11A లో ఉన్న ప్రయాణికుడు", "సీటు పదకొండు ఎ లో ఉన్న ప్రయాణికుడు"},
+        // A zero before the number (was సీటు ఆరు ఎ).,
+        {"సీటు 06A", "సీటు సున్నా ఆరు ఎ"},
         {"బస్సు 12A మరియు 5 స్టేషన్‌కు వెళ్తాయి",
          "బస్సు పన్నెండు ఎ మరియు ఐదు స్టేషన్‌కు "
          "వెళ్తాయి"},

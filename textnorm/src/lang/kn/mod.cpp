@@ -684,12 +684,13 @@ std::optional<std::pair<size_t, std::string>> tyre_size(std::u32string_view char
 // A tyre's load index and speed letter after its size, 205/55 R16 91V: ತೊಂಬತ್ತೊಂದು ವಿ, no volts.
 std::optional<std::pair<size_t, std::string>> tyre_load_index(std::u32string_view chars, size_t start) {
     const size_t end = common::tyre_load_index_end(chars, start);
-    if (end == start) {
+    const std::optional<std::string> index =
+        end == start ? std::nullopt : graph_utils::cardinal(text::encode_utf8(chars.substr(start, end - 1 - start)));
+    if (!index) {
         return std::nullopt;
     }
-    return std::make_pair(
-        end, other::name(*graph_utils::cardinal(text::encode_utf8(chars.substr(start, end - 1 - start))) + " " +
-                         *other::letters(text::encode_utf8(chars.substr(end - 1, 1)))));
+    return std::make_pair(end,
+                          other::name(*index + " " + *other::letters(text::encode_utf8(chars.substr(end - 1, 1)))));
 }
 
 // After a seat's, a gate's, a house's, a section's or a bus line's word a capital closes the
@@ -711,7 +712,8 @@ std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_vie
     if (!seat) {
         return std::nullopt;
     }
-    return std::make_pair(seat->end, other::name(*graph_utils::cardinal(seat->digits) + " " +
+    // A zero before the number reads digit by digit (ಆಸನ 06A ಸೊನ್ನೆ ಆರು ಎ).
+    return std::make_pair(seat->end, other::name(graph_utils::final_cardinal(seat->digits)->first + " " +
                                                  *other::letters(std::string(1, seat->capital))));
 }
 

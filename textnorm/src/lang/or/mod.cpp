@@ -266,6 +266,12 @@ std::optional<std::pair<size_t, std::string>> inch_size(std::u32string_view char
     return std::make_pair(end + 1, *words + " ଇଞ୍ଚ୍");
 }
 
+// A side of a house's or a case's number: its digits one by one when a zero leads them (0153).
+std::optional<std::string> slash_side_words(const std::string & digits) {
+    const std::optional<std::vector<unsigned>> d = graph_utils::digit_values(digits);
+    return d && d->size() > 1 && (*d)[0] == 0 ? numbers::digits(digits) : graph_utils::cardinal(digits);
+}
+
 // After a seat's, a gate's, a class's, a house's, a bus line's or a law's section's word a capital closes the number, a
 // case ending may follow: ସିଟ 11Aରେ is ଏଗାର Aରେ, ଧାରା 498A ଚାରି ଶହ ଅଠାନବେ A, no ampere. Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_view chars, size_t start) {
@@ -291,14 +297,8 @@ std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_vie
     if (common::is_alphanumeric(common::char_at(chars, after))) {
         return std::nullopt;
     }
-    return std::make_pair(after, *graph_utils::cardinal(text::encode_utf8(chars.substr(start, end - start))) + " " +
+    return std::make_pair(after, *slash_side_words(text::encode_utf8(chars.substr(start, end - start))) + " " +
                                      text::encode_utf8(chars.substr(end, after - end)));
-}
-
-// A side of a house's or a case's number: its digits one by one when a zero leads them (0153).
-std::optional<std::string> slash_side_words(const std::string & digits) {
-    const std::optional<std::vector<unsigned>> d = graph_utils::digit_values(digits);
-    return d && d->size() > 1 && (*d)[0] == 0 ? numbers::digits(digits) : graph_utils::cardinal(digits);
 }
 
 // After a number's word, with a colon too, a slash parts a house's, a case's or a letter's

@@ -423,9 +423,11 @@ void numbered_letter(std::u32string_view chars, size_t start, std::vector<lattic
         !common::any_word_before(chars, start, NUMBER_WORDS)) {
         return;
     }
-    const std::string words =
-        numbers::spell_cardinal(std::stoull(text::encode_utf8(chars.substr(start, end - start)))) + " " +
-        *serial::spell_latin_letters(std::string(1, static_cast<char>(letter)));
+    // A zero before the number reads digit by digit (సీటు 06A సున్నా ఆరు ఎ).
+    const std::string digits = text::encode_utf8(chars.substr(start, end - start));
+    const std::string words = (digits.size() > 1 && digits[0] == '0' ? *numbers::digitwise(digits)
+                                                                     : numbers::spell_cardinal(std::stoull(digits))) +
+                              " " + *serial::spell_latin_letters(std::string(1, static_cast<char>(letter)));
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(words));
     out.push_back({std::move(tag), end + 1, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
