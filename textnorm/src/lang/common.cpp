@@ -14084,4 +14084,21 @@ std::optional<std::u32string> account_digits_apart(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<TimedRace> ThousandthsLapTimes::lap_at(std::u32string_view chars, size_t pos) {
+    std::optional<TimedRace> lap = fractional_race_time(chars, pos, U'.');
+    return lap && lap->fraction.size() == 3 ? lap : std::nullopt;
+}
+
+void ThousandthsLapTimes::candidates(std::u32string_view chars, size_t pos,
+                                     std::vector<lattice::Candidate> & out) const {
+    if (const std::optional<TimedRace> lap = lap_at(chars, pos)) {
+        out.push_back({std::string(), lap->end, weight_, 0});
+    }
+}
+
+void ThousandthsLapTimes::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    candidate.text.clear();
+    field(candidate.text, "name", nbsp_for_blanks(say_(*lap_at(chars, start))));
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4590,4 +4590,23 @@ std::optional<std::u32string> masked_card_digits_apart(std::u32string_view chars
 std::optional<std::u32string> account_digits_apart(std::u32string_view chars,
                                                    std::initializer_list<std::u32string_view> words);
 
+// Reads a lap time with thousandths of a second ("1:32.456"), fractional_race_time with a point
+// and three digits of the fraction (RaceTimes reads one or two), as one `name` token of the words
+// `say` gives it.
+class ThousandthsLapTimes : public lattice::Classifier {
+  public:
+    using Say = std::string (*)(const TimedRace & race);
+
+    ThousandthsLapTimes(Say say, int64_t weight) : say_(say), weight_(weight) {}
+
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+
+  private:
+    static std::optional<TimedRace> lap_at(std::u32string_view chars, size_t pos);
+
+    Say say_;
+    int64_t weight_;
+};
+
 }  // namespace talvex_textnorm::lang::common

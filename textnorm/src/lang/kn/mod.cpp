@@ -1508,7 +1508,9 @@ Kn::Kn()
       race_comma_(race_words, SLASH_WEIGHT),
       race_point_(race_words, SLASH_WEIGHT, false, nullptr, std::u32string_view(), U'.'),
       race_hours_(hours_race_words, SLASH_WEIGHT, U'.'),
-      classifiers_{&classify_, &not_equal_, &slash_, &equals_, &formula_, &race_comma_, &race_point_, &race_hours_} {}
+      race_thousandths_(race_words, SLASH_WEIGHT),
+      classifiers_{&classify_,   &not_equal_,  &slash_,      &equals_,          &formula_,
+                   &race_comma_, &race_point_, &race_hours_, &race_thousandths_} {}
 
 std::optional<std::string> Kn::verbalize(const tag::FieldList & fields) const {
     return verbalize::token(fields);

@@ -1414,7 +1414,9 @@ Ml::Ml()
       race_comma_(race_words, NOT_EQUAL_WEIGHT),
       race_point_(race_words, NOT_EQUAL_WEIGHT, false, nullptr, std::u32string_view(), U'.'),
       race_hours_(hours_race_words, NOT_EQUAL_WEIGHT, U'.'),
-      classifiers_{&union_, &not_equal_, &equals_, &formula_, &race_comma_, &race_point_, &race_hours_} {}
+      race_thousandths_(race_words, NOT_EQUAL_WEIGHT),
+      classifiers_{&union_,      &not_equal_,  &equals_,     &formula_,
+                   &race_comma_, &race_point_, &race_hours_, &race_thousandths_} {}
 
 // "10 – 3 = 7" and "10-3=7" are read with the word for minus, "5×10³" as with a spaced times sign;
 // a postal code in an address stands apart from its place, വിലാസം: കൊച്ചി-682011; a part of the

@@ -1215,7 +1215,9 @@ Odia::Odia()
       formula_({"ସମାନ", "ସ୍କୋୟାର", "କ୍ୟୁବ୍", common::spaced_letters, true}, FORMULA_WEIGHT),
       race_point_(race_words, SIGN_WEIGHT, false, nullptr, std::u32string_view(), U'.'),
       race_hours_(hours_race_words, SIGN_WEIGHT, U'.'),
-      classifiers_{&union_, &not_equal_, &slash_, &times_, &equals_, &formula_, &race_point_, &race_hours_} {}
+      race_thousandths_(race_words, SIGN_WEIGHT),
+      classifiers_{&union_,   &not_equal_,  &slash_,      &times_,           &equals_,
+                   &formula_, &race_point_, &race_hours_, &race_thousandths_} {}
 
 std::optional<std::string> Odia::verbalize(const tag::FieldList & fields) const {
     return common::name_or_date_words(fields);

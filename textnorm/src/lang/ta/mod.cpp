@@ -389,8 +389,9 @@ Tamil::Tamil()
       race_comma_(race_words, SIGN_WEIGHT),
       race_point_(race_words, SIGN_WEIGHT, false, nullptr, std::u32string_view(), U'.'),
       race_hours_(hours_race_words, SIGN_WEIGHT, U'.'),
-      classifiers_{&union_,  &word_,    &not_equal_,  &slash_,      &times_,
-                   &equals_, &formula_, &race_comma_, &race_point_, &race_hours_} {}
+      race_thousandths_(race_words, SIGN_WEIGHT),
+      classifiers_{&union_,   &word_,       &not_equal_,  &slash_,      &times_,           &equals_,
+                   &formula_, &race_comma_, &race_point_, &race_hours_, &race_thousandths_} {}
 
 // "10 – 3 = 7" and "10-3=7" are read as with a minus sign, "5×10³" as with a spaced times sign;
 // a postal code in an address stands apart from its place, முகவரி: சென்னை-600017; a part of the

@@ -1682,9 +1682,10 @@ Te::Te()
       race_comma_(race_words, TIMES_WEIGHT),
       race_point_(race_words, TIMES_WEIGHT, false, nullptr, std::u32string_view(), U'.'),
       race_hours_(hours_race_words, TIMES_WEIGHT, U'.'),
+      race_thousandths_(race_words, TIMES_WEIGHT),
       punct_(telugu_marks()),
-      classifiers_{&union_,   &not_equal_,  &times_,      &slash_,     &equals_,
-                   &formula_, &race_comma_, &race_point_, &race_hours_} {}
+      classifiers_{&union_,   &not_equal_,  &times_,      &slash_,      &equals_,
+                   &formula_, &race_comma_, &race_point_, &race_hours_, &race_thousandths_} {}
 
 // "10 – 3 = 7" and "10-3=7" are read as with a minus sign, "5×10³" as with a spaced times sign;
 // a postal code in an address stands apart from its place, చిరునామా: హైదరాబాద్-500001; a part of
