@@ -1432,6 +1432,8 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
         chars, std::move(out),
         {
             common::date_spans_with_years,
+            [](std::u32string_view c) { return common::screw_sizes(c, U"ബൈ"); },
+            common::inch_marks,
             temperature_scale_once,
             common::signed_ranges_spaced,
             [](std::u32string_view c) { return common::added_minutes_said(c, U"കൂട്ടുക", U"പ്ലസ്"); },

@@ -1149,6 +1149,8 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
     return common::rewrite_in_turn(chars, common::units_after_powers(chars, std::move(equations), UNITS, U"କୁଲମ୍ବ"),
                                    {marker_after_day_part, common::date_spans_with_years, common::signed_ranges_spaced,
                                     [](std::u32string_view c) { return common::oil_grades(c, U"ଡବ୍ଲ୍ୟୁ"); },
+                                    [](std::u32string_view c) { return common::screw_sizes(c, U"ବାଇ"); },
+                                    common::inch_marks,
                                     [](std::u32string_view c) { return common::added_minutes_said(c, U"ଯୋଗ", U"ପ୍ଲସ୍"); },
                                     [](std::u32string_view c) {
                                         return common::ordinal_match_minutes(c, U"ତମ", U"ମିନିଟରେ", {U"ମିନିଟ"},

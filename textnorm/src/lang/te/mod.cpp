@@ -1702,6 +1702,8 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
         chars, std::move(out),
         {
             common::date_spans_with_years,
+            [](std::u32string_view c) { return common::screw_sizes(c, U"బై"); },
+            common::inch_marks,
             [](std::u32string_view c) { return common::added_minutes_said(c, U"కూడిక", U"ప్లస్"); },
             [](std::u32string_view c) {
                 return common::ordinal_match_minutes(c, U"వ", U"నిమిషంలో", {U"నిమిష"},
