@@ -857,6 +857,8 @@ TEST(OrSentences, NamedNumbersHoursWithEndingsAndTyreSizes) {
         {"M8×40 ସ୍କ୍ରୁ", "ଏମ୍ ଆଠ ବାଇ ଚାଳିଶ ସ୍କ୍ରୁ"},
         {"M10 x 60", "ଏମ୍ ଦଶ ବାଇ ଷାଠିଏ"},
         {"1/2\" ପାଇପ", "ଅଧା ଇଞ୍ଚ୍ ପାଇପ"},
+        {"Ø6 mm", "ବ୍ୟାସ ଛଅ ମିଲିମିଟର"},
+        {"Øresund", "Øresund"},
     };
     check(cases, "or");
 }

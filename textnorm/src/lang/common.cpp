@@ -14101,4 +14101,20 @@ void ThousandthsLapTimes::materialize(std::u32string_view chars, size_t start, l
     field(candidate.text, "name", nbsp_for_blanks(say_(*lap_at(chars, start))));
 }
 
+std::optional<std::u32string> diameter_signs_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const bool sign = chars[pos] == U'\u00D8' || chars[pos] == U'\u2300';
+        const bool glued = is_ascii_digit(char_at(chars, pos + 1));
+        if (!sign || (pos > 0 && is_alphanumeric(chars[pos - 1])) ||
+            (!glued && (char_at(chars, pos + 1) != ' ' || !is_ascii_digit(char_at(chars, pos + 2))))) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, U"\u00D8 ");
+        copied = pos + (glued ? 1 : 2);
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

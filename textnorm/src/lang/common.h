@@ -4609,4 +4609,9 @@ class ThousandthsLapTimes : public lattice::Classifier {
     int64_t weight_;
 };
 
+// The text with each diameter sign ("Ø" or "⌀") after no letter or digit and before a digit,
+// glued or after one blank, written "Ø" and a blank ("Ø6 mm", "⌀ 6 mm" as "Ø 6 mm"), so that the
+// sign reads as its word. Nothing when it holds none.
+std::optional<std::u32string> diameter_signs_apart(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1434,6 +1434,7 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
             common::date_spans_with_years,
             [](std::u32string_view c) { return common::screw_sizes(c, U"ബൈ"); },
             common::inch_marks,
+            common::diameter_signs_apart,
             temperature_scale_once,
             common::signed_ranges_spaced,
             [](std::u32string_view c) { return common::added_minutes_said(c, U"കൂട്ടുക", U"പ്ലസ്"); },

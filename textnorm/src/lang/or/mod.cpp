@@ -1150,7 +1150,7 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                    {marker_after_day_part, common::date_spans_with_years, common::signed_ranges_spaced,
                                     [](std::u32string_view c) { return common::oil_grades(c, U"ଡବ୍ଲ୍ୟୁ"); },
                                     [](std::u32string_view c) { return common::screw_sizes(c, U"ବାଇ"); },
-                                    common::inch_marks,
+                                    common::inch_marks, common::diameter_signs_apart,
                                     [](std::u32string_view c) { return common::added_minutes_said(c, U"ଯୋଗ", U"ପ୍ଲସ୍"); },
                                     [](std::u32string_view c) {
                                         return common::ordinal_match_minutes(c, U"ତମ", U"ମିନିଟରେ", {U"ମିନିଟ"},
