@@ -859,6 +859,7 @@ TEST(OrSentences, NamedNumbersHoursWithEndingsAndTyreSizes) {
         {"1/2\" ପାଇପ", "ଅଧା ଇଞ୍ଚ୍ ପାଇପ"},
         {"Ø6 mm", "ବ୍ୟାସ ଛଅ ମିଲିମିଟର"},
         {"Øresund", "Øresund"},
+        {"2.3 bar / 33 psi", "ଦୁଇ ଦଶମିକ ତିନି ବାର୍ / ତେତିଶ ପି ଏସ୍ ଆଇ"},
     };
     check(cases, "or");
 }
