@@ -860,6 +860,10 @@ TEST(OrSentences, NamedNumbersHoursWithEndingsAndTyreSizes) {
         {"Ø6 mm", "ବ୍ୟାସ ଛଅ ମିଲିମିଟର"},
         {"Øresund", "Øresund"},
         {"2.3 bar / 33 psi", "ଦୁଇ ଦଶମିକ ତିନି ବାର୍ / ତେତିଶ ପି ଏସ୍ ଆଇ"},
+        // A map's scale with its thousands apart (was ଏକଟା ପଚିଶ ଶୂନ୍ୟ ଶୂନ୍ୟ ଶୂନ୍ୟ).,
+        {"ମାପ 1:25 000 ଅଟେ", "ମାପ ଏକ ଅନୁପାତ ପଚିଶ ହଜାର ଅଟେ"},
+        {"1:100 000", "ଏକ ଅନୁପାତ ଏକ ଲକ୍ଷ"},
+        {"10:25 000", "ଦଶଟା ପଚିଶ ଶୂନ୍ୟ ଶୂନ୍ୟ ଶୂନ୍ୟ"},
     };
     check(cases, "or");
 }

@@ -928,7 +928,7 @@ std::optional<std::pair<size_t, std::string>> colon_score(std::u32string_view ch
     }
     // A ratio beside its word, 1:10 ಅನುಪಾತದಲ್ಲಿ, reads as a score does, no clock time.
     if (!score) {
-        if (const auto r = common::named_ratio(chars, start, {U"ಅನುಪಾತ", U"ರೇಶಿಯೋ"})) {
+        if (const auto r = common::named_ratio(chars, start, {U"ಅನುಪಾತ", U"ರೇಶಿಯೋ", U"ಮಿಶ್ರಣ"})) {
             score = common::ColonScore{std::stoull(text::encode_utf8(r->left)),
                                        std::stoull(text::encode_utf8(r->right)), r->end};
         }

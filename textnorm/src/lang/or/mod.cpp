@@ -1131,6 +1131,35 @@ std::string hours_race_words(const common::HoursRace & race) {
     return *graph_utils::cardinal(race.hours) + " ଘଣ୍ଟା " + race_words(race.rest);
 }
 
+// A map's scale with its thousands parted by blanks (1:25 000) as written without them
+// (1:25000), so that it reads as a scale, no clock time and zeros: ଏକ ଅନୁପାତ ପଚିଶ ହଜାର.
+std::optional<std::u32string> scale_blanks_joined(std::u32string_view chars) {
+    std::u32string out;
+    bool joined = false;
+    for (size_t p = 0; p < chars.size(); ++p) {
+        const bool starts = chars[p] == '1' && common::char_at(chars, p + 1) == ':' &&
+                            (p == 0 || !common::is_alphanumeric(chars[p - 1]));
+        const size_t lead = starts ? common::digit_run_end(chars, p + 2) : p;
+        size_t end = lead;
+        while (lead > p + 2 && lead - p - 2 <= 3 && common::char_at(chars, end) == ' ' &&
+               common::digit_run_end(chars, end + 1) == end + 4) {
+            end += 4;
+        }
+        if (end == lead || common::is_alphanumeric(common::char_at(chars, end))) {
+            out += chars[p];
+            continue;
+        }
+        for (size_t i = p; i < end; ++i) {
+            if (chars[i] != ' ') {
+                out += chars[i];
+            }
+        }
+        joined = true;
+        p = end - 1;
+    }
+    return joined ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
 // A part of the day is said once: ରାତି 8pm as ରାତି 8:00, and 8 PMରେ as ରାତି 8:00ରେ.
 std::optional<std::u32string> marker_after_day_part(std::u32string_view chars) {
     return common::day_part_for_marker(
@@ -1147,7 +1176,8 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
     // An amount with decimals before the word of its currency ("2,340.50 ଟଙ୍କା") is read as after ₹;
     // a spaced times sign between two measures is ବାଇ (2.4 m × 1.2 m).
     return common::rewrite_in_turn(chars, common::units_after_powers(chars, std::move(equations), UNITS, U"କୁଲମ୍ବ"),
-                                   {marker_after_day_part, common::date_spans_with_years, common::signed_ranges_spaced,
+                                   {marker_after_day_part, scale_blanks_joined, common::date_spans_with_years,
+                                    common::signed_ranges_spaced,
                                     [](std::u32string_view c) { return common::oil_grades(c, U"ଡବ୍ଲ୍ୟୁ"); },
                                     [](std::u32string_view c) { return common::screw_sizes(c, U"ବାଇ"); },
                                     common::inch_marks, common::diameter_signs_apart,

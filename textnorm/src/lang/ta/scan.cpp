@@ -1919,7 +1919,7 @@ std::optional<std::pair<size_t, std::string>> score_reading(std::u32string_view 
     // the last in the dative, no clock time.
     std::optional<uint64_t> third;
     if (!score) {
-        if (const auto r = common::named_ratio(chars, start, {U"விகித", U"ரேஷியோ"})) {
+        if (const auto r = common::named_ratio(chars, start, {U"விகித", U"ரேஷியோ", U"கலவை"})) {
             score = common::ColonScore{std::stoull(text::encode_utf8(r->left)),
                                        std::stoull(text::encode_utf8(r->right)), r->end};
         } else if (const auto n = common::ratio_beside_word(chars, start, {U"விகிதம்", U"விகித"})) {

@@ -635,7 +635,7 @@ void colon_score(std::u32string_view chars, size_t start, std::vector<lattice::C
     const bool ratio = !score;
     if (score) {
         parts = {score->first, score->second};
-    } else if (const auto r = common::named_ratio(chars, start, {U"రేషియో", U"పలుచన"})) {
+    } else if (const auto r = common::named_ratio(chars, start, {U"రేషియో", U"పలుచన", U"మిశ్రమ"})) {
         parts = {std::stoull(text::encode_utf8(r->left)), std::stoull(text::encode_utf8(r->right))};
         score = common::ColonScore{parts[0], parts[1], r->end};
     } else if (auto named = common::ratio_beside_word(chars, start, {U"నిష్పత్తి"})) {
