@@ -960,6 +960,23 @@ bool before_measured_noun(std::u32string_view chars, size_t end) {
            });
 }
 
+// Whether a noun in -లు follows `end` after a blank, of which the measure tells the size, before
+// which the unit takes its oblique form too: 25 kg బస్తాలు is ఇరవై ఐదు కిలోగ్రాముల బస్తాలు, 1200
+// sq.ft ఇల్లు వెయ్యి రెండు వందల చదరపు అడుగుల ఇల్లు; చాలు, "enough", is no noun.
+bool before_lu_noun(std::u32string_view chars, size_t end) {
+    constexpr std::u32string_view PLURAL = U"లు";
+    if (common::char_at(chars, end) != ' ') {
+        return false;
+    }
+    size_t word_end = end + 1;
+    while (word_end < chars.size() && word_end - end <= COUNT_REACH && is_telugu_block(chars[word_end])) {
+        ++word_end;
+    }
+    const std::u32string_view word = chars.substr(end + 1, word_end - end - 1);
+    return word.size() > PLURAL.size() + 1 && word.substr(word.size() - PLURAL.size()) == PLURAL && word != U"చాలు" &&
+           !common::is_alphanumeric(common::char_at(chars, word_end));
+}
+
 // The prefix sign of `text`: its words, byte length and place.
 std::optional<std::pair<PrefixSign, size_t>> prefix_sign(std::string_view text) {
     for (const PrefixSign & sign : PREFIX_SIGNS) {
@@ -1543,7 +1560,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     for (lattice::Candidate & c : again) {
         if (c.end == candidate.end && c.weight == candidate.weight && c.id == candidate.id) {
             candidate.text = id == measure::MEASURE_ID && (before_dimension_word(chars, candidate.end) ||
-                                                           before_measured_noun(chars, candidate.end))
+                                                           before_measured_noun(chars, candidate.end) ||
+                                                           before_lu_noun(chars, candidate.end))
                                  ? oblique_units(std::move(c.text))
                                  : std::move(c.text);
             return;
