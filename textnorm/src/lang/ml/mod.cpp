@@ -1405,6 +1405,61 @@ std::optional<std::u32string> temperature_scale_once(std::u32string_view chars) 
     return out;
 }
 
+// Whether the groups of a number, their digit counts in order, group it in thousands (1,500) or in
+// the Indian way (1,50,000).
+bool grouped_in_order(const std::vector<size_t> & groups) {
+    const bool thousands =
+        groups.front() <= 3 && std::all_of(groups.begin() + 1, groups.end(), [](size_t g) { return g == 3; });
+    const bool indian = groups.front() <= 2 && groups.back() == 3 &&
+                        std::all_of(groups.begin() + 1, groups.end() - 1, [](size_t g) { return g == 2; });
+    return thousands || indian;
+}
+
+// The text with a blank after each comma between the digits of a number that the commas do not
+// group (8,95 m, 1,2,3 as 8, 95 m, 1, 2, 3), so that its numbers read one after the other as a
+// list's, no text left unread; a grouped number (1,50,000) and a race time's seconds (1:23,45)
+// stay.
+std::optional<std::u32string> ungrouped_commas_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p < chars.size(); ++p) {
+        if (!common::is_ascii_digit(chars[p]) ||
+            (p > 0 && (common::is_alphanumeric(chars[p - 1]) || text::among(U".,:", chars[p - 1])))) {
+            continue;
+        }
+        std::vector<size_t> groups;
+        size_t end = p;
+        while (true) {
+            const size_t group_end = common::digit_run_end(chars, end);
+            groups.push_back(group_end - end);
+            end = group_end;
+            if (common::char_at(chars, end) != ',' || !common::is_ascii_digit(common::char_at(chars, end + 1))) {
+                break;
+            }
+            ++end;
+        }
+        const bool decimal =
+            common::char_at(chars, end) == '.' && common::is_ascii_digit(common::char_at(chars, end + 1));
+        if (groups.size() > 1 && !decimal && !common::is_alphanumeric(common::char_at(chars, end)) &&
+            !grouped_in_order(groups)) {
+            if (!out) {
+                out.emplace();
+            }
+            for (size_t k = p; k < end; ++k) {
+                if (chars[k] == ',') {
+                    out->append(chars.substr(copied, k + 1 - copied)).push_back(' ');
+                    copied = k + 1;
+                }
+            }
+        }
+        p = end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 Ml::Ml()
@@ -1516,6 +1571,7 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
                         U"മേയ",      U"ജൂൺ",      U"ജൂണ",     U"ജൂലൈ",   U"ഓഗസ്റ്റ്", U"ഓഗസ്റ്റ",  U"സെപ്റ്റംബർ",
                         U"സെപ്റ്റംബറ", U"ഒക്ടോബർ",  U"ഒക്ടോബറ", U"നവംബർ", U"നവംബറ", U"ഡിസംബർ", U"ഡിസംബറ"});
             },
+            ungrouped_commas_apart,
         });
 }
 
