@@ -865,6 +865,9 @@ TEST(OrSentences, NamedNumbersHoursWithEndingsAndTyreSizes) {
         {"1:100 000", "ଏକ ଅନୁପାତ ଏକ ଲକ୍ଷ"},
         {"10:25 000", "ଦଶଟା ପଚିଶ ଶୂନ୍ୟ ଶୂନ୍ୟ ଶୂନ୍ୟ"},
         {"2.5 mm² କେବୁଲ", "ଦୁଇ ଦଶମିକ ପାଞ୍ଚ ବର୍ଗ ମିଲିମିଟର କେବୁଲ"},
+        // A DOI digit by digit (was left as written).,
+        {"DOI 10.1000/182.", "DOI ଏକ ଶୂନ୍ୟ ଡଟ୍ ଏକ ଶୂନ୍ୟ ଶୂନ୍ୟ ଶୂନ୍ୟ ସ୍ଲାସ୍ ଏକ ଆଠ ଦୁଇ."},
+        {"DOI 10.1000/abc.def1", "DOI ଏକ ଶୂନ୍ୟ ଡଟ୍ ଏକ ଶୂନ୍ୟ ଶୂନ୍ୟ ଶୂନ୍ୟ ସ୍ଲାସ୍ abc ଡଟ୍ def ଏକ"},
     };
     check(cases, "or");
 }

@@ -14117,4 +14117,54 @@ std::optional<std::u32string> diameter_signs_apart(std::u32string_view chars) {
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// The end of a DOI at `start` as doi_digits_apart reads it, or `start`.
+size_t doi_end(std::u32string_view chars, size_t start) {
+    const size_t registrant = digit_run_end(chars, start + 3);
+    if (!starts_with(chars, start, U"10.") || registrant - start - 3 < 4 || registrant - start - 3 > 9 ||
+        char_at(chars, registrant) != '/') {
+        return start;
+    }
+    size_t end = registrant + 1;
+    while (end < chars.size() && (is_ascii_letter(chars[end]) || is_ascii_digit(chars[end]) || chars[end] == '.')) {
+        ++end;
+    }
+    while (end > registrant + 1 && chars[end - 1] == '.') {
+        --end;
+    }
+    return end == registrant + 1 || is_alphanumeric(char_at(chars, end)) ? start : end;
+}
+
+}  // namespace
+
+std::optional<std::u32string> doi_digits_apart(std::u32string_view chars, std::u32string_view dot,
+                                               std::u32string_view slash) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos + 3 < chars.size(); ++pos) {
+        if (chars[pos] != '1' || (!word_before(chars, pos, U"DOI") && !word_before(chars, pos, U"doi") &&
+                                  !word_before(chars, pos, U"DOI:") && !word_before(chars, pos, U"doi:"))) {
+            continue;
+        }
+        const size_t end = doi_end(chars, pos);
+        if (end == pos) {
+            continue;
+        }
+        std::u32string words;
+        for (size_t k = pos; k < end; ++k) {
+            const bool letters_go_on = is_ascii_letter(chars[k]) && k + 1 < end && is_ascii_letter(chars[k + 1]);
+            const std::u32string_view said = chars[k] == '.' ? dot : chars[k] == '/' ? slash : chars.substr(k, 1);
+            words.append(said);
+            if (k + 1 < end && !letters_go_on) {
+                words.push_back(' ');
+            }
+        }
+        insert_at(out, chars, copied, pos, words);
+        copied = end;
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

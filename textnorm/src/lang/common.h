@@ -4614,4 +4614,12 @@ class ThousandthsLapTimes : public lattice::Classifier {
 // sign reads as its word. Nothing when it holds none.
 std::optional<std::u32string> diameter_signs_apart(std::u32string_view chars);
 
+// The text with each DOI after "DOI" or "doi", a colon if any, and a blank written digit by
+// digit, with `dot` for its points and `slash` for its slash between blanks ("DOI 10.1000/182" as
+// "DOI 1 0 <dot> 1 0 0 0 <slash> 1 8 2"): "10.", four to nine digits, "/" and a suffix of ASCII
+// letters, digits and points ending in a letter or a digit, no letter or digit after it; runs of
+// letters stay whole. Nothing when it holds none.
+std::optional<std::u32string> doi_digits_apart(std::u32string_view chars, std::u32string_view dot,
+                                               std::u32string_view slash);
+
 }  // namespace talvex_textnorm::lang::common
