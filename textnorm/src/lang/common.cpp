@@ -14167,4 +14167,19 @@ std::optional<std::u32string> doi_digits_apart(std::u32string_view chars, std::u
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> slashes_between_codes_spaced(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos + 1 < chars.size(); ++pos) {
+        const char32_t capital = chars[pos + 1];
+        const char32_t after = char_at(chars, pos + 2);
+        if (chars[pos] == '/' && is_ascii_digit(chars[pos - 1]) && capital >= 'A' && capital <= 'Z' &&
+            (is_ascii_digit(after) || !is_alphanumeric(after))) {
+            insert_at(out, chars, copied, pos, U" / ");
+            copied = pos + 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

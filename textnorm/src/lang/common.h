@@ -4622,4 +4622,9 @@ std::optional<std::u32string> diameter_signs_apart(std::u32string_view chars);
 std::optional<std::u32string> doi_digits_apart(std::u32string_view chars, std::u32string_view dot,
                                                std::u32string_view slash);
 
+// The text with a blank on each side of every slash glued between an ASCII digit and an ASCII
+// capital that a digit or no letter follows ("W32/L34" as "W32 / L34", "12/A" as "12 / A"), so that
+// each side reads. Nothing when it holds none.
+std::optional<std::u32string> slashes_between_codes_spaced(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

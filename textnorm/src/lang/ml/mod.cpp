@@ -1490,6 +1490,7 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::screw_sizes(c, U"ബൈ"); },
             common::inch_marks,
             common::diameter_signs_apart,
+            common::slashes_between_codes_spaced,
             [](std::u32string_view c) { return common::doi_digits_apart(c, U"ഡോട്ട്", U"സ്ലാഷ്"); },
             temperature_scale_once,
             common::signed_ranges_spaced,

@@ -1181,6 +1181,7 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     [](std::u32string_view c) { return common::oil_grades(c, U"ଡବ୍ଲ୍ୟୁ"); },
                                     [](std::u32string_view c) { return common::screw_sizes(c, U"ବାଇ"); },
                                     common::inch_marks, common::diameter_signs_apart,
+                                    common::slashes_between_codes_spaced,
                                     [](std::u32string_view c) { return common::doi_digits_apart(c, U"ଡଟ୍", U"ସ୍ଲାସ୍"); },
                                     [](std::u32string_view c) { return common::added_minutes_said(c, U"ଯୋଗ", U"ପ୍ଲସ୍"); },
                                     [](std::u32string_view c) {
