@@ -570,7 +570,7 @@ TEST(TrText, ShoppingCarsAndRatings) {
          "vat lamba."},
         {"Beden 38/40, beden: 42/44, 3/4 oranı.", "Beden otuz sekiz kırk, beden: kırk iki kırk dört, dörtte üç oranı."},
         {"DOI 10.1000/182, doi:10.1038/nphys1170.",
-         "DOI bir sıfır nokta bir sıfır sıfır sıfır eğik çizgi bir sekiz iki, doi:bir sıfır nokta bir sıfır üç sekiz "
+         "DOI bir sıfır nokta bir sıfır sıfır sıfır eğik çizgi bir sekiz iki, doi: bir sıfır nokta bir sıfır üç sekiz "
          "eğik çizgi nphys bir bir yedi sıfır."},
         // Without a year a one-digit month makes no date.
         {"1.6 TDI motor, 15.6 inç ekran, 12.05 tarihinde.",

@@ -14115,8 +14115,13 @@ size_t doi_end(std::u32string_view chars, size_t pos) {
 
 }  // namespace
 
-std::optional<std::u32string> doi_words(std::u32string_view chars, const std::array<std::u32string_view, 10> & digits,
-                                        std::u32string_view point, std::u32string_view slash) {
+namespace {
+
+// The text with each DOI that doi_end finds after "DOI" or "doi", a colon and a blank or either,
+// written out: each digit by its word in `digits`, or runs of digits whole where there are none,
+// each point as `point`, the slash as `slash` and runs of letters as written, parted by blanks.
+std::optional<std::u32string> doi_said(std::u32string_view chars, const std::array<std::u32string_view, 10> * digits,
+                                       std::u32string_view point, std::u32string_view slash) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t at = 0; at + 3 < chars.size(); ++at) {
@@ -14134,10 +14139,17 @@ std::optional<std::u32string> doi_words(std::u32string_view chars, const std::ar
             out.emplace();
         }
         out->append(chars.substr(copied, start - copied));
+        out->append(chars[start - 1] == ':' ? U" " : U"");  // ("doi:10.1038/…" apart from its label)
         for (size_t i = start; i < end; ++i) {
-            out->append(i == start || (is_ascii_letter(chars[i]) && is_ascii_letter(chars[i - 1])) ? U"" : U" ");
+            const bool letters_go_on = is_ascii_letter(chars[i]) && is_ascii_letter(chars[i - 1]);
+            const bool digits_go_on = !digits && is_ascii_digit(chars[i]) && is_ascii_digit(chars[i - 1]);
+            out->append(i == start || letters_go_on || digits_go_on ? U"" : U" ");
             if (is_ascii_digit(chars[i])) {
-                out->append(digits[chars[i] - '0']);
+                if (digits) {
+                    out->append((*digits)[chars[i] - '0']);
+                } else {
+                    out->push_back(chars[i]);
+                }
             } else if (chars[i] == '.') {
                 out->append(point);
             } else if (chars[i] == '/') {
@@ -14153,6 +14165,13 @@ std::optional<std::u32string> doi_words(std::u32string_view chars, const std::ar
         out->append(chars.substr(copied));
     }
     return out;
+}
+
+}  // namespace
+
+std::optional<std::u32string> doi_words(std::u32string_view chars, const std::array<std::u32string_view, 10> & digits,
+                                        std::u32string_view point, std::u32string_view slash) {
+    return doi_said(chars, &digits, point, slash);
 }
 
 std::optional<std::u32string> serial_number_digits_apart(std::u32string_view chars,
@@ -14240,52 +14259,63 @@ std::optional<std::u32string> diameter_signs_as(std::u32string_view chars, std::
 
 namespace {
 
-// The end of a DOI's suffix at `pos`: runs of ASCII letters or digits parted by single points, a
-// point that ends it left out; `pos` when another mark is glued to it.
-size_t doi_suffix_end(std::u32string_view chars, size_t pos) {
-    const auto alnum = [&](size_t at) {
-        return is_ascii_letter(char_at(chars, at)) || is_ascii_digit(char_at(chars, at));
-    };
-    size_t end = pos;
-    while (alnum(end) || (char_at(chars, end) == '.' && end > pos && alnum(end + 1))) {
-        ++end;
-    }
-    const char32_t after = char_at(chars, end);
-    const bool glued = after != 0 && after != ' ' && !text::among(U".,;)", after);
-    return glued ? pos : end;
-}
-
 }  // namespace
 
 std::optional<std::u32string> doi_marks_said(std::u32string_view chars, std::u32string_view point,
                                              std::u32string_view slash) {
+    return doi_said(chars, nullptr, point, slash);
+}
+
+std::optional<TimedRace> ThousandthsLapTimes::lap_at(std::u32string_view chars, size_t pos) {
+    std::optional<TimedRace> lap = fractional_race_time(chars, pos, U'.');
+    return lap && lap->fraction.size() == 3 ? lap : std::nullopt;
+}
+
+void ThousandthsLapTimes::candidates(std::u32string_view chars, size_t pos,
+                                     std::vector<lattice::Candidate> & out) const {
+    if (const std::optional<TimedRace> lap = lap_at(chars, pos)) {
+        out.push_back({std::string(), lap->end, weight_, 0});
+    }
+}
+
+void ThousandthsLapTimes::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    candidate.text.clear();
+    field(candidate.text, "name", nbsp_for_blanks(say_(*lap_at(chars, start))));
+}
+
+std::optional<std::u32string> diameter_signs_apart(std::u32string_view chars) {
     std::optional<std::u32string> out;
     size_t copied = 0;
-    for (size_t pos = 1; pos + 3 < chars.size(); ++pos) {
-        const auto label = [&](std::u32string_view word) {
-            return word_before(chars, pos, word) || word_colon_before(chars, pos, word);
-        };
-        if (!starts_with(chars, pos, U"10.") || !(label(U"DOI") || label(U"doi"))) {
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const bool sign = chars[pos] == U'\u00D8' || chars[pos] == U'\u2300';
+        const bool glued = is_ascii_digit(char_at(chars, pos + 1));
+        if (!sign || (pos > 0 && is_alphanumeric(chars[pos - 1])) ||
+            (!glued && (char_at(chars, pos + 1) != ' ' || !is_ascii_digit(char_at(chars, pos + 2))))) {
             continue;
         }
-        const size_t registrant = digit_run_end(chars, pos + 3);
-        const size_t suffix = registrant + 1;
-        const size_t end = char_at(chars, registrant) == '/' ? doi_suffix_end(chars, suffix) : suffix;
-        if (registrant - pos - 3 < 4 || registrant - pos - 3 > 9 || end == suffix) {
-            continue;
+        insert_at(out, chars, copied, pos, U"\u00D8 ");
+        copied = pos + (glued ? 1 : 2);
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+
+}  // namespace
+
+
+std::optional<std::u32string> slashes_between_codes_spaced(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos + 1 < chars.size(); ++pos) {
+        const char32_t capital = chars[pos + 1];
+        const char32_t after = char_at(chars, pos + 2);
+        if (chars[pos] == '/' && is_ascii_digit(chars[pos - 1]) && capital >= 'A' && capital <= 'Z' &&
+            (is_ascii_digit(after) || !is_alphanumeric(after))) {
+            insert_at(out, chars, copied, pos, U" / ");
+            copied = pos + 1;
         }
-        insert_at(out, chars, copied, pos, U"10 ");
-        out->append(point).push_back(' ');
-        out->append(chars.substr(pos + 3, registrant - pos - 3)).append(U" ").append(slash).push_back(' ');
-        for (size_t k = suffix; k < end; ++k) {
-            if (chars[k] == '.') {
-                out->append(U" ").append(point).push_back(' ');
-            } else {
-                out->push_back(chars[k]);
-            }
-        }
-        copied = end;
-        pos = end;
     }
     return with_rest(std::move(out), chars, copied);
 }

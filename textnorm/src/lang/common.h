@@ -4589,6 +4589,9 @@ size_t metric_screw_end(std::u32string_view chars, size_t pos, char32_t mark);
 // letters, digits and points (a point that ends the sentence left), each digit by its word in
 // `digits`, each point as `point`, the slash as `slash` and each run of letters as written, all
 // parted by blanks, so that no part reads as a number or a fraction. Nothing when it holds none.
+// The digits as they are written, for readers that take digits' words ("1 0 dot 1 0 0 0").
+inline constexpr std::array<std::u32string_view, 10> ASCII_DIGIT_NAMES = {U"0", U"1", U"2", U"3", U"4",
+                                                                         U"5", U"6", U"7", U"8", U"9"};
 std::optional<std::u32string> doi_words(std::u32string_view chars, const std::array<std::u32string_view, 10> & digits,
                                         std::u32string_view point, std::u32string_view slash);
 
@@ -4612,11 +4615,38 @@ std::optional<std::u32string> lap_times_as_minutes_and_seconds(std::u32string_vi
 // holds none.
 std::optional<std::u32string> diameter_signs_as(std::u32string_view chars, std::u32string_view word);
 
-// The text with the marks of a DOI after "DOI" or "doi", perhaps with a colon, and a blank, written
-// as words between blanks ("DOI 10.1000/182" as "DOI 10 `point` 1000 `slash` 182"): "10.", four to
-// nine ASCII digits, "/" and ASCII letters or digits in runs parted by single points; a point that
-// ends it stays. Any other mark in it leaves it as written. Nothing when it holds none.
+// The text with each DOI that doi_words finds written as doi_words writes it but with its runs of
+// digits whole ("DOI 10.1000/182" as "DOI 10 `point` 1000 `slash` 182").
 std::optional<std::u32string> doi_marks_said(std::u32string_view chars, std::u32string_view point,
                                              std::u32string_view slash);
+
+// Reads a lap time with thousandths of a second ("1:32.456"), fractional_race_time with a point
+// and three digits of the fraction (RaceTimes reads one or two), as one `name` token of the words
+// `say` gives it.
+class ThousandthsLapTimes : public lattice::Classifier {
+  public:
+    using Say = std::string (*)(const TimedRace & race);
+
+    ThousandthsLapTimes(Say say, int64_t weight) : say_(say), weight_(weight) {}
+
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+
+  private:
+    static std::optional<TimedRace> lap_at(std::u32string_view chars, size_t pos);
+
+    Say say_;
+    int64_t weight_;
+};
+
+// The text with each diameter sign ("Ø" or "⌀") after no letter or digit and before a digit,
+// glued or after one blank, written "Ø" and a blank ("Ø6 mm", "⌀ 6 mm" as "Ø 6 mm"), so that the
+// sign reads as its word. Nothing when it holds none.
+std::optional<std::u32string> diameter_signs_apart(std::u32string_view chars);
+
+// The text with a blank on each side of every slash glued between an ASCII digit and an ASCII
+// capital that a digit or no letter follows ("W32/L34" as "W32 / L34", "12/A" as "12 / A"), so that
+// each side reads. Nothing when it holds none.
+std::optional<std::u32string> slashes_between_codes_spaced(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::common

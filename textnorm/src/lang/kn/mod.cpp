@@ -681,6 +681,18 @@ std::optional<std::pair<size_t, std::string>> tyre_size(std::u32string_view char
     return std::nullopt;
 }
 
+// A tyre's load index and speed letter after its size, 205/55 R16 91V: ತೊಂಬತ್ತೊಂದು ವಿ, no volts.
+std::optional<std::pair<size_t, std::string>> tyre_load_index(std::u32string_view chars, size_t start) {
+    const size_t end = common::tyre_load_index_end(chars, start);
+    const std::optional<std::string> index =
+        end == start ? std::nullopt : graph_utils::cardinal(text::encode_utf8(chars.substr(start, end - 1 - start)));
+    if (!index) {
+        return std::nullopt;
+    }
+    return std::make_pair(end,
+                          other::name(*index + " " + *other::letters(text::encode_utf8(chars.substr(end - 1, 1)))));
+}
+
 // After a seat's, a gate's, a house's, a section's or a bus line's word a capital closes the
 // number: ಆಸನ 11A is ಹನ್ನೊಂದು ಎ, ಬಸ್ ಸಂಖ್ಯೆ 12A ಹನ್ನೆರಡು ಎ, no ampere.
 std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_view chars, size_t start) {
@@ -700,7 +712,8 @@ std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_vie
     if (!seat) {
         return std::nullopt;
     }
-    return std::make_pair(seat->end, other::name(*graph_utils::cardinal(seat->digits) + " " +
+    // A zero before the number reads digit by digit (ಆಸನ 06A ಸೊನ್ನೆ ಆರು ಎ).
+    return std::make_pair(seat->end, other::name(graph_utils::final_cardinal(seat->digits)->first + " " +
                                                  *other::letters(std::string(1, seat->capital))));
 }
 
@@ -915,7 +928,7 @@ std::optional<std::pair<size_t, std::string>> colon_score(std::u32string_view ch
     }
     // A ratio beside its word, 1:10 ಅನುಪಾತದಲ್ಲಿ, reads as a score does, no clock time.
     if (!score) {
-        if (const auto r = common::named_ratio(chars, start, {U"ಅನುಪಾತ", U"ರೇಶಿಯೋ"})) {
+        if (const auto r = common::named_ratio(chars, start, {U"ಅನುಪಾತ", U"ರೇಶಿಯೋ", U"ಮಿಶ್ರಣ"})) {
             score = common::ColonScore{std::stoull(text::encode_utf8(r->left)),
                                        std::stoull(text::encode_utf8(r->right)), r->end};
         }
@@ -1192,6 +1205,8 @@ void Classify::candidates(std::u32string_view chars, size_t start, std::vector<l
             push(out, p->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(p->second));
         } else if (std::optional<std::pair<size_t, std::string>> y = tyre_size(chars, start)) {
             push(out, y->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(y->second));
+        } else if (std::optional<std::pair<size_t, std::string>> i = tyre_load_index(chars, start)) {
+            push(out, i->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(i->second));
         } else if (std::optional<std::pair<size_t, std::string>> l = numbered_letter(chars, start)) {
             push(out, l->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(l->second));
         } else if (std::optional<std::pair<size_t, std::string>> n = numbered_slash(chars, start)) {
@@ -1493,7 +1508,9 @@ Kn::Kn()
       race_comma_(race_words, SLASH_WEIGHT),
       race_point_(race_words, SLASH_WEIGHT, false, nullptr, std::u32string_view(), U'.'),
       race_hours_(hours_race_words, SLASH_WEIGHT, U'.'),
-      classifiers_{&classify_, &not_equal_, &slash_, &equals_, &formula_, &race_comma_, &race_point_, &race_hours_} {}
+      race_thousandths_(race_words, SLASH_WEIGHT),
+      classifiers_{&classify_,   &not_equal_,  &slash_,      &equals_,          &formula_,
+                   &race_comma_, &race_point_, &race_hours_, &race_thousandths_} {}
 
 std::optional<std::string> Kn::verbalize(const tag::FieldList & fields) const {
     return verbalize::token(fields);
@@ -1513,6 +1530,9 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
         chars, std::move(out),
         {
             common::date_spans_with_years,
+            [](std::u32string_view c) { return common::screw_sizes(c, U"ಬೈ"); },
+            common::inch_marks,
+            common::diameter_signs_apart,
             [](std::u32string_view c) { return common::added_minutes_said(c, U"ಕೂಡು", U"ಪ್ಲಸ್"); },
             [](std::u32string_view c) {
                 return common::ordinal_match_minutes(c, U"ನೇ", U"ನಿಮಿಷದಲ್ಲಿ", {U"ನಿಮಿಷ"},

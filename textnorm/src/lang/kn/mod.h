@@ -68,6 +68,7 @@ private:
     common::RaceTimes race_comma_;
     common::RaceTimes race_point_;
     common::HoursRaceTimes race_hours_;
+    common::ThousandthsLapTimes race_thousandths_;
     KnPunctuation punct_;
     pipeline::Classifiers classifiers_;
 };

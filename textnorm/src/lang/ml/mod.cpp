@@ -939,6 +939,20 @@ std::optional<std::pair<size_t, std::string>> season_episode(std::u32string_view
     return std::make_pair(shape->end, lexical::name_tag("സീസൺ " + *season + " എപ്പിസോഡ് " + *episode));
 }
 
+// A tyre's load index and speed letter after its size, 205/55 R16 91V: തൊണ്ണൂറ്റിയൊന്ന് വി, no
+// volts. Where they end and their tag.
+std::optional<std::pair<size_t, std::string>> tyre_load_index(std::u32string_view chars, size_t start) {
+    const size_t end = common::tyre_load_index_end(chars, start);
+    const std::optional<std::string> index =
+        end == start ? std::nullopt : number::cardinal(text::encode_utf8(chars.substr(start, end - 1 - start)));
+    const std::optional<std::string> letter =
+        index ? composite::letter_names(text::encode_utf8(chars.substr(end - 1, 1))) : std::nullopt;
+    if (!letter) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, lexical::name_tag(*index + " " + *letter));
+}
+
 // A fiscal year or a quarter of a year, FY2024-25 or Q1/2026: the letters by their names, then
 // the year as a year, no digits one by one (ക്യു ഒന്ന് രണ്ടായിരത്തി ഇരുപത്തിയാറ്); two years are one
 // year's name, as before its word; an ending glued to it joins its last number (FY2024-25ൽ).
@@ -986,6 +1000,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     }
     if (std::optional<std::pair<size_t, std::string>> e = season_episode(chars, position)) {
         out.push_back({std::move(e->second), e->first, DAY_PART_TIME_WEIGHT, WORD_ID});
+    }
+    if (std::optional<std::pair<size_t, std::string>> t = tyre_load_index(chars, position)) {
+        out.push_back({std::move(t->second), t->first, DAY_PART_TIME_WEIGHT, WORD_ID});
     }
     if (std::optional<std::pair<size_t, std::string>> f = fiscal_year(chars, position)) {
         out.push_back({std::move(f->second), f->first, DAY_PART_TIME_WEIGHT, WORD_ID});
@@ -1388,6 +1405,61 @@ std::optional<std::u32string> temperature_scale_once(std::u32string_view chars) 
     return out;
 }
 
+// Whether the groups of a number, their digit counts in order, group it in thousands (1,500) or in
+// the Indian way (1,50,000).
+bool grouped_in_order(const std::vector<size_t> & groups) {
+    const bool thousands =
+        groups.front() <= 3 && std::all_of(groups.begin() + 1, groups.end(), [](size_t g) { return g == 3; });
+    const bool indian = groups.front() <= 2 && groups.back() == 3 &&
+                        std::all_of(groups.begin() + 1, groups.end() - 1, [](size_t g) { return g == 2; });
+    return thousands || indian;
+}
+
+// The text with a blank after each comma between the digits of a number that the commas do not
+// group (8,95 m, 1,2,3 as 8, 95 m, 1, 2, 3), so that its numbers read one after the other as a
+// list's, no text left unread; a grouped number (1,50,000) and a race time's seconds (1:23,45)
+// stay.
+std::optional<std::u32string> ungrouped_commas_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p < chars.size(); ++p) {
+        if (!common::is_ascii_digit(chars[p]) ||
+            (p > 0 && (common::is_alphanumeric(chars[p - 1]) || text::among(U".,:", chars[p - 1])))) {
+            continue;
+        }
+        std::vector<size_t> groups;
+        size_t end = p;
+        while (true) {
+            const size_t group_end = common::digit_run_end(chars, end);
+            groups.push_back(group_end - end);
+            end = group_end;
+            if (common::char_at(chars, end) != ',' || !common::is_ascii_digit(common::char_at(chars, end + 1))) {
+                break;
+            }
+            ++end;
+        }
+        const bool decimal =
+            common::char_at(chars, end) == '.' && common::is_ascii_digit(common::char_at(chars, end + 1));
+        if (groups.size() > 1 && !decimal && !common::is_alphanumeric(common::char_at(chars, end)) &&
+            !grouped_in_order(groups)) {
+            if (!out) {
+                out.emplace();
+            }
+            for (size_t k = p; k < end; ++k) {
+                if (chars[k] == ',') {
+                    out->append(chars.substr(copied, k + 1 - copied)).push_back(' ');
+                    copied = k + 1;
+                }
+            }
+        }
+        p = end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 Ml::Ml()
@@ -1397,7 +1469,9 @@ Ml::Ml()
       race_comma_(race_words, NOT_EQUAL_WEIGHT),
       race_point_(race_words, NOT_EQUAL_WEIGHT, false, nullptr, std::u32string_view(), U'.'),
       race_hours_(hours_race_words, NOT_EQUAL_WEIGHT, U'.'),
-      classifiers_{&union_, &not_equal_, &equals_, &formula_, &race_comma_, &race_point_, &race_hours_} {}
+      race_thousandths_(race_words, NOT_EQUAL_WEIGHT),
+      classifiers_{&union_,      &not_equal_,  &equals_,     &formula_,
+                   &race_comma_, &race_point_, &race_hours_, &race_thousandths_} {}
 
 // "10 – 3 = 7" and "10-3=7" are read with the word for minus, "5×10³" as with a spaced times sign;
 // a postal code in an address stands apart from its place, വിലാസം: കൊച്ചി-682011; a part of the
@@ -1413,6 +1487,11 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
         chars, std::move(out),
         {
             common::date_spans_with_years,
+            [](std::u32string_view c) { return common::screw_sizes(c, U"ബൈ"); },
+            common::inch_marks,
+            common::diameter_signs_apart,
+            common::slashes_between_codes_spaced,
+            [](std::u32string_view c) { return common::doi_words(c, common::ASCII_DIGIT_NAMES, U"ഡോട്ട്", U"സ്ലാഷ്"); },
             temperature_scale_once,
             common::signed_ranges_spaced,
             [](std::u32string_view c) { return common::added_minutes_said(c, U"കൂട്ടുക", U"പ്ലസ്"); },
@@ -1494,6 +1573,7 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
                         U"മേയ",      U"ജൂൺ",      U"ജൂണ",     U"ജൂലൈ",   U"ഓഗസ്റ്റ്", U"ഓഗസ്റ്റ",  U"സെപ്റ്റംബർ",
                         U"സെപ്റ്റംബറ", U"ഒക്ടോബർ",  U"ഒക്ടോബറ", U"നവംബർ", U"നവംബറ", U"ഡിസംബർ", U"ഡിസംബറ"});
             },
+            ungrouped_commas_apart,
         });
 }
 

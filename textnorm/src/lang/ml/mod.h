@@ -72,6 +72,7 @@ private:
     common::RaceTimes race_comma_;
     common::RaceTimes race_point_;
     common::HoursRaceTimes race_hours_;
+    common::ThousandthsLapTimes race_thousandths_;
     MlPunctuation punct_;
     pipeline::Classifiers classifiers_;
 };

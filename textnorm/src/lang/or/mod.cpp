@@ -266,6 +266,12 @@ std::optional<std::pair<size_t, std::string>> inch_size(std::u32string_view char
     return std::make_pair(end + 1, *words + " ଇଞ୍ଚ୍");
 }
 
+// A side of a house's or a case's number: its digits one by one when a zero leads them (0153).
+std::optional<std::string> slash_side_words(const std::string & digits) {
+    const std::optional<std::vector<unsigned>> d = graph_utils::digit_values(digits);
+    return d && d->size() > 1 && (*d)[0] == 0 ? numbers::digits(digits) : graph_utils::cardinal(digits);
+}
+
 // After a seat's, a gate's, a class's, a house's, a bus line's or a law's section's word a capital closes the number, a
 // case ending may follow: ସିଟ 11Aରେ is ଏଗାର Aରେ, ଧାରା 498A ଚାରି ଶହ ଅଠାନବେ A, no ampere. Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_view chars, size_t start) {
@@ -291,14 +297,8 @@ std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_vie
     if (common::is_alphanumeric(common::char_at(chars, after))) {
         return std::nullopt;
     }
-    return std::make_pair(after, *graph_utils::cardinal(text::encode_utf8(chars.substr(start, end - start))) + " " +
+    return std::make_pair(after, *slash_side_words(text::encode_utf8(chars.substr(start, end - start))) + " " +
                                      text::encode_utf8(chars.substr(end, after - end)));
-}
-
-// A side of a house's or a case's number: its digits one by one when a zero leads them (0153).
-std::optional<std::string> slash_side_words(const std::string & digits) {
-    const std::optional<std::vector<unsigned>> d = graph_utils::digit_values(digits);
-    return d && d->size() > 1 && (*d)[0] == 0 ? numbers::digits(digits) : graph_utils::cardinal(digits);
 }
 
 // After a number's word, with a colon too, a slash parts a house's, a case's or a letter's
@@ -378,6 +378,18 @@ std::optional<std::pair<size_t, std::string>> season_episode(std::u32string_view
         return std::nullopt;
     }
     return std::make_pair(shape->end, "ସିଜନ୍ " + *season + " ଏପିସୋଡ୍ " + *episode);
+}
+
+// A tyre's load index and speed letter after its size, 205/55 R16 91V: ଏକାନବେ V, no volts.
+// Where they end and their words.
+std::optional<std::pair<size_t, std::string>> tyre_load_index(std::u32string_view chars, size_t start) {
+    const size_t end = common::tyre_load_index_end(chars, start);
+    const std::optional<std::string> index =
+        end == start ? std::nullopt : graph_utils::cardinal(text::encode_utf8(chars.substr(start, end - 1 - start)));
+    if (!index) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, *index + " " + text::encode_utf8(chars.substr(end - 1, 1)));
 }
 
 // A fiscal year or a quarter of a year, FY2024-25 or Q1/2026: the letters, then the year as a
@@ -882,6 +894,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     if (std::optional<std::pair<size_t, std::string>> episode = season_episode(chars, start)) {
         push(out, episode->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(episode->second));
     }
+    if (std::optional<std::pair<size_t, std::string>> tyre = tyre_load_index(chars, start)) {
+        push(out, tyre->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(tyre->second));
+    }
     if (std::optional<std::pair<size_t, std::string>> period = named_fiscal_year(chars, start)) {
         push(out, period->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(period->second));
     }
@@ -1116,6 +1131,35 @@ std::string hours_race_words(const common::HoursRace & race) {
     return *graph_utils::cardinal(race.hours) + " ଘଣ୍ଟା " + race_words(race.rest);
 }
 
+// A map's scale with its thousands parted by blanks (1:25 000) as written without them
+// (1:25000), so that it reads as a scale, no clock time and zeros: ଏକ ଅନୁପାତ ପଚିଶ ହଜାର.
+std::optional<std::u32string> scale_blanks_joined(std::u32string_view chars) {
+    std::u32string out;
+    bool joined = false;
+    for (size_t p = 0; p < chars.size(); ++p) {
+        const bool starts = chars[p] == '1' && common::char_at(chars, p + 1) == ':' &&
+                            (p == 0 || !common::is_alphanumeric(chars[p - 1]));
+        const size_t lead = starts ? common::digit_run_end(chars, p + 2) : p;
+        size_t end = lead;
+        while (lead > p + 2 && lead - p - 2 <= 3 && common::char_at(chars, end) == ' ' &&
+               common::digit_run_end(chars, end + 1) == end + 4) {
+            end += 4;
+        }
+        if (end == lead || common::is_alphanumeric(common::char_at(chars, end))) {
+            out += chars[p];
+            continue;
+        }
+        for (size_t i = p; i < end; ++i) {
+            if (chars[i] != ' ') {
+                out += chars[i];
+            }
+        }
+        joined = true;
+        p = end - 1;
+    }
+    return joined ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
 // A part of the day is said once: ରାତି 8pm as ରାତି 8:00, and 8 PMରେ as ରାତି 8:00ରେ.
 std::optional<std::u32string> marker_after_day_part(std::u32string_view chars) {
     return common::day_part_for_marker(
@@ -1132,7 +1176,13 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
     // An amount with decimals before the word of its currency ("2,340.50 ଟଙ୍କା") is read as after ₹;
     // a spaced times sign between two measures is ବାଇ (2.4 m × 1.2 m).
     return common::rewrite_in_turn(chars, common::units_after_powers(chars, std::move(equations), UNITS, U"କୁଲମ୍ବ"),
-                                   {marker_after_day_part, common::date_spans_with_years, common::signed_ranges_spaced,
+                                   {marker_after_day_part, scale_blanks_joined, common::date_spans_with_years,
+                                    common::signed_ranges_spaced,
+                                    [](std::u32string_view c) { return common::oil_grades(c, U"ଡବ୍ଲ୍ୟୁ"); },
+                                    [](std::u32string_view c) { return common::screw_sizes(c, U"ବାଇ"); },
+                                    common::inch_marks, common::diameter_signs_apart,
+                                    common::slashes_between_codes_spaced,
+                                    [](std::u32string_view c) { return common::doi_words(c, common::ASCII_DIGIT_NAMES, U"ଡଟ୍", U"ସ୍ଲାସ୍"); },
                                     [](std::u32string_view c) { return common::added_minutes_said(c, U"ଯୋଗ", U"ପ୍ଲସ୍"); },
                                     [](std::u32string_view c) {
                                         return common::ordinal_match_minutes(c, U"ତମ", U"ମିନିଟରେ", {U"ମିନିଟ"},
@@ -1199,7 +1249,9 @@ Odia::Odia()
       formula_({"ସମାନ", "ସ୍କୋୟାର", "କ୍ୟୁବ୍", common::spaced_letters, true}, FORMULA_WEIGHT),
       race_point_(race_words, SIGN_WEIGHT, false, nullptr, std::u32string_view(), U'.'),
       race_hours_(hours_race_words, SIGN_WEIGHT, U'.'),
-      classifiers_{&union_, &not_equal_, &slash_, &times_, &equals_, &formula_, &race_point_, &race_hours_} {}
+      race_thousandths_(race_words, SIGN_WEIGHT),
+      classifiers_{&union_,   &not_equal_,  &slash_,      &times_,           &equals_,
+                   &formula_, &race_point_, &race_hours_, &race_thousandths_} {}
 
 std::optional<std::string> Odia::verbalize(const tag::FieldList & fields) const {
     return common::name_or_date_words(fields);

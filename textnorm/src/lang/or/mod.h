@@ -53,6 +53,7 @@ private:
     common::GluedFormula formula_;
     common::RaceTimes race_point_;
     common::HoursRaceTimes race_hours_;
+    common::ThousandthsLapTimes race_thousandths_;
     Punct punct_;
     pipeline::Classifiers classifiers_;
 };

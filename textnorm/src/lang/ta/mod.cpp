@@ -389,8 +389,9 @@ Tamil::Tamil()
       race_comma_(race_words, SIGN_WEIGHT),
       race_point_(race_words, SIGN_WEIGHT, false, nullptr, std::u32string_view(), U'.'),
       race_hours_(hours_race_words, SIGN_WEIGHT, U'.'),
-      classifiers_{&union_,  &word_,    &not_equal_,  &slash_,      &times_,
-                   &equals_, &formula_, &race_comma_, &race_point_, &race_hours_} {}
+      race_thousandths_(race_words, SIGN_WEIGHT),
+      classifiers_{&union_,   &word_,       &not_equal_,  &slash_,      &times_,           &equals_,
+                   &formula_, &race_comma_, &race_point_, &race_hours_, &race_thousandths_} {}
 
 // "10 – 3 = 7" and "10-3=7" are read as with a minus sign, "5×10³" as with a spaced times sign;
 // a postal code in an address stands apart from its place, முகவரி: சென்னை-600017; a part of the
@@ -438,6 +439,7 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view chars) con
             [](std::u32string_view c) { return common::equation_minus_and_spaced_powers(c, U"சமம்", U"\u2212"); },
             equals_before_money,
             inch_marks_and_memory_slashes,
+            common::diameter_signs_apart,
             [](std::u32string_view c) { return common::three_sizes(c, U"க்கு ", U"சமம்"); },
             [](std::u32string_view c) {
                 return common::endings_glued(c, {U"க்கு", U"க்குள்", U"இல்", U"ஐ", U"இன்"});

@@ -66,6 +66,7 @@ private:
     common::RaceTimes race_comma_;
     common::RaceTimes race_point_;
     common::HoursRaceTimes race_hours_;
+    common::ThousandthsLapTimes race_thousandths_;
     Word word_;
     TamilPunct punct_;
     pipeline::Classifiers classifiers_;

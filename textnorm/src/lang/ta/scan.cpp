@@ -1519,6 +1519,31 @@ bool counted_noun(std::u32string_view word) {
            ends(U"கள்") || (ends(U"ம்") && !ends(U"ும்") && word != U"ஆம்");
 }
 
+// Whether a word is a counted noun with a case ending: நாளில், மணிக்கு, ஆண்டுக்கு, கிலோவுக்கு,
+// மாதத்திற்கு (மாதம்), நாட்களில் (நாட்கள்).
+bool inflected_counted_noun(std::u32string_view word) {
+    static constexpr std::u32string_view ENDINGS[] = {U"ில்", U"ிற்கு", U"ுக்கு", U"க்கு", U"ை", U"ின்", U"ால்", U"ுடன்"};
+    const auto listed = [](std::u32string_view w) {
+        return std::find(std::begin(COUNTED_WORDS), std::end(COUNTED_WORDS), w) != std::end(COUNTED_WORDS);
+    };
+    for (const std::u32string_view ending : ENDINGS) {
+        if (word.size() <= ending.size() + 1 || word.substr(word.size() - ending.size()) != ending) {
+            continue;
+        }
+        const std::u32string stem(word.substr(0, word.size() - ending.size()));
+        const auto stem_ends = [&stem](std::u32string_view tail) {
+            return stem.size() > tail.size() && std::u32string_view(stem).substr(stem.size() - tail.size()) == tail;
+        };
+        const bool glide = stem.back() == U'வ' || stem.back() == U'ய';
+        if (listed(stem) || listed(stem + U"்") || listed(stem + U"ு") ||
+            (glide && listed(std::u32string_view(stem).substr(0, stem.size() - 1))) || stem_ends(U"கள") ||
+            (stem_ends(U"த்த") && counted_noun(stem.substr(0, stem.size() - 3) + U"ம்"))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // A count that ends in one takes ஒரு before a noun: 1 புத்தகம் ஒரு புத்தகம், 21 பேர் இருபத்து
 // ஒரு பேர்; the count's end and its tag. A number after a number's word or sign is no count
 // (எண் 1 இடம், #1).
@@ -1538,7 +1563,8 @@ std::optional<std::pair<size_t, std::string>> count_before_noun(std::u32string_v
     }
     if (end == start || common::char_at(chars, end) != ' ' || word_end == end + 1 || word_end - end > COUNT_REACH ||
         (word_end < chars.size() && common::is_alphanumeric(chars[word_end])) ||
-        !counted_noun(chars.substr(end + 1, word_end - end - 1))) {
+        (!counted_noun(chars.substr(end + 1, word_end - end - 1)) &&
+         !inflected_counted_noun(chars.substr(end + 1, word_end - end - 1)))) {
         return std::nullopt;
     }
     const auto count = number::cardinal(text::encode_utf8(chars.substr(start, end - start)));
@@ -1893,7 +1919,7 @@ std::optional<std::pair<size_t, std::string>> score_reading(std::u32string_view 
     // the last in the dative, no clock time.
     std::optional<uint64_t> third;
     if (!score) {
-        if (const auto r = common::named_ratio(chars, start, {U"விகித", U"ரேஷியோ"})) {
+        if (const auto r = common::named_ratio(chars, start, {U"விகித", U"ரேஷியோ", U"கலவை"})) {
             score = common::ColonScore{std::stoull(text::encode_utf8(r->left)),
                                        std::stoull(text::encode_utf8(r->right)), r->end};
         } else if (const auto n = common::ratio_beside_word(chars, start, {U"விகிதம்", U"விகித"})) {
@@ -1939,6 +1965,19 @@ std::optional<std::pair<size_t, std::string>> season_episode(std::u32string_view
         return std::nullopt;
     }
     return std::make_pair(shape->end, name_field("சீசன் " + season_words->words + " எபிசோடு " + episode_words->words));
+}
+
+// A tyre's load index and speed letter after its size, 205/55 R16 91V: தொண்ணூற்று ஒன்று வி, no
+// volts.
+std::optional<std::pair<size_t, std::string>> tyre_load_index(std::u32string_view chars, size_t start) {
+    const size_t end = common::tyre_load_index_end(chars, start);
+    const auto index =
+        end == start ? std::nullopt : number::cardinal(text::encode_utf8(chars.substr(start, end - 1 - start)));
+    if (!index) {
+        return std::nullopt;
+    }
+    const char letter = static_cast<char>(std::tolower(static_cast<char>(chars[end - 1])));
+    return std::make_pair(end, name_field(index->words + " " + std::string(identifiers::letter_name(letter))));
 }
 
 // A rating with a decimal over its scale, 4.5/5: ஐந்தில் நான்கு புள்ளி ஐந்து, no dot and slash.
@@ -2034,6 +2073,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     if (auto e = season_episode(chars, start)) {
         out.push_back({std::move(e->second), e->first, 900000, NAME_ID});
+    }
+    if (auto t = tyre_load_index(chars, start)) {
+        out.push_back({std::move(t->second), t->first, 900000, NAME_ID});
     }
     if (auto f = fiscal_year(chars, start)) {
         out.push_back({std::move(f->second), f->first, 900000, NAME_ID});

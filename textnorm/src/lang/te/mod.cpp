@@ -423,9 +423,11 @@ void numbered_letter(std::u32string_view chars, size_t start, std::vector<lattic
         !common::any_word_before(chars, start, NUMBER_WORDS)) {
         return;
     }
-    const std::string words =
-        numbers::spell_cardinal(std::stoull(text::encode_utf8(chars.substr(start, end - start)))) + " " +
-        *serial::spell_latin_letters(std::string(1, static_cast<char>(letter)));
+    // A zero before the number reads digit by digit (సీటు 06A సున్నా ఆరు ఎ).
+    const std::string digits = text::encode_utf8(chars.substr(start, end - start));
+    const std::string words = (digits.size() > 1 && digits[0] == '0' ? *numbers::digitwise(digits)
+                                                                     : numbers::spell_cardinal(std::stoull(digits))) +
+                              " " + *serial::spell_latin_letters(std::string(1, static_cast<char>(letter)));
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(words));
     out.push_back({std::move(tag), end + 1, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
@@ -633,7 +635,7 @@ void colon_score(std::u32string_view chars, size_t start, std::vector<lattice::C
     const bool ratio = !score;
     if (score) {
         parts = {score->first, score->second};
-    } else if (const auto r = common::named_ratio(chars, start, {U"రేషియో", U"పలుచన"})) {
+    } else if (const auto r = common::named_ratio(chars, start, {U"రేషియో", U"పలుచన", U"మిశ్రమ"})) {
         parts = {std::stoull(text::encode_utf8(r->left)), std::stoull(text::encode_utf8(r->right))};
         score = common::ColonScore{parts[0], parts[1], r->end};
     } else if (auto named = common::ratio_beside_word(chars, start, {U"నిష్పత్తి"})) {
@@ -768,6 +770,21 @@ void season_episode(std::u32string_view chars, size_t start, std::vector<lattice
                   common::nbsp_for_blanks("సీజన్ " + numbers::spell_cardinal(std::stoull(shape->first)) + " ఎపిసోడ్ " +
                                           numbers::spell_cardinal(std::stoull(shape->second))));
     out.push_back({std::move(tag), shape->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
+}
+
+// A tyre's load index and speed letter after its size, 205/55 R16 91V: తొంభై ఒకటి వి, no volts.
+void tyre_load_index(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    const size_t end = common::tyre_load_index_end(chars, start);
+    if (end == start) {
+        return;
+    }
+    const std::optional<std::string> letter = serial::spell_latin_letters(text::encode_utf8(chars.substr(end - 1, 1)));
+    std::string tag;
+    common::field(tag, "name",
+                  common::nbsp_for_blanks(
+                      numbers::spell_cardinal(std::stoull(text::encode_utf8(chars.substr(start, end - 1 - start)))) +
+                      " " + *letter));
+    out.push_back({std::move(tag), end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
 // A number and a plus sign after it, 18+: పద్దెనిమిది ప్లస్, the sign said.
@@ -918,11 +935,12 @@ std::string oblique_units(std::string tag) {
 
 // Whether a word of a length, a speed or a weight, or a postposition, follows `end` after a
 // blank, before which a measure's plural unit takes its oblique form: 150 కి.మీ. దూరంలో is నూట
-// యాభై కిలోమీటర్ల దూరంలో, 15 kg వరకు పదిహేను కిలోగ్రాముల వరకు, 11 kW వద్ద పదకొండు కిలోవాట్ల వద్ద.
+// యాభై కిలోమీటర్ల దూరంలో, 15 kg వరకు పదిహేను కిలోగ్రాముల వరకు, 11 kW వద్ద పదకొండు కిలోవాట్ల వద్ద,
+// 2 గం. క్రితం రెండు గంటల క్రితం.
 bool before_dimension_word(std::u32string_view chars, size_t end) {
-    static constexpr std::u32string_view WORDS[] = {U"దూర",   U"వేగ",  U"ఎత్తు", U"లోతు",   U"పొడవు", U"వెడల్పు", U"బరువు",
-                                                    U"విస్తీర్ణ", U"పరిధి", U"మేర",   U"పరుగు", U"కోణ",   U"వరకు",  U"కంటే",
-                                                    U"దాకా",    U"కన్నా", U"వద్ద",  U"నుండి",  U"నుంచి", U"లోపు"};
+    static constexpr std::u32string_view WORDS[] = {
+        U"దూర",  U"వేగ",  U"ఎత్తు", U"లోతు", U"పొడవు", U"వెడల్పు", U"బరువు", U"విస్తీర్ణ", U"పరిధి",  U"మేర",  U"పరుగు", U"కోణ",
+        U"వరకు", U"కంటే", U"దాకా",   U"కన్నా", U"వద్ద",  U"నుండి",  U"నుంచి",  U"లోపు",   U"క్రితం", U"పాటు", U"తర్వాత",  U"తరువాత"};
     return common::char_at(chars, end) == ' ' &&
            std::any_of(std::begin(WORDS), std::end(WORDS),
                        [&](std::u32string_view word) { return common::starts_with(chars, end + 1, word); });
@@ -940,6 +958,23 @@ bool before_measured_noun(std::u32string_view chars, size_t end) {
                return common::starts_with(chars, end + 1, word) &&
                       !is_telugu_block(common::char_at(chars, end + 1 + word.size()));
            });
+}
+
+// Whether a noun in -లు follows `end` after a blank, of which the measure tells the size, before
+// which the unit takes its oblique form too: 25 kg బస్తాలు is ఇరవై ఐదు కిలోగ్రాముల బస్తాలు, 1200
+// sq.ft ఇల్లు వెయ్యి రెండు వందల చదరపు అడుగుల ఇల్లు; చాలు, "enough", is no noun.
+bool before_lu_noun(std::u32string_view chars, size_t end) {
+    constexpr std::u32string_view PLURAL = U"లు";
+    if (common::char_at(chars, end) != ' ') {
+        return false;
+    }
+    size_t word_end = end + 1;
+    while (word_end < chars.size() && word_end - end <= COUNT_REACH && is_telugu_block(chars[word_end])) {
+        ++word_end;
+    }
+    const std::u32string_view word = chars.substr(end + 1, word_end - end - 1);
+    return word.size() > PLURAL.size() + 1 && word.substr(word.size() - PLURAL.size()) == PLURAL && word != U"చాలు" &&
+           !common::is_alphanumeric(common::char_at(chars, word_end));
 }
 
 // The prefix sign of `text`: its words, byte length and place.
@@ -1117,6 +1152,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         verse_after_book(chars, start, out);
     }
     season_episode(chars, start, out);
+    tyre_load_index(chars, start, out);
     fiscal_year(chars, start, out);
     // A minus sign between numbers, 5 − 3: ఐదు తీసివేత మూడు.
     if (common::minus_between_numbers(chars, start, 0x0C66)) {
@@ -1524,7 +1560,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     for (lattice::Candidate & c : again) {
         if (c.end == candidate.end && c.weight == candidate.weight && c.id == candidate.id) {
             candidate.text = id == measure::MEASURE_ID && (before_dimension_word(chars, candidate.end) ||
-                                                           before_measured_noun(chars, candidate.end))
+                                                           before_measured_noun(chars, candidate.end) ||
+                                                           before_lu_noun(chars, candidate.end))
                                  ? oblique_units(std::move(c.text))
                                  : std::move(c.text);
             return;
@@ -1663,9 +1700,10 @@ Te::Te()
       race_comma_(race_words, TIMES_WEIGHT),
       race_point_(race_words, TIMES_WEIGHT, false, nullptr, std::u32string_view(), U'.'),
       race_hours_(hours_race_words, TIMES_WEIGHT, U'.'),
+      race_thousandths_(race_words, TIMES_WEIGHT),
       punct_(telugu_marks()),
-      classifiers_{&union_,   &not_equal_,  &times_,      &slash_,     &equals_,
-                   &formula_, &race_comma_, &race_point_, &race_hours_} {}
+      classifiers_{&union_,   &not_equal_,  &times_,      &slash_,      &equals_,
+                   &formula_, &race_comma_, &race_point_, &race_hours_, &race_thousandths_} {}
 
 // "10 – 3 = 7" and "10-3=7" are read as with a minus sign, "5×10³" as with a spaced times sign;
 // a postal code in an address stands apart from its place, చిరునామా: హైదరాబాద్-500001; a part of
@@ -1682,6 +1720,9 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
         chars, std::move(out),
         {
             common::date_spans_with_years,
+            [](std::u32string_view c) { return common::screw_sizes(c, U"బై"); },
+            common::inch_marks,
+            common::diameter_signs_apart,
             [](std::u32string_view c) { return common::added_minutes_said(c, U"కూడిక", U"ప్లస్"); },
             [](std::u32string_view c) {
                 return common::ordinal_match_minutes(c, U"వ", U"నిమిషంలో", {U"నిమిష"},

@@ -80,6 +80,7 @@ private:
     common::RaceTimes race_comma_;
     common::RaceTimes race_point_;
     common::HoursRaceTimes race_hours_;
+    common::ThousandthsLapTimes race_thousandths_;
     common::Punctuation punct_;
     pipeline::Classifiers classifiers_;
 };
