@@ -640,6 +640,10 @@ TEST(DaSentences, DatesAtTheEndCodesAndParticles) {
         // Particulate matter by its size.
         {"Både PM2,5 og PM10 steg", "Både PM to komma fem og PM ti steg"},
         {"PM2,5 er høj.", "PM to komma fem er høj."},
+        // A card's or an account's last digits after a mask, one by one; a bare mask stays.
+        {"Betalt med kort, der ender på ****1234.", "Betalt med kort, der ender på et to tre fire."},
+        {"Kort **** 5678, konto XXXX XXXX 9012", "Kort fem seks syv otte, konto XXXX XXXX ni nul et to"},
+        {"Adgangskode: ****", "Adgangskode: ****"},
     };
     textnorm_test::check(cases, "da");
 }

@@ -605,6 +605,10 @@ TEST(NbSentences, DatesAtTheEndCodesAndParticles) {
          "seks tre åtte fem null sju fire."},
         // Particulate matter by its size.
         {"Både PM2,5 og PM10 steg", "Både PM to komma fem og PM ti steg"},
+        // A card's or an account's last digits after a mask, one by one; a bare mask stays.
+        {"Betalt med kort som slutter på ****1234.", "Betalt med kort som slutter på en to tre fire."},
+        {"Kort **** 5678, konto XXXX XXXX 9012", "Kort fem seks sju åtte, konto XXXX XXXX ni null en to"},
+        {"Passord: ****", "Passord: ****"},
     };
     textnorm_test::check(cases, "nb");
 }

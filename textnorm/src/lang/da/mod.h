@@ -58,6 +58,10 @@ class Danish : public pipeline::Grammar {
              common::point_ratings_as_commas,
              // −3…+5 °C: a range written with an ellipsis.
              [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"til"); },
+             // ****1234: a card's last digits one by one.
+             common::masked_card_digits_apart,
+             // XXXX XXXX 1234: an account's last digits one by one.
+             common::masked_digits_apart,
              // Pris pr. kg: a unit after per is named.
              [](std::u32string_view c) {
                  return common::units_after_per_named(c, [](std::string_view symbol) {

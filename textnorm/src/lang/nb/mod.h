@@ -92,6 +92,10 @@ class Norwegian : public pipeline::Grammar {
              common::point_ratings_as_commas,
              // −3…+5 °C: a range written with an ellipsis.
              [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"til"); },
+             // ****1234: a card's last digits one by one.
+             common::masked_card_digits_apart,
+             // XXXX XXXX 1234: an account's last digits one by one.
+             common::masked_digits_apart,
              // CO₂ 125 g/km: the formula's count apart from the number.
              common::formula_counts_parted,
              // Pris per kg: a unit after per is named.
