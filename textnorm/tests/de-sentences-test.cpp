@@ -749,6 +749,10 @@ TEST(GermanSentences, TravelAndSocialMedia) {
          "Wir sind vier und zwanzig sieben erreichbar, drei siebtel der Fälle"},
         {"Bewertung 4,5/5, Note 7,5/10", "Bewertung vier komma fünf von fünf, Note sieben komma fünf von zehn"},
         {"CVSS-Wert 9.8/10, Bewertung 4.5/5", "CVSS-Wert neun komma acht von zehn, Bewertung vier komma fünf von fünf"},
+        // So is a whole mark after the word for it; a half stays a fraction.
+        {"Der Film bekam die Note 10/10, Bewertung: 9/10.",
+         "Der Film bekam die Note zehn von zehn, Bewertung: neun von zehn."},
+        {"Note 1/2", "Note ein halb"},
         // A vulnerability's identifier is its year and its count, no range.
         {"Die Lücke CVE-2023-4863 ist kritisch, 2023-2024 offen.",
          "Die Lücke CVE zwei tausend drei und zwanzig vier tausend acht hundert drei und sechzig ist kritisch, zwei "

@@ -669,6 +669,9 @@ TEST(NbSentences, RatesDosesAndLabUnits) {
         // A score out of its scale before the word it counts; alone it is a fraction.
         {"Han fikk 92/100 poeng, 4/5 stjerner og 9/10.",
          "Han fikk nittito av hundre poeng, fire av fem stjerner og ni tiendedeler."},
+        // A mark after the word for it is out of its scale; a date after it stays one.
+        {"Filmen fikk karakter 10/10, vurdering: 9/10.", "Filmen fikk karakter ti av ti, vurdering: ni av ti."},
+        {"Karakter 10/10/2024 og 10/10", "Karakter tiende oktober to tusen og tjuefire og ti tiendedeler"},
     };
     textnorm_test::check(cases, "nb");
 }

@@ -4590,4 +4590,13 @@ std::optional<std::u32string> masked_card_digits_apart(std::u32string_view chars
 std::optional<std::u32string> account_digits_apart(std::u32string_view chars,
                                                    std::initializer_list<std::u32string_view> words);
 
+// The text with the slash of a mark over its scale after one of `words` (lower case), perhaps a
+// colon, and a blank written as `of` between blanks ("karakter 9/10" as "karakter 9 av 10"): one to
+// three ASCII digits, a slash and a scale of 5 to 100 not led by a zero and no smaller than the
+// mark, then no letter, digit or slash, nor a point or a comma before a digit. Nothing when it
+// holds none.
+std::optional<std::u32string> marks_over_scale_as(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> words,
+                                                  std::u32string_view of);
+
 }  // namespace talvex_textnorm::lang::common

@@ -62,6 +62,13 @@ class Danish : public pipeline::Grammar {
              common::masked_card_digits_apart,
              // XXXX XXXX 1234: an account's last digits one by one.
              common::masked_digits_apart,
+             // Karakter 9/10: a mark over its scale, no fraction.
+             [](std::u32string_view c) {
+                 return common::marks_over_scale_as(c,
+                                                    {U"karakter", U"karakteren", U"bedømmelse", U"bedømmelsen",
+                                                     U"vurdering", U"vurderingen", U"rating", U"score"},
+                                                    U"ud af");
+             },
              // Pris pr. kg: a unit after per is named.
              [](std::u32string_view c) {
                  return common::units_after_per_named(c, [](std::string_view symbol) {

@@ -96,6 +96,11 @@ class Norwegian : public pipeline::Grammar {
              common::masked_card_digits_apart,
              // XXXX XXXX 1234: an account's last digits one by one.
              common::masked_digits_apart,
+             // Karakter 9/10: a mark over its scale, no fraction.
+             [](std::u32string_view c) {
+                 return common::marks_over_scale_as(
+                     c, {U"karakter", U"karakteren", U"vurdering", U"vurderingen", U"rating", U"score"}, U"av");
+             },
              // CO₂ 125 g/km: the formula's count apart from the number.
              common::formula_counts_parted,
              // Pris per kg: a unit after per is named.

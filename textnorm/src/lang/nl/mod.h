@@ -184,6 +184,11 @@ class Dutch : public pipeline::Grammar {
              },
              // ****1234: a card's last digits one by one.
              common::masked_digits_apart,
+             // Cijfer 9/10: a mark over its scale, no fraction.
+             [](std::u32string_view c) {
+                 return common::marks_over_scale_as(c, {U"cijfer", U"beoordeling", U"waardering", U"score", U"rating"},
+                                                    U"uit");
+             },
              // 5:32 /km: a pace.
              common::pace_blank_before_per_km_dropped,
              // 12 €/6 €: two prices, no price per unit.

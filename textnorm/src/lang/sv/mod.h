@@ -124,6 +124,11 @@ class Swedish : public pipeline::Grammar {
              },
              // ****1234: a card's last digits one by one.
              common::masked_digits_apart,
+             // Betyg 9/10: a mark over its scale, no fraction.
+             [](std::u32string_view c) {
+                 return common::marks_over_scale_as(
+                     c, {U"betyg", U"betyget", U"omdöme", U"omdömet", U"rating", U"score"}, U"av");
+             },
              // 12 €/6 €: two prices, no price per unit.
              common::slashes_between_prices_spaced,
              // 230 V ~ 50 Hz: the tilde of an alternating current.
