@@ -235,6 +235,8 @@ TEST(DaSentences, MoneyMeasuresAndFractions) {
          "Sag nummer to tusind og enogtyve skråstreg tusind tohundrede og fireogtredive og lov nummer femten skråstreg "
          "to tusind og tyve i sæsonen to tusind og treogtyve fireogtyve, ikke nihundrede og nioghalvfems tusindedele "
          "eller marts to tusind og tyve"},
+        // So is an invoice's number with a zero after its slash, read digit by digit there.
+        {"Faktura nr. 2024/0153", "Faktura nummer to tusind og fireogtyve skråstreg nul et fem tre"},
         {"½", "en halv"},
         {"-1/2", "minus en halv"},
         {"1/2 time", "en halv time"},

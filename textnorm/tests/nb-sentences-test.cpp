@@ -564,6 +564,8 @@ TEST(NbSentences, VoltsPacksPricesAndDaysWithTheirPoints) {
          "Sak nummer to tusen og tjueen skråstrek tusen to hundre og trettifire og lov femten skråstrek to tusen og "
          "tjue i sesongen to tusen og tjuetre tjuefire, ikke ni hundre og nittini tusendeler eller mars to tusen og "
          "tjue"},
+        // So is an invoice's number with a zero after its slash, read digit by digit there.
+        {"Faktura nr. 2024/0153", "Faktura nummer to tusen og tjuefire skråstrek null en fem tre"},
         {"Best før 12/2027 eller 03.2027, 3/4 og 1/2",
          "Best før desember to tusen og tjuesju eller mars to tusen og tjuesju, tre fjerdedeler og en halv"},
         {"Strømmen koster 0,32 kr/kWh, bensin 20 kr/l.",

@@ -578,10 +578,11 @@ TEST(SvText, HistoryLawMedicineAndHandles) {
         // A year shortened after född has no sign.
         {"Han är född -85, hon föddes -05. Det var -85 grader.",
          "Han är född åttiofem, hon föddes noll fem. Det var minus åttiofem grader."},
-        // A case number is no fraction.
+        // A case number is no fraction; its slash is said.
         {"Dnr 2021/1234, 999/1000 och 2023/24.",
-         "Dnr tvåtusen tjugoett tusen tvåhundratrettiofyra, niohundranittionio tusendelar och tjugotjugotre "
-         "tjugofyra."},
+         "Dnr tvåtusen tjugoett snedstreck tusen tvåhundratrettiofyra, niohundranittionio tusendelar och "
+         "tjugotjugotre tjugofyra."},
+        {"Faktura nr 2024/0153", "Faktura nummer tvåtusen tjugofyra snedstreck noll ett fem tre"},
         {"Lotto 7/35 eller Eurojackpot 5/50, inte 7/35.",
          "Lotto sju av trettiofem eller Eurojackpot fem av femtio, inte sju trettiofemtedelar."},
         {"Sonat op. 27 nr 2, men han gick op. och ned", "Sonat opus tjugosju nummer två, men han gick op. och ned"},

@@ -14121,4 +14121,14 @@ std::optional<std::u32string> marks_over_scale_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<SlashPair> zero_led_slash_pair(std::string_view text) {
+    const size_t slash = text.find('/');
+    if (slash == std::string_view::npos || slash < 4 || slash > 6 || text.size() - slash < 4 ||
+        text.size() - slash > 7 || text[0] == '0' || text[slash + 1] != '0' ||
+        !all_ascii_digits(text.substr(0, slash)) || !all_ascii_digits(text.substr(slash + 1))) {
+        return std::nullopt;
+    }
+    return SlashPair{text.substr(0, slash), text.substr(slash + 1), false};
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4599,4 +4599,9 @@ std::optional<std::u32string> marks_over_scale_as(std::u32string_view chars,
                                                   std::initializer_list<std::u32string_view> words,
                                                   std::u32string_view of);
 
+// A reference number whose part after the slash keeps its leading zero ("2024/0153"), which
+// slash_pair leaves: four to six ASCII digits not led by a zero, a slash, then three to six
+// digits led by one. Its parts, no season.
+std::optional<SlashPair> zero_led_slash_pair(std::string_view text);
+
 }  // namespace talvex_textnorm::lang::common
