@@ -1021,6 +1021,10 @@ TEST(GermanSentences, PacksPayAndSections) {
          "zwanzig strich ein hundert siebzehn, Saison zwei tausend vier und zwanzig fünf und zwanzig und drei viertel"},
         // A year and one digit at the end of the text.
         {"Verordnung 2019/1", "Verordnung zwei tausend neunzehn strich eins"},
+        // A running number led by its zero after the slash is read digit by digit, no fraction.
+        {"Rechnung Nr. 2024/0153, Aktenzeichen 12/0153",
+         "Rechnung nummer zwei tausend vier und zwanzig strich null eins fünf drei, Aktenzeichen zwölf strich null "
+         "eins fünf drei"},
         // So does a number above 12 before a year; a month before one and a thousandth stay.
         {"Gesetz 15/2020, ab 5/2021, 1/2000 Sekunde",
          "Gesetz fünfzehn strich zwei tausend zwanzig, ab mai zwei tausend ein und zwanzig, ein zwei tausendstel "
