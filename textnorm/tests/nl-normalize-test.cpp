@@ -396,6 +396,7 @@ TEST(NlNormalize, ReferencesMedicineAndHandles) {
         {"Verordening (EU) 2016/679, wet 2019/1 en zaak 15/2020.",
          "Verordening (EU) tweeduizend zestien schuine streep zeshonderdnegenenzeventig, wet tweeduizend negentien "
          "schuine streep een en zaak vijftien schuine streep tweeduizend twintig."},
+        {"Factuur nr. 2024/0153", "Factuur nummer tweeduizend vierentwintig schuine streep nul een vijf drie"},
         {"Seizoen 2024/25, tot 12/2027 en 3/4 deel",
          "Seizoen tweeduizend vierentwintig tot vijfentwintig, tot december tweeduizend zevenentwintig en drie kwart "
          "deel"},
