@@ -753,6 +753,7 @@ TEST(GermanSentences, TravelAndSocialMedia) {
         {"Der Film bekam die Note 10/10, Bewertung: 9/10.",
          "Der Film bekam die Note zehn von zehn, Bewertung: neun von zehn."},
         {"Note 1/2", "Note ein halb"},
+        {"Runde 52/57.", "Runde zwei und fünfzig von sieben und fünfzig."},
         // A vulnerability's identifier is its year and its count, no range.
         {"Die Lücke CVE-2023-4863 ist kritisch, 2023-2024 offen.",
          "Die Lücke CVE zwei tausend drei und zwanzig vier tausend acht hundert drei und sechzig ist kritisch, zwei "

@@ -673,6 +673,7 @@ TEST(NbSentences, RatesDosesAndLabUnits) {
          "Han fikk nittito av hundre poeng, fire av fem stjerner og ni tiendedeler."},
         // A mark after the word for it is out of its scale; a date after it stays one.
         {"Filmen fikk karakter 10/10, vurdering: 9/10.", "Filmen fikk karakter ti av ti, vurdering: ni av ti."},
+        {"Runde 52/57.", "Runde femtito av femtisju."},
         {"Karakter 10/10/2024 og 10/10", "Karakter tiende oktober to tusen og tjuefire og ti tiendedeler"},
     };
     textnorm_test::check(cases, "nb");

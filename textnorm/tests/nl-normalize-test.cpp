@@ -245,6 +245,7 @@ TEST(NlNormalize, GroupsDegreesHoursAndAddresses) {
         {"CVSS-score 9.8/10 en 4.5/5", "CVSS-score negen komma acht uit tien en vier komma vijf uit vijf"},
         {"De film kreeg het cijfer 10/10, beoordeling: 9/10.",
          "De film kreeg het cijfer tien uit tien, beoordeling: negen uit tien."},
+        {"Ronde 52/57.", "Ronde tweeënvijftig van zevenenvijftig."},
         {"De film is 16+, je krijgt +50 XP en +1 van mij",
          "De film is zestien plus, je krijgt plus vijftig XP en plus een van mij"},
         {"Kamer 305, 3 nachten, €120/nacht, €5/stuk",

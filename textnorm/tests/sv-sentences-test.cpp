@@ -172,6 +172,7 @@ TEST(SvText, Fractions) {
         {"CVSS 9.8/10 och 4.5/5", "CVSS nio komma åtta av tio och fyra komma fem av fem"},
         // So is a whole mark after the word for it.
         {"Filmen fick betyg 10/10, betyget: 9/10.", "Filmen fick betyg tio av tio, betyget: nio av tio."},
+        {"Varv 52/57.", "Varv femtiotvå av femtiosju."},
     };
     check(cases, "sv");
 }

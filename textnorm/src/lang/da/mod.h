@@ -62,11 +62,11 @@ class Danish : public pipeline::Grammar {
              common::masked_card_digits_apart,
              // XXXX XXXX 1234: an account's last digits one by one.
              common::masked_digits_apart,
-             // Karakter 9/10: a mark over its scale, no fraction.
+             // Karakter 9/10, omgang 52/57: a mark over its scale, a lap of the laps, no fraction.
              [](std::u32string_view c) {
                  return common::marks_over_scale_as(c,
                                                     {U"karakter", U"karakteren", U"bedømmelse", U"bedømmelsen",
-                                                     U"vurdering", U"vurderingen", U"rating", U"score"},
+                                                     U"vurdering", U"vurderingen", U"rating", U"score", U"omgang"},
                                                     U"ud af");
              },
              // Pris pr. kg: a unit after per is named.

@@ -460,9 +460,10 @@ public:
         if (std::optional<std::u32string> masked = common::masked_digits_apart(out ? *out : text)) {
             out = std::move(masked);
         }
-        // Note 9/10: a mark over its scale, no fraction.
+        // Note 9/10, Runde 52/57: a mark over its scale, a lap of the laps, no fraction.
         if (std::optional<std::u32string> marks = common::marks_over_scale_as(
-                out ? *out : text, {U"note", U"bewertung", U"wertung", U"benotung", U"rating", U"score"}, U"von")) {
+                out ? *out : text, {U"note", U"bewertung", U"wertung", U"benotung", U"rating", U"score", U"runde"},
+                U"von")) {
             out = std::move(marks);
         }
         // 5:32 /km: a pace.

@@ -96,10 +96,11 @@ class Norwegian : public pipeline::Grammar {
              common::masked_card_digits_apart,
              // XXXX XXXX 1234: an account's last digits one by one.
              common::masked_digits_apart,
-             // Karakter 9/10: a mark over its scale, no fraction.
+             // Karakter 9/10, runde 52/57: a mark over its scale, a lap of the laps, no fraction.
              [](std::u32string_view c) {
                  return common::marks_over_scale_as(
-                     c, {U"karakter", U"karakteren", U"vurdering", U"vurderingen", U"rating", U"score"}, U"av");
+                     c, {U"karakter", U"karakteren", U"vurdering", U"vurderingen", U"rating", U"score", U"runde"},
+                     U"av");
              },
              // CO₂ 125 g/km: the formula's count apart from the number.
              common::formula_counts_parted,

@@ -189,6 +189,8 @@ class Dutch : public pipeline::Grammar {
                  return common::marks_over_scale_as(c, {U"cijfer", U"beoordeling", U"waardering", U"score", U"rating"},
                                                     U"uit");
              },
+             // Ronde 52/57: a lap of the laps.
+             [](std::u32string_view c) { return common::marks_over_scale_as(c, {U"ronde"}, U"van"); },
              // 5:32 /km: a pace.
              common::pace_blank_before_per_km_dropped,
              // 12 €/6 €: two prices, no price per unit.

@@ -124,10 +124,10 @@ class Swedish : public pipeline::Grammar {
              },
              // ****1234: a card's last digits one by one.
              common::masked_digits_apart,
-             // Betyg 9/10: a mark over its scale, no fraction.
+             // Betyg 9/10, varv 52/57: a mark over its scale, a lap of the laps, no fraction.
              [](std::u32string_view c) {
                  return common::marks_over_scale_as(
-                     c, {U"betyg", U"betyget", U"omdöme", U"omdömet", U"rating", U"score"}, U"av");
+                     c, {U"betyg", U"betyget", U"omdöme", U"omdömet", U"rating", U"score", U"varv"}, U"av");
              },
              // 12 €/6 €: two prices, no price per unit.
              common::slashes_between_prices_spaced,
