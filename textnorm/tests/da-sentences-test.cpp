@@ -437,6 +437,9 @@ TEST(DaSentences, WhitelistAndRomanNumerals) {
         {"Værelse № 7", "Værelse nummer syv"},
         {"§ 12", "paragraf tolv"},
         {"§§ 12-14", "paragraffer tolv til fjorten"},
+        // A section's number with a point is no decimal nor date.
+        {"Se tabel 5, § 4.2.", "Se tabel fem, paragraf fire punkt to."},
+        {"§ 4.2 og 12,3", "paragraf fire punkt to og tolv komma tre"},
         {"Side 3 og s. 10-12", "Side tre og side ti til tolv"},
         {"Se s. 12 ff. og tab. 2.", "Se side tolv og følgende og tabel to."},
         {"Kapitel XII", "kapitel tolv"},

@@ -526,6 +526,7 @@ TEST(FiSentences, SectionsOfALaw) {
         {"rikoslain 21 luvun 1 §", "rikoslain kahdennenkymmenennenensimmäisen luvun ensimmäinen pykälä"},
         {"12 §:n 2 momentin 3 kohta", "kahdennentoista pykälän toisen momentin kolmas kohta"},
         {"§ 5", "pykälä viisi"},
+        {"Ks. taulukko 5, § 4.2.", "katso taulukko viisi, pykälä neljä piste kaksi."},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -453,6 +453,9 @@ TEST(NbSentences, HistoryMedicineReferencesAndHandles) {
         {"Hamsun (f. 1859, d. 1952)", "Hamsun (f. atten femtini, d. nitten femtito)"},
         {"jf. §§ 3–7", "jamfør paragrafene tre til sju"},
         {"Jf. § 5 og blodtrykket 140/90.", "jamfør paragraf fem og blodtrykket hundre og førti over nitti."},
+        // A section's number with a point is no decimal nor date.
+        {"Se tabell 5, § 4.2.", "Se tabell fem, paragraf fire punkt to."},
+        {"§ 4.2 og 12.3", "paragraf fire punkt to og tolv komma tre"},
         {"Jf. Rt. 2005 s. 1234.", "jamfør Retstidende to tusen og fem side tusen to hundre og trettifire."},
         {"Se dr. 1995 og HR-2005-1234-A.", "Se doktor tusen ni hundre og nittifem og HR-2005-1234-A."},
         {"Spor 5 (feat. Drake)", "Spor fem (featuring Drake)"},

@@ -545,6 +545,7 @@ TEST(SvText, HistoryLawMedicineAndHandles) {
         {"enligt 3 § 2 st. och 12 § 1 stycket",
          "enligt tredje paragrafen andra stycket och tolfte paragrafen första stycket"},
         {"Köp 2 st. äpplen enligt 4 § 3 st.", "Köp två stycken äpplen enligt fjärde paragrafen tredje stycket."},
+        {"Se tabell 5, § 4.2.", "Se tabell fem, paragraf fyra punkt två."},
         {"se kap. 3 och fig. 4 i 2:a uppl.", "se kapitel tre och figur fyra i andra upplagan."},
         {"Se tab. 2 och Tab. 3.", "Se tabell två och tabell tre."},
         {"se sid. 12 och Joh. 3:16", "se sidan tolv och Johannes tre sexton"},

@@ -14131,4 +14131,40 @@ std::optional<SlashPair> zero_led_slash_pair(std::string_view text) {
     return SlashPair{text.substr(0, slash), text.substr(slash + 1), false};
 }
 
+std::optional<std::u32string> section_points_as(std::u32string_view chars, std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find(U'§'); p != std::u32string_view::npos; p = chars.find(U'§', p + 1)) {
+        const size_t sign_end = char_at(chars, p + 1) == U'§' ? p + 2 : p + 1;
+        if (!blank_at(chars, sign_end)) {
+            continue;
+        }
+        std::vector<size_t> points;
+        size_t end = digit_run_end(chars, sign_end + 1);
+        bool fits = end > sign_end + 1 && end - sign_end - 1 <= 3;
+        while (fits && char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1))) {
+            const size_t next = digit_run_end(chars, end + 1);
+            fits = next - end - 1 <= 3;
+            points.push_back(end);
+            end = next;
+        }
+        if (!fits || points.empty() || is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        for (const size_t point : points) {
+            insert_at(out, chars, copied, point, U" ");
+            out->append(word).append(U" ");
+            copied = point + 1;
+        }
+        // (A point doubled as a day and a month's before the sentence's is the sentence's alone,
+        // apart as a number's is: "2 .".)
+        if (char_at(chars, end) == '.' && char_at(chars, end + 1) == '.' && char_at(chars, end + 2) != '.') {
+            insert_at(out, chars, copied, end, U" ");
+            copied = end + 1;
+        }
+        p = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

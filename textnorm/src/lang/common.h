@@ -4604,4 +4604,11 @@ std::optional<std::u32string> marks_over_scale_as(std::u32string_view chars,
 // digits led by one. Its parts, no season.
 std::optional<SlashPair> zero_led_slash_pair(std::string_view text);
 
+// The text with each point inside a section's number after "§" or "§§" and a blank written as
+// `word` between blanks ("§ 4.2" as "§ 4 punkt 2"), so that it reads as no decimal nor date: one
+// to three ASCII digits, then one or more times a point and one to three digits, no letter,
+// digit, nor a point and a digit after the last. The sentence's point after it stays, once and
+// apart when doubled ("§ 4.2.." as "§ 4 punkt 2 ."). Nothing when it holds none.
+std::optional<std::u32string> section_points_as(std::u32string_view chars, std::u32string_view word);
+
 }  // namespace talvex_textnorm::lang::common
