@@ -713,6 +713,8 @@ TEST(DaSentences, RatesDosesAndLabUnits) {
         // A mark after the word for it is out of its scale.
         {"Filmen fik karakter 10/10, bedømmelse: 9/10.", "Filmen fik karakter ti ud af ti, bedømmelse: ni ud af ti."},
         {"Omgang 52/57.", "Omgang tooghalvtreds ud af syvoghalvtreds."},
+        // A lap time in thousandths.
+        {"Omgangstid 1:32.456.", "Omgangstid et minut toogtredive komma fire fem seks sekunder."},
         // A number and a small letter number a part; other letters are units.
         {"Rubrik 4a, § 8a og 5m", "Rubrik fire a, paragraf otte a og fem meter"},
     };

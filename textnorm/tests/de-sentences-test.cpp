@@ -754,6 +754,9 @@ TEST(GermanSentences, TravelAndSocialMedia) {
          "Der Film bekam die Note zehn von zehn, Bewertung: neun von zehn."},
         {"Note 1/2", "Note ein halb"},
         {"Runde 52/57.", "Runde zwei und fünfzig von sieben und fünfzig."},
+        // A lap time in thousandths, with either mark; a clock time stays.
+        {"Rundenzeit 1:32.456, um 12:30",
+         "Rundenzeit eine minute zwei und dreißig komma vier fünf sechs sekunden, um zwölf uhr dreißig"},
         // A vulnerability's identifier is its year and its count, no range.
         {"Die Lücke CVE-2023-4863 ist kritisch, 2023-2024 offen.",
          "Die Lücke CVE zwei tausend drei und zwanzig vier tausend acht hundert drei und sechzig ist kritisch, zwei "

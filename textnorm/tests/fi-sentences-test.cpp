@@ -527,6 +527,7 @@ TEST(FiSentences, SectionsOfALaw) {
         {"12 §:n 2 momentin 3 kohta", "kahdennentoista pykälän toisen momentin kolmas kohta"},
         {"§ 5", "pykälä viisi"},
         {"Ks. taulukko 5, § 4.2.", "katso taulukko viisi, pykälä neljä piste kaksi."},
+        {"Kierrosaika 1:32.456.", "Kierrosaika yksi minuutti kolmekymmentäkaksi pilkku neljä viisi kuusi sekuntia."},
     };
     textnorm_test::check(cases, "fi");
 }

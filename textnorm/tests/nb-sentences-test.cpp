@@ -677,6 +677,9 @@ TEST(NbSentences, RatesDosesAndLabUnits) {
         // A mark after the word for it is out of its scale; a date after it stays one.
         {"Filmen fikk karakter 10/10, vurdering: 9/10.", "Filmen fikk karakter ti av ti, vurdering: ni av ti."},
         {"Runde 52/57.", "Runde femtito av femtisju."},
+        // A lap time in thousandths, with either mark.
+        {"Rundetid 1:32.456, 0:58,123.",
+         "Rundetid ett minutt trettito komma fire fem seks sekunder, femtiåtte komma en to tre sekunder."},
         {"Karakter 10/10/2024 og 10/10", "Karakter tiende oktober to tusen og tjuefire og ti tiendedeler"},
     };
     textnorm_test::check(cases, "nb");

@@ -246,6 +246,7 @@ TEST(NlNormalize, GroupsDegreesHoursAndAddresses) {
         {"De film kreeg het cijfer 10/10, beoordeling: 9/10.",
          "De film kreeg het cijfer tien uit tien, beoordeling: negen uit tien."},
         {"Ronde 52/57.", "Ronde tweeënvijftig van zevenenvijftig."},
+        {"Rondetijd 1:32.456.", "Rondetijd een minuut tweeëndertig komma vier vijf zes seconden."},
         {"De film is 16+, je krijgt +50 XP en +1 van mij",
          "De film is zestien plus, je krijgt plus vijftig XP en plus een van mij"},
         {"Kamer 305, 3 nachten, €120/nacht, €5/stuk",

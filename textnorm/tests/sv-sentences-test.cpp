@@ -173,6 +173,8 @@ TEST(SvText, Fractions) {
         // So is a whole mark after the word for it.
         {"Filmen fick betyg 10/10, betyget: 9/10.", "Filmen fick betyg tio av tio, betyget: nio av tio."},
         {"Varv 52/57.", "Varv femtiotvå av femtiosju."},
+        // A lap time in thousandths.
+        {"Varvtid 1:32.456.", "Varvtid en minut trettiotvå komma fyrahundrafemtiosex sekunder."},
     };
     check(cases, "sv");
 }

@@ -14167,4 +14167,34 @@ std::optional<std::u32string> section_points_as(std::u32string_view chars, std::
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> lap_thousandths_as_units(std::u32string_view chars, char32_t mark) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(':'); colon != std::u32string_view::npos; colon = chars.find(':', colon + 1)) {
+        const size_t start = digit_run_start(chars, colon, 3);
+        if (start == colon || start < copied) {
+            continue;
+        }
+        std::optional<TimedRace> lap = fractional_race_time(chars, start, U'.');
+        // (A round thousand after a point is a scale's grouped number: 1:25.000.)
+        if (lap && lap->fraction.size() == 3 && lap->fraction.substr(1) == "00") {
+            continue;
+        }
+        if (!lap) {
+            lap = fractional_race_time(chars, start, U',');
+        }
+        if (!lap || lap->fraction.size() != 3) {
+            continue;
+        }
+        insert_at(out, chars, copied, start, U"");
+        if (lap->minutes != "0") {
+            out->append(text::decode_utf8(lap->minutes)).append(U" min ");
+        }
+        out->append(text::decode_utf8(lap->seconds)).append(1, mark).append(text::decode_utf8(lap->fraction));
+        out->append(U" s");
+        copied = lap->end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

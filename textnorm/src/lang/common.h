@@ -4611,4 +4611,10 @@ std::optional<SlashPair> zero_led_slash_pair(std::string_view text);
 // apart when doubled ("§ 4.2.." as "§ 4 punkt 2 ."). Nothing when it holds none.
 std::optional<std::u32string> section_points_as(std::u32string_view chars, std::u32string_view word);
 
+// The text with each lap time of minutes and seconds with thousandths ("1:32.456", "0:58,123"),
+// as fractional_race_time finds it with either mark and three digits of a fraction, which no
+// clock shows, written with its units and `mark` ("1 min 32,456 s"; no minutes for 0); after a
+// point a round hundred (a scale's "1:25.000", "1:12.500") stays. Nothing when it holds none.
+std::optional<std::u32string> lap_thousandths_as_units(std::u32string_view chars, char32_t mark);
+
 }  // namespace talvex_textnorm::lang::common

@@ -460,6 +460,10 @@ public:
         if (std::optional<std::u32string> masked = common::masked_digits_apart(out ? *out : text)) {
             out = std::move(masked);
         }
+        // 1:32.456: a lap time in thousandths.
+        if (std::optional<std::u32string> laps = common::lap_thousandths_as_units(out ? *out : text, U',')) {
+            out = std::move(laps);
+        }
         // Note 9/10, Runde 52/57: a mark over its scale, a lap of the laps, no fraction.
         if (std::optional<std::u32string> marks = common::marks_over_scale_as(
                 out ? *out : text, {U"note", U"bewertung", U"wertung", U"benotung", U"rating", U"score", U"runde"},
