@@ -523,6 +523,7 @@ TEST(NbSentences, EventsMapsLivesAndCharts) {
         {"i 1905, ca. 1503, i 1969", "i nitten hundre og fem, cirka femten hundre og tre, i nitten sekstini"},
         {"Kl. 0600 begynte det, kl. 1430, 15 kn", "klokken seks begynte det, klokken fjorten tretti, femten knop"},
         {"17 innbyggere/km²", "sytten innbyggere per kvadratkilometer"},
+        {"Kabel 2,5 mm².", "Kabel to komma fem kvadratmillimeter."},
         {"Pris per kg: 50 kr, 85 innbyggere per km², ikke per se.",
          "Pris per kilogram: femti kroner, åttifem innbyggere per kvadratkilometer, ikke per se."},
         // An inch mark before a compound's hyphen, but not a closing quote.
