@@ -175,6 +175,9 @@ TEST(SvText, Fractions) {
         {"Varv 52/57.", "Varv femtiotvå av femtiosju."},
         // A lap time in thousandths.
         {"Varvtid 1:32.456.", "Varvtid en minut trettiotvå komma fyrahundrafemtiosex sekunder."},
+        {"Kebnekaise är 2 097 m ö.h., ring 020-123 456, ankn. 204.",
+         "Kebnekaise är tvåtusen nittiosju meter över havet, ring noll två noll hundratjugotre fyrahundrafemtiosex, "
+         "anknytning tvåhundrafyra."},
     };
     check(cases, "sv");
 }
