@@ -754,6 +754,9 @@ TEST(GermanSentences, TravelAndSocialMedia) {
          "Der Film bekam die Note zehn von zehn, Bewertung: neun von zehn."},
         {"Note 1/2", "Note ein halb"},
         {"Runde 52/57.", "Runde zwei und fünfzig von sieben und fünfzig."},
+        // An inch mark before the sentence's point; a quotation's closing mark stays.
+        {"Rohre 1/2\" und 3/4\".", "Rohre ein halbes zoll und drei viertel zoll."},
+        {"Er sagte \"Nummer 2\".", "Er sagte \"Nummer zwei\"."},
         // A lap time in thousandths, with either mark; a clock time stays.
         {"Rundenzeit 1:32.456, um 12:30",
          "Rundenzeit eine minute zwei und dreißig komma vier fünf sechs sekunden, um zwölf uhr dreißig"},
