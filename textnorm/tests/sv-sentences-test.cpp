@@ -173,6 +173,8 @@ TEST(SvText, Fractions) {
         // So is a whole mark after the word for it.
         {"Filmen fick betyg 10/10, betyget: 9/10.", "Filmen fick betyg tio av tio, betyget: nio av tio."},
         {"Varv 52/57.", "Varv femtiotvå av femtiosju."},
+        // An ordinal grouped by a blank.
+        {"Service var 1 500:e mil eller var 12:e månad.", "Service var tusen femhundrade mil eller var tolfte månad."},
         // A lap time in thousandths.
         {"Varvtid 1:32.456.", "Varvtid en minut trettiotvå komma fyrahundrafemtiosex sekunder."},
         {"Kebnekaise är 2 097 m ö.h., ring 020-123 456, ankn. 204.",
