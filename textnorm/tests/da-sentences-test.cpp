@@ -235,6 +235,8 @@ TEST(DaSentences, MoneyMeasuresAndFractions) {
          "Sag nummer to tusind og enogtyve skråstreg tusind tohundrede og fireogtredive og lov nummer femten skråstreg "
          "to tusind og tyve i sæsonen to tusind og treogtyve fireogtyve, ikke nihundrede og nioghalvfems tusindedele "
          "eller marts to tusind og tyve"},
+        // So is an invoice's number with a zero after its slash, read digit by digit there.
+        {"Faktura nr. 2024/0153", "Faktura nummer to tusind og fireogtyve skråstreg nul et fem tre"},
         {"½", "en halv"},
         {"-1/2", "minus en halv"},
         {"1/2 time", "en halv time"},
@@ -435,6 +437,9 @@ TEST(DaSentences, WhitelistAndRomanNumerals) {
         {"Værelse № 7", "Værelse nummer syv"},
         {"§ 12", "paragraf tolv"},
         {"§§ 12-14", "paragraffer tolv til fjorten"},
+        // A section's number with a point is no decimal nor date.
+        {"Se tabel 5, § 4.2.", "Se tabel fem, paragraf fire punkt to."},
+        {"§ 4.2 og 12,3", "paragraf fire punkt to og tolv komma tre"},
         {"Side 3 og s. 10-12", "Side tre og side ti til tolv"},
         {"Se s. 12 ff. og tab. 2.", "Se side tolv og følgende og tabel to."},
         {"Kapitel XII", "kapitel tolv"},
@@ -640,6 +645,10 @@ TEST(DaSentences, DatesAtTheEndCodesAndParticles) {
         // Particulate matter by its size.
         {"Både PM2,5 og PM10 steg", "Både PM to komma fem og PM ti steg"},
         {"PM2,5 er høj.", "PM to komma fem er høj."},
+        // A card's or an account's last digits after a mask, one by one; a bare mask stays.
+        {"Betalt med kort, der ender på ****1234.", "Betalt med kort, der ender på et to tre fire."},
+        {"Kort **** 5678, konto XXXX XXXX 9012", "Kort fem seks syv otte, konto XXXX XXXX ni nul et to"},
+        {"Adgangskode: ****", "Adgangskode: ****"},
     };
     textnorm_test::check(cases, "da");
 }
@@ -701,6 +710,11 @@ TEST(DaSentences, RatesDosesAndLabUnits) {
         // A score out of its scale before the word it counts; alone it is a fraction.
         {"Han fik 92/100 point, 4/5 stjerner og 9/10.",
          "Han fik tooghalvfems ud af hundrede point, fire ud af fem stjerner og ni tiendedele."},
+        // A mark after the word for it is out of its scale.
+        {"Filmen fik karakter 10/10, bedømmelse: 9/10.", "Filmen fik karakter ti ud af ti, bedømmelse: ni ud af ti."},
+        {"Omgang 52/57.", "Omgang tooghalvtreds ud af syvoghalvtreds."},
+        // A lap time in thousandths.
+        {"Omgangstid 1:32.456.", "Omgangstid et minut toogtredive komma fire fem seks sekunder."},
         // A number and a small letter number a part; other letters are units.
         {"Rubrik 4a, § 8a og 5m", "Rubrik fire a, paragraf otte a og fem meter"},
     };

@@ -317,10 +317,8 @@ TEST(GermanFractionTagger, SlashSpacedAndMixedForms) {
               (V{{3, 1100000, "fraction { numerator: \"eins\" denominator: \"eins\" preserve_order: true }"},
                  {4, 1100000, "fraction { numerator: \"eins\" denominator: \"zehn\" preserve_order: true }"},
                  {5, 1099900, "fraction { numerator: \"eins\" denominator: \"ein hundert eins\" preserve_order: true }"}}));
-    // Of the denominator 04 only the one-digit 0 reads.
-    EXPECT_EQ(spans_of(tagger, "3/04"),
-              (V{{3, 1100000, "fraction { numerator: \"drei\" denominator: \"null\" preserve_order: true }"}}));
-    for (const char * none : {"3/", "3 /4", "3", "3/x", "-/4", "05/4"}) {
+    // No denominator starts with a zero, not even the one-digit 0 of 04.
+    for (const char * none : {"3/", "3 /4", "3", "3/x", "-/4", "05/4", "3/04"}) {
         EXPECT_EQ(spans_of(tagger, none), V{}) << none;
     }
     for (const std::string & form : {std::string("1/"), std::string("1 / ")}) {

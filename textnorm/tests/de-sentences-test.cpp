@@ -749,6 +749,17 @@ TEST(GermanSentences, TravelAndSocialMedia) {
          "Wir sind vier und zwanzig sieben erreichbar, drei siebtel der Fälle"},
         {"Bewertung 4,5/5, Note 7,5/10", "Bewertung vier komma fünf von fünf, Note sieben komma fünf von zehn"},
         {"CVSS-Wert 9.8/10, Bewertung 4.5/5", "CVSS-Wert neun komma acht von zehn, Bewertung vier komma fünf von fünf"},
+        // So is a whole mark after the word for it; a half stays a fraction.
+        {"Der Film bekam die Note 10/10, Bewertung: 9/10.",
+         "Der Film bekam die Note zehn von zehn, Bewertung: neun von zehn."},
+        {"Note 1/2", "Note ein halb"},
+        {"Runde 52/57.", "Runde zwei und fünfzig von sieben und fünfzig."},
+        // An inch mark before the sentence's point; a quotation's closing mark stays.
+        {"Rohre 1/2\" und 3/4\".", "Rohre ein halbes zoll und drei viertel zoll."},
+        {"Er sagte \"Nummer 2\".", "Er sagte \"Nummer zwei\"."},
+        // A lap time in thousandths, with either mark; a clock time stays.
+        {"Rundenzeit 1:32.456, um 12:30",
+         "Rundenzeit eine minute zwei und dreißig komma vier fünf sechs sekunden, um zwölf uhr dreißig"},
         // A vulnerability's identifier is its year and its count, no range.
         {"Die Lücke CVE-2023-4863 ist kritisch, 2023-2024 offen.",
          "Die Lücke CVE zwei tausend drei und zwanzig vier tausend acht hundert drei und sechzig ist kritisch, zwei "
@@ -1017,6 +1028,10 @@ TEST(GermanSentences, PacksPayAndSections) {
          "zwanzig strich ein hundert siebzehn, Saison zwei tausend vier und zwanzig fünf und zwanzig und drei viertel"},
         // A year and one digit at the end of the text.
         {"Verordnung 2019/1", "Verordnung zwei tausend neunzehn strich eins"},
+        // A running number led by its zero after the slash is read digit by digit, no fraction.
+        {"Rechnung Nr. 2024/0153, Aktenzeichen 12/0153",
+         "Rechnung nummer zwei tausend vier und zwanzig strich null eins fünf drei, Aktenzeichen zwölf strich null "
+         "eins fünf drei"},
         // So does a number above 12 before a year; a month before one and a thousandth stay.
         {"Gesetz 15/2020, ab 5/2021, 1/2000 Sekunde",
          "Gesetz fünfzehn strich zwei tausend zwanzig, ab mai zwei tausend ein und zwanzig, ein zwei tausendstel "

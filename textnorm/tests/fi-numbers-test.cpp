@@ -146,6 +146,8 @@ TEST(FiNumber, Fractions) {
         {"1 000 3/4", "tuhat ja kolme neljäsosaa", 0.01},
         {"kg", nullptr, 0.0},
         {"2/7", nullptr, 0.0},
+        {"12/5", nullptr, 0.0},
+        {"15/8", nullptr, 0.0},
     };
     for (const Case & c : cases) {
         expect_reading(fi::fraction(c.text), c);

@@ -365,6 +365,7 @@ TEST(FiSentences, SlashCodesAndDivisions) {
         {"Dnro 12/2021", "Dnro kaksitoista kautta kaksituhattakaksikymmentäyksi"},
         {"6/2", "kuusi jaettuna kahdella"},
         {"3/4", "kolme neljäsosaa"},
+        {"15/8", "viisitoista jaettuna kahdeksalla"},
     };
     textnorm_test::check(cases, "fi");
 }
@@ -525,6 +526,8 @@ TEST(FiSentences, SectionsOfALaw) {
         {"rikoslain 21 luvun 1 §", "rikoslain kahdennenkymmenennenensimmäisen luvun ensimmäinen pykälä"},
         {"12 §:n 2 momentin 3 kohta", "kahdennentoista pykälän toisen momentin kolmas kohta"},
         {"§ 5", "pykälä viisi"},
+        {"Ks. taulukko 5, § 4.2.", "katso taulukko viisi, pykälä neljä piste kaksi."},
+        {"Kierrosaika 1:32.456.", "Kierrosaika yksi minuutti kolmekymmentäkaksi pilkku neljä viisi kuusi sekuntia."},
     };
     textnorm_test::check(cases, "fi");
 }

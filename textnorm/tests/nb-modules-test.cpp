@@ -119,6 +119,9 @@ TEST(NbModules, Fractions) {
         {"2½", {{"to og en halv", 0.0}}},
         {"-3/4", {{"minus tre fjerdedeler", -0.1}, {"minus tre fjerdedeler", 0.0}}},
         {"⅐", {}},
+        // No whole part inside a run of digits.
+        {"12/5", {{"tolv femtedeler", 0.0}}},
+        {"15/8", {{"femten åttendedeler", 0.0}}},
     };
     for (const auto & [text, readings] : mixed) {
         EXPECT_EQ(weighted(nb::basic::fraction(text)), readings) << text;

@@ -453,6 +453,9 @@ TEST(NbSentences, HistoryMedicineReferencesAndHandles) {
         {"Hamsun (f. 1859, d. 1952)", "Hamsun (f. atten femtini, d. nitten femtito)"},
         {"jf. §§ 3–7", "jamfør paragrafene tre til sju"},
         {"Jf. § 5 og blodtrykket 140/90.", "jamfør paragraf fem og blodtrykket hundre og førti over nitti."},
+        // A section's number with a point is no decimal nor date.
+        {"Se tabell 5, § 4.2.", "Se tabell fem, paragraf fire punkt to."},
+        {"§ 4.2 og 12.3", "paragraf fire punkt to og tolv komma tre"},
         {"Jf. Rt. 2005 s. 1234.", "jamfør Retstidende to tusen og fem side tusen to hundre og trettifire."},
         {"Se dr. 1995 og HR-2005-1234-A.", "Se doktor tusen ni hundre og nittifem og HR-2005-1234-A."},
         {"Spor 5 (feat. Drake)", "Spor fem (featuring Drake)"},
@@ -520,6 +523,7 @@ TEST(NbSentences, EventsMapsLivesAndCharts) {
         {"i 1905, ca. 1503, i 1969", "i nitten hundre og fem, cirka femten hundre og tre, i nitten sekstini"},
         {"Kl. 0600 begynte det, kl. 1430, 15 kn", "klokken seks begynte det, klokken fjorten tretti, femten knop"},
         {"17 innbyggere/km²", "sytten innbyggere per kvadratkilometer"},
+        {"Kabel 2,5 mm².", "Kabel to komma fem kvadratmillimeter."},
         {"Pris per kg: 50 kr, 85 innbyggere per km², ikke per se.",
          "Pris per kilogram: femti kroner, åttifem innbyggere per kvadratkilometer, ikke per se."},
         // An inch mark before a compound's hyphen, but not a closing quote.
@@ -564,6 +568,8 @@ TEST(NbSentences, VoltsPacksPricesAndDaysWithTheirPoints) {
          "Sak nummer to tusen og tjueen skråstrek tusen to hundre og trettifire og lov femten skråstrek to tusen og "
          "tjue i sesongen to tusen og tjuetre tjuefire, ikke ni hundre og nittini tusendeler eller mars to tusen og "
          "tjue"},
+        // So is an invoice's number with a zero after its slash, read digit by digit there.
+        {"Faktura nr. 2024/0153", "Faktura nummer to tusen og tjuefire skråstrek null en fem tre"},
         {"Best før 12/2027 eller 03.2027, 3/4 og 1/2",
          "Best før desember to tusen og tjuesju eller mars to tusen og tjuesju, tre fjerdedeler og en halv"},
         {"Strømmen koster 0,32 kr/kWh, bensin 20 kr/l.",
@@ -605,6 +611,10 @@ TEST(NbSentences, DatesAtTheEndCodesAndParticles) {
          "seks tre åtte fem null sju fire."},
         // Particulate matter by its size.
         {"Både PM2,5 og PM10 steg", "Både PM to komma fem og PM ti steg"},
+        // A card's or an account's last digits after a mask, one by one; a bare mask stays.
+        {"Betalt med kort som slutter på ****1234.", "Betalt med kort som slutter på en to tre fire."},
+        {"Kort **** 5678, konto XXXX XXXX 9012", "Kort fem seks sju åtte, konto XXXX XXXX ni null en to"},
+        {"Passord: ****", "Passord: ****"},
     };
     textnorm_test::check(cases, "nb");
 }
@@ -665,6 +675,13 @@ TEST(NbSentences, RatesDosesAndLabUnits) {
         // A score out of its scale before the word it counts; alone it is a fraction.
         {"Han fikk 92/100 poeng, 4/5 stjerner og 9/10.",
          "Han fikk nittito av hundre poeng, fire av fem stjerner og ni tiendedeler."},
+        // A mark after the word for it is out of its scale; a date after it stays one.
+        {"Filmen fikk karakter 10/10, vurdering: 9/10.", "Filmen fikk karakter ti av ti, vurdering: ni av ti."},
+        {"Runde 52/57.", "Runde femtito av femtisju."},
+        // A lap time in thousandths, with either mark.
+        {"Rundetid 1:32.456, 0:58,123.",
+         "Rundetid ett minutt trettito komma fire fem seks sekunder, femtiåtte komma en to tre sekunder."},
+        {"Karakter 10/10/2024 og 10/10", "Karakter tiende oktober to tusen og tjuefire og ti tiendedeler"},
     };
     textnorm_test::check(cases, "nb");
 }

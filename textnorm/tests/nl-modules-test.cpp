@@ -174,12 +174,14 @@ TEST(NlFraction, FileNumbers) {
         {"2019/1", "tweeduizend negentien schuine streep een"},
         {"15/2020", "vijftien schuine streep tweeduizend twintig"},
         {"2021/1234", "tweeduizend eenentwintig schuine streep duizendtweehonderdvierendertig"},
+        // A running number led by its zero, digit by digit.
+        {"2016/0679", "tweeduizend zestien schuine streep nul zes zeven negen"},
     };
     for (const auto & [text, words] : files) {
         EXPECT_EQ(nl::fraction::file_number(text), std::optional<std::string>(words)) << text;
     }
-    // Seasons, a month before its year, fractions and a part led by zero.
-    for (const char * other : {"2024/25", "2023/2024", "12/2027", "3/4", "1/2000", "123/26", "2016/0679", "2019/1a"}) {
+    // Seasons, a month before its year, fractions and a month led by zero after its year.
+    for (const char * other : {"2024/25", "2023/2024", "12/2027", "3/4", "1/2000", "123/26", "2024/01", "2019/1a"}) {
         EXPECT_EQ(nl::fraction::file_number(other), std::nullopt) << other;
     }
 }

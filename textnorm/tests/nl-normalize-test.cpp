@@ -243,6 +243,10 @@ TEST(NlNormalize, GroupsDegreesHoursAndAddresses) {
          "Na een seconde, twee uur geleden, vierentwintig zeven bereikbaar, drie zevende deel"},
         {"In Amerika 60 mph, score 4,5/5", "In Amerika zestig mijl per uur, score vier komma vijf uit vijf"},
         {"CVSS-score 9.8/10 en 4.5/5", "CVSS-score negen komma acht uit tien en vier komma vijf uit vijf"},
+        {"De film kreeg het cijfer 10/10, beoordeling: 9/10.",
+         "De film kreeg het cijfer tien uit tien, beoordeling: negen uit tien."},
+        {"Ronde 52/57.", "Ronde tweeënvijftig van zevenenvijftig."},
+        {"Rondetijd 1:32.456.", "Rondetijd een minuut tweeëndertig komma vier vijf zes seconden."},
         {"De film is 16+, je krijgt +50 XP en +1 van mij",
          "De film is zestien plus, je krijgt plus vijftig XP en plus een van mij"},
         {"Kamer 305, 3 nachten, €120/nacht, €5/stuk",
@@ -394,6 +398,9 @@ TEST(NlNormalize, ReferencesMedicineAndHandles) {
         {"Verordening (EU) 2016/679, wet 2019/1 en zaak 15/2020.",
          "Verordening (EU) tweeduizend zestien schuine streep zeshonderdnegenenzeventig, wet tweeduizend negentien "
          "schuine streep een en zaak vijftien schuine streep tweeduizend twintig."},
+        {"Factuur nr. 2024/0153", "Factuur nummer tweeduizend vierentwintig schuine streep nul een vijf drie"},
+        // A section's number with a point is no decimal.
+        {"Zie tabel 5, § 4.2.", "Zie tabel vijf, paragraaf vier punt twee."},
         {"Seizoen 2024/25, tot 12/2027 en 3/4 deel",
          "Seizoen tweeduizend vierentwintig tot vijfentwintig, tot december tweeduizend zevenentwintig en drie kwart "
          "deel"},

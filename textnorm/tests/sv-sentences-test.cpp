@@ -170,6 +170,16 @@ TEST(SvText, Fractions) {
         // A decimal over a whole number is a rating.
         {"Betyg 4,5/5 och 7,25/10", "Betyg fyra komma fem av fem och sju komma tjugofem av tio"},
         {"CVSS 9.8/10 och 4.5/5", "CVSS nio komma åtta av tio och fyra komma fem av fem"},
+        // So is a whole mark after the word for it.
+        {"Filmen fick betyg 10/10, betyget: 9/10.", "Filmen fick betyg tio av tio, betyget: nio av tio."},
+        {"Varv 52/57.", "Varv femtiotvå av femtiosju."},
+        // An ordinal grouped by a blank.
+        {"Service var 1 500:e mil eller var 12:e månad.", "Service var tusen femhundrade mil eller var tolfte månad."},
+        // A lap time in thousandths.
+        {"Varvtid 1:32.456.", "Varvtid en minut trettiotvå komma fyrahundrafemtiosex sekunder."},
+        {"Kebnekaise är 2 097 m ö.h., ring 020-123 456, ankn. 204.",
+         "Kebnekaise är tvåtusen nittiosju meter över havet, ring noll två noll hundratjugotre fyrahundrafemtiosex, "
+         "anknytning tvåhundrafyra."},
     };
     check(cases, "sv");
 }
@@ -542,6 +552,7 @@ TEST(SvText, HistoryLawMedicineAndHandles) {
         {"enligt 3 § 2 st. och 12 § 1 stycket",
          "enligt tredje paragrafen andra stycket och tolfte paragrafen första stycket"},
         {"Köp 2 st. äpplen enligt 4 § 3 st.", "Köp två stycken äpplen enligt fjärde paragrafen tredje stycket."},
+        {"Se tabell 5, § 4.2.", "Se tabell fem, paragraf fyra punkt två."},
         {"se kap. 3 och fig. 4 i 2:a uppl.", "se kapitel tre och figur fyra i andra upplagan."},
         {"Se tab. 2 och Tab. 3.", "Se tabell två och tabell tre."},
         {"se sid. 12 och Joh. 3:16", "se sidan tolv och Johannes tre sexton"},
@@ -576,10 +587,11 @@ TEST(SvText, HistoryLawMedicineAndHandles) {
         // A year shortened after född has no sign.
         {"Han är född -85, hon föddes -05. Det var -85 grader.",
          "Han är född åttiofem, hon föddes noll fem. Det var minus åttiofem grader."},
-        // A case number is no fraction.
+        // A case number is no fraction; its slash is said.
         {"Dnr 2021/1234, 999/1000 och 2023/24.",
-         "Dnr tvåtusen tjugoett tusen tvåhundratrettiofyra, niohundranittionio tusendelar och tjugotjugotre "
-         "tjugofyra."},
+         "Dnr tvåtusen tjugoett snedstreck tusen tvåhundratrettiofyra, niohundranittionio tusendelar och "
+         "tjugotjugotre tjugofyra."},
+        {"Faktura nr 2024/0153", "Faktura nummer tvåtusen tjugofyra snedstreck noll ett fem tre"},
         {"Lotto 7/35 eller Eurojackpot 5/50, inte 7/35.",
          "Lotto sju av trettiofem eller Eurojackpot fem av femtio, inte sju trettiofemtedelar."},
         {"Sonat op. 27 nr 2, men han gick op. och ned", "Sonat opus tjugosju nummer två, men han gick op. och ned"},

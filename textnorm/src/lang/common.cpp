@@ -14320,4 +14320,117 @@ std::optional<std::u32string> slashes_between_codes_spaced(std::u32string_view c
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> marks_over_scale_as(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> words,
+                                                  std::u32string_view of) {
+    const auto value = [&](size_t from, size_t to) {
+        size_t n = 0;
+        for (size_t k = from; k < to; ++k) {
+            n = n * 10 + static_cast<size_t>(chars[k] - '0');
+        }
+        return n;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find('/'); p != std::u32string_view::npos; p = chars.find('/', p + 1)) {
+        const size_t start = digit_run_start(chars, p, 4);
+        const size_t end = digit_run_end(chars, p + 1);
+        if (start == p || p - start > 3 || start < copied || start < 2 || end == p + 1 || end - p > 4 ||
+            chars[p + 1] == '0' || !blank_at(chars, start - 1) || is_alphanumeric(char_at(chars, end)) ||
+            char_at(chars, end) == '/' ||
+            (text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        const size_t scale = value(p + 1, end);
+        if (scale < 5 || scale > 100 || value(start, p) > scale) {
+            continue;
+        }
+        const size_t word_end = chars[start - 2] == ':' ? start - 2 : start - 1;
+        const std::u32string before = lower_word_before(chars, word_end).first;
+        if (std::find(words.begin(), words.end(), before) == words.end()) {
+            continue;
+        }
+        insert_at(out, chars, copied, p, U" ");
+        out->append(of).append(U" ");
+        copied = p + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<SlashPair> zero_led_slash_pair(std::string_view text) {
+    const size_t slash = text.find('/');
+    if (slash == std::string_view::npos || slash < 4 || slash > 6 || text.size() - slash < 4 ||
+        text.size() - slash > 7 || text[0] == '0' || text[slash + 1] != '0' ||
+        !all_ascii_digits(text.substr(0, slash)) || !all_ascii_digits(text.substr(slash + 1))) {
+        return std::nullopt;
+    }
+    return SlashPair{text.substr(0, slash), text.substr(slash + 1), false};
+}
+
+std::optional<std::u32string> section_points_as(std::u32string_view chars, std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find(U'§'); p != std::u32string_view::npos; p = chars.find(U'§', p + 1)) {
+        const size_t sign_end = char_at(chars, p + 1) == U'§' ? p + 2 : p + 1;
+        if (!blank_at(chars, sign_end)) {
+            continue;
+        }
+        std::vector<size_t> points;
+        size_t end = digit_run_end(chars, sign_end + 1);
+        bool fits = end > sign_end + 1 && end - sign_end - 1 <= 3;
+        while (fits && char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1))) {
+            const size_t next = digit_run_end(chars, end + 1);
+            fits = next - end - 1 <= 3;
+            points.push_back(end);
+            end = next;
+        }
+        if (!fits || points.empty() || is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        for (const size_t point : points) {
+            insert_at(out, chars, copied, point, U" ");
+            out->append(word).append(U" ");
+            copied = point + 1;
+        }
+        // (A point doubled as a day and a month's before the sentence's is the sentence's alone,
+        // apart as a number's is: "2 .".)
+        if (char_at(chars, end) == '.' && char_at(chars, end + 1) == '.' && char_at(chars, end + 2) != '.') {
+            insert_at(out, chars, copied, end, U" ");
+            copied = end + 1;
+        }
+        p = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> lap_thousandths_as_units(std::u32string_view chars, char32_t mark) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(':'); colon != std::u32string_view::npos; colon = chars.find(':', colon + 1)) {
+        const size_t start = digit_run_start(chars, colon, 3);
+        if (start == colon || start < copied) {
+            continue;
+        }
+        std::optional<TimedRace> lap = fractional_race_time(chars, start, U'.');
+        // (A round thousand after a point is a scale's grouped number: 1:25.000.)
+        if (lap && lap->fraction.size() == 3 && lap->fraction.substr(1) == "00") {
+            continue;
+        }
+        if (!lap) {
+            lap = fractional_race_time(chars, start, U',');
+        }
+        if (!lap || lap->fraction.size() != 3) {
+            continue;
+        }
+        insert_at(out, chars, copied, start, U"");
+        if (lap->minutes != "0") {
+            out->append(text::decode_utf8(lap->minutes)).append(U" min ");
+        }
+        out->append(text::decode_utf8(lap->seconds)).append(1, mark).append(text::decode_utf8(lap->fraction));
+        out->append(U" s");
+        copied = lap->end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4649,4 +4649,31 @@ std::optional<std::u32string> diameter_signs_apart(std::u32string_view chars);
 // each side reads. Nothing when it holds none.
 std::optional<std::u32string> slashes_between_codes_spaced(std::u32string_view chars);
 
+// The text with the slash of a mark over its scale after one of `words` (lower case), perhaps a
+// colon, and a blank written as `of` between blanks ("karakter 9/10" as "karakter 9 av 10"): one to
+// three ASCII digits, a slash and a scale of 5 to 100 not led by a zero and no smaller than the
+// mark, then no letter, digit or slash, nor a point or a comma before a digit. Nothing when it
+// holds none.
+std::optional<std::u32string> marks_over_scale_as(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> words,
+                                                  std::u32string_view of);
+
+// A reference number whose part after the slash keeps its leading zero ("2024/0153"), which
+// slash_pair leaves: four to six ASCII digits not led by a zero, a slash, then three to six
+// digits led by one. Its parts, no season.
+std::optional<SlashPair> zero_led_slash_pair(std::string_view text);
+
+// The text with each point inside a section's number after "§" or "§§" and a blank written as
+// `word` between blanks ("§ 4.2" as "§ 4 punkt 2"), so that it reads as no decimal nor date: one
+// to three ASCII digits, then one or more times a point and one to three digits, no letter,
+// digit, nor a point and a digit after the last. The sentence's point after it stays, once and
+// apart when doubled ("§ 4.2.." as "§ 4 punkt 2 ."). Nothing when it holds none.
+std::optional<std::u32string> section_points_as(std::u32string_view chars, std::u32string_view word);
+
+// The text with each lap time of minutes and seconds with thousandths ("1:32.456", "0:58,123"),
+// as fractional_race_time finds it with either mark and three digits of a fraction, which no
+// clock shows, written with its units and `mark` ("1 min 32,456 s"; no minutes for 0); after a
+// point a round hundred (a scale's "1:25.000", "1:12.500") stays. Nothing when it holds none.
+std::optional<std::u32string> lap_thousandths_as_units(std::u32string_view chars, char32_t mark);
+
 }  // namespace talvex_textnorm::lang::common

@@ -431,12 +431,25 @@ std::optional<Scored> fraction_category(std::string_view text) {
     return found;
 }
 
+// A reference number whose part after the slash keeps its leading zero: faktura 2024/0153 is to
+// tusind og fireogtyve skråstreg nul et fem tre.
+std::optional<Scored> zero_led_slash_pair(std::string_view text) {
+    static constexpr std::array<std::string_view, 10> DIGITS = {"nul", "et",   "to",  "tre",  "fire",
+                                                                "fem", "seks", "syv", "otte", "ni"};
+    const std::optional<common::SlashPair> pair = common::zero_led_slash_pair(text);
+    const std::optional<std::string> first = pair ? numeric::number(pair->first, true) : std::nullopt;
+    if (!first) {
+        return std::nullopt;
+    }
+    return Scored{*first + " skråstreg " + common::digit_words(pair->second, DIGITS), 0.0};
+}
+
 // Two numbers with a slash that are no fraction: sæsonen 2023/24 is to tusind og treogtyve
 // fireogtyve, sag 2021/1234 to tusind og enogtyve skråstreg et tusind tohundrede og fireogtredive.
 std::optional<Scored> slash_pair_category(std::string_view text) {
     const std::optional<common::SlashPair> pair = common::slash_pair(text);
     if (!pair) {
-        return std::nullopt;
+        return zero_led_slash_pair(text);
     }
     // A season's years in four digits read as years.
     const auto words = [&pair](std::string_view part) {

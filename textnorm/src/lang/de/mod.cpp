@@ -316,6 +316,30 @@ std::optional<std::u32string> hours_after_um_as_clock(std::u32string_view chars)
     return out;
 }
 
+// The text with a blank between an inch mark after a digit and a sentence's or a clause's mark
+// after it: Rohre 1/2" und 3/4". as Rohre 1/2" und 3/4" ., so that the mark reads as inches and
+// not as a closing quote. A quotation open before the number keeps its closing mark. Nothing
+// when it holds none.
+std::optional<std::u32string> inch_marks_before_points_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find('"'); p != std::u32string_view::npos; p = chars.find('"', p + 1)) {
+        if (p == 0 || !common::is_ascii_digit(chars[p - 1]) || !text::among(U".!?,;:", common::char_at(chars, p + 1)) ||
+            common::quote_open(chars, p)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, p + 1 - copied)).append(U" ");
+        copied = p + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 constexpr std::array<std::string_view, 10> PHONE_DIGITS = {"null", "eins",  "zwei",   "drei", "vier",
                                                            "fünf", "sechs", "sieben", "acht", "neun"};
 
@@ -459,6 +483,20 @@ public:
         // ****1234: a card's last digits one by one.
         if (std::optional<std::u32string> masked = common::masked_digits_apart(out ? *out : text)) {
             out = std::move(masked);
+        }
+        // 3/4".: an inch mark before the sentence's point.
+        if (std::optional<std::u32string> inches = inch_marks_before_points_apart(out ? *out : text)) {
+            out = std::move(inches);
+        }
+        // 1:32.456: a lap time in thousandths.
+        if (std::optional<std::u32string> laps = common::lap_thousandths_as_units(out ? *out : text, U',')) {
+            out = std::move(laps);
+        }
+        // Note 9/10, Runde 52/57: a mark over its scale, a lap of the laps, no fraction.
+        if (std::optional<std::u32string> marks = common::marks_over_scale_as(
+                out ? *out : text, {U"note", U"bewertung", U"wertung", U"benotung", U"rating", U"score", U"runde"},
+                U"von")) {
+            out = std::move(marks);
         }
         // 5:32 /km: a pace.
         if (std::optional<std::u32string> paces = common::pace_blank_before_per_km_dropped(out ? *out : text)) {

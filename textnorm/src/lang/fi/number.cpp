@@ -885,6 +885,12 @@ std::optional<Spoken> fraction(std::string_view text) {
             continue;
         }
         const std::string_view before = rest.substr(0, rest.size() - p.text.size());
+        // A written fraction glued to digits is no mixed number (12/5 is no 1 2/5), but for a
+        // half glued to one digit, its sign lost (11/2 for 1½).
+        const bool glued_half = before.size() == 1 && p.text == "1/2";
+        if (!before.empty() && is_digit(before.back()) && is_digit(p.text.front()) && !glued_half) {
+            continue;
+        }
         if (before.empty() || before == " ") {
             return Spoken{std::string(sign) + std::string(p.words) + std::string(unit), 0.0};
         }

@@ -300,7 +300,9 @@ Readings fraction(std::string_view text) {
         return out;
     }
     while (at < body.size()) {
-        const Readings tail = base_fraction(body.substr(at));
+        // (A cut inside a run of digits leaves no whole part: 12/5 is no 1 2/5.)
+        const bool inside_digits = common::is_ascii_digit(body[at - 1]) && common::is_ascii_digit(body[at]);
+        const Readings tail = inside_digits ? Readings{} : base_fraction(body.substr(at));
         if (!tail.empty()) {
             if (std::optional<std::string> whole = number::cardinal(less_trailing_blank(body.substr(0, at)), false)) {
                 for (const Reading & r : tail) {

@@ -92,6 +92,20 @@ class Norwegian : public pipeline::Grammar {
              common::point_ratings_as_commas,
              // −3…+5 °C: a range written with an ellipsis.
              [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"til"); },
+             // ****1234: a card's last digits one by one.
+             common::masked_card_digits_apart,
+             // XXXX XXXX 1234: an account's last digits one by one.
+             common::masked_digits_apart,
+             // 1:32.456: a lap time in thousandths.
+             [](std::u32string_view c) { return common::lap_thousandths_as_units(c, U','); },
+             // § 4.2: a section's number, no decimal nor date.
+             [](std::u32string_view c) { return common::section_points_as(c, U"punkt"); },
+             // Karakter 9/10, runde 52/57: a mark over its scale, a lap of the laps, no fraction.
+             [](std::u32string_view c) {
+                 return common::marks_over_scale_as(
+                     c, {U"karakter", U"karakteren", U"vurdering", U"vurderingen", U"rating", U"score", U"runde"},
+                     U"av");
+             },
              // CO₂ 125 g/km: the formula's count apart from the number.
              common::formula_counts_parted,
              // Pris per kg: a unit after per is named.

@@ -467,10 +467,23 @@ bool bracketed(std::string_view span, const common::Punctuation & marks) {
     return letter_digit_words(inner) || ipa_form(inner, marks);
 }
 
+// A reference number whose part after the slash keeps its leading zero: «2024/0153» is to tusen
+// og tjuefire skråstrek null en fem tre.
+Readings zero_led_slash_pair(std::string_view span) {
+    static constexpr std::array<std::string_view, 10> DIGITS = {"null", "en",   "to",  "tre",  "fire",
+                                                                "fem",  "seks", "sju", "åtte", "ni"};
+    const std::optional<common::SlashPair> pair = common::zero_led_slash_pair(span);
+    const std::optional<std::string> first = pair ? number::cardinal(pair->first, false) : std::nullopt;
+    if (!first) {
+        return {};
+    }
+    return {{*first + " skråstrek " + common::digit_words(pair->second, DIGITS), 0.0}};
+}
+
 Readings slash_pair(std::string_view span) {
     const std::optional<common::SlashPair> pair = common::slash_pair(span);
     if (!pair) {
-        return {};
+        return zero_led_slash_pair(span);
     }
     // A season reads as years: «2023/24» is to tusen og tjuetre tjuefire.
     const auto words = [&pair](std::string_view part) -> std::optional<std::string> {

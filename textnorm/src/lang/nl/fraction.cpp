@@ -145,6 +145,13 @@ Readings positive(std::string_view text) {
 }
 
 std::optional<std::string> file_number(std::string_view text) {
+    // A running number led by its zero is read digit by digit: factuur 2024/0153 is tweeduizend
+    // vierentwintig schuine streep nul een vijf drie.
+    if (const std::optional<common::SlashPair> zero_led = common::zero_led_slash_pair(text)) {
+        const std::optional<std::string> first = cardinal::raw(zero_led->first);
+        return first ? std::optional<std::string>(*first + " schuine streep " + digit_words(zero_led->second))
+                     : std::nullopt;
+    }
     const std::optional<common::SlashPair> pair = common::slash_pair(text);
     if (!pair || pair->season || (pair->first.size() == 2 && digits_value(pair->first) <= 12)) {
         return std::nullopt;

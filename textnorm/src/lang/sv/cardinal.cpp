@@ -558,9 +558,14 @@ std::optional<std::pair<size_t, std::string>> render_serial(std::u32string_view 
             append_serial_digits(out, chars.substr(i, j - i));
         } else {
             j = i + 1;
-            if (chars[i] == '.' && i > pos && j < end && is_digit(chars[i - 1]) && is_digit(chars[j])) {
+            const bool between_digits = i > pos && j < end && is_digit(chars[i - 1]) && is_digit(chars[j]);
+            if (chars[i] == '.' && between_digits) {
                 part();
                 out += "punkt";
+            } else if (chars[i] == '/' && between_digits) {
+                // (2021/1234: a case's number and year, no one number.)
+                part();
+                out += "snedstreck";
             } else if (chars[i] == ',') {
                 part();
                 out += "komma";

@@ -124,6 +124,15 @@ class Swedish : public pipeline::Grammar {
              },
              // ****1234: a card's last digits one by one.
              common::masked_digits_apart,
+             // 1:32.456: a lap time in thousandths.
+             [](std::u32string_view c) { return common::lap_thousandths_as_units(c, U','); },
+             // § 4.2: a section's number, no decimal nor date.
+             [](std::u32string_view c) { return common::section_points_as(c, U"punkt"); },
+             // Betyg 9/10, varv 52/57: a mark over its scale, a lap of the laps, no fraction.
+             [](std::u32string_view c) {
+                 return common::marks_over_scale_as(
+                     c, {U"betyg", U"betyget", U"omdöme", U"omdömet", U"rating", U"score", U"varv"}, U"av");
+             },
              // 12 €/6 €: two prices, no price per unit.
              common::slashes_between_prices_spaced,
              // 230 V ~ 50 Hz: the tilde of an alternating current.

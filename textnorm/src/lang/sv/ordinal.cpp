@@ -88,6 +88,11 @@ void classify(std::u32string_view chars, size_t pos, Sink & sink) {
     while (after < chars.size() && common::is_ascii_digit(chars[after]) && after - pos <= number::MAX_DIGITS) {
         ++after;
     }
+    // A number grouped by blanks before its ending: var 1 500:e mil is var tusen femhundrade mil.
+    const size_t grouped_end = common::grouped_number_end(chars, pos, U' ');
+    if (grouped_end > after && common::char_at(chars, grouped_end) == ':') {
+        after = grouped_end;
+    }
     const size_t d = after - pos;
     if (d == 0 || d > number::MAX_DIGITS || after >= chars.size()) {
         return;

@@ -18,6 +18,10 @@ std::optional<int64_t> cost_of(std::u32string_view chars, size_t start, size_t e
 void denominators(std::u32string_view chars, size_t first, size_t last_end, const Frac & partial, int64_t cost,
                   const MayEnd & may_end, const EmitFrac & emit) {
     const size_t run = cardinal::digit_end(chars, first);
+    // (No denominator starts with a zero: 12/05 is no twelve noughths and a five.)
+    if (chars[first] == '0') {
+        return;
+    }
     for (size_t b = first + 1; b <= std::min(run, last_end); ++b) {
         if (!may_end(b)) {
             continue;
@@ -171,13 +175,16 @@ void file_number(std::u32string_view chars, size_t pos, Sink & sink) {
     const size_t f = register_end(chars, pos);
     const size_t i = cardinal::digit_end(chars, f);
     const size_t j = cardinal::digit_end(chars, i + 1);
-    if ((f == pos && !numbers_a_file(chars, pos, i)) || (f > pos && j - i != 3 && j - i != 5) ||
-        i - f > cardinal::MAX_DIGITS || common::char_at(chars, i) != '/' ||
+    // A running number led by its zeros is read digit by digit: Rechnung 2024/0153 is zwei tausend
+    // vier und zwanzig strich null eins fünf drei.
+    const bool zero_led = common::char_at(chars, i + 1) == '0' && j - i >= 4 && j - i <= 7;
+    if ((f == pos && !numbers_a_file(chars, pos, i) && !(zero_led && i - pos >= 2)) ||
+        (f > pos && j - i != 3 && j - i != 5) || i - f > cardinal::MAX_DIGITS || common::char_at(chars, i) != '/' ||
         !cardinal::is_digit(common::char_at(chars, i + 1))) {
         return;
     }
     const std::optional<int64_t> left = cost_of(chars, f, i);
-    const std::optional<int64_t> right = cost_of(chars, i + 1, j);
+    const std::optional<int64_t> right = zero_led ? std::optional<int64_t>(0) : cost_of(chars, i + 1, j);
     std::string words;
     if (f > pos) {
         const size_t d = cardinal::digit_end(chars, pos);
@@ -187,8 +194,14 @@ void file_number(std::u32string_view chars, size_t pos, Sink & sink) {
         words += " " + text::encode_utf8(chars.substr(d + 1, f - d - 1));
     }
     if (!left || !right || common::is_alphanumeric(common::char_at(chars, j)) ||
-        !cardinal::write_graph(chars.substr(f, i - f), words) ||
-        !cardinal::write_graph(chars.substr(i + 1, j - i - 1), words += " strich ")) {
+        !cardinal::write_graph(chars.substr(f, i - f), words)) {
+        return;
+    }
+    const std::u32string_view after = chars.substr(i + 1, j - i - 1);
+    words += " strich ";
+    if (zero_led) {
+        words += cardinal::spell_digits(after);
+    } else if (!cardinal::write_graph(after, words)) {
         return;
     }
     sink.push(j, 1100000 + *left + *right,
