@@ -416,6 +416,10 @@ TEST(SpanishText, Ordinals) {
         {"Asiento 14C, la 5G y una tele 4K en 1080p",
          "Asiento catorce C, la cinco G y una tele cuatro K en mil ochenta p"},
         {"Sesión 3A en el aula 2B; cargador de 3A.", "Sesión tres A en el aula dos B; cargador de tres amperios."},
+        // A bus's line; a current after a blank, after a line or a bus's volts keep their units.
+        {"Coja el autobús 12A o el tranvía 3B; un fusible de 12 A, la línea 16A, el bus 24V.",
+         "Coja el autobús doce A o el tranvía tres B; un fusible de doce amperios, la línea dieciséis amperios, el "
+         "bus veinticuatro voltios."},
         {"Una pantalla (8K) por 4K€", "Una pantalla (ocho K) por 4K€"},
         // A price for each night.
         {"3 noches a 120 €/noche, 1 €/persona", "tres noches a ciento veinte euros por noche, un euro por persona"},

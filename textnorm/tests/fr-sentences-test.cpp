@@ -807,6 +807,11 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"Pile 9V, fusible 16A, siège 14C et place 23A",
          "Pile neuf volts, fusible seize ampères, siège quatorze C et "
          "place vingt-trois A"},
+        // A bus's line and its letter; a current after a blank, after a line or a bus's volts keep
+        // their units.
+        {"Prenez le bus 12A ou le tram 3B, fusible de 12 A, une ligne 16A, le bus 24V.",
+         "Prenez le bus douze A ou le tram trois B, fusible de douze ampères, une ligne seize ampères, le bus "
+         "vingt-quatre volts."},
         // One before a feminine unit written short.
         {"1 t, 21 t, 1 s, 1 kcal et 1 h/semaine",
          "une tonne, vingt et une tonnes, une seconde, une kilocalorie et une "

@@ -551,6 +551,11 @@ TEST(ItalianSentences, Measures) {
         // A capital after a number: a seat, a network; a unit keeps its name.
         {"Posto 14C, il 5G e 10A", "Posto quattordici C, il cinque G e dieci ampere"},
         {"Sessione 3A in aula 2B; caricatore da 3A.", "Sessione tre A in aula due B; caricatore da tre ampere."},
+        // A bus's or a tram's line and its letter; a current after a blank, after a line or a
+        // bus's volts keep their units.
+        {"Prendi il bus 12A o il tram 3B, fusibile da 12 A, una linea 16A, il bus 24V.",
+         "Prendi il bus dodici A o il tram tre B, fusibile da dodici ampere, una linea sedici ampere, il bus "
+         "ventiquattro volt."},
         // A screen, but not an amount in thousands.
         {"Un televisore 4K, 8K. Costa 4K€", "Un televisore quattro K, otto K. Costa 4K€"},
         {"In 1080p o 720p", "In mille ottanta p o settecento venti p"},

@@ -869,6 +869,10 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"O apartamento 3A, a fração 4B e o bloco 2B; 3A de corrente.",
          "O apartamento três A, a fração quatro B e o bloco dois B; três amperes de corrente."},
         {"Lugar 14C e lugar 3A; o lugar 3.", "Lugar catorze C e lugar três A; o lugar três."},
+        // A bus's line; a current after a blank, after a line or a bus's volts keep their units.
+        {"Apanhe o ônibus 12A ou o autocarro 7B; um fio de 12 A, a linha 16A, o ônibus 24V.",
+         "Apanhe o ônibus doze A ou o autocarro sete B; um fio de doze amperes, a linha dezesseis amperes, o ônibus "
+         "vinte e quatro volts."},
         {"Sessão 3A no Auditório 2B; carregador de 2A.",
          "Sessão três A no Auditório dois B; carregador de dois amperes."},
         // A multiplier up to ten; a name and a letter stay.

@@ -661,6 +661,10 @@ TEST(RoSentences, WordsAndAbbreviations) {
          "siguranță de șaisprezece amperi și douăzeci și șapte de "
          "lei."},
         {"Sesiunea 3A, clasa 5B; încărcător de 3A.", "Sesiunea trei A, clasa cinci B; încărcător de trei amperi."},
+        // A bus's line; a current after a blank, after a line or a bus's volts keep their units.
+        {"Luați autobuzul 12A sau tramvaiul 3B; o siguranță de 12 A, linia 16A, autobuzul 24V.",
+         "Luați autobuzul doisprezece A sau tramvaiul trei B; o siguranță de doisprezece amperi, linia șaisprezece "
+         "amperi, autobuzul douăzeci și patru de volți."},
         // A flat or a block and its letter: no bytes.
         {"Apartamentul 4B, blocul 12B, 4 B și 4GB.",
          "Apartamentul patru B, blocul doisprezece B, patru byți și patru gigabyți."},

@@ -14084,4 +14084,11 @@ std::optional<std::u32string> account_digits_apart(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+bool bus_line_capital(std::u32string_view chars, size_t pos) {
+    const size_t letter = digit_run_end(chars, pos);
+    const char32_t capital = char_at(chars, letter);
+    return letter > pos && letter - pos <= 3 && capital >= 'A' && capital <= 'Z' && capital != 'V' && capital != 'W' &&
+           !is_alphanumeric(char_at(chars, letter + 1));
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4590,4 +4590,13 @@ std::optional<std::u32string> masked_card_digits_apart(std::u32string_view chars
 std::optional<std::u32string> account_digits_apart(std::u32string_view chars,
                                                    std::initializer_list<std::u32string_view> words);
 
+// Whether the number at `pos` and a capital glued after it can name a bus's line: one to three
+// ASCII digits, the capital no V or W (a bus's "24V" stays volts), no letter or digit after it.
+bool bus_line_capital(std::u32string_view chars, size_t pos);
+// Whether they do so after one of `buses` and one blank ("autobús 12A").
+template <typename Words>
+bool bus_line_letter(std::u32string_view chars, size_t pos, const Words & buses) {
+    return bus_line_capital(chars, pos) && any_word_before(chars, pos, buses);
+}
+
 }  // namespace talvex_textnorm::lang::common
