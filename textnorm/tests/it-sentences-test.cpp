@@ -1089,6 +1089,10 @@ TEST(ItalianSentences, PrintedSentences) {
         {"Fattura n. 2024/117, prot. n. 123/45, via Roma n. 12/3.",
          "Fattura numero duemila ventiquattro barra cento diciassette, protocollo numero cento ventitré barra "
          "quarantacinque, via Roma numero dodici barra tre."},
+        // Each zero before the number after the slash is said.
+        {"Fattura n. 2024/0153, pratica n. 1234/05.",
+         "Fattura numero duemila ventiquattro barra zero cento cinquantatré, pratica numero mille duecento "
+         "trentaquattro barra zero cinque."},
         {"Ai sensi della legge n. 145/2018, il decreto 39/2015 è abrogato; scadenza 12/2020.",
          "Ai sensi della legge numero cento quarantacinque barra duemila diciotto, il decreto trentanove barra "
          "duemila quindici è abrogato; scadenza dicembre duemila venti."},

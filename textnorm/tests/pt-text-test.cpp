@@ -331,6 +331,10 @@ TEST(PortugueseText, Fractions) {
         {"Ref. n.º 2024/117, processo 123/26",
          "Ref. número dois mil e vinte e quatro barra cento e dezessete, processo "
          "cento e vinte e três barra vinte e seis"},
+        // Each zero kept after the slash is said; a date stays one.
+        {"Fatura n.º 2024/0153, processo 1234/05 e prazo 12/05.",
+         "Fatura número dois mil e vinte e quatro barra zero cento e cinquenta e três, processo mil duzentos e "
+         "trinta e quatro barra zero cinco e prazo doze de maio."},
         {"Conforme a Lei nº 8.666/93.",
          "Conforme a Lei número oito mil seiscentos e sessenta e seis barra noventa e três."},
         {"A Lei 13.709/2018 e a Resolução 4/2020",

@@ -672,6 +672,9 @@ TEST(RoSentences, WordsAndAbbreviations) {
         {"Regulamentul (UE) 2016/679, Legea nr. 31/1990, șanse 50/50.",
          "Regulamentul (UE) două mii șaisprezece șase sute șaptezeci și nouă, Legea numărul treizeci și unu din o mie "
          "nouă sute nouăzeci, șanse cincizeci cincizeci."},
+        // Each zero after the slash is said.
+        {"Factura nr. 2024/0153 a fost plătită.",
+         "Factura numărul două mii douăzeci și patru zero o sută cincizeci și trei a fost plătită."},
         // Opening days, a range of two weekdays.
         {"Deschis Lun-Vin, Sâm–Dum.", "Deschis de luni până vineri, de sâmbătă până duminică."},
         // or by their capitals; a lone capital stays
