@@ -866,6 +866,11 @@ TEST(ItalianSentences, TelephoneNumbers) {
          "otto"},
         // Grouped thousands and short codes stay numbers.
         {"3 000 000 di euro e il 06 12", "tre milioni di euro e il zero sei dodici"},
+        // An IBAN's check letter before its digits, spaced or glued.
+        {"IBAN IT60 X054 2811 1010 0000 0123 456, IBAN: IT60X0542811101000000123456.",
+         "IBAN I T sessanta X zero cinque quattro due otto uno uno uno zero uno zero zero zero zero zero zero uno due "
+         "tre quattro cinque sei, IBAN: I T sessanta X zero cinque quattro due otto uno uno uno zero uno zero zero "
+         "zero zero zero zero uno due tre quattro cinque sei."},
     };
     check(cases, "it");
 }

@@ -4746,13 +4746,17 @@ void Ibans::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         return;
     }
     // The digits after the check digits, whole or in groups of four, the last of one to four; a
-    // bank's four capitals may come first ("BG80 BNBG 9661 …", "GB29NWBK6016…").
+    // bank's four capitals may come first ("BG80 BNBG 9661 …", "GB29NWBK6016…"), or one check
+    // capital before the digits ("IT60 X054 2811 …").
     size_t end = digit_run_end(chars, pos + 4);
     const size_t bank = pos + 4 + (char_at(chars, pos + 4) == ' ' ? 1 : 0);
     if (end == pos + 4 && bank + 4 < chars.size() &&
         std::all_of(chars.begin() + bank, chars.begin() + bank + 4,
                     [&](char32_t c) { return text::among(CAPITALS, c); })) {
         end = is_ascii_digit(chars[bank + 4]) ? digit_run_end(chars, bank + 4) : bank + 4;
+    } else if (end == pos + 4 && text::among(CAPITALS, char_at(chars, bank)) &&
+               is_ascii_digit(char_at(chars, bank + 1))) {
+        end = digit_run_end(chars, bank + 1);
     }
     for (bool full = end == pos + 4 || end == bank + 4; full && end - pos < 40 && char_at(chars, end) == ' ';) {
         const size_t group = digit_run_end(chars, end + 1);

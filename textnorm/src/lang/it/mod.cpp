@@ -28,6 +28,12 @@ namespace {
 
 constexpr int32_t DIGIT_SPLIT = 100000;
 
+// The check digits of an IBAN as a number.
+std::optional<std::string> iban_check(std::string_view digits) {
+    std::string words;
+    return taggers::cardinal::words_into(std::string(digits), words) ? std::optional(words) : std::nullopt;
+}
+
 }  // namespace
 
 Union::Union() {
@@ -44,6 +50,10 @@ Union::Union() {
     add(std::make_unique<taggers::word::Word>(100000000), false);
     add(std::make_unique<taggers::ordinal::Ordinal>(1100000), false);
     add(std::make_unique<taggers::range::Range>(1100000), false);
+    add(std::make_unique<common::Ibans>(std::array<std::string_view, 10>{"zero", "uno", "due", "tre", "quattro",
+                                                                         "cinque", "sei", "sette", "otto", "nove"},
+                                        iban_check, U"IT", 25, 0),
+        false);
 }
 
 void Union::member(size_t m, std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
