@@ -600,6 +600,8 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
          "R dix-sept."},
         // A mark out of twenty and a blood pressure read "sur".
         {"Il a eu 15/20 en maths.", "Il a eu quinze sur vingt en maths."},
+        {"J'ai eu une note de 87/100, noté 4/5.",
+         "J'ai eu une note de quatre-vingt-sept sur cent, noté quatre sur cinq."},
         // So does a score before its points; a share of them stays a fraction.
         {"Il a 85/100 points, 7/10 points et les 3/4 des points",
          "Il a quatre-vingt-cinq sur cent points, sept sur dix points et les trois quarts des points"},

@@ -324,6 +324,9 @@ TEST(PortugueseText, Fractions) {
          "de dez, dez de dez e cinco de cinco estrelas"},
         {"Média 3,7/4,0 e 6,5/9 pontos.",
          "Média três vírgula sete de quatro vírgula zero e seis vírgula cinco de nove pontos."},
+        // A mark after its word; a fraction elsewhere stays one.
+        {"Tive nota 87/100, a classificação de 15/20 e 3/4 da turma.",
+         "Tive nota oitenta e sete de cem, a classificação de quinze de vinte e três quartos da turma."},
         {"A temporada 2020/21 e o exercício de 2023/24",
          "A temporada dois mil e vinte vinte e um e o exercício de dois mil e vinte e três vinte e quatro"},
         {"2023/25", "dois mil e vinte e três barra vinte e cinco"},

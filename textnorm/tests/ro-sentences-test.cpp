@@ -500,6 +500,10 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Nota 4,5/5 și 8,7/10, 10/10 și 100/100.",
          "Nota patru virgulă cinci din cinci și opt virgulă șapte din zece, "
          "zece din zece și o sută din o sută."},
+        // A mark after its word; a fraction elsewhere stays one.
+        {"Am luat nota 87/100 și punctaj 45/50; 3/4 din clasă.",
+         "Am luat nota optzeci și șapte din o sută și punctaj patruzeci și cinci din cincizeci; trei sferturi din "
+         "clasă."},
         {"Media 3,7/4, la turneu 6,5/9 puncte.",
          "Media trei virgulă șapte din patru, la turneu șase virgulă cinci din nouă puncte."},
         // The doses of a day; a year of one digit makes no date.

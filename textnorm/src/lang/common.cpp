@@ -14088,6 +14088,51 @@ std::optional<std::u32string> account_digits_apart(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// The start of a mark that ends at `slash`: one to three digits, perhaps with a decimal comma or
+// point and one or two digits; `slash` when none ends there.
+size_t mark_start(std::u32string_view chars, size_t slash) {
+    size_t start = slash;
+    while (start > 0 && slash - start < 3 && is_ascii_digit(chars[start - 1])) {
+        --start;
+    }
+    if (start < slash && slash - start <= 2 && start > 1 && text::among(U",.", chars[start - 1]) &&
+        is_ascii_digit(chars[start - 2])) {
+        const size_t decimals = start - 1;
+        start = decimals;
+        while (start > 0 && decimals - start < 3 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+    }
+    return start;
+}
+
+}  // namespace
+
+std::optional<std::u32string> marks_out_of_as(std::u32string_view chars,
+                                              std::initializer_list<std::u32string_view> words,
+                                              std::u32string_view join) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        const size_t start = mark_start(chars, slash);
+        const std::optional<std::pair<uint64_t, size_t>> mark = number_at(chars, start, 3);
+        const std::optional<std::pair<uint64_t, size_t>> top = number_at(chars, slash + 1, 3);
+        const char32_t after = top ? char_at(chars, top->second) : 0;
+        if (start == slash || !mark || !top || top->first < 5 || top->first > 100 || mark->first > top->first ||
+            (mark->first == top->first && mark->second != slash) || is_alphanumeric(after) || after == '/' ||
+            (text::among(U".,", after) && is_ascii_digit(char_at(chars, top->second + 1))) ||
+            !any_word_before(chars, start, words)) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(join).append(U" ");
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 bool bus_line_capital(std::u32string_view chars, size_t pos) {
     const size_t letter = digit_run_end(chars, pos);
     const char32_t capital = char_at(chars, letter);

@@ -4590,6 +4590,15 @@ std::optional<std::u32string> masked_card_digits_apart(std::u32string_view chars
 std::optional<std::u32string> account_digits_apart(std::u32string_view chars,
                                                    std::initializer_list<std::u32string_view> words);
 
+// The text with the slash of a mark out of a top written as `join` between blanks, after one of
+// `words` and one blank ("nota 87/100" as "nota 87 de 100"): one to three ASCII digits, perhaps a
+// decimal comma or point and one or two digits, a slash, then a top of 5 to 100 not below the
+// mark, no letter, digit or slash after it nor a point or comma before a digit. Nothing when
+// it holds none.
+std::optional<std::u32string> marks_out_of_as(std::u32string_view chars,
+                                              std::initializer_list<std::u32string_view> words,
+                                              std::u32string_view join);
+
 // Whether the number at `pos` and a capital glued after it can name a bus's line: one to three
 // ASCII digits, the capital no V or W (a bus's "24V" stays volts), no letter or digit after it.
 bool bus_line_capital(std::u32string_view chars, size_t pos);

@@ -398,6 +398,12 @@ public:
                  return common::account_digits_apart(c, {U"cuenta", U"Cuenta", U"cuenta n.º", U"cuenta nº", U"CCC"});
              },
              common::masked_card_digits_apart,
+             [](std::u32string_view c) {
+                 return common::marks_out_of_as(c,
+                                                {U"nota", U"Nota", U"nota de", U"Nota de", U"calificación",
+                                                 U"calificación de", U"puntuación", U"puntuación de"},
+                                                U"sobre");
+             },
              common::decimal_thousands_whole,
              [](std::u32string_view c) { return common::dice_rolls_as(c, U"de"); },
              [](std::u32string_view c) { return common::split_points_as(c, U','); },

@@ -1588,6 +1588,11 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
              return common::account_digits_apart(c, {U"contul", U"Contul", U"cont", U"contul nr.", U"cont nr."});
          },
          common::masked_card_digits_apart,
+         [](std::u32string_view c) {
+             return common::marks_out_of_as(
+                 c, {U"nota", U"Nota", U"notă", U"nota de", U"notă de", U"punctaj", U"punctaj de", U"punctajul"},
+                 U"din");
+         },
          common::decimal_thousands_whole,
          [](std::u32string_view c) { return common::dice_rolls_as(c, U"de"); },
          [](std::u32string_view c) {
