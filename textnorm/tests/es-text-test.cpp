@@ -455,6 +455,10 @@ TEST(SpanishText, Ordinals) {
         {"Neumáticos 205/55 R16, 225/45 R17.",
          "Neumáticos doscientos cinco cincuenta y cinco R dieciséis, doscientos "
          "veinticinco cuarenta y cinco R diecisiete."},
+        // A tyre's load index and its speed letter, no volts; a current after it keeps its unit.
+        {"Neumáticos 205/55 R16 91V, 225/45 R17 94W y un fusible de 16A.",
+         "Neumáticos doscientos cinco cincuenta y cinco R dieciséis noventa y uno V, doscientos veinticinco cuarenta y "
+         "cinco R diecisiete noventa y cuatro W y un fusible de dieciséis amperios."},
         // A coordinate: its degrees, minutes and seconds, and its side.
         {"Madrid, 40°25′08″N 3°41′W, y 45°01′S.",
          "Madrid, cuarenta grados veinticinco minutos ocho segundos norte "

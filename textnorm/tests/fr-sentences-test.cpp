@@ -598,10 +598,15 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         {"Pneus 205/55 R16, 225/45 R17.",
          "Pneus deux cent cinq cinquante-cinq R seize, deux cent vingt-cinq quarante-cinq "
          "R dix-sept."},
+        // A tyre's load index and its speed letter, no volts; a current after it keeps its unit.
+        {"Pneus 205/55 R16 91V, 225/45 R17 94W et un fusible de 16A.",
+         "Pneus deux cent cinq cinquante-cinq R seize quatre-vingt-onze V, deux cent vingt-cinq quarante-cinq R "
+         "dix-sept quatre-vingt-quatorze W et un fusible de seize ampères."},
         // A mark out of twenty and a blood pressure read "sur".
         {"Il a eu 15/20 en maths.", "Il a eu quinze sur vingt en maths."},
         {"J'ai eu une note de 87/100, noté 4/5.",
          "J'ai eu une note de quatre-vingt-sept sur cent, noté quatre sur cinq."},
+        {"Tour 52/57 du Grand Prix.", "Tour cinquante-deux sur cinquante-sept du Grand Prix."},
         // So does a score before its points; a share of them stays a fraction.
         {"Il a 85/100 points, 7/10 points et les 3/4 des points",
          "Il a quatre-vingt-cinq sur cent points, sept sur dix points et les trois quarts des points"},

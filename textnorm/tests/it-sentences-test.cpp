@@ -1228,6 +1228,10 @@ TEST(ItalianSentences, PrintedSentences) {
         {"Cambio olio 5W-30 e 10W40, pneumatici 205/55 R16.",
          "Cambio olio cinque vu doppia trenta e dieci vu doppia quaranta, pneumatici duecento cinque "
          "cinquantacinque R sedici."},
+        // A tyre's load index and its speed letter, no volts; a current after it keeps its unit.
+        {"Pneumatici 205/55 R16 91V, 225/45 R17 94W e un fusibile da 16A.",
+         "Pneumatici duecento cinque cinquantacinque R sedici novantuno V, duecento venticinque quarantacinque R "
+         "diciassette novantaquattro W e un fusibile da sedici ampere."},
         {"Ai sensi della legge n. 7/2009 e del decreto n. 125/2023.",
          "Ai sensi della legge numero sette barra duemila nove e del decreto numero cento venticinque barra "
          "duemila ventitré."},

@@ -659,6 +659,10 @@ TEST(RoSentences, WordsAndAbbreviations) {
         {"Anvelope 205/55 R16, 225/45 R17.",
          "Anvelope două sute cinci cincizeci și cinci R șaisprezece, două sute "
          "douăzeci și cinci patruzeci și cinci R șaptesprezece."},
+        // A tyre's load index and its speed letter, no volts; a current after it keeps its unit.
+        {"Anvelope 205/55 R16 91V, 225/45 R17 94W și o siguranță de 16A.",
+         "Anvelope două sute cinci cincizeci și cinci R șaisprezece nouăzeci și unu V, două sute douăzeci și cinci "
+         "patruzeci și cinci R șaptesprezece nouăzeci și patru W și o siguranță de șaisprezece amperi."},
         // A seat or a runway and its letter: no ampere, no leu.
         {"Locul 23A, pista 27L, o siguranță de 16A și 27L.",
          "Locul douăzeci și trei A, pista douăzeci și șapte L, o "

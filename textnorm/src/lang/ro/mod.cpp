@@ -1235,8 +1235,10 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     const bool digit_start = common::is_ascii_digit(chars[start]);
     const bool clock_word = digit_start && after_word(chars, start, CLOCK_WORDS);
+    // A seat, a bus's line or a tyre's load index ("R16 91V") takes a letter, no unit.
     const bool seat_word =
-        digit_start && (after_word(chars, start, SEAT_WORDS) || common::bus_line_letter(chars, start, BUS_WORDS));
+        digit_start && (after_word(chars, start, SEAT_WORDS) || common::bus_line_letter(chars, start, BUS_WORDS) ||
+                        common::tyre_load_index_end(chars, start) != start);
     bool numeric = digit_start;
     bool colon = false;
     bool letter_after_colon = false;
