@@ -293,6 +293,7 @@ TEST(SpanishText, Fractions) {
          "Nota mínima: cinco sobre diez, nota final quince sobre veinte; añade tres cuartos de taza."},
         {"Saqué una nota de 87/100 y una puntuación de 7,5/10.",
          "Saqué una nota de ochenta y siete sobre cien y una puntuación de siete coma cinco sobre diez."},
+        {"Vuelta 52/57 del Gran Premio.", "Vuelta cincuenta y dos sobre cincuenta y siete del Gran Premio."},
         // So is a score before its points; a share of them and an act of a year are not.
         {"Tiene 85/100 puntos, 7/10 puntos, 3/4 de los puntos y Ley 39/2015 puntos",
          "Tiene ochenta y cinco sobre cien puntos, siete sobre diez puntos, tres cuartos de los puntos y Ley "

@@ -725,6 +725,9 @@ TEST(ItalianSentences, DayAndAbbreviatedMonth) {
 TEST(ItalianSentences, Fractions) {
     const std::pair<const char *, const char *> cases[] = {
         {"3/4 + 1/8 = 7/8", "tre quarti più un ottavo uguale a sette ottavi"},
+        // A lap out of the race's laps.
+        {"Giro 52/57 del Gran Premio, giro 3/4.",
+         "Giro cinquantadue di cinquantasette del Gran Premio, giro tre quarti."},
         {"Servono 3/4 di litro, 2/3 del lavoro e 1/10 del totale.",
          "Servono tre quarti di litro, due terzi del lavoro e un decimo del totale."},
         {"Aggiungere 1/2 tazza, 1/2 bicchiere, 1/2 litro o 1/2.",

@@ -327,6 +327,7 @@ TEST(PortugueseText, Fractions) {
         // A mark after its word; a fraction elsewhere stays one.
         {"Tive nota 87/100, a classificação de 15/20 e 3/4 da turma.",
          "Tive nota oitenta e sete de cem, a classificação de quinze de vinte e três quartos da turma."},
+        {"Volta 52/57 do Grande Prémio.", "Volta cinquenta e dois de cinquenta e sete do Grande Prémio."},
         {"A temporada 2020/21 e o exercício de 2023/24",
          "A temporada dois mil e vinte vinte e um e o exercício de dois mil e vinte e três vinte e quatro"},
         {"2023/25", "dois mil e vinte e três barra vinte e cinco"},

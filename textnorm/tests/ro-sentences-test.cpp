@@ -504,6 +504,7 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Am luat nota 87/100 și punctaj 45/50; 3/4 din clasă.",
          "Am luat nota optzeci și șapte din o sută și punctaj patruzeci și cinci din cincizeci; trei sferturi din "
          "clasă."},
+        {"Turul 52/57 al Marelui Premiu.", "Turul cincizeci și doi din cincizeci și șapte al Marelui Premiu."},
         {"Media 3,7/4, la turneu 6,5/9 puncte.",
          "Media trei virgulă șapte din patru, la turneu șase virgulă cinci din nouă puncte."},
         // The doses of a day; a year of one digit makes no date.

@@ -399,10 +399,11 @@ public:
              },
              common::masked_card_digits_apart,
              [](std::u32string_view c) {
-                 return common::marks_out_of_as(c,
-                                                {U"nota", U"Nota", U"nota de", U"Nota de", U"calificación",
-                                                 U"calificación de", U"puntuación", U"puntuación de"},
-                                                U"sobre");
+                 return common::marks_out_of_as(
+                     c,
+                     {U"nota", U"Nota", U"nota de", U"Nota de", U"calificación", U"calificación de", U"puntuación",
+                      U"puntuación de", U"vuelta", U"Vuelta"},
+                     U"sobre");
              },
              common::decimal_thousands_whole,
              [](std::u32string_view c) { return common::dice_rolls_as(c, U"de"); },

@@ -252,8 +252,10 @@ public:
              },
              common::masked_card_digits_apart,
              [](std::u32string_view c) {
-                 return common::marks_out_of_as(
-                     c, {U"note", U"Note", U"note de", U"Note de", U"note :", U"Note :", U"noté", U"notée"}, U"sur");
+                 return common::marks_out_of_as(c,
+                                                {U"note", U"Note", U"note de", U"Note de", U"note :", U"Note :",
+                                                 U"noté", U"notée", U"tour", U"Tour"},
+                                                U"sur");
              },
              common::decimal_thousands_whole,
              [](std::u32string_view c) { return common::dice_rolls_as(c, U"dé"); },

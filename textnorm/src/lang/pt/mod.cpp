@@ -418,7 +418,7 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) {
              return common::marks_out_of_as(c,
                                             {U"nota", U"Nota", U"nota de", U"Nota de", U"classificação",
-                                             U"classificação de", U"pontuação", U"pontuação de"},
+                                             U"classificação de", U"pontuação", U"pontuação de", U"volta", U"Volta"},
                                             U"de");
          },
          [](std::u32string_view c) { return common::dice_rolls_as(c, U"dê"); },

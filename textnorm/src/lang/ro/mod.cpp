@@ -1591,9 +1591,10 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          },
          common::masked_card_digits_apart,
          [](std::u32string_view c) {
-             return common::marks_out_of_as(
-                 c, {U"nota", U"Nota", U"notă", U"nota de", U"notă de", U"punctaj", U"punctaj de", U"punctajul"},
-                 U"din");
+             return common::marks_out_of_as(c,
+                                            {U"nota", U"Nota", U"notă", U"nota de", U"notă de", U"punctaj",
+                                             U"punctaj de", U"punctajul", U"turul", U"Turul"},
+                                            U"din");
          },
          common::decimal_thousands_whole,
          [](std::u32string_view c) { return common::dice_rolls_as(c, U"de"); },
