@@ -592,6 +592,10 @@ TEST(SpanishText, WhitelistAndWords) {
 TEST(SpanishText, Times) {
     const Case cases[] = {
         {"8:30", "ocho y media"},
+        // A clock with a point after another in a list; a price after a clock stays a decimal.
+        {"Sesiones a las 17:00, 19.30 o 22.15; a las 9:00 y 12.50 € la entrada.",
+         "Sesiones a las diecisiete, diecinueve y media o veintidós y cuarto; a las nueve y doce euros cincuenta "
+         "céntimos la entrada."},
         // The scale of a map, one to a number grouped in thousands.
         {"Mapa a escala 1:25.000 o 1:50.000", "Mapa a escala uno a veinticinco mil o uno a cincuenta mil"},
         // Groups by blanks, with no name before; a clock keeps its minutes.

@@ -291,6 +291,10 @@ TEST(FrenchSentences, DayAndAbbreviatedMonth) {
 TEST(FrenchSentences, Times) {
     const std::pair<const char *, const char *> cases[] = {
         {"Rendez-vous à 14h30 ou à 8h.", "Rendez-vous à quatorze heures trente ou à huit heures."},
+        // A clock with a point after another in a list; no hour past 23 nor minute past 59.
+        {"Séances à 14h00, 16.30, 19.15 et 21.45 ; à 19:30 et 25.15 ou 20.75.",
+         "Séances à quatorze heures, seize heures trente, dix-neuf heures quinze et vingt et une heures quarante-cinq; "
+         "à dix-neuf heures trente et vingt-cinq point quinze ou vingt point soixante-quinze."},
         {"Le film dure 1h30, départ à 21h01.", "Le film dure une heure trente, départ à vingt et une heures une."},
         {"à 00h30, à 12h00 et à 09:05", "à zéro heure trente, à douze heures et à neuf heures cinq"},
         // One digit before the colon too.

@@ -252,6 +252,9 @@ TEST(RoSentences, DatesAndTimes) {
          "trei ore și douăzeci și unu de minute."},
         // A full stop between hour and minutes after "ora", "orele" or "la".
         {"Ședința e la ora 10.30.", "Ședința e la ora zece și jumătate."},
+        // So after another clock time in a list.
+        {"Spectacole la 19:30, 20.15 sau 22.00.",
+         "Spectacole la nouăsprezece și jumătate, douăzeci și un sfert sau douăzeci și două."},
         {"Ne vedem la 18.45 în fața gării.", "Ne vedem la optsprezece și patruzeci și cinci de minute în fața gării."},
         {"Trenul sosește la orele 9.15.", "Trenul sosește la orele nouă și un sfert."},
         {"Pe la 7.07 plec.", "Pe la șapte și șapte minute plec."},

@@ -14140,4 +14140,66 @@ bool bus_line_capital(std::u32string_view chars, size_t pos) {
            !is_alphanumeric(char_at(chars, letter + 1));
 }
 
+namespace {
+
+// Whether a clock time of hours up to 23 and two digits of minutes up to 59 ends at `end`, its
+// hours after no letter, digit, point or comma, parted by `separator`.
+bool clock_ends_at(std::u32string_view chars, size_t end, char32_t separator) {
+    if (end < 4 || chars[end - 3] != separator || !is_ascii_digit(chars[end - 2]) || !is_ascii_digit(chars[end - 1]) ||
+        chars[end - 2] > '5') {
+        return false;
+    }
+    const size_t hours_end = end - 3;
+    size_t start = hours_end;
+    while (start > 0 && hours_end - start < 2 && is_ascii_digit(chars[start - 1])) {
+        --start;
+    }
+    const char32_t before = start > 0 ? chars[start - 1] : 0;
+    const uint64_t hours = start < hours_end ? number_at(chars, start, 2)->first : 24;
+    return hours < 24 && !is_alphanumeric(before) && !text::among(U".,:", before);
+}
+
+// The end of the clock time that a comma and a blank (perhaps a blank before the comma too) or
+// one of `joins` between blanks parts from `start`; `start` when none does.
+size_t listed_clock_before(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> joins) {
+    if (start >= 3 && chars.substr(start - 2, 2) == U", ") {
+        return start - 2 - (chars[start - 3] == ' ' ? 1 : 0);
+    }
+    for (const std::u32string_view join : joins) {
+        if (start >= join.size() + 3 && chars[start - 1] == ' ' && chars[start - join.size() - 2] == ' ' &&
+            chars.substr(start - join.size() - 1, join.size()) == join) {
+            return start - join.size() - 2;
+        }
+    }
+    return start;
+}
+
+}  // namespace
+
+std::optional<std::u32string> listed_clock_points_as_colons(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> joins) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    size_t read_end = 0;  // the end of the last clock time with a point read so
+    for (size_t point = chars.find('.'); point != std::u32string_view::npos; point = chars.find('.', point + 1)) {
+        const size_t end = point + 3;
+        const char32_t after = char_at(chars, end);
+        const bool price = text::among(U"€$£", after) || (after == ' ' && text::among(U"€$£", char_at(chars, end + 1)));
+        if (end > chars.size() || !clock_ends_at(chars, end, '.') || is_alphanumeric(after) || price ||
+            (text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        const size_t start = point - (point >= 2 && is_ascii_digit(chars[point - 2]) ? 2 : 1);
+        const size_t before = listed_clock_before(chars, start, joins);
+        if (before == start || !(clock_ends_at(chars, before, ':') || clock_ends_at(chars, before, 'h') ||
+                                 (before == read_end && clock_ends_at(chars, before, '.')))) {
+            continue;
+        }
+        insert_at(out, chars, copied, point, U":");
+        copied = point + 1;
+        read_end = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4608,4 +4608,12 @@ bool bus_line_letter(std::u32string_view chars, size_t pos, const Words & buses)
     return bus_line_capital(chars, pos) && any_word_before(chars, pos, buses);
 }
 
+// The text with the point of each clock time written with one ("20.15") as a colon where it
+// follows another clock time in a list, after a comma and a blank (perhaps one before the comma
+// too) or one of `joins` between blanks ("19:30 et 20.15", "19h30, 20.15 et 22.45"): hours up to 23 of one or two ASCII
+// digits, two of minutes up to 59, no letter or digit around it, nor a point or comma before a digit or a currency's
+// sign after it; the clock before with a colon, an "h" or a point so read. Nothing when it holds none.
+std::optional<std::u32string> listed_clock_points_as_colons(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> joins);
+
 }  // namespace talvex_textnorm::lang::common

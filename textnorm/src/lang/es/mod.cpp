@@ -399,6 +399,9 @@ public:
              },
              common::masked_card_digits_apart,
              [](std::u32string_view c) {
+                 return common::listed_clock_points_as_colons(c, {U"y", U"o"});
+             },
+             [](std::u32string_view c) {
                  return common::marks_out_of_as(
                      c,
                      {U"nota", U"Nota", U"nota de", U"Nota de", U"calificación", U"calificación de", U"puntuación",

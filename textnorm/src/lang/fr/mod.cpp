@@ -252,6 +252,9 @@ public:
              },
              common::masked_card_digits_apart,
              [](std::u32string_view c) {
+                 return common::listed_clock_points_as_colons(c, {U"et", U"ou"});
+             },
+             [](std::u32string_view c) {
                  return common::marks_out_of_as(c,
                                                 {U"note", U"Note", U"note de", U"Note de", U"note :", U"Note :",
                                                  U"noté", U"notée", U"tour", U"Tour"},

@@ -1591,6 +1591,9 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          },
          common::masked_card_digits_apart,
          [](std::u32string_view c) {
+             return common::listed_clock_points_as_colons(c, {U"și", U"sau"});
+         },
+         [](std::u32string_view c) {
              return common::marks_out_of_as(c,
                                             {U"nota", U"Nota", U"notă", U"nota de", U"notă de", U"punctaj",
                                              U"punctaj de", U"punctajul", U"turul", U"Turul"},
