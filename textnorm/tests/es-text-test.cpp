@@ -471,6 +471,10 @@ TEST(SpanishText, Ordinals) {
         {"Epicentro en 38,2° N, 142,5° E; otro a 3,7° O. Vitamina E.",
          "Epicentro en treinta y ocho coma dos grados norte, ciento cuarenta y dos coma cinco grados este; otro a tres "
          "coma siete grados oeste. Vitamina E."},
+        // Decimal degrees with a point, as from a map.
+        {"Coordenadas 47.4211° N, 10.9849° E.",
+         "Coordenadas cuarenta y siete coma cuarenta y dos once grados norte, diez coma noventa y ocho cuarenta y "
+         "nueve grados este."},
         // A size is no Roman numeral; a rating in stars gives its scale when some are empty.
         {"Talla XL o XXL", "Talla XL o XXL"},
         {"Valoración: ★★★★☆, ★☆☆☆☆ o ★★★",

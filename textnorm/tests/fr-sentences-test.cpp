@@ -434,6 +434,10 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
         {"Chamonix, 45,92° N, 6,87° E ; Brest 4°29′O.",
          "Chamonix, quarante-cinq virgule quatre-vingt-douze degrés nord, six virgule quatre-vingt-sept degrés est; "
          "Brest quatre degrés vingt-neuf minutes ouest."},
+        // Decimal degrees with a point, as from a map.
+        {"Coordonnées 47.4211° N, 10.9849° E.",
+         "Coordonnées quarante-sept virgule quarante-deux onze degrés nord, dix virgule quatre-vingt-dix-huit "
+         "quarante-neuf degrés est."},
         {"25 m², 3 m³ et 5 µm", "vingt-cinq mètres carrés, trois mètres cubes et cinq micromètres"},
         {"2,5 mm² de section, 1 mm³ et 3 dm³",
          "deux virgule cinq millimètres carrés de section, un millimètre cube et trois décimètres cubes"},

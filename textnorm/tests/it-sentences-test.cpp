@@ -426,6 +426,10 @@ TEST(ItalianSentences, Measures) {
         {"Milano, 45,46° N, 9,19° E; Bordighera 7°40′O.",
          "Milano, quarantacinque virgola quarantasei gradi nord, nove virgola diciannove gradi est; Bordighera sette "
          "gradi quaranta primi ovest."},
+        // Decimal degrees with a point, as from a map.
+        {"Coordinate 47.4211° N, 10.9849° E.",
+         "Coordinate quarantasette virgola quarantadue undici gradi nord, dieci virgola novantotto quarantanove gradi "
+         "est."},
         // A number in hex, an error's code, digit by digit; a size keeps its x.
         {"CAS 7647-14-5 e n. CAS 64-17-5.",
          "CAS sette sei quattro sette, uno quattro, cinque e numero CAS sei quattro, uno sette, cinque."},

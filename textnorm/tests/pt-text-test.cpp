@@ -466,6 +466,10 @@ TEST(PortugueseText, ChapterAndVerse) {
         {"Sintra, 38,8° N, 9,4° W; Faro 8,1° O.",
          "Sintra, trinta e oito vírgula oito graus norte, nove vírgula quatro graus oeste; Faro oito vírgula um graus "
          "oeste."},
+        // Decimal degrees with a point, as from a map.
+        {"Coordenadas 47.4211° N, 10.9849° E.",
+         "Coordenadas quarenta e sete vírgula quatro dois um um graus norte, dez vírgula nove oito quatro nove graus "
+         "leste."},
         // A contraction after a number is no feminine noun.
         {"Foi número 1 nas paradas e 1 nas vendas.", "Foi número um nas paradas e um nas vendas."},
         {"O João chegou às 3:16", "O João chegou às três horas e dezesseis"},

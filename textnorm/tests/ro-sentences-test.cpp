@@ -66,6 +66,10 @@ TEST(RoSentences, NumbersAndOrdinals) {
         {"Sibiu, 45,79° N, 24,15° E; Arad 21°19′V.",
          "Sibiu, patruzeci și cinci virgulă șaptezeci și nouă grade nord, douăzeci și patru virgulă cincisprezece "
          "grade est; Arad douăzeci și unu de grade nouăsprezece minute vest."},
+        // Decimal degrees with a point, as from a map.
+        {"Coordonate 47.4211° N, 10.9849° E.",
+         "Coordonate patruzeci și șapte virgulă patru doi unu unu grade nord, zece virgulă nouă opt patru nouă grade "
+         "est."},
         {"A ieșit al 2-lea.", "A ieșit al doilea."},
         {"Este a 3-a oară.", "Este a treia oară."},
         {"A 3-a ediție a festivalului. Al 2-lea meci.", "A treia ediție a festivalului. Al doilea meci."},

@@ -14202,4 +14202,25 @@ std::optional<std::u32string> listed_clock_points_as_colons(std::u32string_view 
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> sided_angle_points_as(std::u32string_view chars, char32_t mark) {
+    std::optional<std::u32string> out;
+    for (size_t start = 0; start < chars.size(); ++start) {
+        if (!is_ascii_digit(chars[start]) ||
+            (start > 0 && (is_ascii_digit(chars[start - 1]) || chars[start - 1] == '.'))) {
+            continue;
+        }
+        const std::optional<DecimalSidedAngle> angle = decimal_sided_angle_at(chars, start);
+        const size_t point = start + (angle ? angle->whole.size() : 0);
+        if (!angle || chars[point] != '.') {
+            continue;
+        }
+        if (!out) {
+            out = std::u32string(chars);
+        }
+        (*out)[point] = mark;
+        start = angle->end - 1;
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

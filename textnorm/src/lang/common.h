@@ -4616,4 +4616,9 @@ bool bus_line_letter(std::u32string_view chars, size_t pos, const Words & buses)
 std::optional<std::u32string> listed_clock_points_as_colons(std::u32string_view chars,
                                                             std::initializer_list<std::u32string_view> joins);
 
+// The text with the point of each angle in decimal degrees before its side, as
+// decimal_sided_angle_at finds it ("47.4211° N"), written as the decimal `mark` ("47,4211° N").
+// Nothing when it holds none.
+std::optional<std::u32string> sided_angle_points_as(std::u32string_view chars, char32_t mark);
+
 }  // namespace talvex_textnorm::lang::common

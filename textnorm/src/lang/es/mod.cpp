@@ -398,6 +398,7 @@ public:
                  return common::account_digits_apart(c, {U"cuenta", U"Cuenta", U"cuenta n.º", U"cuenta nº", U"CCC"});
              },
              common::masked_card_digits_apart,
+             [](std::u32string_view c) { return common::sided_angle_points_as(c, U','); },
              [](std::u32string_view c) {
                  return common::listed_clock_points_as_colons(c, {U"y", U"o"});
              },

@@ -251,6 +251,7 @@ public:
                      c, {U"compte", U"Compte", U"compte :", U"Compte :", U"compte n°", U"RIB"});
              },
              common::masked_card_digits_apart,
+             [](std::u32string_view c) { return common::sided_angle_points_as(c, U','); },
              [](std::u32string_view c) {
                  return common::listed_clock_points_as_colons(c, {U"et", U"ou"});
              },

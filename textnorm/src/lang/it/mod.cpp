@@ -405,6 +405,7 @@ class It : public pipeline::Grammar {
                  return common::account_digits_apart(c, {U"conto", U"Conto", U"conto n.", U"c/c"});
              },
              common::masked_card_digits_apart,
+             [](std::u32string_view c) { return common::sided_angle_points_as(c, U','); },
              [](std::u32string_view c) {
                  return common::marks_out_of_as(c, {U"giro", U"Giro"}, U"di");
              },

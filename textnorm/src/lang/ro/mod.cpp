@@ -1590,6 +1590,7 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
              return common::account_digits_apart(c, {U"contul", U"Contul", U"cont", U"contul nr.", U"cont nr."});
          },
          common::masked_card_digits_apart,
+         [](std::u32string_view c) { return common::sided_angle_points_as(c, U','); },
          [](std::u32string_view c) {
              return common::listed_clock_points_as_colons(c, {U"și", U"sau"});
          },
