@@ -291,6 +291,9 @@ TEST(SpanishText, Fractions) {
         // A mark after its word, perhaps with its kind between; a fraction elsewhere stays one.
         {"Nota mínima: 5/10, nota final 15/20; añade 3/4 de taza.",
          "Nota mínima: cinco sobre diez, nota final quince sobre veinte; añade tres cuartos de taza."},
+        {"Saqué una nota de 87/100 y una puntuación de 7,5/10.",
+         "Saqué una nota de ochenta y siete sobre cien y una puntuación de siete coma cinco sobre diez."},
+        {"Vuelta 52/57 del Gran Premio.", "Vuelta cincuenta y dos sobre cincuenta y siete del Gran Premio."},
         // So is a score before its points; a share of them and an act of a year are not.
         {"Tiene 85/100 puntos, 7/10 puntos, 3/4 de los puntos y Ley 39/2015 puntos",
          "Tiene ochenta y cinco sobre cien puntos, siete sobre diez puntos, tres cuartos de los puntos y Ley "
@@ -416,6 +419,10 @@ TEST(SpanishText, Ordinals) {
         {"Asiento 14C, la 5G y una tele 4K en 1080p",
          "Asiento catorce C, la cinco G y una tele cuatro K en mil ochenta p"},
         {"Sesión 3A en el aula 2B; cargador de 3A.", "Sesión tres A en el aula dos B; cargador de tres amperios."},
+        // A bus's line; a current after a blank, after a line or a bus's volts keep their units.
+        {"Coja el autobús 12A o el tranvía 3B; un fusible de 12 A, la línea 16A, el bus 24V.",
+         "Coja el autobús doce A o el tranvía tres B; un fusible de doce amperios, la línea dieciséis amperios, el "
+         "bus veinticuatro voltios."},
         {"Una pantalla (8K) por 4K€", "Una pantalla (ocho K) por 4K€"},
         // A price for each night.
         {"3 noches a 120 €/noche, 1 €/persona", "tres noches a ciento veinte euros por noche, un euro por persona"},
@@ -449,6 +456,10 @@ TEST(SpanishText, Ordinals) {
         {"Neumáticos 205/55 R16, 225/45 R17.",
          "Neumáticos doscientos cinco cincuenta y cinco R dieciséis, doscientos "
          "veinticinco cuarenta y cinco R diecisiete."},
+        // A tyre's load index and its speed letter, no volts; a current after it keeps its unit.
+        {"Neumáticos 205/55 R16 91V, 225/45 R17 94W y un fusible de 16A.",
+         "Neumáticos doscientos cinco cincuenta y cinco R dieciséis noventa y uno V, doscientos veinticinco cuarenta y "
+         "cinco R diecisiete noventa y cuatro W y un fusible de dieciséis amperios."},
         // A coordinate: its degrees, minutes and seconds, and its side.
         {"Madrid, 40°25′08″N 3°41′W, y 45°01′S.",
          "Madrid, cuarenta grados veinticinco minutos ocho segundos norte "
@@ -460,6 +471,10 @@ TEST(SpanishText, Ordinals) {
         {"Epicentro en 38,2° N, 142,5° E; otro a 3,7° O. Vitamina E.",
          "Epicentro en treinta y ocho coma dos grados norte, ciento cuarenta y dos coma cinco grados este; otro a tres "
          "coma siete grados oeste. Vitamina E."},
+        // Decimal degrees with a point, as from a map.
+        {"Coordenadas 47.4211° N, 10.9849° E.",
+         "Coordenadas cuarenta y siete coma cuarenta y dos once grados norte, diez coma noventa y ocho cuarenta y "
+         "nueve grados este."},
         // A size is no Roman numeral; a rating in stars gives its scale when some are empty.
         {"Talla XL o XXL", "Talla XL o XXL"},
         {"Valoración: ★★★★☆, ★☆☆☆☆ o ★★★",
@@ -581,6 +596,10 @@ TEST(SpanishText, WhitelistAndWords) {
 TEST(SpanishText, Times) {
     const Case cases[] = {
         {"8:30", "ocho y media"},
+        // A clock with a point after another in a list; a price after a clock stays a decimal.
+        {"Sesiones a las 17:00, 19.30 o 22.15; a las 9:00 y 12.50 € la entrada.",
+         "Sesiones a las diecisiete, diecinueve y media o veintidós y cuarto; a las nueve y doce euros cincuenta "
+         "céntimos la entrada."},
         // The scale of a map, one to a number grouped in thousands.
         {"Mapa a escala 1:25.000 o 1:50.000", "Mapa a escala uno a veinticinco mil o uno a cincuenta mil"},
         // Groups by blanks, with no name before; a clock keeps its minutes.

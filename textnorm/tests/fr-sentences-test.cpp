@@ -291,6 +291,10 @@ TEST(FrenchSentences, DayAndAbbreviatedMonth) {
 TEST(FrenchSentences, Times) {
     const std::pair<const char *, const char *> cases[] = {
         {"Rendez-vous à 14h30 ou à 8h.", "Rendez-vous à quatorze heures trente ou à huit heures."},
+        // A clock with a point after another in a list; no hour past 23 nor minute past 59.
+        {"Séances à 14h00, 16.30, 19.15 et 21.45 ; à 19:30 et 25.15 ou 20.75.",
+         "Séances à quatorze heures, seize heures trente, dix-neuf heures quinze et vingt et une heures quarante-cinq; "
+         "à dix-neuf heures trente et vingt-cinq point quinze ou vingt point soixante-quinze."},
         {"Le film dure 1h30, départ à 21h01.", "Le film dure une heure trente, départ à vingt et une heures une."},
         {"à 00h30, à 12h00 et à 09:05", "à zéro heure trente, à douze heures et à neuf heures cinq"},
         // One digit before the colon too.
@@ -430,6 +434,10 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
         {"Chamonix, 45,92° N, 6,87° E ; Brest 4°29′O.",
          "Chamonix, quarante-cinq virgule quatre-vingt-douze degrés nord, six virgule quatre-vingt-sept degrés est; "
          "Brest quatre degrés vingt-neuf minutes ouest."},
+        // Decimal degrees with a point, as from a map.
+        {"Coordonnées 47.4211° N, 10.9849° E.",
+         "Coordonnées quarante-sept virgule quarante-deux onze degrés nord, dix virgule quatre-vingt-dix-huit "
+         "quarante-neuf degrés est."},
         {"25 m², 3 m³ et 5 µm", "vingt-cinq mètres carrés, trois mètres cubes et cinq micromètres"},
         {"2,5 mm² de section, 1 mm³ et 3 dm³",
          "deux virgule cinq millimètres carrés de section, un millimètre cube et trois décimètres cubes"},
@@ -598,8 +606,15 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         {"Pneus 205/55 R16, 225/45 R17.",
          "Pneus deux cent cinq cinquante-cinq R seize, deux cent vingt-cinq quarante-cinq "
          "R dix-sept."},
+        // A tyre's load index and its speed letter, no volts; a current after it keeps its unit.
+        {"Pneus 205/55 R16 91V, 225/45 R17 94W et un fusible de 16A.",
+         "Pneus deux cent cinq cinquante-cinq R seize quatre-vingt-onze V, deux cent vingt-cinq quarante-cinq R "
+         "dix-sept quatre-vingt-quatorze W et un fusible de seize ampères."},
         // A mark out of twenty and a blood pressure read "sur".
         {"Il a eu 15/20 en maths.", "Il a eu quinze sur vingt en maths."},
+        {"J'ai eu une note de 87/100, noté 4/5.",
+         "J'ai eu une note de quatre-vingt-sept sur cent, noté quatre sur cinq."},
+        {"Tour 52/57 du Grand Prix.", "Tour cinquante-deux sur cinquante-sept du Grand Prix."},
         // So does a score before its points; a share of them stays a fraction.
         {"Il a 85/100 points, 7/10 points et les 3/4 des points",
          "Il a quatre-vingt-cinq sur cent points, sept sur dix points et les trois quarts des points"},
@@ -807,6 +822,11 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"Pile 9V, fusible 16A, siège 14C et place 23A",
          "Pile neuf volts, fusible seize ampères, siège quatorze C et "
          "place vingt-trois A"},
+        // A bus's line and its letter; a current after a blank, after a line or a bus's volts keep
+        // their units.
+        {"Prenez le bus 12A ou le tram 3B, fusible de 12 A, une ligne 16A, le bus 24V.",
+         "Prenez le bus douze A ou le tram trois B, fusible de douze ampères, une ligne seize ampères, le bus "
+         "vingt-quatre volts."},
         // One before a feminine unit written short.
         {"1 t, 21 t, 1 s, 1 kcal et 1 h/semaine",
          "une tonne, vingt et une tonnes, une seconde, une kilocalorie et une "

@@ -426,6 +426,10 @@ TEST(ItalianSentences, Measures) {
         {"Milano, 45,46° N, 9,19° E; Bordighera 7°40′O.",
          "Milano, quarantacinque virgola quarantasei gradi nord, nove virgola diciannove gradi est; Bordighera sette "
          "gradi quaranta primi ovest."},
+        // Decimal degrees with a point, as from a map.
+        {"Coordinate 47.4211° N, 10.9849° E.",
+         "Coordinate quarantasette virgola quarantadue undici gradi nord, dieci virgola novantotto quarantanove gradi "
+         "est."},
         // A number in hex, an error's code, digit by digit; a size keeps its x.
         {"CAS 7647-14-5 e n. CAS 64-17-5.",
          "CAS sette sei quattro sette, uno quattro, cinque e numero CAS sei quattro, uno sette, cinque."},
@@ -551,6 +555,11 @@ TEST(ItalianSentences, Measures) {
         // A capital after a number: a seat, a network; a unit keeps its name.
         {"Posto 14C, il 5G e 10A", "Posto quattordici C, il cinque G e dieci ampere"},
         {"Sessione 3A in aula 2B; caricatore da 3A.", "Sessione tre A in aula due B; caricatore da tre ampere."},
+        // A bus's or a tram's line and its letter; a current after a blank, after a line or a
+        // bus's volts keep their units.
+        {"Prendi il bus 12A o il tram 3B, fusibile da 12 A, una linea 16A, il bus 24V.",
+         "Prendi il bus dodici A o il tram tre B, fusibile da dodici ampere, una linea sedici ampere, il bus "
+         "ventiquattro volt."},
         // A screen, but not an amount in thousands.
         {"Un televisore 4K, 8K. Costa 4K€", "Un televisore quattro K, otto K. Costa 4K€"},
         {"In 1080p o 720p", "In mille ottanta p o settecento venti p"},
@@ -720,6 +729,9 @@ TEST(ItalianSentences, DayAndAbbreviatedMonth) {
 TEST(ItalianSentences, Fractions) {
     const std::pair<const char *, const char *> cases[] = {
         {"3/4 + 1/8 = 7/8", "tre quarti più un ottavo uguale a sette ottavi"},
+        // A lap out of the race's laps.
+        {"Giro 52/57 del Gran Premio, giro 3/4.",
+         "Giro cinquantadue di cinquantasette del Gran Premio, giro tre quarti."},
         {"Servono 3/4 di litro, 2/3 del lavoro e 1/10 del totale.",
          "Servono tre quarti di litro, due terzi del lavoro e un decimo del totale."},
         {"Aggiungere 1/2 tazza, 1/2 bicchiere, 1/2 litro o 1/2.",
@@ -861,6 +873,11 @@ TEST(ItalianSentences, TelephoneNumbers) {
          "otto"},
         // Grouped thousands and short codes stay numbers.
         {"3 000 000 di euro e il 06 12", "tre milioni di euro e il zero sei dodici"},
+        // An IBAN's check letter before its digits, spaced or glued.
+        {"IBAN IT60 X054 2811 1010 0000 0123 456, IBAN: IT60X0542811101000000123456.",
+         "IBAN I T sessanta X zero cinque quattro due otto uno uno uno zero uno zero zero zero zero zero zero uno due "
+         "tre quattro cinque sei, IBAN: I T sessanta X zero cinque quattro due otto uno uno uno zero uno zero zero "
+         "zero zero zero zero uno due tre quattro cinque sei."},
     };
     check(cases, "it");
 }
@@ -1084,6 +1101,10 @@ TEST(ItalianSentences, PrintedSentences) {
         {"Fattura n. 2024/117, prot. n. 123/45, via Roma n. 12/3.",
          "Fattura numero duemila ventiquattro barra cento diciassette, protocollo numero cento ventitré barra "
          "quarantacinque, via Roma numero dodici barra tre."},
+        // Each zero before the number after the slash is said.
+        {"Fattura n. 2024/0153, pratica n. 1234/05.",
+         "Fattura numero duemila ventiquattro barra zero cento cinquantatré, pratica numero mille duecento "
+         "trentaquattro barra zero cinque."},
         {"Ai sensi della legge n. 145/2018, il decreto 39/2015 è abrogato; scadenza 12/2020.",
          "Ai sensi della legge numero cento quarantacinque barra duemila diciotto, il decreto trentanove barra "
          "duemila quindici è abrogato; scadenza dicembre duemila venti."},
@@ -1214,6 +1235,10 @@ TEST(ItalianSentences, PrintedSentences) {
         {"Cambio olio 5W-30 e 10W40, pneumatici 205/55 R16.",
          "Cambio olio cinque vu doppia trenta e dieci vu doppia quaranta, pneumatici duecento cinque "
          "cinquantacinque R sedici."},
+        // A tyre's load index and its speed letter, no volts; a current after it keeps its unit.
+        {"Pneumatici 205/55 R16 91V, 225/45 R17 94W e un fusibile da 16A.",
+         "Pneumatici duecento cinque cinquantacinque R sedici novantuno V, duecento venticinque quarantacinque R "
+         "diciassette novantaquattro W e un fusibile da sedici ampere."},
         {"Ai sensi della legge n. 7/2009 e del decreto n. 125/2023.",
          "Ai sensi della legge numero sette barra duemila nove e del decreto numero cento venticinque barra "
          "duemila ventitré."},

@@ -324,6 +324,10 @@ TEST(PortugueseText, Fractions) {
          "de dez, dez de dez e cinco de cinco estrelas"},
         {"Média 3,7/4,0 e 6,5/9 pontos.",
          "Média três vírgula sete de quatro vírgula zero e seis vírgula cinco de nove pontos."},
+        // A mark after its word; a fraction elsewhere stays one.
+        {"Tive nota 87/100, a classificação de 15/20 e 3/4 da turma.",
+         "Tive nota oitenta e sete de cem, a classificação de quinze de vinte e três quartos da turma."},
+        {"Volta 52/57 do Grande Prémio.", "Volta cinquenta e dois de cinquenta e sete do Grande Prémio."},
         {"A temporada 2020/21 e o exercício de 2023/24",
          "A temporada dois mil e vinte vinte e um e o exercício de dois mil e vinte e três vinte e quatro"},
         {"2023/25", "dois mil e vinte e três barra vinte e cinco"},
@@ -331,6 +335,10 @@ TEST(PortugueseText, Fractions) {
         {"Ref. n.º 2024/117, processo 123/26",
          "Ref. número dois mil e vinte e quatro barra cento e dezessete, processo "
          "cento e vinte e três barra vinte e seis"},
+        // Each zero kept after the slash is said; a date stays one.
+        {"Fatura n.º 2024/0153, processo 1234/05 e prazo 12/05.",
+         "Fatura número dois mil e vinte e quatro barra zero cento e cinquenta e três, processo mil duzentos e "
+         "trinta e quatro barra zero cinco e prazo doze de maio."},
         {"Conforme a Lei nº 8.666/93.",
          "Conforme a Lei número oito mil seiscentos e sessenta e seis barra noventa e três."},
         {"A Lei 13.709/2018 e a Resolução 4/2020",
@@ -458,6 +466,10 @@ TEST(PortugueseText, ChapterAndVerse) {
         {"Sintra, 38,8° N, 9,4° W; Faro 8,1° O.",
          "Sintra, trinta e oito vírgula oito graus norte, nove vírgula quatro graus oeste; Faro oito vírgula um graus "
          "oeste."},
+        // Decimal degrees with a point, as from a map.
+        {"Coordenadas 47.4211° N, 10.9849° E.",
+         "Coordenadas quarenta e sete vírgula quatro dois um um graus norte, dez vírgula nove oito quatro nove graus "
+         "leste."},
         // A contraction after a number is no feminine noun.
         {"Foi número 1 nas paradas e 1 nas vendas.", "Foi número um nas paradas e um nas vendas."},
         {"O João chegou às 3:16", "O João chegou às três horas e dezesseis"},
@@ -869,6 +881,10 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"O apartamento 3A, a fração 4B e o bloco 2B; 3A de corrente.",
          "O apartamento três A, a fração quatro B e o bloco dois B; três amperes de corrente."},
         {"Lugar 14C e lugar 3A; o lugar 3.", "Lugar catorze C e lugar três A; o lugar três."},
+        // A bus's line; a current after a blank, after a line or a bus's volts keep their units.
+        {"Apanhe o ônibus 12A ou o autocarro 7B; um fio de 12 A, a linha 16A, o ônibus 24V.",
+         "Apanhe o ônibus doze A ou o autocarro sete B; um fio de doze amperes, a linha dezesseis amperes, o ônibus "
+         "vinte e quatro volts."},
         {"Sessão 3A no Auditório 2B; carregador de 2A.",
          "Sessão três A no Auditório dois B; carregador de dois amperes."},
         // A multiplier up to ten; a name and a letter stay.

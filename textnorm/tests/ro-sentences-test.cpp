@@ -66,6 +66,10 @@ TEST(RoSentences, NumbersAndOrdinals) {
         {"Sibiu, 45,79° N, 24,15° E; Arad 21°19′V.",
          "Sibiu, patruzeci și cinci virgulă șaptezeci și nouă grade nord, douăzeci și patru virgulă cincisprezece "
          "grade est; Arad douăzeci și unu de grade nouăsprezece minute vest."},
+        // Decimal degrees with a point, as from a map.
+        {"Coordonate 47.4211° N, 10.9849° E.",
+         "Coordonate patruzeci și șapte virgulă patru doi unu unu grade nord, zece virgulă nouă opt patru nouă grade "
+         "est."},
         {"A ieșit al 2-lea.", "A ieșit al doilea."},
         {"Este a 3-a oară.", "Este a treia oară."},
         {"A 3-a ediție a festivalului. Al 2-lea meci.", "A treia ediție a festivalului. Al doilea meci."},
@@ -252,6 +256,9 @@ TEST(RoSentences, DatesAndTimes) {
          "trei ore și douăzeci și unu de minute."},
         // A full stop between hour and minutes after "ora", "orele" or "la".
         {"Ședința e la ora 10.30.", "Ședința e la ora zece și jumătate."},
+        // So after another clock time in a list.
+        {"Spectacole la 19:30, 20.15 sau 22.00.",
+         "Spectacole la nouăsprezece și jumătate, douăzeci și un sfert sau douăzeci și două."},
         {"Ne vedem la 18.45 în fața gării.", "Ne vedem la optsprezece și patruzeci și cinci de minute în fața gării."},
         {"Trenul sosește la orele 9.15.", "Trenul sosește la orele nouă și un sfert."},
         {"Pe la 7.07 plec.", "Pe la șapte și șapte minute plec."},
@@ -500,6 +507,11 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Nota 4,5/5 și 8,7/10, 10/10 și 100/100.",
          "Nota patru virgulă cinci din cinci și opt virgulă șapte din zece, "
          "zece din zece și o sută din o sută."},
+        // A mark after its word; a fraction elsewhere stays one.
+        {"Am luat nota 87/100 și punctaj 45/50; 3/4 din clasă.",
+         "Am luat nota optzeci și șapte din o sută și punctaj patruzeci și cinci din cincizeci; trei sferturi din "
+         "clasă."},
+        {"Turul 52/57 al Marelui Premiu.", "Turul cincizeci și doi din cincizeci și șapte al Marelui Premiu."},
         {"Media 3,7/4, la turneu 6,5/9 puncte.",
          "Media trei virgulă șapte din patru, la turneu șase virgulă cinci din nouă puncte."},
         // The doses of a day; a year of one digit makes no date.
@@ -655,12 +667,20 @@ TEST(RoSentences, WordsAndAbbreviations) {
         {"Anvelope 205/55 R16, 225/45 R17.",
          "Anvelope două sute cinci cincizeci și cinci R șaisprezece, două sute "
          "douăzeci și cinci patruzeci și cinci R șaptesprezece."},
+        // A tyre's load index and its speed letter, no volts; a current after it keeps its unit.
+        {"Anvelope 205/55 R16 91V, 225/45 R17 94W și o siguranță de 16A.",
+         "Anvelope două sute cinci cincizeci și cinci R șaisprezece nouăzeci și unu V, două sute douăzeci și cinci "
+         "patruzeci și cinci R șaptesprezece nouăzeci și patru W și o siguranță de șaisprezece amperi."},
         // A seat or a runway and its letter: no ampere, no leu.
         {"Locul 23A, pista 27L, o siguranță de 16A și 27L.",
          "Locul douăzeci și trei A, pista douăzeci și șapte L, o "
          "siguranță de șaisprezece amperi și douăzeci și șapte de "
          "lei."},
         {"Sesiunea 3A, clasa 5B; încărcător de 3A.", "Sesiunea trei A, clasa cinci B; încărcător de trei amperi."},
+        // A bus's line; a current after a blank, after a line or a bus's volts keep their units.
+        {"Luați autobuzul 12A sau tramvaiul 3B; o siguranță de 12 A, linia 16A, autobuzul 24V.",
+         "Luați autobuzul doisprezece A sau tramvaiul trei B; o siguranță de doisprezece amperi, linia șaisprezece "
+         "amperi, autobuzul douăzeci și patru de volți."},
         // A flat or a block and its letter: no bytes.
         {"Apartamentul 4B, blocul 12B, 4 B și 4GB.",
          "Apartamentul patru B, blocul doisprezece B, patru byți și patru gigabyți."},
@@ -668,6 +688,9 @@ TEST(RoSentences, WordsAndAbbreviations) {
         {"Regulamentul (UE) 2016/679, Legea nr. 31/1990, șanse 50/50.",
          "Regulamentul (UE) două mii șaisprezece șase sute șaptezeci și nouă, Legea numărul treizeci și unu din o mie "
          "nouă sute nouăzeci, șanse cincizeci cincizeci."},
+        // Each zero after the slash is said.
+        {"Factura nr. 2024/0153 a fost plătită.",
+         "Factura numărul două mii douăzeci și patru zero o sută cincizeci și trei a fost plătită."},
         // Opening days, a range of two weekdays.
         {"Deschis Lun-Vin, Sâm–Dum.", "Deschis de luni până vineri, de sâmbătă până duminică."},
         // or by their capitals; a lone capital stays

@@ -4746,13 +4746,17 @@ void Ibans::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         return;
     }
     // The digits after the check digits, whole or in groups of four, the last of one to four; a
-    // bank's four capitals may come first ("BG80 BNBG 9661 …", "GB29NWBK6016…").
+    // bank's four capitals may come first ("BG80 BNBG 9661 …", "GB29NWBK6016…"), or one check
+    // capital before the digits ("IT60 X054 2811 …").
     size_t end = digit_run_end(chars, pos + 4);
     const size_t bank = pos + 4 + (char_at(chars, pos + 4) == ' ' ? 1 : 0);
     if (end == pos + 4 && bank + 4 < chars.size() &&
         std::all_of(chars.begin() + bank, chars.begin() + bank + 4,
                     [&](char32_t c) { return text::among(CAPITALS, c); })) {
         end = is_ascii_digit(chars[bank + 4]) ? digit_run_end(chars, bank + 4) : bank + 4;
+    } else if (end == pos + 4 && text::among(CAPITALS, char_at(chars, bank)) &&
+               is_ascii_digit(char_at(chars, bank + 1))) {
+        end = digit_run_end(chars, bank + 1);
     }
     for (bool full = end == pos + 4 || end == bank + 4; full && end - pos < 40 && char_at(chars, end) == ' ';) {
         const size_t group = digit_run_end(chars, end + 1);
@@ -14431,6 +14435,141 @@ std::optional<std::u32string> lap_thousandths_as_units(std::u32string_view chars
         copied = lap->end;
     }
     return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The start of a mark that ends at `slash`: one to three digits, perhaps with a decimal comma or
+// point and one or two digits; `slash` when none ends there.
+size_t mark_start(std::u32string_view chars, size_t slash) {
+    size_t start = slash;
+    while (start > 0 && slash - start < 3 && is_ascii_digit(chars[start - 1])) {
+        --start;
+    }
+    if (start < slash && slash - start <= 2 && start > 1 && text::among(U",.", chars[start - 1]) &&
+        is_ascii_digit(chars[start - 2])) {
+        const size_t decimals = start - 1;
+        start = decimals;
+        while (start > 0 && decimals - start < 3 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+    }
+    return start;
+}
+
+}  // namespace
+
+std::optional<std::u32string> marks_out_of_as(std::u32string_view chars,
+                                              std::initializer_list<std::u32string_view> words,
+                                              std::u32string_view join) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        const size_t start = mark_start(chars, slash);
+        const std::optional<std::pair<uint64_t, size_t>> mark = number_at(chars, start, 3);
+        const std::optional<std::pair<uint64_t, size_t>> top = number_at(chars, slash + 1, 3);
+        const char32_t after = top ? char_at(chars, top->second) : 0;
+        if (start == slash || !mark || !top || top->first < 5 || top->first > 100 || mark->first > top->first ||
+            (mark->first == top->first && mark->second != slash) || is_alphanumeric(after) || after == '/' ||
+            (text::among(U".,", after) && is_ascii_digit(char_at(chars, top->second + 1))) ||
+            !any_word_before(chars, start, words)) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(join).append(U" ");
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+bool bus_line_capital(std::u32string_view chars, size_t pos) {
+    const size_t letter = digit_run_end(chars, pos);
+    const char32_t capital = char_at(chars, letter);
+    return letter > pos && letter - pos <= 3 && capital >= 'A' && capital <= 'Z' && capital != 'V' && capital != 'W' &&
+           !is_alphanumeric(char_at(chars, letter + 1));
+}
+
+namespace {
+
+// Whether a clock time of hours up to 23 and two digits of minutes up to 59 ends at `end`, its
+// hours after no letter, digit, point or comma, parted by `separator`.
+bool clock_ends_at(std::u32string_view chars, size_t end, char32_t separator) {
+    if (end < 4 || chars[end - 3] != separator || !is_ascii_digit(chars[end - 2]) || !is_ascii_digit(chars[end - 1]) ||
+        chars[end - 2] > '5') {
+        return false;
+    }
+    const size_t hours_end = end - 3;
+    size_t start = hours_end;
+    while (start > 0 && hours_end - start < 2 && is_ascii_digit(chars[start - 1])) {
+        --start;
+    }
+    const char32_t before = start > 0 ? chars[start - 1] : 0;
+    const uint64_t hours = start < hours_end ? number_at(chars, start, 2)->first : 24;
+    return hours < 24 && !is_alphanumeric(before) && !text::among(U".,:", before);
+}
+
+// The end of the clock time that a comma and a blank (perhaps a blank before the comma too) or
+// one of `joins` between blanks parts from `start`; `start` when none does.
+size_t listed_clock_before(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> joins) {
+    if (start >= 3 && chars.substr(start - 2, 2) == U", ") {
+        return start - 2 - (chars[start - 3] == ' ' ? 1 : 0);
+    }
+    for (const std::u32string_view join : joins) {
+        if (start >= join.size() + 3 && chars[start - 1] == ' ' && chars[start - join.size() - 2] == ' ' &&
+            chars.substr(start - join.size() - 1, join.size()) == join) {
+            return start - join.size() - 2;
+        }
+    }
+    return start;
+}
+
+}  // namespace
+
+std::optional<std::u32string> listed_clock_points_as_colons(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> joins) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    size_t read_end = 0;  // the end of the last clock time with a point read so
+    for (size_t point = chars.find('.'); point != std::u32string_view::npos; point = chars.find('.', point + 1)) {
+        const size_t end = point + 3;
+        const char32_t after = char_at(chars, end);
+        const bool price = text::among(U"€$£", after) || (after == ' ' && text::among(U"€$£", char_at(chars, end + 1)));
+        if (end > chars.size() || !clock_ends_at(chars, end, '.') || is_alphanumeric(after) || price ||
+            (text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        const size_t start = point - (point >= 2 && is_ascii_digit(chars[point - 2]) ? 2 : 1);
+        const size_t before = listed_clock_before(chars, start, joins);
+        if (before == start || !(clock_ends_at(chars, before, ':') || clock_ends_at(chars, before, 'h') ||
+                                 (before == read_end && clock_ends_at(chars, before, '.')))) {
+            continue;
+        }
+        insert_at(out, chars, copied, point, U":");
+        copied = point + 1;
+        read_end = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> sided_angle_points_as(std::u32string_view chars, char32_t mark) {
+    std::optional<std::u32string> out;
+    for (size_t start = 0; start < chars.size(); ++start) {
+        if (!is_ascii_digit(chars[start]) ||
+            (start > 0 && (is_ascii_digit(chars[start - 1]) || chars[start - 1] == '.'))) {
+            continue;
+        }
+        const std::optional<DecimalSidedAngle> angle = decimal_sided_angle_at(chars, start);
+        const size_t point = start + (angle ? angle->whole.size() : 0);
+        if (!angle || chars[point] != '.') {
+            continue;
+        }
+        if (!out) {
+            out = std::u32string(chars);
+        }
+        (*out)[point] = mark;
+        start = angle->end - 1;
+    }
+    return out;
 }
 
 }  // namespace talvex_textnorm::lang::common

@@ -4676,4 +4676,35 @@ std::optional<std::u32string> section_points_as(std::u32string_view chars, std::
 // point a round hundred (a scale's "1:25.000", "1:12.500") stays. Nothing when it holds none.
 std::optional<std::u32string> lap_thousandths_as_units(std::u32string_view chars, char32_t mark);
 
+// The text with the slash of a mark out of a top written as `join` between blanks, after one of
+// `words` and one blank ("nota 87/100" as "nota 87 de 100"): one to three ASCII digits, perhaps a
+// decimal comma or point and one or two digits, a slash, then a top of 5 to 100 not below the
+// mark, no letter, digit or slash after it nor a point or comma before a digit. Nothing when
+// it holds none.
+std::optional<std::u32string> marks_out_of_as(std::u32string_view chars,
+                                              std::initializer_list<std::u32string_view> words,
+                                              std::u32string_view join);
+
+// Whether the number at `pos` and a capital glued after it can name a bus's line: one to three
+// ASCII digits, the capital no V or W (a bus's "24V" stays volts), no letter or digit after it.
+bool bus_line_capital(std::u32string_view chars, size_t pos);
+// Whether they do so after one of `buses` and one blank ("autobús 12A").
+template <typename Words>
+bool bus_line_letter(std::u32string_view chars, size_t pos, const Words & buses) {
+    return bus_line_capital(chars, pos) && any_word_before(chars, pos, buses);
+}
+
+// The text with the point of each clock time written with one ("20.15") as a colon where it
+// follows another clock time in a list, after a comma and a blank (perhaps one before the comma
+// too) or one of `joins` between blanks ("19:30 et 20.15", "19h30, 20.15 et 22.45"): hours up to 23 of one or two ASCII
+// digits, two of minutes up to 59, no letter or digit around it, nor a point or comma before a digit or a currency's
+// sign after it; the clock before with a colon, an "h" or a point so read. Nothing when it holds none.
+std::optional<std::u32string> listed_clock_points_as_colons(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> joins);
+
+// The text with the point of each angle in decimal degrees before its side, as
+// decimal_sided_angle_at finds it ("47.4211° N"), written as the decimal `mark` ("47,4211° N").
+// Nothing when it holds none.
+std::optional<std::u32string> sided_angle_points_as(std::u32string_view chars, char32_t mark);
+
 }  // namespace talvex_textnorm::lang::common

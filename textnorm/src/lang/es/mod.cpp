@@ -398,6 +398,17 @@ public:
                  return common::account_digits_apart(c, {U"cuenta", U"Cuenta", U"cuenta n.º", U"cuenta nº", U"CCC"});
              },
              common::masked_card_digits_apart,
+             [](std::u32string_view c) { return common::sided_angle_points_as(c, U','); },
+             [](std::u32string_view c) {
+                 return common::listed_clock_points_as_colons(c, {U"y", U"o"});
+             },
+             [](std::u32string_view c) {
+                 return common::marks_out_of_as(
+                     c,
+                     {U"nota", U"Nota", U"nota de", U"Nota de", U"calificación", U"calificación de", U"puntuación",
+                      U"puntuación de", U"vuelta", U"Vuelta"},
+                     U"sobre");
+             },
              common::decimal_thousands_whole,
              [](std::u32string_view c) { return common::dice_rolls_as(c, U"de"); },
              [](std::u32string_view c) { return common::split_points_as(c, U','); },

@@ -251,6 +251,16 @@ public:
                      c, {U"compte", U"Compte", U"compte :", U"Compte :", U"compte n°", U"RIB"});
              },
              common::masked_card_digits_apart,
+             [](std::u32string_view c) { return common::sided_angle_points_as(c, U','); },
+             [](std::u32string_view c) {
+                 return common::listed_clock_points_as_colons(c, {U"et", U"ou"});
+             },
+             [](std::u32string_view c) {
+                 return common::marks_out_of_as(c,
+                                                {U"note", U"Note", U"note de", U"Note de", U"note :", U"Note :",
+                                                 U"noté", U"notée", U"tour", U"Tour"},
+                                                U"sur");
+             },
              common::decimal_thousands_whole,
              [](std::u32string_view c) { return common::dice_rolls_as(c, U"dé"); },
              [](std::u32string_view c) {

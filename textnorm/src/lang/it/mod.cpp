@@ -28,6 +28,12 @@ namespace {
 
 constexpr int32_t DIGIT_SPLIT = 100000;
 
+// The check digits of an IBAN as a number.
+std::optional<std::string> iban_check(std::string_view digits) {
+    std::string words;
+    return taggers::cardinal::words_into(std::string(digits), words) ? std::optional(words) : std::nullopt;
+}
+
 }  // namespace
 
 Union::Union() {
@@ -44,6 +50,10 @@ Union::Union() {
     add(std::make_unique<taggers::word::Word>(100000000), false);
     add(std::make_unique<taggers::ordinal::Ordinal>(1100000), false);
     add(std::make_unique<taggers::range::Range>(1100000), false);
+    add(std::make_unique<common::Ibans>(std::array<std::string_view, 10>{"zero", "uno", "due", "tre", "quattro",
+                                                                         "cinque", "sei", "sette", "otto", "nove"},
+                                        iban_check, U"IT", 25, 0),
+        false);
 }
 
 void Union::member(size_t m, std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
@@ -395,6 +405,10 @@ class It : public pipeline::Grammar {
                  return common::account_digits_apart(c, {U"conto", U"Conto", U"conto n.", U"c/c"});
              },
              common::masked_card_digits_apart,
+             [](std::u32string_view c) { return common::sided_angle_points_as(c, U','); },
+             [](std::u32string_view c) {
+                 return common::marks_out_of_as(c, {U"giro", U"Giro"}, U"di");
+             },
              common::decimal_thousands_whole,
              [](std::u32string_view c) { return common::dice_rolls_as(c, U"di"); },
              [](std::u32string_view c) { return common::split_points_as(c, U','); },

@@ -415,6 +415,13 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
              return common::account_digits_apart(c, {U"conta", U"Conta", U"conta n.º", U"conta nº", U"NIB"});
          },
          common::masked_card_digits_apart,
+         [](std::u32string_view c) { return common::sided_angle_points_as(c, U','); },
+         [](std::u32string_view c) {
+             return common::marks_out_of_as(c,
+                                            {U"nota", U"Nota", U"nota de", U"Nota de", U"classificação",
+                                             U"classificação de", U"pontuação", U"pontuação de", U"volta", U"Volta"},
+                                            U"de");
+         },
          [](std::u32string_view c) { return common::dice_rolls_as(c, U"dê"); },
          [](std::u32string_view c) { return common::split_points_as(c, U','); },
          [](std::u32string_view c) {

@@ -67,6 +67,24 @@ bool is_act_year(std::string_view text) {
     return year >= 1800 && year <= 2099;
 }
 
+// Digits with zeros before the number, each said, then the number: "0153" zero o sută cincizeci
+// și trei; nothing without such a zero.
+std::optional<std::string> zeros_and_number(std::string_view digits) {
+    size_t zeros = 0;
+    while (zeros + 1 < digits.size() && digits[zeros] == '0') {
+        ++zeros;
+    }
+    const std::optional<std::string> number = zeros > 0 ? n0(digits.substr(zeros)) : std::nullopt;
+    if (!number) {
+        return std::nullopt;
+    }
+    std::string words;
+    for (size_t k = 0; k < zeros; ++k) {
+        words += "zero ";
+    }
+    return words + *number;
+}
+
 // A year and the next one, whole or by its last two digits: a season or a financial year
 // (2023/24, 2023/2024).
 bool is_season(std::string_view year, std::string_view next) {
@@ -182,6 +200,7 @@ void operators(std::vector<Weighted> & out, std::string_view text) {
         if (is_dash(c) || !word.empty()) {
             const std::optional<std::string> l = n0(graph_utils::drop_space_end(before));
             const std::optional<std::string> r = l ? n0(graph_utils::drop_space_start(rest)) : std::nullopt;
+            const std::optional<std::string> numbered = l && c == '/' ? zeros_and_number(rest) : std::nullopt;
             // The minus sign joins no range: 5 − 3 is cinci minus trei.
             if (l && r && is_dash(c) && c != U'\u2212') {
                 out.push_back({*l + " la " + *r, RANGE});
@@ -198,6 +217,8 @@ void operators(std::vector<Weighted> & out, std::string_view text) {
                 (is_season(before, rest) || act_of_year || (before == "24" && rest == "7") ||
                  (before == "50" && rest == "50"))) {
                 out.push_back({*l + " " + *r, NUMBER_OF_YEAR});
+            } else if (numbered && act_of_year) {
+                out.push_back({*l + " " + *numbered, NUMBER_OF_YEAR});
             }
             if (l && r && !word.empty()) {
                 const bool spaced = c == '-' && p > 0 && text[p - 1] == ' ' && common::starts_with(rest, " ");

@@ -126,6 +126,10 @@ constexpr std::array<std::u32string_view, 18> SEAT_WORDS = {
     U"locul",  U"Locul", U"rândul", U"Rândul", U"pista", U"Pista",    U"scaunul",  U"Scaunul", U"poarta",
     U"Poarta", U"sala",  U"Sala",   U"gate",   U"Gate",  U"sesiunea", U"Sesiunea", U"clasa",   U"Clasa"};
 
+// Words after which a capital glued to a number, no V or W, is a bus's line: "autobuzul 12A".
+constexpr std::array<std::u32string_view, 8> BUS_WORDS = {U"autobuzul", U"Autobuzul", U"autobuz", U"Autobuz",
+                                                          U"tramvaiul", U"Tramvaiul", U"tramvai", U"Tramvai"};
+
 // Words after which two numbers with a slash are two sizes, no fraction: "mărimea 38/40".
 constexpr std::array<std::u32string_view, 4> SIZE_WORDS = {U"mărimea", U"Mărimea", U"mărimile", U"Mărimile"};
 
@@ -1231,7 +1235,10 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     const bool digit_start = common::is_ascii_digit(chars[start]);
     const bool clock_word = digit_start && after_word(chars, start, CLOCK_WORDS);
-    const bool seat_word = digit_start && after_word(chars, start, SEAT_WORDS);
+    // A seat, a bus's line or a tyre's load index ("R16 91V") takes a letter, no unit.
+    const bool seat_word =
+        digit_start && (after_word(chars, start, SEAT_WORDS) || common::bus_line_letter(chars, start, BUS_WORDS) ||
+                        common::tyre_load_index_end(chars, start) != start);
     bool numeric = digit_start;
     bool colon = false;
     bool letter_after_colon = false;
@@ -1583,6 +1590,16 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
              return common::account_digits_apart(c, {U"contul", U"Contul", U"cont", U"contul nr.", U"cont nr."});
          },
          common::masked_card_digits_apart,
+         [](std::u32string_view c) { return common::sided_angle_points_as(c, U','); },
+         [](std::u32string_view c) {
+             return common::listed_clock_points_as_colons(c, {U"și", U"sau"});
+         },
+         [](std::u32string_view c) {
+             return common::marks_out_of_as(c,
+                                            {U"nota", U"Nota", U"notă", U"nota de", U"notă de", U"punctaj",
+                                             U"punctaj de", U"punctajul", U"turul", U"Turul"},
+                                            U"din");
+         },
          common::decimal_thousands_whole,
          [](std::u32string_view c) { return common::dice_rolls_as(c, U"de"); },
          [](std::u32string_view c) {

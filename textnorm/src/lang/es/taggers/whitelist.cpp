@@ -416,13 +416,15 @@ void number_and_letter(std::u32string_view chars, size_t pos, Sink & sink) {
         return;
     }
     const size_t letter = *found;
-    // A unit keeps its name, 16A, 9V, unless a seat, a gate, a runway, a room or a session is
-    // numbered.
+    // A unit keeps its name, 16A, 9V, unless a seat, a gate, a runway, a room, a session or a
+    // bus's line is numbered, or a tyre's load index takes its speed letter (R16 91V).
     static constexpr std::u32string_view SEATS[] = {U"asiento", U"Asiento", U"fila",   U"Fila",  U"puerta",
                                                     U"Puerta",  U"pista",   U"Pista",  U"aula",  U"Aula",
                                                     U"sala",    U"Sala",    U"sesión", U"Sesión"};
+    static constexpr std::u32string_view BUSES[] = {U"autobús", U"Autobús", U"bus", U"Bus", U"tranvía", U"Tranvía"};
     if (!UNITS().exact(std::string(1, static_cast<char>(chars[letter]))).empty() &&
-        !common::any_word_before(chars, pos, SEATS) && !common::screen_resolution(chars, pos, letter)) {
+        !common::any_word_before(chars, pos, SEATS) && !common::screen_resolution(chars, pos, letter) &&
+        !common::bus_line_letter(chars, pos, BUSES) && common::tyre_load_index_end(chars, pos) == pos) {
         return;
     }
     const std::optional<cardinal::Reading> number =

@@ -319,11 +319,13 @@ void number_and_letter(std::u32string_view chars, size_t pos, std::vector<lattic
     static constexpr std::u32string_view SEATS[] = {U"siège", U"Siège", U"place",   U"Place",  U"rang",
                                                     U"Rang",  U"porte", U"Porte",   U"piste",  U"Piste",
                                                     U"salle", U"Salle", U"session", U"Session"};
+    static constexpr std::u32string_view BUSES[] = {U"bus", U"Bus", U"autobus", U"Autobus", U"tram", U"Tram"};
     const std::optional<size_t> found = common::number_and_letter(chars, pos);
-    // A unit keeps its name, 16A, 9V, unless a seat, a gate, a runway, a room or a session is
-    // numbered.
+    // A unit keeps its name, 16A, 9V, unless a seat, a gate, a runway, a room, a session or a
+    // bus's line is numbered, or a tyre's load index takes its speed letter (R16 91V).
     if (!found || (!units().exact(text::encode_utf8(chars.substr(*found, 1))).empty() &&
-                   !common::any_word_before(chars, pos, SEATS) && !common::screen_resolution(chars, pos, *found))) {
+                   !common::any_word_before(chars, pos, SEATS) && !common::screen_resolution(chars, pos, *found) &&
+                   !common::bus_line_letter(chars, pos, BUSES) && common::tyre_load_index_end(chars, pos) == pos)) {
         return;
     }
     const size_t letter = *found;

@@ -449,6 +449,10 @@ bool after_seat(std::u32string_view chars, size_t p) {
     while (e < chars.size() && e - p < 4 && is_ascii_digit(chars[e])) {
         ++e;
     }
+    static constexpr std::u32string_view BUSES[] = {U"bus", U"Bus", U"autobus", U"Autobus", U"tram", U"Tram"};
+    if (common::bus_line_letter(chars, p, BUSES) || common::tyre_load_index_end(chars, p) != p) {
+        return true;
+    }
     if (p < 2 || chars[p - 1] != ' ' || e == p || e >= chars.size() || chars[e] < 'A' || chars[e] > 'Z' ||
         (e + 1 < chars.size() && common::is_alphanumeric(chars[e + 1]))) {
         return false;

@@ -13,8 +13,9 @@ namespace talvex_textnorm::lang::it::taggers::measure {
 const text::Table & singular();
 const text::Table & plural();
 
-// Whether the number at `p` has a capital glued to it and a seat, a row, a gate or a runway
-// before it: posto 23A, pista 27L, whose letter is no unit.
+// Whether the number at `p` has a capital glued to it and a seat, a row, a gate, a runway or a
+// bus before it, or is a tyre's load index: posto 23A, pista 27L, bus 12A, R16 91V, whose letter
+// is no unit.
 bool after_seat(std::u32string_view chars, size_t p);
 
 // One unit reading: a unit, a unit per unit, or "/" and a unit.

@@ -686,25 +686,29 @@ void tyre(std::u32string_view chars, size_t pos, int64_t base, std::vector<latti
 }
 
 // A numbered act and its year after its number's word, "legge n. 7/2009": sette barra duemila
-// nove, no month; so an invoice's number, "fattura n. 2024/117".
+// nove, no month; so an invoice's number, "fattura n. 2024/117", each zero before the number
+// after the slash said, "2024/0153": duemila ventiquattro barra zero centocinquantatré.
 void act_number(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
     static constexpr std::u32string_view NUMBERS[] = {U"n.", U"N.", U"nr.", U"n°", U"numero", U"legge", U"Legge"};
     if (chars[pos] == '0' || !common::any_word_before(chars, pos, NUMBERS)) {
         return;
     }
     const auto number = common::number_at(chars, pos, 5);
-    const auto year =
-        number && common::char_at(chars, number->second) == '/' && common::char_at(chars, number->second + 1) != '0'
-            ? common::number_at(chars, number->second + 1, 5)
-            : std::nullopt;
+    const size_t after_slash = number ? number->second + 1 : pos;
+    const auto year = number && common::char_at(chars, number->second) == '/' ? common::number_at(chars, after_slash, 8)
+                                                                              : std::nullopt;
     if (!year || common::is_alphanumeric(common::char_at(chars, year->second)) ||
         (text::among(U"/.,-", common::char_at(chars, year->second)) &&
          is_ascii_digit(common::char_at(chars, year->second + 1)))) {
         return;
     }
+    std::string zeros;
+    for (size_t k = after_slash; chars[k] == '0' && is_ascii_digit(common::char_at(chars, k + 1)); ++k) {
+        zeros += "zero ";
+    }
     std::string words;
     if (cardinal::words_into(std::to_string(number->first), words) &&
-        cardinal::words_into(std::to_string(year->first), words += " barra ")) {
+        cardinal::words_into(std::to_string(year->first), words += " barra " + zeros)) {
         push_name(year->second, base - 1, words, out);
     }
 }

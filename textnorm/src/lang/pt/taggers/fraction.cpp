@@ -81,7 +81,13 @@ std::optional<int64_t> core(std::u32string_view chars, std::string & out) {
             : whole && tenths ? std::optional(cardinal::Words{whole->words + " vírgula " + tenths->words,
                                                               whole->adjust + tenths->adjust})
                               : std::nullopt;
-    const std::optional<cardinal::Words> den = cardinal::graph_digits(written);
+    // A file's number of three digits or more may keep zeros after the slash, each said (n.º
+    // 2024/0153): no other reading has them.
+    size_t zeros = 0;
+    while (numerator.size() >= 3 && zeros + 1 < written.size() && written[zeros] == '0') {
+        ++zeros;
+    }
+    const std::optional<cardinal::Words> den = cardinal::graph_digits(written.substr(zeros));
     if (!num || !den) {
         return std::nullopt;
     }
@@ -104,10 +110,17 @@ std::optional<int64_t> core(std::u32string_view chars, std::string & out) {
                          std::all_of(numerator.begin(), numerator.end(), graph_utils::is_ascii_digit) &&
                          ((numerator[2] - '0') * 10 + (numerator[3] - '0') + 1) % 100 ==
                              static_cast<unsigned>((written[0] - '0') * 10 + (written[1] - '0')));
-    const auto word = rating              ? std::optional(std::make_pair(den->words, "de"))
-                      : season            ? std::optional(std::make_pair(den->words, "season"))
-                      : grouped || year || file ? std::optional(std::make_pair(den->words, "slash"))
-                                        : denominator(written, den->words);
+    if (zeros > 0 && !file) {
+        return std::nullopt;
+    }
+    std::string said_zeros;
+    for (size_t k = 0; k < zeros; ++k) {
+        said_zeros += "zero ";
+    }
+    const auto word = rating                    ? std::optional(std::make_pair(den->words, "de"))
+                      : season                  ? std::optional(std::make_pair(den->words, "season"))
+                      : grouped || year || file ? std::optional(std::make_pair(said_zeros + den->words, "slash"))
+                                                : denominator(written, den->words);
     if (!word) {
         return std::nullopt;
     }

@@ -221,18 +221,23 @@ constexpr std::array<std::u32string_view, 18> SEATS = {
     U"assento", U"Assento", U"poltrona", U"Poltrona",    U"lugar",       U"Lugar",  U"fila",   U"Fila",  U"portão",
     U"Portão",  U"pista",   U"Pista",    U"apartamento", U"Apartamento", U"fração", U"Fração", U"bloco", U"Bloco"};
 
+// A bus or a tram before its line: "ônibus 12A".
+constexpr std::array<std::u32string_view, 8> BUSES = {U"ônibus",   U"Ônibus",   U"autocarro", U"Autocarro",
+                                                      U"elétrico", U"Elétrico", U"bonde",     U"Bonde"};
+
 bool is_seat_word(std::u32string_view word) {
     return std::find(SEATS.begin(), SEATS.end(), word) != SEATS.end();
 }
 
-// A seat or a flat and its letter, "assento 23A", "apartamento 3A": assento vinte e três A,
-// no ampere (a final mark kept).
+// A seat, a flat or a bus's line and its letter, "assento 23A", "apartamento 3A", "ônibus 12A":
+// assento vinte e três A, no ampere (a final mark kept).
 std::optional<std::string> seat(std::u32string_view span) {
     const size_t blank = span.find(' ');
     const bool mark = !span.empty() && text::among(U".,;:!?)", span.back());
     const size_t letter = span.size() - (mark ? 2 : 1);
-    if (blank == std::u32string_view::npos || !is_seat_word(span.substr(0, blank)) || letter <= blank + 1 ||
-        !is_capital(span[letter])) {
+    if (blank == std::u32string_view::npos ||
+        !(is_seat_word(span.substr(0, blank)) || common::bus_line_letter(span, blank + 1, BUSES)) ||
+        letter <= blank + 1 || !is_capital(span[letter])) {
         return std::nullopt;
     }
     const std::optional<std::string> number = count_words(span.substr(blank + 1, letter - blank - 1));
@@ -718,6 +723,7 @@ bool Whitelist::starts(char32_t c) const {
     return is_capital(c) || c == U'\u2605' || c == '#' || c == '.' || graph_utils::is_ascii_digit(c) || c == '\'' ||
            c == 0x2019 || c == '|' ||
            std::any_of(SEATS.begin(), SEATS.end(), [c](std::u32string_view w) { return w[0] == c; }) ||
+           std::any_of(BUSES.begin(), BUSES.end(), [c](std::u32string_view w) { return w[0] == c; }) ||
            std::any_of(BEFORE_BARE_UNIT.begin(), BEFORE_BARE_UNIT.end(),
                        [c](std::u32string_view w) { return w[0] == c; }) ||
            c == 'k' || c == 'K' || c == 'x' || c == U'×' || c == 'd' ||
@@ -751,11 +757,11 @@ size_t Whitelist::word_limit(std::u32string_view chars, size_t start) const {
                    ? 1
                    : 0;
     }
-    if (word_start && (begins_with_word(SEATS, chars, start) || begins_with_word(CODES, chars, start) ||
-                       begins_with_word(CAS, chars, start) || begins_with_word(POSTAL, chars, start) ||
-                       begins_with_word(SIZES, chars, start) || begins_with_word(LOTTERIES, chars, start) ||
-                       begins_with_word(MILESTONE, chars, start) || begins_with_word(BEFORE_BARE_UNIT, chars, start) ||
-                       begins_with_word(AT_MINUTE, chars, start))) {
+    if (word_start && (begins_with_word(SEATS, chars, start) || begins_with_word(BUSES, chars, start) ||
+                       begins_with_word(CODES, chars, start) || begins_with_word(CAS, chars, start) ||
+                       begins_with_word(POSTAL, chars, start) || begins_with_word(SIZES, chars, start) ||
+                       begins_with_word(LOTTERIES, chars, start) || begins_with_word(MILESTONE, chars, start) ||
+                       begins_with_word(BEFORE_BARE_UNIT, chars, start) || begins_with_word(AT_MINUTE, chars, start))) {
         return 2;
     }
     if (word_start && (short_day_and_a(chars, start) || before_interval(chars, start))) {
