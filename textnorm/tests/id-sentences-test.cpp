@@ -63,6 +63,9 @@ TEST(IdSentences, NumbersOrdinalsAndFractions) {
          "IPK tiga titik tujuh lima per empat titik nol nol atau tiga koma lima per empat."},
         {"Ulasan ★★★★☆ dan ★★★★★.", "Ulasan empat dari lima bintang dan lima bintang."},
         {"Layanan 24/7, sejak 24/12.", "Layanan dua puluh empat tujuh, sejak dua puluh empat Desember."},
+        {"Buka 24/7 365 hari, 24/7 100% aman.",
+         "Buka dua puluh empat tujuh tiga ratus enam puluh lima hari, dua puluh empat tujuh seratus persen aman."},
+        {"Sudah 12 345 langkah.", "Sudah dua belas ribu tiga ratus empat puluh lima langkah."},
         // An age and over.
         {"Konten 18+, film 21+ saja.", "Konten delapan belas plus, film dua puluh satu plus saja."},
         {"Penonton 10 000+ dan 1.500+ orang.", "Penonton sepuluh ribu plus dan seribu lima ratus plus orang."},

@@ -125,6 +125,9 @@ TEST(TlSentences, NumbersAndOrdinals) {
          "at dalawampu't lima apatnapu't lima R labimpito."},
         {"Laban 1v1 o 5v5, bukas 24/7 at 3/7 ng grupo.",
          "Laban isa laban sa isa o lima laban sa lima, bukas dalawampu't apat pito at tatlo sa pito ng grupo."},
+        {"Bukas 24/7 365 araw, 24/7 100% ligtas.",
+         "Bukas dalawampu't apat pito tatlong daan at animnapu't limang araw, dalawampu't apat pito isang daang "
+         "porsiyento ligtas."},
         // A rating with a decimal.
         {"Rating: 4.5/5 at 8/10.", "Rating: apat punto lima sa lima at walo sa sampu."},
         // Opening days, a range of two weekdays; a capital stays.

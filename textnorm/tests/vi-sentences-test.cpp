@@ -85,6 +85,8 @@ TEST(ViSentences, Fractions) {
         // Round the clock and a rating with a decimal are read with "trên".
         {"Hỗ trợ 24/7, đánh giá 4.5/5 và 4,5/5.",
          "Hỗ trợ hai mươi tư trên bảy, đánh giá bốn phẩy năm trên năm và bốn phẩy năm trên năm."},
+        {"Mở cửa 24/7 365 ngày, 24/7 100% an toàn.",
+         "Mở cửa hai mươi tư trên bảy ba trăm sáu mươi lăm ngày, hai mươi tư trên bảy một trăm phần trăm an toàn."},
         {"Tỷ lệ 24/75 thôi.", "Tỷ lệ hai mươi tư phần bảy mươi lăm thôi."},
         // A year and the next are a school year or a season, no fraction.
         {"Mùa giải 2023/2024, năm học 1999/2000.",

@@ -4591,3 +4591,13 @@ std::optional<std::u32string> account_digits_apart(std::u32string_view chars,
                                                    std::initializer_list<std::u32string_view> words);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with the blank written back between "24/7" and a number after it that the shared
+// thousands step glued onto the 7 with `mark` ("24/7.100%" as "24/7 100%", "24/7,365 hari"):
+// "24/7" after no letter, digit or mark of a number, then `mark` and three ASCII digits. Nothing
+// when it holds none.
+std::optional<std::u32string> round_the_clock_number_parted(std::u32string_view chars, char32_t mark);
+
+}  // namespace talvex_textnorm::lang::common

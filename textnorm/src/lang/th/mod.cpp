@@ -1362,10 +1362,11 @@ bool plus_sign(std::u32string_view chars, size_t position) {
     return end > position + 1 && !((after == ' ' || after == '-') && is_digit(common::char_at(chars, end + 1)));
 }
 
-// After a seat's, a gate's or a room's word a capital closes the number: ที่นั่ง 23A is
-// ยี่สิบสามA, no ampere. Where it ends and its words.
+// After a seat's, a gate's, a room's, a floor's, a house's or a bus line's word a capital closes
+// the number: ที่นั่ง 23A is ยี่สิบสามA, รถเมล์สาย 12A สิบสองA, no ampere. Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_view chars, size_t start) {
-    static constexpr std::u32string_view WORDS[] = {U"ที่นั่ง", U"ประตู", U"ทางวิ่ง", U"ห้อง", U"แถว"};
+    static constexpr std::u32string_view WORDS[] = {U"ที่นั่ง", U"ประตู", U"ทางวิ่ง", U"ห้อง", U"แถว",
+                                                    U"ชั้น",  U"ซอย",  U"เลขที่",  U"สาย", U"รถเมล์"};
     size_t end = start;
     while (end < chars.size() && end - start < 5 && chars[end] >= '0' && chars[end] <= '9') {
         ++end;
@@ -3160,9 +3161,11 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
     // "นาทีที่ 90'" a match's minute; "01/01–31/03/2024" a range of dates; "12-3-4" and "DDR5-5600"
     // no ranges; the model of "i7-13700K" digit by digit; "5:32 /km" a pace as "5:32/km"; "EUR 1.234,56"
     // as "EUR 1,234.56".
+    // "24/7 100%": the shared thousands step glued 100 onto the 7.
     const std::optional<std::u32string> said = common::rewrite_in_turn(
         chars, std::nullopt,
-        {[](std::u32string_view c) { return common::vulnerability_ids_as(c, number::number); }, slashes_and_times_said,
+        {[](std::u32string_view c) { return common::round_the_clock_number_parted(c, U','); },
+         [](std::u32string_view c) { return common::vulnerability_ids_as(c, number::number); }, slashes_and_times_said,
          [](std::u32string_view c) { return common::alternating_volts(c, U"กระแสสลับ"); },
          [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U"ทับ"); }, hours_taken_said,
          [](std::u32string_view c) {

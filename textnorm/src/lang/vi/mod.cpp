@@ -581,16 +581,23 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
     // "1:02:03.4" is a time taken; "12-3-4" a list; "tăng 25 bps" basis points; "77 K" kelvins; "2,3 điểm %" percentage
     // points; "45+2′" and "phút 90'" a match's minute; "01.01.–31.03.2024" a range of dates; "45 tr/m2" millions; "5123
     // 4567 8901" and the model of "i7-13700K" digit by digit.
+    // "24/7 100%": the shared thousands step glued 100 onto the 7.
     const std::optional<std::u32string> sides = common::rewrite_in_turn(
         text, std::nullopt,
-        {[](std::u32string_view c) {
+        {[](std::u32string_view c) { return common::round_the_clock_number_parted(c, U'.'); },
+         [](std::u32string_view c) {
              return common::hex_literal_words(
                  c, {U"không", U"một", U"hai", U"ba", U"bốn", U"năm", U"sáu", U"bảy", U"tám", U"chín"});
          },
-         sides_glued, common::hyphened_number_rows_spaced, pressures, scores_over,
+         sides_glued,
+         common::hyphened_number_rows_spaced,
+         pressures,
+         scores_over,
          [](std::u32string_view c) { return common::alternating_volts(c, U"xoay chiều"); },
-         [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" trên "); }, common::dashed_number_row,
-         lettered_ranges, fuel_grades,
+         [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" trên "); },
+         common::dashed_number_row,
+         lettered_ranges,
+         fuel_grades,
          [](std::u32string_view c) {
              return common::fractional_hours_taken(c, U',', {U"giờ", U"phút", U"giây"});
          },
@@ -598,11 +605,13 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
              return common::basis_points_after(c, {U"tăng", U"giảm", U"thêm", U"hạ", U"nâng", U"lãi suất"},
                                                U"điểm cơ bản");
          },
-         kelvins_spaced, percentage_points_said,
+         kelvins_spaced,
+         percentage_points_said,
          [](std::u32string_view c) {
              return common::match_minute_marks(c, U"cộng", {U"phút", U"phút thứ"});
          },
-         [](std::u32string_view c) { return common::day_month_ranges_as(c, U"./", U"ngày", U""); }, millions_glued,
+         [](std::u32string_view c) { return common::day_month_ranges_as(c, U"./", U"ngày", U""); },
+         millions_glued,
          [](std::u32string_view c) {
              return common::digit_groups_said(
                  c, {U"không", U"một", U"hai", U"ba", U"bốn", U"năm", U"sáu", U"bảy", U"tám", U"chín"});
