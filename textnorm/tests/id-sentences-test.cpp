@@ -278,6 +278,10 @@ TEST(IdSentences, MeasuresAndTelephones) {
         {"Kontrol tanggal 12/1, lalu pada 5/2 dan pada 1/2 harga.",
          "Kontrol tanggal dua belas Januari, lalu pada lima Februari dan pada setengah harga."},
         {"Berat 2,5 kg saja.", "Berat dua koma lima kilogram saja."},
+        // A tyre's load index and speed letter hold no volt or watt; a battery's volts stay.
+        {"Ban 205/55 R16 91V, 225/45ZR17 94W, aki 12V.",
+         "Ban dua ratus lima per lima puluh lima R enam belas sembilan puluh satu V, dua ratus dua puluh lima empat "
+         "puluh lima ZR tujuh belas sembilan puluh empat W, aki dua belas volt."},
         {"Berat ½ kg saja.", "Berat setengah kilogram saja."},
         {"Tambahkan 2 sdm gula dan 1/2 sdt garam.", "Tambahkan dua sendok makan gula dan setengah sendok teh garam."},
         {"Laju 100 km/jam saja.", "Laju seratus kilometer per jam saja."},

@@ -174,6 +174,10 @@ TEST(MsSentences, DayAndMonthOverASlash) {
 TEST(MsSentences, MoneyAndMeasures) {
     const std::pair<const char *, const char *> cases[] = {
         {"Harga RM5 sahaja.", "Harga lima ringgit sahaja."},
+        // A tyre's load index and speed letter hold no volt or watt; a battery's volts stay.
+        {"Tayar 205/55 R16 91V, 225/45ZR17 94W, bateri 12V.",
+         "Tayar dua ratus lima per lima puluh lima R enam belas sembilan puluh satu V, dua ratus dua puluh lima "
+         "empat puluh lima ZR tujuh belas sembilan puluh empat W, bateri dua belas volt."},
         // The ~ after a volt is alternating current.
         {"Cerek 1800 W, 230 V~ 50 Hz.",
          "Cerek seribu lapan ratus watt, dua ratus tiga puluh volt AC lima puluh hertz."},

@@ -123,6 +123,8 @@ TEST(TlSentences, NumbersAndOrdinals) {
         {"Gulong 205/55 R16, 225/45 R17.",
          "Gulong dalawang daan at lima limampu't lima R labing-anim, dalawang daan "
          "at dalawampu't lima apatnapu't lima R labimpito."},
+        {"Gulong 205/55 R16 91V, baterya 12V.",
+         "Gulong dalawang daan at lima limampu't lima R labing-anim siyamnapu't isa V, baterya labindalawang volt."},
         {"Laban 1v1 o 5v5, bukas 24/7 at 3/7 ng grupo.",
          "Laban isa laban sa isa o lima laban sa lima, bukas dalawampu't apat pito at tatlo sa pito ng grupo."},
         {"Bukas 24/7 365 araw, 24/7 100% ligtas.",

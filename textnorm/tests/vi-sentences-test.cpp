@@ -575,6 +575,8 @@ TEST(ViSentences, InvitationsMapsAndFlights) {
         {"đường băng 27L, bình 5L", "đường băng hai mươi bảy L, bình năm lít"},
         // A tyre's width over its profile is no fraction.
         {"lốp 205/55 R16", "lốp hai trăm linh năm trên năm mươi lăm R mười sáu"},
+        {"lốp 205/55 R16 91V, ắc quy 12V",
+         "lốp hai trăm linh năm trên năm mươi lăm R mười sáu chín mươi mốt V, ắc quy mười hai vôn"},
         // A range of days of the week in full; knots and people per square kilometre.
         {"mở cửa Thứ Sáu–Chủ Nhật", "mở cửa thứ sáu đến chủ nhật"},
         {"thứ 2–thứ 6, Thứ 2 - Thứ 7", "thứ hai đến thứ sáu, thứ hai đến thứ bảy"},

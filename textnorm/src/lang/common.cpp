@@ -14103,4 +14103,21 @@ std::optional<std::u32string> round_the_clock_number_parted(std::u32string_view 
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> tyre_load_indexes_as(std::u32string_view chars,
+                                                   std::optional<std::string> (*number)(std::string_view digits)) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const size_t end = is_ascii_digit(chars[pos]) ? tyre_load_index_end(chars, pos) : pos;
+        const std::optional<std::string> words =
+            end != pos ? number(text::encode_utf8(chars.substr(pos, end - 1 - pos))) : std::nullopt;
+        if (words) {
+            insert_at(out, chars, copied, pos, text::decode_utf8(*words + " "));
+            copied = end - 1;
+            pos = end - 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

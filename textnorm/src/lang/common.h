@@ -4600,4 +4600,10 @@ namespace talvex_textnorm::lang::common {
 // when it holds none.
 std::optional<std::u32string> round_the_clock_number_parted(std::u32string_view chars, char32_t mark);
 
+// The text with each tyre's load index after its rim (tyre_load_index_end) written as the words
+// `number` gives it, a blank before its speed letter ("R16 91V" as "R16 ninety-one V"), so the
+// letter reads as no volt or watt. One whose index has no words stays. Nothing when it holds none.
+std::optional<std::u32string> tyre_load_indexes_as(std::u32string_view chars,
+                                                   std::optional<std::string> (*number)(std::string_view digits));
+
 }  // namespace talvex_textnorm::lang::common
