@@ -291,6 +291,8 @@ TEST(IdSentences, MeasuresAndTelephones) {
         // The inch mark after a number, before a blank or a mark; the seconds of a coordinate stay.
         {"Layar 27″ dan TV (55″), pipa 1,5″.",
          "Layar dua puluh tujuh inci dan TV (lima puluh lima inci), pipa satu koma lima inci."},
+        {"Pipa 1/2\" dan 1 1/2\", keran 3/4\"; ia menulis \"1/2\" saja.",
+         "Pipa setengah inci dan satu setengah inci, keran tiga perempat inci; ia menulis \"setengah\" saja."},
         {"Letak 6°10′5″LS.", "Letak enam derajat sepuluh menit lima detik Lintang Selatan."},
         // The per mille sign before a mark or a bracket; one after no number stays.
         {"Naik 3‰, lalu (2,5‰) dan 3‰.", "Naik tiga permil, lalu (dua koma lima permil) dan tiga permil."},
@@ -301,6 +303,10 @@ TEST(IdSentences, MeasuresAndTelephones) {
         // A race time with its hundredths.
         {"Catatan 1:23,45 dan 0:58,12.",
          "Catatan satu menit dua puluh tiga koma empat lima detik dan lima puluh delapan koma satu dua detik."},
+        // A lap time with its thousandths; a map's scale stays a ratio.
+        {"Putaran 1:32.456 dan 01:05,300, skala 1:25.000.",
+         "Putaran satu menit tiga puluh dua koma empat lima enam detik dan satu menit lima koma tiga nol nol detik, "
+         "skala satu banding dua puluh lima ribu."},
         // Hours, minutes and seconds taken; a clock time with seconds after pukul stays one.
         {"Kipchoge mencatat 2:01:09 di Berlin.", "Kipchoge mencatat dua jam satu menit sembilan detik di Berlin."},
         {"Log 2024-03-14 12:30:15.12 dan 2:08:35.2",

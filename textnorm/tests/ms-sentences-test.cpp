@@ -224,6 +224,9 @@ TEST(MsSentences, MoneyAndMeasures) {
         // The inch mark after a number, before a blank or a mark; the seconds of a coordinate stay.
         {"Skrin 27″ dan TV (55″), paip 1.5″.",
          "Skrin dua puluh tujuh inci dan TV (lima puluh lima inci), paip satu perpuluhan lima inci."},
+        {"Paip 1/2\" dan 3/4\", katanya \"1/2\" sahaja.",
+         "Paip setengah inci dan tiga perempat inci, katanya \"setengah\" sahaja."},
+        {"Paip 1½\" sahaja.", "Paip satu setengah inci sahaja."},
         // So is a double quote after a number that closes no quotation.
         {"Skrin 14\" dan TV 55\", katanya \"ada 2\" sahaja.",
          "Skrin empat belas inci dan TV lima puluh lima inci, katanya \"ada dua\" sahaja."},
@@ -238,6 +241,10 @@ TEST(MsSentences, MoneyAndMeasures) {
         {"Dia menamatkan larian dalam 1:23.45, pesaingnya 0:58.05.",
          "Dia menamatkan larian dalam satu minit dua puluh tiga perpuluhan empat lima saat, pesaingnya lima puluh "
          "lapan perpuluhan kosong lima saat."},
+        // A lap time with its thousandths; a map's scale stays a ratio.
+        {"Pusingan 1:32.456 dan 0:59.872, skala 1:25,000.",
+         "Pusingan satu minit tiga puluh dua perpuluhan empat lima enam saat dan lima puluh sembilan perpuluhan "
+         "lapan tujuh dua saat, skala satu nisbah dua puluh lima ribu."},
         {"Tinggi 5'11\", 3'10\", 3'60\", 6°10'25\" dan x3'45\".",
          "Tinggi 5'11\", 3'10\", 3'60\", 6°10'25\" dan x3'45\"."},
         {"Suhu 30°C tadi.", "Suhu tiga puluh darjah Celsius tadi."},

@@ -354,6 +354,7 @@ TEST(TlSentences, MoneyAndMeasures) {
         // The inch mark after a number, before a blank or a mark; the seconds of a coordinate stay.
         {"27″ na screen at TV (55″), tubo 1.5″.",
          "dalawampu't pitong pulgada na screen at TV (limampu't limang pulgada), tubo isa punto limang pulgada."},
+        {"Tubo 1/2\" at 1 1/2\".", "Tubo kalahating pulgada at isa at kalahating pulgada."},
         {"14°35′45″N", "labing-apat na digri tatlumpu't limang minuto apatnapu't limang segundo hilaga"},
         {"Nasa 12.5°N, 124.3° E ang sentro.",
          "Nasa labindalawa punto limang digri hilaga, isang daan at dalawampu't apat punto tatlong digri silangan ang "
@@ -370,6 +371,10 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"Natapos niya ang karera sa 1:23.45, ang kasunod sa 0:58.05.",
          "Natapos niya ang karera sa isang minuto at dalawampu't tatlo punto apat limang segundo, ang kasunod sa "
          "limampu't walo punto wala limang segundo."},
+        // A lap time with its thousandths; a map's scale stays a ratio.
+        {"Lap 1:32.456, iskala 1:25.000.",
+         "Lap isang minuto at tatlumpu't dalawa punto apat lima anim na segundo, iskala isa laban sa dalawampu't "
+         "limang libo."},
         {"Taas 5'11\", 3'10\", 3'60\", 6°10'25\" at x3'45\".", "Taas 5'11\", 3'10\", 3'60\", 6°10'25\" at x3'45\"."},
         // A car's use of fuel, per a hundred kilometres.
         {"Konsumo 5.6 l/100 km, 6 L/100km.",

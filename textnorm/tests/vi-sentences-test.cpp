@@ -261,6 +261,9 @@ TEST(ViSentences, Times) {
         // A race time with its hundredths.
         {"Về đích sau 1:23,45, người thứ hai 0:58,05.",
          "Về đích sau một phút hai mươi ba giây bốn mươi lăm, người thứ hai năm mươi tám giây không năm."},
+        // A lap time with its thousandths; a map's scale stays a ratio.
+        {"Vòng nhanh nhất 1:32.456, tỉ lệ 1:25.000.",
+         "Vòng nhanh nhất một phút ba mươi hai phẩy bốn năm sáu giây, tỉ lệ một phần hai mươi lăm nghìn."},
         // A pace per kilometre is no clock time.
         {"Chạy pace 4:05/km, sau đó 6:00/km.",
          "Chạy pace bốn phút năm giây một ki lô mét, sau đó sáu phút một ki lô mét."},

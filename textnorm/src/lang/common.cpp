@@ -14120,4 +14120,81 @@ std::optional<std::u32string> tyre_load_indexes_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// Where the fraction that ends at `end` starts ("1/2", "1½"), or `end` when none ends there.
+size_t fraction_start_before(std::u32string_view chars, size_t end) {
+    if (end == 0) {
+        return end;
+    }
+    if (is_vulgar_fraction(chars[end - 1])) {
+        return digit_run_start(chars, end - 1, end - 1);
+    }
+    const size_t denominator = digit_run_start(chars, end, end);
+    if (denominator == end || denominator < 2 || chars[denominator - 1] != '/' ||
+        !is_ascii_digit(chars[denominator - 2])) {
+        return end;
+    }
+    return digit_run_start(chars, denominator - 1, denominator - 1);
+}
+
+}  // namespace
+
+std::optional<std::u32string> fraction_inch_marks(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    for (size_t p = 1; p < chars.size(); ++p) {
+        if (chars[p] != '"' || is_alphanumeric(char_at(chars, p + 1))) {
+            continue;
+        }
+        const size_t start = fraction_start_before(chars, p);
+        const bool led = start == 0 || chars[start - 1] == ' ' || chars[start - 1] == '(';
+        // The marks made inches already open no quote.
+        if (start != p && led && !quote_open(out ? std::u32string_view(*out) : chars, p)) {
+            if (!out) {
+                out = std::u32string(chars);
+            }
+            (*out)[p] = U'″';
+        }
+    }
+    return out;
+}
+
+std::optional<std::u32string> lap_times_as(std::u32string_view chars, std::u32string_view point, bool thousandths_apart,
+                                           std::u32string_view minute, std::u32string_view second) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p < chars.size(); ++p) {
+        const char32_t before = p > 0 ? chars[p - 1] : U' ';
+        const size_t colon = digit_run_end(chars, p);
+        if (colon == p || colon - p > 2 || is_alphanumeric(before) || text::among(U":.,", before)) {
+            p = colon;
+            continue;
+        }
+        const size_t mark = colon + 3;
+        const size_t end = mark + 4;
+        const bool shape = char_at(chars, colon) == ':' && digit_run_end(chars, colon + 1) == mark &&
+                           chars[colon + 1] < '6' && text::among(U".,", char_at(chars, mark)) &&
+                           digit_run_end(chars, mark + 1) == end && chars.substr(mark + 1, 3) != U"000" &&
+                           !(text::among(U":.,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1)));
+        if (!shape) {
+            p = colon;
+            continue;
+        }
+        insert_at(out, chars, copied, p, U"");
+        const size_t minutes = chars[p] == '0' && colon - p == 2 ? p + 1 : p;
+        if (chars.substr(minutes, colon - minutes) != U"0") {
+            out->append(chars.substr(minutes, colon - minutes)).append(U" ").append(minute).append(U" ");
+        }
+        const size_t seconds = chars[colon + 1] == '0' ? colon + 2 : colon + 1;
+        out->append(chars.substr(seconds, mark - seconds)).append(point);
+        for (size_t d = mark + 1; d < end; ++d) {
+            out->append(thousandths_apart && d > mark + 1 ? U" " : U"").push_back(chars[d]);
+        }
+        out->append(U" ").append(second);
+        copied = end;
+        p = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

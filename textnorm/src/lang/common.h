@@ -4606,4 +4606,20 @@ std::optional<std::u32string> round_the_clock_number_parted(std::u32string_view 
 std::optional<std::u32string> tyre_load_indexes_as(std::u32string_view chars,
                                                    std::optional<std::string> (*number)(std::string_view digits));
 
+// The text with each inch mark '"' after a fraction written "″" ("pipa 1/2\"", "1 1/2\"", "1½\""), as
+// inch_marks writes it after whole numbers: ASCII digits, a slash and digits, or digits and a
+// vulgar fraction, after a blank, "(" or the start, then the mark, no letter or digit after it,
+// and no quote open before it. Nothing when it holds none.
+std::optional<std::u32string> fraction_inch_marks(std::u32string_view chars);
+
+// The text with each lap time of minutes, seconds and thousandths ("1:32.456", "0:59,872") written
+// as its minutes above zero before `minute`, then the seconds, `point`, the thousandths (one by one
+// between blanks with `thousandths_apart`) and `second` ("1 menit 32,456 detik", "1 minit 32
+// perpuluhan 4 5 6 saat"); a leading zero of the minutes or the seconds goes: one or two ASCII
+// digits after no letter, digit, colon, point or comma, a colon, two digits below 60, a point or a
+// comma and three digits, not "000" (a scale's "1:25.000"), then no digit, nor a colon, point or
+// comma before a digit. Nothing when it holds none.
+std::optional<std::u32string> lap_times_as(std::u32string_view chars, std::u32string_view point, bool thousandths_apart,
+                                           std::u32string_view minute, std::u32string_view second);
+
 }  // namespace talvex_textnorm::lang::common

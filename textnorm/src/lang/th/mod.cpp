@@ -3161,11 +3161,14 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
     // "นาทีที่ 90'" a match's minute; "01/01–31/03/2024" a range of dates; "12-3-4" and "DDR5-5600"
     // no ranges; the model of "i7-13700K" digit by digit; "5:32 /km" a pace as "5:32/km"; "EUR 1.234,56"
     // as "EUR 1,234.56".
-    // "24/7 100%": the shared thousands step glued 100 onto the 7; "R16 91V" a tyre's load index.
+    // "24/7 100%": the shared thousands step glued 100 onto the 7; "R16 91V" a tyre's load index;
+    // "1:32.456" a lap time; "1/2\"" inches.
     const std::optional<std::u32string> said = common::rewrite_in_turn(
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::round_the_clock_number_parted(c, U','); },
          [](std::u32string_view c) { return common::tyre_load_indexes_as(c, number::number); },
+         [](std::u32string_view c) { return common::lap_times_as(c, U".", false, U"นาที", U"วินาที"); },
+         common::fraction_inch_marks,
          [](std::u32string_view c) { return common::vulnerability_ids_as(c, number::number); }, slashes_and_times_said,
          [](std::u32string_view c) { return common::alternating_volts(c, U"กระแสสลับ"); },
          [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U"ทับ"); }, hours_taken_said,

@@ -1244,9 +1244,13 @@ void time_taken(std::u32string_view chars, size_t position, std::vector<lattice:
 }
 
 // A race time with its hundredths, "1:23.45": isang minuto at dalawampu't tatlo punto apat
-// limang segundo.
+// limang segundo; a lap time's thousandths, "1:32.456", but not a scale's "1:25.000".
 void race_time(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
-    const std::optional<common::TimedRace> race = common::timed_race(chars, position, true, U'.');
+    std::optional<common::TimedRace> race = common::timed_race(chars, position, true, U'.');
+    if (!race) {
+        race = common::fractional_race_time(chars, position, U'.');
+        race = race && race->fraction.size() == 3 && race->fraction != "000" ? race : std::nullopt;
+    }
     if (!race) {
         return;
     }
