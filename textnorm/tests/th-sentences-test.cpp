@@ -450,6 +450,7 @@ TEST(ThSentences, AddressesAndTelephones) {
         // A hotline after a word for calling; a count after it, or elsewhere, stays a number.
         {"โทร. 1669 หรือสายด่วน 1330", "โทร.หนึ่งหกหกเก้าหรือสายด่วนหนึ่งสามสามศูนย์"},
         {"โทร 2 ครั้ง มี 1669 คน", "โทรสองครั้งมีหนึ่งพันหกร้อยหกสิบเก้าคน"},
+        {"แพ็กเกจโทร 1000 นาที โทร 1669", "แพ็กเกจโทรหนึ่งพันนาทีโทรหนึ่งหกหกเก้า"},
         // A room's number digit by digit; a room rate stays a number.
         {"ห้อง 301, ค่าห้อง 1200 บาท, ห้องละ 1200 บาท", "ห้องสามศูนย์หนึ่ง,ค่าห้องหนึ่งพันสองร้อยบาท,ห้องละหนึ่งพันสองร้อยบาท"},
         // Also after ที่, ใน or เลข written onto ห้อง; an area of a room stays a number.
@@ -736,6 +737,9 @@ TEST(ThSentences, AHeightInFeetAndInches) {
         // The inch mark alone after a number; the seconds of a coordinate stay.
         {"จอ 27″ ทีวี (55″) ท่อ 1.5″", "จอยี่สิบเจ็ดนิ้วทีวี (ห้าสิบห้านิ้ว) ท่อหนึ่งจุดห้านิ้ว"},
         {"ท่อ 1/2\" และ 3/4\"", "ท่อเศษหนึ่งส่วนสองนิ้วและเศษสามส่วนสี่นิ้ว"},
+        // A diameter's sign and a cable's square millimetres; a tyre's pounds per square inch.
+        {"ดอกสว่าน Ø 6 มม. สายไฟ 2.5 mm² ลมยาง 33 psi",
+         "ดอกสว่านเส้นผ่านศูนย์กลางหกมิลลิเมตรสายไฟสองจุดห้าตารางมิลลิเมตรลมยางสามสิบสามปอนด์ต่อตารางนิ้ว"},
         // A lap time with its thousandths.
         {"เวลาต่อรอบ 1:32.456", "เวลาต่อรอบหนึ่งนาทีสามสิบสองจุดสี่ห้าหกวินาที"},
         {"13°45′30″N", "สิบสามองศาสี่สิบห้าลิปดาสามสิบฟิลิปดาเหนือ"},

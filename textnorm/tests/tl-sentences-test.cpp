@@ -355,6 +355,9 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"27″ na screen at TV (55″), tubo 1.5″.",
          "dalawampu't pitong pulgada na screen at TV (limampu't limang pulgada), tubo isa punto limang pulgada."},
         {"Tubo 1/2\" at 1 1/2\".", "Tubo kalahating pulgada at isa at kalahating pulgada."},
+        // A metric screw's size and a diameter's sign.
+        {"Turnilyo M8×40 at M6x20, drill Ø 6 mm.",
+         "Turnilyo M walo beses apatnapu at M anim beses dalawampu, drill diyametro anim na milimetro."},
         {"14°35′45″N", "labing-apat na digri tatlumpu't limang minuto apatnapu't limang segundo hilaga"},
         {"Nasa 12.5°N, 124.3° E ang sentro.",
          "Nasa labindalawa punto limang digri hilaga, isang daan at dalawampu't apat punto tatlong digri silangan ang "

@@ -56,6 +56,7 @@ TEST(ViSentences, Decimals) {
         {"Tivi 4K 55 inch, quay video 8K.", "Tivi bốn K năm mươi lăm inch, quay video tám K."},
         {"Trà đá 4K, giá 50K.", "Trà đá bốn nghìn, giá năm mươi nghìn."},
         {"Tivi 55 inch 4K", "Tivi năm mươi lăm inch bốn K"},
+        {"Phim 4K HDR, 8K HDR10, giá 4K.", "Phim bốn K HDR, tám K HDR mười, giá bốn nghìn."},
         // Basis points after a change; a modem's bits per second.
         {"Fed tăng lãi suất 25 bps lên 5,5%.",
          "Fed tăng lãi suất hai mươi lăm điểm cơ bản lên năm phẩy năm phần trăm."},

@@ -1205,6 +1205,15 @@ bool after_province(std::u32string_view chars, size_t position) {
 // The words for calling before a number.
 constexpr std::u32string_view CALL_WORDS[] = {U"โทร", U"โทร.", U"โทรศัพท์", U"สายด่วน"};
 
+// Whether what a call counts follows `end`, after one blank if any: โทร 1000 นาที counts minutes,
+// no hotline.
+bool call_count_after(std::u32string_view chars, size_t end) {
+    static constexpr std::u32string_view COUNTED[] = {U"นาที", U"ครั้ง", U"ชั่วโมง", U"ชม.", U"บาท"};
+    const size_t at = common::char_at(chars, end) == U' ' ? end + 1 : end;
+    return std::any_of(std::begin(COUNTED), std::end(COUNTED),
+                       [&](std::u32string_view word) { return common::starts_with(chars, at, word); });
+}
+
 // The words written onto ห้อง before a room's number.
 constexpr std::u32string_view ROOM_WORDS[] = {U"ที่", U"ใน", U"เลข", U"เบอร์"};
 
@@ -2740,11 +2749,12 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         flags.caret = flags.caret || cp == U'^';
         if (number_now) {
             // A postal code, a hotline, a room and a bar code read digit by digit.
-            const bool coded = (flags.postal && points.size() == 5) ||
-                               (flags.dialled && points.size() >= 3 && points.size() <= 5) ||
-                               (flags.room && points.size() >= 3 && points.size() <= 4) ||
-                               (flags.flight && points.size() >= 2 && points.size() <= 4) ||
-                               (flags.bar_code && points.size() >= 8 && points.size() <= 14);
+            const bool coded =
+                (flags.postal && points.size() == 5) ||
+                (flags.dialled && points.size() >= 3 && points.size() <= 5 && !call_count_after(chars, end)) ||
+                (flags.room && points.size() >= 3 && points.size() <= 4) ||
+                (flags.flight && points.size() >= 2 && points.size() <= 4) ||
+                (flags.bar_code && points.size() >= 8 && points.size() <= 14);
             if (coded && flags.digit_start && points.size() == flags.digits &&
                 !(end < chars.size() && is_digit(chars[end]))) {
                 if (const std::optional<std::string> words = number::digit_words(span)) {
@@ -3038,6 +3048,27 @@ std::optional<std::u32string> slashes_and_times_said(std::u32string_view chars) 
     return out;
 }
 
+// The text with each diameter's sign before a number, glued or after one blank ("Ø 6 มม."), said
+// เส้นผ่านศูนย์กลาง. Nothing when the text holds none.
+std::optional<std::u32string> diameter_signs_said(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i + 1 < chars.size(); ++i) {
+        const size_t digit = chars[i + 1] == U' ' ? i + 2 : i + 1;
+        if ((chars[i] == U'Ø' || chars[i] == U'⌀') && is_digit(common::char_at(chars, digit))) {
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, i - copied)).append(U"เส้นผ่านศูนย์กลาง");
+            copied = digit;
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The text with each time taken of hours, minutes and seconds after ด้วยเวลา or ทำเวลา and a blank
 // ("เข้าเส้นชัยด้วยเวลา 2:08:35") written as its parts above zero before their units' words. Thai
 // words run on, so the word needs no blank before it. Nothing when the text holds none.
@@ -3168,7 +3199,7 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
         {[](std::u32string_view c) { return common::round_the_clock_number_parted(c, U','); },
          [](std::u32string_view c) { return common::tyre_load_indexes_as(c, number::number); },
          [](std::u32string_view c) { return common::lap_times_as(c, U".", false, U"นาที", U"วินาที"); },
-         common::fraction_inch_marks,
+         common::fraction_inch_marks, diameter_signs_said,
          [](std::u32string_view c) { return common::vulnerability_ids_as(c, number::number); }, slashes_and_times_said,
          [](std::u32string_view c) { return common::alternating_volts(c, U"กระแสสลับ"); },
          [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U"ทับ"); }, hours_taken_said,

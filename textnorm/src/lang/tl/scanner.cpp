@@ -1191,6 +1191,29 @@ void tyre(std::u32string_view chars, size_t position, std::vector<lattice::Candi
                    WHITELIST_WEIGHT, WHITELIST});
 }
 
+// A metric screw, "M8×40": M walo beses apatnapu.
+void screw(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    if (chars[position] != 'M') {
+        return;
+    }
+    const auto screw_char = [&](size_t k) {
+        return common::is_ascii_digit(chars[k]) || text::among(U"xX×", chars[k]) ||
+               (chars[k] == '.' && common::is_ascii_digit(common::char_at(chars, k + 1)));
+    };
+    size_t end = position + 1;
+    while (end < chars.size() && end - position < 12 && screw_char(end)) {
+        ++end;
+    }
+    const std::optional<std::string> words =
+        common::is_alphanumeric(common::char_at(chars, end))
+            ? std::nullopt
+            : common::metric_screw_words(text::encode_utf8(chars.substr(position, end - position)), '.', "beses",
+                                         graph_utils::cardinal);
+    if (words) {
+        out.push_back({name(*words), end, WHITELIST_WEIGHT, WHITELIST});
+    }
+}
+
 // A number of digits linked to the noun it counts: "35", "minuto" tatlumpu't limang minuto.
 std::string counted(std::string_view digits, std::string_view noun) {
     std::string words = *graph_utils::cardinal(digits);
@@ -1693,6 +1716,7 @@ void Taggers::candidates(std::u32string_view chars, size_t position, std::vector
     verse(chars, position, out);
     episode(chars, position, out);
     tyre(chars, position, out);
+    screw(chars, position, out);
     coordinate(chars, position, out);
     time_taken(chars, position, out);
     race_time(chars, position, out);
