@@ -670,6 +670,8 @@ TEST(IdSentences, PrintedTexts) {
         {"Hubungi Telp. (021) 5551234 atau telp. 0812-3456-7890.",
          "Hubungi telepon nol dua satu lima lima lima satu dua tiga empat atau telepon nol delapan satu dua tiga empat "
          "lima enam tujuh delapan sembilan nol."},
+        {"Hubungi Telp. (021) 5551234 ext. 204.",
+         "Hubungi telepon nol dua satu lima lima lima satu dua tiga empat ekstensi dua ratus empat."},
         {"Rapat diadakan pada 15 Maret 2024 pukul 10.00 WIB.",
          "Rapat diadakan pada lima belas Maret dua ribu dua puluh empat pukul sepuluh W I B."},
         {"Inflasi naik 3,2% pada bulan lalu.", "Inflasi naik tiga koma dua persen pada bulan lalu."},

@@ -344,6 +344,9 @@ TEST(MsSentences, SignsComparisonsAndScienceUnits) {
         {"Suhu 300 K sahaja.", "Suhu tiga ratus kelvin sahaja."},
         {"Gula darah 7 mmol/L.", "Gula darah tujuh milimol per liter."},
         {"Ping 20ms sahaja, lihat ms. 20.", "Ping dua puluh milisaat sahaja, lihat muka surat dua puluh."},
+        {"Lihat jil. 12, no. 3; talian 1300 88 1234 samb. 204.",
+         "Lihat jilid dua belas, nombor tiga; talian satu tiga kosong kosong lapan lapan satu dua tiga empat "
+         "sambungan dua ratus empat."},
         {"Larutan 0.1 mol/l.", "Larutan kosong perpuluhan satu mol per liter."},
         {"Graviti 9.8 m/s².", "Graviti sembilan perpuluhan lapan meter per saat kuasa dua."},
         // Exponents written in superscripts.
