@@ -282,6 +282,9 @@ TEST(IdSentences, MeasuresAndTelephones) {
         {"Ban 205/55 R16 91V, 225/45ZR17 94W, aki 12V.",
          "Ban dua ratus lima per lima puluh lima R enam belas sembilan puluh satu V, dua ratus dua puluh lima empat "
          "puluh lima ZR tujuh belas sembilan puluh empat W, aki dua belas volt."},
+        // A vehicle's identification number one by one, no joule, watt or thousands in it.
+        {"VIN WVWZZZ1JZ3W386752, VIN WVWZZZ1JZ3W38675.",
+         "VIN W V W Z Z Z satu J Z tiga W tiga delapan enam tujuh lima dua, VIN WVWZZZ1JZ3W38675."},
         {"Berat ½ kg saja.", "Berat setengah kilogram saja."},
         {"Tambahkan 2 sdm gula dan 1/2 sdt garam.", "Tambahkan dua sendok makan gula dan setengah sendok teh garam."},
         {"Laju 100 km/jam saja.", "Laju seratus kilometer per jam saja."},

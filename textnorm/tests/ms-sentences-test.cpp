@@ -178,6 +178,7 @@ TEST(MsSentences, MoneyAndMeasures) {
         {"Tayar 205/55 R16 91V, 225/45ZR17 94W, bateri 12V.",
          "Tayar dua ratus lima per lima puluh lima R enam belas sembilan puluh satu V, dua ratus dua puluh lima "
          "empat puluh lima ZR tujuh belas sembilan puluh empat W, bateri dua belas volt."},
+        {"VIN: 1HGCM82633A004352.", "VIN: satu H G C M lapan dua enam tiga tiga A kosong kosong empat tiga lima dua."},
         // The ~ after a volt is alternating current.
         {"Cerek 1800 W, 230 V~ 50 Hz.",
          "Cerek seribu lapan ratus watt, dua ratus tiga puluh volt AC lima puluh hertz."},

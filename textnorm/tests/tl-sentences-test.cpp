@@ -125,6 +125,7 @@ TEST(TlSentences, NumbersAndOrdinals) {
          "at dalawampu't lima apatnapu't lima R labimpito."},
         {"Gulong 205/55 R16 91V, baterya 12V.",
          "Gulong dalawang daan at lima limampu't lima R labing-anim siyamnapu't isa V, baterya labindalawang volt."},
+        {"VIN WVWZZZ1JZ3W386752.", "VIN W V W Z Z Z isa J Z tatlo W tatlo walo anim pito lima dalawa."},
         {"Laban 1v1 o 5v5, bukas 24/7 at 3/7 ng grupo.",
          "Laban isa laban sa isa o lima laban sa lima, bukas dalawampu't apat pito at tatlo sa pito ng grupo."},
         {"Bukas 24/7 365 araw, 24/7 100% ligtas.",

@@ -581,6 +581,7 @@ TEST(ViSentences, InvitationsMapsAndFlights) {
         {"lốp 205/55 R16", "lốp hai trăm linh năm trên năm mươi lăm R mười sáu"},
         {"lốp 205/55 R16 91V, ắc quy 12V",
          "lốp hai trăm linh năm trên năm mươi lăm R mười sáu chín mươi mốt V, ắc quy mười hai vôn"},
+        {"số khung VIN WVWZZZ1JZ3W386752", "số khung VIN W V W Z Z Z một J Z ba W ba tám sáu bảy năm hai"},
         // A range of days of the week in full; knots and people per square kilometre.
         {"mở cửa Thứ Sáu–Chủ Nhật", "mở cửa thứ sáu đến chủ nhật"},
         {"thứ 2–thứ 6, Thứ 2 - Thứ 7", "thứ hai đến thứ sáu, thứ hai đến thứ bảy"},

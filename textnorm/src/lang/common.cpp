@@ -14197,4 +14197,37 @@ std::optional<std::u32string> lap_times_as(std::u32string_view chars, std::u32st
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> vehicle_ids_apart(std::u32string_view chars,
+                                                const std::array<std::u32string_view, 10> & digits) {
+    constexpr size_t LENGTH = 17;
+    const auto id_char = [](char32_t c) {
+        return is_ascii_digit(c) || (c >= 'A' && c <= 'Z' && c != 'I' && c != 'O' && c != 'Q');
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U"VIN"); pos != std::u32string_view::npos; pos = chars.find(U"VIN", pos + 3)) {
+        size_t start = pos + 3;
+        start += char_at(chars, start) == ':' ? 1 : 0;
+        const bool word = (pos == 0 || !is_alphanumeric(chars[pos - 1])) && char_at(chars, start) == ' ';
+        size_t end = ++start;
+        while (word && end < chars.size() && end - start < LENGTH && id_char(chars[end])) {
+            ++end;
+        }
+        if (!word || end - start != LENGTH || is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, start, U"");
+        for (size_t k = start; k < end; ++k) {
+            out->append(k > start ? U" " : U"");
+            if (is_ascii_digit(chars[k])) {
+                out->append(digits[chars[k] - '0']);
+            } else {
+                out->push_back(chars[k]);
+            }
+        }
+        copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

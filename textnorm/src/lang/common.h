@@ -4622,4 +4622,12 @@ std::optional<std::u32string> fraction_inch_marks(std::u32string_view chars);
 std::optional<std::u32string> lap_times_as(std::u32string_view chars, std::u32string_view point, bool thousandths_apart,
                                            std::u32string_view minute, std::u32string_view second);
 
+// The text with each vehicle identification number after "VIN", perhaps a colon, and one blank
+// written one character by one, each digit by `digits` and each letter as its capital, all apart
+// ("VIN WVWZZZ1JZ3W386752" as "VIN W V W Z Z Z one J Z three ..."), so no unit or number is read
+// in it: seventeen ASCII capitals but I, O and Q, and digits, no letter or digit after them.
+// Nothing when it holds none.
+std::optional<std::u32string> vehicle_ids_apart(std::u32string_view chars,
+                                                const std::array<std::u32string_view, 10> & digits);
+
 }  // namespace talvex_textnorm::lang::common

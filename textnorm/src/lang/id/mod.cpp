@@ -559,13 +559,18 @@ std::optional<std::u32string> price_billions(std::u32string_view chars) {
 std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars) const {
     // "layar 6,7\"": an inch mark; "5:32 /km", a pace, reads as "5:32/km" does.
     // "24/7 100%": the shared thousands step glued 100 onto the 7; "R16 91V" a tyre's load index;
-    // "1:32.456" a lap time; "1/2\"" inches.
+    // "1:32.456" a lap time; "1/2\"" inches; a VIN one by one.
     std::optional<std::u32string> out = common::rewrite_in_turn(
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::round_the_clock_number_parted(c, U'.'); },
          [](std::u32string_view c) { return common::tyre_load_indexes_as(c, number::cardinal); },
          [](std::u32string_view c) { return common::lap_times_as(c, U",", false, U"menit", U"detik"); },
-         common::fraction_inch_marks, magnitudes, numbered_laws, common::inch_marks_after_blank,
+         common::fraction_inch_marks,
+         [](std::u32string_view c) {
+             return common::vehicle_ids_apart(
+                 c, {U"nol", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"delapan", U"sembilan"});
+         },
+         magnitudes, numbered_laws, common::inch_marks_after_blank,
          [](std::u32string_view c) {
              return common::pace_unit_as_per_km(c, {U" /km", U" menit/km", U" min/km"}, U'0');
          }});

@@ -3193,16 +3193,23 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
     // no ranges; the model of "i7-13700K" digit by digit; "5:32 /km" a pace as "5:32/km"; "EUR 1.234,56"
     // as "EUR 1,234.56".
     // "24/7 100%": the shared thousands step glued 100 onto the 7; "R16 91V" a tyre's load index;
-    // "1:32.456" a lap time; "1/2\"" inches.
+    // "1:32.456" a lap time; "1/2\"" inches; "Ø 6" a diameter; a VIN one by one.
     const std::optional<std::u32string> said = common::rewrite_in_turn(
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::round_the_clock_number_parted(c, U','); },
          [](std::u32string_view c) { return common::tyre_load_indexes_as(c, number::number); },
          [](std::u32string_view c) { return common::lap_times_as(c, U".", false, U"นาที", U"วินาที"); },
-         common::fraction_inch_marks, diameter_signs_said,
-         [](std::u32string_view c) { return common::vulnerability_ids_as(c, number::number); }, slashes_and_times_said,
+         common::fraction_inch_marks,
+         diameter_signs_said,
+         [](std::u32string_view c) {
+             return common::vehicle_ids_apart(
+                 c, {U"ศูนย์", U"หนึ่ง", U"สอง", U"สาม", U"สี่", U"ห้า", U"หก", U"เจ็ด", U"แปด", U"เก้า"});
+         },
+         [](std::u32string_view c) { return common::vulnerability_ids_as(c, number::number); },
+         slashes_and_times_said,
          [](std::u32string_view c) { return common::alternating_volts(c, U"กระแสสลับ"); },
-         [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U"ทับ"); }, hours_taken_said,
+         [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U"ทับ"); },
+         hours_taken_said,
          [](std::u32string_view c) {
              return common::pace_unit_as_per_km(c, {U" /km", U" นาที/กม.", U" นาที/km", U" min/km"}, U'0');
          },
@@ -3216,7 +3223,9 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
              return common::match_minute_marks(c, U"บวก", {U"นาที", U"นาทีที่"});
          },
          [](std::u32string_view c) { return common::day_month_ranges_as(c, U"/", U"วันที่", U" ถึง "); },
-         common::hyphened_number_rows_spaced, memory_speeds_spaced, euro_amounts_regrouped,
+         common::hyphened_number_rows_spaced,
+         memory_speeds_spaced,
+         euro_amounts_regrouped,
          [](std::u32string_view c) {
              return common::processor_models_said(
                  c, {U"ศูนย์", U"หนึ่ง", U"สอง", U"สาม", U"สี่", U"ห้า", U"หก", U"เจ็ด", U"แปด", U"เก้า"});

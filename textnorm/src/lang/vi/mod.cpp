@@ -589,12 +589,16 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
     // points; "45+2′" and "phút 90'" a match's minute; "01.01.–31.03.2024" a range of dates; "45 tr/m2" millions; "5123
     // 4567 8901" and the model of "i7-13700K" digit by digit.
     // "24/7 100%": the shared thousands step glued 100 onto the 7; "R16 91V" a tyre's load index;
-    // "1:32.456" a lap time.
+    // "1:32.456" a lap time; a VIN one by one.
     const std::optional<std::u32string> sides = common::rewrite_in_turn(
         text, std::nullopt,
         {[](std::u32string_view c) { return common::round_the_clock_number_parted(c, U'.'); },
          [](std::u32string_view c) { return common::tyre_load_indexes_as(c, load_index_words); },
          [](std::u32string_view c) { return common::lap_times_as(c, U",", false, U"phút", U"giây"); },
+         [](std::u32string_view c) {
+             return common::vehicle_ids_apart(
+                 c, {U"không", U"một", U"hai", U"ba", U"bốn", U"năm", U"sáu", U"bảy", U"tám", U"chín"});
+         },
          [](std::u32string_view c) {
              return common::hex_literal_words(
                  c, {U"không", U"một", U"hai", U"ba", U"bốn", U"năm", U"sáu", U"bảy", U"tám", U"chín"});
