@@ -384,6 +384,7 @@ TEST(IdSentences, MeasuresAndTelephones) {
         {"Apartemen di lantai 4/9, bukan lantai 9/4 atau lantai 4/9/2023.",
          "Apartemen di lantai empat dari sembilan, bukan lantai sembilan perempat atau lantai empat September dua "
          "ribu dua puluh tiga."},
+        {"Putaran 52/57, lap 3/10.", "Putaran lima puluh dua dari lima puluh tujuh, lap tiga dari sepuluh."},
         {"Sampel didinginkan hingga 77 K, lalu 273,15 K; layar 4K dan Rp 50 K.",
          "Sampel didinginkan hingga tujuh puluh tujuh kelvin, lalu dua ratus tujuh puluh tiga koma satu lima kelvin; "
          "layar empat K dan lima puluh ribu rupiah."},

@@ -297,6 +297,7 @@ TEST(MsSentences, MoneyAndMeasures) {
         {"Pangsapuri di tingkat 4/9, bukan tingkat 9/4 atau Aras 4/9/2023.",
          "Pangsapuri di tingkat empat daripada sembilan, bukan tingkat sembilan perempat atau Aras empat September "
          "dua ribu dua puluh tiga."},
+        {"Pusingan 52/57.", "Pusingan lima puluh dua daripada lima puluh tujuh."},
         // Percentage points after a number.
         {"Peratusan 55.6% (+3.2 pp).",
          "Peratusan lima puluh lima perpuluhan enam peratus (plus tiga perpuluhan dua mata peratusan)."},

@@ -641,9 +641,9 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
             common::match_minute_marks(out ? *out : chars, U"tambah", {U"menit", U"menit ke-"})) {
         out = std::move(added);
     }
-    // "lantai 4/9": the floor of a building's floors, no fraction.
-    if (std::optional<std::u32string> floors =
-            common::floors_of_building_as(out ? *out : chars, {U"lantai", U"Lantai"}, U" dari ")) {
+    // "lantai 4/9", "putaran 52/57": the floor of a building's floors or a race's lap, no fraction.
+    if (std::optional<std::u32string> floors = common::floors_of_building_as(
+            out ? *out : chars, {U"lantai", U"Lantai", U"putaran", U"Putaran", U"lap", U"Lap"}, U" dari ")) {
         out = std::move(floors);
     }
     // "5(1)(a)": a clause's letter after a section's clause reads by itself.

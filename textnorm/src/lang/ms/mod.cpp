@@ -618,9 +618,9 @@ std::optional<std::u32string> Malay::rewrites(std::u32string_view text) const {
             common::match_minute_marks(out ? *out : chars, U"tambah", {U"minit", U"minit ke-"})) {
         out = std::move(added);
     }
-    // "tingkat 4/9": the floor of a building's floors, no fraction.
+    // "tingkat 4/9", "pusingan 52/57": the floor of a building's floors or a race's lap, no fraction.
     if (std::optional<std::u32string> floors = common::floors_of_building_as(
-            out ? *out : chars, {U"tingkat", U"Tingkat", U"aras", U"Aras"}, U" daripada ")) {
+            out ? *out : chars, {U"tingkat", U"Tingkat", U"aras", U"Aras", U"pusingan", U"Pusingan"}, U" daripada ")) {
         out = std::move(floors);
     }
     // "5(1)(a)": a clause's letter after a section's clause reads by itself.
