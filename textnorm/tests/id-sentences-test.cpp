@@ -296,6 +296,7 @@ TEST(IdSentences, MeasuresAndTelephones) {
          "Layar dua puluh tujuh inci dan TV (lima puluh lima inci), pipa satu koma lima inci."},
         {"Pipa 1/2\" dan 1 1/2\", keran 3/4\"; ia menulis \"1/2\" saja.",
          "Pipa setengah inci dan satu setengah inci, keran tiga perempat inci; ia menulis \"setengah\" saja."},
+        {"Kayu 2\" x 4\", papan 2″ × 6″.", "Kayu dua inci kali empat inci, papan dua inci kali enam inci."},
         {"Letak 6°10′5″LS.", "Letak enam derajat sepuluh menit lima detik Lintang Selatan."},
         // The per mille sign before a mark or a bracket; one after no number stays.
         {"Naik 3‰, lalu (2,5‰) dan 3‰.", "Naik tiga permil, lalu (dua koma lima permil) dan tiga permil."},

@@ -227,6 +227,7 @@ TEST(MsSentences, MoneyAndMeasures) {
          "Skrin dua puluh tujuh inci dan TV (lima puluh lima inci), paip satu perpuluhan lima inci."},
         {"Paip 1/2\" dan 3/4\", katanya \"1/2\" sahaja.",
          "Paip setengah inci dan tiga perempat inci, katanya \"setengah\" sahaja."},
+        {"Kayu 2\" x 4\", papan 2″ × 6″.", "Kayu dua inci darab empat inci, papan dua inci darab enam inci."},
         {"Paip 1½\" sahaja.", "Paip satu setengah inci sahaja."},
         // So is a double quote after a number that closes no quotation.
         {"Skrin 14\" dan TV 55\", katanya \"ada 2\" sahaja.",

@@ -737,6 +737,7 @@ TEST(ThSentences, AHeightInFeetAndInches) {
         // The inch mark alone after a number; the seconds of a coordinate stay.
         {"จอ 27″ ทีวี (55″) ท่อ 1.5″", "จอยี่สิบเจ็ดนิ้วทีวี (ห้าสิบห้านิ้ว) ท่อหนึ่งจุดห้านิ้ว"},
         {"ท่อ 1/2\" และ 3/4\"", "ท่อเศษหนึ่งส่วนสองนิ้วและเศษสามส่วนสี่นิ้ว"},
+        {"ไม้ 2″ x 4″", "ไม้สองนิ้วคูณสี่นิ้ว"},
         // A diameter's sign and a cable's square millimetres; a tyre's pounds per square inch.
         {"ดอกสว่าน Ø 6 มม. สายไฟ 2.5 mm² ลมยาง 33 psi",
          "ดอกสว่านเส้นผ่านศูนย์กลางหกมิลลิเมตรสายไฟสองจุดห้าตารางมิลลิเมตรลมยางสามสิบสามปอนด์ต่อตารางนิ้ว"},

@@ -356,6 +356,7 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"27″ na screen at TV (55″), tubo 1.5″.",
          "dalawampu't pitong pulgada na screen at TV (limampu't limang pulgada), tubo isa punto limang pulgada."},
         {"Tubo 1/2\" at 1 1/2\".", "Tubo kalahating pulgada at isa at kalahating pulgada."},
+        {"Kahoy 2\" x 4\".", "Kahoy dalawang pulgada beses apat na pulgada."},
         // A metric screw's size and a diameter's sign.
         {"Turnilyo M8×40 at M6x20, drill Ø 6 mm.",
          "Turnilyo M walo beses apatnapu at M anim beses dalawampu, drill diyametro anim na milimetro."},

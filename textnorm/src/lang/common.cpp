@@ -14230,4 +14230,18 @@ std::optional<std::u32string> vehicle_ids_apart(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> times_between_inches(std::u32string_view chars, std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 3; pos + 2 < chars.size(); ++pos) {
+        const bool inches = text::among(U"\"″", chars[pos - 2]) && is_ascii_digit(chars[pos - 3]);
+        if (text::among(U"x×", chars[pos]) && inches && chars[pos - 1] == ' ' && chars[pos + 1] == ' ' &&
+            is_ascii_digit(chars[pos + 2])) {
+            insert_at(out, chars, copied, pos, word);
+            copied = pos + 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4630,4 +4630,9 @@ std::optional<std::u32string> lap_times_as(std::u32string_view chars, std::u32st
 std::optional<std::u32string> vehicle_ids_apart(std::u32string_view chars,
                                                 const std::array<std::u32string_view, 10> & digits);
 
+// The text with `word` for each "x" or "×" between blanks after inches and before a number
+// ("2\" x 4\"" as "2\" kali 4\""): an inch mark, '"' or "″", right after an ASCII digit, a blank,
+// the x, a blank and a digit. Nothing when it holds none.
+std::optional<std::u32string> times_between_inches(std::u32string_view chars, std::u32string_view word);
+
 }  // namespace talvex_textnorm::lang::common

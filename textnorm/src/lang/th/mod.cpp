@@ -3201,6 +3201,7 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
          [](std::u32string_view c) { return common::lap_times_as(c, U".", false, U"นาที", U"วินาที"); },
          common::fraction_inch_marks,
          diameter_signs_said,
+         [](std::u32string_view c) { return common::times_between_inches(c, U"คูณ"); },
          [](std::u32string_view c) { return common::floors_of_building_as(c, {U"รอบที่"}, U"จาก"); },
          [](std::u32string_view c) {
              return common::vehicle_ids_apart(
