@@ -492,6 +492,9 @@ TEST(TlSentences, TelephoneAndAddresses) {
         {"Tel. (02) 8123-4567.", "Tel. wala dalawa walo isa dalawa tatlo apat lima anim pito."},
         {"Tumawag sa 0917-123-4567.", "Tumawag sa wala siyam isa pito isa dalawa tatlo apat lima anim pito."},
         {"Tumawag sa 0917 123 4567.", "Tumawag sa wala siyam isa pito isa dalawa tatlo apat lima anim pito."},
+        // A toll-free number digit by digit; a year before a count stays.
+        {"Tumawag sa 1800 123 4567.", "Tumawag sa isa walo wala wala isa dalawa tatlo apat lima anim pito."},
+        {"Noong 1800 123 katao", "Noong isang libo walong daan isang daan at dalawampu't tatlong katao"},
         {"Tumawag sa +63 917 123 4567.",
          "Tumawag sa plus anim tatlo siyam isa pito isa dalawa tatlo apat lima anim pito."},
         {"Sumulat sa juan@example.com.", "Sumulat sa juan at example tuldok com."},

@@ -970,6 +970,12 @@ void WordEnd::ordinal() {
     }
 }
 
+// Whether `text` opens with a toll-free number's 1800 and a blank or a hyphen ("1800 123 4567",
+// "1800-10-123-4567").
+bool toll_free_prefix(std::string_view text) {
+    return starts_with(text, "1800 ") || starts_with(text, "1800-");
+}
+
 void WordEnd::telephone() {
     std::string tag = "telephone { ";
     std::string_view number = t_;
@@ -986,7 +992,7 @@ void WordEnd::telephone() {
         common::field(tag, "country_code", common::nbsp_for_blanks("plus " + *words));
         tag += ' ';
         number = t_.substr(sep + 1);
-    } else if (!starts_with(t_, "0") && !starts_with(t_, "(0")) {
+    } else if (!starts_with(t_, "0") && !starts_with(t_, "(0") && !toll_free_prefix(t_)) {
         return;
     }
     std::string_view groups = number;
@@ -1020,8 +1026,9 @@ void WordEnd::telephone() {
             digits += c;
         }
     }
-    // Seven digits locally, eight in Metro Manila, ten with its area code, eleven for a mobile.
-    if (digits.size() < 7 || digits.size() > 11) {
+    // Seven digits locally, eight in Metro Manila, ten with its area code, eleven for a mobile; a
+    // toll-free number ten or eleven.
+    if (digits.size() < (toll_free_prefix(t_) ? 10 : 7) || digits.size() > 11) {
         return;
     }
     common::field(tag, "number_part", common::nbsp_for_blanks(*graph_utils::digit_sequence(digits)));
