@@ -63,6 +63,9 @@ TEST(IdSentences, NumbersOrdinalsAndFractions) {
          "IPK tiga titik tujuh lima per empat titik nol nol atau tiga koma lima per empat."},
         {"Ulasan ★★★★☆ dan ★★★★★.", "Ulasan empat dari lima bintang dan lima bintang."},
         {"Layanan 24/7, sejak 24/12.", "Layanan dua puluh empat tujuh, sejak dua puluh empat Desember."},
+        {"Buka 24/7 365 hari, 24/7 100% aman.",
+         "Buka dua puluh empat tujuh tiga ratus enam puluh lima hari, dua puluh empat tujuh seratus persen aman."},
+        {"Sudah 12 345 langkah.", "Sudah dua belas ribu tiga ratus empat puluh lima langkah."},
         // An age and over.
         {"Konten 18+, film 21+ saja.", "Konten delapan belas plus, film dua puluh satu plus saja."},
         {"Penonton 10 000+ dan 1.500+ orang.", "Penonton sepuluh ribu plus dan seribu lima ratus plus orang."},
@@ -275,6 +278,13 @@ TEST(IdSentences, MeasuresAndTelephones) {
         {"Kontrol tanggal 12/1, lalu pada 5/2 dan pada 1/2 harga.",
          "Kontrol tanggal dua belas Januari, lalu pada lima Februari dan pada setengah harga."},
         {"Berat 2,5 kg saja.", "Berat dua koma lima kilogram saja."},
+        // A tyre's load index and speed letter hold no volt or watt; a battery's volts stay.
+        {"Ban 205/55 R16 91V, 225/45ZR17 94W, aki 12V.",
+         "Ban dua ratus lima per lima puluh lima R enam belas sembilan puluh satu V, dua ratus dua puluh lima empat "
+         "puluh lima ZR tujuh belas sembilan puluh empat W, aki dua belas volt."},
+        // A vehicle's identification number one by one, no joule, watt or thousands in it.
+        {"VIN WVWZZZ1JZ3W386752, VIN WVWZZZ1JZ3W38675.",
+         "VIN W V W Z Z Z satu J Z tiga W tiga delapan enam tujuh lima dua, VIN WVWZZZ1JZ3W38675."},
         {"Berat ½ kg saja.", "Berat setengah kilogram saja."},
         {"Tambahkan 2 sdm gula dan 1/2 sdt garam.", "Tambahkan dua sendok makan gula dan setengah sendok teh garam."},
         {"Laju 100 km/jam saja.", "Laju seratus kilometer per jam saja."},
@@ -284,6 +294,9 @@ TEST(IdSentences, MeasuresAndTelephones) {
         // The inch mark after a number, before a blank or a mark; the seconds of a coordinate stay.
         {"Layar 27″ dan TV (55″), pipa 1,5″.",
          "Layar dua puluh tujuh inci dan TV (lima puluh lima inci), pipa satu koma lima inci."},
+        {"Pipa 1/2\" dan 1 1/2\", keran 3/4\"; ia menulis \"1/2\" saja.",
+         "Pipa setengah inci dan satu setengah inci, keran tiga perempat inci; ia menulis \"setengah\" saja."},
+        {"Kayu 2\" x 4\", papan 2″ × 6″.", "Kayu dua inci kali empat inci, papan dua inci kali enam inci."},
         {"Letak 6°10′5″LS.", "Letak enam derajat sepuluh menit lima detik Lintang Selatan."},
         // The per mille sign before a mark or a bracket; one after no number stays.
         {"Naik 3‰, lalu (2,5‰) dan 3‰.", "Naik tiga permil, lalu (dua koma lima permil) dan tiga permil."},
@@ -294,6 +307,10 @@ TEST(IdSentences, MeasuresAndTelephones) {
         // A race time with its hundredths.
         {"Catatan 1:23,45 dan 0:58,12.",
          "Catatan satu menit dua puluh tiga koma empat lima detik dan lima puluh delapan koma satu dua detik."},
+        // A lap time with its thousandths; a map's scale stays a ratio.
+        {"Putaran 1:32.456 dan 01:05,300, skala 1:25.000.",
+         "Putaran satu menit tiga puluh dua koma empat lima enam detik dan satu menit lima koma tiga nol nol detik, "
+         "skala satu banding dua puluh lima ribu."},
         // Hours, minutes and seconds taken; a clock time with seconds after pukul stays one.
         {"Kipchoge mencatat 2:01:09 di Berlin.", "Kipchoge mencatat dua jam satu menit sembilan detik di Berlin."},
         {"Log 2024-03-14 12:30:15.12 dan 2:08:35.2",
@@ -368,6 +385,7 @@ TEST(IdSentences, MeasuresAndTelephones) {
         {"Apartemen di lantai 4/9, bukan lantai 9/4 atau lantai 4/9/2023.",
          "Apartemen di lantai empat dari sembilan, bukan lantai sembilan perempat atau lantai empat September dua "
          "ribu dua puluh tiga."},
+        {"Putaran 52/57, lap 3/10.", "Putaran lima puluh dua dari lima puluh tujuh, lap tiga dari sepuluh."},
         {"Sampel didinginkan hingga 77 K, lalu 273,15 K; layar 4K dan Rp 50 K.",
          "Sampel didinginkan hingga tujuh puluh tujuh kelvin, lalu dua ratus tujuh puluh tiga koma satu lima kelvin; "
          "layar empat K dan lima puluh ribu rupiah."},
@@ -657,6 +675,8 @@ TEST(IdSentences, PrintedTexts) {
         {"Hubungi Telp. (021) 5551234 atau telp. 0812-3456-7890.",
          "Hubungi telepon nol dua satu lima lima lima satu dua tiga empat atau telepon nol delapan satu dua tiga empat "
          "lima enam tujuh delapan sembilan nol."},
+        {"Hubungi Telp. (021) 5551234 ext. 204.",
+         "Hubungi telepon nol dua satu lima lima lima satu dua tiga empat ekstensi dua ratus empat."},
         {"Rapat diadakan pada 15 Maret 2024 pukul 10.00 WIB.",
          "Rapat diadakan pada lima belas Maret dua ribu dua puluh empat pukul sepuluh W I B."},
         {"Inflasi naik 3,2% pada bulan lalu.", "Inflasi naik tiga koma dua persen pada bulan lalu."},

@@ -174,6 +174,11 @@ TEST(MsSentences, DayAndMonthOverASlash) {
 TEST(MsSentences, MoneyAndMeasures) {
     const std::pair<const char *, const char *> cases[] = {
         {"Harga RM5 sahaja.", "Harga lima ringgit sahaja."},
+        // A tyre's load index and speed letter hold no volt or watt; a battery's volts stay.
+        {"Tayar 205/55 R16 91V, 225/45ZR17 94W, bateri 12V.",
+         "Tayar dua ratus lima per lima puluh lima R enam belas sembilan puluh satu V, dua ratus dua puluh lima "
+         "empat puluh lima ZR tujuh belas sembilan puluh empat W, bateri dua belas volt."},
+        {"VIN: 1HGCM82633A004352.", "VIN: satu H G C M lapan dua enam tiga tiga A kosong kosong empat tiga lima dua."},
         // The ~ after a volt is alternating current.
         {"Cerek 1800 W, 230 V~ 50 Hz.",
          "Cerek seribu lapan ratus watt, dua ratus tiga puluh volt AC lima puluh hertz."},
@@ -220,6 +225,10 @@ TEST(MsSentences, MoneyAndMeasures) {
         // The inch mark after a number, before a blank or a mark; the seconds of a coordinate stay.
         {"Skrin 27″ dan TV (55″), paip 1.5″.",
          "Skrin dua puluh tujuh inci dan TV (lima puluh lima inci), paip satu perpuluhan lima inci."},
+        {"Paip 1/2\" dan 3/4\", katanya \"1/2\" sahaja.",
+         "Paip setengah inci dan tiga perempat inci, katanya \"setengah\" sahaja."},
+        {"Kayu 2\" x 4\", papan 2″ × 6″.", "Kayu dua inci darab empat inci, papan dua inci darab enam inci."},
+        {"Paip 1½\" sahaja.", "Paip satu setengah inci sahaja."},
         // So is a double quote after a number that closes no quotation.
         {"Skrin 14\" dan TV 55\", katanya \"ada 2\" sahaja.",
          "Skrin empat belas inci dan TV lima puluh lima inci, katanya \"ada dua\" sahaja."},
@@ -234,6 +243,10 @@ TEST(MsSentences, MoneyAndMeasures) {
         {"Dia menamatkan larian dalam 1:23.45, pesaingnya 0:58.05.",
          "Dia menamatkan larian dalam satu minit dua puluh tiga perpuluhan empat lima saat, pesaingnya lima puluh "
          "lapan perpuluhan kosong lima saat."},
+        // A lap time with its thousandths; a map's scale stays a ratio.
+        {"Pusingan 1:32.456 dan 0:59.872, skala 1:25,000.",
+         "Pusingan satu minit tiga puluh dua perpuluhan empat lima enam saat dan lima puluh sembilan perpuluhan "
+         "lapan tujuh dua saat, skala satu nisbah dua puluh lima ribu."},
         {"Tinggi 5'11\", 3'10\", 3'60\", 6°10'25\" dan x3'45\".",
          "Tinggi 5'11\", 3'10\", 3'60\", 6°10'25\" dan x3'45\"."},
         {"Suhu 30°C tadi.", "Suhu tiga puluh darjah Celsius tadi."},
@@ -285,6 +298,7 @@ TEST(MsSentences, MoneyAndMeasures) {
         {"Pangsapuri di tingkat 4/9, bukan tingkat 9/4 atau Aras 4/9/2023.",
          "Pangsapuri di tingkat empat daripada sembilan, bukan tingkat sembilan perempat atau Aras empat September "
          "dua ribu dua puluh tiga."},
+        {"Pusingan 52/57.", "Pusingan lima puluh dua daripada lima puluh tujuh."},
         // Percentage points after a number.
         {"Peratusan 55.6% (+3.2 pp).",
          "Peratusan lima puluh lima perpuluhan enam peratus (plus tiga perpuluhan dua mata peratusan)."},
@@ -333,6 +347,9 @@ TEST(MsSentences, SignsComparisonsAndScienceUnits) {
         {"Suhu 300 K sahaja.", "Suhu tiga ratus kelvin sahaja."},
         {"Gula darah 7 mmol/L.", "Gula darah tujuh milimol per liter."},
         {"Ping 20ms sahaja, lihat ms. 20.", "Ping dua puluh milisaat sahaja, lihat muka surat dua puluh."},
+        {"Lihat jil. 12, no. 3; talian 1300 88 1234 samb. 204.",
+         "Lihat jilid dua belas, nombor tiga; talian satu tiga kosong kosong lapan lapan satu dua tiga empat "
+         "sambungan dua ratus empat."},
         {"Larutan 0.1 mol/l.", "Larutan kosong perpuluhan satu mol per liter."},
         {"Graviti 9.8 m/s².", "Graviti sembilan perpuluhan lapan meter per saat kuasa dua."},
         // Exponents written in superscripts.

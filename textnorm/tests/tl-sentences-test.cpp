@@ -123,8 +123,14 @@ TEST(TlSentences, NumbersAndOrdinals) {
         {"Gulong 205/55 R16, 225/45 R17.",
          "Gulong dalawang daan at lima limampu't lima R labing-anim, dalawang daan "
          "at dalawampu't lima apatnapu't lima R labimpito."},
+        {"Gulong 205/55 R16 91V, baterya 12V.",
+         "Gulong dalawang daan at lima limampu't lima R labing-anim siyamnapu't isa V, baterya labindalawang volt."},
+        {"VIN WVWZZZ1JZ3W386752.", "VIN W V W Z Z Z isa J Z tatlo W tatlo walo anim pito lima dalawa."},
         {"Laban 1v1 o 5v5, bukas 24/7 at 3/7 ng grupo.",
          "Laban isa laban sa isa o lima laban sa lima, bukas dalawampu't apat pito at tatlo sa pito ng grupo."},
+        {"Bukas 24/7 365 araw, 24/7 100% ligtas.",
+         "Bukas dalawampu't apat pito tatlong daan at animnapu't limang araw, dalawampu't apat pito isang daang "
+         "porsiyento ligtas."},
         // A rating with a decimal.
         {"Rating: 4.5/5 at 8/10.", "Rating: apat punto lima sa lima at walo sa sampu."},
         // Opening days, a range of two weekdays; a capital stays.
@@ -349,6 +355,11 @@ TEST(TlSentences, MoneyAndMeasures) {
         // The inch mark after a number, before a blank or a mark; the seconds of a coordinate stay.
         {"27″ na screen at TV (55″), tubo 1.5″.",
          "dalawampu't pitong pulgada na screen at TV (limampu't limang pulgada), tubo isa punto limang pulgada."},
+        {"Tubo 1/2\" at 1 1/2\".", "Tubo kalahating pulgada at isa at kalahating pulgada."},
+        {"Kahoy 2\" x 4\".", "Kahoy dalawang pulgada beses apat na pulgada."},
+        // A metric screw's size and a diameter's sign.
+        {"Turnilyo M8×40 at M6x20, drill Ø 6 mm.",
+         "Turnilyo M walo beses apatnapu at M anim beses dalawampu, drill diyametro anim na milimetro."},
         {"14°35′45″N", "labing-apat na digri tatlumpu't limang minuto apatnapu't limang segundo hilaga"},
         {"Nasa 12.5°N, 124.3° E ang sentro.",
          "Nasa labindalawa punto limang digri hilaga, isang daan at dalawampu't apat punto tatlong digri silangan ang "
@@ -365,6 +376,10 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"Natapos niya ang karera sa 1:23.45, ang kasunod sa 0:58.05.",
          "Natapos niya ang karera sa isang minuto at dalawampu't tatlo punto apat limang segundo, ang kasunod sa "
          "limampu't walo punto wala limang segundo."},
+        // A lap time with its thousandths; a map's scale stays a ratio.
+        {"Lap 1:32.456, iskala 1:25.000.",
+         "Lap isang minuto at tatlumpu't dalawa punto apat lima anim na segundo, iskala isa laban sa dalawampu't "
+         "limang libo."},
         {"Taas 5'11\", 3'10\", 3'60\", 6°10'25\" at x3'45\".", "Taas 5'11\", 3'10\", 3'60\", 6°10'25\" at x3'45\"."},
         // A car's use of fuel, per a hundred kilometres.
         {"Konsumo 5.6 l/100 km, 6 L/100km.",
@@ -477,6 +492,9 @@ TEST(TlSentences, TelephoneAndAddresses) {
         {"Tel. (02) 8123-4567.", "Tel. wala dalawa walo isa dalawa tatlo apat lima anim pito."},
         {"Tumawag sa 0917-123-4567.", "Tumawag sa wala siyam isa pito isa dalawa tatlo apat lima anim pito."},
         {"Tumawag sa 0917 123 4567.", "Tumawag sa wala siyam isa pito isa dalawa tatlo apat lima anim pito."},
+        // A toll-free number digit by digit; a year before a count stays.
+        {"Tumawag sa 1800 123 4567.", "Tumawag sa isa walo wala wala isa dalawa tatlo apat lima anim pito."},
+        {"Noong 1800 123 katao", "Noong isang libo walong daan isang daan at dalawampu't tatlong katao"},
         {"Tumawag sa +63 917 123 4567.",
          "Tumawag sa plus anim tatlo siyam isa pito isa dalawa tatlo apat lima anim pito."},
         {"Sumulat sa juan@example.com.", "Sumulat sa juan at example tuldok com."},

@@ -57,6 +57,8 @@ TEST(ViMeasureSentences, Measures) {
         {"Nhà 221B, căn hộ 4B, ngõ 15A.", "Nhà hai trăm hai mươi mốt B, căn hộ bốn B, ngõ mười lăm A."},
         {"Văn phòng tầng 12A, lầu 3B.", "Văn phòng tầng mười hai A, lầu ba B."},
         {"Tàu đến sân ga 4b, cổng 3B.", "Tàu đến sân ga bốn b, cổng ba B."},
+        {"Đi xe buýt 12A, dòng điện 12 A.", "Đi xe buýt mười hai A, dòng điện mười hai am pe."},
+        {"Áo ngực cỡ 75B, ổ cứng 75B.", "Áo ngực cỡ bảy mươi lăm B, ổ cứng bảy mươi lăm byte."},
         {"Dòng điện 15A.", "Dòng điện mười lăm am pe."},
         // So does it a seat, a highway, a code or a match-up: no coulomb, ampere or volt.
         {"Ghế 14C, quốc lộ 1A, đường QL1A.", "Ghế mười bốn C, quốc lộ một A, đường quốc lộ một A."},

@@ -56,6 +56,7 @@ TEST(ViSentences, Decimals) {
         {"Tivi 4K 55 inch, quay video 8K.", "Tivi bốn K năm mươi lăm inch, quay video tám K."},
         {"Trà đá 4K, giá 50K.", "Trà đá bốn nghìn, giá năm mươi nghìn."},
         {"Tivi 55 inch 4K", "Tivi năm mươi lăm inch bốn K"},
+        {"Phim 4K HDR, 8K HDR10, giá 4K.", "Phim bốn K HDR, tám K HDR mười, giá bốn nghìn."},
         // Basis points after a change; a modem's bits per second.
         {"Fed tăng lãi suất 25 bps lên 5,5%.",
          "Fed tăng lãi suất hai mươi lăm điểm cơ bản lên năm phẩy năm phần trăm."},
@@ -85,6 +86,8 @@ TEST(ViSentences, Fractions) {
         // Round the clock and a rating with a decimal are read with "trên".
         {"Hỗ trợ 24/7, đánh giá 4.5/5 và 4,5/5.",
          "Hỗ trợ hai mươi tư trên bảy, đánh giá bốn phẩy năm trên năm và bốn phẩy năm trên năm."},
+        {"Mở cửa 24/7 365 ngày, 24/7 100% an toàn.",
+         "Mở cửa hai mươi tư trên bảy ba trăm sáu mươi lăm ngày, hai mươi tư trên bảy một trăm phần trăm an toàn."},
         {"Tỷ lệ 24/75 thôi.", "Tỷ lệ hai mươi tư phần bảy mươi lăm thôi."},
         // A year and the next are a school year or a season, no fraction.
         {"Mùa giải 2023/2024, năm học 1999/2000.",
@@ -259,6 +262,9 @@ TEST(ViSentences, Times) {
         // A race time with its hundredths.
         {"Về đích sau 1:23,45, người thứ hai 0:58,05.",
          "Về đích sau một phút hai mươi ba giây bốn mươi lăm, người thứ hai năm mươi tám giây không năm."},
+        // A lap time with its thousandths; a map's scale stays a ratio.
+        {"Vòng nhanh nhất 1:32.456, tỉ lệ 1:25.000.",
+         "Vòng nhanh nhất một phút ba mươi hai phẩy bốn năm sáu giây, tỉ lệ một phần hai mươi lăm nghìn."},
         // A pace per kilometre is no clock time.
         {"Chạy pace 4:05/km, sau đó 6:00/km.",
          "Chạy pace bốn phút năm giây một ki lô mét, sau đó sáu phút một ki lô mét."},
@@ -573,6 +579,9 @@ TEST(ViSentences, InvitationsMapsAndFlights) {
         {"đường băng 27L, bình 5L", "đường băng hai mươi bảy L, bình năm lít"},
         // A tyre's width over its profile is no fraction.
         {"lốp 205/55 R16", "lốp hai trăm linh năm trên năm mươi lăm R mười sáu"},
+        {"lốp 205/55 R16 91V, ắc quy 12V",
+         "lốp hai trăm linh năm trên năm mươi lăm R mười sáu chín mươi mốt V, ắc quy mười hai vôn"},
+        {"số khung VIN WVWZZZ1JZ3W386752", "số khung VIN W V W Z Z Z một J Z ba W ba tám sáu bảy năm hai"},
         // A range of days of the week in full; knots and people per square kilometre.
         {"mở cửa Thứ Sáu–Chủ Nhật", "mở cửa thứ sáu đến chủ nhật"},
         {"thứ 2–thứ 6, Thứ 2 - Thứ 7", "thứ hai đến thứ sáu, thứ hai đến thứ bảy"},

@@ -14573,3 +14573,163 @@ std::optional<std::u32string> sided_angle_points_as(std::u32string_view chars, c
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> round_the_clock_number_parted(std::u32string_view chars, char32_t mark) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U"24/7"); pos != std::u32string_view::npos; pos = chars.find(U"24/7", pos + 4)) {
+        const char32_t before = pos > 0 ? chars[pos - 1] : U' ';
+        const size_t at = pos + 4;
+        if (!is_alphanumeric(before) && !text::among(U".,/", before) && char_at(chars, at) == mark &&
+            digit_run_end(chars, at + 1) == at + 4) {
+            insert_at(out, chars, copied, at, U" ");
+            copied = at + 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> tyre_load_indexes_as(std::u32string_view chars,
+                                                   std::optional<std::string> (*number)(std::string_view digits)) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const size_t end = is_ascii_digit(chars[pos]) ? tyre_load_index_end(chars, pos) : pos;
+        const std::optional<std::string> words =
+            end != pos ? number(text::encode_utf8(chars.substr(pos, end - 1 - pos))) : std::nullopt;
+        if (words) {
+            insert_at(out, chars, copied, pos, text::decode_utf8(*words + " "));
+            copied = end - 1;
+            pos = end - 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Where the fraction that ends at `end` starts ("1/2", "1½"), or `end` when none ends there.
+size_t fraction_start_before(std::u32string_view chars, size_t end) {
+    if (end == 0) {
+        return end;
+    }
+    if (is_vulgar_fraction(chars[end - 1])) {
+        return digit_run_start(chars, end - 1, end - 1);
+    }
+    const size_t denominator = digit_run_start(chars, end, end);
+    if (denominator == end || denominator < 2 || chars[denominator - 1] != '/' ||
+        !is_ascii_digit(chars[denominator - 2])) {
+        return end;
+    }
+    return digit_run_start(chars, denominator - 1, denominator - 1);
+}
+
+}  // namespace
+
+std::optional<std::u32string> fraction_inch_marks(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    for (size_t p = 1; p < chars.size(); ++p) {
+        if (chars[p] != '"' || is_alphanumeric(char_at(chars, p + 1))) {
+            continue;
+        }
+        const size_t start = fraction_start_before(chars, p);
+        const bool led = start == 0 || chars[start - 1] == ' ' || chars[start - 1] == '(';
+        // The marks made inches already open no quote.
+        if (start != p && led && !quote_open(out ? std::u32string_view(*out) : chars, p)) {
+            if (!out) {
+                out = std::u32string(chars);
+            }
+            (*out)[p] = U'″';
+        }
+    }
+    return out;
+}
+
+std::optional<std::u32string> lap_times_as(std::u32string_view chars, std::u32string_view point, bool thousandths_apart,
+                                           std::u32string_view minute, std::u32string_view second) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p < chars.size(); ++p) {
+        const char32_t before = p > 0 ? chars[p - 1] : U' ';
+        const size_t colon = digit_run_end(chars, p);
+        if (colon == p || colon - p > 2 || is_alphanumeric(before) || text::among(U":.,", before)) {
+            p = colon;
+            continue;
+        }
+        const size_t mark = colon + 3;
+        const size_t end = mark + 4;
+        const bool shape = char_at(chars, colon) == ':' && digit_run_end(chars, colon + 1) == mark &&
+                           chars[colon + 1] < '6' && text::among(U".,", char_at(chars, mark)) &&
+                           digit_run_end(chars, mark + 1) == end && chars.substr(mark + 1, 3) != U"000" &&
+                           !(text::among(U":.,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1)));
+        if (!shape) {
+            p = colon;
+            continue;
+        }
+        insert_at(out, chars, copied, p, U"");
+        const size_t minutes = chars[p] == '0' && colon - p == 2 ? p + 1 : p;
+        if (chars.substr(minutes, colon - minutes) != U"0") {
+            out->append(chars.substr(minutes, colon - minutes)).append(U" ").append(minute).append(U" ");
+        }
+        const size_t seconds = chars[colon + 1] == '0' ? colon + 2 : colon + 1;
+        out->append(chars.substr(seconds, mark - seconds)).append(point);
+        for (size_t d = mark + 1; d < end; ++d) {
+            out->append(thousandths_apart && d > mark + 1 ? U" " : U"").push_back(chars[d]);
+        }
+        out->append(U" ").append(second);
+        copied = end;
+        p = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> vehicle_ids_apart(std::u32string_view chars,
+                                                const std::array<std::u32string_view, 10> & digits) {
+    constexpr size_t LENGTH = 17;
+    const auto id_char = [](char32_t c) {
+        return is_ascii_digit(c) || (c >= 'A' && c <= 'Z' && c != 'I' && c != 'O' && c != 'Q');
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U"VIN"); pos != std::u32string_view::npos; pos = chars.find(U"VIN", pos + 3)) {
+        size_t start = pos + 3;
+        start += char_at(chars, start) == ':' ? 1 : 0;
+        const bool word = (pos == 0 || !is_alphanumeric(chars[pos - 1])) && char_at(chars, start) == ' ';
+        size_t end = ++start;
+        while (word && end < chars.size() && end - start < LENGTH && id_char(chars[end])) {
+            ++end;
+        }
+        if (!word || end - start != LENGTH || is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, start, U"");
+        for (size_t k = start; k < end; ++k) {
+            out->append(k > start ? U" " : U"");
+            if (is_ascii_digit(chars[k])) {
+                out->append(digits[chars[k] - '0']);
+            } else {
+                out->push_back(chars[k]);
+            }
+        }
+        copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> times_between_inches(std::u32string_view chars, std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 3; pos + 2 < chars.size(); ++pos) {
+        const bool inches = text::among(U"\"″", chars[pos - 2]) && is_ascii_digit(chars[pos - 3]);
+        if (text::among(U"x×", chars[pos]) && inches && chars[pos - 1] == ' ' && chars[pos + 1] == ' ' &&
+            is_ascii_digit(chars[pos + 2])) {
+            insert_at(out, chars, copied, pos, word);
+            copied = pos + 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

@@ -4708,3 +4708,48 @@ std::optional<std::u32string> listed_clock_points_as_colons(std::u32string_view 
 std::optional<std::u32string> sided_angle_points_as(std::u32string_view chars, char32_t mark);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with the blank written back between "24/7" and a number after it that the shared
+// thousands step glued onto the 7 with `mark` ("24/7.100%" as "24/7 100%", "24/7,365 hari"):
+// "24/7" after no letter, digit or mark of a number, then `mark` and three ASCII digits. Nothing
+// when it holds none.
+std::optional<std::u32string> round_the_clock_number_parted(std::u32string_view chars, char32_t mark);
+
+// The text with each tyre's load index after its rim (tyre_load_index_end) written as the words
+// `number` gives it, a blank before its speed letter ("R16 91V" as "R16 ninety-one V"), so the
+// letter reads as no volt or watt. One whose index has no words stays. Nothing when it holds none.
+std::optional<std::u32string> tyre_load_indexes_as(std::u32string_view chars,
+                                                   std::optional<std::string> (*number)(std::string_view digits));
+
+// The text with each inch mark '"' after a fraction written "″" ("pipa 1/2\"", "1 1/2\"", "1½\""), as
+// inch_marks writes it after whole numbers: ASCII digits, a slash and digits, or digits and a
+// vulgar fraction, after a blank, "(" or the start, then the mark, no letter or digit after it,
+// and no quote open before it. Nothing when it holds none.
+std::optional<std::u32string> fraction_inch_marks(std::u32string_view chars);
+
+// The text with each lap time of minutes, seconds and thousandths ("1:32.456", "0:59,872") written
+// as its minutes above zero before `minute`, then the seconds, `point`, the thousandths (one by one
+// between blanks with `thousandths_apart`) and `second` ("1 menit 32,456 detik", "1 minit 32
+// perpuluhan 4 5 6 saat"); a leading zero of the minutes or the seconds goes: one or two ASCII
+// digits after no letter, digit, colon, point or comma, a colon, two digits below 60, a point or a
+// comma and three digits, not "000" (a scale's "1:25.000"), then no digit, nor a colon, point or
+// comma before a digit. Nothing when it holds none.
+std::optional<std::u32string> lap_times_as(std::u32string_view chars, std::u32string_view point, bool thousandths_apart,
+                                           std::u32string_view minute, std::u32string_view second);
+
+// The text with each vehicle identification number after "VIN", perhaps a colon, and one blank
+// written one character by one, each digit by `digits` and each letter as its capital, all apart
+// ("VIN WVWZZZ1JZ3W386752" as "VIN W V W Z Z Z one J Z three ..."), so no unit or number is read
+// in it: seventeen ASCII capitals but I, O and Q, and digits, no letter or digit after them.
+// Nothing when it holds none.
+std::optional<std::u32string> vehicle_ids_apart(std::u32string_view chars,
+                                                const std::array<std::u32string_view, 10> & digits);
+
+// The text with `word` for each "x" or "×" between blanks after inches and before a number
+// ("2\" x 4\"" as "2\" kali 4\""): an inch mark, '"' or "″", right after an ASCII digit, a blank,
+// the x, a blank and a digit. Nothing when it holds none.
+std::optional<std::u32string> times_between_inches(std::u32string_view chars, std::u32string_view word);
+
+}  // namespace talvex_textnorm::lang::common

@@ -558,10 +558,22 @@ std::optional<std::u32string> price_billions(std::u32string_view chars) {
 
 std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars) const {
     // "layar 6,7\"": an inch mark; "5:32 /km", a pace, reads as "5:32/km" does.
+    // "24/7 100%": the shared thousands step glued 100 onto the 7; "R16 91V" a tyre's load index;
+    // "1:32.456" a lap time; "1/2\"" inches; a VIN one by one.
     std::optional<std::u32string> out = common::rewrite_in_turn(
-        chars, std::nullopt, {magnitudes, numbered_laws, common::inch_marks_after_blank, [](std::u32string_view c) {
-                                  return common::pace_unit_as_per_km(c, {U" /km", U" menit/km", U" min/km"}, U'0');
-                              }});
+        chars, std::nullopt,
+        {[](std::u32string_view c) { return common::round_the_clock_number_parted(c, U'.'); },
+         [](std::u32string_view c) { return common::tyre_load_indexes_as(c, number::cardinal); },
+         [](std::u32string_view c) { return common::lap_times_as(c, U",", false, U"menit", U"detik"); },
+         common::fraction_inch_marks, [](std::u32string_view c) { return common::times_between_inches(c, U"kali"); },
+         [](std::u32string_view c) {
+             return common::vehicle_ids_apart(
+                 c, {U"nol", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"delapan", U"sembilan"});
+         },
+         magnitudes, numbered_laws, common::inch_marks_after_blank,
+         [](std::u32string_view c) {
+             return common::pace_unit_as_per_km(c, {U" /km", U" menit/km", U" min/km"}, U'0');
+         }});
     // "220 V~" is alternating current; "3,75/4,00" reads per.
     if (std::optional<std::u32string> current = common::rewrite_in_turn(
             out ? *out : chars, std::nullopt,
@@ -629,9 +641,9 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
             common::match_minute_marks(out ? *out : chars, U"tambah", {U"menit", U"menit ke-"})) {
         out = std::move(added);
     }
-    // "lantai 4/9": the floor of a building's floors, no fraction.
-    if (std::optional<std::u32string> floors =
-            common::floors_of_building_as(out ? *out : chars, {U"lantai", U"Lantai"}, U" dari ")) {
+    // "lantai 4/9", "putaran 52/57": the floor of a building's floors or a race's lap, no fraction.
+    if (std::optional<std::u32string> floors = common::floors_of_building_as(
+            out ? *out : chars, {U"lantai", U"Lantai", U"putaran", U"Putaran", U"lap", U"Lap"}, U" dari ")) {
         out = std::move(floors);
     }
     // "5(1)(a)": a clause's letter after a section's clause reads by itself.

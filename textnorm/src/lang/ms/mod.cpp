@@ -530,9 +530,18 @@ std::optional<std::u32string> magnitudes(std::u32string_view chars) {
 std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) const {
     // 0x80070005: a hex literal digit by digit; the M of an earthquake's magnitude.
     // "7-6(5)": a tie-break's points apart from the set's score.
+    // "R16 91V": a tyre's load index and speed letter, no volt; "1:32.456" a lap time; "paip 1/2\"" inches;
+    // a VIN one by one.
     std::optional<std::u32string> hex = common::rewrite_in_turn(
         text, std::nullopt,
-        {[](std::u32string_view c) {
+        {[](std::u32string_view c) { return common::tyre_load_indexes_as(c, number::cardinal); },
+         [](std::u32string_view c) { return common::lap_times_as(c, U" perpuluhan ", true, U"minit", U"saat"); },
+         common::fraction_inch_marks, [](std::u32string_view c) { return common::times_between_inches(c, U"darab"); },
+         [](std::u32string_view c) {
+             return common::vehicle_ids_apart(
+                 c, {U"kosong", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"lapan", U"sembilan"});
+         },
+         [](std::u32string_view c) {
              return common::hex_literal_words(
                  c, {U"kosong", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"lapan", U"sembilan"});
          },
@@ -609,9 +618,9 @@ std::optional<std::u32string> Malay::rewrites(std::u32string_view text) const {
             common::match_minute_marks(out ? *out : chars, U"tambah", {U"minit", U"minit ke-"})) {
         out = std::move(added);
     }
-    // "tingkat 4/9": the floor of a building's floors, no fraction.
+    // "tingkat 4/9", "pusingan 52/57": the floor of a building's floors or a race's lap, no fraction.
     if (std::optional<std::u32string> floors = common::floors_of_building_as(
-            out ? *out : chars, {U"tingkat", U"Tingkat", U"aras", U"Aras"}, U" daripada ")) {
+            out ? *out : chars, {U"tingkat", U"Tingkat", U"aras", U"Aras", U"pusingan", U"Pusingan"}, U" daripada ")) {
         out = std::move(floors);
     }
     // "5(1)(a)": a clause's letter after a section's clause reads by itself.

@@ -1205,6 +1205,15 @@ bool after_province(std::u32string_view chars, size_t position) {
 // The words for calling before a number.
 constexpr std::u32string_view CALL_WORDS[] = {U"โทร", U"โทร.", U"โทรศัพท์", U"สายด่วน"};
 
+// Whether what a call counts follows `end`, after one blank if any: โทร 1000 นาที counts minutes,
+// no hotline.
+bool call_count_after(std::u32string_view chars, size_t end) {
+    static constexpr std::u32string_view COUNTED[] = {U"นาที", U"ครั้ง", U"ชั่วโมง", U"ชม.", U"บาท"};
+    const size_t at = common::char_at(chars, end) == U' ' ? end + 1 : end;
+    return std::any_of(std::begin(COUNTED), std::end(COUNTED),
+                       [&](std::u32string_view word) { return common::starts_with(chars, at, word); });
+}
+
 // The words written onto ห้อง before a room's number.
 constexpr std::u32string_view ROOM_WORDS[] = {U"ที่", U"ใน", U"เลข", U"เบอร์"};
 
@@ -1362,10 +1371,11 @@ bool plus_sign(std::u32string_view chars, size_t position) {
     return end > position + 1 && !((after == ' ' || after == '-') && is_digit(common::char_at(chars, end + 1)));
 }
 
-// After a seat's, a gate's or a room's word a capital closes the number: ที่นั่ง 23A is
-// ยี่สิบสามA, no ampere. Where it ends and its words.
+// After a seat's, a gate's, a room's, a floor's, a house's, a bus line's or a size's word a capital closes
+// the number: ที่นั่ง 23A is ยี่สิบสามA, รถเมล์สาย 12A สิบสองA, no ampere. Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_view chars, size_t start) {
-    static constexpr std::u32string_view WORDS[] = {U"ที่นั่ง", U"ประตู", U"ทางวิ่ง", U"ห้อง", U"แถว"};
+    static constexpr std::u32string_view WORDS[] = {U"ที่นั่ง", U"ประตู", U"ทางวิ่ง", U"ห้อง",   U"แถว", U"ชั้น",
+                                                    U"ซอย", U"เลขที่", U"สาย",   U"รถเมล์", U"ไซซ์", U"ไซส์"};
     size_t end = start;
     while (end < chars.size() && end - start < 5 && chars[end] >= '0' && chars[end] <= '9') {
         ++end;
@@ -2739,11 +2749,12 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         flags.caret = flags.caret || cp == U'^';
         if (number_now) {
             // A postal code, a hotline, a room and a bar code read digit by digit.
-            const bool coded = (flags.postal && points.size() == 5) ||
-                               (flags.dialled && points.size() >= 3 && points.size() <= 5) ||
-                               (flags.room && points.size() >= 3 && points.size() <= 4) ||
-                               (flags.flight && points.size() >= 2 && points.size() <= 4) ||
-                               (flags.bar_code && points.size() >= 8 && points.size() <= 14);
+            const bool coded =
+                (flags.postal && points.size() == 5) ||
+                (flags.dialled && points.size() >= 3 && points.size() <= 5 && !call_count_after(chars, end)) ||
+                (flags.room && points.size() >= 3 && points.size() <= 4) ||
+                (flags.flight && points.size() >= 2 && points.size() <= 4) ||
+                (flags.bar_code && points.size() >= 8 && points.size() <= 14);
             if (coded && flags.digit_start && points.size() == flags.digits &&
                 !(end < chars.size() && is_digit(chars[end]))) {
                 if (const std::optional<std::string> words = number::digit_words(span)) {
@@ -3037,6 +3048,27 @@ std::optional<std::u32string> slashes_and_times_said(std::u32string_view chars) 
     return out;
 }
 
+// The text with each diameter's sign before a number, glued or after one blank ("Ø 6 มม."), said
+// เส้นผ่านศูนย์กลาง. Nothing when the text holds none.
+std::optional<std::u32string> diameter_signs_said(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i + 1 < chars.size(); ++i) {
+        const size_t digit = chars[i + 1] == U' ' ? i + 2 : i + 1;
+        if ((chars[i] == U'Ø' || chars[i] == U'⌀') && is_digit(common::char_at(chars, digit))) {
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, i - copied)).append(U"เส้นผ่านศูนย์กลาง");
+            copied = digit;
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The text with each time taken of hours, minutes and seconds after ด้วยเวลา or ทำเวลา and a blank
 // ("เข้าเส้นชัยด้วยเวลา 2:08:35") written as its parts above zero before their units' words. Thai
 // words run on, so the word needs no blank before it. Nothing when the text holds none.
@@ -3160,11 +3192,26 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
     // "นาทีที่ 90'" a match's minute; "01/01–31/03/2024" a range of dates; "12-3-4" and "DDR5-5600"
     // no ranges; the model of "i7-13700K" digit by digit; "5:32 /km" a pace as "5:32/km"; "EUR 1.234,56"
     // as "EUR 1,234.56".
+    // "24/7 100%": the shared thousands step glued 100 onto the 7; "R16 91V" a tyre's load index;
+    // "1:32.456" a lap time; "1/2\"" inches; "Ø 6" a diameter; a VIN one by one.
     const std::optional<std::u32string> said = common::rewrite_in_turn(
         chars, std::nullopt,
-        {[](std::u32string_view c) { return common::vulnerability_ids_as(c, number::number); }, slashes_and_times_said,
+        {[](std::u32string_view c) { return common::round_the_clock_number_parted(c, U','); },
+         [](std::u32string_view c) { return common::tyre_load_indexes_as(c, number::number); },
+         [](std::u32string_view c) { return common::lap_times_as(c, U".", false, U"นาที", U"วินาที"); },
+         common::fraction_inch_marks,
+         diameter_signs_said,
+         [](std::u32string_view c) { return common::times_between_inches(c, U"คูณ"); },
+         [](std::u32string_view c) { return common::floors_of_building_as(c, {U"รอบที่"}, U"จาก"); },
+         [](std::u32string_view c) {
+             return common::vehicle_ids_apart(
+                 c, {U"ศูนย์", U"หนึ่ง", U"สอง", U"สาม", U"สี่", U"ห้า", U"หก", U"เจ็ด", U"แปด", U"เก้า"});
+         },
+         [](std::u32string_view c) { return common::vulnerability_ids_as(c, number::number); },
+         slashes_and_times_said,
          [](std::u32string_view c) { return common::alternating_volts(c, U"กระแสสลับ"); },
-         [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U"ทับ"); }, hours_taken_said,
+         [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U"ทับ"); },
+         hours_taken_said,
          [](std::u32string_view c) {
              return common::pace_unit_as_per_km(c, {U" /km", U" นาที/กม.", U" นาที/km", U" min/km"}, U'0');
          },
@@ -3178,7 +3225,9 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
              return common::match_minute_marks(c, U"บวก", {U"นาที", U"นาทีที่"});
          },
          [](std::u32string_view c) { return common::day_month_ranges_as(c, U"/", U"วันที่", U" ถึง "); },
-         common::hyphened_number_rows_spaced, memory_speeds_spaced, euro_amounts_regrouped,
+         common::hyphened_number_rows_spaced,
+         memory_speeds_spaced,
+         euro_amounts_regrouped,
          [](std::u32string_view c) {
              return common::processor_models_said(
                  c, {U"ศูนย์", U"หนึ่ง", U"สอง", U"สาม", U"สี่", U"ห้า", U"หก", U"เจ็ด", U"แปด", U"เก้า"});

@@ -121,9 +121,18 @@ Tagalog::Tagalog()
 
 std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) const {
     // 0x80070005: a hex literal digit by digit; "7-6(5)", a tie-break's points apart.
+    // "24/7 100%": the shared thousands step glued 100 onto the 7; "R16 91V" a tyre's load index;
+    // "1/2\"" inches; a VIN one by one.
     std::optional<std::u32string> first = common::rewrite_in_turn(
         text, std::nullopt,
-        {[](std::u32string_view c) {
+        {[](std::u32string_view c) { return common::round_the_clock_number_parted(c, U','); },
+         [](std::u32string_view c) { return common::tyre_load_indexes_as(c, graph_utils::cardinal); },
+         common::fraction_inch_marks, [](std::u32string_view c) { return common::times_between_inches(c, U"beses"); },
+         [](std::u32string_view c) {
+             return common::vehicle_ids_apart(
+                 c, {U"wala", U"isa", U"dalawa", U"tatlo", U"apat", U"lima", U"anim", U"pito", U"walo", U"siyam"});
+         },
+         [](std::u32string_view c) {
              return common::hex_literal_words(
                  c, {U"wala", U"isa", U"dalawa", U"tatlo", U"apat", U"lima", U"anim", U"pito", U"walo", U"siyam"});
          },

@@ -970,6 +970,12 @@ void WordEnd::ordinal() {
     }
 }
 
+// Whether `text` opens with a toll-free number's 1800 and a blank or a hyphen ("1800 123 4567",
+// "1800-10-123-4567").
+bool toll_free_prefix(std::string_view text) {
+    return starts_with(text, "1800 ") || starts_with(text, "1800-");
+}
+
 void WordEnd::telephone() {
     std::string tag = "telephone { ";
     std::string_view number = t_;
@@ -986,7 +992,7 @@ void WordEnd::telephone() {
         common::field(tag, "country_code", common::nbsp_for_blanks("plus " + *words));
         tag += ' ';
         number = t_.substr(sep + 1);
-    } else if (!starts_with(t_, "0") && !starts_with(t_, "(0")) {
+    } else if (!starts_with(t_, "0") && !starts_with(t_, "(0") && !toll_free_prefix(t_)) {
         return;
     }
     std::string_view groups = number;
@@ -1020,8 +1026,9 @@ void WordEnd::telephone() {
             digits += c;
         }
     }
-    // Seven digits locally, eight in Metro Manila, ten with its area code, eleven for a mobile.
-    if (digits.size() < 7 || digits.size() > 11) {
+    // Seven digits locally, eight in Metro Manila, ten with its area code, eleven for a mobile; a
+    // toll-free number ten or eleven.
+    if (digits.size() < (toll_free_prefix(t_) ? 10 : 7) || digits.size() > 11) {
         return;
     }
     common::field(tag, "number_part", common::nbsp_for_blanks(*graph_utils::digit_sequence(digits)));
@@ -1191,6 +1198,29 @@ void tyre(std::u32string_view chars, size_t position, std::vector<lattice::Candi
                    WHITELIST_WEIGHT, WHITELIST});
 }
 
+// A metric screw, "M8×40": M walo beses apatnapu.
+void screw(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    if (chars[position] != 'M') {
+        return;
+    }
+    const auto screw_char = [&](size_t k) {
+        return common::is_ascii_digit(chars[k]) || text::among(U"xX×", chars[k]) ||
+               (chars[k] == '.' && common::is_ascii_digit(common::char_at(chars, k + 1)));
+    };
+    size_t end = position + 1;
+    while (end < chars.size() && end - position < 12 && screw_char(end)) {
+        ++end;
+    }
+    const std::optional<std::string> words =
+        common::is_alphanumeric(common::char_at(chars, end))
+            ? std::nullopt
+            : common::metric_screw_words(text::encode_utf8(chars.substr(position, end - position)), '.', "beses",
+                                         graph_utils::cardinal);
+    if (words) {
+        out.push_back({name(*words), end, WHITELIST_WEIGHT, WHITELIST});
+    }
+}
+
 // A number of digits linked to the noun it counts: "35", "minuto" tatlumpu't limang minuto.
 std::string counted(std::string_view digits, std::string_view noun) {
     std::string words = *graph_utils::cardinal(digits);
@@ -1244,9 +1274,13 @@ void time_taken(std::u32string_view chars, size_t position, std::vector<lattice:
 }
 
 // A race time with its hundredths, "1:23.45": isang minuto at dalawampu't tatlo punto apat
-// limang segundo.
+// limang segundo; a lap time's thousandths, "1:32.456", but not a scale's "1:25.000".
 void race_time(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
-    const std::optional<common::TimedRace> race = common::timed_race(chars, position, true, U'.');
+    std::optional<common::TimedRace> race = common::timed_race(chars, position, true, U'.');
+    if (!race) {
+        race = common::fractional_race_time(chars, position, U'.');
+        race = race && race->fraction.size() == 3 && race->fraction != "000" ? race : std::nullopt;
+    }
     if (!race) {
         return;
     }
@@ -1689,6 +1723,7 @@ void Taggers::candidates(std::u32string_view chars, size_t position, std::vector
     verse(chars, position, out);
     episode(chars, position, out);
     tyre(chars, position, out);
+    screw(chars, position, out);
     coordinate(chars, position, out);
     time_taken(chars, position, out);
     race_time(chars, position, out);

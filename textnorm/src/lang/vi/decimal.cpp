@@ -1,10 +1,13 @@
 #include "decimal.h"
 
+#include <algorithm>
+
 #include "../common.h"
 #include "chars.h"
 #include "money.h"
 #include "numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -47,12 +50,19 @@ constexpr size_t TR_ROWS = 3;
 constexpr std::array<size_t, 3> COUNT_ROWS = {3, 4, 7};
 
 // Whether "K" at `k` after one digit names a screen's resolution, after a word of screens
-// or a screen's size ("màn hình 4K", "video 8K", "55 inch 4K"): no thousand.
+// or a screen's size, or before a picture's format ("màn hình 4K", "video 8K", "55 inch 4K",
+// "4K HDR"): no thousand.
 bool resolution_at(std::u32string_view chars, size_t k) {
     static constexpr std::u32string_view SCREEN_WORDS[] = {
         U"màn hình", U"Màn hình", U"video", U"Video", U"tivi", U"Tivi", U"TV", U"camera", U"Camera", U"phân giải", U"inch"};
-    return k >= 1 && chars[k] == U'K' && common::any_word_before(chars, k - 1, SCREEN_WORDS) &&
-           !common::is_alphanumeric(common::char_at(chars, k + 1));
+    static constexpr std::u32string_view FORMATS[] = {U" HDR", U" UHD", U" Ultra HD", U" OLED", U" QLED"};
+    const auto format_after = [&](std::u32string_view format) {
+        const size_t end = k + 1 + format.size();
+        return common::starts_with(chars, k + 1, format) && !common::is_ascii_letter(common::char_at(chars, end));
+    };
+    return k >= 1 && chars[k] == U'K' && !common::is_alphanumeric(common::char_at(chars, k + 1)) &&
+           (common::any_word_before(chars, k - 1, SCREEN_WORDS) ||
+            std::any_of(std::begin(FORMATS), std::end(FORMATS), format_after));
 }
 
 void field(std::string & out, std::string_view name, std::string_view value) {

@@ -12,6 +12,7 @@
 #include "listed.h"
 #include "measure.h"
 #include "money.h"
+#include "numbers.h"
 #include "range.h"
 #include "small.h"
 #include "telephone.h"
@@ -312,6 +313,12 @@ std::optional<std::u32string> phone_leads(std::u32string_view chars) {
 
 namespace {
 
+// The words of a tyre's load index, two or three digits.
+std::optional<std::string> load_index_words(std::string_view digits) {
+    std::string out;
+    return graph_utils::spell_small(digits.data(), digits.size(), out, false) ? std::optional(out) : std::nullopt;
+}
+
 // The text with the blank dropped between degrees after a digit and N, S, E or W before no
 // letter or digit ("35,6° N"); nothing when it holds none.
 std::optional<std::u32string> sides_glued(std::u32string_view chars) {
@@ -581,16 +588,30 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
     // "1:02:03.4" is a time taken; "12-3-4" a list; "tăng 25 bps" basis points; "77 K" kelvins; "2,3 điểm %" percentage
     // points; "45+2′" and "phút 90'" a match's minute; "01.01.–31.03.2024" a range of dates; "45 tr/m2" millions; "5123
     // 4567 8901" and the model of "i7-13700K" digit by digit.
+    // "24/7 100%": the shared thousands step glued 100 onto the 7; "R16 91V" a tyre's load index;
+    // "1:32.456" a lap time; a VIN one by one.
     const std::optional<std::u32string> sides = common::rewrite_in_turn(
         text, std::nullopt,
-        {[](std::u32string_view c) {
+        {[](std::u32string_view c) { return common::round_the_clock_number_parted(c, U'.'); },
+         [](std::u32string_view c) { return common::tyre_load_indexes_as(c, load_index_words); },
+         [](std::u32string_view c) { return common::lap_times_as(c, U",", false, U"phút", U"giây"); },
+         [](std::u32string_view c) {
+             return common::vehicle_ids_apart(
+                 c, {U"không", U"một", U"hai", U"ba", U"bốn", U"năm", U"sáu", U"bảy", U"tám", U"chín"});
+         },
+         [](std::u32string_view c) {
              return common::hex_literal_words(
                  c, {U"không", U"một", U"hai", U"ba", U"bốn", U"năm", U"sáu", U"bảy", U"tám", U"chín"});
          },
-         sides_glued, common::hyphened_number_rows_spaced, pressures, scores_over,
+         sides_glued,
+         common::hyphened_number_rows_spaced,
+         pressures,
+         scores_over,
          [](std::u32string_view c) { return common::alternating_volts(c, U"xoay chiều"); },
-         [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" trên "); }, common::dashed_number_row,
-         lettered_ranges, fuel_grades,
+         [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" trên "); },
+         common::dashed_number_row,
+         lettered_ranges,
+         fuel_grades,
          [](std::u32string_view c) {
              return common::fractional_hours_taken(c, U',', {U"giờ", U"phút", U"giây"});
          },
@@ -598,11 +619,13 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
              return common::basis_points_after(c, {U"tăng", U"giảm", U"thêm", U"hạ", U"nâng", U"lãi suất"},
                                                U"điểm cơ bản");
          },
-         kelvins_spaced, percentage_points_said,
+         kelvins_spaced,
+         percentage_points_said,
          [](std::u32string_view c) {
              return common::match_minute_marks(c, U"cộng", {U"phút", U"phút thứ"});
          },
-         [](std::u32string_view c) { return common::day_month_ranges_as(c, U"./", U"ngày", U""); }, millions_glued,
+         [](std::u32string_view c) { return common::day_month_ranges_as(c, U"./", U"ngày", U""); },
+         millions_glued,
          [](std::u32string_view c) {
              return common::digit_groups_said(
                  c, {U"không", U"một", U"hai", U"ba", U"bốn", U"năm", U"sáu", U"bảy", U"tám", U"chín"});
