@@ -14084,4 +14084,45 @@ std::optional<std::u32string> account_digits_apart(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// Whether one of `words` starts at `pos`, perhaps after one of `links` and a blank.
+bool word_after_link_at(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> links,
+                        std::initializer_list<std::u32string_view> words) {
+    const auto starts_at = [&](size_t at, std::u32string_view w) { return chars.substr(at, w.size()) == w; };
+    for (const std::u32string_view link : links) {
+        if (starts_at(pos, link) && char_at(chars, pos + link.size()) == ' ') {
+            pos += link.size() + 1;
+            break;
+        }
+    }
+    return std::any_of(words.begin(), words.end(), [&](std::u32string_view w) { return starts_at(pos, w); });
+}
+
+}  // namespace
+
+std::optional<std::u32string> bare_bus_letters_named(std::u32string_view chars, std::u32string_view bus,
+                                                     std::initializer_list<std::u32string_view> links,
+                                                     std::initializer_list<std::u32string_view> current_words,
+                                                     std::optional<std::string> (*letter)(std::string_view)) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(bus); at != std::u32string_view::npos; at = chars.find(bus, at + 1)) {
+        const size_t pos = at + bus.size() + 1;
+        const size_t end = digit_run_end(chars, pos);
+        const char32_t capital = char_at(chars, end);
+        if ((at > 0 && is_alphanumeric(chars[at - 1])) || char_at(chars, pos - 1) != ' ' || end == pos ||
+            end > pos + 3 || capital < 'A' || capital > 'E' || is_alphanumeric(char_at(chars, end + 1)) ||
+            (char_at(chars, end + 1) == ' ' && word_after_link_at(chars, end + 2, links, current_words))) {
+            continue;
+        }
+        const std::optional<std::string> name = letter(std::string(1, static_cast<char>(capital)));
+        if (name) {
+            insert_at(out, chars, copied, end, U" " + text::decode_utf8(*name));
+            copied = end + 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

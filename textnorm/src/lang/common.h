@@ -4590,4 +4590,15 @@ std::optional<std::u32string> masked_card_digits_apart(std::u32string_view chars
 std::optional<std::u32string> account_digits_apart(std::u32string_view chars,
                                                    std::initializer_list<std::u32string_view> words);
 
+// The text with the capital A to E glued to a bus's number after the bare word `bus` written as
+// `letter` names it, a blank before it ("बस 12A से" as "बस 12 ए से", no amperes): after `bus`,
+// which no letter or digit stands before, and a blank, one to three ASCII digits and the capital,
+// no letter or digit after it, and then no word that starts with one of `current_words`, perhaps
+// after one of `links` and a blank ("बस 10A का फ्यूज़", just ten amperes, stays). Nothing when the
+// text holds none.
+std::optional<std::u32string> bare_bus_letters_named(std::u32string_view chars, std::u32string_view bus,
+                                                     std::initializer_list<std::u32string_view> links,
+                                                     std::initializer_list<std::u32string_view> current_words,
+                                                     std::optional<std::string> (*letter)(std::string_view));
+
 }  // namespace talvex_textnorm::lang::common

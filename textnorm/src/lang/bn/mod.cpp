@@ -1574,6 +1574,7 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
                 return common::route_letters_named(c, {U"বাস নং", U"বাস নম্বর", U"বাস", U"রুট"}, {U"ও", U"এবং", U"বা"},
                                                    letter_words);
             },
+            [](std::u32string_view c) { return common::oil_grades(c, U"ডাব্লিউ"); },
             [](std::u32string_view c) {
                 return common::sign_dropped_before_word(c, {U"৳", U"₹", U"Tk.", U"Rs."},
                                                         {U"হাজার", U"লাখ", U"লক্ষ", U"কোটি"}, {U"টাকা"}, U'\u09E6');

@@ -1206,6 +1206,13 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) {
                 return common::route_letters_named(c, {U"બસ નં.", U"બસ નંબર", U"રૂટ"}, {U"અને", U"કે"}, letter_words);
             },
+            [](std::u32string_view c) {
+                return common::bare_bus_letters_named(
+                    c, U"બસ", {U"નો", U"ની", U"નું", U"ના"},
+                    {U"ફ્યુઝ", U"ફ્યૂઝ", U"સોકેટ", U"પ્લગ", U"ચાર્જર", U"કરંટ", U"MCB", U"બેટરી", U"વાયર", U"સ્વિચ"},
+                    letter_words);
+            },
+            [](std::u32string_view c) { return common::oil_grades(c, U"ડબલ્યુ"); },
         });
 }
 

@@ -1284,9 +1284,16 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             floor_of_floors_before_manzil,
             [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U", "); },
             [](std::u32string_view c) {
-                return common::route_letters_named(c, {U"बस संख्या", U"बस नं.", U"बस नंबर", U"रूट", U"रूट नं."},
+                return common::route_letters_named(c, {U"बस संख्या", U"बस नं.", U"बस नंबर", U"रूट नं.", U"रूट"},
                                                    {U"और", U"व", U"या"}, letter_words);
             },
+            [](std::u32string_view c) {
+                return common::bare_bus_letters_named(c, U"बस", {U"का", U"की", U"के"},
+                                                      {U"फ्यूज़", U"फ्यूज", U"सॉकेट", U"प्लग", U"चार्जर", U"करंट", U"एमसीबी",
+                                                       U"MCB", U"बैटरी", U"तार", U"वायर", U"स्विच"},
+                                                      letter_words);
+            },
+            [](std::u32string_view c) { return common::oil_grades(c, U"डब्ल्यू"); },
         });
 }
 

@@ -1242,6 +1242,11 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
                 return common::route_letters_named(c, {U"बस क्र.", U"बस क्रमांक", U"बस नं.", U"मार्ग क्र."},
                                                    {U"आणि", U"व", U"किंवा"}, letter_words);
             },
+            [](std::u32string_view c) {
+                return common::bare_bus_letters_named(
+                    c, U"बस", {U"चा", U"ची", U"चे", U"च्या"},
+                    {U"फ्यूज", U"सॉकेट", U"प्लग", U"चार्जर", U"करंट", U"MCB", U"बॅटरी", U"वायर", U"स्विच"}, letter_words);
+            },
         });
 }
 

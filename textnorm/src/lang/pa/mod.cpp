@@ -1182,6 +1182,13 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) {
                 return common::route_letters_named(c, {U"ਬੱਸ ਨੰ.", U"ਬੱਸ ਨੰਬਰ", U"ਰੂਟ"}, {U"ਅਤੇ", U"ਤੇ", U"ਜਾਂ"}, letter_words);
             },
+            [](std::u32string_view c) {
+                return common::bare_bus_letters_named(
+                    c, U"ਬੱਸ", {U"ਦਾ", U"ਦੀ", U"ਦੇ"},
+                    {U"ਫਿਊਜ਼", U"ਸਾਕਟ", U"ਪਲੱਗ", U"ਚਾਰਜਰ", U"ਕਰੰਟ", U"MCB", U"ਬੈਟਰੀ", U"ਤਾਰ", U"ਵਾਇਰ", U"ਸਵਿੱਚ"},
+                    letter_words);
+            },
+            [](std::u32string_view c) { return common::oil_grades(c, U"ਡਬਲਯੂ"); },
         });
 }
 

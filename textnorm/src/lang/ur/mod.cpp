@@ -850,7 +850,14 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U"، "); },
          [](std::u32string_view c) {
              return common::route_letters_named(c, {U"بس نمبر", U"روٹ"}, {U"اور", U"یا"}, letter_words);
-         }});
+         },
+         [](std::u32string_view c) {
+             return common::bare_bus_letters_named(
+                 c, U"بس", {U"کا", U"کی", U"کے"},
+                 {U"فیوز", U"ساکٹ", U"پلگ", U"چارجر", U"کرنٹ", U"MCB", U"بیٹری", U"تار", U"وائر", U"سوئچ"},
+                 letter_words);
+         },
+         [](std::u32string_view c) { return common::oil_grades(c, U"ڈبلیو"); }});
 }
 
 Ur::Ur()
