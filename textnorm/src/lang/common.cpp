@@ -14125,4 +14125,21 @@ std::optional<std::u32string> bare_bus_letters_named(std::u32string_view chars, 
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> tyre_speed_letters_named(std::u32string_view chars,
+                                                       std::optional<std::string> (*letter)(std::string_view)) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos < chars.size(); ++pos) {
+        const size_t end = chars[pos - 1] == ' ' ? tyre_load_index_end(chars, pos) : pos;
+        const std::optional<std::string> name =
+            end != pos ? letter(std::string(1, static_cast<char>(chars[end - 1]))) : std::nullopt;
+        if (name) {
+            insert_at(out, chars, copied, end - 1, U" " + text::decode_utf8(*name));
+            copied = end;
+            pos = end - 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

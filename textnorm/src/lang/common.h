@@ -4601,4 +4601,10 @@ std::optional<std::u32string> bare_bus_letters_named(std::u32string_view chars, 
                                                      std::initializer_list<std::u32string_view> current_words,
                                                      std::optional<std::string> (*letter)(std::string_view));
 
+// The text with the speed letter of a tyre's load index written as `letter` names it, a blank
+// before it ("205/55 R16 91V" as "205/55 R16 91 वी", no volts), each as tyre_load_index_end finds
+// it. Nothing when the text holds none.
+std::optional<std::u32string> tyre_speed_letters_named(std::u32string_view chars,
+                                                       std::optional<std::string> (*letter)(std::string_view));
+
 }  // namespace talvex_textnorm::lang::common

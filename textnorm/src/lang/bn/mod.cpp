@@ -1558,7 +1558,9 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
             common::caret_power_minus,
             [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"ভলিউম"); },
-            [](std::u32string_view c) { return common::ratio_colons_as(c, {U"অনুপাত"}, {}, U"অনুপাত"); },
+            [](std::u32string_view c) {
+                return common::ratio_colons_as(c, {U"অনুপাত", U"মিশ্রণ"}, {}, U"অনুপাত");
+            },
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"কোলন"); },
             [](std::u32string_view c) { return common::latin_months_after_day(c, MONTH_NAMES, U'\u09E6'); },
             [](std::u32string_view c) { return common::day_month_point_rejoined(c, U'\u09E6'); },
@@ -1574,6 +1576,7 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
                 return common::route_letters_named(c, {U"বাস নং", U"বাস নম্বর", U"বাস", U"রুট"}, {U"ও", U"এবং", U"বা"},
                                                    letter_words);
             },
+            [](std::u32string_view c) { return common::tyre_speed_letters_named(c, letter_words); },
             [](std::u32string_view c) { return common::oil_grades(c, U"ডাব্লিউ"); },
             [](std::u32string_view c) {
                 return common::sign_dropped_before_word(c, {U"৳", U"₹", U"Tk.", U"Rs."},

@@ -1240,7 +1240,7 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             common::caret_power_minus,
             [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words); },
             [](std::u32string_view c) {
-                return common::ratio_colons_as(c, {U"अनुपात", U"तनुकरण"}, {U"के"}, U"अनुपात");
+                return common::ratio_colons_as(c, {U"अनुपात", U"तनुकरण", U"मिश्रण"}, {U"के", U"का"}, U"अनुपात");
             },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"वॉल्यूम"); },
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"कोलन"); },
@@ -1287,6 +1287,7 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
                 return common::route_letters_named(c, {U"बस संख्या", U"बस नं.", U"बस नंबर", U"रूट नं.", U"रूट"},
                                                    {U"और", U"व", U"या"}, letter_words);
             },
+            [](std::u32string_view c) { return common::tyre_speed_letters_named(c, letter_words); },
             [](std::u32string_view c) {
                 return common::bare_bus_letters_named(c, U"बस", {U"का", U"की", U"के"},
                                                       {U"फ्यूज़", U"फ्यूज", U"सॉकेट", U"प्लग", U"चार्जर", U"करंट", U"एमसीबी",

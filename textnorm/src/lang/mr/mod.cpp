@@ -617,7 +617,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     static constexpr std::array<std::string_view, 10> TO = {"एकास", "दोनास", "तीनास", "चारास", "पाचास",
                                                             "सहास", "सातास", "आठास",  "नवास",  "दहास"};
     if (const std::optional<common::ColonRatio> ratio =
-            common::named_ratio(chars, start, {U"प्रमाण", U"गुणोत्तर"}, {U"च्या"});
+            common::named_ratio(chars, start, {U"प्रमाण", U"गुणोत्तर", U"मिश्रण"}, {U"च्या", U"चे"});
         ratio && ratio->left.size() <= 2 && ratio->left[0] != U'0' &&
         std::stoull(text::encode_utf8(ratio->left)) <= TO.size()) {
         push_words(out, ratio->end, [&] {
@@ -1242,6 +1242,7 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
                 return common::route_letters_named(c, {U"बस क्र.", U"बस क्रमांक", U"बस नं.", U"मार्ग क्र."},
                                                    {U"आणि", U"व", U"किंवा"}, letter_words);
             },
+            [](std::u32string_view c) { return common::tyre_speed_letters_named(c, letter_words); },
             [](std::u32string_view c) {
                 return common::bare_bus_letters_named(
                     c, U"बस", {U"चा", U"ची", U"चे", U"च्या"},
