@@ -14142,4 +14142,57 @@ std::optional<std::u32string> tyre_speed_letters_named(std::u32string_view chars
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// Where a fraction of one or two digits over one or two digits that starts at `start` ends, or
+// `start`.
+size_t small_fraction_end(std::u32string_view chars, size_t start) {
+    const size_t slash = digit_run_end(chars, start);
+    if (slash == start || slash > start + 2 || char_at(chars, slash) != '/') {
+        return start;
+    }
+    const size_t end = digit_run_end(chars, slash + 1);
+    return end == slash + 1 || end > slash + 3 ? start : end;
+}
+
+}  // namespace
+
+std::optional<std::u32string> fraction_inch_marks_as(std::u32string_view chars, std::u32string_view inch) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) ||
+            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U"/.", chars[pos - 1])))) {
+            continue;
+        }
+        const size_t end = small_fraction_end(chars, pos);
+        const char32_t mark = char_at(chars, end);
+        if (end != pos && (mark == '"' || mark == U'″') && !is_alphanumeric(char_at(chars, end + 1)) &&
+            !quote_open(chars, end)) {
+            insert_at(out, chars, copied, end, U" ");
+            out->append(inch);
+            copied = end + 1;
+        }
+        pos = std::max(pos, end);
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> diameter_signs_as(std::u32string_view chars, std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if ((chars[pos] != U'Ø' && chars[pos] != U'⌀') || (pos > 0 && is_alphanumeric(chars[pos - 1]))) {
+            continue;
+        }
+        const size_t number = char_at(chars, pos + 1) == ' ' ? pos + 2 : pos + 1;
+        if (is_ascii_digit(char_at(chars, number))) {
+            insert_at(out, chars, copied, pos, word);
+            out->append(U" ");
+            copied = number;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

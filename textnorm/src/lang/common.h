@@ -4607,4 +4607,15 @@ std::optional<std::u32string> bare_bus_letters_named(std::u32string_view chars, 
 std::optional<std::u32string> tyre_speed_letters_named(std::u32string_view chars,
                                                        std::optional<std::string> (*letter)(std::string_view));
 
+// The text with the inch mark after a fraction written as `inch` after a blank ("1/2\" पाइप" as
+// "1/2 इंच पाइप", आधा इंच): one or two ASCII digits after no letter, digit, slash or point, "/",
+// one or two digits, then '"' or "″" that closes no open quotation (quote_open) and that no letter
+// or digit follows. Nothing when the text holds none.
+std::optional<std::u32string> fraction_inch_marks_as(std::u32string_view chars, std::u32string_view inch);
+
+// The text with a diameter's sign "Ø" or "⌀" before a number written as `word` and a blank ("Ø 6
+// mm", "Ø6 mm" as "व्यास 6 mm"): the sign after no letter or digit, then perhaps one blank and an
+// ASCII digit. Nothing when the text holds none.
+std::optional<std::u32string> diameter_signs_as(std::u32string_view chars, std::u32string_view word);
+
 }  // namespace talvex_textnorm::lang::common

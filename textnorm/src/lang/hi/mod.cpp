@@ -1288,6 +1288,8 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
                                                    {U"और", U"व", U"या"}, letter_words);
             },
             [](std::u32string_view c) { return common::tyre_speed_letters_named(c, letter_words); },
+            [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"इंच"); },
+            [](std::u32string_view c) { return common::diameter_signs_as(c, U"व्यास"); },
             [](std::u32string_view c) {
                 return common::bare_bus_letters_named(c, U"बस", {U"का", U"की", U"के"},
                                                       {U"फ्यूज़", U"फ्यूज", U"सॉकेट", U"प्लग", U"चार्जर", U"करंट", U"एमसीबी",
