@@ -14178,11 +14178,13 @@ std::optional<std::u32string> fraction_inch_marks_as(std::u32string_view chars, 
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> diameter_signs_as(std::u32string_view chars, std::u32string_view word) {
+std::optional<std::u32string> signs_before_numbers_as(std::u32string_view chars, std::u32string_view signs,
+                                                      std::u32string_view word) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t pos = 0; pos < chars.size(); ++pos) {
-        if ((chars[pos] != U'Ø' && chars[pos] != U'⌀') || (pos > 0 && is_alphanumeric(chars[pos - 1]))) {
+        if (!text::among(signs, chars[pos]) ||
+            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(signs, chars[pos - 1])))) {
             continue;
         }
         const size_t number = char_at(chars, pos + 1) == ' ' ? pos + 2 : pos + 1;

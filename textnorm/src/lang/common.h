@@ -4613,9 +4613,10 @@ std::optional<std::u32string> tyre_speed_letters_named(std::u32string_view chars
 // or digit follows. Nothing when the text holds none.
 std::optional<std::u32string> fraction_inch_marks_as(std::u32string_view chars, std::u32string_view inch);
 
-// The text with a diameter's sign "Ø" or "⌀" before a number written as `word` and a blank ("Ø 6
-// mm", "Ø6 mm" as "व्यास 6 mm"): the sign after no letter or digit, then perhaps one blank and an
-// ASCII digit. Nothing when the text holds none.
-std::optional<std::u32string> diameter_signs_as(std::u32string_view chars, std::u32string_view word);
+// The text with each of `signs` before a number written as `word` and a blank (a diameter's "Ø
+// 6 mm", "Ø6 mm" as "व्यास 6 mm"; a section's "§ 4.2" as "કલમ 4.2"): the sign after no letter,
+// digit or sign, then perhaps one blank and an ASCII digit. Nothing when the text holds none.
+std::optional<std::u32string> signs_before_numbers_as(std::u32string_view chars, std::u32string_view signs,
+                                                      std::u32string_view word);
 
 }  // namespace talvex_textnorm::lang::common

@@ -1578,7 +1578,7 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) { return common::tyre_speed_letters_named(c, letter_words); },
             [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"ইঞ্চি"); },
-            [](std::u32string_view c) { return common::diameter_signs_as(c, U"ব্যাস"); },
+            [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"ব্যাস"); },
             [](std::u32string_view c) { return common::oil_grades(c, U"ডাব্লিউ"); },
             [](std::u32string_view c) {
                 return common::sign_dropped_before_word(c, {U"৳", U"₹", U"Tk.", U"Rs."},

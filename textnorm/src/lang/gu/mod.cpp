@@ -157,8 +157,8 @@ constexpr common::Weekday DAYS[] = {
 };
 // The words of the readings around a number.
 const common::AroundWords AROUND = {
-    0x0AE6,   U"\u0964", SCRIPTURES, "{} મિનિટ", "{} મિનિટ", "{}",      "{} પી",
-    "પ્લસ {}", "",        DAYS,       U"વાર",     "{} થી {}", "{} સ્ટાર", "{} માંથી {} સ્ટાર",
+    0x0AE6,   U"\u0964",           SCRIPTURES, "{} મિનિટ", "{} મિનિટ", "{}",      "{} પી",
+    "પ્લસ {}", "સીઝન {} એપિસોડ {}", DAYS,       U"વાર",     "{} થી {}", "{} સ્ટાર", "{} માંથી {} સ્ટાર",
 };
 
 // The words that tell a cricket score.
@@ -1209,7 +1209,8 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) { return common::tyre_speed_letters_named(c, letter_words); },
             [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"ઇંચ"); },
-            [](std::u32string_view c) { return common::diameter_signs_as(c, U"વ્યાસ"); },
+            [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"વ્યાસ"); },
+            [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"§", U"કલમ"); },
             [](std::u32string_view c) {
                 return common::bare_bus_letters_named(
                     c, U"બસ", {U"નો", U"ની", U"નું", U"ના"},

@@ -1244,7 +1244,8 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) { return common::tyre_speed_letters_named(c, letter_words); },
             [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"इंच"); },
-            [](std::u32string_view c) { return common::diameter_signs_as(c, U"व्यास"); },
+            [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"व्यास"); },
+            [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"§", U"कलम"); },
             [](std::u32string_view c) {
                 return common::bare_bus_letters_named(
                     c, U"बस", {U"चा", U"ची", U"चे", U"च्या"},

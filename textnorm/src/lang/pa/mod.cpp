@@ -1186,7 +1186,7 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) { return common::tyre_speed_letters_named(c, letter_words); },
             [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"ਇੰਚ"); },
-            [](std::u32string_view c) { return common::diameter_signs_as(c, U"ਵਿਆਸ"); },
+            [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"ਵਿਆਸ"); },
             [](std::u32string_view c) {
                 return common::bare_bus_letters_named(
                     c, U"ਬੱਸ", {U"ਦਾ", U"ਦੀ", U"ਦੇ"},

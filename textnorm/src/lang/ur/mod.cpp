@@ -853,7 +853,7 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
          },
          [](std::u32string_view c) { return common::tyre_speed_letters_named(c, letter_words); },
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"انچ"); },
-         [](std::u32string_view c) { return common::diameter_signs_as(c, U"قطر"); },
+         [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"قطر"); },
          [](std::u32string_view c) {
              return common::bare_bus_letters_named(
                  c, U"بس", {U"کا", U"کی", U"کے"},
