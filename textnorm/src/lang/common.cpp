@@ -14197,4 +14197,70 @@ std::optional<std::u32string> signs_before_numbers_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// The end of a clothing size at `pos` (XS, S, M, L, XL, XXL, XXXL, 2XL), or `pos`.
+size_t clothing_size_end(std::u32string_view chars, size_t pos) {
+    size_t end = pos + (is_ascii_digit(char_at(chars, pos)) && char_at(chars, pos + 1) == 'X' ? 1 : 0);
+    while (end < pos + 3 && char_at(chars, end) == 'X') {
+        ++end;
+    }
+    const char32_t last = char_at(chars, end);
+    if (text::among(U"SML", last) && !(last == 'M' && end > pos)) {
+        return end + 1;
+    }
+    return pos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> clothing_size_slashes_as(std::u32string_view chars, std::u32string_view apart) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (pos > 0 && (is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '/')) {
+            continue;
+        }
+        std::vector<size_t> slashes;
+        bool any_x = false;
+        size_t start = pos;
+        size_t end = clothing_size_end(chars, start);
+        while (end != start) {
+            any_x = any_x || chars.substr(start, end - start).find('X') != std::u32string_view::npos;
+            if (char_at(chars, end) != '/') {
+                break;
+            }
+            slashes.push_back(end);
+            start = end + 1;
+            end = clothing_size_end(chars, start);
+        }
+        const bool whole = end != start && !is_alphanumeric(char_at(chars, end)) && char_at(chars, end) != '/';
+        if (whole && (slashes.size() >= 2 || (slashes.size() == 1 && any_x))) {
+            for (const size_t slash : slashes) {
+                insert_at(out, chars, copied, slash, apart);
+                copied = slash + 1;
+            }
+        }
+        pos = std::max(pos, end);
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> waist_length_slashes_apart(std::u32string_view chars) {
+    const auto two_digits_at = [&](size_t at) {
+        return is_ascii_digit(char_at(chars, at)) && is_ascii_digit(char_at(chars, at + 1));
+    };
+    const auto free_at = [&](size_t at) { return !is_alphanumeric(char_at(chars, at)) && char_at(chars, at) != '/'; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos + 7 <= chars.size(); ++pos) {
+        if (chars[pos] == 'W' && (pos == 0 || free_at(pos - 1)) && two_digits_at(pos + 1) && chars[pos + 3] == '/' &&
+            chars[pos + 4] == 'L' && two_digits_at(pos + 5) && free_at(pos + 7)) {
+            insert_at(out, chars, copied, pos + 3, U" ");
+            copied = pos + 4;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

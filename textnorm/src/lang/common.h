@@ -4619,4 +4619,15 @@ std::optional<std::u32string> fraction_inch_marks_as(std::u32string_view chars, 
 std::optional<std::u32string> signs_before_numbers_as(std::u32string_view chars, std::u32string_view signs,
                                                       std::u32string_view word);
 
+// The text with the slashes of a list of clothing sizes written as `apart` ("S/M/L/XL" as "S, M,
+// L, XL"): sizes of XS, S, M, L, XL, XXL, XXXL or a digit and XL, three or more, or two of which
+// one holds an X ("L/XL"; "M/S" of a firm stays), parted by "/", no letter, digit or slash before
+// or after them. Nothing when the text holds none.
+std::optional<std::u32string> clothing_size_slashes_as(std::u32string_view chars, std::u32string_view apart);
+
+// The text with the slash of a pair of trousers' waist and length written as a blank ("W32/L34" as
+// "W32 L34"): "W" and two ASCII digits after no letter, digit or slash, "/", "L" and two digits
+// that no letter, digit or slash follows. Nothing when the text holds none.
+std::optional<std::u32string> waist_length_slashes_apart(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

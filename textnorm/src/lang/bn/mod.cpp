@@ -1577,6 +1577,8 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
                                                    letter_words);
             },
             [](std::u32string_view c) { return common::tyre_speed_letters_named(c, letter_words); },
+            [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
+            [](std::u32string_view c) { return common::waist_length_slashes_apart(c); },
             [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"ইঞ্চি"); },
             [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"ব্যাস"); },
             [](std::u32string_view c) { return common::oil_grades(c, U"ডাব্লিউ"); },

@@ -1185,6 +1185,8 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
                 return common::route_letters_named(c, {U"ਬੱਸ ਨੰ.", U"ਬੱਸ ਨੰਬਰ", U"ਰੂਟ"}, {U"ਅਤੇ", U"ਤੇ", U"ਜਾਂ"}, letter_words);
             },
             [](std::u32string_view c) { return common::tyre_speed_letters_named(c, letter_words); },
+            [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
+            [](std::u32string_view c) { return common::waist_length_slashes_apart(c); },
             [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"ਇੰਚ"); },
             [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"ਵਿਆਸ"); },
             [](std::u32string_view c) {
