@@ -14263,4 +14263,88 @@ std::optional<std::u32string> waist_length_slashes_apart(std::u32string_view cha
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// The end of a group of up to ten ASCII digits and capitals at `pos`, or `pos`.
+size_t part_group_end(std::u32string_view chars, size_t pos) {
+    constexpr size_t LONGEST_GROUP = 10;
+    size_t end = pos;
+    while (end < chars.size() && end - pos < LONGEST_GROUP &&
+           (is_ascii_digit(chars[end]) || (chars[end] >= 'A' && chars[end] <= 'Z'))) {
+        ++end;
+    }
+    return end;
+}
+
+// The groups of a part's number at `pos` and where it ends: none when it is no such number.
+std::vector<std::u32string_view> part_groups(std::u32string_view chars, size_t pos, size_t & end) {
+    constexpr size_t MOST_GROUPS = 4;
+    constexpr size_t FEWEST_CHARS = 4;
+    std::vector<std::u32string_view> groups;
+    size_t length = 0;
+    bool digit = false;
+    end = pos;
+    for (size_t at = pos; groups.size() < MOST_GROUPS; at = end + 1) {
+        const size_t group = part_group_end(chars, at);
+        if (group == at || is_alphanumeric(char_at(chars, group))) {
+            break;
+        }
+        groups.push_back(chars.substr(at, group - at));
+        length += group - at;
+        digit = digit || std::any_of(chars.begin() + at, chars.begin() + group, is_ascii_digit);
+        end = group;
+        // The shared steps write a blank between groups of three digits as a comma ("115 562").
+        const bool comma = char_at(chars, end) == ',' && is_ascii_digit(char_at(chars, end + 1));
+        if (!comma && !text::among(U" \u00A0\u202F", char_at(chars, end))) {
+            break;
+        }
+    }
+    if (length < FEWEST_CHARS || !digit) {
+        groups.clear();
+    }
+    return groups;
+}
+
+}  // namespace
+
+std::optional<std::u32string> part_numbers_spelled(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> words,
+                                                   std::optional<std::string> (*letter)(std::string_view),
+                                                   std::u32string_view apart) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        const auto word = std::find_if(words.begin(), words.end(), [&](std::u32string_view w) {
+            return chars.substr(at, w.size()) == w && char_at(chars, at + w.size()) == ' ';
+        });
+        if (word == words.end() || (at > 0 && is_alphanumeric(chars[at - 1]))) {
+            continue;
+        }
+        const size_t pos = at + word->size() + 1;
+        size_t end = pos;
+        const std::vector<std::u32string_view> groups = part_groups(chars, pos, end);
+        if (groups.empty()) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, U"");
+        for (size_t g = 0; g < groups.size(); ++g) {
+            out->append(g > 0 ? apart : U"");
+            for (size_t k = 0; k < groups[g].size(); ++k) {
+                const char32_t c = groups[g][k];
+                const std::optional<std::string> name =
+                    is_ascii_digit(c) ? std::nullopt : letter(std::string(1, static_cast<char>(c)));
+                out->append(k > 0 ? U" " : U"");
+                if (name) {
+                    out->append(text::decode_utf8(*name));
+                } else {
+                    out->push_back(c);
+                }
+            }
+        }
+        copied = end;
+        at = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4630,4 +4630,15 @@ std::optional<std::u32string> clothing_size_slashes_as(std::u32string_view chars
 // that no letter, digit or slash follows. Nothing when the text holds none.
 std::optional<std::u32string> waist_length_slashes_apart(std::u32string_view chars);
 
+// The text with a part's number after one of `words` and a blank spelled out, its digits and the
+// names `letter` gives its capitals apart, its groups parted by `apart` ("पार्ट नं. 06L 115 562" as
+// "पार्ट नं. 0 6 एल, 1 1 5, 5 6 2", no litres or lakhs): up to four groups of up to ten ASCII digits
+// and capitals, parted by one blank (perhaps a no-break one) or a comma before a digit, four
+// characters or more in all with a digit among them, no
+// letter or digit after the last. Nothing when the text holds none.
+std::optional<std::u32string> part_numbers_spelled(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> words,
+                                                   std::optional<std::string> (*letter)(std::string_view),
+                                                   std::u32string_view apart);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1579,6 +1579,10 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::tyre_speed_letters_named(c, letter_words); },
             [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
             [](std::u32string_view c) { return common::waist_length_slashes_apart(c); },
+            [](std::u32string_view c) {
+                return common::part_numbers_spelled(
+                    c, {U"পার্ট নং", U"পার্ট নং.", U"পার্ট নম্বর", U"Part No.", U"part no."}, letter_words, U", ");
+            },
             [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"ইঞ্চি"); },
             [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"ব্যাস"); },
             [](std::u32string_view c) { return common::oil_grades(c, U"ডাব্লিউ"); },

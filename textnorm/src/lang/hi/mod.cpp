@@ -1322,6 +1322,10 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             [](std::u32string_view c) { return common::tyre_speed_letters_named(c, letter_words); },
             [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
             [](std::u32string_view c) { return common::waist_length_slashes_apart(c); },
+            [](std::u32string_view c) {
+                return common::part_numbers_spelled(
+                    c, {U"पार्ट नं.", U"पार्ट नंबर", U"पार्ट संख्या", U"Part No.", U"part no."}, letter_words, U", ");
+            },
             [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"इंच"); },
             [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"व्यास"); },
             [](std::u32string_view c) {

@@ -854,6 +854,9 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::tyre_speed_letters_named(c, letter_words); },
          [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U"، "); },
          [](std::u32string_view c) { return common::waist_length_slashes_apart(c); },
+         [](std::u32string_view c) {
+             return common::part_numbers_spelled(c, {U"پارٹ نمبر", U"Part No.", U"part no."}, letter_words, U"، ");
+         },
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"انچ"); },
          [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"قطر"); },
          [](std::u32string_view c) {
