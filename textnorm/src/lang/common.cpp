@@ -14732,4 +14732,267 @@ std::optional<std::u32string> times_between_inches(std::u32string_view chars, st
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// Whether one of `words` starts at `pos`, perhaps after one of `links` and a blank.
+bool word_after_link_at(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> links,
+                        std::initializer_list<std::u32string_view> words) {
+    const auto starts_at = [&](size_t at, std::u32string_view w) { return chars.substr(at, w.size()) == w; };
+    for (const std::u32string_view link : links) {
+        if (starts_at(pos, link) && char_at(chars, pos + link.size()) == ' ') {
+            pos += link.size() + 1;
+            break;
+        }
+    }
+    return std::any_of(words.begin(), words.end(), [&](std::u32string_view w) { return starts_at(pos, w); });
+}
+
+}  // namespace
+
+std::optional<std::u32string> bare_bus_letters_named(std::u32string_view chars, std::u32string_view bus,
+                                                     std::initializer_list<std::u32string_view> links,
+                                                     std::initializer_list<std::u32string_view> current_words,
+                                                     std::optional<std::string> (*letter)(std::string_view)) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(bus); at != std::u32string_view::npos; at = chars.find(bus, at + 1)) {
+        const size_t pos = at + bus.size() + 1;
+        const size_t end = digit_run_end(chars, pos);
+        const char32_t capital = char_at(chars, end);
+        if ((at > 0 && is_alphanumeric(chars[at - 1])) || char_at(chars, pos - 1) != ' ' || end == pos ||
+            end > pos + 3 || capital < 'A' || capital > 'E' || is_alphanumeric(char_at(chars, end + 1)) ||
+            (char_at(chars, end + 1) == ' ' && word_after_link_at(chars, end + 2, links, current_words))) {
+            continue;
+        }
+        const std::optional<std::string> name = letter(std::string(1, static_cast<char>(capital)));
+        if (name) {
+            insert_at(out, chars, copied, end, U" " + text::decode_utf8(*name));
+            copied = end + 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> tyre_speed_letters_named(std::u32string_view chars,
+                                                       std::optional<std::string> (*letter)(std::string_view)) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos < chars.size(); ++pos) {
+        const size_t end = chars[pos - 1] == ' ' ? tyre_load_index_end(chars, pos) : pos;
+        const std::optional<std::string> name =
+            end != pos ? letter(std::string(1, static_cast<char>(chars[end - 1]))) : std::nullopt;
+        if (name) {
+            insert_at(out, chars, copied, end - 1, U" " + text::decode_utf8(*name));
+            copied = end;
+            pos = end - 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Where a fraction of one or two digits over one or two digits that starts at `start` ends, or
+// `start`.
+size_t small_fraction_end(std::u32string_view chars, size_t start) {
+    const size_t slash = digit_run_end(chars, start);
+    if (slash == start || slash > start + 2 || char_at(chars, slash) != '/') {
+        return start;
+    }
+    const size_t end = digit_run_end(chars, slash + 1);
+    return end == slash + 1 || end > slash + 3 ? start : end;
+}
+
+}  // namespace
+
+std::optional<std::u32string> fraction_inch_marks_as(std::u32string_view chars, std::u32string_view inch) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) ||
+            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U"/.", chars[pos - 1])))) {
+            continue;
+        }
+        const size_t end = small_fraction_end(chars, pos);
+        const char32_t mark = char_at(chars, end);
+        if (end != pos && (mark == '"' || mark == U'″') && !is_alphanumeric(char_at(chars, end + 1)) &&
+            !quote_open(chars, end)) {
+            insert_at(out, chars, copied, end, U" ");
+            out->append(inch);
+            copied = end + 1;
+        }
+        pos = std::max(pos, end);
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> signs_before_numbers_as(std::u32string_view chars, std::u32string_view signs,
+                                                      std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!text::among(signs, chars[pos]) ||
+            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(signs, chars[pos - 1])))) {
+            continue;
+        }
+        const size_t number = char_at(chars, pos + 1) == ' ' ? pos + 2 : pos + 1;
+        if (is_ascii_digit(char_at(chars, number))) {
+            insert_at(out, chars, copied, pos, word);
+            out->append(U" ");
+            copied = number;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The end of a clothing size at `pos` (XS, S, M, L, XL, XXL, XXXL, 2XL), or `pos`.
+size_t clothing_size_end(std::u32string_view chars, size_t pos) {
+    size_t end = pos + (is_ascii_digit(char_at(chars, pos)) && char_at(chars, pos + 1) == 'X' ? 1 : 0);
+    while (end < pos + 3 && char_at(chars, end) == 'X') {
+        ++end;
+    }
+    const char32_t last = char_at(chars, end);
+    if (text::among(U"SML", last) && !(last == 'M' && end > pos)) {
+        return end + 1;
+    }
+    return pos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> clothing_size_slashes_as(std::u32string_view chars, std::u32string_view apart) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (pos > 0 && (is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '/')) {
+            continue;
+        }
+        std::vector<size_t> slashes;
+        bool any_x = false;
+        size_t start = pos;
+        size_t end = clothing_size_end(chars, start);
+        while (end != start) {
+            any_x = any_x || chars.substr(start, end - start).find('X') != std::u32string_view::npos;
+            if (char_at(chars, end) != '/') {
+                break;
+            }
+            slashes.push_back(end);
+            start = end + 1;
+            end = clothing_size_end(chars, start);
+        }
+        const bool whole = end != start && !is_alphanumeric(char_at(chars, end)) && char_at(chars, end) != '/';
+        if (whole && (slashes.size() >= 2 || (slashes.size() == 1 && any_x))) {
+            for (const size_t slash : slashes) {
+                insert_at(out, chars, copied, slash, apart);
+                copied = slash + 1;
+            }
+        }
+        pos = std::max(pos, end);
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> waist_length_slashes_apart(std::u32string_view chars) {
+    const auto two_digits_at = [&](size_t at) {
+        return is_ascii_digit(char_at(chars, at)) && is_ascii_digit(char_at(chars, at + 1));
+    };
+    const auto free_at = [&](size_t at) { return !is_alphanumeric(char_at(chars, at)) && char_at(chars, at) != '/'; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos + 7 <= chars.size(); ++pos) {
+        if (chars[pos] == 'W' && (pos == 0 || free_at(pos - 1)) && two_digits_at(pos + 1) && chars[pos + 3] == '/' &&
+            chars[pos + 4] == 'L' && two_digits_at(pos + 5) && free_at(pos + 7)) {
+            insert_at(out, chars, copied, pos + 3, U" ");
+            copied = pos + 4;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The end of a group of up to ten ASCII digits and capitals at `pos`, or `pos`.
+size_t part_group_end(std::u32string_view chars, size_t pos) {
+    constexpr size_t LONGEST_GROUP = 10;
+    size_t end = pos;
+    while (end < chars.size() && end - pos < LONGEST_GROUP &&
+           (is_ascii_digit(chars[end]) || (chars[end] >= 'A' && chars[end] <= 'Z'))) {
+        ++end;
+    }
+    return end;
+}
+
+// The groups of a part's number at `pos` and where it ends: none when it is no such number.
+std::vector<std::u32string_view> part_groups(std::u32string_view chars, size_t pos, size_t & end) {
+    constexpr size_t MOST_GROUPS = 4;
+    constexpr size_t FEWEST_CHARS = 4;
+    std::vector<std::u32string_view> groups;
+    size_t length = 0;
+    bool digit = false;
+    end = pos;
+    for (size_t at = pos; groups.size() < MOST_GROUPS; at = end + 1) {
+        const size_t group = part_group_end(chars, at);
+        if (group == at || is_alphanumeric(char_at(chars, group))) {
+            break;
+        }
+        groups.push_back(chars.substr(at, group - at));
+        length += group - at;
+        digit = digit || std::any_of(chars.begin() + at, chars.begin() + group, is_ascii_digit);
+        end = group;
+        // The shared steps write a blank between groups of three digits as a comma ("115 562").
+        const bool comma = char_at(chars, end) == ',' && is_ascii_digit(char_at(chars, end + 1));
+        if (!comma && !text::among(U" \u00A0\u202F", char_at(chars, end))) {
+            break;
+        }
+    }
+    if (length < FEWEST_CHARS || !digit) {
+        groups.clear();
+    }
+    return groups;
+}
+
+}  // namespace
+
+std::optional<std::u32string> part_numbers_spelled(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> words,
+                                                   std::optional<std::string> (*letter)(std::string_view),
+                                                   std::u32string_view apart) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        const auto word = std::find_if(words.begin(), words.end(), [&](std::u32string_view w) {
+            return chars.substr(at, w.size()) == w && char_at(chars, at + w.size()) == ' ';
+        });
+        if (word == words.end() || (at > 0 && is_alphanumeric(chars[at - 1]))) {
+            continue;
+        }
+        const size_t pos = at + word->size() + 1;
+        size_t end = pos;
+        const std::vector<std::u32string_view> groups = part_groups(chars, pos, end);
+        if (groups.empty()) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, U"");
+        for (size_t g = 0; g < groups.size(); ++g) {
+            out->append(g > 0 ? apart : U"");
+            for (size_t k = 0; k < groups[g].size(); ++k) {
+                const char32_t c = groups[g][k];
+                const std::optional<std::string> name =
+                    is_ascii_digit(c) ? std::nullopt : letter(std::string(1, static_cast<char>(c)));
+                out->append(k > 0 ? U" " : U"");
+                if (name) {
+                    out->append(text::decode_utf8(*name));
+                } else {
+                    out->push_back(c);
+                }
+            }
+        }
+        copied = end;
+        at = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4752,4 +4752,55 @@ std::optional<std::u32string> vehicle_ids_apart(std::u32string_view chars,
 // the x, a blank and a digit. Nothing when it holds none.
 std::optional<std::u32string> times_between_inches(std::u32string_view chars, std::u32string_view word);
 
+// The text with the capital A to E glued to a bus's number after the bare word `bus` written as
+// `letter` names it, a blank before it ("बस 12A से" as "बस 12 ए से", no amperes): after `bus`,
+// which no letter or digit stands before, and a blank, one to three ASCII digits and the capital,
+// no letter or digit after it, and then no word that starts with one of `current_words`, perhaps
+// after one of `links` and a blank ("बस 10A का फ्यूज़", just ten amperes, stays). Nothing when the
+// text holds none.
+std::optional<std::u32string> bare_bus_letters_named(std::u32string_view chars, std::u32string_view bus,
+                                                     std::initializer_list<std::u32string_view> links,
+                                                     std::initializer_list<std::u32string_view> current_words,
+                                                     std::optional<std::string> (*letter)(std::string_view));
+
+// The text with the speed letter of a tyre's load index written as `letter` names it, a blank
+// before it ("205/55 R16 91V" as "205/55 R16 91 वी", no volts), each as tyre_load_index_end finds
+// it. Nothing when the text holds none.
+std::optional<std::u32string> tyre_speed_letters_named(std::u32string_view chars,
+                                                       std::optional<std::string> (*letter)(std::string_view));
+
+// The text with the inch mark after a fraction written as `inch` after a blank ("1/2\" पाइप" as
+// "1/2 इंच पाइप", आधा इंच): one or two ASCII digits after no letter, digit, slash or point, "/",
+// one or two digits, then '"' or "″" that closes no open quotation (quote_open) and that no letter
+// or digit follows. Nothing when the text holds none.
+std::optional<std::u32string> fraction_inch_marks_as(std::u32string_view chars, std::u32string_view inch);
+
+// The text with each of `signs` before a number written as `word` and a blank (a diameter's "Ø
+// 6 mm", "Ø6 mm" as "व्यास 6 mm"; a section's "§ 4.2" as "કલમ 4.2"): the sign after no letter,
+// digit or sign, then perhaps one blank and an ASCII digit. Nothing when the text holds none.
+std::optional<std::u32string> signs_before_numbers_as(std::u32string_view chars, std::u32string_view signs,
+                                                      std::u32string_view word);
+
+// The text with the slashes of a list of clothing sizes written as `apart` ("S/M/L/XL" as "S, M,
+// L, XL"): sizes of XS, S, M, L, XL, XXL, XXXL or a digit and XL, three or more, or two of which
+// one holds an X ("L/XL"; "M/S" of a firm stays), parted by "/", no letter, digit or slash before
+// or after them. Nothing when the text holds none.
+std::optional<std::u32string> clothing_size_slashes_as(std::u32string_view chars, std::u32string_view apart);
+
+// The text with the slash of a pair of trousers' waist and length written as a blank ("W32/L34" as
+// "W32 L34"): "W" and two ASCII digits after no letter, digit or slash, "/", "L" and two digits
+// that no letter, digit or slash follows. Nothing when the text holds none.
+std::optional<std::u32string> waist_length_slashes_apart(std::u32string_view chars);
+
+// The text with a part's number after one of `words` and a blank spelled out, its digits and the
+// names `letter` gives its capitals apart, its groups parted by `apart` ("पार्ट नं. 06L 115 562" as
+// "पार्ट नं. 0 6 एल, 1 1 5, 5 6 2", no litres or lakhs): up to four groups of up to ten ASCII digits
+// and capitals, parted by one blank (perhaps a no-break one) or a comma before a digit, four
+// characters or more in all with a digit among them, no
+// letter or digit after the last. Nothing when the text holds none.
+std::optional<std::u32string> part_numbers_spelled(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> words,
+                                                   std::optional<std::string> (*letter)(std::string_view),
+                                                   std::u32string_view apart);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1558,7 +1558,9 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
             common::caret_power_minus,
             [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"ভলিউম"); },
-            [](std::u32string_view c) { return common::ratio_colons_as(c, {U"অনুপাত"}, {}, U"অনুপাত"); },
+            [](std::u32string_view c) {
+                return common::ratio_colons_as(c, {U"অনুপাত", U"মিশ্রণ"}, {}, U"অনুপাত");
+            },
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"কোলন"); },
             [](std::u32string_view c) { return common::latin_months_after_day(c, MONTH_NAMES, U'\u09E6'); },
             [](std::u32string_view c) { return common::day_month_point_rejoined(c, U'\u09E6'); },
@@ -1574,6 +1576,16 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
                 return common::route_letters_named(c, {U"বাস নং", U"বাস নম্বর", U"বাস", U"রুট"}, {U"ও", U"এবং", U"বা"},
                                                    letter_words);
             },
+            [](std::u32string_view c) { return common::tyre_speed_letters_named(c, letter_words); },
+            [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
+            [](std::u32string_view c) { return common::waist_length_slashes_apart(c); },
+            [](std::u32string_view c) {
+                return common::part_numbers_spelled(
+                    c, {U"পার্ট নং", U"পার্ট নং.", U"পার্ট নম্বর", U"Part No.", U"part no."}, letter_words, U", ");
+            },
+            [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"ইঞ্চি"); },
+            [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"ব্যাস"); },
+            [](std::u32string_view c) { return common::oil_grades(c, U"ডাব্লিউ"); },
             [](std::u32string_view c) {
                 return common::sign_dropped_before_word(c, {U"৳", U"₹", U"Tk.", U"Rs."},
                                                         {U"হাজার", U"লাখ", U"লক্ষ", U"কোটি"}, {U"টাকা"}, U'\u09E6');

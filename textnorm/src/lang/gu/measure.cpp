@@ -16,6 +16,8 @@ namespace {
 
 constexpr size_t POSTAL_DIGITS = 6;
 constexpr size_t MAX_OPERAND_CHARS = 7;
+// The right of a size's first sign: two sides and a sign between blanks ("1200 x 18").
+constexpr size_t MAX_RIGHT_SIDES_CHARS = 2 * MAX_OPERAND_CHARS + 3;
 constexpr size_t MAX_UNIT_DIGITS = 8;
 constexpr int64_t DIMENSION_WEIGHT = 1200000;
 constexpr int64_t RANGE_WEIGHT = 1050000;
@@ -156,7 +158,7 @@ void dimensions(std::string_view text, size_t end, std::vector<lattice::Candidat
         const std::string_view right = right_side.second;
         const Readings lefts = char_count(left) > MAX_OPERAND_CHARS ? Readings() : range_value(left);
         const auto sides = [&](std::string_view number, std::string_view unit) {
-            if (char_count(number) > MAX_OPERAND_CHARS) {
+            if (char_count(number) > MAX_RIGHT_SIDES_CHARS) {
                 return;
             }
             for (const numbers::Reading & l : lefts) {

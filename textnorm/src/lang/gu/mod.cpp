@@ -157,8 +157,8 @@ constexpr common::Weekday DAYS[] = {
 };
 // The words of the readings around a number.
 const common::AroundWords AROUND = {
-    0x0AE6,   U"\u0964", SCRIPTURES, "{} મિનિટ", "{} મિનિટ", "{}",      "{} પી",
-    "પ્લસ {}", "",        DAYS,       U"વાર",     "{} થી {}", "{} સ્ટાર", "{} માંથી {} સ્ટાર",
+    0x0AE6,   U"\u0964",           SCRIPTURES, "{} મિનિટ", "{} મિનિટ", "{}",      "{} પી",
+    "પ્લસ {}", "સીઝન {} એપિસોડ {}", DAYS,       U"વાર",     "{} થી {}", "{} સ્ટાર", "{} માંથી {} સ્ટાર",
 };
 
 // The words that tell a cricket score.
@@ -320,10 +320,11 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     // A ratio beside its word ("1:10 ના પ્રમાણમાં") and a map's scale ("1:50,000"), no clock time:
     // એક ગુણોત્તર દસ. Beyond a link a falling pair or a share of a hundred stays a score ("70:30 ના").
     if (const std::optional<common::ColonRatio> ratio =
-            common::named_ratio(chars, start, {U"પ્રમાણ", U"ગુણોત્તર"}, {U"ના", U"નું", U"ની"})) {
+            common::named_ratio(chars, start, {U"પ્રમાણ", U"ગુણોત્તર", U"મિશ્રણ"}, {U"ના", U"નું", U"ની"})) {
         const uint64_t left = std::stoull(text::encode_utf8(ratio->left));
         const uint64_t right = std::stoull(text::encode_utf8(ratio->right));
-        if ((right > left && left + right != 100) || common::named_ratio(chars, start, {U"પ્રમાણ", U"ગુણોત્તર"})) {
+        if ((right > left && left + right != 100) ||
+            common::named_ratio(chars, start, {U"પ્રમાણ", U"ગુણોત્તર", U"મિશ્રણ"})) {
             push_words(out, ratio->end, [&] { return cardinal_words(left) + " ગુણોત્તર " + cardinal_words(right); });
         }
     }
@@ -1206,6 +1207,23 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) {
                 return common::route_letters_named(c, {U"બસ નં.", U"બસ નંબર", U"રૂટ"}, {U"અને", U"કે"}, letter_words);
             },
+            [](std::u32string_view c) { return common::tyre_speed_letters_named(c, letter_words); },
+            [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
+            [](std::u32string_view c) { return common::waist_length_slashes_apart(c); },
+            [](std::u32string_view c) {
+                return common::part_numbers_spelled(c, {U"પાર્ટ નં.", U"પાર્ટ નંબર", U"Part No.", U"part no."},
+                                                    letter_words, U", ");
+            },
+            [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"ઇંચ"); },
+            [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"વ્યાસ"); },
+            [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"§", U"કલમ"); },
+            [](std::u32string_view c) {
+                return common::bare_bus_letters_named(
+                    c, U"બસ", {U"નો", U"ની", U"નું", U"ના"},
+                    {U"ફ્યુઝ", U"ફ્યૂઝ", U"સોકેટ", U"પ્લગ", U"ચાર્જર", U"કરંટ", U"MCB", U"બેટરી", U"વાયર", U"સ્વિચ"},
+                    letter_words);
+            },
+            [](std::u32string_view c) { return common::oil_grades(c, U"ડબલ્યુ"); },
         });
 }
 

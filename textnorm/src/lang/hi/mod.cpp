@@ -1129,6 +1129,37 @@ std::optional<std::u32string> equals_before_amount(std::u32string_view chars) {
     return out;
 }
 
+// "0.29 €/min" as "€0.29/min": a price per unit with its sign after the amount and a blank reads
+// as one with the sign first. The amount is up to 15 digits, points and commas after no letter or
+// digit, and a letter of the unit follows the slash.
+std::optional<std::u32string> sign_before_amount_per_unit(std::u32string_view chars) {
+    constexpr size_t LONGEST_AMOUNT = 15;
+    std::u32string out;
+    size_t copied = 0;
+    for (size_t p = 2; p + 2 < chars.size(); ++p) {
+        if (!text::among(U"₹€$£", chars[p]) || chars[p - 1] != ' ' || chars[p + 1] != '/' ||
+            !common::is_alphabetic(chars[p + 2]) || !common::is_ascii_digit(chars[p - 2])) {
+            continue;
+        }
+        size_t start = p - 1;
+        while (start > copied && p - start <= LONGEST_AMOUNT &&
+               (common::is_ascii_digit(chars[start - 1]) || text::among(U".,", chars[start - 1]))) {
+            --start;
+        }
+        if (!common::is_ascii_digit(chars[start]) || (start > 0 && common::is_alphanumeric(chars[start - 1]))) {
+            continue;
+        }
+        out.append(chars.substr(copied, start - copied)).push_back(chars[p]);
+        out.append(chars.substr(start, p - 1 - start));
+        copied = p + 1;
+    }
+    if (copied == 0) {
+        return std::nullopt;
+    }
+    out.append(chars.substr(copied));
+    return out;
+}
+
 // "सुबह 11 बजे – रात 11 बजे" as "सुबह 11 बजे से रात 11 बजे": a dash between blanks after an hour's
 // बजे or its AM or PM and before another time or a part of the day joins two times.
 std::optional<std::u32string> from_hour_to_hour(std::u32string_view chars) {
@@ -1240,7 +1271,7 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             common::caret_power_minus,
             [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words); },
             [](std::u32string_view c) {
-                return common::ratio_colons_as(c, {U"अनुपात", U"तनुकरण"}, {U"के"}, U"अनुपात");
+                return common::ratio_colons_as(c, {U"अनुपात", U"तनुकरण", U"मिश्रण"}, {U"के", U"का"}, U"अनुपात");
             },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"वॉल्यूम"); },
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"कोलन"); },
@@ -1281,12 +1312,29 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             },
             from_hour_to_hour,
             equals_before_amount,
+            sign_before_amount_per_unit,
             floor_of_floors_before_manzil,
             [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U", "); },
             [](std::u32string_view c) {
-                return common::route_letters_named(c, {U"बस संख्या", U"बस नं.", U"बस नंबर", U"रूट", U"रूट नं."},
+                return common::route_letters_named(c, {U"बस संख्या", U"बस नं.", U"बस नंबर", U"रूट नं.", U"रूट"},
                                                    {U"और", U"व", U"या"}, letter_words);
             },
+            [](std::u32string_view c) { return common::tyre_speed_letters_named(c, letter_words); },
+            [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
+            [](std::u32string_view c) { return common::waist_length_slashes_apart(c); },
+            [](std::u32string_view c) {
+                return common::part_numbers_spelled(
+                    c, {U"पार्ट नं.", U"पार्ट नंबर", U"पार्ट संख्या", U"Part No.", U"part no."}, letter_words, U", ");
+            },
+            [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"इंच"); },
+            [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"व्यास"); },
+            [](std::u32string_view c) {
+                return common::bare_bus_letters_named(c, U"बस", {U"का", U"की", U"के"},
+                                                      {U"फ्यूज़", U"फ्यूज", U"सॉकेट", U"प्लग", U"चार्जर", U"करंट", U"एमसीबी",
+                                                       U"MCB", U"बैटरी", U"तार", U"वायर", U"स्विच"},
+                                                      letter_words);
+            },
+            [](std::u32string_view c) { return common::oil_grades(c, U"डब्ल्यू"); },
         });
 }
 

@@ -416,6 +416,14 @@ const common::FigureWords FIGURES = {
     U",",          COORDINATE_MARKS, SIDES,         "बाय",           "तास",       "तास",
 };
 
+// A split of one minute ("1:32.456") takes the singular: एक मिनिट.
+void one_minute_singular(common::FigureReading & figure) {
+    constexpr std::string_view MINUTES = "{} मिनिटे";
+    if (!figure.numbers.empty() && figure.numbers[0] == 1 && common::starts_with(figure.words, MINUTES)) {
+        figure.words.replace(0, MINUTES.size(), "{} मिनिट");
+    }
+}
+
 // A clock time before "from" or "until" takes the clock word's form that joins them:
 // 2:00 पासून दोन वाजल्यापासून, 11:00 पर्यंत अकरा वाजेपर्यंत, 10:30 पासून दहा वाजून तीस
 // मिनिटांपासून; another form of the word after a whole hour follows it (10:00 वाजल्यापासून).
@@ -617,7 +625,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     static constexpr std::array<std::string_view, 10> TO = {"एकास", "दोनास", "तीनास", "चारास", "पाचास",
                                                             "सहास", "सातास", "आठास",  "नवास",  "दहास"};
     if (const std::optional<common::ColonRatio> ratio =
-            common::named_ratio(chars, start, {U"प्रमाण", U"गुणोत्तर"}, {U"च्या"});
+            common::named_ratio(chars, start, {U"प्रमाण", U"गुणोत्तर", U"मिश्रण"}, {U"च्या", U"चे"});
         ratio && ratio->left.size() <= 2 && ratio->left[0] != U'0' &&
         std::stoull(text::encode_utf8(ratio->left)) <= TO.size()) {
         push_words(out, ratio->end, [&] {
@@ -657,7 +665,8 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
                                                        {"तास", gap->minutes == 1 ? "मिनिट" : "मिनिटे", "सेकंद"});
         });
     }
-    if (const std::optional<common::FigureReading> figure = common::figure_or_angle_reading(chars, start, FIGURES)) {
+    if (std::optional<common::FigureReading> figure = common::figure_or_angle_reading(chars, start, FIGURES)) {
+        one_minute_singular(*figure);
         push_words(out, figure->end, [&] {
             return common::figure_text(*figure, cardinal_words, [](char32_t c) -> std::string_view {
                 return serial::letter(c).value_or(std::string_view());
@@ -1241,6 +1250,22 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) {
                 return common::route_letters_named(c, {U"बस क्र.", U"बस क्रमांक", U"बस नं.", U"मार्ग क्र."},
                                                    {U"आणि", U"व", U"किंवा"}, letter_words);
+            },
+            [](std::u32string_view c) { return common::tyre_speed_letters_named(c, letter_words); },
+            [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
+            [](std::u32string_view c) { return common::waist_length_slashes_apart(c); },
+            [](std::u32string_view c) {
+                return common::part_numbers_spelled(
+                    c, {U"पार्ट क्र.", U"पार्ट क्रमांक", U"पार्ट नं.", U"पार्ट नंबर", U"Part No.", U"part no."}, letter_words,
+                    U", ");
+            },
+            [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"इंच"); },
+            [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"व्यास"); },
+            [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"§", U"कलम"); },
+            [](std::u32string_view c) {
+                return common::bare_bus_letters_named(
+                    c, U"बस", {U"चा", U"ची", U"चे", U"च्या"},
+                    {U"फ्यूज", U"सॉकेट", U"प्लग", U"चार्जर", U"करंट", U"MCB", U"बॅटरी", U"वायर", U"स्विच"}, letter_words);
             },
         });
 }

@@ -1140,7 +1140,9 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             common::caret_power_minus,
             [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"ਵਾਲੀਅਮ"); },
-            [](std::u32string_view c) { return common::ratio_colons_as(c, {U"ਅਨੁਪਾਤ"}, {U"ਦੇ"}, U"ਅਨੁਪਾਤ"); },
+            [](std::u32string_view c) {
+                return common::ratio_colons_as(c, {U"ਅਨੁਪਾਤ", U"ਮਿਕਸ"}, {U"ਦੇ", U"ਦਾ"}, U"ਅਨੁਪਾਤ");
+            },
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"ਕੋਲਨ"); },
             [](std::u32string_view c) { return common::latin_months_after_day(c, MONTH_NAMES, U'\u0A66'); },
             [](std::u32string_view c) { return common::day_month_point_rejoined(c, U'\u0A66'); },
@@ -1182,6 +1184,22 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) {
                 return common::route_letters_named(c, {U"ਬੱਸ ਨੰ.", U"ਬੱਸ ਨੰਬਰ", U"ਰੂਟ"}, {U"ਅਤੇ", U"ਤੇ", U"ਜਾਂ"}, letter_words);
             },
+            [](std::u32string_view c) { return common::tyre_speed_letters_named(c, letter_words); },
+            [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
+            [](std::u32string_view c) { return common::waist_length_slashes_apart(c); },
+            [](std::u32string_view c) {
+                return common::part_numbers_spelled(c, {U"ਪਾਰਟ ਨੰ.", U"ਪਾਰਟ ਨੰਬਰ", U"Part No.", U"part no."},
+                                                    letter_words, U", ");
+            },
+            [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"ਇੰਚ"); },
+            [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"ਵਿਆਸ"); },
+            [](std::u32string_view c) {
+                return common::bare_bus_letters_named(
+                    c, U"ਬੱਸ", {U"ਦਾ", U"ਦੀ", U"ਦੇ"},
+                    {U"ਫਿਊਜ਼", U"ਸਾਕਟ", U"ਪਲੱਗ", U"ਚਾਰਜਰ", U"ਕਰੰਟ", U"MCB", U"ਬੈਟਰੀ", U"ਤਾਰ", U"ਵਾਇਰ", U"ਸਵਿੱਚ"},
+                    letter_words);
+            },
+            [](std::u32string_view c) { return common::oil_grades(c, U"ਡਬਲਯੂ"); },
         });
 }
 

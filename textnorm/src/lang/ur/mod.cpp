@@ -822,7 +822,7 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words); },
          [](std::u32string_view c) { return common::volume_after_percent(c, U"والیوم"); },
          [](std::u32string_view c) {
-             return common::ratio_colons_as(c, {U"تناسب", U"نسبت"}, {U"کے"}, U"نسبت");
+             return common::ratio_colons_as(c, {U"تناسب", U"نسبت", U"آمیزہ", U"مکسچر"}, {U"کے", U"کا"}, U"نسبت");
          },
          [](std::u32string_view c) { return common::ip_ports_apart(c, U"کولن"); },
          [](std::u32string_view c) { return common::latin_months_after_day(c, MONTH_NAMES, U'\u06F0'); },
@@ -850,7 +850,22 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U"، "); },
          [](std::u32string_view c) {
              return common::route_letters_named(c, {U"بس نمبر", U"روٹ"}, {U"اور", U"یا"}, letter_words);
-         }});
+         },
+         [](std::u32string_view c) { return common::tyre_speed_letters_named(c, letter_words); },
+         [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U"، "); },
+         [](std::u32string_view c) { return common::waist_length_slashes_apart(c); },
+         [](std::u32string_view c) {
+             return common::part_numbers_spelled(c, {U"پارٹ نمبر", U"Part No.", U"part no."}, letter_words, U"، ");
+         },
+         [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"انچ"); },
+         [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"قطر"); },
+         [](std::u32string_view c) {
+             return common::bare_bus_letters_named(
+                 c, U"بس", {U"کا", U"کی", U"کے"},
+                 {U"فیوز", U"ساکٹ", U"پلگ", U"چارجر", U"کرنٹ", U"MCB", U"بیٹری", U"تار", U"وائر", U"سوئچ"},
+                 letter_words);
+         },
+         [](std::u32string_view c) { return common::oil_grades(c, U"ڈبلیو"); }});
 }
 
 Ur::Ur()
