@@ -14628,25 +14628,6 @@ size_t fraction_start_before(std::u32string_view chars, size_t end) {
 
 }  // namespace
 
-std::optional<std::u32string> fraction_inch_marks(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    for (size_t p = 1; p < chars.size(); ++p) {
-        if (chars[p] != '"' || is_alphanumeric(char_at(chars, p + 1))) {
-            continue;
-        }
-        const size_t start = fraction_start_before(chars, p);
-        const bool led = start == 0 || chars[start - 1] == ' ' || chars[start - 1] == '(';
-        // The marks made inches already open no quote.
-        if (start != p && led && !quote_open(out ? std::u32string_view(*out) : chars, p)) {
-            if (!out) {
-                out = std::u32string(chars);
-            }
-            (*out)[p] = U'″';
-        }
-    }
-    return out;
-}
-
 std::optional<std::u32string> lap_times_as(std::u32string_view chars, std::u32string_view point, bool thousandths_apart,
                                            std::u32string_view minute, std::u32string_view second) {
     std::optional<std::u32string> out;
@@ -14792,36 +14773,24 @@ std::optional<std::u32string> tyre_speed_letters_named(std::u32string_view chars
 
 namespace {
 
-// Where a fraction of one or two digits over one or two digits that starts at `start` ends, or
-// `start`.
-size_t small_fraction_end(std::u32string_view chars, size_t start) {
-    const size_t slash = digit_run_end(chars, start);
-    if (slash == start || slash > start + 2 || char_at(chars, slash) != '/') {
-        return start;
-    }
-    const size_t end = digit_run_end(chars, slash + 1);
-    return end == slash + 1 || end > slash + 3 ? start : end;
-}
-
 }  // namespace
 
 std::optional<std::u32string> fraction_inch_marks_as(std::u32string_view chars, std::u32string_view inch) {
+    const bool prime = inch == U"\u2033";
     std::optional<std::u32string> out;
     size_t copied = 0;
-    for (size_t pos = 0; pos < chars.size(); ++pos) {
-        if (!is_ascii_digit(chars[pos]) ||
-            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U"/.", chars[pos - 1])))) {
+    for (size_t p = 1; p < chars.size(); ++p) {
+        if ((chars[p] != '"' && chars[p] != U'\u2033') || is_alphanumeric(char_at(chars, p + 1))) {
             continue;
         }
-        const size_t end = small_fraction_end(chars, pos);
-        const char32_t mark = char_at(chars, end);
-        if (end != pos && (mark == '"' || mark == U'″') && !is_alphanumeric(char_at(chars, end + 1)) &&
-            !quote_open(chars, end)) {
-            insert_at(out, chars, copied, end, U" ");
-            out->append(inch);
-            copied = end + 1;
+        const size_t start = fraction_start_before(chars, p);
+        const bool led = start == 0 || !(is_alphanumeric(chars[start - 1]) || text::among(U"/.", chars[start - 1]));
+        if (start == p || !led || quote_open(chars, p)) {
+            continue;
         }
-        pos = std::max(pos, end);
+        insert_at(out, chars, copied, p, prime ? U"" : U" ");
+        out->append(inch);
+        copied = p + 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -4723,12 +4723,6 @@ std::optional<std::u32string> round_the_clock_number_parted(std::u32string_view 
 std::optional<std::u32string> tyre_load_indexes_as(std::u32string_view chars,
                                                    std::optional<std::string> (*number)(std::string_view digits));
 
-// The text with each inch mark '"' after a fraction written "″" ("pipa 1/2\"", "1 1/2\"", "1½\""), as
-// inch_marks writes it after whole numbers: ASCII digits, a slash and digits, or digits and a
-// vulgar fraction, after a blank, "(" or the start, then the mark, no letter or digit after it,
-// and no quote open before it. Nothing when it holds none.
-std::optional<std::u32string> fraction_inch_marks(std::u32string_view chars);
-
 // The text with each lap time of minutes, seconds and thousandths ("1:32.456", "0:59,872") written
 // as its minutes above zero before `minute`, then the seconds, `point`, the thousandths (one by one
 // between blanks with `thousandths_apart`) and `second` ("1 menit 32,456 detik", "1 minit 32
@@ -4770,9 +4764,10 @@ std::optional<std::u32string> tyre_speed_letters_named(std::u32string_view chars
                                                        std::optional<std::string> (*letter)(std::string_view));
 
 // The text with the inch mark after a fraction written as `inch` after a blank ("1/2\" पाइप" as
-// "1/2 इंच पाइप", आधा इंच): one or two ASCII digits after no letter, digit, slash or point, "/",
-// one or two digits, then '"' or "″" that closes no open quotation (quote_open) and that no letter
-// or digit follows. Nothing when the text holds none.
+// "1/2 इंच पाइप", आधा इंच), or as "″" in its place where `inch` is "″" (for a grammar that reads
+// that mark as inches): ASCII digits, a slash and digits, or digits and a vulgar fraction ("1½\""),
+// after no letter, digit, slash or point, then '"' or "″" that closes no open quotation
+// (quote_open) and that no letter or digit follows. Nothing when the text holds none.
 std::optional<std::u32string> fraction_inch_marks_as(std::u32string_view chars, std::u32string_view inch);
 
 // The text with each of `signs` before a number written as `word` and a blank (a diameter's "Ø

@@ -1310,27 +1310,6 @@ std::optional<std::u32string> spaced_part_codes(std::u32string_view chars) {
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
-// "1/2".", "و3/4"،": a fraction's inch mark before a point or a comma is said بوصة, as the
-// mark before a blank is.
-std::optional<std::u32string> fraction_inch_marks(std::u32string_view chars) {
-    std::u32string out;
-    bool changed = false;
-    for (size_t i = 0; i < chars.size(); ++i) {
-        const bool mark = chars[i] == '"' || chars[i] == U'″';
-        const bool fraction_before = i >= 3 && common::is_ascii_digit(chars[i - 1]) && chars[i - 2] == '/' &&
-                                     common::is_ascii_digit(chars[i - 3]);
-        const bool vulgar_before = i >= 1 && common::is_vulgar_fraction(chars[i - 1]);
-        const bool punctuation_after = i + 1 < chars.size() && text::among(U".,،؛!?؟)", chars[i + 1]);
-        if (mark && (fraction_before || vulgar_before) && punctuation_after && !common::quote_open(chars, i, U"؟")) {
-            out.append(U" بوصة");
-            changed = true;
-            continue;
-        }
-        out.push_back(chars[i]);
-    }
-    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
-}
-
 // "6-4 و6-7 (5-7)": a match's set scores in a row, at least one won by the first number, each
 // read as a score (its dash as a colon), also where the second number is the larger.
 std::optional<std::u32string> set_scores(std::u32string_view chars) {
@@ -1586,7 +1565,8 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
     return common::rewrite_in_turn(
         chars, std::nullopt,
         {western_digits, point_grouped_decimals, conjunction_before_tags_apart, common::masked_digits_apart,
-         with_year_word, dashed_reference_numbers, spaced_part_codes, fraction_inch_marks, set_scores, discount_signs,
+         with_year_word, dashed_reference_numbers, spaced_part_codes,
+         [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"بوصة"); }, set_scores, discount_signs,
          lettered_clauses_apart, common::bracketed_count_apart, drawn_numbers, ratio_chains, page_abbreviations,
          setting_alternatives, times_signs, coordinate_sides, grouped_range_plain,
          // ("في الدقيقة 90'": a match's minute drops its mark.)
