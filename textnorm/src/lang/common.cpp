@@ -14784,7 +14784,10 @@ std::optional<std::u32string> fraction_inch_marks_as(std::u32string_view chars, 
             continue;
         }
         const size_t start = fraction_start_before(chars, p);
-        const bool led = start == 0 || !(is_alphanumeric(chars[start - 1]) || text::among(U"/.", chars[start - 1]));
+        // (An Arabic conjunction or preposition may be glued to it: "و3/4\"".)
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        const bool arabic_prefix = before >= 0x0600 && before <= 0x06FF;
+        const bool led = arabic_prefix || !(is_alphanumeric(before) || text::among(U"/.", before));
         if (start == p || !led || quote_open(chars, p)) {
             continue;
         }
