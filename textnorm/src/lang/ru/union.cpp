@@ -495,6 +495,27 @@ void genitive_count(std::string & text, lattice::Candidate & candidate) {
     cardinal::materialize(text, candidate);
 }
 
+constexpr std::array<std::u32string_view, 4> TOWARD_WORDS = {U"к", U"К", U"ко", U"Ко"};
+
+// A count of thousands or millions after "к" in the dative: «к 14 млн» к четырнадцати миллионам.
+std::optional<std::string> dative_scaled_count(std::string_view text) {
+    static constexpr std::pair<std::string_view, uint64_t> SCALES[] = {
+        {"тысяча", 1000}, {"миллион", 1000000}, {"миллиард", 1000000000}, {"триллион", 1000000000000}};
+    const size_t blank = text.find(' ');
+    if (blank == std::string_view::npos || blank == 0 || blank > 3 ||
+        !common::all_ascii_digits(text.substr(0, blank))) {
+        return std::nullopt;
+    }
+    const units::Noun * quantity = units::find(units::quantity_nouns(), text.substr(blank + 1));
+    for (const auto & [word, scale] : SCALES) {
+        if (quantity != nullptr && quantity->form(units::Form::One) == word) {
+            return number::cardinal(std::stoull(std::string(text.substr(0, blank))) * scale, false,
+                                    number::Case::Dative);
+        }
+    }
+    return std::nullopt;
+}
+
 // Whether a word with a verb ending and a blank stand before `start`: a date after it reads
 // its day in the genitive ("приеду четырнадцатого июня").
 bool verb_form_before(std::u32string_view chars, size_t start) {
@@ -1016,6 +1037,22 @@ std::optional<std::string> score(std::u32string_view chars, size_t start, size_t
 // «восемьдесят пять из ста».
 constexpr std::array<std::u32string_view, 6> POINT_WORDS = {U"балл", U"балла", U"баллов", U"очко", U"очка", U"очков"};
 
+// Words of a mark or a rating before its points out of a scale: «оценка 9/10», «Рейтинг: 8/10».
+constexpr std::array<std::u32string_view, 9> MARK_WORDS = {U"оценка", U"Оценка",  U"оценки",  U"балл",    U"Балл",
+                                                           U"баллы",  U"рейтинг", U"Рейтинг", U"рейтинга"};
+
+// The word of Cyrillic letters before `start` and a blank, or before a colon and a blank.
+std::u32string_view label_before(std::u32string_view chars, size_t start) {
+    if (start < 3 || chars[start - 1] != ' ' || chars[start - 2] != ':') {
+        return word_before(chars, start);
+    }
+    size_t begin = start - 2;
+    while (begin > 0 && start - begin < 20 && is_cyrillic_letter(chars[begin - 1])) {
+        --begin;
+    }
+    return chars.substr(begin, start - 2 - begin);
+}
+
 std::optional<std::string> points_out_of(std::u32string_view chars, size_t start, size_t end) {
     const std::string span = text::encode_utf8(chars.substr(start, end - start));
     const size_t slash = span.find('/');
@@ -1023,7 +1060,8 @@ std::optional<std::string> points_out_of(std::u32string_view chars, size_t start
     if (slash == std::string::npos || slash == 0 || slash > 3 || span.size() - slash - 1 > 3 ||
         span.size() == slash + 1 || !common::all_ascii_digits(span.substr(0, slash)) ||
         !common::all_ascii_digits(span.substr(slash + 1)) ||
-        std::find(POINT_WORDS.begin(), POINT_WORDS.end(), noun) == POINT_WORDS.end()) {
+        (std::find(POINT_WORDS.begin(), POINT_WORDS.end(), noun) == POINT_WORDS.end() &&
+         std::find(MARK_WORDS.begin(), MARK_WORDS.end(), label_before(chars, start)) == MARK_WORDS.end())) {
         return std::nullopt;
     }
     const uint64_t points = std::stoull(span.substr(0, slash)), scale = std::stoull(span.substr(slash + 1));
@@ -2183,6 +2221,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 // «ок. 1,1 млн» около одной целой одной десятой миллиона, read in the genitive above.
             } else if (k == CARDINAL && agreement::genitive_before(chars, start) && has_quantity_word(buffer)) {
                 genitive_count(buffer, candidate);
+            } else if (const std::optional<std::string> dative =
+                           k == CARDINAL && common::any_word_before(chars, start, TOWARD_WORDS)
+                               ? dative_scaled_count(buffer)
+                               : std::nullopt) {
+                candidate.text = "name: \"" + common::nbsp_for_blanks(*dative) + "\"";
             } else if (k == MEASURE && (word_before(chars, start) == U"в" || word_before(chars, start) == U"В") &&
                        ((common::word_after(chars, candidate.end) == U"от" ||
                          common::word_after(chars, candidate.end) == U"к" ||
