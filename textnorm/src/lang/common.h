@@ -4590,4 +4590,13 @@ std::optional<std::u32string> masked_card_digits_apart(std::u32string_view chars
 std::optional<std::u32string> account_digits_apart(std::u32string_view chars,
                                                    std::initializer_list<std::u32string_view> words);
 
+// Whether one of `words` stands right before `pos` with one blank, or with a colon and one blank
+// ("оценка 9/10", "Оценка: 9/10").
+template <typename Words>
+bool label_word_before(std::u32string_view chars, size_t pos, const Words & words) {
+    return any_word_before(chars, pos, words) ||
+           std::any_of(std::begin(words), std::end(words),
+                       [&](std::u32string_view word) { return word_colon_before(chars, pos, word); });
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -1041,18 +1041,6 @@ constexpr std::array<std::u32string_view, 6> POINT_WORDS = {U"балл", U"ба�
 constexpr std::array<std::u32string_view, 9> MARK_WORDS = {U"оценка", U"Оценка",  U"оценки",  U"балл",    U"Балл",
                                                            U"баллы",  U"рейтинг", U"Рейтинг", U"рейтинга"};
 
-// The word of Cyrillic letters before `start` and a blank, or before a colon and a blank.
-std::u32string_view label_before(std::u32string_view chars, size_t start) {
-    if (start < 3 || chars[start - 1] != ' ' || chars[start - 2] != ':') {
-        return word_before(chars, start);
-    }
-    size_t begin = start - 2;
-    while (begin > 0 && start - begin < 20 && is_cyrillic_letter(chars[begin - 1])) {
-        --begin;
-    }
-    return chars.substr(begin, start - 2 - begin);
-}
-
 std::optional<std::string> points_out_of(std::u32string_view chars, size_t start, size_t end) {
     const std::string span = text::encode_utf8(chars.substr(start, end - start));
     const size_t slash = span.find('/');
@@ -1061,7 +1049,7 @@ std::optional<std::string> points_out_of(std::u32string_view chars, size_t start
         span.size() == slash + 1 || !common::all_ascii_digits(span.substr(0, slash)) ||
         !common::all_ascii_digits(span.substr(slash + 1)) ||
         (std::find(POINT_WORDS.begin(), POINT_WORDS.end(), noun) == POINT_WORDS.end() &&
-         std::find(MARK_WORDS.begin(), MARK_WORDS.end(), label_before(chars, start)) == MARK_WORDS.end())) {
+         !common::label_word_before(chars, start, MARK_WORDS))) {
         return std::nullopt;
     }
     const uint64_t points = std::stoull(span.substr(0, slash)), scale = std::stoull(span.substr(slash + 1));

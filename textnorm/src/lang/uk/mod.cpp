@@ -836,13 +836,18 @@ bool after_genitive_word(std::u32string_view chars, size_t start) {
 constexpr std::array<std::u32string_view, 7> POINT_WORDS = {U"бал",  U"бали", U"балів", U"бала",
                                                             U"очко", U"очки", U"очок"};
 
-std::optional<std::string> points_out_of(std::u32string_view chars, size_t end, std::string_view span) {
+// So is one after a word of a mark or a rating: «оцінка 9/10», «Рейтинг: 8/10».
+constexpr std::array<std::u32string_view, 8> MARK_WORDS = {U"оцінка", U"Оцінка",  U"оцінки",  U"бал",
+                                                           U"Бал",    U"рейтинг", U"Рейтинг", U"рейтингу"};
+
+std::optional<std::string> points_out_of(std::u32string_view chars, size_t start, size_t end, std::string_view span) {
     const size_t slash = span.find('/');
     const std::u32string_view noun = common::word_after(chars, end);
     if (slash == std::string_view::npos || slash == 0 || slash > 3 || span.size() - slash - 1 > 3 ||
         span.size() == slash + 1 || !common::all_ascii_digits(span.substr(0, slash)) ||
         !common::all_ascii_digits(span.substr(slash + 1)) ||
-        std::find(POINT_WORDS.begin(), POINT_WORDS.end(), noun) == POINT_WORDS.end() ||
+        (std::find(POINT_WORDS.begin(), POINT_WORDS.end(), noun) == POINT_WORDS.end() &&
+         !common::label_word_before(chars, start, MARK_WORDS)) ||
         std::stoul(std::string(span.substr(0, slash))) > std::stoul(std::string(span.substr(slash + 1)))) {
         return std::nullopt;
     }
@@ -1536,6 +1541,36 @@ std::optional<std::string> season_years(std::u32string_view chars, size_t start,
     return *first + " — " + *second + (year_word || form_before ? "" : " років");
 }
 
+// Whether a preposition of the locative stands before `start` and a noun in the plural locative,
+// of five letters or more, after `end`: «у 5 містах», «на 3 сторінках», «при 2 дітях».
+bool plural_locative_after(std::u32string_view chars, size_t start, size_t end) {
+    static constexpr std::array<std::u32string_view, 10> PREPOSITIONS = {U"у",  U"У", U"в", U"В",   U"на",
+                                                                         U"На", U"о", U"О", U"при", U"При"};
+    const std::u32string_view noun = common::word_after(chars, end);
+    return noun.size() >= 5 && noun[noun.size() - 1] == U'х' &&
+           (noun[noun.size() - 2] == U'а' || noun[noun.size() - 2] == U'я') &&
+           common::any_word_before(chars, start, PREPOSITIONS);
+}
+
+// A block, a lesson, a chapter, a season, a volume, a hall or a page in the locative after its
+// preposition is a rank («у 3 корпусі» у третьому, «на 12 сторінці» на дванадцятій): a count
+// would take the plural, «у 3 уроках».
+std::optional<ordinal::Form> rank_in_place(std::u32string_view chars, size_t start, std::u32string_view noun) {
+    static constexpr std::array<std::u32string_view, 4> IN = {U"у", U"У", U"в", U"В"};
+    static constexpr std::array<std::u32string_view, 2> ON = {U"на", U"На"};
+    static constexpr std::u32string_view IN_NOUNS[] = {U"корпусі", U"уроці", U"розділі", U"сезоні",
+                                                       U"томі",    U"залі",  U"ряду"};
+    static constexpr std::u32string_view ON_NOUNS[] = {U"уроці", U"сторінці"};
+    const bool in = common::any_word_before(chars, start, IN) &&
+                    std::find(std::begin(IN_NOUNS), std::end(IN_NOUNS), noun) != std::end(IN_NOUNS);
+    const bool on = common::any_word_before(chars, start, ON) &&
+                    std::find(std::begin(ON_NOUNS), std::end(ON_NOUNS), noun) != std::end(ON_NOUNS);
+    if (!in && !on) {
+        return std::nullopt;
+    }
+    return noun == U"сторінці" ? ordinal::FEMININE_LOCATIVE : ordinal::LOCATIVE;
+}
+
 void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     const std::u32string_view span = chars.substr(start, candidate.end - start);
     const int32_t id = candidate.id;
@@ -1832,7 +1867,6 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     static constexpr std::array<std::u32string_view, 14> GRADED = {
         U"лікар",    U"лікаря", U"інвалід", U"інваліда", U"інвалідом",    U"інвалідність", U"інвалідності",
         U"фахівець", U"слюсар", U"слюсаря", U"електрик", U"зварювальник", U"токар",        U"монтажник"};
-    static constexpr std::array<std::u32string_view, 4> IN_WORDS = {U"у", U"У", U"в", U"В"};
     if (id == NUMBER_ID && common::all_ascii_digits(t) && t.size() <= 3 && t[0] != '0') {
         const std::u32string_view rank_noun = common::word_after(chars, candidate.end);
         const bool grade = (rank_noun == U"категорії" || rank_noun == U"групи") &&
@@ -1842,8 +1876,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             form = ordinal::FEMININE_GENITIVE;
         } else if (rank_noun == U"розряду" && !after_genitive_word(chars, start)) {
             form = ordinal::GENITIVE;
-        } else if (rank_noun == U"корпусі" && common::any_word_before(chars, start, IN_WORDS)) {
-            form = ordinal::LOCATIVE;
+        } else if (const std::optional<ordinal::Form> place = rank_in_place(chars, start, rank_noun)) {
+            form = place;
         } else if (noun_after(chars, candidate.end, std::array<std::u32string_view, 1>{U"під'їзд"})) {
             form = ordinal::MASCULINE;
         }
@@ -1891,8 +1925,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
-    // The first day of a range of days: «з 1 по 15 число» з першого по п'ятнадцяте число.
+    // The first day of a range of days: «з 1 по 15 число» з першого по п'ятнадцяте число; so the
+    // first of a range of classes or floors: «з 5 по 7 клас» з п'ятого по сьомий клас.
     static constexpr std::array<std::u32string_view, 4> FROM = {U"з", U"З", U"від", U"Від"};
+    static constexpr std::array<std::u32string_view, 10> SPAN_RANKS = {
+        U"число", U"числа", U"клас", U"класу", U"поверх", U"поверху", U"курс", U"курсу", U"вагон", U"вагона"};
     if (id == NUMBER_ID && common::all_ascii_digits(t) && t.size() <= 2 && t[0] != '0' && std::stoul(t) <= 31 &&
         common::any_word_before(chars, start, FROM)) {
         const std::u32string_view to = chars.substr(candidate.end, 4);
@@ -1901,7 +1938,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             ++day;
         }
         const std::u32string_view noun = common::word_after(chars, day);
-        if ((to == U" по " || to == U" до ") && day > candidate.end + 4 && (noun == U"число" || noun == U"числа")) {
+        if ((to == U" по " || to == U" до ") && day > candidate.end + 4 &&
+            std::find(SPAN_RANKS.begin(), SPAN_RANKS.end(), noun) != SPAN_RANKS.end()) {
             candidate.text = name_tag(*ordinal::ordinal(t, ordinal::GENITIVE));
             return;
         }
@@ -2017,6 +2055,19 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         (degrees == U"градусах" || degrees == U"градусі") &&
         common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"при", U"При"})) {
         if (const std::optional<std::string> words = cardinal::locative(t)) {
+            candidate.text = name_tag(*words);
+            return;
+        }
+    }
+    // A count before a plural locative after its preposition: «у 5 містах» у п'яти містах; a decade
+    // before «роках» is an ordinal: «у 1990 роках» у тисяча дев'ятсот дев'яностих роках.
+    if (id == NUMBER_ID && common::all_ascii_digits(t) && t.size() <= 9 && t[0] != '0' &&
+        cardinal::count_form(t) != cardinal::ONE && plural_locative_after(chars, start, candidate.end)) {
+        const bool years = common::word_after(chars, candidate.end) == U"роках";
+        if (const std::optional<std::string> words = !years ? cardinal::locative(t)
+                                                     : t.size() >= 2 && t.size() <= 4 && t.back() == '0'
+                                                         ? ordinal::ordinal(t, ordinal::PLURAL_GENITIVE)
+                                                         : std::nullopt) {
             candidate.text = name_tag(*words);
             return;
         }
@@ -2178,7 +2229,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
-    if (const std::optional<std::string> score = points_out_of(chars, candidate.end, t);
+    if (const std::optional<std::string> score = points_out_of(chars, start, candidate.end, t);
         score && !after_genitive_word(chars, start)) {
         candidate.text = name_tag(*score);
         return;
