@@ -649,6 +649,35 @@ bool g_range_at(std::u32string_view chars, size_t start, size_t end, size_t leas
            (i + mark == chars.size() || !common::is_alphanumeric(chars[i + mark]));
 }
 
+// The gender of a noun of a part or a place in order that a number before it in the singular ranks.
+std::optional<Gender> rank_noun_gender(std::u32string_view noun) {
+    static constexpr std::pair<std::u32string_view, Gender> NOUNS[] = {
+        {U"урок", MASCULINE}, {U"сезон", MASCULINE},   {U"ред", MASCULINE},  {U"курс", MASCULINE}, {U"том", MASCULINE},
+        {U"глава", FEMININE}, {U"страница", FEMININE}, {U"серия", FEMININE}, {U"зала", FEMININE}};
+    for (const auto & [word, gender] : NOUNS) {
+        if (noun == word) {
+            return gender;
+        }
+    }
+    return std::nullopt;
+}
+
+// Whether the count of one or two digits at [start, end) opens a span of ranks after "от", the
+// last before a singular rank noun: «от 5 до 7 клас», «от 2 до 4 етаж».
+bool rank_range_at(std::u32string_view chars, size_t start, size_t end) {
+    static constexpr std::array<std::u32string_view, 2> FROM = {U"от", U"От"};
+    static constexpr std::array<std::u32string_view, 4> RANK_NOUNS = {U"клас", U"етаж", U"курс", U"век"};
+    if (end - start > 2 || chars.substr(end, 4) != U" до " || !common::any_word_before(chars, start, FROM)) {
+        return false;
+    }
+    size_t i = end + 4;
+    while (i < chars.size() && i < end + 6 && common::is_ascii_digit(chars[i])) {
+        ++i;
+    }
+    const std::u32string_view noun = common::word_after(chars, i);
+    return i > end + 4 && std::find(RANK_NOUNS.begin(), RANK_NOUNS.end(), noun) != RANK_NOUNS.end();
+}
+
 // A range of ages: counts of one or two digits.
 bool age_range_at(std::u32string_view chars, size_t start, size_t end) {
     return g_range_at(chars, start, end, 1, 2);
@@ -1229,7 +1258,7 @@ namespace {
 
 // Masculine nouns a count often stands before, alone and in their count form: «1 ден» един
 // ден, «2 дни» два дни.
-constexpr std::array<std::u32string_view, 65> MASCULINE_NOUNS = {
+constexpr std::array<std::u32string_view, 72> MASCULINE_NOUNS = {
     U"ден",
     U"дни",
     U"деня",
@@ -1286,7 +1315,14 @@ constexpr std::array<std::u32string_view, 65> MASCULINE_NOUNS = {
     U"автобуса",
     U"вагона",
     U"изпита",
+    U"урок",
     U"урока",
+    U"курс",
+    U"курса",
+    U"ред",
+    U"реда",
+    U"том",
+    U"тома",
     U"въпроса",
     U"самолета",
     U"стола",
@@ -1473,17 +1509,24 @@ std::optional<std::string> gendered_count(std::string_view text, Gender gender) 
 // от сто».
 constexpr std::array<std::u32string_view, 2> POINT_WORDS = {U"точки", U"точка"};
 
+// So is one after a word of a mark or a rating, counted in the neuter: «оценка 9/10» девет от десет.
+constexpr std::array<std::u32string_view, 6> MARK_WORDS = {U"оценка",  U"Оценка",  U"оценки",
+                                                           U"рейтинг", U"Рейтинг", U"рейтинга"};
+
 std::optional<std::string> points_out_of(std::u32string_view chars, size_t start, size_t end) {
     const std::string span = text::encode_utf8(chars.substr(start, end - start));
     const size_t slash = span.find('/');
+    const bool points_word = noun_after(chars, end, POINT_WORDS);
     if (slash == std::string::npos || slash == 0 || slash > 3 || span.size() - slash - 1 > 3 ||
         span.size() == slash + 1 || !common::all_ascii_digits(span.substr(0, slash)) ||
-        !common::all_ascii_digits(span.substr(slash + 1)) || !noun_after(chars, end, POINT_WORDS) ||
+        !common::all_ascii_digits(span.substr(slash + 1)) ||
+        (!points_word && !common::label_word_before(chars, start, MARK_WORDS)) ||
         std::stoul(span.substr(0, slash)) > std::stoul(span.substr(slash + 1))) {
         return std::nullopt;
     }
-    const std::optional<std::string> points = graph_utils::cardinal(span.substr(0, slash), FEMININE);
-    const std::optional<std::string> scale = graph_utils::cardinal(span.substr(slash + 1), FEMININE);
+    const Gender gender = points_word ? FEMININE : NEUTER;
+    const std::optional<std::string> points = graph_utils::cardinal(span.substr(0, slash), gender);
+    const std::optional<std::string> scale = graph_utils::cardinal(span.substr(slash + 1), gender);
     return points && scale ? std::optional<std::string>(*points + " от " + *scale) : std::nullopt;
 }
 
@@ -1555,14 +1598,23 @@ void Classes::materialize(std::u32string_view chars, size_t start, lattice::Cand
         const bool half = rank_noun == U"полувреме";
         const bool building = rank_noun == U"корпус" || rank_noun == U"вход";
         const bool grade = rank_noun == U"категория" || rank_noun == U"група";
+        // So are a lesson, a season, a row, a year of study, a volume, a chapter, a page and a hall:
+        // «в 4 урок» в четвърти урок, «на 12 страница» на дванадесета страница; a count would take
+        // «урока», «страници».
+        // Not after a label of its own, «том 2 глава 3» том две глава три.
+        static constexpr std::array<std::u32string_view, 12> LABELS = {U"том",   U"Том",   U"глава", U"Глава",
+                                                                       U"сезон", U"Сезон", U"част",  U"Част",
+                                                                       U"урок",  U"Урок",  U"серия", U"Серия"};
+        const std::optional<Gender> part =
+            common::any_word_before(chars, start, LABELS) ? std::nullopt : rank_noun_gender(rank_noun);
         static constexpr std::array<std::u32string_view, 6> GRADED = {U"лекар",       U"лекаря",     U"инвалид",
                                                                       U"инвалидност", U"специалист", U"категория"};
-        if ((rank_noun == U"място" || matchday || half || building || grade) && common::all_ascii_digits(span) &&
-            span.size() <= 3 && span[0] != '0' &&
+        if ((rank_noun == U"място" || matchday || half || building || grade || part) &&
+            common::all_ascii_digits(span) && span.size() <= 3 && span[0] != '0' &&
             (matchday || half || span.back() != '1' || (span.size() >= 2 && span[span.size() - 2] == '1') ||
              common::any_word_before(chars, start, RANK_WORDS) ||
              (grade && common::any_word_before(chars, start, GRADED)))) {
-            const Gender gender = matchday || building ? MASCULINE : grade ? FEMININE : NEUTER;
+            const Gender gender = matchday || building ? MASCULINE : grade ? FEMININE : part.value_or(NEUTER);
             if (std::optional<std::string> rank = ordinal::ordinal(span, gender)) {
                 candidate.text = name_owned(std::move(*rank));
                 return;
@@ -1579,6 +1631,12 @@ void Classes::materialize(std::u32string_view chars, size_t start, lattice::Cand
         if (const std::optional<Gender> gender = gender_after_one(chars, start, candidate.end)) {
             if (std::optional<std::string> one = gendered_count(span, *gender)) {
                 candidate.text = name_owned(std::move(*one));
+                return;
+            }
+        }
+        if (span[0] != '0' && rank_range_at(chars, start, candidate.end)) {
+            if (std::optional<std::string> rank = ordinal::ordinal(span, MASCULINE)) {
+                candidate.text = name_owned(std::move(*rank));
                 return;
             }
         }

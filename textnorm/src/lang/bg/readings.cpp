@@ -362,12 +362,13 @@ std::optional<std::string> lettered_class(std::string_view text) {
 
 std::vector<Reading> century(std::string_view span) {
     // A count would take "класа", "етажа": before the singular the number is an ordinal.
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> NOUNS = {{
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> NOUNS = {{
         {" век", " век"},
         {" в.", " век"},
         {" клас", " клас"},
         {" етаж", " етаж"},
         {" ет.", " етаж"},
+        {" курс", " курс"},
     }};
     std::vector<Reading> out;
     for (const auto & [noun, spoken] : NOUNS) {
