@@ -82,7 +82,7 @@ struct Rank {
     std::u32string_view noun;
     unsigned form;
 };
-constexpr std::array<Rank, 37> RANKS = {{
+constexpr std::array<Rank, 38> RANKS = {{
     {{U"с", U"С"}, U"класса", 4},
     {{U"со", U"Со"}, U"класса", 4},
     {{U"с", U"С"}, U"этажа", 4},
@@ -122,6 +122,7 @@ constexpr std::array<Rank, 37> RANKS = {{
     {{U"во", U"Во"}, U"ряду", 8},
     {{U"в", U"В"}, U"зале", 8},
     {{U"во", U"Во"}, U"зале", 8},
+    {{U"на", U"На"}, U"канале", 8},
 }};
 
 // Forms of «занять» before a place in a ranking.
@@ -354,6 +355,10 @@ std::optional<std::string> count_before_noun(uint64_t n, std::u32string_view cha
            common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"через", U"Через"})))) ||
         (noun == U"место" && (!one || common::any_word_before(chars, start, TOOK_WORDS)))) {
         return number::ordinal(n, noun == U"место" ? 2 : 0);
+    }
+    // «3 сезон», «5 серию», «2 серия»: a count would take «сезона», «серии», «серий».
+    if (noun == U"сезон" || (!one && (noun == U"серия" || noun == U"серию"))) {
+        return number::ordinal(n, noun == U"сезон" ? 0 : noun == U"серия" ? 1 : 11);
     }
     if (((noun == U"тура" || noun == U"раунда" || noun == U"тайма") && (!few || genitive_before(chars, start))) ||
         noun == U"туре" || noun == U"раунде" || noun == U"тайме") {

@@ -675,6 +675,13 @@ Best parse_measure(std::string_view text, std::optional<int64_t> wanted) {
 }
 
 std::optional<std::string> letter_unit(std::string_view text, After after) {
+    // A gap with its sign: «+0,345 с» плюс ноль целых триста сорок пять тысячных секунды.
+    const std::string_view sign = sign_word(text);
+    if (!sign.empty() && text.size() > 1 && common::is_ascii_digit(static_cast<unsigned char>(text[1])) &&
+        common::ends_with(text, " с")) {
+        const std::optional<std::string> words = letter_unit(text.substr(1), after);
+        return words ? std::optional<std::string>(std::string(sign) + *words) : std::nullopt;
+    }
     for (const auto & [letter, key] : {std::pair<std::string_view, std::string_view>{" г", "гр"}, {" с", "s"}}) {
         if (!common::ends_with(text, letter)) {
             continue;

@@ -495,6 +495,7 @@ void genitive_count(std::string & text, lattice::Candidate & candidate) {
     cardinal::materialize(text, candidate);
 }
 
+constexpr std::array<std::u32string_view, 2> INSTEAD_WORDS = {U"вместо", U"Вместо"};
 constexpr std::array<std::u32string_view, 4> TOWARD_WORDS = {U"к", U"К", U"ко", U"Ко"};
 
 // A count of thousands or millions after "к" in the dative: «к 14 млн» к четырнадцати миллионам.
@@ -1598,6 +1599,15 @@ std::optional<std::pair<uint64_t, size_t>> shutter_speed(std::u32string_view cha
     return std::make_pair(static_cast<uint64_t>(chars[pos + 2] - U'0'), end);
 }
 
+// A race time with a fraction of its seconds: «1:23,45», and a lap's time in thousandths, «1:32.456».
+std::optional<common::TimedRace> lap_time(std::u32string_view chars, size_t pos) {
+    if (std::optional<common::TimedRace> race = common::timed_race_with_fraction_after_either_mark(chars, pos)) {
+        return race;
+    }
+    std::optional<common::TimedRace> race = common::fractional_race_time(chars, pos, U',');
+    return race ? race : common::fractional_race_time(chars, pos, U'.');
+}
+
 // The words for a gap to the leader a race time follows: «с отставанием 0:42».
 constexpr std::array<std::u32string_view, 6> GAP_WORDS = {U"отставание", U"отставанием", U"отставания",
                                                           U"отрыв",      U"отрывом",     U"отрыва"};
@@ -1700,7 +1710,7 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if ((pos == 0 || !common::is_alphanumeric(chars[pos - 1])) && !common::inside_long_grouped_number(chars, pos)) {
         scan(chars, pos, out);
     }
-    if (const std::optional<common::TimedRace> race = common::timed_race_with_fraction_after_either_mark(chars, pos)) {
+    if (const std::optional<common::TimedRace> race = lap_time(chars, pos)) {
         out.push_back({"", race->end, RACE_WEIGHT, RACE_ID});
     }
     if (const std::optional<common::HoursRace> race = common::hours_race_time(chars, pos)) {
@@ -1802,9 +1812,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         const std::u32string_view before = word_before(chars, start);
         candidate.text =
             "name: \"" +
-            common::nbsp_for_blanks(race_words(*common::timed_race_with_fraction_after_either_mark(chars, start),
-                                               before == U"за" || before == U"За")) +
-            "\"";
+            common::nbsp_for_blanks(race_words(*lap_time(chars, start), before == U"за" || before == U"За")) + "\"";
         return;
     }
     if (id == HOURS_RACE_ID) {
@@ -2207,6 +2215,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             } else if (k == DECIMAL && agreement::genitive_before(chars, start) && has_quantity_word(buffer) &&
                        measure::genitive_words(buffer, candidate)) {
                 // «ок. 1,1 млн» около одной целой одной десятой миллиона, read in the genitive above.
+            } else if (k == MONEY && common::any_word_before(chars, start, INSTEAD_WORDS) &&
+                       money::genitive_words(buffer, candidate)) {
+                // «вместо 4990 руб.» вместо четырех тысяч девятисот девяноста рублей.
             } else if (k == CARDINAL && agreement::genitive_before(chars, start) && has_quantity_word(buffer)) {
                 genitive_count(buffer, candidate);
             } else if (const std::optional<std::string> dative =
