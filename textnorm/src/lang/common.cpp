@@ -14084,4 +14084,58 @@ std::optional<std::u32string> account_digits_apart(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> diameter_signs_as(std::u32string_view chars, std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if ((chars[i] != U'\u00D8' && chars[i] != U'\u2300') || (i > 0 && is_alphanumeric(chars[i - 1]))) {
+            continue;
+        }
+        const size_t digit = char_at(chars, i + 1) == U' ' ? i + 2 : i + 1;
+        if (!is_ascii_digit(char_at(chars, digit))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, i - copied)).append(word).push_back(U' ');
+        copied = digit;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+std::optional<std::u32string> sizes_beside_stems_by(std::u32string_view chars, std::u32string_view times,
+                                                    std::u32string_view by,
+                                                    std::initializer_list<std::u32string_view> stems) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const char32_t before = i > 0 ? chars[i - 1] : U' ';
+        if (!is_ascii_digit(chars[i]) || is_alphanumeric(before) || before == U'.' || before == U',') {
+            continue;
+        }
+        const size_t first_end = digit_run_end(chars, i);
+        const size_t second = first_end + times.size();
+        const size_t second_end = starts_with(chars, first_end, times) ? digit_run_end(chars, second) : second;
+        if (first_end - i > 4 || second_end == second || second_end - second > 4 ||
+            is_alphanumeric(char_at(chars, second_end)) || !ratio_word_near(chars, i, second_end, stems)) {
+            i = first_end;
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, first_end - copied)).append(by);
+        copied = second;
+        i = second_end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

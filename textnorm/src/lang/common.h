@@ -4599,4 +4599,18 @@ bool label_word_before(std::u32string_view chars, size_t pos, const Words & word
                        [&](std::u32string_view word) { return word_colon_before(chars, pos, word); });
 }
 
+// The text with each diameter sign before a number ("Ø 6 мм", "⌀20 мм") written as `word` and a
+// blank: "Ø" or "⌀" after no letter or digit, perhaps one blank, then an ASCII digit. Nothing when
+// it holds none.
+std::optional<std::u32string> diameter_signs_as(std::u32string_view chars, std::u32string_view word);
+
+// The text with `by` for each `times` already said between two whole numbers of one to four
+// ASCII digits beside a word that starts with one of `stems` (ratio_word_near), a fastener's or a
+// timber's size without a unit ("Саморезы 4 умножить на 50" as "Саморезы 4 на 50"): no letter,
+// digit, point or comma before the first number, no letter or digit after the second. Nothing
+// when it holds none.
+std::optional<std::u32string> sizes_beside_stems_by(std::u32string_view chars, std::u32string_view times,
+                                                    std::u32string_view by,
+                                                    std::initializer_list<std::u32string_view> stems);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1542,8 +1542,8 @@ void Classes::materialize(std::u32string_view chars, size_t start, lattice::Cand
         return;
     }
     // "разреждане 1:10": a ratio beside the word that names it, not a clock time either.
-    const std::optional<common::ColonRatio> ratio =
-        common::named_ratio(chars, start, {U"разрежд", U"разреден", U"съотношени", U"пропорци", U"мащаб", U"смес"});
+    const std::optional<common::ColonRatio> ratio = common::named_ratio(
+        chars, start, {U"разрежд", U"разреден", U"съотношени", U"пропорци", U"мащаб", U"смес", U"разтвор"});
     if (ratio && ratio->end == candidate.end) {
         if (std::optional<std::string> words =
                 readings::lazy_number(text::encode_utf8(chars.substr(start, ratio->end - start)))) {

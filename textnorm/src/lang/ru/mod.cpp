@@ -297,6 +297,13 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
         {common::date_range_points_dropped, common::spaced_date_ranges,
          [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"равно"); }, degree_sides,
          common::zone_offsets_glued, hour_points, common::alternating_volts, common::inch_marks, fraction_inch_blanks,
+         [](std::u32string_view c) { return common::diameter_signs_as(c, U"диаметр"); },
+         [](std::u32string_view c) {
+             // "Саморезы 4×50" четыре на пятьдесят.
+             return common::sizes_beside_stems_by(
+                 c, U" умножить на ", U" на ",
+                 {U"саморез", U"шуруп", U"гвозд", U"болт", U"винт", U"дюбел", U"брус", U"доск", U"рейк", U"профил"});
+         },
          [](std::u32string_view c) {
              // "EUR -45,00" минус сорок пять евро.
              return common::debits_after_currency(c, {U"EUR", U"€", U"USD", U"$", U"RUB", U"₽", U"GBP", U"£"});

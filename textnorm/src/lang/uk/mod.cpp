@@ -1356,7 +1356,8 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     }
     const bool digit_start = starts_number(chars, p);
     const bool named_ratio =
-        common::named_ratio(chars, p, {U"розвед", U"розбавл", U"співвідношен", U"пропорці", U"масштаб", U"суміш"})
+        common::named_ratio(chars, p,
+                            {U"розвед", U"розбавл", U"співвідношен", U"пропорці", U"масштаб", U"суміш", U"розчин"})
             .has_value();
     std::string buffer;
     bool all_letters = true;

@@ -88,6 +88,13 @@ public:
              [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"дорівнює"); }, scaled_ranges_led,
              spaced_pluses, common::zone_offsets_glued, common::alternating_volts, house_letters_hyphened,
              common::twelve_hour_times_as_clock,
+             [](std::u32string_view c) { return common::diameter_signs_as(c, U"діаметр"); },
+             [](std::u32string_view c) {
+                 // "Саморізи 4×50" чотири на п'ятдесят.
+                 return common::sizes_beside_stems_by(c, U" помножити на ", U" на ",
+                                                      {U"саморіз", U"шуруп", U"цвях", U"болт", U"гвинт", U"дюбел",
+                                                       U"брус", U"дошк", U"рейк", U"профіл"});
+             },
              [](std::u32string_view c) {
                  // "EUR -45,00" мінус сорок п'ять євро.
                  return common::debits_after_currency(c, {U"EUR", U"€", U"USD", U"$", U"UAH", U"₴", U"GBP", U"£"});
