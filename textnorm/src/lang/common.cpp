@@ -14138,4 +14138,52 @@ std::optional<std::u32string> sizes_beside_stems_by(std::u32string_view chars, s
     return out;
 }
 
+std::optional<TimedRace> lap_time_either_mark(std::u32string_view chars, size_t start) {
+    if (std::optional<TimedRace> race = timed_race_with_fraction_after_either_mark(chars, start)) {
+        return race;
+    }
+    std::optional<TimedRace> race = fractional_race_time(chars, start, U',');
+    return race ? race : fractional_race_time(chars, start, U'.');
+}
+
+namespace {
+
+// Whether a fraction of at most three digits over three ends at `end` ("1/2", "3/4"), no letter
+// or digit before it.
+bool short_fraction_ends_at(std::u32string_view chars, size_t end) {
+    size_t slash = end;
+    while (slash > 0 && end - slash < 3 && is_ascii_digit(chars[slash - 1])) {
+        --slash;
+    }
+    if (slash == end || slash < 2 || chars[slash - 1] != '/') {
+        return false;
+    }
+    size_t first = slash - 1;
+    while (first > 0 && slash - 1 - first < 3 && is_ascii_digit(chars[first - 1])) {
+        --first;
+    }
+    return first < slash - 1 && (first == 0 || !is_alphanumeric(chars[first - 1]));
+}
+
+}  // namespace
+
+std::optional<std::u32string> fraction_inch_marks_spaced(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (chars[i] != U'\u2033' || !short_fraction_ends_at(chars, i)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, i - copied)).push_back(U' ');
+        copied = i;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

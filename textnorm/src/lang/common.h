@@ -4613,4 +4613,13 @@ std::optional<std::u32string> sizes_beside_stems_by(std::u32string_view chars, s
                                                     std::u32string_view by,
                                                     std::initializer_list<std::u32string_view> stems);
 
+// timed_race_with_fraction_after_either_mark, or a lap's time in thousandths as fractional_race_time
+// finds it after a comma or a point ("1:32.456", "1:31,908").
+std::optional<TimedRace> lap_time_either_mark(std::u32string_view chars, size_t start);
+
+// The text with a blank before the inch mark "″" of a fraction of at most three digits over three
+// ("1/2″" as "1/2 ″"), no letter or digit before the fraction, so that the mark reads as a unit
+// after a fraction does. Nothing when it holds none.
+std::optional<std::u32string> fraction_inch_marks_spaced(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

@@ -222,44 +222,6 @@ std::optional<std::u32string> times_signs_as_by(std::u32string_view chars) {
                                    }});
 }
 
-// Whether a fraction of at most three digits over three ends at `end` ("1/2", "3/4"), no letter
-// or digit before it.
-bool fraction_ends_at(std::u32string_view chars, size_t end) {
-    size_t slash = end;
-    while (slash > 0 && end - slash < 3 && common::is_ascii_digit(chars[slash - 1])) {
-        --slash;
-    }
-    if (slash == end || slash < 2 || chars[slash - 1] != '/') {
-        return false;
-    }
-    size_t first = slash - 1;
-    while (first > 0 && slash - 1 - first < 3 && common::is_ascii_digit(chars[first - 1])) {
-        --first;
-    }
-    return first < slash - 1 && (first == 0 || !common::is_alphanumeric(chars[first - 1]));
-}
-
-// The text with a blank before the inch mark of a fraction, "1/2″" as "1/2 ″", so that the mark
-// reads as a unit after the fraction does; nothing when it holds none.
-std::optional<std::u32string> fraction_inch_blanks(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t i = 0; i < chars.size(); ++i) {
-        if (chars[i] != U'″' || !fraction_ends_at(chars, i)) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, i - copied)).push_back(' ');
-        copied = i;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 }  // namespace
 
 Russian::Russian()
@@ -296,7 +258,8 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
         text, out ? out : years,
         {common::date_range_points_dropped, common::spaced_date_ranges,
          [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"равно"); }, degree_sides,
-         common::zone_offsets_glued, hour_points, common::alternating_volts, common::inch_marks, fraction_inch_blanks,
+         common::zone_offsets_glued, hour_points, common::alternating_volts, common::inch_marks,
+         common::fraction_inch_marks_spaced,
          [](std::u32string_view c) { return common::diameter_signs_as(c, U"диаметр"); },
          [](std::u32string_view c) {
              // "Саморезы 4×50" четыре на пятьдесят.

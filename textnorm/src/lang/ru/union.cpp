@@ -1599,15 +1599,6 @@ std::optional<std::pair<uint64_t, size_t>> shutter_speed(std::u32string_view cha
     return std::make_pair(static_cast<uint64_t>(chars[pos + 2] - U'0'), end);
 }
 
-// A race time with a fraction of its seconds: «1:23,45», and a lap's time in thousandths, «1:32.456».
-std::optional<common::TimedRace> lap_time(std::u32string_view chars, size_t pos) {
-    if (std::optional<common::TimedRace> race = common::timed_race_with_fraction_after_either_mark(chars, pos)) {
-        return race;
-    }
-    std::optional<common::TimedRace> race = common::fractional_race_time(chars, pos, U',');
-    return race ? race : common::fractional_race_time(chars, pos, U'.');
-}
-
 // The words for a gap to the leader a race time follows: «с отставанием 0:42».
 constexpr std::array<std::u32string_view, 6> GAP_WORDS = {U"отставание", U"отставанием", U"отставания",
                                                           U"отрыв",      U"отрывом",     U"отрыва"};
@@ -1710,7 +1701,7 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if ((pos == 0 || !common::is_alphanumeric(chars[pos - 1])) && !common::inside_long_grouped_number(chars, pos)) {
         scan(chars, pos, out);
     }
-    if (const std::optional<common::TimedRace> race = lap_time(chars, pos)) {
+    if (const std::optional<common::TimedRace> race = common::lap_time_either_mark(chars, pos)) {
         out.push_back({"", race->end, RACE_WEIGHT, RACE_ID});
     }
     if (const std::optional<common::HoursRace> race = common::hours_race_time(chars, pos)) {
@@ -1810,9 +1801,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (id == RACE_ID) {
         const std::u32string_view before = word_before(chars, start);
-        candidate.text =
-            "name: \"" +
-            common::nbsp_for_blanks(race_words(*lap_time(chars, start), before == U"за" || before == U"За")) + "\"";
+        candidate.text = "name: \"" +
+                         common::nbsp_for_blanks(race_words(*common::lap_time_either_mark(chars, start),
+                                                            before == U"за" || before == U"За")) +
+                         "\"";
         return;
     }
     if (id == HOURS_RACE_ID) {

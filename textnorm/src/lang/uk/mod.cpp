@@ -64,6 +64,8 @@ constexpr int32_t TIMES_ID = 13021;
 constexpr int32_t FLOOR_OF_FLOORS_ID = 13022;
 // A month and a year parted by a slash ("03/2019").
 constexpr int32_t MONTH_YEAR_ID = 13023;
+// A tyre's load index and speed letter after its rim ("R16 91V").
+constexpr int32_t TYRE_INDEX_ID = 13024;
 constexpr std::array<std::string_view, 10> DIGITS = {"нуль",  "один",  "два", "три",   "чотири",
                                                      "п'ять", "шість", "сім", "вісім", "дев'ять"};
 
@@ -700,7 +702,7 @@ std::string name_tag(std::string_view words) {
 
 // Words after which a count takes the genitive: *від п'яти до десяти*, *у віці сорока двох
 // років*.
-constexpr std::array<std::u32string_view, 43> GENITIVE_COUNT_WORDS = {
+constexpr std::array<std::u32string_view, 45> GENITIVE_COUNT_WORDS = {
     U"від",
     U"протягом",
     U"Протягом",
@@ -740,6 +742,8 @@ constexpr std::array<std::u32string_view, 43> GENITIVE_COUNT_WORDS = {
     U"Для",
     U"без",
     U"Без",
+    U"замість",
+    U"Замість",
     // *на глибині десяти кілометрів*, *на висоті трьохсот метрів*.
     U"глибині",
     U"висоті",
@@ -1274,7 +1278,7 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     if (e > p && e_notation_words(chars.substr(p, e - p))) {
         push(out, e, SIGN_WEIGHT, E_NOTATION_ID);
     }
-    if (const std::optional<common::TimedRace> race = common::timed_race_with_fraction_after_either_mark(chars, p)) {
+    if (const std::optional<common::TimedRace> race = common::lap_time_either_mark(chars, p)) {
         push(out, race->end, SIGN_WEIGHT, RACE_ID);
     }
     if (const std::optional<common::HoursRace> race = common::hours_race_time(chars, p)) {
@@ -1282,6 +1286,9 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     }
     if (const std::optional<common::PortProtocol> port = common::port_protocol_at(chars, p)) {
         push(out, port->end, SIGN_WEIGHT, PORT_ID);
+    }
+    if (const size_t tyre = common::tyre_load_index_end(chars, p); tyre > p) {
+        push(out, tyre, SIGN_WEIGHT, TYRE_INDEX_ID);
     }
     // «за 52:30», «41:05»: minutes past the hours of a day after "за" or with seconds led by a
     // zero are a race time; «30:25» alone may be a score.
@@ -1553,7 +1560,7 @@ bool plural_locative_after(std::u32string_view chars, size_t start, size_t end) 
            common::any_word_before(chars, start, PREPOSITIONS);
 }
 
-// A block, a lesson, a chapter, a season, a volume, a hall or a page in the locative after its
+// A block, a lesson, a chapter, a season, a volume, a hall, a channel or a page in the locative after its
 // preposition is a rank («у 3 корпусі» у третьому, «на 12 сторінці» на дванадцятій): a count
 // would take the plural, «у 3 уроках».
 std::optional<ordinal::Form> rank_in_place(std::u32string_view chars, size_t start, std::u32string_view noun) {
@@ -1561,7 +1568,7 @@ std::optional<ordinal::Form> rank_in_place(std::u32string_view chars, size_t sta
     static constexpr std::array<std::u32string_view, 2> ON = {U"на", U"На"};
     static constexpr std::u32string_view IN_NOUNS[] = {U"корпусі", U"уроці", U"розділі", U"сезоні",
                                                        U"томі",    U"залі",  U"ряду"};
-    static constexpr std::u32string_view ON_NOUNS[] = {U"уроці", U"сторінці"};
+    static constexpr std::u32string_view ON_NOUNS[] = {U"уроці", U"сторінці", U"каналі"};
     const bool in = common::any_word_before(chars, start, IN) &&
                     std::find(std::begin(IN_NOUNS), std::end(IN_NOUNS), noun) != std::end(IN_NOUNS);
     const bool on = common::any_word_before(chars, start, ON) &&
@@ -1714,8 +1721,15 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (id == RACE_ID) {
         candidate.text =
-            name_tag(race_words(*common::timed_race_with_fraction_after_either_mark(chars, start),
+            name_tag(race_words(*common::lap_time_either_mark(chars, start),
                                 common::word_before(chars, start, U"за") || common::word_before(chars, start, U"За")));
+        return;
+    }
+    if (id == TYRE_INDEX_ID) {
+        // «R16 91V» дев'яносто один ві, no volts.
+        const std::string index = text::encode_utf8(chars.substr(start, candidate.end - start - 1));
+        candidate.text = name_tag(*cardinal::number(index, false, false) + " " +
+                                  std::string(cardinal::latin_name(chars[candidate.end - 1])));
         return;
     }
     if (id == PORT_ID) {
@@ -1879,8 +1893,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             form = ordinal::GENITIVE;
         } else if (const std::optional<ordinal::Form> place = rank_in_place(chars, start, rank_noun)) {
             form = place;
-        } else if (noun_after(chars, candidate.end, std::array<std::u32string_view, 1>{U"під'їзд"})) {
+        } else if (noun_after(chars, candidate.end, std::array<std::u32string_view, 2>{U"під'їзд", U"сезон"})) {
+            // «3 сезон» третій сезон: a count would take «сезони».
             form = ordinal::MASCULINE;
+        } else if (cardinal::count_form(t) != cardinal::ONE && (rank_noun == U"серію" || rank_noun == U"серія")) {
+            // «5 серію» п'яту серію, «2 серія» друга: a count would take «серій», «серії».
+            form = rank_noun == U"серію" ? ordinal::FEMININE_ACCUSATIVE : ordinal::FEMININE;
         }
         if (form) {
             candidate.text = name_tag(*ordinal::ordinal(t, *form));

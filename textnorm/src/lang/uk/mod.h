@@ -87,7 +87,7 @@ public:
             {common::date_range_points_dropped, common::spaced_date_ranges,
              [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"дорівнює"); }, scaled_ranges_led,
              spaced_pluses, common::zone_offsets_glued, common::alternating_volts, house_letters_hyphened,
-             common::twelve_hour_times_as_clock,
+             common::twelve_hour_times_as_clock, common::inch_marks, common::fraction_inch_marks_spaced,
              [](std::u32string_view c) { return common::diameter_signs_as(c, U"діаметр"); },
              [](std::u32string_view c) {
                  // "Саморізи 4×50" чотири на п'ятдесят.
