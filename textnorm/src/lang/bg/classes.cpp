@@ -387,7 +387,7 @@ void read_end(std::string_view span, char32_t first, char32_t last, const Flags 
         readings::money(span, sink);
     }
     if (!f.after_count && !f.single_word && (sign_start(first) || is_vulgar(first))) {
-        if (std::optional<std::string> words = readings::half_measure(span)) {
+        if (std::optional<std::string> words = readings::fraction_measure(span)) {
             sink.fixed(MEASURE_CLASS, 1010000, {{std::move(*words), 0}});
             return;
         }
@@ -652,8 +652,9 @@ bool g_range_at(std::u32string_view chars, size_t start, size_t end, size_t leas
 // The gender of a noun of a part or a place in order that a number before it in the singular ranks.
 std::optional<Gender> rank_noun_gender(std::u32string_view noun) {
     static constexpr std::pair<std::u32string_view, Gender> NOUNS[] = {
-        {U"урок", MASCULINE}, {U"сезон", MASCULINE},   {U"ред", MASCULINE},  {U"курс", MASCULINE}, {U"том", MASCULINE},
-        {U"глава", FEMININE}, {U"страница", FEMININE}, {U"серия", FEMININE}, {U"зала", FEMININE}};
+        {U"урок", MASCULINE},    {U"сезон", MASCULINE}, {U"ред", MASCULINE},    {U"курс", MASCULINE},
+        {U"том", MASCULINE},     {U"канал", MASCULINE}, {U"епизод", MASCULINE}, {U"глава", FEMININE},
+        {U"страница", FEMININE}, {U"серия", FEMININE},  {U"зала", FEMININE}};
     for (const auto & [word, gender] : NOUNS) {
         if (noun == word) {
             return gender;
@@ -1094,12 +1095,18 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
             e > start ? e_notation_words(chars.substr(start, e - start)) : std::nullopt) {
         out.push_back({name_owned(std::move(*words)), e, 1010000, SYMBOL_CLASS});
     }
-    if (const std::optional<common::TimedRace> race =
-            common::timed_race_with_fraction_after_either_mark(chars, start)) {
+    if (const std::optional<common::TimedRace> race = common::lap_time_either_mark(chars, start)) {
         out.push_back({name_owned(race_words(*race)), race->end, 1010000, SYMBOL_CLASS});
     }
     if (const std::optional<common::HoursRace> race = common::hours_race_time(chars, start)) {
         out.push_back({name_owned(hours_race_words(*race)), race->rest.end, 1010000, SYMBOL_CLASS});
+    }
+    // "R16 91V": a tyre's load index and speed letter, деветдесет и едно ви, no volts.
+    if (const size_t tyre = common::tyre_load_index_end(chars, start); tyre > start) {
+        const std::string index = text::encode_utf8(chars.substr(start, tyre - start - 1));
+        out.push_back({name_owned(*graph_utils::cardinal(index, NEUTER) + " " +
+                                  readings::spelled(text::encode_utf8(chars.substr(tyre - 1, 1)))),
+                       tyre, 1010000, SYMBOL_CLASS});
     }
     // "443/TCP": the port, then its protocol as written.
     if (const std::optional<common::PortProtocol> port = common::port_protocol_at(chars, start)) {
@@ -1510,8 +1517,8 @@ std::optional<std::string> gendered_count(std::string_view text, Gender gender) 
 constexpr std::array<std::u32string_view, 2> POINT_WORDS = {U"точки", U"точка"};
 
 // So is one after a word of a mark or a rating, counted in the neuter: «оценка 9/10» девет от десет.
-constexpr std::array<std::u32string_view, 6> MARK_WORDS = {U"оценка",  U"Оценка",  U"оценки",
-                                                           U"рейтинг", U"Рейтинг", U"рейтинга"};
+constexpr std::array<std::u32string_view, 8> MARK_WORDS = {U"оценка",  U"Оценка",   U"оценки",   U"рейтинг",
+                                                           U"Рейтинг", U"рейтинга", U"обиколка", U"Обиколка"};
 
 std::optional<std::string> points_out_of(std::u32string_view chars, size_t start, size_t end) {
     const std::string span = text::encode_utf8(chars.substr(start, end - start));
@@ -1602,9 +1609,9 @@ void Classes::materialize(std::u32string_view chars, size_t start, lattice::Cand
         // «в 4 урок» в четвърти урок, «на 12 страница» на дванадесета страница; a count would take
         // «урока», «страници».
         // Not after a label of its own, «том 2 глава 3» том две глава три.
-        static constexpr std::array<std::u32string_view, 12> LABELS = {U"том",   U"Том",   U"глава", U"Глава",
-                                                                       U"сезон", U"Сезон", U"част",  U"Част",
-                                                                       U"урок",  U"Урок",  U"серия", U"Серия"};
+        static constexpr std::array<std::u32string_view, 14> LABELS = {
+            U"том",  U"Том",  U"глава", U"Глава", U"сезон", U"Сезон",  U"част",
+            U"Част", U"урок", U"Урок",  U"серия", U"Серия", U"епизод", U"Епизод"};
         const std::optional<Gender> part =
             common::any_word_before(chars, start, LABELS) ? std::nullopt : rank_noun_gender(rank_noun);
         static constexpr std::array<std::u32string_view, 6> GRADED = {U"лекар",       U"лекаря",     U"инвалид",

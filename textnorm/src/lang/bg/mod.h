@@ -61,7 +61,7 @@ public:
             {common::date_range_points_dropped, common::spaced_date_ranges,
              [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"е равно на"); },
              [](std::u32string_view c) { return common::apertures(c, U',', U"до"); }, common::alternating_volts,
-             common::twelve_hour_times_as_clock,
+             common::twelve_hour_times_as_clock, common::inch_marks, common::fraction_inch_marks_spaced,
              [](std::u32string_view c) { return common::diameter_signs_as(c, U"диаметър"); },
              [](std::u32string_view c) {
                  // "EUR -45,00" минус четиридесет и пет евро.
