@@ -1038,9 +1038,10 @@ std::optional<std::string> score(std::u32string_view chars, size_t start, size_t
 // «восемьдесят пять из ста».
 constexpr std::array<std::u32string_view, 6> POINT_WORDS = {U"балл", U"балла", U"баллов", U"очко", U"очка", U"очков"};
 
-// Words of a mark or a rating before its points out of a scale: «оценка 9/10», «Рейтинг: 8/10».
-constexpr std::array<std::u32string_view, 9> MARK_WORDS = {U"оценка", U"Оценка",  U"оценки",  U"балл",    U"Балл",
-                                                           U"баллы",  U"рейтинг", U"Рейтинг", U"рейтинга"};
+// Words of a mark, a rating or a lap before its points out of a scale: «оценка 9/10», «Рейтинг: 8/10»,
+// «Круг 52/57».
+constexpr std::array<std::u32string_view, 11> MARK_WORDS = {
+    U"оценка", U"Оценка", U"оценки", U"балл", U"Балл", U"баллы", U"рейтинг", U"Рейтинг", U"рейтинга", U"круг", U"Круг"};
 
 std::optional<std::string> points_out_of(std::u32string_view chars, size_t start, size_t end) {
     const std::string span = text::encode_utf8(chars.substr(start, end - start));
@@ -1086,13 +1087,14 @@ constexpr std::array<std::u32string_view, 8> HALF_NOUNS = {U"часа", U"год
                                                            U"раза", U"недели", U"минуты", U"секунды"};
 
 // The words before a section's number, which a point then parts: «п. 3.2» пункт три точка два.
-constexpr std::array<std::u32string_view, 46> SECTION_WORDS = {
-    U"п.",      U"П.",      U"пп.",      U"ст.",      U"гл.",       U"Гл.",       U"разд.",  U"рис.",
-    U"Рис.",    U"табл.",   U"Табл.",    U"пункт",    U"Пункт",     U"пункта",    U"пункту", U"пунктом",
-    U"пункте",  U"пункты",  U"пунктах",  U"подпункт", U"подпункта", U"подпункте", U"раздел", U"Раздел",
-    U"раздела", U"разделу", U"разделом", U"разделе",  U"глава",     U"Глава",     U"главы",  U"главе",
-    U"главу",   U"главой",  U"статья",   U"Статья",   U"статьи",    U"статье",    U"статью", U"статьей",
-    U"рисунок", U"Рисунок", U"рисунке",  U"таблица",  U"таблице",   U"таблицу",
+constexpr std::array<std::u32string_view, 51> SECTION_WORDS = {
+    U"п.",       U"П.",        U"пп.",       U"ст.",      U"гл.",       U"Гл.",       U"разд.",  U"рис.",
+    U"Рис.",     U"табл.",     U"Табл.",     U"пункт",    U"Пункт",     U"пункта",    U"пункту", U"пунктом",
+    U"пункте",   U"пункты",    U"пунктах",   U"подпункт", U"подпункта", U"подпункте", U"раздел", U"Раздел",
+    U"раздела",  U"разделу",   U"разделом",  U"разделе",  U"глава",     U"Глава",     U"главы",  U"главе",
+    U"главу",    U"главой",    U"статья",    U"Статья",   U"статьи",    U"статье",    U"статью", U"статьей",
+    U"рисунок",  U"Рисунок",   U"рисунке",   U"таблица",  U"таблице",   U"таблицу",   U"§",      U"параграф",
+    U"Параграф", U"параграфа", U"параграфе",
 };
 
 // The words before a room's number, whose point is not said: «ауд. 2.14» аудитория два четырнадцать.
