@@ -901,11 +901,15 @@ std::optional<std::pair<std::string, size_t>> slashed_number_after_sign(std::u32
 }
 
 // A room's number of a floor and a room parted by a point after a word of a room at `start`, and
-// where it ends: «каб. 2.14» две точка четиринадесет, no decimal.
+// where it ends: «каб. 2.14» две точка четиринадесет, no decimal; so is a section's or a figure's
+// number, «§ 4.2» параграф четири точка две, «фиг. 3.2».
 std::optional<std::pair<std::string, size_t>> dotted_room(std::u32string_view chars, size_t start) {
     static constexpr std::array<std::u32string_view, 8> ROOMS = {U"каб.", U"кабинет", U"Кабинет", U"стая",
                                                                  U"Стая", U"зала",    U"Зала",    U"ауд."};
-    if (!after_word(chars, start, ROOMS)) {
+    static constexpr std::array<std::u32string_view, 14> SECTIONS = {
+        U"§",       U"фиг.", U"Фиг.", U"фигура", U"Фигура", U"табл.", U"Табл.",
+        U"таблица", U"чл.",  U"Чл.",  U"раздел", U"Раздел", U"точка", U"параграф"};
+    if (!after_word(chars, start, ROOMS) && !after_word(chars, start, SECTIONS)) {
         return std::nullopt;
     }
     const size_t point = common::digit_run_end(chars, start);
