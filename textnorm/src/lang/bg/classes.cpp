@@ -1105,6 +1105,14 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
     if (const std::optional<common::HoursRace> race = common::hours_race_time(chars, start)) {
         out.push_back({name_owned(hours_race_words(*race)), race->rest.end, 1010000, SYMBOL_CLASS});
     }
+    // "S02E05": втори сезон, пети епизод.
+    if (const std::optional<common::NumberPair> shape = common::season_episode(chars, start)) {
+        const std::optional<std::string> season = ordinal::ordinal(shape->first, MASCULINE);
+        const std::optional<std::string> episode = season ? ordinal::ordinal(shape->second, MASCULINE) : std::nullopt;
+        if (episode) {
+            out.push_back({name_owned(*season + " сезон, " + *episode + " епизод"), shape->end, 1010000, SYMBOL_CLASS});
+        }
+    }
     // "R16 91V": a tyre's load index and speed letter, деветдесет и едно ви, no volts.
     if (const size_t tyre = common::tyre_load_index_end(chars, start); tyre > start) {
         const std::string index = text::encode_utf8(chars.substr(start, tyre - start - 1));
