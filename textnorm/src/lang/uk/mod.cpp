@@ -2573,4 +2573,64 @@ std::optional<std::u32string> scaled_ranges_led(std::u32string_view chars) {
     return out;
 }
 
+namespace {
+
+// The length of a page's abbreviation and its blank at `pos` before a digit, "с. " or "стор. " in
+// small letters or with a capital, after no letter; 0 for none.
+size_t page_abbreviation_at(std::u32string_view chars, size_t pos) {
+    if (pos > 0 && cardinal::is_ukrainian_letter(chars[pos - 1])) {
+        return 0;
+    }
+    for (const std::u32string_view abbreviation : {U"с. ", U"С. ", U"стор. ", U"Стор. "}) {
+        if (common::starts_with(chars, pos, abbreviation) &&
+            common::is_ascii_digit(common::char_at(chars, pos + abbreviation.size()))) {
+            return abbreviation.size();
+        }
+    }
+    return 0;
+}
+
+// The form of «сторінка» for a page at `pos` whose number starts at `number`.
+std::u32string_view page_form(std::u32string_view chars, size_t pos, size_t number) {
+    const size_t digits = common::digit_run_end(chars, number);
+    const char32_t dash = common::char_at(chars, digits);
+    if ((dash == U'–' || dash == U'-') && common::is_ascii_digit(common::char_at(chars, digits + 1))) {
+        return U"сторінки";
+    }
+    if (common::any_word_before(chars, pos, std::array<std::u32string_view, 2>{U"на", U"На"})) {
+        return U"сторінці";
+    }
+    if (common::any_word_before(chars, pos, std::array<std::u32string_view, 3>{U"див.", U"Див.", U"дивіться"})) {
+        return U"сторінку";
+    }
+    return U"сторінка";
+}
+
+}  // namespace
+
+std::optional<std::u32string> page_abbreviations(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const size_t length = page_abbreviation_at(chars, i);
+        if (length == 0) {
+            continue;
+        }
+        std::u32string word(page_form(chars, i, i + length));
+        if (chars[i] == U'С') {
+            word[0] = U'С';
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, i - copied)).append(word).push_back(U' ');
+        copied = i + length;
+        i = copied - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::uk

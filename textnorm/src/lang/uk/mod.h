@@ -23,6 +23,11 @@ std::optional<std::u32string> scaled_ranges_led(std::u32string_view chars);
 // "12-А". Nothing when the text holds none.
 std::optional<std::u32string> house_letters_hyphened(std::u32string_view chars);
 
+// The text with the abbreviation of a page before its number written out in the case its context
+// asks («на с. 45» на сторінці 45, «див. с. 12» сторінку, «с. 123–145» сторінки, «стор. 5»
+// сторінка); nothing when it holds none.
+std::optional<std::u32string> page_abbreviations(std::u32string_view chars);
+
 // The text with a plus set apart between a word and a number said "плюс" («90 хв + 30 с» плюс
 // тридцять секунд); nothing when it holds none.
 std::optional<std::u32string> spaced_pluses(std::u32string_view chars);
@@ -87,7 +92,8 @@ public:
             {common::date_range_points_dropped, common::spaced_date_ranges,
              [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"дорівнює"); }, scaled_ranges_led,
              spaced_pluses, common::zone_offsets_glued, common::alternating_volts, house_letters_hyphened,
-             common::twelve_hour_times_as_clock, common::inch_marks, common::fraction_inch_marks_spaced,
+             page_abbreviations, common::twelve_hour_times_as_clock, common::inch_marks,
+             common::fraction_inch_marks_spaced,
              [](std::u32string_view c) { return common::diameter_signs_as(c, U"діаметр"); },
              [](std::u32string_view c) {
                  // "Саморізи 4×50" чотири на п'ятдесят.
