@@ -268,6 +268,10 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
                  {U"саморез", U"шуруп", U"гвозд", U"болт", U"винт", U"дюбел", U"брус", U"доск", U"рейк", U"профил"});
          },
          [](std::u32string_view c) {
+             // "Эстафета 4 × 100 м" четыре по сто метров.
+             return common::sizes_beside_stems_by(c, U" на ", U" по ", {U"эстафет"});
+         },
+         [](std::u32string_view c) {
              // "EUR -45,00" минус сорок пять евро.
              return common::debits_after_currency(c, {U"EUR", U"€", U"USD", U"$", U"RUB", U"₽", U"GBP", U"£"});
          },

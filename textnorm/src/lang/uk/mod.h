@@ -102,6 +102,10 @@ public:
                                                        U"брус", U"дошк", U"рейк", U"профіл"});
              },
              [](std::u32string_view c) {
+                 // "Естафета 4 × 100 м" чотири по сто метрів.
+                 return common::sizes_beside_stems_by(c, U" на ", U" по ", {U"естафет"});
+             },
+             [](std::u32string_view c) {
                  // "EUR -45,00" мінус сорок п'ять євро.
                  return common::debits_after_currency(c, {U"EUR", U"€", U"USD", U"$", U"UAH", U"₴", U"GBP", U"£"});
              },
