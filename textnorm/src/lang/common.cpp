@@ -14186,4 +14186,43 @@ std::optional<std::u32string> fraction_inch_marks_spaced(std::u32string_view cha
     return out;
 }
 
+namespace {
+
+// Whether a tyre's width and ratio, three digits, "/" and two digits, end at `end` after no
+// letter or digit.
+bool tyre_width_ratio_ends_at(std::u32string_view chars, size_t end) {
+    if (end < 6 || chars[end - 3] != U'/' || (end > 6 && is_alphanumeric(chars[end - 7]))) {
+        return false;
+    }
+    for (const size_t i : {end - 1, end - 2, end - 4, end - 5, end - 6}) {
+        if (!is_ascii_digit(chars[i])) {
+            return false;
+        }
+    }
+    return chars[end - 6] != U'0';
+}
+
+}  // namespace
+
+std::optional<std::u32string> tyre_rims_spaced(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const size_t rim = starts_with(chars, i, U"ZR") ? i + 2 : chars[i] == U'R' ? i + 1 : i;
+        if (rim == i || !tyre_width_ratio_ends_at(chars, i) || !is_ascii_digit(char_at(chars, rim)) ||
+            !is_ascii_digit(char_at(chars, rim + 1)) || is_alphanumeric(char_at(chars, rim + 2))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, i - copied)).push_back(U' ');
+        copied = i;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4622,4 +4622,10 @@ std::optional<TimedRace> lap_time_either_mark(std::u32string_view chars, size_t 
 // after a fraction does. Nothing when it holds none.
 std::optional<std::u32string> fraction_inch_marks_spaced(std::u32string_view chars);
 
+// The text with a blank put before the rim of each tyre size written glued ("225/45ZR17",
+// "205/55R16" as "225/45 ZR17"): a width of three ASCII digits after no letter or digit, "/", a
+// ratio of two digits, then "R" or "ZR" and a rim of two digits, no letter or digit after it.
+// Nothing when it holds none.
+std::optional<std::u32string> tyre_rims_spaced(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

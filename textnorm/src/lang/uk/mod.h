@@ -93,7 +93,7 @@ public:
              [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"дорівнює"); }, scaled_ranges_led,
              spaced_pluses, common::zone_offsets_glued, common::alternating_volts, house_letters_hyphened,
              page_abbreviations, common::twelve_hour_times_as_clock, common::inch_marks,
-             common::fraction_inch_marks_spaced,
+             common::fraction_inch_marks_spaced, common::tyre_rims_spaced,
              [](std::u32string_view c) { return common::diameter_signs_as(c, U"діаметр"); },
              [](std::u32string_view c) {
                  // "Саморізи 4×50" чотири на п'ятдесят.
