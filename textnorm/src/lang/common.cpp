@@ -14225,4 +14225,60 @@ std::optional<std::u32string> tyre_rims_spaced(std::u32string_view chars) {
     return out;
 }
 
+namespace {
+
+// Where a clock time of hours up to 23, `mark` and two digits of minutes up to 59 that starts at
+// `start` ends, after no letter, digit, point or comma; `start` when none starts there.
+size_t marked_clock_end(std::u32string_view chars, size_t start, char32_t mark) {
+    const char32_t before = start > 0 ? chars[start - 1] : U' ';
+    const size_t hours = digit_run_end(chars, start);
+    if (hours == start || hours - start > 2 || is_alphanumeric(before) || before == U'.' || before == U',' ||
+        char_at(chars, hours) != mark || !is_ascii_digit(char_at(chars, hours + 1)) ||
+        !is_ascii_digit(char_at(chars, hours + 2)) || is_alphanumeric(char_at(chars, hours + 3))) {
+        return start;
+    }
+    const bool after_mark = text::among(U".,:", char_at(chars, hours + 3)) && is_ascii_digit(char_at(chars, hours + 4));
+    const unsigned h =
+        hours - start == 1 ? chars[start] - U'0' : (chars[start] - U'0') * 10 + (chars[start + 1] - U'0');
+    const unsigned m = (chars[hours + 1] - U'0') * 10 + (chars[hours + 2] - U'0');
+    return h <= 23 && m <= 59 && !after_mark ? hours + 3 : start;
+}
+
+}  // namespace
+
+std::optional<std::u32string> dotted_times_after_clock(std::u32string_view chars,
+                                                       std::initializer_list<std::u32string_view> joins) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    // A time written with a point that follows one so rewritten joins the list too ("19:30, 20.15 и 22.40").
+    size_t rewritten = std::u32string_view::npos;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const size_t first = marked_clock_end(chars, i, i == rewritten ? U'.' : U':');
+        if (first == i) {
+            continue;
+        }
+        i = first - 1;
+        for (const std::u32string_view join : joins) {
+            const size_t second = first + join.size();
+            const size_t end = starts_with(chars, first, join) ? marked_clock_end(chars, second, U'.') : second;
+            if (end == second) {
+                continue;
+            }
+            if (!out) {
+                out.emplace();
+            }
+            const size_t point = end - 3;
+            out->append(chars.substr(copied, point - copied)).push_back(U':');
+            copied = point + 1;
+            rewritten = second;
+            i = second - 1;
+            break;
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4628,4 +4628,13 @@ std::optional<std::u32string> fraction_inch_marks_spaced(std::u32string_view cha
 // Nothing when it holds none.
 std::optional<std::u32string> tyre_rims_spaced(std::u32string_view chars);
 
+// The text with the point of each clock time written with a point after one written with a colon
+// and one of `joins` (a comma stands apart here, " , ") written with a colon too ("19:30 и 20.15" as
+// "19:30 и 20:15"): hours of one or
+// two ASCII digits up to 23 and two of minutes up to 59 on both, no letter, digit, point or comma
+// before the first nor after either, nor a point or a comma before a digit after the second.
+// Nothing when it holds none.
+std::optional<std::u32string> dotted_times_after_clock(std::u32string_view chars,
+                                                       std::initializer_list<std::u32string_view> joins);
+
 }  // namespace talvex_textnorm::lang::common

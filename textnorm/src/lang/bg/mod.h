@@ -62,7 +62,11 @@ public:
              [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"е равно на"); },
              [](std::u32string_view c) { return common::apertures(c, U',', U"до"); }, common::alternating_volts,
              common::twelve_hour_times_as_clock, common::inch_marks, common::fraction_inch_marks_spaced,
-             common::tyre_rims_spaced, [](std::u32string_view c) { return common::diameter_signs_as(c, U"диаметър"); },
+             common::tyre_rims_spaced,
+             [](std::u32string_view c) {
+                 return common::dotted_times_after_clock(c, {U" и ", U" , ", U" или "});
+             },
+             [](std::u32string_view c) { return common::diameter_signs_as(c, U"диаметър"); },
              [](std::u32string_view c) {
                  // "EUR -45,00" минус четиридесет и пет евро.
                  return common::debits_after_currency(c, {U"EUR", U"€", U"USD", U"$", U"BGN", U"лв.", U"GBP", U"£"});

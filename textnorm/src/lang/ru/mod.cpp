@@ -260,6 +260,9 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
          [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"равно"); }, degree_sides,
          common::zone_offsets_glued, hour_points, common::alternating_volts, common::inch_marks,
          common::fraction_inch_marks_spaced, common::tyre_rims_spaced,
+         [](std::u32string_view c) {
+             return common::dotted_times_after_clock(c, {U" и ", U" , ", U" или "});
+         },
          [](std::u32string_view c) { return common::diameter_signs_as(c, U"диаметр"); },
          [](std::u32string_view c) {
              // "Саморезы 4×50" четыре на пятьдесят.

@@ -89,11 +89,22 @@ public:
             common::equations_powers_and_ranges(years ? *years : text, U"дорівнює", U"мінус");
         return common::rewrite_in_turn(
             text, out ? out : years,
-            {common::date_range_points_dropped, common::spaced_date_ranges,
-             [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"дорівнює"); }, scaled_ranges_led,
-             spaced_pluses, common::zone_offsets_glued, common::alternating_volts, house_letters_hyphened,
-             page_abbreviations, common::twelve_hour_times_as_clock, common::inch_marks,
-             common::fraction_inch_marks_spaced, common::tyre_rims_spaced,
+            {common::date_range_points_dropped,
+             common::spaced_date_ranges,
+             [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"дорівнює"); },
+             scaled_ranges_led,
+             spaced_pluses,
+             common::zone_offsets_glued,
+             common::alternating_volts,
+             house_letters_hyphened,
+             page_abbreviations,
+             common::twelve_hour_times_as_clock,
+             common::inch_marks,
+             common::fraction_inch_marks_spaced,
+             common::tyre_rims_spaced,
+             [](std::u32string_view c) {
+                 return common::dotted_times_after_clock(c, {U" і ", U" й ", U" та ", U" , ", U" або "});
+             },
              [](std::u32string_view c) { return common::diameter_signs_as(c, U"діаметр"); },
              [](std::u32string_view c) {
                  // "Саморізи 4×50" чотири на п'ятдесят.
