@@ -14243,24 +14243,6 @@ std::optional<std::u32string> lap_times_as_minutes_and_seconds(std::u32string_vi
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> diameter_signs_as(std::u32string_view chars, std::u32string_view word) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = 0; pos < chars.size(); ++pos) {
-        if (chars[pos] != U'\u00D8' && chars[pos] != U'\u2300') {
-            continue;
-        }
-        const size_t number = char_at(chars, pos + 1) == ' ' ? pos + 2 : pos + 1;
-        if ((pos > 0 && is_alphanumeric(chars[pos - 1])) || !is_ascii_digit(char_at(chars, number))) {
-            continue;
-        }
-        insert_at(out, chars, copied, pos, word);
-        out->push_back(' ');
-        copied = number;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 namespace {
 
 }  // namespace
@@ -14285,22 +14267,6 @@ void ThousandthsLapTimes::candidates(std::u32string_view chars, size_t pos,
 void ThousandthsLapTimes::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     candidate.text.clear();
     field(candidate.text, "name", nbsp_for_blanks(say_(*lap_at(chars, start))));
-}
-
-std::optional<std::u32string> diameter_signs_apart(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = 0; pos < chars.size(); ++pos) {
-        const bool sign = chars[pos] == U'\u00D8' || chars[pos] == U'\u2300';
-        const bool glued = is_ascii_digit(char_at(chars, pos + 1));
-        if (!sign || (pos > 0 && is_alphanumeric(chars[pos - 1])) ||
-            (!glued && (char_at(chars, pos + 1) != ' ' || !is_ascii_digit(char_at(chars, pos + 2))))) {
-            continue;
-        }
-        insert_at(out, chars, copied, pos, U"\u00D8 ");
-        copied = pos + (glued ? 1 : 2);
-    }
-    return with_rest(std::move(out), chars, copied);
 }
 
 namespace {
@@ -14965,6 +14931,124 @@ std::optional<std::u32string> part_numbers_spelled(std::u32string_view chars,
         at = end - 1;
     }
     return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> sizes_beside_stems_by(std::u32string_view chars, std::u32string_view times,
+                                                    std::u32string_view by,
+                                                    std::initializer_list<std::u32string_view> stems) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const char32_t before = i > 0 ? chars[i - 1] : U' ';
+        if (!is_ascii_digit(chars[i]) || is_alphanumeric(before) || before == U'.' || before == U',') {
+            continue;
+        }
+        const size_t first_end = digit_run_end(chars, i);
+        const size_t second = first_end + times.size();
+        const size_t second_end = starts_with(chars, first_end, times) ? digit_run_end(chars, second) : second;
+        if (first_end - i > 4 || second_end == second || second_end - second > 4 ||
+            is_alphanumeric(char_at(chars, second_end)) || !ratio_word_near(chars, i, second_end, stems)) {
+            i = first_end;
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, first_end - copied)).append(by);
+        copied = second;
+        i = second_end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+std::optional<TimedRace> lap_time_either_mark(std::u32string_view chars, size_t start) {
+    if (std::optional<TimedRace> race = timed_race_with_fraction_after_either_mark(chars, start)) {
+        return race;
+    }
+    std::optional<TimedRace> race = fractional_race_time(chars, start, U',');
+    return race ? race : fractional_race_time(chars, start, U'.');
+}
+
+namespace {
+
+// Whether a fraction of at most three digits over three ends at `end` ("1/2", "3/4"), no letter
+// or digit before it.
+bool short_fraction_ends_at(std::u32string_view chars, size_t end) {
+    size_t slash = end;
+    while (slash > 0 && end - slash < 3 && is_ascii_digit(chars[slash - 1])) {
+        --slash;
+    }
+    if (slash == end || slash < 2 || chars[slash - 1] != '/') {
+        return false;
+    }
+    size_t first = slash - 1;
+    while (first > 0 && slash - 1 - first < 3 && is_ascii_digit(chars[first - 1])) {
+        --first;
+    }
+    return first < slash - 1 && (first == 0 || !is_alphanumeric(chars[first - 1]));
+}
+
+}  // namespace
+
+std::optional<std::u32string> fraction_inch_marks_spaced(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (chars[i] != U'\u2033' || !short_fraction_ends_at(chars, i)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, i - copied)).push_back(U' ');
+        copied = i;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+namespace {
+
+// Whether a tyre's width and ratio, three digits, "/" and two digits, end at `end` after no
+// letter or digit.
+bool tyre_width_ratio_ends_at(std::u32string_view chars, size_t end) {
+    if (end < 6 || chars[end - 3] != U'/' || (end > 6 && is_alphanumeric(chars[end - 7]))) {
+        return false;
+    }
+    for (const size_t i : {end - 1, end - 2, end - 4, end - 5, end - 6}) {
+        if (!is_ascii_digit(chars[i])) {
+            return false;
+        }
+    }
+    return chars[end - 6] != U'0';
+}
+
+}  // namespace
+
+std::optional<std::u32string> tyre_rims_spaced(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const size_t rim = starts_with(chars, i, U"ZR") ? i + 2 : chars[i] == U'R' ? i + 1 : i;
+        if (rim == i || !tyre_width_ratio_ends_at(chars, i) || !is_ascii_digit(char_at(chars, rim)) ||
+            !is_ascii_digit(char_at(chars, rim + 1)) || is_alphanumeric(char_at(chars, rim + 2))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, i - copied)).push_back(U' ');
+        copied = i;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
 }
 
 }  // namespace talvex_textnorm::lang::common

@@ -4610,11 +4610,6 @@ std::optional<std::u32string> serial_number_digits_apart(std::u32string_view cha
 // when it holds none.
 std::optional<std::u32string> lap_times_as_minutes_and_seconds(std::u32string_view chars, std::u32string_view seconds);
 
-// The text with each diameter sign "Ø" or "⌀" before a number, glued or after a blank ("Ø 6 mm",
-// "⌀6"), written as `word` and a blank, which the grammars read before the measure. Nothing when it
-// holds none.
-std::optional<std::u32string> diameter_signs_as(std::u32string_view chars, std::u32string_view word);
-
 // The text with each DOI that doi_words finds written as doi_words writes it but with its runs of
 // digits whole ("DOI 10.1000/182" as "DOI 10 `point` 1000 `slash` 182").
 std::optional<std::u32string> doi_marks_said(std::u32string_view chars, std::u32string_view point,
@@ -4638,11 +4633,6 @@ class ThousandthsLapTimes : public lattice::Classifier {
     Say say_;
     int64_t weight_;
 };
-
-// The text with each diameter sign ("Ø" or "⌀") after no letter or digit and before a digit,
-// glued or after one blank, written "Ø" and a blank ("Ø6 mm", "⌀ 6 mm" as "Ø 6 mm"), so that the
-// sign reads as its word. Nothing when it holds none.
-std::optional<std::u32string> diameter_signs_apart(std::u32string_view chars);
 
 // The text with a blank on each side of every slash glued between an ASCII digit and an ASCII
 // capital that a digit or no letter follows ("W32/L34" as "W32 / L34", "12/A" as "12 / A"), so that
@@ -4797,5 +4787,38 @@ std::optional<std::u32string> part_numbers_spelled(std::u32string_view chars,
                                                    std::initializer_list<std::u32string_view> words,
                                                    std::optional<std::string> (*letter)(std::string_view),
                                                    std::u32string_view apart);
+
+// Whether one of `words` stands right before `pos` with one blank, or with a colon and one blank
+// ("оценка 9/10", "Оценка: 9/10").
+template <typename Words>
+bool label_word_before(std::u32string_view chars, size_t pos, const Words & words) {
+    return any_word_before(chars, pos, words) ||
+           std::any_of(std::begin(words), std::end(words),
+                       [&](std::u32string_view word) { return word_colon_before(chars, pos, word); });
+}
+
+// The text with `by` for each `times` already said between two whole numbers of one to four
+// ASCII digits beside a word that starts with one of `stems` (ratio_word_near), a fastener's or a
+// timber's size without a unit ("Саморезы 4 умножить на 50" as "Саморезы 4 на 50"): no letter,
+// digit, point or comma before the first number, no letter or digit after the second. Nothing
+// when it holds none.
+std::optional<std::u32string> sizes_beside_stems_by(std::u32string_view chars, std::u32string_view times,
+                                                    std::u32string_view by,
+                                                    std::initializer_list<std::u32string_view> stems);
+
+// timed_race_with_fraction_after_either_mark, or a lap's time in thousandths as fractional_race_time
+// finds it after a comma or a point ("1:32.456", "1:31,908").
+std::optional<TimedRace> lap_time_either_mark(std::u32string_view chars, size_t start);
+
+// The text with a blank before the inch mark "″" of a fraction of at most three digits over three
+// ("1/2″" as "1/2 ″"), no letter or digit before the fraction, so that the mark reads as a unit
+// after a fraction does. Nothing when it holds none.
+std::optional<std::u32string> fraction_inch_marks_spaced(std::u32string_view chars);
+
+// The text with a blank put before the rim of each tyre size written glued ("225/45ZR17",
+// "205/55R16" as "225/45 ZR17"): a width of three ASCII digits after no letter or digit, "/", a
+// ratio of two digits, then "R" or "ZR" and a rim of two digits, no letter or digit after it.
+// Nothing when it holds none.
+std::optional<std::u32string> tyre_rims_spaced(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::common

@@ -387,7 +387,7 @@ void read_end(std::string_view span, char32_t first, char32_t last, const Flags 
         readings::money(span, sink);
     }
     if (!f.after_count && !f.single_word && (sign_start(first) || is_vulgar(first))) {
-        if (std::optional<std::string> words = readings::half_measure(span)) {
+        if (std::optional<std::string> words = readings::fraction_measure(span)) {
             sink.fixed(MEASURE_CLASS, 1010000, {{std::move(*words), 0}});
             return;
         }
@@ -649,6 +649,36 @@ bool g_range_at(std::u32string_view chars, size_t start, size_t end, size_t leas
            (i + mark == chars.size() || !common::is_alphanumeric(chars[i + mark]));
 }
 
+// The gender of a noun of a part or a place in order that a number before it in the singular ranks.
+std::optional<Gender> rank_noun_gender(std::u32string_view noun) {
+    static constexpr std::pair<std::u32string_view, Gender> NOUNS[] = {
+        {U"урок", MASCULINE},    {U"сезон", MASCULINE}, {U"ред", MASCULINE},    {U"курс", MASCULINE},
+        {U"том", MASCULINE},     {U"канал", MASCULINE}, {U"епизод", MASCULINE}, {U"глава", FEMININE},
+        {U"страница", FEMININE}, {U"серия", FEMININE},  {U"зала", FEMININE}};
+    for (const auto & [word, gender] : NOUNS) {
+        if (noun == word) {
+            return gender;
+        }
+    }
+    return std::nullopt;
+}
+
+// Whether the count of one or two digits at [start, end) opens a span of ranks after "от", the
+// last before a singular rank noun: «от 5 до 7 клас», «от 2 до 4 етаж».
+bool rank_range_at(std::u32string_view chars, size_t start, size_t end) {
+    static constexpr std::array<std::u32string_view, 2> FROM = {U"от", U"От"};
+    static constexpr std::array<std::u32string_view, 4> RANK_NOUNS = {U"клас", U"етаж", U"курс", U"век"};
+    if (end - start > 2 || chars.substr(end, 4) != U" до " || !common::any_word_before(chars, start, FROM)) {
+        return false;
+    }
+    size_t i = end + 4;
+    while (i < chars.size() && i < end + 6 && common::is_ascii_digit(chars[i])) {
+        ++i;
+    }
+    const std::u32string_view noun = common::word_after(chars, i);
+    return i > end + 4 && std::find(RANK_NOUNS.begin(), RANK_NOUNS.end(), noun) != RANK_NOUNS.end();
+}
+
 // A range of ages: counts of one or two digits.
 bool age_range_at(std::u32string_view chars, size_t start, size_t end) {
     return g_range_at(chars, start, end, 1, 2);
@@ -871,11 +901,15 @@ std::optional<std::pair<std::string, size_t>> slashed_number_after_sign(std::u32
 }
 
 // A room's number of a floor and a room parted by a point after a word of a room at `start`, and
-// where it ends: «каб. 2.14» две точка четиринадесет, no decimal.
+// where it ends: «каб. 2.14» две точка четиринадесет, no decimal; so is a section's or a figure's
+// number, «§ 4.2» параграф четири точка две, «фиг. 3.2».
 std::optional<std::pair<std::string, size_t>> dotted_room(std::u32string_view chars, size_t start) {
     static constexpr std::array<std::u32string_view, 8> ROOMS = {U"каб.", U"кабинет", U"Кабинет", U"стая",
                                                                  U"Стая", U"зала",    U"Зала",    U"ауд."};
-    if (!after_word(chars, start, ROOMS)) {
+    static constexpr std::array<std::u32string_view, 14> SECTIONS = {
+        U"§",       U"фиг.", U"Фиг.", U"фигура", U"Фигура", U"табл.", U"Табл.",
+        U"таблица", U"чл.",  U"Чл.",  U"раздел", U"Раздел", U"точка", U"параграф"};
+    if (!after_word(chars, start, ROOMS) && !after_word(chars, start, SECTIONS)) {
         return std::nullopt;
     }
     const size_t point = common::digit_run_end(chars, start);
@@ -1065,12 +1099,26 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
             e > start ? e_notation_words(chars.substr(start, e - start)) : std::nullopt) {
         out.push_back({name_owned(std::move(*words)), e, 1010000, SYMBOL_CLASS});
     }
-    if (const std::optional<common::TimedRace> race =
-            common::timed_race_with_fraction_after_either_mark(chars, start)) {
+    if (const std::optional<common::TimedRace> race = common::lap_time_either_mark(chars, start)) {
         out.push_back({name_owned(race_words(*race)), race->end, 1010000, SYMBOL_CLASS});
     }
     if (const std::optional<common::HoursRace> race = common::hours_race_time(chars, start)) {
         out.push_back({name_owned(hours_race_words(*race)), race->rest.end, 1010000, SYMBOL_CLASS});
+    }
+    // "S02E05": втори сезон, пети епизод.
+    if (const std::optional<common::NumberPair> shape = common::season_episode(chars, start)) {
+        const std::optional<std::string> season = ordinal::ordinal(shape->first, MASCULINE);
+        const std::optional<std::string> episode = season ? ordinal::ordinal(shape->second, MASCULINE) : std::nullopt;
+        if (episode) {
+            out.push_back({name_owned(*season + " сезон, " + *episode + " епизод"), shape->end, 1010000, SYMBOL_CLASS});
+        }
+    }
+    // "R16 91V": a tyre's load index and speed letter, деветдесет и едно ви, no volts.
+    if (const size_t tyre = common::tyre_load_index_end(chars, start); tyre > start) {
+        const std::string index = text::encode_utf8(chars.substr(start, tyre - start - 1));
+        out.push_back({name_owned(*graph_utils::cardinal(index, NEUTER) + " " +
+                                  readings::spelled(text::encode_utf8(chars.substr(tyre - 1, 1)))),
+                       tyre, 1010000, SYMBOL_CLASS});
     }
     // "443/TCP": the port, then its protocol as written.
     if (const std::optional<common::PortProtocol> port = common::port_protocol_at(chars, start)) {
@@ -1229,7 +1277,7 @@ namespace {
 
 // Masculine nouns a count often stands before, alone and in their count form: «1 ден» един
 // ден, «2 дни» два дни.
-constexpr std::array<std::u32string_view, 65> MASCULINE_NOUNS = {
+constexpr std::array<std::u32string_view, 72> MASCULINE_NOUNS = {
     U"ден",
     U"дни",
     U"деня",
@@ -1286,7 +1334,14 @@ constexpr std::array<std::u32string_view, 65> MASCULINE_NOUNS = {
     U"автобуса",
     U"вагона",
     U"изпита",
+    U"урок",
     U"урока",
+    U"курс",
+    U"курса",
+    U"ред",
+    U"реда",
+    U"том",
+    U"тома",
     U"въпроса",
     U"самолета",
     U"стола",
@@ -1473,17 +1528,24 @@ std::optional<std::string> gendered_count(std::string_view text, Gender gender) 
 // от сто».
 constexpr std::array<std::u32string_view, 2> POINT_WORDS = {U"точки", U"точка"};
 
+// So is one after a word of a mark or a rating, counted in the neuter: «оценка 9/10» девет от десет.
+constexpr std::array<std::u32string_view, 8> MARK_WORDS = {U"оценка",  U"Оценка",   U"оценки",   U"рейтинг",
+                                                           U"Рейтинг", U"рейтинга", U"обиколка", U"Обиколка"};
+
 std::optional<std::string> points_out_of(std::u32string_view chars, size_t start, size_t end) {
     const std::string span = text::encode_utf8(chars.substr(start, end - start));
     const size_t slash = span.find('/');
+    const bool points_word = noun_after(chars, end, POINT_WORDS);
     if (slash == std::string::npos || slash == 0 || slash > 3 || span.size() - slash - 1 > 3 ||
         span.size() == slash + 1 || !common::all_ascii_digits(span.substr(0, slash)) ||
-        !common::all_ascii_digits(span.substr(slash + 1)) || !noun_after(chars, end, POINT_WORDS) ||
+        !common::all_ascii_digits(span.substr(slash + 1)) ||
+        (!points_word && !common::label_word_before(chars, start, MARK_WORDS)) ||
         std::stoul(span.substr(0, slash)) > std::stoul(span.substr(slash + 1))) {
         return std::nullopt;
     }
-    const std::optional<std::string> points = graph_utils::cardinal(span.substr(0, slash), FEMININE);
-    const std::optional<std::string> scale = graph_utils::cardinal(span.substr(slash + 1), FEMININE);
+    const Gender gender = points_word ? FEMININE : NEUTER;
+    const std::optional<std::string> points = graph_utils::cardinal(span.substr(0, slash), gender);
+    const std::optional<std::string> scale = graph_utils::cardinal(span.substr(slash + 1), gender);
     return points && scale ? std::optional<std::string>(*points + " от " + *scale) : std::nullopt;
 }
 
@@ -1499,8 +1561,8 @@ void Classes::materialize(std::u32string_view chars, size_t start, lattice::Cand
         return;
     }
     // "разреждане 1:10": a ratio beside the word that names it, not a clock time either.
-    const std::optional<common::ColonRatio> ratio =
-        common::named_ratio(chars, start, {U"разрежд", U"разреден", U"съотношени", U"пропорци", U"мащаб", U"смес"});
+    const std::optional<common::ColonRatio> ratio = common::named_ratio(
+        chars, start, {U"разрежд", U"разреден", U"съотношени", U"пропорци", U"мащаб", U"смес", U"разтвор"});
     if (ratio && ratio->end == candidate.end) {
         if (std::optional<std::string> words =
                 readings::lazy_number(text::encode_utf8(chars.substr(start, ratio->end - start)))) {
@@ -1555,14 +1617,23 @@ void Classes::materialize(std::u32string_view chars, size_t start, lattice::Cand
         const bool half = rank_noun == U"полувреме";
         const bool building = rank_noun == U"корпус" || rank_noun == U"вход";
         const bool grade = rank_noun == U"категория" || rank_noun == U"група";
+        // So are a lesson, a season, a row, a year of study, a volume, a chapter, a page and a hall:
+        // «в 4 урок» в четвърти урок, «на 12 страница» на дванадесета страница; a count would take
+        // «урока», «страници».
+        // Not after a label of its own, «том 2 глава 3» том две глава три.
+        static constexpr std::array<std::u32string_view, 14> LABELS = {
+            U"том",  U"Том",  U"глава", U"Глава", U"сезон", U"Сезон",  U"част",
+            U"Част", U"урок", U"Урок",  U"серия", U"Серия", U"епизод", U"Епизод"};
+        const std::optional<Gender> part =
+            common::any_word_before(chars, start, LABELS) ? std::nullopt : rank_noun_gender(rank_noun);
         static constexpr std::array<std::u32string_view, 6> GRADED = {U"лекар",       U"лекаря",     U"инвалид",
                                                                       U"инвалидност", U"специалист", U"категория"};
-        if ((rank_noun == U"място" || matchday || half || building || grade) && common::all_ascii_digits(span) &&
-            span.size() <= 3 && span[0] != '0' &&
+        if ((rank_noun == U"място" || matchday || half || building || grade || part) &&
+            common::all_ascii_digits(span) && span.size() <= 3 && span[0] != '0' &&
             (matchday || half || span.back() != '1' || (span.size() >= 2 && span[span.size() - 2] == '1') ||
              common::any_word_before(chars, start, RANK_WORDS) ||
              (grade && common::any_word_before(chars, start, GRADED)))) {
-            const Gender gender = matchday || building ? MASCULINE : grade ? FEMININE : NEUTER;
+            const Gender gender = matchday || building ? MASCULINE : grade ? FEMININE : part.value_or(NEUTER);
             if (std::optional<std::string> rank = ordinal::ordinal(span, gender)) {
                 candidate.text = name_owned(std::move(*rank));
                 return;
@@ -1579,6 +1650,12 @@ void Classes::materialize(std::u32string_view chars, size_t start, lattice::Cand
         if (const std::optional<Gender> gender = gender_after_one(chars, start, candidate.end)) {
             if (std::optional<std::string> one = gendered_count(span, *gender)) {
                 candidate.text = name_owned(std::move(*one));
+                return;
+            }
+        }
+        if (span[0] != '0' && rank_range_at(chars, start, candidate.end)) {
+            if (std::optional<std::string> rank = ordinal::ordinal(span, MASCULINE)) {
+                candidate.text = name_owned(std::move(*rank));
                 return;
             }
         }

@@ -91,8 +91,9 @@ std::optional<std::string> dotted_time(std::string_view span, bool at_hour);
 std::vector<Reading> electronic(std::string_view span);
 std::vector<Reading> telephone(std::string_view span);
 void money(std::string_view span, const Sink & sink);
-// A half before a unit is "половин": "1/2 кг" половин килограм, "½ ч.л." половин чаена лъжичка.
-std::optional<std::string> half_measure(std::string_view span);
+// A part of one unit before it: "1/2 кг" половин килограм, "½ ч.л." половин чаена лъжичка, "3/4 л"
+// три четвърти литър.
+std::optional<std::string> fraction_measure(std::string_view span);
 void measure(std::string_view span, const Sink & sink, bool from);
 std::vector<Reading> fraction(std::string_view span);
 // An ordinal written with a point, "1.", of at most three digits, is read only with the

@@ -61,7 +61,12 @@ public:
             {common::date_range_points_dropped, common::spaced_date_ranges,
              [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"е равно на"); },
              [](std::u32string_view c) { return common::apertures(c, U',', U"до"); }, common::alternating_volts,
-             common::twelve_hour_times_as_clock,
+             common::twelve_hour_times_as_clock, common::inch_marks, common::fraction_inch_marks_spaced,
+             common::tyre_rims_spaced,
+             [](std::u32string_view c) {
+                 return common::dotted_clocks_after_colon_clock(c, {U" и ", U", ", U" или "});
+             },
+             [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"диаметър"); },
              [](std::u32string_view c) {
                  // "EUR -45,00" минус четиридесет и пет евро.
                  return common::debits_after_currency(c, {U"EUR", U"€", U"USD", U"$", U"BGN", U"лв.", U"GBP", U"£"});

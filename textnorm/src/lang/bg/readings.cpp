@@ -362,12 +362,13 @@ std::optional<std::string> lettered_class(std::string_view text) {
 
 std::vector<Reading> century(std::string_view span) {
     // A count would take "класа", "етажа": before the singular the number is an ordinal.
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> NOUNS = {{
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> NOUNS = {{
         {" век", " век"},
         {" в.", " век"},
         {" клас", " клас"},
         {" етаж", " етаж"},
         {" ет.", " етаж"},
+        {" курс", " курс"},
     }};
     std::vector<Reading> out;
     for (const auto & [noun, spoken] : NOUNS) {
@@ -1178,7 +1179,30 @@ bool pressure(std::string_view upper, std::string_view lower) {
 
 }  // namespace
 
-std::optional<std::string> half_measure(std::string_view span) {
+// A fraction below one over a denominator of DENOMINATORS up to twelve, or a vulgar one: "3/4" три
+// четвърти, "1/4" една четвърт, "¾"; a shutter's "1/250" is a fraction of a second apart.
+std::optional<std::string> proper_fraction(std::string_view text) {
+    for (const auto & [vulgar, words] : VULGAR) {
+        if (text == vulgar) {
+            return std::string(words);
+        }
+    }
+    const size_t slash = text.find('/');
+    const std::string_view top = text.substr(0, slash == std::string_view::npos ? 0 : slash);
+    if (top.empty() || top.size() > 3 || top[0] == '0' || !common::all_ascii_digits(top)) {
+        return std::nullopt;
+    }
+    const std::string_view below = text.substr(slash + 1);
+    for (const Denominator & d : DENOMINATORS) {
+        if (below == d.digits && below.size() <= 2 && std::stoul(std::string(top)) < std::stoul(std::string(below))) {
+            return top == "1" ? "една " + std::string(d.one)
+                              : *graph_utils::cardinal(top, FEMININE) + " " + std::string(d.other);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> fraction_measure(std::string_view span) {
     for (const measure::Unit & row : measure::units_ending(span)) {
         const size_t blank = span.size() - std::min(span.size(), row.written.size() + 1);
         if (blank == 0 || span[blank] != ' ' || !common::ends_with(span, row.written)) {
@@ -1187,6 +1211,10 @@ std::optional<std::string> half_measure(std::string_view span) {
         const std::string_view count = span.substr(0, blank);
         if (common::written_half(count)) {
             return "половин " + row.singular;
+        }
+        // Other parts of one unit: "3/4 кг" три четвърти килограм, "3/4″" три четвърти инч.
+        if (const std::optional<std::string> part = proper_fraction(count)) {
+            return *part + " " + row.singular;
         }
         // A unit and a half: "1 1/2 кг" килограм и половина, "2½ кг" два килограма и половина.
         const size_t half = common::ends_with(count, " 1/2") ? 4 : common::ends_with(count, "½") ? 2 : 0;

@@ -506,7 +506,8 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
              return common::serial_number_digits_apart(c, {U"sériové číslo", U"výrobní číslo"});
          },
          [](std::u32string_view c) { return common::lap_times_as_minutes_and_seconds(c, U"sekundy"); },
-         common::alternating_volts, [](std::u32string_view c) { return common::diameter_signs_as(c, U"průměr"); },
+         common::alternating_volts,
+         [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"průměr"); },
          [](std::u32string_view c) { return common::doi_marks_said(c, U"tečka", U"lomeno"); },
          [](std::u32string_view c) { return common::horsepower_in_brackets_named(c, U"jeden kůň", U"koně", U"koní"); },
          common::pace_blank_before_per_km_dropped, common::masked_digits_apart,

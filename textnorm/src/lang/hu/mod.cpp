@@ -679,7 +679,8 @@ public:
                  return common::serial_number_digits_apart(c, {U"gyári szám", U"sorozatszám"});
              },
              [](std::u32string_view c) { return common::lap_times_as_minutes_and_seconds(c, U"másodperc"); },
-             common::alternating_volts, [](std::u32string_view c) { return common::diameter_signs_as(c, U"átmérő"); },
+             common::alternating_volts,
+             [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"átmérő"); },
              screw_times_signs_as_x, [](std::u32string_view c) { return common::doi_marks_said(c, U"pont", U"per"); },
              [](std::u32string_view c) {
                  return common::number_triples_apart(c, {U"mérleg", U"győzel", U"döntetlen", U"vereség"}, U", ");

@@ -1489,7 +1489,7 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
             common::date_spans_with_years,
             [](std::u32string_view c) { return common::screw_sizes(c, U"ബൈ"); },
             common::inch_marks,
-            common::diameter_signs_apart,
+            [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"Ø"); },
             common::slashes_between_codes_spaced,
             [](std::u32string_view c) { return common::doi_words(c, common::ASCII_DIGIT_NAMES, U"ഡോട്ട്", U"സ്ലാഷ്"); },
             temperature_scale_once,

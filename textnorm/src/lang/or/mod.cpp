@@ -1180,9 +1180,14 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     common::signed_ranges_spaced,
                                     [](std::u32string_view c) { return common::oil_grades(c, U"ଡବ୍ଲ୍ୟୁ"); },
                                     [](std::u32string_view c) { return common::screw_sizes(c, U"ବାଇ"); },
-                                    common::inch_marks, common::diameter_signs_apart,
+                                    common::inch_marks,
+                                    [](std::u32string_view c) {
+                                        return common::signs_before_numbers_as(c, U"Ø⌀", U"Ø");
+                                    },
                                     common::slashes_between_codes_spaced,
-                                    [](std::u32string_view c) { return common::doi_words(c, common::ASCII_DIGIT_NAMES, U"ଡଟ୍", U"ସ୍ଲାସ୍"); },
+                                    [](std::u32string_view c) {
+                                        return common::doi_words(c, common::ASCII_DIGIT_NAMES, U"ଡଟ୍", U"ସ୍ଲାସ୍");
+                                    },
                                     [](std::u32string_view c) { return common::added_minutes_said(c, U"ଯୋଗ", U"ପ୍ଲସ୍"); },
                                     [](std::u32string_view c) {
                                         return common::ordinal_match_minutes(c, U"ତମ", U"ମିନିଟରେ", {U"ମିନିଟ"},

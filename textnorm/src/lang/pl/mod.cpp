@@ -540,7 +540,8 @@ public:
                  return common::serial_number_digits_apart(c, {U"numer seryjny", U"nr seryjny"});
              },
              [](std::u32string_view c) { return common::lap_times_as_minutes_and_seconds(c, U"sekundy"); },
-             common::alternating_volts, [](std::u32string_view c) { return common::diameter_signs_as(c, U"średnica"); },
+             common::alternating_volts,
+             [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"średnica"); },
              [](std::u32string_view c) { return common::doi_marks_said(c, U"kropka", U"łamane przez"); },
              [](std::u32string_view c) {
                  return common::densities_spelled(c, {{U"mieszk./km²", U"mieszkańców na kilometr kwadratowy"}});

@@ -82,7 +82,7 @@ struct Rank {
     std::u32string_view noun;
     unsigned form;
 };
-constexpr std::array<Rank, 24> RANKS = {{
+constexpr std::array<Rank, 38> RANKS = {{
     {{U"с", U"С"}, U"класса", 4},
     {{U"со", U"Со"}, U"класса", 4},
     {{U"с", U"С"}, U"этажа", 4},
@@ -108,6 +108,21 @@ constexpr std::array<Rank, 24> RANKS = {{
     {{U"во", U"Во"}, U"подъезде", 8},
     {{U"с", U"С"}, U"вагона", 4},
     {{U"со", U"Со"}, U"вагона", 4},
+    // A lesson, a season, a chapter, a page and a volume: «в 4 уроке», «на 3 странице».
+    {{U"в", U"В"}, U"уроке", 8},
+    {{U"во", U"Во"}, U"уроке", 8},
+    {{U"на", U"На"}, U"уроке", 8},
+    {{U"в", U"В"}, U"сезоне", 8},
+    {{U"в", U"В"}, U"главе", 5},
+    {{U"во", U"Во"}, U"главе", 5},
+    {{U"на", U"На"}, U"странице", 5},
+    {{U"в", U"В"}, U"томе", 8},
+    {{U"во", U"Во"}, U"томе", 8},
+    {{U"в", U"В"}, U"ряду", 8},
+    {{U"во", U"Во"}, U"ряду", 8},
+    {{U"в", U"В"}, U"зале", 8},
+    {{U"во", U"Во"}, U"зале", 8},
+    {{U"на", U"На"}, U"канале", 8},
 }};
 
 // Forms of «занять» before a place in a ranking.
@@ -340,6 +355,10 @@ std::optional<std::string> count_before_noun(uint64_t n, std::u32string_view cha
            common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"через", U"Через"})))) ||
         (noun == U"место" && (!one || common::any_word_before(chars, start, TOOK_WORDS)))) {
         return number::ordinal(n, noun == U"место" ? 2 : 0);
+    }
+    // «3 сезон», «5 серию», «2 серия»: a count would take «сезона», «серии», «серий».
+    if (noun == U"сезон" || (!one && (noun == U"серия" || noun == U"серию"))) {
+        return number::ordinal(n, noun == U"сезон" ? 0 : noun == U"серия" ? 1 : 11);
     }
     if (((noun == U"тура" || noun == U"раунда" || noun == U"тайма") && (!few || genitive_before(chars, start))) ||
         noun == U"туре" || noun == U"раунде" || noun == U"тайме") {

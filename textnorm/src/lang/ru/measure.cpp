@@ -161,6 +161,12 @@ std::string_view sign_word(std::string_view text) {
     return common::starts_with(text, "-") ? "минус " : common::starts_with(text, "+") ? "плюс " : "";
 }
 
+// A unit's letters written on a word, not on a number: "м" of «миллионам», «тысячам».
+bool glued_to_word(std::string_view n_text, std::string_view key, std::string_view text) {
+    return n_text.size() + key.size() == text.size() && !n_text.empty() &&
+           is_cyrillic_letter(common::last_char(n_text));
+}
+
 void core(std::string_view text, const units::Noun * per, Best & best) {
     std::string_view rest = text;
     std::string_view sign = sign_word(rest);
@@ -189,7 +195,7 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
     }
     for (const units::Noun * unit : units::unit_suffixes().matching(rest)) {
         std::string_view n_text;
-        if (!units::ends_with_key(rest, unit->key, n_text)) {
+        if (!units::ends_with_key(rest, unit->key, n_text) || glued_to_word(n_text, unit->key, rest)) {
             continue;
         }
         // "5Б", "221Б", "5А", "23A", "14B", "27L": a letter written on the number marks a class, a
@@ -669,6 +675,13 @@ Best parse_measure(std::string_view text, std::optional<int64_t> wanted) {
 }
 
 std::optional<std::string> letter_unit(std::string_view text, After after) {
+    // A gap with its sign: «+0,345 с» плюс ноль целых триста сорок пять тысячных секунды.
+    const std::string_view sign = sign_word(text);
+    if (!sign.empty() && text.size() > 1 && common::is_ascii_digit(static_cast<unsigned char>(text[1])) &&
+        common::ends_with(text, " с")) {
+        const std::optional<std::string> words = letter_unit(text.substr(1), after);
+        return words ? std::optional<std::string>(std::string(sign) + *words) : std::nullopt;
+    }
     for (const auto & [letter, key] : {std::pair<std::string_view, std::string_view>{" г", "гр"}, {" с", "s"}}) {
         if (!common::ends_with(text, letter)) {
             continue;

@@ -258,7 +258,22 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
         text, out ? out : years,
         {common::date_range_points_dropped, common::spaced_date_ranges,
          [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"равно"); }, degree_sides,
-         common::zone_offsets_glued, hour_points, common::alternating_volts,
+         common::zone_offsets_glued, hour_points, common::alternating_volts, common::inch_marks,
+         common::fraction_inch_marks_spaced, common::tyre_rims_spaced,
+         [](std::u32string_view c) {
+             return common::dotted_clocks_after_colon_clock(c, {U" и ", U", ", U" или "});
+         },
+         [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"диаметр"); },
+         [](std::u32string_view c) {
+             // "Саморезы 4×50" четыре на пятьдесят.
+             return common::sizes_beside_stems_by(
+                 c, U" умножить на ", U" на ",
+                 {U"саморез", U"шуруп", U"гвозд", U"болт", U"винт", U"дюбел", U"брус", U"доск", U"рейк", U"профил"});
+         },
+         [](std::u32string_view c) {
+             // "Эстафета 4 × 100 м" четыре по сто метров.
+             return common::sizes_beside_stems_by(c, U" на ", U" по ", {U"эстафет"});
+         },
          [](std::u32string_view c) {
              // "EUR -45,00" минус сорок пять евро.
              return common::debits_after_currency(c, {U"EUR", U"€", U"USD", U"$", U"RUB", U"₽", U"GBP", U"£"});

@@ -675,6 +675,20 @@ void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & o
     }
 }
 
+bool genitive_words(std::string_view text, lattice::Candidate & candidate) {
+    // Read as after "около" and spoken without it.
+    constexpr std::string_view LEAD = "около ";
+    const std::string led = std::string(LEAD).append(text);
+    const auto weighed = parse_money(led, std::nullopt);
+    std::optional<std::pair<std::string, int64_t>> parsed = weighed ? parse_money(led, weighed->second) : std::nullopt;
+    const size_t lead = parsed ? parsed->first.find(LEAD) : std::string::npos;
+    if (lead == std::string::npos) {
+        return false;
+    }
+    candidate.text = "money { " + parsed->first.erase(lead, LEAD.size()) + " }";
+    return true;
+}
+
 void materialize(std::string_view text, lattice::Candidate & candidate) {
     const auto parsed = parse_money(text, candidate.weight);
     if (!parsed || parsed->second != candidate.weight || parsed->first.empty()) {

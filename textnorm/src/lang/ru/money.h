@@ -42,5 +42,8 @@ std::optional<DecimalQuantity> decimal_quantity(std::string_view text);
 
 void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
 void materialize(std::string_view text, lattice::Candidate & candidate);
+// The money tag of `text` in the genitive («вместо 49,99 €» вместо сорока девяти евро ...); false
+// when it has none.
+bool genitive_words(std::string_view text, lattice::Candidate & candidate);
 
 }  // namespace talvex_textnorm::lang::ru::money

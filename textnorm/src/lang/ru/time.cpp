@@ -355,7 +355,8 @@ std::string render_plain_minutes(uint64_t minutes, bool genitive) {
 
 std::optional<std::string> named_ratio(std::u32string_view chars, size_t start, size_t end) {
     const std::optional<common::ColonRatio> ratio = common::named_ratio(
-        chars, start, {U"развед", U"разбавл", U"соотношени", U"отношени", U"пропорци", U"масштаб", U"смес"});
+        chars, start,
+        {U"развед", U"разбавл", U"соотношени", U"отношени", U"пропорци", U"масштаб", U"смес", U"раствор"});
     if (!ratio || ratio->end != end) {
         return std::nullopt;
     }

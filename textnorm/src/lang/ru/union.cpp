@@ -495,6 +495,28 @@ void genitive_count(std::string & text, lattice::Candidate & candidate) {
     cardinal::materialize(text, candidate);
 }
 
+constexpr std::array<std::u32string_view, 2> INSTEAD_WORDS = {U"вместо", U"Вместо"};
+constexpr std::array<std::u32string_view, 4> TOWARD_WORDS = {U"к", U"К", U"ко", U"Ко"};
+
+// A count of thousands or millions after "к" in the dative: «к 14 млн» к четырнадцати миллионам.
+std::optional<std::string> dative_scaled_count(std::string_view text) {
+    static constexpr std::pair<std::string_view, uint64_t> SCALES[] = {
+        {"тысяча", 1000}, {"миллион", 1000000}, {"миллиард", 1000000000}, {"триллион", 1000000000000}};
+    const size_t blank = text.find(' ');
+    if (blank == std::string_view::npos || blank == 0 || blank > 3 ||
+        !common::all_ascii_digits(text.substr(0, blank))) {
+        return std::nullopt;
+    }
+    const units::Noun * quantity = units::find(units::quantity_nouns(), text.substr(blank + 1));
+    for (const auto & [word, scale] : SCALES) {
+        if (quantity != nullptr && quantity->form(units::Form::One) == word) {
+            return number::cardinal(std::stoull(std::string(text.substr(0, blank))) * scale, false,
+                                    number::Case::Dative);
+        }
+    }
+    return std::nullopt;
+}
+
 // Whether a word with a verb ending and a blank stand before `start`: a date after it reads
 // its day in the genitive ("приеду четырнадцатого июня").
 bool verb_form_before(std::u32string_view chars, size_t start) {
@@ -1016,6 +1038,11 @@ std::optional<std::string> score(std::u32string_view chars, size_t start, size_t
 // «восемьдесят пять из ста».
 constexpr std::array<std::u32string_view, 6> POINT_WORDS = {U"балл", U"балла", U"баллов", U"очко", U"очка", U"очков"};
 
+// Words of a mark, a rating or a lap before its points out of a scale: «оценка 9/10», «Рейтинг: 8/10»,
+// «Круг 52/57».
+constexpr std::array<std::u32string_view, 11> MARK_WORDS = {
+    U"оценка", U"Оценка", U"оценки", U"балл", U"Балл", U"баллы", U"рейтинг", U"Рейтинг", U"рейтинга", U"круг", U"Круг"};
+
 std::optional<std::string> points_out_of(std::u32string_view chars, size_t start, size_t end) {
     const std::string span = text::encode_utf8(chars.substr(start, end - start));
     const size_t slash = span.find('/');
@@ -1023,7 +1050,8 @@ std::optional<std::string> points_out_of(std::u32string_view chars, size_t start
     if (slash == std::string::npos || slash == 0 || slash > 3 || span.size() - slash - 1 > 3 ||
         span.size() == slash + 1 || !common::all_ascii_digits(span.substr(0, slash)) ||
         !common::all_ascii_digits(span.substr(slash + 1)) ||
-        std::find(POINT_WORDS.begin(), POINT_WORDS.end(), noun) == POINT_WORDS.end()) {
+        (std::find(POINT_WORDS.begin(), POINT_WORDS.end(), noun) == POINT_WORDS.end() &&
+         !common::label_word_before(chars, start, MARK_WORDS))) {
         return std::nullopt;
     }
     const uint64_t points = std::stoull(span.substr(0, slash)), scale = std::stoull(span.substr(slash + 1));
@@ -1059,13 +1087,14 @@ constexpr std::array<std::u32string_view, 8> HALF_NOUNS = {U"часа", U"год
                                                            U"раза", U"недели", U"минуты", U"секунды"};
 
 // The words before a section's number, which a point then parts: «п. 3.2» пункт три точка два.
-constexpr std::array<std::u32string_view, 46> SECTION_WORDS = {
-    U"п.",      U"П.",      U"пп.",      U"ст.",      U"гл.",       U"Гл.",       U"разд.",  U"рис.",
-    U"Рис.",    U"табл.",   U"Табл.",    U"пункт",    U"Пункт",     U"пункта",    U"пункту", U"пунктом",
-    U"пункте",  U"пункты",  U"пунктах",  U"подпункт", U"подпункта", U"подпункте", U"раздел", U"Раздел",
-    U"раздела", U"разделу", U"разделом", U"разделе",  U"глава",     U"Глава",     U"главы",  U"главе",
-    U"главу",   U"главой",  U"статья",   U"Статья",   U"статьи",    U"статье",    U"статью", U"статьей",
-    U"рисунок", U"Рисунок", U"рисунке",  U"таблица",  U"таблице",   U"таблицу",
+constexpr std::array<std::u32string_view, 51> SECTION_WORDS = {
+    U"п.",       U"П.",        U"пп.",       U"ст.",      U"гл.",       U"Гл.",       U"разд.",  U"рис.",
+    U"Рис.",     U"табл.",     U"Табл.",     U"пункт",    U"Пункт",     U"пункта",    U"пункту", U"пунктом",
+    U"пункте",   U"пункты",    U"пунктах",   U"подпункт", U"подпункта", U"подпункте", U"раздел", U"Раздел",
+    U"раздела",  U"разделу",   U"разделом",  U"разделе",  U"глава",     U"Глава",     U"главы",  U"главе",
+    U"главу",    U"главой",    U"статья",    U"Статья",   U"статьи",    U"статье",    U"статью", U"статьей",
+    U"рисунок",  U"Рисунок",   U"рисунке",   U"таблица",  U"таблице",   U"таблицу",   U"§",      U"параграф",
+    U"Параграф", U"параграфа", U"параграфе",
 };
 
 // The words before a room's number, whose point is not said: «ауд. 2.14» аудитория два четырнадцать.
@@ -1674,7 +1703,7 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if ((pos == 0 || !common::is_alphanumeric(chars[pos - 1])) && !common::inside_long_grouped_number(chars, pos)) {
         scan(chars, pos, out);
     }
-    if (const std::optional<common::TimedRace> race = common::timed_race_with_fraction_after_either_mark(chars, pos)) {
+    if (const std::optional<common::TimedRace> race = common::lap_time_either_mark(chars, pos)) {
         out.push_back({"", race->end, RACE_WEIGHT, RACE_ID});
     }
     if (const std::optional<common::HoursRace> race = common::hours_race_time(chars, pos)) {
@@ -1774,11 +1803,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (id == RACE_ID) {
         const std::u32string_view before = word_before(chars, start);
-        candidate.text =
-            "name: \"" +
-            common::nbsp_for_blanks(race_words(*common::timed_race_with_fraction_after_either_mark(chars, start),
-                                               before == U"за" || before == U"За")) +
-            "\"";
+        candidate.text = "name: \"" +
+                         common::nbsp_for_blanks(race_words(*common::lap_time_either_mark(chars, start),
+                                                            before == U"за" || before == U"За")) +
+                         "\"";
         return;
     }
     if (id == HOURS_RACE_ID) {
@@ -2181,8 +2209,16 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             } else if (k == DECIMAL && agreement::genitive_before(chars, start) && has_quantity_word(buffer) &&
                        measure::genitive_words(buffer, candidate)) {
                 // «ок. 1,1 млн» около одной целой одной десятой миллиона, read in the genitive above.
+            } else if (k == MONEY && common::any_word_before(chars, start, INSTEAD_WORDS) &&
+                       money::genitive_words(buffer, candidate)) {
+                // «вместо 4990 руб.» вместо четырех тысяч девятисот девяноста рублей.
             } else if (k == CARDINAL && agreement::genitive_before(chars, start) && has_quantity_word(buffer)) {
                 genitive_count(buffer, candidate);
+            } else if (const std::optional<std::string> dative =
+                           k == CARDINAL && common::any_word_before(chars, start, TOWARD_WORDS)
+                               ? dative_scaled_count(buffer)
+                               : std::nullopt) {
+                candidate.text = "name: \"" + common::nbsp_for_blanks(*dative) + "\"";
             } else if (k == MEASURE && (word_before(chars, start) == U"в" || word_before(chars, start) == U"В") &&
                        ((common::word_after(chars, candidate.end) == U"от" ||
                          common::word_after(chars, candidate.end) == U"к" ||

@@ -296,7 +296,7 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
              return common::serial_number_digits_apart(c, {U"sériové číslo", U"výrobné číslo"});
          },
          [](std::u32string_view c) { return common::lap_times_as_minutes_and_seconds(c, U"sekundy"); },
-         alternating_volts, [](std::u32string_view c) { return common::diameter_signs_as(c, U"priemer"); },
+         alternating_volts, [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"priemer"); },
          [](std::u32string_view c) { return common::doi_marks_said(c, U"bodka", U"lomeno"); },
          common::pace_blank_before_per_km_dropped, common::masked_digits_apart,
          [](std::u32string_view c) { return common::horsepower_in_brackets_named(c, U"jeden kôň", U"kone", U"koní"); },

@@ -439,7 +439,7 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view chars) con
             [](std::u32string_view c) { return common::equation_minus_and_spaced_powers(c, U"சமம்", U"\u2212"); },
             equals_before_money,
             inch_marks_and_memory_slashes,
-            common::diameter_signs_apart,
+            [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"Ø"); },
             [](std::u32string_view c) { return common::three_sizes(c, U"க்கு ", U"சமம்"); },
             [](std::u32string_view c) {
                 return common::endings_glued(c, {U"க்கு", U"க்குள்", U"இல்", U"ஐ", U"இன்"});

@@ -3048,27 +3048,6 @@ std::optional<std::u32string> slashes_and_times_said(std::u32string_view chars) 
     return out;
 }
 
-// The text with each diameter's sign before a number, glued or after one blank ("Ø 6 มม."), said
-// เส้นผ่านศูนย์กลาง. Nothing when the text holds none.
-std::optional<std::u32string> diameter_signs_said(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t i = 0; i + 1 < chars.size(); ++i) {
-        const size_t digit = chars[i + 1] == U' ' ? i + 2 : i + 1;
-        if ((chars[i] == U'Ø' || chars[i] == U'⌀') && is_digit(common::char_at(chars, digit))) {
-            if (!out) {
-                out.emplace();
-            }
-            out->append(chars.substr(copied, i - copied)).append(U"เส้นผ่านศูนย์กลาง");
-            copied = digit;
-        }
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 // The text with each time taken of hours, minutes and seconds after ด้วยเวลา or ทำเวลา and a blank
 // ("เข้าเส้นชัยด้วยเวลา 2:08:35") written as its parts above zero before their units' words. Thai
 // words run on, so the word needs no blank before it. Nothing when the text holds none.
@@ -3200,7 +3179,7 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
          [](std::u32string_view c) { return common::tyre_load_indexes_as(c, number::number); },
          [](std::u32string_view c) { return common::lap_times_as(c, U".", false, U"นาที", U"วินาที"); },
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033"); },
-         diameter_signs_said,
+         [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"เส้นผ่านศูนย์กลาง"); },
          [](std::u32string_view c) { return common::times_between_inches(c, U"คูณ"); },
          [](std::u32string_view c) { return common::floors_of_building_as(c, {U"รอบที่"}, U"จาก"); },
          [](std::u32string_view c) {

@@ -64,6 +64,8 @@ constexpr int32_t TIMES_ID = 13021;
 constexpr int32_t FLOOR_OF_FLOORS_ID = 13022;
 // A month and a year parted by a slash ("03/2019").
 constexpr int32_t MONTH_YEAR_ID = 13023;
+// A tyre's load index and speed letter after its rim ("R16 91V").
+constexpr int32_t TYRE_INDEX_ID = 13024;
 constexpr std::array<std::string_view, 10> DIGITS = {"нуль",  "один",  "два", "три",   "чотири",
                                                      "п'ять", "шість", "сім", "вісім", "дев'ять"};
 
@@ -700,7 +702,7 @@ std::string name_tag(std::string_view words) {
 
 // Words after which a count takes the genitive: *від п'яти до десяти*, *у віці сорока двох
 // років*.
-constexpr std::array<std::u32string_view, 43> GENITIVE_COUNT_WORDS = {
+constexpr std::array<std::u32string_view, 45> GENITIVE_COUNT_WORDS = {
     U"від",
     U"протягом",
     U"Протягом",
@@ -740,6 +742,8 @@ constexpr std::array<std::u32string_view, 43> GENITIVE_COUNT_WORDS = {
     U"Для",
     U"без",
     U"Без",
+    U"замість",
+    U"Замість",
     // *на глибині десяти кілометрів*, *на висоті трьохсот метрів*.
     U"глибині",
     U"висоті",
@@ -836,13 +840,18 @@ bool after_genitive_word(std::u32string_view chars, size_t start) {
 constexpr std::array<std::u32string_view, 7> POINT_WORDS = {U"бал",  U"бали", U"балів", U"бала",
                                                             U"очко", U"очки", U"очок"};
 
-std::optional<std::string> points_out_of(std::u32string_view chars, size_t end, std::string_view span) {
+// So is one after a word of a mark or a rating: «оцінка 9/10», «Рейтинг: 8/10».
+constexpr std::array<std::u32string_view, 8> MARK_WORDS = {U"оцінка", U"Оцінка",  U"оцінки",  U"бал",
+                                                           U"Бал",    U"рейтинг", U"Рейтинг", U"рейтингу"};
+
+std::optional<std::string> points_out_of(std::u32string_view chars, size_t start, size_t end, std::string_view span) {
     const size_t slash = span.find('/');
     const std::u32string_view noun = common::word_after(chars, end);
     if (slash == std::string_view::npos || slash == 0 || slash > 3 || span.size() - slash - 1 > 3 ||
         span.size() == slash + 1 || !common::all_ascii_digits(span.substr(0, slash)) ||
         !common::all_ascii_digits(span.substr(slash + 1)) ||
-        std::find(POINT_WORDS.begin(), POINT_WORDS.end(), noun) == POINT_WORDS.end() ||
+        (std::find(POINT_WORDS.begin(), POINT_WORDS.end(), noun) == POINT_WORDS.end() &&
+         !common::label_word_before(chars, start, MARK_WORDS)) ||
         std::stoul(std::string(span.substr(0, slash))) > std::stoul(std::string(span.substr(slash + 1)))) {
         return std::nullopt;
     }
@@ -1269,7 +1278,7 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     if (e > p && e_notation_words(chars.substr(p, e - p))) {
         push(out, e, SIGN_WEIGHT, E_NOTATION_ID);
     }
-    if (const std::optional<common::TimedRace> race = common::timed_race_with_fraction_after_either_mark(chars, p)) {
+    if (const std::optional<common::TimedRace> race = common::lap_time_either_mark(chars, p)) {
         push(out, race->end, SIGN_WEIGHT, RACE_ID);
     }
     if (const std::optional<common::HoursRace> race = common::hours_race_time(chars, p)) {
@@ -1277,6 +1286,9 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     }
     if (const std::optional<common::PortProtocol> port = common::port_protocol_at(chars, p)) {
         push(out, port->end, SIGN_WEIGHT, PORT_ID);
+    }
+    if (const size_t tyre = common::tyre_load_index_end(chars, p); tyre > p) {
+        push(out, tyre, SIGN_WEIGHT, TYRE_INDEX_ID);
     }
     // «за 52:30», «41:05»: minutes past the hours of a day after "за" or with seconds led by a
     // zero are a race time; «30:25» alone may be a score.
@@ -1351,7 +1363,8 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     }
     const bool digit_start = starts_number(chars, p);
     const bool named_ratio =
-        common::named_ratio(chars, p, {U"розвед", U"розбавл", U"співвідношен", U"пропорці", U"масштаб", U"суміш"})
+        common::named_ratio(chars, p,
+                            {U"розвед", U"розбавл", U"співвідношен", U"пропорці", U"масштаб", U"суміш", U"розчин"})
             .has_value();
     std::string buffer;
     bool all_letters = true;
@@ -1536,6 +1549,36 @@ std::optional<std::string> season_years(std::u32string_view chars, size_t start,
     return *first + " — " + *second + (year_word || form_before ? "" : " років");
 }
 
+// Whether a preposition of the locative stands before `start` and a noun in the plural locative,
+// of five letters or more, after `end`: «у 5 містах», «на 3 сторінках», «при 2 дітях».
+bool plural_locative_after(std::u32string_view chars, size_t start, size_t end) {
+    static constexpr std::array<std::u32string_view, 10> PREPOSITIONS = {U"у",  U"У", U"в", U"В",   U"на",
+                                                                         U"На", U"о", U"О", U"при", U"При"};
+    const std::u32string_view noun = common::word_after(chars, end);
+    return noun.size() >= 5 && noun[noun.size() - 1] == U'х' &&
+           (noun[noun.size() - 2] == U'а' || noun[noun.size() - 2] == U'я') &&
+           common::any_word_before(chars, start, PREPOSITIONS);
+}
+
+// A block, a lesson, a chapter, a season, a volume, a hall, a channel or a page in the locative after its
+// preposition is a rank («у 3 корпусі» у третьому, «на 12 сторінці» на дванадцятій): a count
+// would take the plural, «у 3 уроках».
+std::optional<ordinal::Form> rank_in_place(std::u32string_view chars, size_t start, std::u32string_view noun) {
+    static constexpr std::array<std::u32string_view, 4> IN = {U"у", U"У", U"в", U"В"};
+    static constexpr std::array<std::u32string_view, 2> ON = {U"на", U"На"};
+    static constexpr std::u32string_view IN_NOUNS[] = {U"корпусі", U"уроці", U"розділі", U"сезоні",
+                                                       U"томі",    U"залі",  U"ряду"};
+    static constexpr std::u32string_view ON_NOUNS[] = {U"уроці", U"сторінці", U"каналі"};
+    const bool in = common::any_word_before(chars, start, IN) &&
+                    std::find(std::begin(IN_NOUNS), std::end(IN_NOUNS), noun) != std::end(IN_NOUNS);
+    const bool on = common::any_word_before(chars, start, ON) &&
+                    std::find(std::begin(ON_NOUNS), std::end(ON_NOUNS), noun) != std::end(ON_NOUNS);
+    if (!in && !on) {
+        return std::nullopt;
+    }
+    return noun == U"сторінці" ? ordinal::FEMININE_LOCATIVE : ordinal::LOCATIVE;
+}
+
 void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     const std::u32string_view span = chars.substr(start, candidate.end - start);
     const int32_t id = candidate.id;
@@ -1678,8 +1721,15 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (id == RACE_ID) {
         candidate.text =
-            name_tag(race_words(*common::timed_race_with_fraction_after_either_mark(chars, start),
+            name_tag(race_words(*common::lap_time_either_mark(chars, start),
                                 common::word_before(chars, start, U"за") || common::word_before(chars, start, U"За")));
+        return;
+    }
+    if (id == TYRE_INDEX_ID) {
+        // «R16 91V» дев'яносто один ві, no volts.
+        const std::string index = text::encode_utf8(chars.substr(start, candidate.end - start - 1));
+        candidate.text = name_tag(*cardinal::number(index, false, false) + " " +
+                                  std::string(cardinal::latin_name(chars[candidate.end - 1])));
         return;
     }
     if (id == PORT_ID) {
@@ -1832,7 +1882,6 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     static constexpr std::array<std::u32string_view, 14> GRADED = {
         U"лікар",    U"лікаря", U"інвалід", U"інваліда", U"інвалідом",    U"інвалідність", U"інвалідності",
         U"фахівець", U"слюсар", U"слюсаря", U"електрик", U"зварювальник", U"токар",        U"монтажник"};
-    static constexpr std::array<std::u32string_view, 4> IN_WORDS = {U"у", U"У", U"в", U"В"};
     if (id == NUMBER_ID && common::all_ascii_digits(t) && t.size() <= 3 && t[0] != '0') {
         const std::u32string_view rank_noun = common::word_after(chars, candidate.end);
         const bool grade = (rank_noun == U"категорії" || rank_noun == U"групи") &&
@@ -1842,10 +1891,14 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             form = ordinal::FEMININE_GENITIVE;
         } else if (rank_noun == U"розряду" && !after_genitive_word(chars, start)) {
             form = ordinal::GENITIVE;
-        } else if (rank_noun == U"корпусі" && common::any_word_before(chars, start, IN_WORDS)) {
-            form = ordinal::LOCATIVE;
-        } else if (noun_after(chars, candidate.end, std::array<std::u32string_view, 1>{U"під'їзд"})) {
+        } else if (const std::optional<ordinal::Form> place = rank_in_place(chars, start, rank_noun)) {
+            form = place;
+        } else if (noun_after(chars, candidate.end, std::array<std::u32string_view, 2>{U"під'їзд", U"сезон"})) {
+            // «3 сезон» третій сезон: a count would take «сезони».
             form = ordinal::MASCULINE;
+        } else if (cardinal::count_form(t) != cardinal::ONE && (rank_noun == U"серію" || rank_noun == U"серія")) {
+            // «5 серію» п'яту серію, «2 серія» друга: a count would take «серій», «серії».
+            form = rank_noun == U"серію" ? ordinal::FEMININE_ACCUSATIVE : ordinal::FEMININE;
         }
         if (form) {
             candidate.text = name_tag(*ordinal::ordinal(t, *form));
@@ -1891,8 +1944,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
-    // The first day of a range of days: «з 1 по 15 число» з першого по п'ятнадцяте число.
+    // The first day of a range of days: «з 1 по 15 число» з першого по п'ятнадцяте число; so the
+    // first of a range of classes or floors: «з 5 по 7 клас» з п'ятого по сьомий клас.
     static constexpr std::array<std::u32string_view, 4> FROM = {U"з", U"З", U"від", U"Від"};
+    static constexpr std::array<std::u32string_view, 10> SPAN_RANKS = {
+        U"число", U"числа", U"клас", U"класу", U"поверх", U"поверху", U"курс", U"курсу", U"вагон", U"вагона"};
     if (id == NUMBER_ID && common::all_ascii_digits(t) && t.size() <= 2 && t[0] != '0' && std::stoul(t) <= 31 &&
         common::any_word_before(chars, start, FROM)) {
         const std::u32string_view to = chars.substr(candidate.end, 4);
@@ -1901,7 +1957,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             ++day;
         }
         const std::u32string_view noun = common::word_after(chars, day);
-        if ((to == U" по " || to == U" до ") && day > candidate.end + 4 && (noun == U"число" || noun == U"числа")) {
+        if ((to == U" по " || to == U" до ") && day > candidate.end + 4 &&
+            std::find(SPAN_RANKS.begin(), SPAN_RANKS.end(), noun) != SPAN_RANKS.end()) {
             candidate.text = name_tag(*ordinal::ordinal(t, ordinal::GENITIVE));
             return;
         }
@@ -2017,6 +2074,19 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         (degrees == U"градусах" || degrees == U"градусі") &&
         common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"при", U"При"})) {
         if (const std::optional<std::string> words = cardinal::locative(t)) {
+            candidate.text = name_tag(*words);
+            return;
+        }
+    }
+    // A count before a plural locative after its preposition: «у 5 містах» у п'яти містах; a decade
+    // before «роках» is an ordinal: «у 1990 роках» у тисяча дев'ятсот дев'яностих роках.
+    if (id == NUMBER_ID && common::all_ascii_digits(t) && t.size() <= 9 && t[0] != '0' &&
+        cardinal::count_form(t) != cardinal::ONE && plural_locative_after(chars, start, candidate.end)) {
+        const bool years = common::word_after(chars, candidate.end) == U"роках";
+        if (const std::optional<std::string> words = !years ? cardinal::locative(t)
+                                                     : t.size() >= 2 && t.size() <= 4 && t.back() == '0'
+                                                         ? ordinal::ordinal(t, ordinal::PLURAL_GENITIVE)
+                                                         : std::nullopt) {
             candidate.text = name_tag(*words);
             return;
         }
@@ -2178,7 +2248,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
-    if (const std::optional<std::string> score = points_out_of(chars, candidate.end, t);
+    if (const std::optional<std::string> score = points_out_of(chars, start, candidate.end, t);
         score && !after_genitive_word(chars, start)) {
         candidate.text = name_tag(*score);
         return;
@@ -2500,6 +2570,66 @@ std::optional<std::u32string> scaled_ranges_led(std::u32string_view chars) {
         return std::nullopt;
     }
     out.append(chars.substr(copied));
+    return out;
+}
+
+namespace {
+
+// The length of a page's abbreviation and its blank at `pos` before a digit, "с. " or "стор. " in
+// small letters or with a capital, after no letter; 0 for none.
+size_t page_abbreviation_at(std::u32string_view chars, size_t pos) {
+    if (pos > 0 && cardinal::is_ukrainian_letter(chars[pos - 1])) {
+        return 0;
+    }
+    for (const std::u32string_view abbreviation : {U"с. ", U"С. ", U"стор. ", U"Стор. "}) {
+        if (common::starts_with(chars, pos, abbreviation) &&
+            common::is_ascii_digit(common::char_at(chars, pos + abbreviation.size()))) {
+            return abbreviation.size();
+        }
+    }
+    return 0;
+}
+
+// The form of «сторінка» for a page at `pos` whose number starts at `number`.
+std::u32string_view page_form(std::u32string_view chars, size_t pos, size_t number) {
+    const size_t digits = common::digit_run_end(chars, number);
+    const char32_t dash = common::char_at(chars, digits);
+    if ((dash == U'–' || dash == U'-') && common::is_ascii_digit(common::char_at(chars, digits + 1))) {
+        return U"сторінки";
+    }
+    if (common::any_word_before(chars, pos, std::array<std::u32string_view, 2>{U"на", U"На"})) {
+        return U"сторінці";
+    }
+    if (common::any_word_before(chars, pos, std::array<std::u32string_view, 3>{U"див.", U"Див.", U"дивіться"})) {
+        return U"сторінку";
+    }
+    return U"сторінка";
+}
+
+}  // namespace
+
+std::optional<std::u32string> page_abbreviations(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const size_t length = page_abbreviation_at(chars, i);
+        if (length == 0) {
+            continue;
+        }
+        std::u32string word(page_form(chars, i, i + length));
+        if (chars[i] == U'С') {
+            word[0] = U'С';
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, i - copied)).append(word).push_back(U' ');
+        copied = i + length;
+        i = copied - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
     return out;
 }
 

@@ -23,6 +23,11 @@ std::optional<std::u32string> scaled_ranges_led(std::u32string_view chars);
 // "12-А". Nothing when the text holds none.
 std::optional<std::u32string> house_letters_hyphened(std::u32string_view chars);
 
+// The text with the abbreviation of a page before its number written out in the case its context
+// asks («на с. 45» на сторінці 45, «див. с. 12» сторінку, «с. 123–145» сторінки, «стор. 5»
+// сторінка); nothing when it holds none.
+std::optional<std::u32string> page_abbreviations(std::u32string_view chars);
+
 // The text with a plus set apart between a word and a number said "плюс" («90 хв + 30 с» плюс
 // тридцять секунд); nothing when it holds none.
 std::optional<std::u32string> spaced_pluses(std::u32string_view chars);
@@ -84,10 +89,33 @@ public:
             common::equations_powers_and_ranges(years ? *years : text, U"дорівнює", U"мінус");
         return common::rewrite_in_turn(
             text, out ? out : years,
-            {common::date_range_points_dropped, common::spaced_date_ranges,
-             [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"дорівнює"); }, scaled_ranges_led,
-             spaced_pluses, common::zone_offsets_glued, common::alternating_volts, house_letters_hyphened,
+            {common::date_range_points_dropped,
+             common::spaced_date_ranges,
+             [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"дорівнює"); },
+             scaled_ranges_led,
+             spaced_pluses,
+             common::zone_offsets_glued,
+             common::alternating_volts,
+             house_letters_hyphened,
+             page_abbreviations,
              common::twelve_hour_times_as_clock,
+             common::inch_marks,
+             common::fraction_inch_marks_spaced,
+             common::tyre_rims_spaced,
+             [](std::u32string_view c) {
+                 return common::dotted_clocks_after_colon_clock(c, {U" і ", U" й ", U" та ", U", ", U" або "});
+             },
+             [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"діаметр"); },
+             [](std::u32string_view c) {
+                 // "Саморізи 4×50" чотири на п'ятдесят.
+                 return common::sizes_beside_stems_by(c, U" помножити на ", U" на ",
+                                                      {U"саморіз", U"шуруп", U"цвях", U"болт", U"гвинт", U"дюбел",
+                                                       U"брус", U"дошк", U"рейк", U"профіл"});
+             },
+             [](std::u32string_view c) {
+                 // "Естафета 4 × 100 м" чотири по сто метрів.
+                 return common::sizes_beside_stems_by(c, U" на ", U" по ", {U"естафет"});
+             },
              [](std::u32string_view c) {
                  // "EUR -45,00" мінус сорок п'ять євро.
                  return common::debits_after_currency(c, {U"EUR", U"€", U"USD", U"$", U"UAH", U"₴", U"GBP", U"£"});
