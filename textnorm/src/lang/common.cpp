@@ -12503,18 +12503,6 @@ std::optional<std::u32string> match_minute_marks_near(std::u32string_view chars,
 
 namespace {
 
-constexpr std::u32string_view KELVIN_MONEY_SIGNS = U"$€£¥₽₴₹";
-
-// Whether a currency sign stands right before `pos` or before it and one blank ("$50 K", "€ 50 K").
-bool money_sign_before(std::u32string_view chars, size_t pos) {
-    const size_t at = pos > 0 && chars[pos - 1] == ' ' ? pos - 1 : pos;
-    return at > 0 && text::among(KELVIN_MONEY_SIGNS, chars[at - 1]);
-}
-
-}  // namespace
-
-namespace {
-
 // The end of the three numbers at `pos` that number_triples_apart takes, or `pos` when none
 // stands there.
 size_t number_triple_end(std::u32string_view chars, size_t pos) {
@@ -14741,8 +14729,7 @@ namespace {
 
 }  // namespace
 
-std::optional<std::u32string> fraction_inch_marks_as(std::u32string_view chars, std::u32string_view inch) {
-    const bool prime = inch == U"\u2033";
+std::optional<std::u32string> fraction_inch_marks_as(std::u32string_view chars, std::u32string_view inch, bool apart) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t p = 1; p < chars.size(); ++p) {
@@ -14757,7 +14744,7 @@ std::optional<std::u32string> fraction_inch_marks_as(std::u32string_view chars, 
         if (start == p || !led || quote_open(chars, p)) {
             continue;
         }
-        insert_at(out, chars, copied, p, prime ? U"" : U" ");
+        insert_at(out, chars, copied, p, apart ? U" " : U"");
         out->append(inch);
         copied = p + 1;
     }
@@ -14970,46 +14957,6 @@ std::optional<TimedRace> lap_time_either_mark(std::u32string_view chars, size_t 
     }
     std::optional<TimedRace> race = fractional_race_time(chars, start, U',');
     return race ? race : fractional_race_time(chars, start, U'.');
-}
-
-namespace {
-
-// Whether a fraction of at most three digits over three ends at `end` ("1/2", "3/4"), no letter
-// or digit before it.
-bool short_fraction_ends_at(std::u32string_view chars, size_t end) {
-    size_t slash = end;
-    while (slash > 0 && end - slash < 3 && is_ascii_digit(chars[slash - 1])) {
-        --slash;
-    }
-    if (slash == end || slash < 2 || chars[slash - 1] != '/') {
-        return false;
-    }
-    size_t first = slash - 1;
-    while (first > 0 && slash - 1 - first < 3 && is_ascii_digit(chars[first - 1])) {
-        --first;
-    }
-    return first < slash - 1 && (first == 0 || !is_alphanumeric(chars[first - 1]));
-}
-
-}  // namespace
-
-std::optional<std::u32string> fraction_inch_marks_spaced(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t i = 0; i < chars.size(); ++i) {
-        if (chars[i] != U'\u2033' || !short_fraction_ends_at(chars, i)) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, i - copied)).push_back(U' ');
-        copied = i;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
 }
 
 namespace {

@@ -4754,11 +4754,12 @@ std::optional<std::u32string> tyre_speed_letters_named(std::u32string_view chars
                                                        std::optional<std::string> (*letter)(std::string_view));
 
 // The text with the inch mark after a fraction written as `inch` after a blank ("1/2\" पाइप" as
-// "1/2 इंच पाइप", आधा इंच), or as "″" in its place where `inch` is "″" (for a grammar that reads
-// that mark as inches): ASCII digits, a slash and digits, or digits and a vulgar fraction ("1½\""),
+// "1/2 इंच पाइप", आधा इंच), or in its place where not `apart` (a grammar that reads "″" as inches
+// gives that): ASCII digits, a slash and digits, or digits and a vulgar fraction ("1½\""),
 // after no letter, digit, slash or point, then '"' or "″" that closes no open quotation
 // (quote_open) and that no letter or digit follows. Nothing when the text holds none.
-std::optional<std::u32string> fraction_inch_marks_as(std::u32string_view chars, std::u32string_view inch);
+std::optional<std::u32string> fraction_inch_marks_as(std::u32string_view chars, std::u32string_view inch,
+                                                     bool apart = true);
 
 // The text with each of `signs` before a number written as `word` and a blank (a diameter's "Ø
 // 6 mm", "Ø6 mm" as "व्यास 6 mm"; a section's "§ 4.2" as "કલમ 4.2"): the sign after no letter,
@@ -4809,11 +4810,6 @@ std::optional<std::u32string> sizes_beside_stems_by(std::u32string_view chars, s
 // timed_race_with_fraction_after_either_mark, or a lap's time in thousandths as fractional_race_time
 // finds it after a comma or a point ("1:32.456", "1:31,908").
 std::optional<TimedRace> lap_time_either_mark(std::u32string_view chars, size_t start);
-
-// The text with a blank before the inch mark "″" of a fraction of at most three digits over three
-// ("1/2″" as "1/2 ″"), no letter or digit before the fraction, so that the mark reads as a unit
-// after a fraction does. Nothing when it holds none.
-std::optional<std::u32string> fraction_inch_marks_spaced(std::u32string_view chars);
 
 // The text with a blank put before the rim of each tyre size written glued ("225/45ZR17",
 // "205/55R16" as "225/45 ZR17"): a width of three ASCII digits after no letter or digit, "/", a

@@ -61,7 +61,8 @@ public:
             {common::date_range_points_dropped, common::spaced_date_ranges,
              [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"е равно на"); },
              [](std::u32string_view c) { return common::apertures(c, U',', U"до"); }, common::alternating_volts,
-             common::twelve_hour_times_as_clock, common::inch_marks, common::fraction_inch_marks_spaced,
+             common::twelve_hour_times_as_clock, common::inch_marks,
+             [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033"); },
              common::tyre_rims_spaced,
              [](std::u32string_view c) {
                  return common::dotted_clocks_after_colon_clock(c, {U" и ", U", ", U" или "});

@@ -536,7 +536,7 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
         text, std::nullopt,
         {[](std::u32string_view c) { return common::tyre_load_indexes_as(c, number::cardinal); },
          [](std::u32string_view c) { return common::lap_times_as(c, U" perpuluhan ", true, U"minit", U"saat"); },
-         [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033"); },
+         [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033", false); },
          [](std::u32string_view c) { return common::times_between_inches(c, U"darab"); },
          [](std::u32string_view c) {
              return common::vehicle_ids_apart(

@@ -259,7 +259,7 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
         {common::date_range_points_dropped, common::spaced_date_ranges,
          [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"равно"); }, degree_sides,
          common::zone_offsets_glued, hour_points, common::alternating_volts, common::inch_marks,
-         common::fraction_inch_marks_spaced, common::tyre_rims_spaced,
+         [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033"); }, common::tyre_rims_spaced,
          [](std::u32string_view c) {
              return common::dotted_clocks_after_colon_clock(c, {U" и ", U", ", U" или "});
          },

@@ -3178,7 +3178,7 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
         {[](std::u32string_view c) { return common::round_the_clock_number_parted(c, U','); },
          [](std::u32string_view c) { return common::tyre_load_indexes_as(c, number::number); },
          [](std::u32string_view c) { return common::lap_times_as(c, U".", false, U"นาที", U"วินาที"); },
-         [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033"); },
+         [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033", false); },
          [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"เส้นผ่านศูนย์กลาง"); },
          [](std::u32string_view c) { return common::times_between_inches(c, U"คูณ"); },
          [](std::u32string_view c) { return common::floors_of_building_as(c, {U"รอบที่"}, U"จาก"); },

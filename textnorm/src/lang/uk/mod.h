@@ -100,7 +100,7 @@ public:
              page_abbreviations,
              common::twelve_hour_times_as_clock,
              common::inch_marks,
-             common::fraction_inch_marks_spaced,
+             [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033"); },
              common::tyre_rims_spaced,
              [](std::u32string_view c) {
                  return common::dotted_clocks_after_colon_clock(c, {U" і ", U" й ", U" та ", U", ", U" або "});
