@@ -14361,36 +14361,6 @@ std::optional<std::u32string> section_points_as(std::u32string_view chars, std::
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> lap_thousandths_as_units(std::u32string_view chars, char32_t mark) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t colon = chars.find(':'); colon != std::u32string_view::npos; colon = chars.find(':', colon + 1)) {
-        const size_t start = digit_run_start(chars, colon, 3);
-        if (start == colon || start < copied) {
-            continue;
-        }
-        std::optional<TimedRace> lap = fractional_race_time(chars, start, U'.');
-        // (A round thousand after a point is a scale's grouped number: 1:25.000.)
-        if (lap && lap->fraction.size() == 3 && lap->fraction.substr(1) == "00") {
-            continue;
-        }
-        if (!lap) {
-            lap = fractional_race_time(chars, start, U',');
-        }
-        if (!lap || lap->fraction.size() != 3) {
-            continue;
-        }
-        insert_at(out, chars, copied, start, U"");
-        if (lap->minutes != "0") {
-            out->append(text::decode_utf8(lap->minutes)).append(U" min ");
-        }
-        out->append(text::decode_utf8(lap->seconds)).append(1, mark).append(text::decode_utf8(lap->fraction));
-        out->append(U" s");
-        copied = lap->end;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 namespace {
 
 // The start of a mark that ends at `slash`: one to three digits, perhaps with a decimal comma or
@@ -14583,7 +14553,8 @@ size_t fraction_start_before(std::u32string_view chars, size_t end) {
 }  // namespace
 
 std::optional<std::u32string> lap_times_as(std::u32string_view chars, std::u32string_view point, bool thousandths_apart,
-                                           std::u32string_view minute, std::u32string_view second) {
+                                           std::u32string_view minute, std::u32string_view second,
+                                           bool point_groups_thousands) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t p = 0; p < chars.size(); ++p) {
@@ -14598,6 +14569,8 @@ std::optional<std::u32string> lap_times_as(std::u32string_view chars, std::u32st
         const bool shape = char_at(chars, colon) == ':' && digit_run_end(chars, colon + 1) == mark &&
                            chars[colon + 1] < '6' && text::among(U".,", char_at(chars, mark)) &&
                            digit_run_end(chars, mark + 1) == end && chars.substr(mark + 1, 3) != U"000" &&
+                           !(point_groups_thousands && chars[mark] == '.' && chars.substr(mark + 2, 2) == U"00" &&
+                             colon == p + 1 && chars[p] == '1') &&
                            !(text::among(U":.,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1)));
         if (!shape) {
             p = colon;

@@ -4660,12 +4660,6 @@ std::optional<SlashPair> zero_led_slash_pair(std::string_view text);
 // apart when doubled ("§ 4.2.." as "§ 4 punkt 2 ."). Nothing when it holds none.
 std::optional<std::u32string> section_points_as(std::u32string_view chars, std::u32string_view word);
 
-// The text with each lap time of minutes and seconds with thousandths ("1:32.456", "0:58,123"),
-// as fractional_race_time finds it with either mark and three digits of a fraction, which no
-// clock shows, written with its units and `mark` ("1 min 32,456 s"; no minutes for 0); after a
-// point a round hundred (a scale's "1:25.000", "1:12.500") stays. Nothing when it holds none.
-std::optional<std::u32string> lap_thousandths_as_units(std::u32string_view chars, char32_t mark);
-
 // The text with the slash of a mark out of a top written as `join` between blanks, after one of
 // `words` and one blank ("nota 87/100" as "nota 87 de 100"): one to three ASCII digits, perhaps a
 // decimal comma or point and one or two digits, a slash, then a top of 5 to 100 not below the
@@ -4718,10 +4712,12 @@ std::optional<std::u32string> tyre_load_indexes_as(std::u32string_view chars,
 // between blanks with `thousandths_apart`) and `second` ("1 menit 32,456 detik", "1 minit 32
 // perpuluhan 4 5 6 saat"); a leading zero of the minutes or the seconds goes: one or two ASCII
 // digits after no letter, digit, colon, point or comma, a colon, two digits below 60, a point or a
-// comma and three digits, not "000" (a scale's "1:25.000"), then no digit, nor a colon, point or
-// comma before a digit. Nothing when it holds none.
+// comma and three digits, not "000" nor, where `point_groups_thousands`, a round hundred after "1:"
+// and a point (a scale's "1:25.000", "1:12.500"), then no digit, nor a colon, point or comma before a
+// digit. Nothing when it holds none.
 std::optional<std::u32string> lap_times_as(std::u32string_view chars, std::u32string_view point, bool thousandths_apart,
-                                           std::u32string_view minute, std::u32string_view second);
+                                           std::u32string_view minute, std::u32string_view second,
+                                           bool point_groups_thousands = false);
 
 // The text with each vehicle identification number after "VIN", perhaps a colon, and one blank
 // written one character by one, each digit by `digits` and each letter as its capital, all apart

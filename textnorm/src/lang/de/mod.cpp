@@ -489,7 +489,8 @@ public:
             out = std::move(inches);
         }
         // 1:32.456: a lap time in thousandths.
-        if (std::optional<std::u32string> laps = common::lap_thousandths_as_units(out ? *out : text, U',')) {
+        if (std::optional<std::u32string> laps =
+                common::lap_times_as(out ? *out : text, U",", false, U"min", U"s", true)) {
             out = std::move(laps);
         }
         // Note 9/10, Runde 52/57: a mark over its scale, a lap of the laps, no fraction.

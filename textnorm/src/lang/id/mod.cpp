@@ -564,7 +564,7 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::round_the_clock_number_parted(c, U'.'); },
          [](std::u32string_view c) { return common::tyre_load_indexes_as(c, number::cardinal); },
-         [](std::u32string_view c) { return common::lap_times_as(c, U",", false, U"menit", U"detik"); },
+         [](std::u32string_view c) { return common::lap_times_as(c, U",", false, U"menit", U"detik", true); },
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033", false); },
          [](std::u32string_view c) { return common::times_between_inches(c, U"kali"); },
          [](std::u32string_view c) {

@@ -97,7 +97,7 @@ class Norwegian : public pipeline::Grammar {
              // XXXX XXXX 1234: an account's last digits one by one.
              common::masked_digits_apart,
              // 1:32.456: a lap time in thousandths.
-             [](std::u32string_view c) { return common::lap_thousandths_as_units(c, U','); },
+             [](std::u32string_view c) { return common::lap_times_as(c, U",", false, U"min", U"s", true); },
              // § 4.2: a section's number, no decimal nor date.
              [](std::u32string_view c) { return common::section_points_as(c, U"punkt"); },
              // Karakter 9/10, runde 52/57: a mark over its scale, a lap of the laps, no fraction.

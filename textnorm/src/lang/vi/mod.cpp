@@ -594,7 +594,7 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
         text, std::nullopt,
         {[](std::u32string_view c) { return common::round_the_clock_number_parted(c, U'.'); },
          [](std::u32string_view c) { return common::tyre_load_indexes_as(c, load_index_words); },
-         [](std::u32string_view c) { return common::lap_times_as(c, U",", false, U"phút", U"giây"); },
+         [](std::u32string_view c) { return common::lap_times_as(c, U",", false, U"phút", U"giây", true); },
          [](std::u32string_view c) {
              return common::vehicle_ids_apart(
                  c, {U"không", U"một", U"hai", U"ba", U"bốn", U"năm", U"sáu", U"bảy", U"tám", U"chín"});
