@@ -14278,43 +14278,6 @@ std::optional<std::u32string> slashes_between_codes_spaced(std::u32string_view c
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> marks_over_scale_as(std::u32string_view chars,
-                                                  std::initializer_list<std::u32string_view> words,
-                                                  std::u32string_view of) {
-    const auto value = [&](size_t from, size_t to) {
-        size_t n = 0;
-        for (size_t k = from; k < to; ++k) {
-            n = n * 10 + static_cast<size_t>(chars[k] - '0');
-        }
-        return n;
-    };
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t p = chars.find('/'); p != std::u32string_view::npos; p = chars.find('/', p + 1)) {
-        const size_t start = digit_run_start(chars, p, 4);
-        const size_t end = digit_run_end(chars, p + 1);
-        if (start == p || p - start > 3 || start < copied || start < 2 || end == p + 1 || end - p > 4 ||
-            chars[p + 1] == '0' || !blank_at(chars, start - 1) || is_alphanumeric(char_at(chars, end)) ||
-            char_at(chars, end) == '/' ||
-            (text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1)))) {
-            continue;
-        }
-        const size_t scale = value(p + 1, end);
-        if (scale < 5 || scale > 100 || value(start, p) > scale) {
-            continue;
-        }
-        const size_t word_end = chars[start - 2] == ':' ? start - 2 : start - 1;
-        const std::u32string before = lower_word_before(chars, word_end).first;
-        if (std::find(words.begin(), words.end(), before) == words.end()) {
-            continue;
-        }
-        insert_at(out, chars, copied, p, U" ");
-        out->append(of).append(U" ");
-        copied = p + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<SlashPair> zero_led_slash_pair(std::string_view text) {
     const size_t slash = text.find('/');
     if (slash == std::string_view::npos || slash < 4 || slash > 6 || text.size() - slash < 4 ||
@@ -14395,8 +14358,14 @@ std::optional<std::u32string> marks_out_of_as(std::u32string_view chars,
         const char32_t after = top ? char_at(chars, top->second) : 0;
         if (start == slash || !mark || !top || top->first < 5 || top->first > 100 || mark->first > top->first ||
             (mark->first == top->first && mark->second != slash) || is_alphanumeric(after) || after == '/' ||
-            (text::among(U".,", after) && is_ascii_digit(char_at(chars, top->second + 1))) ||
-            !any_word_before(chars, start, words)) {
+            (text::among(U".,", after) && is_ascii_digit(char_at(chars, top->second + 1)))) {
+            continue;
+        }
+        // ("Note: 9/10": a colon may follow the word; its first letter in either case.)
+        const bool blank = start >= 2 && blank_at(chars, start - 1);
+        const size_t word_end = blank && chars[start - 2] == ':' ? start - 2 : start - 1;
+        const std::u32string word = blank ? lower_word_before(chars, word_end).first : std::u32string();
+        if (!any_word_before(chars, start, words) && std::find(words.begin(), words.end(), word) == words.end()) {
             continue;
         }
         insert_at(out, chars, copied, slash, U" ");

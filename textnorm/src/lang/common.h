@@ -4639,15 +4639,6 @@ class ThousandthsLapTimes : public lattice::Classifier {
 // each side reads. Nothing when it holds none.
 std::optional<std::u32string> slashes_between_codes_spaced(std::u32string_view chars);
 
-// The text with the slash of a mark over its scale after one of `words` (lower case), perhaps a
-// colon, and a blank written as `of` between blanks ("karakter 9/10" as "karakter 9 av 10"): one to
-// three ASCII digits, a slash and a scale of 5 to 100 not led by a zero and no smaller than the
-// mark, then no letter, digit or slash, nor a point or a comma before a digit. Nothing when it
-// holds none.
-std::optional<std::u32string> marks_over_scale_as(std::u32string_view chars,
-                                                  std::initializer_list<std::u32string_view> words,
-                                                  std::u32string_view of);
-
 // A reference number whose part after the slash keeps its leading zero ("2024/0153"), which
 // slash_pair leaves: four to six ASCII digits not led by a zero, a slash, then three to six
 // digits led by one. Its parts, no season.
@@ -4661,7 +4652,8 @@ std::optional<SlashPair> zero_led_slash_pair(std::string_view text);
 std::optional<std::u32string> section_points_as(std::u32string_view chars, std::u32string_view word);
 
 // The text with the slash of a mark out of a top written as `join` between blanks, after one of
-// `words` and one blank ("nota 87/100" as "nota 87 de 100"): one to three ASCII digits, perhaps a
+// `words` (lower case; the text's may have a capital first), perhaps a colon, and one blank ("nota
+// 87/100" as "nota 87 de 100", "Note: 9/10"): one to three ASCII digits, perhaps a
 // decimal comma or point and one or two digits, a slash, then a top of 5 to 100 not below the
 // mark, no letter, digit or slash after it nor a point or comma before a digit. Nothing when
 // it holds none.

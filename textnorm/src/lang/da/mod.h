@@ -68,10 +68,10 @@ class Danish : public pipeline::Grammar {
              [](std::u32string_view c) { return common::section_points_as(c, U"punkt"); },
              // Karakter 9/10, omgang 52/57: a mark over its scale, a lap of the laps, no fraction.
              [](std::u32string_view c) {
-                 return common::marks_over_scale_as(c,
-                                                    {U"karakter", U"karakteren", U"bedømmelse", U"bedømmelsen",
-                                                     U"vurdering", U"vurderingen", U"rating", U"score", U"omgang"},
-                                                    U"ud af");
+                 return common::marks_out_of_as(c,
+                                                {U"karakter", U"karakteren", U"bedømmelse", U"bedømmelsen",
+                                                 U"vurdering", U"vurderingen", U"rating", U"score", U"omgang"},
+                                                U"ud af");
              },
              // Pris pr. kg: a unit after per is named.
              [](std::u32string_view c) {

@@ -494,7 +494,7 @@ public:
             out = std::move(laps);
         }
         // Note 9/10, Runde 52/57: a mark over its scale, a lap of the laps, no fraction.
-        if (std::optional<std::u32string> marks = common::marks_over_scale_as(
+        if (std::optional<std::u32string> marks = common::marks_out_of_as(
                 out ? *out : text, {U"note", U"bewertung", U"wertung", U"benotung", U"rating", U"score", U"runde"},
                 U"von")) {
             out = std::move(marks);

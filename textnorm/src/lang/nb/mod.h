@@ -102,7 +102,7 @@ class Norwegian : public pipeline::Grammar {
              [](std::u32string_view c) { return common::section_points_as(c, U"punkt"); },
              // Karakter 9/10, runde 52/57: a mark over its scale, a lap of the laps, no fraction.
              [](std::u32string_view c) {
-                 return common::marks_over_scale_as(
+                 return common::marks_out_of_as(
                      c, {U"karakter", U"karakteren", U"vurdering", U"vurderingen", U"rating", U"score", U"runde"},
                      U"av");
              },

@@ -190,11 +190,11 @@ class Dutch : public pipeline::Grammar {
              [](std::u32string_view c) { return common::section_points_as(c, U"punt"); },
              // Cijfer 9/10: a mark over its scale, no fraction.
              [](std::u32string_view c) {
-                 return common::marks_over_scale_as(c, {U"cijfer", U"beoordeling", U"waardering", U"score", U"rating"},
-                                                    U"uit");
+                 return common::marks_out_of_as(c, {U"cijfer", U"beoordeling", U"waardering", U"score", U"rating"},
+                                                U"uit");
              },
              // Ronde 52/57: a lap of the laps.
-             [](std::u32string_view c) { return common::marks_over_scale_as(c, {U"ronde"}, U"van"); },
+             [](std::u32string_view c) { return common::marks_out_of_as(c, {U"ronde"}, U"van"); },
              // 5:32 /km: a pace.
              common::pace_blank_before_per_km_dropped,
              // 12 €/6 €: two prices, no price per unit.

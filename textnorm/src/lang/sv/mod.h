@@ -130,7 +130,7 @@ class Swedish : public pipeline::Grammar {
              [](std::u32string_view c) { return common::section_points_as(c, U"punkt"); },
              // Betyg 9/10, varv 52/57: a mark over its scale, a lap of the laps, no fraction.
              [](std::u32string_view c) {
-                 return common::marks_over_scale_as(
+                 return common::marks_out_of_as(
                      c, {U"betyg", U"betyget", U"omdöme", U"omdömet", U"rating", U"score", U"varv"}, U"av");
              },
              // 12 €/6 €: two prices, no price per unit.
