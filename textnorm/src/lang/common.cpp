@@ -14484,19 +14484,25 @@ std::optional<std::u32string> round_the_clock_number_parted(std::u32string_view 
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> tyre_load_indexes_as(std::u32string_view chars,
-                                                   std::optional<std::string> (*number)(std::string_view digits)) {
+std::optional<std::u32string> tyre_load_indexes_parted(std::u32string_view chars,
+                                                       std::optional<std::string> (*number)(std::string_view digits),
+                                                       std::optional<std::string> (*letter)(std::string_view)) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t pos = 0; pos < chars.size(); ++pos) {
         const size_t end = is_ascii_digit(chars[pos]) ? tyre_load_index_end(chars, pos) : pos;
-        const std::optional<std::string> words =
-            end != pos ? number(text::encode_utf8(chars.substr(pos, end - 1 - pos))) : std::nullopt;
-        if (words) {
-            insert_at(out, chars, copied, pos, text::decode_utf8(*words + " "));
-            copied = end - 1;
-            pos = end - 1;
+        if (end == pos) {
+            continue;
         }
+        const std::string index = text::encode_utf8(chars.substr(pos, end - 1 - pos));
+        const std::string speed(1, static_cast<char>(chars[end - 1]));
+        const std::optional<std::string> index_said = number ? number(index) : index;
+        const std::optional<std::string> speed_said = letter ? letter(speed) : speed;
+        if (index_said && speed_said) {
+            insert_at(out, chars, copied, pos, text::decode_utf8(*index_said + " " + *speed_said));
+            copied = end;
+        }
+        pos = end - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -14645,23 +14651,6 @@ std::optional<std::u32string> bare_bus_letters_named(std::u32string_view chars, 
         if (name) {
             insert_at(out, chars, copied, end, U" " + text::decode_utf8(*name));
             copied = end + 1;
-        }
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> tyre_speed_letters_named(std::u32string_view chars,
-                                                       std::optional<std::string> (*letter)(std::string_view)) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = 1; pos < chars.size(); ++pos) {
-        const size_t end = chars[pos - 1] == ' ' ? tyre_load_index_end(chars, pos) : pos;
-        const std::optional<std::string> name =
-            end != pos ? letter(std::string(1, static_cast<char>(chars[end - 1]))) : std::nullopt;
-        if (name) {
-            insert_at(out, chars, copied, end - 1, U" " + text::decode_utf8(*name));
-            copied = end;
-            pos = end - 1;
         }
     }
     return with_rest(std::move(out), chars, copied);

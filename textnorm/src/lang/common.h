@@ -4693,11 +4693,14 @@ namespace talvex_textnorm::lang::common {
 // when it holds none.
 std::optional<std::u32string> round_the_clock_number_parted(std::u32string_view chars, char32_t mark);
 
-// The text with each tyre's load index after its rim (tyre_load_index_end) written as the words
-// `number` gives it, a blank before its speed letter ("R16 91V" as "R16 ninety-one V"), so the
-// letter reads as no volt or watt. One whose index has no words stays. Nothing when it holds none.
-std::optional<std::u32string> tyre_load_indexes_as(std::u32string_view chars,
-                                                   std::optional<std::string> (*number)(std::string_view digits));
+// The text with each tyre's load index and speed letter after its rim (tyre_load_index_end)
+// parted by a blank, the index as the words `number` gives it and the letter as `letter` names it
+// (either left as written where none is given): "R16 91V" as "R16 ninety-one V" or "R16 91 वी", so
+// that the letter reads as no volt or watt. One whose index or letter has no words stays. Nothing
+// when it holds none.
+std::optional<std::u32string> tyre_load_indexes_parted(
+    std::u32string_view chars, std::optional<std::string> (*number)(std::string_view digits),
+    std::optional<std::string> (*letter)(std::string_view) = nullptr);
 
 // The text with each lap time of minutes, seconds and thousandths ("1:32.456", "0:59,872") written
 // as its minutes above zero before `minute`, then the seconds, `point`, the thousandths (one by one
@@ -4734,12 +4737,6 @@ std::optional<std::u32string> bare_bus_letters_named(std::u32string_view chars, 
                                                      std::initializer_list<std::u32string_view> links,
                                                      std::initializer_list<std::u32string_view> current_words,
                                                      std::optional<std::string> (*letter)(std::string_view));
-
-// The text with the speed letter of a tyre's load index written as `letter` names it, a blank
-// before it ("205/55 R16 91V" as "205/55 R16 91 वी", no volts), each as tyre_load_index_end finds
-// it. Nothing when the text holds none.
-std::optional<std::u32string> tyre_speed_letters_named(std::u32string_view chars,
-                                                       std::optional<std::string> (*letter)(std::string_view));
 
 // The text with the inch mark after a fraction written as `inch` after a blank ("1/2\" पाइप" as
 // "1/2 इंच पाइप", आधा इंच), or in its place where not `apart` (a grammar that reads "″" as inches

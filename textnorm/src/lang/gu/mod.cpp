@@ -1207,7 +1207,7 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) {
                 return common::route_letters_named(c, {U"બસ નં.", U"બસ નંબર", U"રૂટ"}, {U"અને", U"કે"}, letter_words);
             },
-            [](std::u32string_view c) { return common::tyre_speed_letters_named(c, letter_words); },
+            [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, nullptr, letter_words); },
             [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
             [](std::u32string_view c) { return common::waist_length_slashes_apart(c); },
             [](std::u32string_view c) {

@@ -1319,7 +1319,7 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
                 return common::route_letters_named(c, {U"बस संख्या", U"बस नं.", U"बस नंबर", U"रूट नं.", U"रूट"},
                                                    {U"और", U"व", U"या"}, letter_words);
             },
-            [](std::u32string_view c) { return common::tyre_speed_letters_named(c, letter_words); },
+            [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, nullptr, letter_words); },
             [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
             [](std::u32string_view c) { return common::waist_length_slashes_apart(c); },
             [](std::u32string_view c) {

@@ -1251,7 +1251,7 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
                 return common::route_letters_named(c, {U"बस क्र.", U"बस क्रमांक", U"बस नं.", U"मार्ग क्र."},
                                                    {U"आणि", U"व", U"किंवा"}, letter_words);
             },
-            [](std::u32string_view c) { return common::tyre_speed_letters_named(c, letter_words); },
+            [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, nullptr, letter_words); },
             [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
             [](std::u32string_view c) { return common::waist_length_slashes_apart(c); },
             [](std::u32string_view c) {

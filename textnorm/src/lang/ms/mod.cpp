@@ -534,7 +534,7 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
     // a VIN one by one.
     std::optional<std::u32string> hex = common::rewrite_in_turn(
         text, std::nullopt,
-        {[](std::u32string_view c) { return common::tyre_load_indexes_as(c, number::cardinal); },
+        {[](std::u32string_view c) { return common::tyre_load_indexes_parted(c, number::cardinal); },
          [](std::u32string_view c) { return common::lap_times_as(c, U" perpuluhan ", true, U"minit", U"saat"); },
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033", false); },
          [](std::u32string_view c) { return common::times_between_inches(c, U"darab"); },
