@@ -615,6 +615,8 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         {"J'ai eu une note de 87/100, noté 4/5.",
          "J'ai eu une note de quatre-vingt-sept sur cent, noté quatre sur cinq."},
         {"Tour 52/57 du Grand Prix.", "Tour cinquante-deux sur cinquante-sept du Grand Prix."},
+        {"Tour le plus rapide 1:32.456.",
+         "Tour le plus rapide une minute trente-deux virgule quatre cent cinquante-six secondes."},
         // So does a score before its points; a share of them stays a fraction.
         {"Il a 85/100 points, 7/10 points et les 3/4 des points",
          "Il a quatre-vingt-cinq sur cent points, sept sur dix points et les trois quarts des points"},

@@ -328,6 +328,9 @@ TEST(PortugueseText, Fractions) {
         {"Tive nota 87/100, a classificação de 15/20 e 3/4 da turma.",
          "Tive nota oitenta e sete de cem, a classificação de quinze de vinte e três quartos da turma."},
         {"Volta 52/57 do Grande Prémio.", "Volta cinquenta e dois de cinquenta e sete do Grande Prémio."},
+        {"Volta mais rápida 1:32.456 e escala 1:25.000.",
+         "Volta mais rápida um minuto trinta e dois vírgula quatrocentos e cinquenta e seis segundos e escala um para "
+         "vinte e cinco mil."},
         {"A temporada 2020/21 e o exercício de 2023/24",
          "A temporada dois mil e vinte vinte e um e o exercício de dois mil e vinte e três vinte e quatro"},
         {"2023/25", "dois mil e vinte e três barra vinte e cinco"},

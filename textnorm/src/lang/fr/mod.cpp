@@ -255,6 +255,7 @@ public:
              [](std::u32string_view c) {
                  return common::listed_clock_points_as_colons(c, {U"et", U"ou"});
              },
+             [](std::u32string_view c) { return common::lap_times_as(c, U",", false, U"min", U"s", true); },
              [](std::u32string_view c) {
                  return common::marks_out_of_as(c,
                                                 {U"note", U"Note", U"note de", U"Note de", U"note :", U"Note :",

@@ -406,6 +406,7 @@ class It : public pipeline::Grammar {
              },
              common::masked_card_digits_apart,
              [](std::u32string_view c) { return common::sided_angle_points_as(c, U','); },
+             [](std::u32string_view c) { return common::lap_times_as(c, U",", false, U"min", U"s", true); },
              [](std::u32string_view c) {
                  return common::marks_out_of_as(c, {U"giro", U"Giro"}, U"di");
              },

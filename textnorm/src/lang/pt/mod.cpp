@@ -416,6 +416,7 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          },
          common::masked_card_digits_apart,
          [](std::u32string_view c) { return common::sided_angle_points_as(c, U','); },
+         [](std::u32string_view c) { return common::lap_times_as(c, U",", false, U"min", U"s", true); },
          [](std::u32string_view c) {
              return common::marks_out_of_as(c,
                                             {U"nota", U"Nota", U"nota de", U"Nota de", U"classificação",

@@ -1594,6 +1594,7 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) {
              return common::listed_clock_points_as_colons(c, {U"și", U"sau"});
          },
+         [](std::u32string_view c) { return common::lap_times_as(c, U",", false, U"min", U"s", true); },
          [](std::u32string_view c) {
              return common::marks_out_of_as(c,
                                             {U"nota", U"Nota", U"notă", U"nota de", U"notă de", U"punctaj",
