@@ -620,6 +620,9 @@ TEST(SpanishText, Times) {
         {"0:59,8 y 12:05,123",
          "cincuenta y nueve segundos y ocho décimas y doce minutos cinco segundos y ciento "
          "veintitrés milésimas"},
+        {"Vuelta rápida 1:32.456 y 2:05.300; escala 1:25.000",
+         "Vuelta rápida un minuto treinta y dos segundos y cuatrocientas cincuenta y seis milésimas y dos minutos "
+         "cinco segundos y trescientas milésimas; escala uno a veinticinco mil"},
         // Minutes past the hours of a day, and a pace per kilometre.
         {"Corrí 10 km en 52:14, a 5:30 min/km; luego a 4:01/km.",
          "Corrí diez kilómetros en cincuenta y dos minutos y catorce segundos, a cinco minutos y treinta segundos por "

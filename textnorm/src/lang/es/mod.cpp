@@ -222,6 +222,32 @@ private:
     common::Punctuation marks_;
 };
 
+// "1:32.456": a lap time's thousandths after a point, written with the comma the race-time reader
+// takes ("1:32,456"); a scale's "1:25.000" or "1:12.500" stays.
+std::optional<std::u32string> lap_time_points(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const size_t colon = common::digit_run_end(chars, i);
+        const bool free = i == 0 || !(common::is_alphanumeric(chars[i - 1]) || text::among(U":.,", chars[i - 1]));
+        const size_t point = colon + 3;
+        const bool shape = free && colon > i && colon - i <= 2 && common::char_at(chars, colon) == ':' &&
+                           common::digit_run_end(chars, colon + 1) == point && chars[colon + 1] < '6' &&
+                           common::char_at(chars, point) == '.' &&
+                           common::digit_run_end(chars, point + 1) == point + 4 &&
+                           !(chars.substr(point + 2, 2) == U"00" && colon == i + 1 && chars[i] == '1') &&
+                           !(common::char_at(chars, point + 4) != 0 &&
+                             (common::is_alphanumeric(chars[point + 4]) || chars[point + 4] == ':'));
+        if (shape) {
+            if (!out) {
+                out = std::u32string(chars);
+            }
+            (*out)[point] = ',';
+        }
+        i = std::max(i, colon > i ? colon : i);
+    }
+    return out;
+}
+
 // A heart's rate in ppm after its word, "frecuencia cardíaca de 150 ppm": pulsaciones por
 // minuto, no partes por millón.
 std::optional<std::u32string> heart_rate_ppm(std::u32string_view chars) {
@@ -399,6 +425,7 @@ public:
              },
              common::masked_card_digits_apart,
              [](std::u32string_view c) { return common::sided_angle_points_as(c, U','); },
+             lap_time_points,
              [](std::u32string_view c) {
                  return common::listed_clock_points_as_colons(c, {U"y", U"o"});
              },
