@@ -384,7 +384,8 @@ bool starts_blank_thousands(const std::u32string & c, size_t k) {
     }
     const char32_t before = c[k - 1];
     const bool glued = before >= 0x2E80 || (before >= 0x5D0 && before <= 0x6FF);
-    if ((is_word_char(before) && !glued) || before == '+' || before == '.' || before == ',') {
+    // ("24/7 100%": a number after a slash is no group's start.)
+    if ((is_word_char(before) && !glued) || text::among(U"+.,/", before)) {
         return false;
     }
     return !(group_blank_at(c, k - 1) && k >= 2 && text::is_digit(c[k - 2]));

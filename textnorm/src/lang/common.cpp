@@ -14469,21 +14469,6 @@ std::optional<std::u32string> sided_angle_points_as(std::u32string_view chars, c
 
 namespace talvex_textnorm::lang::common {
 
-std::optional<std::u32string> round_the_clock_number_parted(std::u32string_view chars, char32_t mark) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = chars.find(U"24/7"); pos != std::u32string_view::npos; pos = chars.find(U"24/7", pos + 4)) {
-        const char32_t before = pos > 0 ? chars[pos - 1] : U' ';
-        const size_t at = pos + 4;
-        if (!is_alphanumeric(before) && !text::among(U".,/", before) && char_at(chars, at) == mark &&
-            digit_run_end(chars, at + 1) == at + 4) {
-            insert_at(out, chars, copied, at, U" ");
-            copied = at + 1;
-        }
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> tyre_load_indexes_parted(std::u32string_view chars,
                                                        std::optional<std::string> (*number)(std::string_view digits),
                                                        std::optional<std::string> (*letter)(std::string_view)) {

@@ -4687,12 +4687,6 @@ std::optional<std::u32string> sided_angle_points_as(std::u32string_view chars, c
 
 namespace talvex_textnorm::lang::common {
 
-// The text with the blank written back between "24/7" and a number after it that the shared
-// thousands step glued onto the 7 with `mark` ("24/7.100%" as "24/7 100%", "24/7,365 hari"):
-// "24/7" after no letter, digit or mark of a number, then `mark` and three ASCII digits. Nothing
-// when it holds none.
-std::optional<std::u32string> round_the_clock_number_parted(std::u32string_view chars, char32_t mark);
-
 // The text with each tyre's load index and speed letter after its rim (tyre_load_index_end)
 // parted by a blank, the index as the words `number` gives it and the letter as `letter` names it
 // (either left as written where none is given): "R16 91V" as "R16 ninety-one V" or "R16 91 वी", so

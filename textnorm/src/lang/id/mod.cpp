@@ -562,8 +562,7 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
     // "1:32.456" a lap time; "1/2\"" inches; a VIN one by one.
     std::optional<std::u32string> out = common::rewrite_in_turn(
         chars, std::nullopt,
-        {[](std::u32string_view c) { return common::round_the_clock_number_parted(c, U'.'); },
-         [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, number::cardinal); },
+        {[](std::u32string_view c) { return common::tyre_load_indexes_parted(c, number::cardinal); },
          [](std::u32string_view c) { return common::lap_times_as(c, U",", false, U"menit", U"detik", true); },
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033", false); },
          [](std::u32string_view c) { return common::times_between_inches(c, U"kali"); },

@@ -3175,8 +3175,7 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
     // "1:32.456" a lap time; "1/2\"" inches; "Ø 6" a diameter; a VIN one by one.
     const std::optional<std::u32string> said = common::rewrite_in_turn(
         chars, std::nullopt,
-        {[](std::u32string_view c) { return common::round_the_clock_number_parted(c, U','); },
-         [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, number::number); },
+        {[](std::u32string_view c) { return common::tyre_load_indexes_parted(c, number::number); },
          [](std::u32string_view c) { return common::lap_times_as(c, U".", false, U"นาที", U"วินาที"); },
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033", false); },
          [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"เส้นผ่านศูนย์กลาง"); },

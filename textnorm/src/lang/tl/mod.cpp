@@ -125,8 +125,7 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
     // "1/2\"" inches; a VIN one by one.
     std::optional<std::u32string> first = common::rewrite_in_turn(
         text, std::nullopt,
-        {[](std::u32string_view c) { return common::round_the_clock_number_parted(c, U','); },
-         [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, graph_utils::cardinal); },
+        {[](std::u32string_view c) { return common::tyre_load_indexes_parted(c, graph_utils::cardinal); },
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033", false); },
          [](std::u32string_view c) { return common::times_between_inches(c, U"beses"); },
          [](std::u32string_view c) {

@@ -592,8 +592,7 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
     // "1:32.456" a lap time; a VIN one by one.
     const std::optional<std::u32string> sides = common::rewrite_in_turn(
         text, std::nullopt,
-        {[](std::u32string_view c) { return common::round_the_clock_number_parted(c, U'.'); },
-         [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, load_index_words); },
+        {[](std::u32string_view c) { return common::tyre_load_indexes_parted(c, load_index_words); },
          [](std::u32string_view c) { return common::lap_times_as(c, U",", false, U"phút", U"giây", true); },
          [](std::u32string_view c) {
              return common::vehicle_ids_apart(
