@@ -8064,9 +8064,10 @@ std::optional<std::u32string> hex_literal_words(std::u32string_view chars,
     return named_hex_literal_words(chars, digits, U"x", {U"A", U"B", U"C", U"D", U"E", U"F"});
 }
 
-std::optional<size_t> degree_side_at(std::u32string_view chars, size_t pos, char32_t west) {
+std::optional<size_t> degree_side_at(std::u32string_view chars, size_t pos, char32_t west,
+                                     std::u32string_view letters) {
     const size_t mark = pos > 0 && chars[pos - 1] == ' ' ? pos - 1 : pos;
-    const size_t side = chars[pos] == west ? 3 : std::u32string_view(U"NSEW").find(chars[pos]);
+    const size_t side = chars[pos] == west ? 3 : letters.find(chars[pos]);
     if (side == std::u32string_view::npos || mark == 0 || chars[mark - 1] != U'\u00B0' ||
         is_alphanumeric(char_at(chars, pos + 1))) {
         return std::nullopt;
@@ -8075,7 +8076,7 @@ std::optional<size_t> degree_side_at(std::u32string_view chars, size_t pos, char
 }
 
 std::optional<std::u32string> degree_sides(std::u32string_view chars, const std::array<std::u32string_view, 4> & sides,
-                                           char32_t west) {
+                                           char32_t west, std::u32string_view letters) {
     std::u32string out;
     bool changed = false;
     for (size_t i = 0; i < chars.size(); ++i) {
@@ -8084,7 +8085,8 @@ std::optional<std::u32string> degree_sides(std::u32string_view chars, const std:
             continue;
         }
         const size_t letter = char_at(chars, i + 1) == ' ' ? i + 2 : i + 1;
-        const std::optional<size_t> side = letter < chars.size() ? degree_side_at(chars, letter, west) : std::nullopt;
+        const std::optional<size_t> side =
+            letter < chars.size() ? degree_side_at(chars, letter, west, letters) : std::nullopt;
         // ("5° V-formet": a letter joined to a word is no side.)
         if (!side || char_at(chars, letter + 1) == '-') {
             continue;

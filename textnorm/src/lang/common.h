@@ -3205,16 +3205,18 @@ std::optional<std::u32string> hex_literal_words(std::u32string_view chars,
                                                 const std::array<std::u32string_view, 10> & digits);
 
 // The side of the world written as the Latin letter at `pos` after a degree sign, with a blank
-// between or none ("45,8° N"): 0 to 3 for N, S, E and W, `west` standing for W too ("9,14° O");
-// the letter before no letter or digit. Nothing where none stands there.
-std::optional<size_t> degree_side_at(std::u32string_view chars, size_t pos, char32_t west);
+// between or none ("45,8° N"): 0 to 3 for N, S, E and W, `west` standing for W too ("9,14° O"), or
+// for the four `letters` a script writes them with; the letter before no letter or digit. Nothing
+// where none stands there.
+std::optional<size_t> degree_side_at(std::u32string_view chars, size_t pos, char32_t west,
+                                     std::u32string_view letters = U"NSEW");
 
 // The text with each side of the world written as a Latin letter after degrees ("35.6762° N",
 // "139.65°E") as a blank and its words in `sides`, for N, S, E and W in turn ("северной широты"),
 // `west` standing for W too where a language writes it so ("9,14° O"); the letter before no
 // letter or digit. Nothing when it holds none.
 std::optional<std::u32string> degree_sides(std::u32string_view chars, const std::array<std::u32string_view, 4> & sides,
-                                           char32_t west = 'W');
+                                           char32_t west = 'W', std::u32string_view letters = U"NSEW");
 
 // A hexadecimal number at `start` ("0x1F", "0XFF"): "0" after no ASCII letter or digit, "x" or
 // "X", one to sixteen of 0-9, A-F and a-f, then no ASCII letter or digit. `zero_x` and each

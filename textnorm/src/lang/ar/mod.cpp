@@ -1182,27 +1182,9 @@ std::optional<std::u32string> weekday_ranges(std::u32string_view chars) {
 // in Arabic letters ش, ج, ق and غ.
 std::optional<std::u32string> coordinate_sides(std::u32string_view chars) {
     static constexpr std::array<std::u32string_view, 4> SIDES = {U"شمالًا", U"جنوبًا", U"شرقًا", U"غربًا"};
-    static constexpr std::u32string_view LETTERS = U"شجقغ";
     std::optional<std::u32string> latin = common::degree_sides(chars, SIDES);
-    const std::u32string_view text = latin ? std::u32string_view(*latin) : chars;
-    std::u32string out;
-    bool changed = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        out.push_back(text[i]);
-        if (text[i] != U'°' || i == 0 || !common::is_ascii_digit(text[i - 1])) {
-            continue;
-        }
-        const size_t letter = char_util::char_at(text, i + 1) == ' ' ? i + 2 : i + 1;
-        const size_t side = letter < text.size() ? LETTERS.find(text[letter]) : std::u32string_view::npos;
-        if (side == std::u32string_view::npos || char_util::is_arabic_letter(char_util::char_at(text, letter + 1))) {
-            continue;
-        }
-        out.push_back(' ');
-        out.append(SIDES[side]);
-        changed = true;
-        i = letter;
-    }
-    return changed ? std::optional<std::u32string>(std::move(out)) : latin;
+    std::optional<std::u32string> arabic = common::degree_sides(latin ? *latin : chars, SIDES, 'W', U"شجقغ");
+    return arabic ? arabic : latin;
 }
 
 // "رقم الوثيقة 2024-118734", "رقم 55-1234-9", "ردمك 978-3-16-148410-0": a reference's groups of
