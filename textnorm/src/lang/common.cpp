@@ -7664,6 +7664,16 @@ void insert_at(std::optional<std::u32string> & out, std::u32string_view chars, s
     copied = at;
 }
 
+// Appends `part` to `out` one character after another with a blank between ("1234" as "1 2 3 4").
+void append_apart(std::u32string & out, std::u32string_view part) {
+    for (size_t k = 0; k < part.size(); ++k) {
+        if (k > 0) {
+            out.push_back(' ');
+        }
+        out.push_back(part[k]);
+    }
+}
+
 // `out` with the text from `copied` on after it, where a rewrite made one.
 std::optional<std::u32string> with_rest(std::optional<std::u32string> out, std::u32string_view chars, size_t copied) {
     if (out) {
@@ -7799,12 +7809,7 @@ std::optional<std::u32string> masked_digits_apart(std::u32string_view chars) {
             continue;
         }
         insert_at(out, chars, copied, end, U" ");
-        for (size_t k = digits; k < stop; ++k) {
-            if (k > digits) {
-                out->push_back(' ');
-            }
-            out->push_back(chars[k]);
-        }
+        append_apart(*out, chars.substr(digits, stop - digits));
         copied = stop;
         pos = stop;
     }
@@ -13576,12 +13581,7 @@ std::optional<std::u32string> code_digits_after_labels_apart(std::u32string_view
             continue;
         }
         insert_at(out, chars, copied, first, U"");
-        for (size_t k = first; k < end; ++k) {
-            if (k > first) {
-                out->push_back(' ');
-            }
-            out->push_back(chars[k]);
-        }
+        append_apart(*out, chars.substr(first, end - first));
         copied = end;
         pos = end;
     }
