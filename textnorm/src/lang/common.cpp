@@ -12829,10 +12829,14 @@ std::optional<std::u32string> formula_number_apart(std::u32string_view chars, st
     return with_rest(std::move(out), chars, copied);
 }
 
-bool kelvin_at(std::u32string_view chars, size_t unit, const KelvinReading & reading) {
+namespace {
+
+// Where the number before a kelvin's K at `unit` starts, as kelvin_at takes it, or npos.
+size_t kelvin_number_start(std::u32string_view chars, size_t unit, const KelvinReading & reading) {
+    constexpr size_t NONE = std::u32string_view::npos;
     const auto digit = [&](size_t k) { return k < chars.size() && digit_from(chars[k], reading.zero) >= 0; };
     if (char_at(chars, unit) != 'K' || unit < 2 || chars[unit - 1] != ' ' || !digit(unit - 2)) {
-        return false;
+        return NONE;
     }
     constexpr size_t LONGEST_NUMBER = 16;
     size_t start = unit - 1;
@@ -12851,23 +12855,31 @@ bool kelvin_at(std::u32string_view chars, size_t unit, const KelvinReading & rea
     const bool prefixed = before == '-' && lead >= 2 && is_alphabetic(chars[lead - 2]);
     if (!ideograph_before && !prefixed &&
         (is_alphanumeric(before) || number_mark(before) || text::among(U"+-\u2212", before) || currency_sign(before))) {
-        return false;
+        return NONE;
     }
     const size_t blank = before == ' ' ? lead - 1 : std::u32string_view::npos;
     if (blank != std::u32string_view::npos &&
         (currency_sign_ends_at(chars, blank) || (blank > 0 && currency_sign(chars[blank - 1])) ||
          (reading.zero != U'0' && blank > 0 && (is_ascii_letter(chars[blank - 1]) || chars[blank - 1] == '.')))) {
-        return false;
+        return NONE;
     }
     if (reading.screens && unit - 1 - start == 1 && text::among(U"24568", chars[start])) {
-        return false;
+        return NONE;
     }
     const char32_t after = char_at(chars, unit + 1);
     const bool ideograph_after = reading.ideographs_touch && after >= 0x3000 && !text::among(U"원円元엔", after);
     const char32_t next = after == ' ' ? char_at(chars, unit + 2) : 0;
-    return (ideograph_after || !(is_alphanumeric(after) || after == '-' || currency_sign(after))) &&
-           !(after == ':' && is_alphabetic(char_at(chars, unit + 2))) &&
-           !(next != 0 && ((next >= 'A' && next <= 'Z') || currency_sign(next) || currency_sign_at(chars, unit + 2)));
+    const bool kelvin =
+        (ideograph_after || !(is_alphanumeric(after) || after == '-' || currency_sign(after))) &&
+        !(after == ':' && is_alphabetic(char_at(chars, unit + 2))) &&
+        !(next != 0 && ((next >= 'A' && next <= 'Z') || currency_sign(next) || currency_sign_at(chars, unit + 2)));
+    return kelvin ? start : NONE;
+}
+
+}  // namespace
+
+bool kelvin_at(std::u32string_view chars, size_t unit, const KelvinReading & reading) {
+    return kelvin_number_start(chars, unit, reading) != std::u32string_view::npos;
 }
 
 std::optional<std::u32string> kelvins_written(std::u32string_view chars, std::u32string_view one,
@@ -12876,12 +12888,9 @@ std::optional<std::u32string> kelvins_written(std::u32string_view chars, std::u3
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t k = chars.find(U" K"); k != std::u32string_view::npos; k = chars.find(U" K", k + 1)) {
-        if (!kelvin_at(chars, k + 1, reading)) {
+        const size_t start = kelvin_number_start(chars, k + 1, reading);
+        if (start == std::u32string_view::npos) {
             continue;
-        }
-        size_t start = k;
-        while (start > 0 && (digit_from(chars[start - 1], reading.zero) >= 0 || text::among(U".,", chars[start - 1]))) {
-            --start;
         }
         if (stems.size() > 0 && !race_stem_near(chars, start, k + 2, stems)) {
             continue;
