@@ -288,6 +288,9 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
                 t, {U"lb",   U"lbs", U"oz",   U"tsp", U"tbsp", U"ft",  U"yd", U"yds", U"hr", U"hrs", U"min",
                     U"mins", U"sec", U"secs", U"qt",  U"gal",  U"yrs", U"mi", U"mo",  U"yr", U"wk"});
         });
+        r = then(std::move(r), text, en_fertilizer_ratios);
+        r = then(std::move(r), text, en_kill_death_assists);
+        r = then(std::move(r), text, en_counted_capitals);
         r = then(std::move(r), text, en_drawn_numbers);
         r = then(std::move(r), text, en_timber_sizes);
         r = then(std::move(r), text, en_uk_postcodes);
@@ -327,6 +330,7 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_scores);
         r = then(std::move(r), text, en_slash);
         r = then(std::move(r), text, en_decimal_slashes);
+        r = then(std::move(r), text, en_word_slash_numbers);
         r = then(std::move(r), text, en_closing_quotes);
         r = then(std::move(r), text, en_feet_inches);
         r = then(std::move(r), text, en_race_times);

@@ -6706,7 +6706,8 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     const bool counted = c.compare(i + 1, 1, U" ") == 0 && listed(COUNTED_BY, word_starting_at(c, i + 2));
     const bool signed_kelvins = kelvins > 0 && text::among(U"+-\u2212\u00B1", c[kelvins - 1]) &&
                                 (kelvins == 1 || !word_at(c, kelvins - 2)) && !counted;
-    const bool delta_kelvins = kelvins > 3 && c.compare(kelvins - 3, 3, U"\u0394T ") == 0;
+    const bool delta_kelvins = (kelvins >= 3 && c.compare(kelvins - 3, 3, U"\u0394T ") == 0) ||
+                               (kelvins >= 5 && c.compare(kelvins - 5, 5, U"\u0394T = ") == 0);
     if (signed_kelvins || delta_kelvins) {
         out += "kelvin";
         return i + 1;
@@ -6753,6 +6754,26 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     if (current > 0 && current < i - 1 && volt > 1 && c[volt] == 'V' && c[volt - 1] == ' ' &&
         ascii_digit_at(c, volt - 2) && ascii_digit_at(c, current) && ascii_digit_at(c, i - 2)) {
         out += c.compare(current, i - 1 - current, U"1") == 0 ? "amp" : "amps";
+        return i + 1;
+    }
+    // "a current of 0.5 A", "1.2 A at 5 V": amps after a decimal apart from them.
+    size_t fraction =
+        x == 'A' && i > 3 && c[i - 1] == ' ' && !word_at(c, i + 1) && c.compare(i + 1, 1, U"-") != 0 ? i - 1 : 0;
+    while (fraction > 0 && ascii_digit_at(c, fraction - 1)) {
+        --fraction;
+    }
+    size_t whole = fraction > 1 && fraction < i - 1 && c[fraction - 1] == '.' ? fraction - 1 : 0;
+    while (whole > 0 && ascii_digit_at(c, whole - 1)) {
+        --whole;
+    }
+    // ("version 2.4 A", "Table 3.2 A": a part's letter after its number.)
+    static constexpr std::u32string_view NUMBERED[] = {U"version", U"Version", U"ver", U"v",   U"Table",   U"table",
+                                                       U"Figure",  U"figure",  U"Fig", U"fig", U"Section", U"section",
+                                                       U"chapter", U"Chapter", U"no",  U"No"};
+    const size_t label_end = whole > 2 && c[whole - 1] == ' ' ? (c[whole - 2] == '.' ? whole - 2 : whole - 1) : 0;
+    const bool numbered = label_end > 0 && listed(NUMBERED, word_ending_at(c, label_end));
+    if (whole + 1 < fraction && ascii_digit_at(c, whole) && starts_free_number(c, whole) && !numbered) {
+        out += "amps";
         return i + 1;
     }
     // "Ft. Worth": a fort's town before its name ("6 Ft. tall" is feet).
@@ -8492,6 +8513,131 @@ Rewrite en_decimal_slashes(std::string_view text) {
     return rewrite_each(text, decimal_over_number);
 }
 
+Rewrite en_word_slash_numbers(std::string_view text) {
+    if (text.find('/') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (c[i] != '/' || i == 0 || !is_ascii_letter(c[i - 1]) || !ascii_digit_at(c, i + 1)) {
+            return i;
+        }
+        size_t whole_end = i + 1;
+        while (ascii_digit_at(c, whole_end)) {
+            ++whole_end;
+        }
+        // ("HTTP/1.1" is a protocol's version.)
+        const bool decimal = plain_number_end(c, i + 1) > whole_end && !is_ascii_capital(c[i - 1]);
+        const bool bits = i >= 3 && c.compare(i - 3, 3, U"bit") == 0;
+        if (!decimal && !bits) {
+            return i;
+        }
+        out += " / ";
+        return i + 1;
+    });
+}
+
+Rewrite en_fertilizer_ratios(std::string_view text) {
+    if (text.find('-') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (!ascii_digit_at(c, i) || !starts_free_number(c, i)) {
+            return i;
+        }
+        std::string said;
+        size_t end = i, parts = 0;
+        for (size_t at = i;; at = end + 1) {
+            const size_t part_end = short_run_end(c, at, 2);
+            if (part_end == at) {
+                return i;
+            }
+            said += (parts++ == 0 ? "" : " ") + text::encode_utf8(std::u32string_view(c.data() + at, part_end - at));
+            end = part_end;
+            if (parts > 4) {
+                return i;
+            }
+            if (c.compare(end, 1, U"-") != 0 || !ascii_digit_at(c, end + 1)) {
+                break;
+            }
+        }
+        static constexpr std::u32string_view LABELS[] = {U"NPK", U"N-P-K"};
+        static constexpr std::u32string_view NOUNS[] = {U"fertilizer", U"fertiliser", U"feed"};
+        const std::u32string_view before = i > 1 && c[i - 1] == ' ' ? word_ending_at(c, i - 1) : U"";
+        const std::u32string_view after = c.compare(end, 1, U" ") == 0 ? word_starting_at(c, end + 1) : U"";
+        const bool labelled = listed(LABELS, before) ||
+                              (i > 2 && c.compare(i - 2, 2, U": ") == 0 && listed(LABELS, word_ending_at(c, i - 2)));
+        if (parts < 3 || word_at(c, end) || !(labelled || listed(NOUNS, after))) {
+            return i;
+        }
+        out += said;
+        return end;
+    });
+}
+
+Rewrite en_kill_death_assists(std::string_view text) {
+    if (text.find("K/D/A") == std::string_view::npos && text.find("KDA") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (!ascii_digit_at(c, i) || !starts_free_number(c, i) || i < 4) {
+            return i;
+        }
+        static constexpr std::u32string_view LABELS[] = {U"K/D/A", U"KDA"};
+        static constexpr std::u32string_view VERBS[] = {U"was", U"is", U"of", U"went"};
+        size_t label_end = c[i - 1] == ' ' ? i - 1 : i;
+        label_end = label_end < i && label_end > 0 && c[label_end - 1] == ':' ? label_end - 1 : label_end;
+        const std::u32string_view verb = label_end < i ? word_ending_at(c, label_end) : U"";
+        if (listed(VERBS, verb) && label_end > verb.size() + 1 && c[label_end - verb.size() - 1] == ' ') {
+            label_end -= verb.size() + 1;
+        }
+        const auto label_before = [&](std::u32string_view label) {
+            const size_t n = label.size();
+            return label_end >= n && c.compare(label_end - n, n, label) == 0 &&
+                   (label_end == n || !word_at(c, label_end - n - 1));
+        };
+        if (label_end == i || std::none_of(std::begin(LABELS), std::end(LABELS), label_before)) {
+            return i;
+        }
+        std::string said;
+        size_t end = i;
+        for (int part = 0; part < 3; ++part) {
+            const size_t at = part == 0 ? i : end + 1;
+            const size_t part_end = short_run_end(c, at, 2);
+            if (part_end == at || (part < 2 && c.compare(part_end, 1, U"/") != 0)) {
+                return i;
+            }
+            said += (part == 0 ? "" : " ") + text::encode_utf8(std::u32string_view(c.data() + at, part_end - at));
+            end = part_end;
+        }
+        if (word_at(c, end) || c.compare(end, 1, U"/") == 0) {
+            return i;
+        }
+        out += said;
+        return end;
+    });
+}
+
+Rewrite en_counted_capitals(std::string_view text) {
+    if (text.find("\u00D7") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        const size_t count_end = starts_free_number(c, i) ? short_run_end(c, i, 2) : i;
+        if (count_end == i || c.compare(count_end, 1, U"\u00D7") != 0) {
+            return i;
+        }
+        size_t name_end = count_end + 1;
+        while (name_end < c.size() && is_ascii_capital(c[name_end])) {
+            ++name_end;
+        }
+        if (name_end < count_end + 3 || word_at(c, name_end)) {
+            return i;
+        }
+        out += text::encode_utf8(std::u32string_view(c.data() + i, count_end - i)) + " ";
+        return count_end + 1;
+    });
+}
+
 Rewrite en_decimal_denominators(std::string_view text) {
     if (text.find('/') == std::string_view::npos) {
         return std::nullopt;
@@ -8677,7 +8823,9 @@ Rewrite en_weekday_days(std::string_view text) {
         const auto [day_end, ordinal] = weekday > i && c.compare(weekday, 1, U" ") == 0
                                             ? day_of_month_end(c, weekday + 1)
                                             : std::pair<size_t, bool>{i, false};
-        const bool ranged = day_end > i && spaced_dash_at(c, day_end) && range_tail_at(c, day_end + 3);
+        // ("Mon 3 to Fri 7 March")
+        const size_t joint = spaced_dash_at(c, day_end) ? 3 : c.compare(day_end, 4, U" to ") == 0 ? 4 : 0;
+        const bool ranged = day_end > i && joint > 0 && range_tail_at(c, day_end + joint);
         const bool month_after = c.compare(day_end, 1, U" ") == 0 && month_at(c, day_end + 1).first != 0;
         if (day_end > i && (ordinal || ranged) && !month_after) {
             const std::u32string_view name = word_starting_at(c, i);
@@ -8695,7 +8843,7 @@ Rewrite en_weekday_days(std::string_view text) {
             }
             // ("Mon 18th – Wed 20th March": the dash after it is "to".)
             out += ranged ? " to " : "";
-            return ranged ? day_end + 3 : day_end;
+            return ranged ? day_end + joint : day_end;
         }
         // "18th – 20th March": days with their ordinals, "the 18th to 20th March".
         const auto [first_end, first_ordinal] =

@@ -109,6 +109,16 @@ Rewrite en_timber_sizes(std::string_view text);
 Rewrite en_uk_postcodes(std::string_view text);
 // A decimal and a number parted by a slash, "15.5/34", "1.5/2.5": the slash said.
 Rewrite en_decimal_slashes(std::string_view text);
+// A slash between a word in small letters and a decimal, or after "bit" ("16-bit/44.1 kHz", "24-bit/96 kHz"):
+// blanks about it, so that the number and its unit read apart from the word.
+Rewrite en_word_slash_numbers(std::string_view text);
+// A fertilizer's N-P-K ratio, "NPK 10-10-10", "20-20-20 fertilizer": its numbers one after another.
+Rewrite en_fertilizer_ratios(std::string_view text);
+// A player's kills, deaths and assists after their label, "K/D/A 12/3/7", "KDA was 4/0/9":
+// the three numbers one after another.
+Rewrite en_kill_death_assists(std::string_view text);
+// A count of things named by capitals, "a 2×CD set", "4×HDMI": the number before their name.
+Rewrite en_counted_capitals(std::string_view text);
 // A chess game's moves after their numbers, "1. e4 e5 2. Nf3", the pieces named.
 Rewrite en_chess_moves(std::string_view text);
 // A price hyphened to its span, "£300,000-a-week", with blanks instead.

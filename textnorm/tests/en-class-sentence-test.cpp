@@ -210,6 +210,16 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
         {"Part no. 06L 115 562 B, Part No. 1K0 698 151 A; Part no. 115 562 and Policy no. AB 123.",
          "Part number zero six L one one five five six two B, Part number one K zero six nine eight one five one A; "
          "Part number one one five, five six two and Policy number AB one hundred and twenty three."},
+        {"Stream it in 16-bit/44.1 kHz or 24-bit/96 kHz; a current of 0.5 A at 12 V, version 2.4 A, Fig. 3.2 A.",
+         "Stream it in sixteen-bit / forty four point one kilohertz or twenty four-bit / ninety six kilohertz; a "
+         "current of zero point five amps at twelve volts, version two point four A, figure three point two A."},
+        {"Feed NPK 10-10-10 or a 15-15-15 fertilizer; we met on 4-2-3-1 lines.",
+         "Feed NPK ten ten ten or a fifteen fifteen fifteen fertilizer; we met on four-two-three-one lines."},
+        {"His K/D/A was 12/3/7, KDA: 4/0/9; a 2×CD set, 4×HDMI and 2×4 studs.",
+         "His K D A was twelve three seven, KDA: four zero nine; a two CD set, four HDMI and two by four studs."},
+        {"From Mon 3 to Fri 7 March; ΔH = −286 kJ/mol and ΔT = 5 K.",
+         "From Monday the third to Friday the seventh of march; delta H equals minus two hundred and eighty six "
+         "kilojoules per mole and delta T equals five kelvin."},
     });
 }
 
