@@ -8540,38 +8540,9 @@ Rewrite en_fertilizer_ratios(std::string_view text) {
     if (text.find('-') == std::string_view::npos) {
         return std::nullopt;
     }
-    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
-        if (!ascii_digit_at(c, i) || !starts_free_number(c, i)) {
-            return i;
-        }
-        std::string said;
-        size_t end = i, parts = 0;
-        for (size_t at = i;; at = end + 1) {
-            const size_t part_end = short_run_end(c, at, 2);
-            if (part_end == at) {
-                return i;
-            }
-            said += (parts++ == 0 ? "" : " ") + text::encode_utf8(std::u32string_view(c.data() + at, part_end - at));
-            end = part_end;
-            if (parts > 4) {
-                return i;
-            }
-            if (c.compare(end, 1, U"-") != 0 || !ascii_digit_at(c, end + 1)) {
-                break;
-            }
-        }
-        static constexpr std::u32string_view LABELS[] = {U"NPK", U"N-P-K"};
-        static constexpr std::u32string_view NOUNS[] = {U"fertilizer", U"fertiliser", U"feed"};
-        const std::u32string_view before = i > 1 && c[i - 1] == ' ' ? word_ending_at(c, i - 1) : U"";
-        const std::u32string_view after = c.compare(end, 1, U" ") == 0 ? word_starting_at(c, end + 1) : U"";
-        const bool labelled = listed(LABELS, before) ||
-                              (i > 2 && c.compare(i - 2, 2, U": ") == 0 && listed(LABELS, word_ending_at(c, i - 2)));
-        if (parts < 3 || word_at(c, end) || !(labelled || listed(NOUNS, after))) {
-            return i;
-        }
-        out += said;
-        return end;
-    });
+    const std::optional<std::u32string> apart =
+        lang::common::fertilizer_ratios_apart(text::decode_utf8(text), {U"fertilizer", U"fertiliser", U"feed"});
+    return apart ? std::optional<std::string>(text::encode_utf8(*apart)) : std::nullopt;
 }
 
 Rewrite en_kill_death_assists(std::string_view text) {

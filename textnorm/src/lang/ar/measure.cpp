@@ -211,9 +211,10 @@ void paths(std::u32string_view chars, size_t start, const Sink & sink) {
     const bool after_number = before >= 1 && char_util::is_digit(chars[before - 1]);
     const bool inch_mark = first == '"' || first == U'″';
     for (const text::PrefixMatch & m : units().prefix_matches(chars, start)) {
-        // A Latin letter joined to a number names a thing (A320), not its unit.
+        // A Latin letter joined to a number, or by a hyphen, names a thing (A320, A-4), not its unit.
+        const size_t joined = m.end < n && chars[m.end] == '-' ? m.end + 1 : m.end;
         const bool latin_name =
-            m.end > start && char_util::ascii_digit_at(chars, m.end) && common::is_ascii_letter(chars[m.end - 1]);
+            m.end > start && char_util::ascii_digit_at(chars, joined) && common::is_ascii_letter(chars[m.end - 1]);
         if (m.end == start || after_number || inch_mark || latin_name) {
             continue;
         }

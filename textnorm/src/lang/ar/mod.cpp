@@ -391,7 +391,9 @@ std::optional<std::u32string> gaps_and_long_times(std::u32string_view chars) {
     static constexpr std::u32string_view GAP[] = {U"بفارق", U"فارق", U"وبفارق", U"مدته", U"مدتها", U"ومدته", U"ومدتها"};
     static constexpr std::u32string_view TAKEN[] = {U"بزمن",  U"وبزمن", U"زمن",  U"وزمن",
                                                     U"الزمن", U"مدة",   U"لمدة", U"خلال"};
-    static constexpr std::u32string_view TIMED[] = {U"بزمن", U"وبزمن", U"زمن", U"وزمن", U"زمنًا", U"الزمن", U"لفة"};
+    // ("المدة 3:45", "مدة الأغنية 3:45": a track's length.)
+    static constexpr std::u32string_view TIMED[] = {U"بزمن",  U"وبزمن", U"زمن", U"وزمن",  U"زمنًا",
+                                                    U"الزمن", U"لفة",   U"مدة", U"المدة", U"والمدة"};
     // ("زمنًا قدره 27:34": قدره after a word of time; "مبلغ قدره 12:30" is a sum.)
     static constexpr std::u32string_view AMOUNTING[] = {U"قدره"};
     const auto word_before = [&](size_t k, const auto & words) {
@@ -1244,6 +1246,23 @@ std::optional<std::u32string> dashed_reference_numbers(std::u32string_view chars
 
 // "رقم القطعة 06L 115 562 B": a part's or a model's code in groups parted by blanks, the first
 // mixing capitals and digits, reads as one code (its groups joined by hyphens).
+// "24 بت/96 كيلوهرتز": an audio format's bits and rate, with blanks about the slash, so that the
+// rate reads with its unit ("لتر/100 كم" is a rate per 100).
+std::optional<std::u32string> bits_slash_rates(std::u32string_view chars) {
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const bool bits = i >= 2 && chars.substr(i - 2, 2) == U"بت" && (i == 2 || chars[i - 3] == ' ');
+        if (chars[i] == '/' && bits && char_util::ascii_digit_at(chars, i + 1)) {
+            out.append(U" / ");
+            changed = true;
+        } else {
+            out.push_back(chars[i]);
+        }
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
 std::optional<std::u32string> spaced_part_codes(std::u32string_view chars) {
     static constexpr std::u32string_view NOUNS[] = {U"القطعة", U"الموديل", U"الطراز", U"المنتج", U"الصنف"};
     const auto capital = [](char32_t c) { return c >= 'A' && c <= 'Z'; };
@@ -1547,7 +1566,8 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
     return common::rewrite_in_turn(
         chars, std::nullopt,
         {western_digits, point_grouped_decimals, conjunction_before_tags_apart, common::masked_digits_apart,
-         with_year_word, dashed_reference_numbers, spaced_part_codes,
+         with_year_word, dashed_reference_numbers, spaced_part_codes, bits_slash_rates,
+         [](std::u32string_view c) { return common::fertilizer_ratios_apart(c, {}); },
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"بوصة"); }, set_scores, discount_signs,
          lettered_clauses_apart, common::bracketed_count_apart, drawn_numbers, ratio_chains, page_abbreviations,
          setting_alternatives, times_signs, coordinate_sides, grouped_range_plain,
