@@ -291,6 +291,7 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_fertilizer_ratios);
         r = then(std::move(r), text, en_kill_death_assists);
         r = then(std::move(r), text, en_counted_capitals);
+        r = then(std::move(r), text, en_chemical_formulas);
         r = then(std::move(r), text, en_drawn_numbers);
         r = then(std::move(r), text, en_timber_sizes);
         r = then(std::move(r), text, en_uk_postcodes);

@@ -5753,7 +5753,8 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         return with(count_end, "inHg", count_end + 6);
     }
     if (count_end > i && c.compare(count_end, 3, U" in") == 0 && !word_at(c, count_end + 3)) {
-        static constexpr std::u32string_view SIZES[] = {U"long", U"wide", U"tall", U"high", U"deep", U"thick"};
+        static constexpr std::u32string_view SIZES[] = {U"long", U"wide",  U"tall",  U"high",
+                                                        U"deep", U"thick", U"apart", U"across"};
         const size_t after = count_end + 3;
         const bool point = after < c.size() && c[after] == '.';
         const size_t next = point ? after + 1 : after;  // after "in" and its point
@@ -8609,6 +8610,44 @@ Rewrite en_counted_capitals(std::string_view text) {
     });
 }
 
+Rewrite en_chemical_formulas(std::string_view text) {
+    // Subscript digits are U+2080..U+2089, all led by these bytes in UTF-8.
+    if (text.find("\xE2\x82") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto subscript = [](char32_t x) { return x >= U'\u2080' && x <= U'\u2089'; };
+    return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
+        if (!starts_word(c, i) && !(i > 0 && text::among(U"([", c[i - 1]))) {
+            return i;
+        }
+        const size_t count_end = ascii_digit_at(c, i) ? short_run_end(c, i, 2) : i;
+        if (count_end >= c.size() || !is_ascii_capital(c[count_end])) {
+            return i;
+        }
+        size_t end = count_end;
+        bool lowered = false;
+        while (end < c.size() && end - count_end < 24 && (is_ascii_letter(c[end]) || subscript(c[end]))) {
+            lowered = lowered || subscript(c[end]);
+            ++end;
+        }
+        // ("x₁" is a variable's index; "Ca(OH)₂" keeps its brackets.)
+        if (!lowered || word_at(c, end) || ascii_digit_at(c, end) || (end < c.size() && text::among(U"()", c[end]))) {
+            return i;
+        }
+        std::string said = text::encode_utf8(std::u32string_view(c.data() + i, count_end - i));
+        for (size_t k = count_end; k < end; ++k) {
+            if (subscript(c[k]) && k > count_end && subscript(c[k - 1])) {
+                said += static_cast<char>('0' + (c[k] - U'\u2080'));
+                continue;
+            }
+            said += said.empty() ? "" : " ";
+            said += subscript(c[k]) ? static_cast<char>('0' + (c[k] - U'\u2080')) : static_cast<char>(c[k]);
+        }
+        out += said;
+        return end;
+    });
+}
+
 Rewrite en_decimal_denominators(std::string_view text) {
     if (text.find('/') == std::string_view::npos) {
         return std::nullopt;
@@ -8625,13 +8664,15 @@ Rewrite en_decimal_denominators(std::string_view text) {
         }
         const bool mark = end < c.size() && text::among(U"\"\u2033", c[end]);
         const bool hyphened = c.compare(end, 5, U"-inch") == 0 && !word_at(c, end + 5);
-        // (A program's versions after its name stay apart: "Windows 7/8.1".)
+        // (Versions or a format's figures after a name: "Windows 7/8.1", "FLAC 16/44.1".)
         const std::u32string_view before = i > 1 && c[i - 1] == ' ' ? word_ending_at(c, i - 1) : U"";
         const bool named = !before.empty() && is_ascii_capital(before[0]);
-        if (!mark && !hyphened && (named || !ends_free_number(c, end))) {
+        if (!mark && !hyphened && !ends_free_number(c, end)) {
             return i;
         }
-        out += text::encode_utf8(std::u32string_view(c.data() + i, over - i)) + " over " +
+        // ("Windows 7/8.1", "FLAC 16/44.1": the slash said.)
+        out += text::encode_utf8(std::u32string_view(c.data() + i, over - i)) +
+               (named && !mark && !hyphened ? " slash " : " over ") +
                text::encode_utf8(std::u32string_view(c.data() + over + 1, end - over - 1));
         out += mark || hyphened ? " inch" : "";
         return mark ? end + 1 : hyphened ? end + 5 : end;

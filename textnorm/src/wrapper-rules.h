@@ -119,6 +119,9 @@ Rewrite en_fertilizer_ratios(std::string_view text);
 Rewrite en_kill_death_assists(std::string_view text);
 // A count of things named by capitals, "a 2×CD set", "4×HDMI": the number before their name.
 Rewrite en_counted_capitals(std::string_view text);
+// A chemical formula with subscript digits, "C₆H₁₂O₆", "2H₂O": its letters one by one, each
+// subscript's number after them and a coefficient before them ("2 H 2 O").
+Rewrite en_chemical_formulas(std::string_view text);
 // A chess game's moves after their numbers, "1. e4 e5 2. Nf3", the pieces named.
 Rewrite en_chess_moves(std::string_view text);
 // A price hyphened to its span, "£300,000-a-week", with blanks instead.

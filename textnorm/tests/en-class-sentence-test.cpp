@@ -217,6 +217,11 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
          "Feed NPK ten ten ten or a fifteen fifteen fifteen fertilizer; we met on four-two-three-one lines."},
         {"His K/D/A was 12/3/7, KDA: 4/0/9; a 2×CD set, 4×HDMI and 2×4 studs.",
          "His K D A was twelve three seven, KDA: four zero nine; a two CD set, four HDMI and two by four studs."},
+        {"Listen in FLAC 16/44.1 or on Windows 7/8.1; the Bo3 and a BO5; bulbs 8 in apart.",
+         "Listen in FLAC sixteen slash forty four point one or on Windows seven slash eight point one; the best of "
+         "three and a best of five; bulbs eight inches apart."},
+        {"2H₂ + O₂ → 2H₂O; C₆H₁₂O₆, 6CO₂ and x₁.",
+         "two H two plus O two to two H two O; C six H twelve O six, six C O two and x₁."},
         {"From Mon 3 to Fri 7 March; ΔH = −286 kJ/mol and ΔT = 5 K.",
          "From Monday the third to Friday the seventh of march; delta H equals minus two hundred and eighty six "
          "kilojoules per mole and delta T equals five kelvin."},
