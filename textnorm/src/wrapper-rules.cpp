@@ -3047,7 +3047,9 @@ Rewrite en_wind_directions(std::string_view text) {
     if (text.find("ind") == std::string_view::npos && text.find("mov") == std::string_view::npos &&
         text.find("head") == std::string_view::npos && text.find("vel") == std::string_view::npos &&
         text.find(" of ") == std::string_view::npos && text.find(" kn") == std::string_view::npos &&
-        text.find(" kt") == std::string_view::npos) {
+        text.find(" kt") == std::string_view::npos && text.find(" NW") == std::string_view::npos &&
+        text.find(" NE") == std::string_view::npos && text.find(" SW") == std::string_view::npos &&
+        text.find(" SE") == std::string_view::npos) {
         return std::nullopt;
     }
     // "Wind NW 15-20 mph", "winds SSE 10 knots", "Wind: SW 45 km/h", a sea forecast's "NE 5-6 kn": the
@@ -3087,7 +3089,14 @@ Rewrite en_wind_directions(std::string_view text) {
                             (end == c.size() || text::among(U".,;!?)", c[end]) || c.compare(end, 4, U" at ") == 0);
         const std::string_view name = words_for(POINTS, point);
         const bool blowing = starts_word(c, i) && speed_after(c, end);
-        if (!(listed_in_either_case(WINDS, word_before) || of_place || course || blowing) || name.empty()) {
+        // "1600 Pennsylvania Ave NW", "First St. SE,": a city's quarter after its street.
+        static constexpr std::u32string_view STREETS[] = {U"Ave",  U"Avenue", U"St", U"Street", U"Blvd", U"Rd",
+                                                          U"Road", U"Dr",     U"Pl", U"Place",  U"Ct",   U"Way"};
+        const size_t street_end = i >= 3 && c[i - 1] == ' ' && c[i - 2] == '.' ? i - 2 : word_end;
+        const bool quarter = point.size() == 2 && i >= 3 && c[i - 1] == ' ' &&
+                             listed(STREETS, word_ending_at(c, street_end)) &&
+                             (end == c.size() || text::among(U".,;)", c[end]));
+        if (!(listed_in_either_case(WINDS, word_before) || of_place || course || blowing || quarter) || name.empty()) {
             return i;
         }
         out += name;

@@ -459,7 +459,8 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
          "Baker Street."},
         {"1600 Pennsylvania Ave. NW, 5th Ave. and Sunset Blvd., Mulholland Dr. near Oak Rd. and Elm Ln.; Hwy 1; Dr. "
          "Smith.",
-         "sixteen hundred Pennsylvania Avenue NW, fifth Avenue and Sunset Boulevard, Mulholland Drive near Oak Road "
+         "sixteen hundred Pennsylvania Avenue northwest, fifth Avenue and Sunset Boulevard, Mulholland Drive near Oak "
+         "Road "
          "and "
          "Elm Lane; Highway one; doctor Smith."},
         {"350 Fifth Avenue and 350 Oak Road, 1100 Oak Ave; I drive 350 miles.",
@@ -1394,7 +1395,7 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
          "Temperatures will reach twenty five degrees Celsius in London and minus three degrees Celsius in Aberdeen "
          "tonight."},
         {"Send it to 1600 Pennsylvania Avenue NW, Washington, DC 20500.",
-         "Send it to sixteen hundred Pennsylvania Avenue NW, Washington, DC two zero five zero zero."},
+         "Send it to sixteen hundred Pennsylvania Avenue northwest, Washington, DC two zero five zero zero."},
         {"She finished 3rd in the 100m and 21st in the 200m.",
          "She finished third in the one hundred meters and twenty first in the two hundred meters."},
         {"In the 1990s and the 2010s prices doubled.", "In the nineteen nineties and the twenty tens prices doubled."},
