@@ -5969,14 +5969,17 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
             return letters_end;
         }
     }
-    // "$999/£849/€949": one price in two currencies; "€12 / €6 reduced": two prices.
+    // "$999/£849/€949": one price in two currencies; "€12 / €6 reduced": two prices; "$100k/$300k":
+    // amounts in thousands.
     const auto currency = [&](size_t k) { return k < c.size() && text::among(U"$\u00A3\u20AC\u00A5\u20B9", c[k]); };
-    const size_t other_price = c.compare(count_end, 1, U"/") == 0     ? count_end + 1
-                               : c.compare(count_end, 3, U" / ") == 0 ? count_end + 3
-                                                                      : count_end;
-    if (count_end > i && currency(i - 1) && other_price > count_end && currency(other_price) &&
+    const size_t price_end =
+        count_end > i && count_end < c.size() && text::among(U"kKmM", c[count_end]) ? count_end + 1 : count_end;
+    const size_t other_price = c.compare(price_end, 1, U"/") == 0     ? price_end + 1
+                               : c.compare(price_end, 3, U" / ") == 0 ? price_end + 3
+                                                                      : price_end;
+    if (count_end > i && currency(i - 1) && other_price > price_end && currency(other_price) &&
         ascii_digit_at(c, other_price + 1)) {
-        return with(count_end, ", ", other_price);
+        return with(price_end, ", ", other_price);
     }
     // "2/$5": a price for so many.
     if (end > i && end + 2 < c.size() && c[end] == '/' && c[end + 1] == '$' && ascii_digit_at(c, end + 2)) {
@@ -8654,6 +8657,56 @@ Rewrite en_chemical_formulas(std::string_view text) {
         }
         out += said;
         return end;
+    });
+}
+
+Rewrite en_short_date_ranges(std::string_view text) {
+    if (text.find('/') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // The two numbers of a day "6/27" at k, and its end; none where a slash or a digit follows.
+    const auto day_at = [](const std::u32string & c, size_t k) {
+        NumericDate date;
+        const size_t first_end = ascii_digit_at(c, k) ? short_run_end(c, k, 2) : k;
+        const size_t second_end =
+            first_end > k && c.compare(first_end, 1, U"/") == 0 ? short_run_end(c, first_end + 1, 2) : 0;
+        if (second_end <= first_end + 1 || ascii_digit_at(c, second_end) || c.compare(second_end, 1, U"/") == 0 ||
+            word_at(c, second_end)) {
+            return date;
+        }
+        date.first = std::stoul(text::encode_utf8(std::u32string_view(c.data() + k, first_end - k)));
+        date.second =
+            std::stoul(text::encode_utf8(std::u32string_view(c.data() + first_end + 1, second_end - first_end - 1)));
+        date.end = second_end;
+        return date;
+    };
+    return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
+        const std::u32string_view before = i > 1 && c[i - 1] == ' ' ? word_ending_at(c, i - 1) : U"";
+        const bool from_word = before == U"from" || before == U"From";
+        if (!(from_word || before == U"between" || before == U"Between") || !starts_free_number(c, i)) {
+            return i;
+        }
+        const NumericDate from = day_at(c, i);
+        const std::u32string_view joint = from_word ? U" to " : U" and ";
+        const bool joined = from.end != 0 && c.compare(from.end, joint.size(), joint) == 0;
+        const NumericDate to = joined ? day_at(c, from.end + joint.size()) : NumericDate();
+        const auto valid = [](unsigned a, unsigned b) { return a >= 1 && b >= 1 && a <= 31 && b <= 31; };
+        const bool day_first = from.first > 12 || to.first > 12;
+        const bool month_first = from.second > 12 || to.second > 12;
+        if (to.end == 0 || !valid(from.first, from.second) || !valid(to.first, to.second) || day_first == month_first ||
+            (day_first && (from.second > 12 || to.second > 12)) ||
+            (month_first && (from.first > 12 || to.first > 12))) {
+            return i;
+        }
+        const auto write = [&](const NumericDate & date) {
+            const unsigned month = day_first ? date.second : date.first, day = day_first ? date.first : date.second;
+            out += day_first ? std::to_string(day) + " " + std::string(EN_MONTHS[month - 1])
+                             : std::string(EN_MONTHS[month - 1]) + " " + std::to_string(day);
+        };
+        write(from);
+        out += text::encode_utf8(joint);
+        write(to);
+        return to.end;
     });
 }
 

@@ -122,6 +122,9 @@ Rewrite en_counted_capitals(std::string_view text);
 // A chemical formula with subscript digits, "C₆H₁₂O₆", "2H₂O": its letters one by one, each
 // subscript's number after them and a coefficient before them ("2 H 2 O").
 Rewrite en_chemical_formulas(std::string_view text);
+// A range of two days written month and day, or day and month, without a year after "from" or
+// "between": "from 3/7 to 6/27" March 7 to June 27, where one of the numbers tells the order.
+Rewrite en_short_date_ranges(std::string_view text);
 // A chess game's moves after their numbers, "1. e4 e5 2. Nf3", the pieces named.
 Rewrite en_chess_moves(std::string_view text);
 // A price hyphened to its span, "£300,000-a-week", with blanks instead.

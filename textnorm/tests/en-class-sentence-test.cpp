@@ -220,6 +220,10 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
         {"Listen in FLAC 16/44.1 or on Windows 7/8.1; the Bo3 and a BO5; bulbs 8 in apart.",
          "Listen in FLAC sixteen slash forty four point one or on Windows seven slash eight point one; the best of "
          "three and a best of five; bulbs eight inches apart."},
+        {"Every other Friday from 3/7 to 6/27, between 3/7 and 6/27, from 27/6 to 3/7; coverage $100k/$300k/$50k.",
+         "Every other Friday from march seventh to june twenty seventh, between march seventh and june twenty "
+         "seventh, from the twenty seventh of june to the third of july; coverage one hundred thousand dollars, three "
+         "hundred thousand dollars, fifty thousand dollars."},
         {"2H₂ + O₂ → 2H₂O; C₆H₁₂O₆, 6CO₂ and x₁.",
          "two H two plus O two to two H two O; C six H twelve O six, six C O two and x₁."},
         {"From Mon 3 to Fri 7 March; ΔH = −286 kJ/mol and ΔT = 5 K.",
