@@ -14975,4 +14975,28 @@ std::optional<std::u32string> fertilizer_ratios_apart(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> formula_coefficients_apart(std::u32string_view chars) {
+    const auto subscript = [&](size_t k) { return k < chars.size() && chars[k] >= U'\u2080' && chars[k] <= U'\u2089'; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p < chars.size(); ++p) {
+        if (!is_ascii_digit(chars[p]) || (p > 0 && (is_alphanumeric(chars[p - 1]) || chars[p - 1] == '.'))) {
+            continue;
+        }
+        const size_t count_end = digit_run_end(chars, p);
+        size_t end = count_end;
+        bool lowered = false;
+        while (end - count_end < 24 && (is_ascii_letter(char_at(chars, end)) || subscript(end))) {
+            lowered = lowered || subscript(end);
+            ++end;
+        }
+        const char32_t first = char_at(chars, count_end);
+        if (count_end - p <= 2 && first >= 'A' && first <= 'Z' && lowered && !is_alphanumeric(char_at(chars, end))) {
+            insert_at(out, chars, copied, count_end, U" ");
+        }
+        p = std::max(p, end > count_end ? end - 1 : count_end - 1);
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4804,4 +4804,8 @@ std::optional<std::u32string> tyre_rims_spaced(std::u32string_view chars);
 std::optional<std::u32string> fertilizer_ratios_apart(std::u32string_view chars,
                                                       std::initializer_list<std::u32string_view> nouns);
 
+// A chemical formula's coefficient glued to it, "2H₂O", "6CO₂": a blank after the number, so
+// that the formula reads as it does alone. Nothing when there is none.
+std::optional<std::u32string> formula_coefficients_apart(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common
