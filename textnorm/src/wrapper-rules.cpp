@@ -8553,8 +8553,8 @@ Rewrite en_fertilizer_ratios(std::string_view text) {
     if (text.find('-') == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::optional<std::u32string> apart =
-        lang::common::fertilizer_ratios_apart(text::decode_utf8(text), {U"fertilizer", U"fertiliser", U"feed"});
+    const std::optional<std::u32string> apart = lang::common::number_triples_apart(
+        text::decode_utf8(text), {U"NPK", U"N-P-K", U"fertilizer", U"fertiliser", U"feed"}, U" ");
     return apart ? std::optional<std::string>(text::encode_utf8(*apart)) : std::nullopt;
 }
 

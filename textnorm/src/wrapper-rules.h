@@ -112,7 +112,7 @@ Rewrite en_decimal_slashes(std::string_view text);
 // A slash between a word in small letters and a decimal, or after "bit" ("16-bit/44.1 kHz", "24-bit/96 kHz"):
 // blanks about it, so that the number and its unit read apart from the word.
 Rewrite en_word_slash_numbers(std::string_view text);
-// A fertilizer's N-P-K ratio, "NPK 10-10-10", "20-20-20 fertilizer": its numbers one after another.
+// A fertilizer's N-P-K ratio, "NPK 10-10-10", "a 15-15-15 fertilizer": its numbers one after another.
 Rewrite en_fertilizer_ratios(std::string_view text);
 // A player's kills, deaths and assists after their label, "K/D/A 12/3/7", "KDA was 4/0/9":
 // the three numbers one after another.

@@ -14925,56 +14925,6 @@ std::optional<std::u32string> tyre_rims_spaced(std::u32string_view chars) {
     return out;
 }
 
-std::optional<std::u32string> fertilizer_ratios_apart(std::u32string_view chars,
-                                                      std::initializer_list<std::u32string_view> nouns) {
-    const auto labelled_before = [&](size_t k) {
-        for (const std::u32string_view label : {U"NPK ", U"NPK: ", U"N-P-K ", U"N-P-K: "}) {
-            const size_t n = label.size();
-            if (k >= n && chars.substr(k - n, n) == label && (k == n || !is_alphanumeric(chars[k - n - 1]))) {
-                return true;
-            }
-        }
-        return false;
-    };
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t p = 0; p < chars.size(); ++p) {
-        if (!is_ascii_digit(chars[p]) || (p > 0 && (is_alphanumeric(chars[p - 1]) || chars[p - 1] == '-'))) {
-            continue;
-        }
-        std::vector<size_t> hyphens;
-        size_t end = p;
-        while (hyphens.size() < 4) {
-            const size_t part_end = digit_run_end(chars, end);
-            if (part_end == end || part_end - end > 2) {
-                break;
-            }
-            end = part_end;
-            if (char_at(chars, end) != '-' || !is_ascii_digit(char_at(chars, end + 1))) {
-                break;
-            }
-            hyphens.push_back(end++);
-        }
-        const bool whole = end > p && is_ascii_digit(chars[end - 1]) && !is_alphanumeric(char_at(chars, end)) &&
-                           char_at(chars, end) != '-';
-        const bool named =
-            char_at(chars, end) == ' ' && std::any_of(nouns.begin(), nouns.end(), [&](std::u32string_view noun) {
-                return chars.substr(end + 1, noun.size()) == noun &&
-                       !is_alphanumeric(char_at(chars, end + 1 + noun.size()));
-            });
-        if (!whole || hyphens.size() < 2 || hyphens.size() > 3 || !(labelled_before(p) || named)) {
-            p = std::max(p, end);
-            continue;
-        }
-        for (const size_t h : hyphens) {
-            insert_at(out, chars, copied, h, U" ");
-            copied = h + 1;
-        }
-        p = end;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> formula_coefficients_apart(std::u32string_view chars) {
     const auto subscript = [&](size_t k) { return k < chars.size() && chars[k] >= U'\u2080' && chars[k] <= U'\u2089'; };
     std::optional<std::u32string> out;

@@ -4798,12 +4798,6 @@ std::optional<TimedRace> lap_time_either_mark(std::u32string_view chars, size_t 
 // Nothing when it holds none.
 std::optional<std::u32string> tyre_rims_spaced(std::u32string_view chars);
 
-// A fertilizer's N-P-K ratio after "NPK" or "N-P-K" ("NPK 10-10-10", "NPK: 20-20-20") or before
-// one of `nouns` ("a 15-15-15 fertilizer"): three or four numbers of one or two digits with
-// blanks for the hyphens, so that each is said alone. Nothing when it holds none.
-std::optional<std::u32string> fertilizer_ratios_apart(std::u32string_view chars,
-                                                      std::initializer_list<std::u32string_view> nouns);
-
 // A chemical formula's coefficient glued to it, "2H₂O", "6CO₂": a blank after the number, so
 // that the formula reads as it does alone. Nothing when there is none.
 std::optional<std::u32string> formula_coefficients_apart(std::u32string_view chars);

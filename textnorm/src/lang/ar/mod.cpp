@@ -1567,7 +1567,7 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
         chars, std::nullopt,
         {western_digits, point_grouped_decimals, conjunction_before_tags_apart, common::masked_digits_apart,
          with_year_word, dashed_reference_numbers, spaced_part_codes, bits_slash_rates,
-         [](std::u32string_view c) { return common::fertilizer_ratios_apart(c, {}); },
+         [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U" "); },
          common::formula_coefficients_apart,
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"بوصة"); }, set_scores, discount_signs,
          lettered_clauses_apart, common::bracketed_count_apart, drawn_numbers, ratio_chains, page_abbreviations,
