@@ -14926,3 +14926,58 @@ std::optional<std::u32string> tyre_rims_spaced(std::u32string_view chars) {
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// The start of the minutes before a runtime's mark at `mark`, or `mark` when none stand there.
+size_t runtime_minutes_start(std::u32string_view chars, size_t mark) {
+    const size_t start = digit_run_start(chars, mark, 4);
+    const char32_t before = start > 0 ? chars[start - 1] : U' ';
+    if (start == mark || mark - start > 3 || chars[start] == '0' || is_alphanumeric(before) ||
+        text::among(U".,:+-–/'′″\"", before)) {
+        return mark;
+    }
+    return start;
+}
+
+// Whether a blank and one of `units` stand at `pos`, no letter after the unit.
+bool unit_after_blank(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> units) {
+    return char_at(chars, pos) == ' ' && std::any_of(units.begin(), units.end(), [&](std::u32string_view unit) {
+               return starts_with(chars, pos + 1, unit) && !is_alphabetic(char_at(chars, pos + 1 + unit.size()));
+           });
+}
+
+}  // namespace
+
+std::optional<std::u32string> runtime_minute_marks_as(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> stems,
+                                                      std::initializer_list<std::u32string_view> units,
+                                                      std::u32string_view minutes) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 1; i < chars.size(); ++i) {
+        const char32_t after = char_at(chars, i + 1);
+        if (!text::among(U"'′’", chars[i]) || !is_ascii_digit(chars[i - 1]) || is_alphanumeric(after) ||
+            text::among(U"'′’″\"", after)) {
+            continue;
+        }
+        const size_t start = runtime_minutes_start(chars, i);
+        if (start == i) {
+            continue;
+        }
+        if (unit_after_blank(chars, i + 1, units)) {
+            insert_at(out, chars, copied, i, U"");
+        } else if (race_stem_near(chars, start, i + 1, stems)) {
+            insert_at(out, chars, copied, i, U" ");
+            out->append(minutes);
+        } else {
+            continue;
+        }
+        copied = i + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

@@ -4799,3 +4799,17 @@ std::optional<TimedRace> lap_time_either_mark(std::u32string_view chars, size_t 
 std::optional<std::u32string> tyre_rims_spaced(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with the mark of each runtime in minutes ("135'", "95′", a film's length) written as a
+// blank and `minutes` ("135 мин") where a word that starts with one of `stems` stands near it
+// (race_stem_near), or dropped where a blank and one of `units` follow it already ("135' мин"):
+// one to three ASCII digits not led by 0 after no letter, digit or mark of a number, then "'", "′"
+// or "’" with no letter, digit or further mark after it. Nothing when the text holds none.
+std::optional<std::u32string> runtime_minute_marks_as(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> stems,
+                                                      std::initializer_list<std::u32string_view> units,
+                                                      std::u32string_view minutes);
+
+}  // namespace talvex_textnorm::lang::common

@@ -2473,6 +2473,21 @@ std::optional<std::u32string> match_minutes(std::u32string_view chars) {
         U"плюс", {U"-й", U"", U"хвилині"}, {U"-а", U"-а", U"хвилина"});
 }
 
+std::optional<std::u32string> runtime_minutes(std::u32string_view chars) {
+    return common::runtime_minute_marks_as(
+        chars, {U"фільм", U"мультфільм", U"кінофільм", U"хронометраж", U"тривал", U"серіал", U"сеанс", U"кіно"},
+        {U"хв", U"min"}, U"хв");
+}
+
+std::optional<std::u32string> part_numbers(std::u32string_view chars) {
+    return common::part_numbers_spelled(
+        chars, {U"Арт.", U"арт.", U"Артикул", U"артикул", U"Артикул:", U"артикул:"},
+        [](std::string_view letter) {
+            return std::optional<std::string>(cardinal::latin_name(static_cast<unsigned char>(letter[0])));
+        },
+        U", ");
+}
+
 namespace {
 
 // Whether the number at `start` is a house's, a flat's or a route's: after their word or "№", or
