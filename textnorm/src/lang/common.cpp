@@ -14980,4 +14980,68 @@ std::optional<std::u32string> runtime_minute_marks_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// Whether a day and a month of two digits each start at `pos` ("24.12").
+bool two_digit_day_month_at(std::u32string_view chars, size_t pos) {
+    if (digits_end_within(chars, pos, 2) != pos + 2 || char_at(chars, pos + 2) != '.' ||
+        digits_end_within(chars, pos + 3, 2) != pos + 5) {
+        return false;
+    }
+    const int day = (chars[pos] - '0') * 10 + (chars[pos + 1] - '0');
+    const int month = (chars[pos + 3] - '0') * 10 + (chars[pos + 4] - '0');
+    return day >= 1 && day <= 31 && month >= 1 && month <= 12;
+}
+
+// The place of the point that closes a day and a month at `pos`, glued or after a blank that an
+// earlier step put ("06.01 ."); npos for none.
+size_t closing_point_at(std::u32string_view chars, size_t pos) {
+    const size_t point = char_at(chars, pos) == ' ' ? pos + 1 : pos;
+    return char_at(chars, point) == '.' ? point : std::u32string_view::npos;
+}
+
+// The length of the dash of a range at `pos`, glued or between blanks; 0 for none.
+size_t range_dash_length(std::u32string_view chars, size_t pos) {
+    const size_t blank = char_at(chars, pos) == ' ' ? 1 : 0;
+    const char32_t dash = char_at(chars, pos + blank);
+    if ((dash != '-' && dash != U'–') || (blank == 1 && char_at(chars, pos + 2) != ' ')) {
+        return 0;
+    }
+    return 1 + 2 * blank;
+}
+
+// Whether the point at `pos` goes on in its sentence: a blank and a small letter, a comma, a
+// semicolon or a closing bracket after it.
+bool point_inside_sentence(std::u32string_view chars, size_t pos) {
+    const char32_t next = char_at(chars, pos + 1);
+    return text::among(U",;)", next) || (next == ' ' && text::is_lowercase(char_at(chars, pos + 2)));
+}
+
+}  // namespace
+
+std::optional<std::u32string> day_month_range_points_spaced(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i + 5 < chars.size(); ++i) {
+        const char32_t before = i > 0 ? chars[i - 1] : U' ';
+        const size_t first_point = closing_point_at(chars, i + 5);
+        if (is_alphanumeric(before) || before == '.' || !two_digit_day_month_at(chars, i) ||
+            first_point == std::u32string_view::npos) {
+            continue;
+        }
+        const size_t dash = range_dash_length(chars, first_point + 1);
+        const size_t second = first_point + 1 + dash;
+        const size_t point = closing_point_at(chars, second + 5);
+        if (dash == 0 || !two_digit_day_month_at(chars, second) || point == std::u32string_view::npos ||
+            is_alphanumeric(char_at(chars, point + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, i + 5, U" – ");
+        out->append(chars.substr(second, 5));
+        copied = point_inside_sentence(chars, point) ? point + 1 : second + 5;
+        i = point;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4812,4 +4812,13 @@ std::optional<std::u32string> runtime_minute_marks_as(std::u32string_view chars,
                                                       std::initializer_list<std::u32string_view> units,
                                                       std::u32string_view minutes);
 
+// The text with each range of two days and months closed by points and no year ("24.12.–06.01.",
+// "24.12. - 06.01.", a holiday's span) written as "24.12 – 06.01", which the grammars read as two
+// dates: two ASCII digits of a day of 1 to 31 and two of a month of 1 to 12 parted by a point each,
+// the first after no letter, digit or point, each closed by a point (perhaps after a blank), a
+// hyphen or an en dash glued or between blanks, no letter or digit after the second point. The second point stays where
+// it ends a sentence (no blank and a small letter, nor a comma, semicolon or closing bracket after it). Nothing when it
+// holds none.
+std::optional<std::u32string> day_month_range_points_spaced(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

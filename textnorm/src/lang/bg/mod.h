@@ -66,7 +66,8 @@ public:
             common::equations_powers_and_ranges(years ? *years : source, U"е равно на", U"минус");
         return common::rewrite_in_turn(
             source, out ? out : years,
-            {runtime_minutes, part_numbers, common::date_range_points_dropped, common::spaced_date_ranges,
+            {runtime_minutes, part_numbers, common::day_month_range_points_spaced, common::date_range_points_dropped,
+             common::spaced_date_ranges,
              [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"е равно на"); },
              [](std::u32string_view c) { return common::apertures(c, U',', U"до"); }, common::alternating_volts,
              common::twelve_hour_times_as_clock, common::inch_marks,

@@ -274,9 +274,9 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
         common::equations_powers_and_ranges(years ? *years : text, U"равно", U"минус");
     return common::rewrite_in_turn(
         text, out ? out : years,
-        {runtime_minutes, part_numbers, common::date_range_points_dropped, common::spaced_date_ranges,
-         [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"равно"); }, degree_sides,
-         common::zone_offsets_glued, hour_points, common::alternating_volts, common::inch_marks,
+        {runtime_minutes, part_numbers, common::day_month_range_points_spaced, common::date_range_points_dropped,
+         common::spaced_date_ranges, [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"равно"); },
+         degree_sides, common::zone_offsets_glued, hour_points, common::alternating_volts, common::inch_marks,
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033"); }, common::tyre_rims_spaced,
          [](std::u32string_view c) {
              return common::dotted_clocks_after_colon_clock(c, {U" и ", U", ", U" или "});
