@@ -15044,4 +15044,44 @@ std::optional<std::u32string> day_month_range_points_spaced(std::u32string_view 
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// The end of a number of two groups parted by a blank at `pos` ("2 500", "100 000") with no
+// digit, nor a blank or a hyphen before a digit, after it, or `pos` when none stands there.
+size_t blank_grouped_thousands_end(std::u32string_view chars, size_t pos) {
+    const size_t lead = digits_end_within(chars, pos, 4);
+    const size_t end = lead + 4;
+    if (lead == pos || lead - pos > 3 || chars[pos] == '0' || char_at(chars, lead) != ' ' ||
+        digits_end_within(chars, lead + 1, 4) != end) {
+        return pos;
+    }
+    const char32_t after = char_at(chars, end);
+    if (is_ascii_digit(after) || ((after == ' ' || after == '-') && is_ascii_digit(char_at(chars, end + 1)))) {
+        return pos;
+    }
+    return end;
+}
+
+}  // namespace
+
+std::optional<std::u32string> plus_before_blank_grouped_number_as(std::u32string_view chars, std::u32string_view plus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i + 1 < chars.size(); ++i) {
+        const char32_t before = i > 0 ? chars[i - 1] : U' ';
+        if (chars[i] != '+' || is_alphanumeric(before) || text::among(U".,:/+-−–", before)) {
+            continue;
+        }
+        const size_t end = blank_grouped_thousands_end(chars, i + 1);
+        if (end == i + 1) {
+            continue;
+        }
+        insert_at(out, chars, copied, i, plus);
+        out->push_back(' ');
+        copied = i + 1;
+        i = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4821,4 +4821,12 @@ std::optional<std::u32string> runtime_minute_marks_as(std::u32string_view chars,
 // holds none.
 std::optional<std::u32string> day_month_range_points_spaced(std::u32string_view chars);
 
+// The text with each plus sign before a number grouped by blanks written as `plus` and a blank
+// ("+2 500 XP" as "плюс 2 500 XP"), so that the sign takes the whole number rather than its
+// first group: the sign after no letter, digit or mark of a number, one to three ASCII digits
+// not led by 0, a blank and three digits, then no digit, nor a blank or a hyphen before a digit
+// (a telephone number's "+7 495 123-45-67" or "+359 888 123 456" stays). Nothing when it holds
+// none.
+std::optional<std::u32string> plus_before_blank_grouped_number_as(std::u32string_view chars, std::u32string_view plus);
+
 }  // namespace talvex_textnorm::lang::common

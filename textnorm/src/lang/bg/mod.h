@@ -69,8 +69,9 @@ public:
             {runtime_minutes, part_numbers, common::day_month_range_points_spaced, common::date_range_points_dropped,
              common::spaced_date_ranges,
              [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"е равно на"); },
-             [](std::u32string_view c) { return common::apertures(c, U',', U"до"); }, common::alternating_volts,
-             common::twelve_hour_times_as_clock, common::inch_marks,
+             [](std::u32string_view c) { return common::apertures(c, U',', U"до"); },
+             [](std::u32string_view c) { return common::plus_before_blank_grouped_number_as(c, U"плюс"); },
+             common::alternating_volts, common::twelve_hour_times_as_clock, common::inch_marks,
              [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033"); },
              common::tyre_rims_spaced,
              [](std::u32string_view c) {

@@ -274,10 +274,19 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
         common::equations_powers_and_ranges(years ? *years : text, U"равно", U"минус");
     return common::rewrite_in_turn(
         text, out ? out : years,
-        {runtime_minutes, part_numbers, common::day_month_range_points_spaced, common::date_range_points_dropped,
-         common::spaced_date_ranges, [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"равно"); },
-         degree_sides, common::zone_offsets_glued, hour_points, common::alternating_volts, common::inch_marks,
-         [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033"); }, common::tyre_rims_spaced,
+        {runtime_minutes,
+         part_numbers,
+         common::day_month_range_points_spaced,
+         common::date_range_points_dropped,
+         common::spaced_date_ranges,
+         [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"равно"); },
+         degree_sides,
+         common::zone_offsets_glued,
+         hour_points,
+         common::alternating_volts,
+         common::inch_marks,
+         [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033"); },
+         common::tyre_rims_spaced,
          [](std::u32string_view c) {
              return common::dotted_clocks_after_colon_clock(c, {U" и ", U", ", U" или "});
          },
@@ -287,6 +296,10 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
              return common::sizes_beside_stems_by(
                  c, U" умножить на ", U" на ",
                  {U"саморез", U"шуруп", U"гвозд", U"болт", U"винт", U"дюбел", U"брус", U"доск", U"рейк", U"профил"});
+         },
+         [](std::u32string_view c) {
+             // "NPK 10-10-10" десять, десять, десять: a fertiliser's shares, no date.
+             return common::number_triples_apart(c, {U"NPK", U"удобрен", U"подкорм", U"нитроаммофоск"}, U", ");
          },
          [](std::u32string_view c) {
              // "Эстафета 4 × 100 м" четыре по сто метров.

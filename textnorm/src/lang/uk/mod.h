@@ -103,6 +103,7 @@ public:
              [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"дорівнює"); },
              scaled_ranges_led,
              spaced_pluses,
+             [](std::u32string_view c) { return common::plus_before_blank_grouped_number_as(c, U"плюс"); },
              common::zone_offsets_glued,
              common::alternating_volts,
              house_letters_hyphened,
@@ -120,6 +121,10 @@ public:
                  return common::sizes_beside_stems_by(c, U" помножити на ", U" на ",
                                                       {U"саморіз", U"шуруп", U"цвях", U"болт", U"гвинт", U"дюбел",
                                                        U"брус", U"дошк", U"рейк", U"профіл"});
+             },
+             [](std::u32string_view c) {
+                 // "NPK 10-10-10" десять, десять, десять: a fertiliser's shares, no date.
+                 return common::number_triples_apart(c, {U"NPK", U"добрив", U"підживл", U"нітроамофоск"}, U", ");
              },
              [](std::u32string_view c) {
                  // "Естафета 4 × 100 м" чотири по сто метрів.
