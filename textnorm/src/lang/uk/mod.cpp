@@ -66,6 +66,8 @@ constexpr int32_t FLOOR_OF_FLOORS_ID = 13022;
 constexpr int32_t MONTH_YEAR_ID = 13023;
 // A tyre's load index and speed letter after its rim ("R16 91V").
 constexpr int32_t TYRE_INDEX_ID = 13024;
+// Minutes and seconds after a word of a length of play ("тривалість 3:45").
+constexpr int32_t PLAYED_ID = 13025;
 constexpr std::array<std::string_view, 10> DIGITS = {"нуль",  "один",  "два", "три",   "чотири",
                                                      "п'ять", "шість", "сім", "вісім", "дев'ять"};
 
@@ -1290,12 +1292,18 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     if (const size_t tyre = common::tyre_load_index_end(chars, p); tyre > p) {
         push(out, tyre, SIGN_WEIGHT, TYRE_INDEX_ID);
     }
-    // «за 52:30», «41:05»: minutes past the hours of a day after "за" or with seconds led by a
-    // zero are a race time; «30:25» alone may be a score.
+    // «за 52:30», «41:05», «Тривалість: 3:45»: minutes past the hours of a day after "за" or a
+    // word of a length of play, or with seconds led by a zero, are a race time; «30:25» alone may
+    // be a score.
+    static constexpr std::array<std::u32string_view, 6> DURATION_WORDS = {
+        U"тривалість", U"Тривалість", U"тривалістю", U"Тривалістю", U"хронометраж", U"Хронометраж"};
     if (const std::optional<common::TimedRace> race = common::timed_race(chars, p, false);
         race &&
         (chars[race->end - 2] == '0' || common::word_before(chars, p, U"за") || common::word_before(chars, p, U"За"))) {
         push(out, race->end, SIGN_WEIGHT, MINUTES_SECONDS_ID);
+    } else if (const std::optional<common::TimedRace> played = common::minutes_seconds_race(chars, p);
+               played && common::label_word_before(chars, p, DURATION_WORDS)) {
+        push(out, played->end, SIGN_WEIGHT, PLAYED_ID);
     }
     if (const std::optional<common::Pace> pace = pace_at(chars, p)) {
         push(out, pace->end, SIGN_WEIGHT, PACE_ID);
@@ -1780,6 +1788,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (id == LONG_NUMBER_ID) {
         candidate.text = name_tag(long_number(chars, start)->words);
+        return;
+    }
+    if (id == PLAYED_ID) {
+        const common::TimedRace played = *common::minutes_seconds_race(chars, start);
+        candidate.text = name_tag(minutes_seconds_words(played.minutes, played.seconds));
         return;
     }
     if (id == MINUTES_SECONDS_ID) {
