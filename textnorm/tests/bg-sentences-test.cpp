@@ -417,6 +417,8 @@ TEST(BgText, DurationsAndTechnicalUnits) {
         // After its word a version reads with "точка", its "v" not read again.
         {"Версия 3.12 поправя грешка във версия v2.3.1.",
          "Версия три точка дванадесет поправя грешка във версия две точка три точка едно."},
+        {"Пач 14.3 излезе, в пача 14.3 промениха баланса.",
+         "Пач четиринадесет точка три излезе, в пача четиринадесет точка три промениха баланса."},
         {"Порт 443/TCP и 53/udp, но не 0443/TCP.",
          "Порт четиристотин четиридесет и три TCP и петдесет и три udp, но не 0443/TCP."},
         // A build's number of five or six digits after the first part reads digit by digit.

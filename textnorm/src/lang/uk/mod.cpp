@@ -74,7 +74,7 @@ constexpr std::array<std::string_view, 10> DIGITS = {"нуль",  "один",  "
 // The last ones govern the case of a date, clock time or century after them.
 // A version word keeps its number a version ("версія 3.12"), and "за" and "через" read a
 // range after them ("через 2–3 дні").
-constexpr std::array<std::string_view, 68> CONTEXT_WORDS = {
+constexpr std::array<std::string_view, 76> CONTEXT_WORDS = {
     "і",          "Глава",    "глава",    "Частина",  "частина",  "Розділ",   "розділ", "Том",    "том",
     "Епізод",     "епізод",   "Сезон",    "сезон",    "в",        "у",        "В",      "У",      "около",
     "близько",    "від",      "от",       "Близько",  "Від",      "до",       "До",     "з",      "З",
@@ -82,7 +82,8 @@ constexpr std::array<std::string_view, 68> CONTEXT_WORDS = {
     "Об",         "кінця",    "початку",  "середини", "протягом", "Протягом", "версія", "Версія", "версії",
     "Версії",     "версію",   "Версію",   "версією",  "Версією",  "за",       "За",     "через",  "Через",
     "Дія",        "дія",      "середина", "Середина", "початок",  "Початок",  "кінець", "Кінець", "наприкінці",
-    "Наприкінці", "половина", "половини", "зі",       "Зі",
+    "Наприкінці", "половина", "половини", "зі",       "Зі",       "патч",     "Патч",   "патча",  "Патча",
+    "патчі",      "Патчі",    "патчем",   "Патчем",
 };
 constexpr std::array<std::string_view, 3> LATIN_WORDS = {"XL", "CD", "MIX"};
 
