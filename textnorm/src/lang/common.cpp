@@ -15084,4 +15084,21 @@ std::optional<std::u32string> plus_before_blank_grouped_number_as(std::u32string
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> latin_number_marks_as(std::u32string_view chars, std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i + 3 < chars.size(); ++i) {
+        const size_t number = char_at(chars, i + 3) == ' ' ? i + 4 : i + 3;
+        if (!starts_with(chars, i, U"No.") || (i > 0 && is_alphanumeric(chars[i - 1])) ||
+            !is_ascii_digit(char_at(chars, number))) {
+            continue;
+        }
+        insert_at(out, chars, copied, i, word);
+        out->push_back(' ');
+        copied = number;
+        i = number - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4829,4 +4829,9 @@ std::optional<std::u32string> day_month_range_points_spaced(std::u32string_view 
 // none.
 std::optional<std::u32string> plus_before_blank_grouped_number_as(std::u32string_view chars, std::u32string_view plus);
 
+// The text with each Latin "No." of a number in a catalogue ("Op. 27 No. 2") written as `word`
+// where one blank or none and an ASCII digit follow it, the abbreviation after no letter or digit;
+// an English "No." before no number stays. Nothing when it holds none.
+std::optional<std::u32string> latin_number_marks_as(std::u32string_view chars, std::u32string_view word);
+
 }  // namespace talvex_textnorm::lang::common

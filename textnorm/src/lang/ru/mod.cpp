@@ -276,6 +276,7 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
         text, out ? out : years,
         {runtime_minutes,
          part_numbers,
+         [](std::u32string_view c) { return common::latin_number_marks_as(c, U"номер"); },
          common::day_month_range_points_spaced,
          common::date_range_points_dropped,
          common::spaced_date_ranges,
