@@ -14950,3 +14950,179 @@ std::optional<std::u32string> formula_coefficients_apart(std::u32string_view cha
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// The start of the minutes before a runtime's mark at `mark`, or `mark` when none stand there.
+size_t runtime_minutes_start(std::u32string_view chars, size_t mark) {
+    const size_t start = digit_run_start(chars, mark, 4);
+    const char32_t before = start > 0 ? chars[start - 1] : U' ';
+    if (start == mark || mark - start > 3 || chars[start] == '0' || is_alphanumeric(before) ||
+        text::among(U".,:+-–/'′″\"", before)) {
+        return mark;
+    }
+    return start;
+}
+
+// Whether a blank and one of `units` stand at `pos`, no letter after the unit.
+bool unit_after_blank(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> units) {
+    return char_at(chars, pos) == ' ' && std::any_of(units.begin(), units.end(), [&](std::u32string_view unit) {
+               return starts_with(chars, pos + 1, unit) && !is_alphabetic(char_at(chars, pos + 1 + unit.size()));
+           });
+}
+
+}  // namespace
+
+std::optional<std::u32string> runtime_minute_marks_as(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> stems,
+                                                      std::initializer_list<std::u32string_view> units,
+                                                      std::u32string_view minutes) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 1; i < chars.size(); ++i) {
+        const char32_t after = char_at(chars, i + 1);
+        if (!text::among(U"'′’", chars[i]) || !is_ascii_digit(chars[i - 1]) || is_alphanumeric(after) ||
+            text::among(U"'′’″\"", after)) {
+            continue;
+        }
+        const size_t start = runtime_minutes_start(chars, i);
+        if (start == i) {
+            continue;
+        }
+        if (unit_after_blank(chars, i + 1, units)) {
+            insert_at(out, chars, copied, i, U"");
+        } else if (race_stem_near(chars, start, i + 1, stems)) {
+            insert_at(out, chars, copied, i, U" ");
+            out->append(minutes);
+        } else {
+            continue;
+        }
+        copied = i + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Whether a day and a month of two digits each start at `pos` ("24.12").
+bool two_digit_day_month_at(std::u32string_view chars, size_t pos) {
+    if (digits_end_within(chars, pos, 2) != pos + 2 || char_at(chars, pos + 2) != '.' ||
+        digits_end_within(chars, pos + 3, 2) != pos + 5) {
+        return false;
+    }
+    const int day = (chars[pos] - '0') * 10 + (chars[pos + 1] - '0');
+    const int month = (chars[pos + 3] - '0') * 10 + (chars[pos + 4] - '0');
+    return day >= 1 && day <= 31 && month >= 1 && month <= 12;
+}
+
+// The place of the point that closes a day and a month at `pos`, glued or after a blank that an
+// earlier step put ("06.01 ."); npos for none.
+size_t closing_point_at(std::u32string_view chars, size_t pos) {
+    const size_t point = char_at(chars, pos) == ' ' ? pos + 1 : pos;
+    return char_at(chars, point) == '.' ? point : std::u32string_view::npos;
+}
+
+// The length of the dash of a range at `pos`, glued or between blanks; 0 for none.
+size_t range_dash_length(std::u32string_view chars, size_t pos) {
+    const size_t blank = char_at(chars, pos) == ' ' ? 1 : 0;
+    const char32_t dash = char_at(chars, pos + blank);
+    if ((dash != '-' && dash != U'–') || (blank == 1 && char_at(chars, pos + 2) != ' ')) {
+        return 0;
+    }
+    return 1 + 2 * blank;
+}
+
+// Whether the point at `pos` goes on in its sentence: a blank and a small letter, a comma, a
+// semicolon or a closing bracket after it.
+bool point_inside_sentence(std::u32string_view chars, size_t pos) {
+    const char32_t next = char_at(chars, pos + 1);
+    return text::among(U",;)", next) || (next == ' ' && text::is_lowercase(char_at(chars, pos + 2)));
+}
+
+}  // namespace
+
+std::optional<std::u32string> day_month_range_points_spaced(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i + 5 < chars.size(); ++i) {
+        const char32_t before = i > 0 ? chars[i - 1] : U' ';
+        const size_t first_point = closing_point_at(chars, i + 5);
+        if (is_alphanumeric(before) || before == '.' || !two_digit_day_month_at(chars, i) ||
+            first_point == std::u32string_view::npos) {
+            continue;
+        }
+        const size_t dash = range_dash_length(chars, first_point + 1);
+        const size_t second = first_point + 1 + dash;
+        const size_t point = closing_point_at(chars, second + 5);
+        if (dash == 0 || !two_digit_day_month_at(chars, second) || point == std::u32string_view::npos ||
+            is_alphanumeric(char_at(chars, point + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, i + 5, U" – ");
+        out->append(chars.substr(second, 5));
+        copied = point_inside_sentence(chars, point) ? point + 1 : second + 5;
+        i = point;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The end of a number of two groups parted by a blank at `pos` ("2 500", "100 000") with no
+// digit, nor a blank or a hyphen before a digit, after it, or `pos` when none stands there.
+size_t blank_grouped_thousands_end(std::u32string_view chars, size_t pos) {
+    const size_t lead = digits_end_within(chars, pos, 4);
+    const size_t end = lead + 4;
+    if (lead == pos || lead - pos > 3 || chars[pos] == '0' || char_at(chars, lead) != ' ' ||
+        digits_end_within(chars, lead + 1, 4) != end) {
+        return pos;
+    }
+    const char32_t after = char_at(chars, end);
+    if (is_ascii_digit(after) || ((after == ' ' || after == '-') && is_ascii_digit(char_at(chars, end + 1)))) {
+        return pos;
+    }
+    return end;
+}
+
+}  // namespace
+
+std::optional<std::u32string> plus_before_blank_grouped_number_as(std::u32string_view chars, std::u32string_view plus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i + 1 < chars.size(); ++i) {
+        const char32_t before = i > 0 ? chars[i - 1] : U' ';
+        if (chars[i] != '+' || is_alphanumeric(before) || text::among(U".,:/+-−–", before)) {
+            continue;
+        }
+        const size_t end = blank_grouped_thousands_end(chars, i + 1);
+        if (end == i + 1) {
+            continue;
+        }
+        insert_at(out, chars, copied, i, plus);
+        out->push_back(' ');
+        copied = i + 1;
+        i = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> latin_number_marks_as(std::u32string_view chars, std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i + 3 < chars.size(); ++i) {
+        const size_t number = char_at(chars, i + 3) == ' ' ? i + 4 : i + 3;
+        if (!starts_with(chars, i, U"No.") || (i > 0 && is_alphanumeric(chars[i - 1])) ||
+            !is_ascii_digit(char_at(chars, number))) {
+            continue;
+        }
+        insert_at(out, chars, copied, i, word);
+        out->push_back(' ');
+        copied = number;
+        i = number - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

@@ -4803,3 +4803,39 @@ std::optional<std::u32string> tyre_rims_spaced(std::u32string_view chars);
 std::optional<std::u32string> formula_coefficients_apart(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with the mark of each runtime in minutes ("135'", "95′", a film's length) written as a
+// blank and `minutes` ("135 мин") where a word that starts with one of `stems` stands near it
+// (race_stem_near), or dropped where a blank and one of `units` follow it already ("135' мин"):
+// one to three ASCII digits not led by 0 after no letter, digit or mark of a number, then "'", "′"
+// or "’" with no letter, digit or further mark after it. Nothing when the text holds none.
+std::optional<std::u32string> runtime_minute_marks_as(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> stems,
+                                                      std::initializer_list<std::u32string_view> units,
+                                                      std::u32string_view minutes);
+
+// The text with each range of two days and months closed by points and no year ("24.12.–06.01.",
+// "24.12. - 06.01.", a holiday's span) written as "24.12 – 06.01", which the grammars read as two
+// dates: two ASCII digits of a day of 1 to 31 and two of a month of 1 to 12 parted by a point each,
+// the first after no letter, digit or point, each closed by a point (perhaps after a blank), a
+// hyphen or an en dash glued or between blanks, no letter or digit after the second point. The second point stays where
+// it ends a sentence (no blank and a small letter, nor a comma, semicolon or closing bracket after it). Nothing when it
+// holds none.
+std::optional<std::u32string> day_month_range_points_spaced(std::u32string_view chars);
+
+// The text with each plus sign before a number grouped by blanks written as `plus` and a blank
+// ("+2 500 XP" as "плюс 2 500 XP"), so that the sign takes the whole number rather than its
+// first group: the sign after no letter, digit or mark of a number, one to three ASCII digits
+// not led by 0, a blank and three digits, then no digit, nor a blank or a hyphen before a digit
+// (a telephone number's "+7 495 123-45-67" or "+359 888 123 456" stays). Nothing when it holds
+// none.
+std::optional<std::u32string> plus_before_blank_grouped_number_as(std::u32string_view chars, std::u32string_view plus);
+
+// The text with each Latin "No." of a number in a catalogue ("Op. 27 No. 2") written as `word`
+// where one blank or none and an ASCII digit follow it, the abbreviation after no letter or digit;
+// an English "No." before no number stays. Nothing when it holds none.
+std::optional<std::u32string> latin_number_marks_as(std::u32string_view chars, std::u32string_view word);
+
+}  // namespace talvex_textnorm::lang::common

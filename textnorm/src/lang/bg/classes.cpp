@@ -630,7 +630,8 @@ constexpr std::array<std::u32string_view, 10> AGE_WORDS = {U"деца", U"Дец
 // The words before two sizes of clothing: "размер 38/40".
 constexpr std::array<std::u32string_view, 4> SIZE_WORDS = {U"размер", U"Размер", U"размер:", U"Размер:"};
 // The words before a version: "версия 3.12".
-constexpr std::array<std::u32string_view, 4> VERSION_WORDS = {U"версия", U"Версия", U"версии", U"Версии"};
+constexpr std::array<std::u32string_view, 10> VERSION_WORDS = {U"версия", U"Версия", U"версии", U"Версии", U"пач",
+                                                               U"Пач",    U"пача",   U"Пача",   U"патч",   U"Патч"};
 
 // Whether a range ending in "г." or "година" of counts of `least` to `most` digits starts with the count at
 // [start, end) after "от": «от 2 до 8 г.» от две до осем години, «от 2015 до 2018 г.».

@@ -13,6 +13,18 @@ std::optional<std::u32string> match_minutes(std::u32string_view chars) {
         U"плюс", {U"-ата", U"-а", U"минута"}, {U"-а", U"-а", U"минута"});
 }
 
+std::optional<std::u32string> runtime_minutes(std::u32string_view chars) {
+    return common::runtime_minute_marks_as(
+        chars, {U"филм", U"анимацион", U"продължителност", U"времетраене", U"сериал", U"прожекци", U"кино"},
+        {U"мин", U"min"}, U"мин");
+}
+
+std::optional<std::u32string> part_numbers(std::u32string_view chars) {
+    return common::part_numbers_spelled(
+        chars, {U"Арт.", U"арт.", U"Артикул", U"артикул", U"Артикул:", U"артикул:"},
+        [](std::string_view letter) { return std::optional<std::string>(readings::spelled(letter)); }, U", ");
+}
+
 namespace {
 
 constexpr int64_t PUNCT_WEIGHT = 1100000;

@@ -25,6 +25,14 @@ public:
 // "в 90-ата минута", "45-а плюс 2-а минута"; nothing when it holds none.
 std::optional<std::u32string> match_minutes(std::u32string_view chars);
 
+// The text with a film's runtime written with a minute's mark, "Филмът е 135'", in minutes:
+// "135 мин"; nothing when it holds none.
+std::optional<std::u32string> runtime_minutes(std::u32string_view chars);
+
+// The text with a part's number after its label spelled out, "Арт. 06L 115 562" as "Арт. 0 6 ел,
+// 1 1 5, 5 6 2"; nothing when it holds none.
+std::optional<std::u32string> part_numbers(std::u32string_view chars);
+
 class Bulgarian : public pipeline::Grammar {
 public:
   Bulgarian()
@@ -58,10 +66,12 @@ public:
             common::equations_powers_and_ranges(years ? *years : source, U"е равно на", U"минус");
         return common::rewrite_in_turn(
             source, out ? out : years,
-            {common::date_range_points_dropped, common::spaced_date_ranges,
+            {runtime_minutes, part_numbers, common::day_month_range_points_spaced, common::date_range_points_dropped,
+             common::spaced_date_ranges,
              [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"е равно на"); },
-             [](std::u32string_view c) { return common::apertures(c, U',', U"до"); }, common::alternating_volts,
-             common::twelve_hour_times_as_clock, common::inch_marks,
+             [](std::u32string_view c) { return common::apertures(c, U',', U"до"); },
+             [](std::u32string_view c) { return common::plus_before_blank_grouped_number_as(c, U"плюс"); },
+             common::alternating_volts, common::twelve_hour_times_as_clock, common::inch_marks,
              [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033"); },
              common::tyre_rims_spaced,
              [](std::u32string_view c) {

@@ -15,7 +15,7 @@ namespace {
 constexpr std::array<std::string_view, 9> LEV_UNITS = {"лв.", "лв",  "лева",    "лев",     "BGN",
                                                        "ст.", "ст",  "стотинки", "стотинка"};
 // (suffix, words) of the per-unit suffixes.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 23> PER_UNIT = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 25> PER_UNIT = {{
     {"/h", "на час"},
     {"/мин.", "на минута"},
     {"/мин", "на минута"},
@@ -39,6 +39,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 23> PER_UNIT
     {"/kWh", "на киловатчас"},
     {"/кВтч", "на киловатчас"},
     {"/кВт.ч", "на киловатчас"},
+    {"/км", "на километър"},
+    {"/km", "на километър"},
 }};
 constexpr std::array<std::string_view, 4> EUR_WORDS = {"", "€", "EUR", "евро"};
 constexpr std::array<std::string_view, 4> USD_WORDS = {"", "$", "USD", "щ.д."};

@@ -211,6 +211,24 @@ std::optional<std::u32string> match_minutes(std::u32string_view chars) {
         U"плюс", {U"-й", U"", U"минуте"}, {U"-я", U"-я", U"минута"});
 }
 
+// A film's runtime with a minute's mark, "Хронометраж: 135'", in minutes: "135 мин".
+std::optional<std::u32string> runtime_minutes(std::u32string_view chars) {
+    return common::runtime_minute_marks_as(chars,
+                                           {U"фильм", U"мультфильм", U"кинофильм", U"хронометраж", U"продолжительност",
+                                            U"длительност", U"сериал", U"сеанс", U"кино"},
+                                           {U"мин", U"min"}, U"мин");
+}
+
+// A part's number after its label spelled out, "Арт. 06L 115 562" ноль шесть эл, один один пять, ...
+std::optional<std::u32string> part_numbers(std::u32string_view chars) {
+    return common::part_numbers_spelled(
+        chars, {U"Арт.", U"арт.", U"Артикул", U"артикул", U"Артикул:", U"артикул:"},
+        [](std::string_view letter) {
+            return std::optional<std::string>(whitelist::letter_name(static_cast<unsigned char>(letter[0])));
+        },
+        U", ");
+}
+
 // The times sign of a screen's size or a kit of memory, said "умножить на" already, as "на" or
 // "по": "1920×1080" тысяча девятьсот двадцать на тысячу восемьдесят, "2×8 ГБ" два по восемь.
 std::optional<std::u32string> times_signs_as_by(std::u32string_view chars) {
@@ -256,10 +274,20 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
         common::equations_powers_and_ranges(years ? *years : text, U"равно", U"минус");
     return common::rewrite_in_turn(
         text, out ? out : years,
-        {common::date_range_points_dropped, common::spaced_date_ranges,
-         [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"равно"); }, degree_sides,
-         common::zone_offsets_glued, hour_points, common::alternating_volts, common::inch_marks,
-         [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033"); }, common::tyre_rims_spaced,
+        {runtime_minutes,
+         part_numbers,
+         [](std::u32string_view c) { return common::latin_number_marks_as(c, U"номер"); },
+         common::day_month_range_points_spaced,
+         common::date_range_points_dropped,
+         common::spaced_date_ranges,
+         [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"равно"); },
+         degree_sides,
+         common::zone_offsets_glued,
+         hour_points,
+         common::alternating_volts,
+         common::inch_marks,
+         [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033"); },
+         common::tyre_rims_spaced,
          [](std::u32string_view c) {
              return common::dotted_clocks_after_colon_clock(c, {U" и ", U", ", U" или "});
          },
@@ -269,6 +297,10 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
              return common::sizes_beside_stems_by(
                  c, U" умножить на ", U" на ",
                  {U"саморез", U"шуруп", U"гвозд", U"болт", U"винт", U"дюбел", U"брус", U"доск", U"рейк", U"профил"});
+         },
+         [](std::u32string_view c) {
+             // "NPK 10-10-10" десять, десять, десять: a fertiliser's shares, no date.
+             return common::number_triples_apart(c, {U"NPK", U"удобрен", U"подкорм", U"нитроаммофоск"}, U", ");
          },
          [](std::u32string_view c) {
              // "Эстафета 4 × 100 м" четыре по сто метров.

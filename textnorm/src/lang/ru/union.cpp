@@ -59,6 +59,7 @@ constexpr int32_t SLASH_YEARS_ID = 13001;
 constexpr int32_t PACE_ID = 13002;
 constexpr int32_t MINUTES_SECONDS_ID = 13003;
 constexpr int64_t RACE_WEIGHT = 1010000;
+constexpr int64_t PLAYED_WEIGHT = 990000;
 // The last digits of a masked card, "**** 1234", read one by one.
 constexpr int32_t CARD_ID = 13004;
 constexpr int32_t GAP_ID = 13005;
@@ -1612,9 +1613,17 @@ std::optional<common::RaceDuration> gap_after_word(std::u32string_view chars, si
                 : std::nullopt;
 }
 
-// Minutes past the hours of a day with seconds led by a zero at `pos`, a race time ("42:05").
-std::optional<common::TimedRace> zero_led_race(std::u32string_view chars, size_t pos) {
-    // After "за" minutes past a day's hours are a duration too: «за 52:30».
+// The words after which minutes and seconds are a length of play: «Длительность: 3:45».
+constexpr std::array<std::u32string_view, 8> DURATION_WORDS = {
+    U"длительность", U"Длительность", U"продолжительность", U"Продолжительность", U"хронометраж", U"Хронометраж",
+    U"длится",       U"звучит"};
+
+// Minutes and seconds at `pos` that are a duration: with seconds led by a zero ("42:05"), after
+// "за" («за 52:30») or after a word of a length of play.
+std::optional<common::TimedRace> minutes_seconds_duration(std::u32string_view chars, size_t pos) {
+    if (common::label_word_before(chars, pos, DURATION_WORDS)) {
+        return common::minutes_seconds_race(chars, pos);
+    }
     const std::optional<common::TimedRace> race = common::timed_race(chars, pos, false);
     const std::u32string_view before = word_before(chars, pos);
     return race && (chars[race->end - 2] == '0' || before == U"за" || before == U"За") ? race : std::nullopt;
@@ -1715,8 +1724,10 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (const std::optional<common::Pace> pace = pace_at(chars, pos)) {
         out.push_back({"", pace->end, RACE_WEIGHT, PACE_ID});
     }
-    if (const std::optional<common::TimedRace> race = zero_led_race(chars, pos)) {
-        out.push_back({"", race->end, RACE_WEIGHT, MINUTES_SECONDS_ID});
+    if (const std::optional<common::TimedRace> race = minutes_seconds_duration(chars, pos)) {
+        // After a word of a length of play, below the colloquial clock time («без пятнадцати четыре»).
+        const bool played = common::label_word_before(chars, pos, DURATION_WORDS);
+        out.push_back({"", race->end, played ? PLAYED_WEIGHT : RACE_WEIGHT, MINUTES_SECONDS_ID});
     }
     if (const std::optional<common::RaceDuration> gap = common::plus_race_gap(chars, pos)) {
         out.push_back({"", gap->end, STARS_WEIGHT / 2, GAP_ID});
@@ -1826,7 +1837,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         return;
     }
     if (id == MINUTES_SECONDS_ID) {
-        const common::TimedRace race = *zero_led_race(chars, start);
+        const common::TimedRace race = *minutes_seconds_duration(chars, start);
         const std::u32string_view before = word_before(chars, start);
         const std::string words = minutes_seconds_words(race.minutes, race.seconds);
         candidate.text =

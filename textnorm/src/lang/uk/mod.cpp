@@ -66,13 +66,15 @@ constexpr int32_t FLOOR_OF_FLOORS_ID = 13022;
 constexpr int32_t MONTH_YEAR_ID = 13023;
 // A tyre's load index and speed letter after its rim ("R16 91V").
 constexpr int32_t TYRE_INDEX_ID = 13024;
+// Minutes and seconds after a word of a length of play ("тривалість 3:45").
+constexpr int32_t PLAYED_ID = 13025;
 constexpr std::array<std::string_view, 10> DIGITS = {"нуль",  "один",  "два", "три",   "чотири",
                                                      "п'ять", "шість", "сім", "вісім", "дев'ять"};
 
 // The last ones govern the case of a date, clock time or century after them.
 // A version word keeps its number a version ("версія 3.12"), and "за" and "через" read a
 // range after them ("через 2–3 дні").
-constexpr std::array<std::string_view, 68> CONTEXT_WORDS = {
+constexpr std::array<std::string_view, 76> CONTEXT_WORDS = {
     "і",          "Глава",    "глава",    "Частина",  "частина",  "Розділ",   "розділ", "Том",    "том",
     "Епізод",     "епізод",   "Сезон",    "сезон",    "в",        "у",        "В",      "У",      "около",
     "близько",    "від",      "от",       "Близько",  "Від",      "до",       "До",     "з",      "З",
@@ -80,7 +82,8 @@ constexpr std::array<std::string_view, 68> CONTEXT_WORDS = {
     "Об",         "кінця",    "початку",  "середини", "протягом", "Протягом", "версія", "Версія", "версії",
     "Версії",     "версію",   "Версію",   "версією",  "Версією",  "за",       "За",     "через",  "Через",
     "Дія",        "дія",      "середина", "Середина", "початок",  "Початок",  "кінець", "Кінець", "наприкінці",
-    "Наприкінці", "половина", "половини", "зі",       "Зі",
+    "Наприкінці", "половина", "половини", "зі",       "Зі",       "патч",     "Патч",   "патча",  "Патча",
+    "патчі",      "Патчі",    "патчем",   "Патчем",
 };
 constexpr std::array<std::string_view, 3> LATIN_WORDS = {"XL", "CD", "MIX"};
 
@@ -1290,12 +1293,18 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     if (const size_t tyre = common::tyre_load_index_end(chars, p); tyre > p) {
         push(out, tyre, SIGN_WEIGHT, TYRE_INDEX_ID);
     }
-    // «за 52:30», «41:05»: minutes past the hours of a day after "за" or with seconds led by a
-    // zero are a race time; «30:25» alone may be a score.
+    // «за 52:30», «41:05», «Тривалість: 3:45»: minutes past the hours of a day after "за" or a
+    // word of a length of play, or with seconds led by a zero, are a race time; «30:25» alone may
+    // be a score.
+    static constexpr std::array<std::u32string_view, 6> DURATION_WORDS = {
+        U"тривалість", U"Тривалість", U"тривалістю", U"Тривалістю", U"хронометраж", U"Хронометраж"};
     if (const std::optional<common::TimedRace> race = common::timed_race(chars, p, false);
         race &&
         (chars[race->end - 2] == '0' || common::word_before(chars, p, U"за") || common::word_before(chars, p, U"За"))) {
         push(out, race->end, SIGN_WEIGHT, MINUTES_SECONDS_ID);
+    } else if (const std::optional<common::TimedRace> played = common::minutes_seconds_race(chars, p);
+               played && common::label_word_before(chars, p, DURATION_WORDS)) {
+        push(out, played->end, SIGN_WEIGHT, PLAYED_ID);
     }
     if (const std::optional<common::Pace> pace = pace_at(chars, p)) {
         push(out, pace->end, SIGN_WEIGHT, PACE_ID);
@@ -1780,6 +1789,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (id == LONG_NUMBER_ID) {
         candidate.text = name_tag(long_number(chars, start)->words);
+        return;
+    }
+    if (id == PLAYED_ID) {
+        const common::TimedRace played = *common::minutes_seconds_race(chars, start);
+        candidate.text = name_tag(minutes_seconds_words(played.minutes, played.seconds));
         return;
     }
     if (id == MINUTES_SECONDS_ID) {
@@ -2471,6 +2485,21 @@ std::optional<std::u32string> match_minutes(std::u32string_view chars) {
         {U"гол", U"автогол", U"забив", U"забит", U"матч", U"пенальті", U"вилуч", U"замін", U"тайм", U"зрівня",
          U"відігра", U"ворот", U"м'яч", U"рахун", U"дубль", U"картк"},
         U"плюс", {U"-й", U"", U"хвилині"}, {U"-а", U"-а", U"хвилина"});
+}
+
+std::optional<std::u32string> runtime_minutes(std::u32string_view chars) {
+    return common::runtime_minute_marks_as(
+        chars, {U"фільм", U"мультфільм", U"кінофільм", U"хронометраж", U"тривал", U"серіал", U"сеанс", U"кіно"},
+        {U"хв", U"min"}, U"хв");
+}
+
+std::optional<std::u32string> part_numbers(std::u32string_view chars) {
+    return common::part_numbers_spelled(
+        chars, {U"Арт.", U"арт.", U"Артикул", U"артикул", U"Артикул:", U"артикул:"},
+        [](std::string_view letter) {
+            return std::optional<std::string>(cardinal::latin_name(static_cast<unsigned char>(letter[0])));
+        },
+        U", ");
 }
 
 namespace {

@@ -40,6 +40,12 @@ std::optional<std::u32string> times_signs_as_by(std::u32string_view chars);
 // The text with each minute of a match written with a mark, "на 90′" or "45+2'", as an ordinal:
 // "на 90-й хвилині", "45-а плюс 2-а хвилина"; nothing when it holds none.
 std::optional<std::u32string> match_minutes(std::u32string_view chars);
+// The text with a film's runtime written with a minute's mark, "Хронометраж: 135'", in minutes:
+// "135 хв"; nothing when it holds none.
+std::optional<std::u32string> runtime_minutes(std::u32string_view chars);
+// The text with a part's number after its label spelled out, "Арт. 06L 115 562" as "Арт. 0 6 ель,
+// 1 1 5, 5 6 2"; nothing when it holds none.
+std::optional<std::u32string> part_numbers(std::u32string_view chars);
 
 // The longest span the union grows from one start, the most blanks it crosses (a
 // telephone number of seven groups has six) and the most boundaries it evaluates there,
@@ -89,11 +95,16 @@ public:
             common::equations_powers_and_ranges(years ? *years : text, U"дорівнює", U"мінус");
         return common::rewrite_in_turn(
             text, out ? out : years,
-            {common::date_range_points_dropped,
+            {runtime_minutes,
+             part_numbers,
+             [](std::u32string_view c) { return common::latin_number_marks_as(c, U"номер"); },
+             common::day_month_range_points_spaced,
+             common::date_range_points_dropped,
              common::spaced_date_ranges,
              [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"дорівнює"); },
              scaled_ranges_led,
              spaced_pluses,
+             [](std::u32string_view c) { return common::plus_before_blank_grouped_number_as(c, U"плюс"); },
              common::zone_offsets_glued,
              common::alternating_volts,
              house_letters_hyphened,
@@ -111,6 +122,10 @@ public:
                  return common::sizes_beside_stems_by(c, U" помножити на ", U" на ",
                                                       {U"саморіз", U"шуруп", U"цвях", U"болт", U"гвинт", U"дюбел",
                                                        U"брус", U"дошк", U"рейк", U"профіл"});
+             },
+             [](std::u32string_view c) {
+                 // "NPK 10-10-10" десять, десять, десять: a fertiliser's shares, no date.
+                 return common::number_triples_apart(c, {U"NPK", U"добрив", U"підживл", U"нітроамофоск"}, U", ");
              },
              [](std::u32string_view c) {
                  // "Естафета 4 × 100 м" чотири по сто метрів.

@@ -34,7 +34,7 @@ constexpr std::array<RangeKey, 7> MONEY_RANGE_KEYS = {{
 
 // The units a price is given per after a slash, and their words: "25 грн/кг" двадцять
 // п'ять гривень за кілограм.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 17> PER_UNIT = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 19> PER_UNIT = {{
     {"/h", "на годину"},
     {"/хв", "за хвилину"},
     {"/хв.", "за хвилину"},
@@ -52,6 +52,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 17> PER_UNIT
     {"/ніч", "за ніч"},
     {"/кВт·год", "за кіловат-годину"},
     {"/kWh", "за кіловат-годину"},
+    {"/км", "за кілометр"},
+    {"/km", "за кілометр"},
 }};
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 4> SHORTHAND_KEYS = {{
