@@ -979,6 +979,8 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
          "Sparta vyrovnala gólem v devadesáté minutě a v čtyřicet pět plus dva, Novák střílel gól dvacátá třetí "
          "minuta."},
         {"Zápas 'Derby 90' skončil.", "Zápas 'Derby devadesát' skončil."},
+        // a film's runtime with a minute's mark reads its minutes
+        {"Film trvá 135', stopáž seriálu 48′.", "Film trvá sto třicet pět minut, stopáž seriálu čtyřicet osm minut."},
         {"Cena: 29,90 Kč/kg, akce platí do 31. 3.",
          "Cena: dvacet devět korun devadesát haléřů za kilogram, akce platí do třicátého prvního března."},
         {"Zítra bude v Praze 12 až 15 °C, v noci kolem 3 °C.",

@@ -754,6 +754,7 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
          "A kilencvenedik percben lőtt gól döntött, a harmincadik percben egyenlített, gól: Kovács huszonharmadik "
          "perc."},
         {"A magassága 6', a 45+2'-ben lőtt gól.", "A magassága hat ', a negyvenöt plusz második percben lőtt gól."},
+        {"A film hossza 135', játékidő: 92'.", "A film hossza százharmincöt perc, játékidő: kilencvenkét perc."},
         {"Az ügyfélszolgálat H–P 8:00–16:00 között tart nyitva.",
          "Az ügyfélszolgálat hétfőtől péntekig nyolc óra és tizenhat óra között tart nyitva."},
         {"A 15%-os kedvezmény június 10-től 20-ig érvényes.",

@@ -345,6 +345,7 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
         {"Gól padol v 90' a vo 45+2′, skóroval Hamšík 23'.",
          "Gól padol v deväťdesiatej minúte a vo štyridsaťpäť plus dva, skóroval Hamšík dvadsiata tretia minúta."},
         {"Hráč meria 6', zápas o 19:00.", "Hráč meria šesť', zápas o devätnástej."},
+        {"Dĺžka filmu: 135', seriál trvá 48′.", "Dĺžka filmu: sto tridsaťpäť minút, seriál trvá štyridsaťosem minút."},
         {"Nehoda na 45. km diaľnice, kolóna od 42. km, 3. km je rovina.",
          "Nehoda na štyridsiatom piatom kilometri diaľnice, kolóna od štyridsiateho druhého kilometra, tretí kilometer "
          "je rovina."},

@@ -14925,4 +14925,49 @@ std::optional<std::u32string> tyre_rims_spaced(std::u32string_view chars) {
     return out;
 }
 
+namespace {
+
+// The end of a film's runtime in minutes with its mark at `pos` near one of `stems`, or `pos`
+// when none starts there.
+size_t runtime_minute_mark_end(std::u32string_view chars, size_t pos,
+                               std::initializer_list<std::u32string_view> stems) {
+    if (!is_ascii_digit(char_at(chars, pos)) || chars[pos] == '0' ||
+        (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U".,+°'’′", chars[pos - 1])))) {
+        return pos;
+    }
+    const size_t mark = digits_end_within(chars, pos, 4);
+    const char32_t after = char_at(chars, mark + 1);
+    if (mark - pos > 3 || !text::among(U"'’′", char_at(chars, mark)) || is_alphanumeric(after) ||
+        text::among(U"-'’′″\"", after) || quote_open_before(chars, pos) ||
+        !race_stem_near(chars, pos, mark + 1, stems)) {
+        return pos;
+    }
+    return mark + 1;
+}
+
+}  // namespace
+
+std::optional<std::u32string> runtime_minute_marks_as(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> stems,
+                                                      std::u32string_view minute) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const size_t end = runtime_minute_mark_end(chars, pos, stems);
+        if (end == pos) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, end - 1 - copied)).append(minute);
+        copied = end;
+        pos = end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

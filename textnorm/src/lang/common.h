@@ -4798,4 +4798,13 @@ std::optional<TimedRace> lap_time_either_mark(std::u32string_view chars, size_t 
 // Nothing when it holds none.
 std::optional<std::u32string> tyre_rims_spaced(std::u32string_view chars);
 
+// The text with each minute's mark after a film's runtime written as `minute` ("Film trvá 135'" as
+// "Film trvá 135 min"): one to three ASCII digits not led by 0 after no letter, digit, point,
+// comma, "+" or degree sign, then "'", "’" or "′" with no letter, digit, hyphen, quote or further
+// mark after it, no quote opened by "'" before it, and a word that starts with one of `stems`
+// near (race_stem_near). Nothing when the text holds none.
+std::optional<std::u32string> runtime_minute_marks_as(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> stems,
+                                                      std::u32string_view minute);
+
 }  // namespace talvex_textnorm::lang::common

@@ -556,6 +556,10 @@ public:
                      {U"w", U"we", U"W", U"We"}, U". minucie", U". minuta");
              },
              [](std::u32string_view c) {
+                 return common::runtime_minute_marks_as(c, {U"film", U"seans", U"czas trwania", U"trwa", U"długoś"},
+                                                        U" min");
+             },
+             [](std::u32string_view c) {
                  return common::long_grouped_numbers_as_digits(c, 18, DIGIT_WORDS, "przecinek");
              },
              [](std::u32string_view c) { return common::numeric_date_ranges_as(c, U"do", false); },
