@@ -750,6 +750,7 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
          "A hőmérséklet mínusz öt Celsius-fokra csökken, napközben maximum három Celsius-fok."},
         {"A Ferencváros 2:1-re nyert a 89. percben.", "A Ferencváros kettő egyre nyert a nyolcvankilencedik percben."},
         {"Mérleg 12-3-4, az eredmény 3-2.", "Mérleg tizenkettő, három, négy, az eredmény három kettő."},
+        {"NPK 10-10-10 műtrágya", "NPK tíz, tíz, tíz műtrágya"},
         {"A 90'-ben lőtt gól döntött, a 30'-ban egyenlített, gól: Kovács 23'.",
          "A kilencvenedik percben lőtt gól döntött, a harmincadik percben egyenlített, gól: Kovács huszonharmadik "
          "perc."},

@@ -521,7 +521,7 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
              return common::unit_symbols_after_words_named(c, {U"na", U"Na", U"za", U"Za"}, measure::unit_accusative);
          },
          [](std::u32string_view c) {
-             return common::number_triples_apart(c, {U"bilanc", U"výhr", U"remíz", U"proher", U"skór"}, U", ");
+             return common::number_triples_apart(c, {U"bilanc", U"výhr", U"remíz", U"proher", U"skór", U"NPK"}, U", ");
          },
          [](std::u32string_view c) { return common::kelvins_written(c, U"kelvin", U"kelvin"); },
          [](std::u32string_view c) {

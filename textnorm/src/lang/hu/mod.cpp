@@ -687,7 +687,8 @@ public:
              [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"átmérő"); },
              screw_times_signs_as_x, [](std::u32string_view c) { return common::doi_marks_said(c, U"pont", U"per"); },
              [](std::u32string_view c) {
-                 return common::number_triples_apart(c, {U"mérleg", U"győzel", U"döntetlen", U"vereség"}, U", ");
+                 return common::number_triples_apart(c, {U"mérleg", U"győzel", U"döntetlen", U"vereség", U"NPK"},
+                                                     U", ");
              }});
     }
 
