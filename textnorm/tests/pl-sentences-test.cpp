@@ -472,6 +472,7 @@ TEST(PolishSentences, CaseAfterPrepositions) {
         {"Pociąg odjeżdża o 7:45.", "Pociąg odjeżdża o siódmej czterdzieści pięć."},
         {"od 9:00 do 17:30", "od dziewiątej zero zero do siedemnastej trzydzieści"},
         {"około 12:00", "około dwunastej zero zero"},
+        {"Zwrot auta przed 18:00, odbiór przed 7:30.", "Zwrot auta przed osiemnastą, odbiór przed siódmą trzydzieści."},
         {"Przyjdę ok. 19:30, to ok. 5 km.", "Przyjdę około dziewiętnastej trzydzieści, to około pięciu kilometrów."},
         {"Sklep czynny do 24:00.", "Sklep czynny do dwudziestej czwartej zero zero."},
         {"Wróć o 00:00.", "Wróć o północy."},
