@@ -340,6 +340,7 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
         {"Gól padol v 8. minúte, do 20. minúty.", "Gól padol v ôsmej minúte, do dvadsiatej minúty."},
         {"Bilancia 12-3-4, skóre 3-2.", "Bilancia dvanásť, tri, štyri, skóre tri dva."},
         {"Hnojivo NPK 10-10-10.", "Hnojivo NPK desať, desať, desať."},
+        {"Hráč mal K/D/A 12/3/7, potom KDA: 5/10/2.", "Hráč mal KDA dvanásť, tri, sedem, potom KDA: päť, desať, dva."},
         {"Hustota 111 obyv./km².", "Hustota sto jedenásť obyvateľov na kilometer štvorcový."},
         {"Hustota 2–4 obyvatelia na km², cena za kWh, nehoda na km 12.",
          "Hustota dva až štyri obyvatelia na kilometer štvorcový, cena za kilowatthodinu, nehoda na km dvanásť."},

@@ -14970,4 +14970,69 @@ std::optional<std::u32string> runtime_minute_marks_as(std::u32string_view chars,
     return out;
 }
 
+namespace {
+
+// The end of the label "K/D/A" or "KDA" at `pos` after no letter, digit or slash, or `pos`.
+size_t kda_label_end(std::u32string_view chars, size_t pos) {
+    if (pos > 0 && (is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '/')) {
+        return pos;
+    }
+    for (const std::u32string_view label : {U"K/D/A", U"KDA"}) {
+        if (starts_with(chars, pos, label)) {
+            return pos + label.size();
+        }
+    }
+    return pos;
+}
+
+// The ends of three numbers of one to three ASCII digits parted by "/" at `pos`, with no letter,
+// digit or slash after them, nor a point or comma and a digit; nothing when none stand there.
+std::optional<std::array<size_t, 3>> kda_numbers_ends(std::u32string_view chars, size_t pos) {
+    std::array<size_t, 3> ends{};
+    for (size_t i = 0; i < ends.size(); ++i) {
+        const size_t from = i == 0 ? pos : ends[i - 1] + 1;
+        ends[i] = digits_end_within(chars, from, 4);
+        if (ends[i] == from || ends[i] - from > 3 || (i < 2 && char_at(chars, ends[i]) != '/')) {
+            return std::nullopt;
+        }
+    }
+    const char32_t after = char_at(chars, ends[2]);
+    if (is_alphanumeric(after) || after == '/' ||
+        (text::among(U".,", after) && is_ascii_digit(char_at(chars, ends[2] + 1)))) {
+        return std::nullopt;
+    }
+    return ends;
+}
+
+}  // namespace
+
+std::optional<std::u32string> kda_scores_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const size_t label = kda_label_end(chars, pos);
+        const size_t blank = label + (char_at(chars, label) == ':' ? 1 : 0);
+        if (label == pos || char_at(chars, blank) != ' ') {
+            continue;
+        }
+        const std::optional<std::array<size_t, 3>> ends = kda_numbers_ends(chars, blank + 1);
+        if (!ends) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos - copied)).append(U"KDA").append(chars.substr(label, blank + 1 - label));
+        out->append(chars.substr(blank + 1, (*ends)[0] - blank - 1)).append(U", ");
+        out->append(chars.substr((*ends)[0] + 1, (*ends)[1] - (*ends)[0] - 1)).append(U", ");
+        out->append(chars.substr((*ends)[1] + 1, (*ends)[2] - (*ends)[1] - 1));
+        copied = (*ends)[2];
+        pos = copied - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

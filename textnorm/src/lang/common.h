@@ -4807,4 +4807,11 @@ std::optional<std::u32string> runtime_minute_marks_as(std::u32string_view chars,
                                                       std::initializer_list<std::u32string_view> stems,
                                                       std::u32string_view minute);
 
+// The text with each player's kills, deaths and assists after "K/D/A" or "KDA" ("K/D/A 12/3/7",
+// "KDA: 12/3/7") written as "KDA" and the three numbers parted by commas ("KDA 12, 3, 7"), so
+// that no grammar reads them as a date or a fraction: the label after no letter, digit or slash,
+// perhaps a colon, one blank, then one to three ASCII digits thrice parted by "/", no letter,
+// digit or slash after them, nor a point or comma and a digit. Nothing when the text holds none.
+std::optional<std::u32string> kda_scores_apart(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

@@ -501,7 +501,8 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
         hour    ? std::move(hour)
         : minus ? std::move(minus)
                 : std::move(spaced),
-        {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" lomeno "); },
+        {common::kda_scores_apart,
+         [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" lomeno "); },
          shutter_speeds,
          [](std::u32string_view c) {
              return common::serial_number_digits_apart(c, {U"sériové číslo", U"výrobní číslo"});

@@ -534,7 +534,8 @@ public:
         // «01.01.–31.03.2024» pierwszego stycznia do trzydziestego pierwszego marca ...
         return common::rewrite_in_turn(
             written, out ? std::move(out) : std::move(spaced),
-            {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" na ", true); },
+            {common::kda_scores_apart,
+             [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" na ", true); },
              halves_before_words, common::pace_blank_before_per_km_dropped, common::masked_digits_apart,
              [](std::u32string_view c) {
                  return common::serial_number_digits_apart(c, {U"numer seryjny", U"nr seryjny"});

@@ -291,7 +291,8 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
         rooms   ? std::move(rooms)
         : minus ? std::move(minus)
                 : std::move(spaced),
-        {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" lomeno "); },
+        {common::kda_scores_apart,
+         [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" lomeno "); },
          shutter_speeds,
          [](std::u32string_view c) {
              return common::serial_number_digits_apart(c, {U"sériové číslo", U"výrobné číslo"});
