@@ -474,6 +474,8 @@ TEST(SkSentences, SignsBeforeNumbers) {
         {"Zajtra +5 °C, v noci +1 °C.", "Zajtra plus päť stupňov Celzia, v noci plus jeden stupeň Celzia."},
         {"Za výhru +50 bodov, volajte +421 905 123 456.",
          "Za výhru plus päťdesiat bodov, volajte plus štyri dva jeden deväť nula päť jeden dva tri štyri päť šesť."},
+        {"Za level +2 500 XP, za sezónu +12 500 bodov.",
+         "Za level plus dvetisíc päťsto XP, za sezónu plus dvanásťtisíc päťsto bodov."},
         // The sign of a time zone's offset is read.
         {"Pásmo UTC+1, New York UTC-5.", "Pásmo UTC plus jeden, New York UTC mínus päť."},
         {"Buenos Aires má UTC−3 so znamienkom mínus.", "Buenos Aires má UTC mínus tri so znamienkom mínus."},
