@@ -791,6 +791,9 @@ TEST(PolishSentences, HistoryLawAndSchool) {
         {"Obserwujących 10 000+, wyświetleń 1000+.", "Obserwujących dziesięć tysięcy plus, wyświetleń tysiąc plus."},
         // A plus before a count is read; before a telephone number's groups it stays a sign.
         {"Zdobądź +50 XP, temperatura +3.", "Zdobądź plus pięćdziesiąt XP, temperatura plus trzy."},
+        {"Zdobył +2 500 XP, dzwoń +48 123 456 789.",
+         "Zdobył plus dwa tysiące pięćset XP, dzwoń plus cztery osiem jeden dwa trzy cztery pięć sześć siedem osiem "
+         "dziewięć."},
         {"+48 601 234 567", "plus cztery osiem sześć zero jeden dwa trzy cztery pięć sześć siedem"},
         {"Wynik 2+2 i strony 5- 7.", "Wynik dwa plus dwa i strony pięć - siedem."},
         // Without a preposition of the genitive "klasy" counts classes.
