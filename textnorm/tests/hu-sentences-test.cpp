@@ -751,6 +751,9 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
         {"A Ferencváros 2:1-re nyert a 89. percben.", "A Ferencváros kettő egyre nyert a nyolcvankilencedik percben."},
         {"Mérleg 12-3-4, az eredmény 3-2.", "Mérleg tizenkettő, három, négy, az eredmény három kettő."},
         {"NPK 10-10-10 műtrágya", "NPK tíz, tíz, tíz műtrágya"},
+        {"Kötvényszám: 123-456-789, a 123-456. oldal.",
+         "Kötvényszám: százhuszonhárom, négyszázötvenhat, hétszáznyolcvankilenc, a "
+         "százhuszonharmadik-négyszázötvenhatodik oldal."},
         {"A játékos K/D/A 12/3/7, a következő meccsen KDA: 5/10/2.",
          "A játékos KDA tizenkettő, három, hét, a következő meccsen KDA: öt, tíz, kettő."},
         {"A 90'-ben lőtt gól döntött, a 30'-ban egyenlített, gól: Kovács 23'.",

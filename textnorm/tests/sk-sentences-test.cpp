@@ -340,6 +340,9 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
         {"Gól padol v 8. minúte, do 20. minúty.", "Gól padol v ôsmej minúte, do dvadsiatej minúty."},
         {"Bilancia 12-3-4, skóre 3-2.", "Bilancia dvanásť, tri, štyri, skóre tri dva."},
         {"Hnojivo NPK 10-10-10.", "Hnojivo NPK desať, desať, desať."},
+        {"Poistka č. 123-456-789, strany 123-456.",
+         "Poistka číslo sto dvadsaťtri, štyristo päťdesiatšesť, sedemsto osemdesiatdeväť, strany sto dvadsaťtri až "
+         "štyristo päťdesiatšesť."},
         {"Hráč mal K/D/A 12/3/7, potom KDA: 5/10/2.", "Hráč mal KDA dvanásť, tri, sedem, potom KDA: päť, desať, dva."},
         {"Hustota 111 obyv./km².", "Hustota sto jedenásť obyvateľov na kilometer štvorcový."},
         {"Hustota 2–4 obyvatelia na km², cena za kWh, nehoda na km 12.",

@@ -15035,4 +15035,58 @@ std::optional<std::u32string> kda_scores_apart(std::u32string_view chars) {
     return out;
 }
 
+namespace {
+
+// The end of a code of three or more groups of three ASCII digits joined by hyphens at `pos`, or
+// `pos` when none starts there.
+size_t three_digit_code_end(std::u32string_view chars, size_t pos) {
+    if (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U"-.,", chars[pos - 1]))) {
+        return pos;
+    }
+    size_t end = pos;
+    size_t groups = 0;
+    while (digit_run_end(chars, end) == end + 3) {
+        end += 3;
+        ++groups;
+        if (char_at(chars, end) != '-' || !is_ascii_digit(char_at(chars, end + 1))) {
+            break;
+        }
+        ++end;
+    }
+    const char32_t after = char_at(chars, end);
+    const bool clean_end = !is_alphanumeric(after) && after != '-' &&
+                           !(text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)));
+    return groups >= 3 && clean_end && is_ascii_digit(chars[end - 1]) ? end : pos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> three_digit_code_groups_apart(std::u32string_view chars, std::u32string_view joiner) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const size_t end = three_digit_code_end(chars, pos);
+        if (end == pos) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos - copied));
+        for (size_t at = pos; at < end; ++at) {
+            if (chars[at] == '-') {
+                out->append(joiner);
+            } else {
+                out->push_back(chars[at]);
+            }
+        }
+        copied = end;
+        pos = end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4814,4 +4814,10 @@ std::optional<std::u32string> runtime_minute_marks_as(std::u32string_view chars,
 // digit or slash after them, nor a point or comma and a digit. Nothing when the text holds none.
 std::optional<std::u32string> kda_scores_apart(std::u32string_view chars);
 
+// The text with `joiner` for each hyphen of a code of three or more groups of three ASCII digits
+// joined by hyphens ("123-456-789", a policy's number, as "123, 456, 789"), so that it reads group
+// by group rather than as a range: no letter, digit, hyphen, point or comma before it, and no
+// letter, digit or hyphen after it, nor a point or comma and a digit. Nothing when it holds none.
+std::optional<std::u32string> three_digit_code_groups_apart(std::u32string_view chars, std::u32string_view joiner);
+
 }  // namespace talvex_textnorm::lang::common

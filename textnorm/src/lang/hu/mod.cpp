@@ -674,6 +674,7 @@ public:
             : apertures ? apertures
                         : spaced,
             {common::kda_scores_apart,
+             [](std::u32string_view c) { return common::three_digit_code_groups_apart(c, U", "); },
              [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" per "); }, match_minutes_as_perc,
              [](std::u32string_view c) {
                  return common::runtime_minute_marks_as(c, {U"film", U"játékidő", U"hossz", U"időtartam", U"vetítés"},
