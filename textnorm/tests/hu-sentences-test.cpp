@@ -569,7 +569,7 @@ TEST(HuSentences, LaboratoryLawAndSizes) {
          "Egy egy egész hat tizedes motor, négy egész öt tizedes átlaggal, egy egész huszonöt században, két egész öt "
          "tizeddel és nulla egész öt tizedet."},
         {"Naponta 2×, max. 4 g; Max. 3× 1 tabletta, de 2×3 m.",
-         "Naponta kétszer, maximum négy gramm; maximum háromszor egy tabletta, de kettő szorozva három méter."},
+         "Naponta kétszer, maximum négy gramm; maximum háromszor egy tabletta, de kétszer három méter."},
         // min. before a number is a bound; after a number it counts minutes
         {"A hőmérséklet min. −5 °C, max. 25 °C; főzzük min. 10 percig, a futás 12 min.",
          "A hőmérséklet minimum mínusz öt Celsius-fok, maximum huszonöt Celsius-fok; főzzük minimum tíz percig, a "
@@ -701,6 +701,9 @@ TEST(HuSentences, EverydayTexts) {
         {"DOI 10.1000/182; fúró Ø 6 mm.", "DOI tíz pont ezer per száznyolcvankettő; fúró átmérő hat milliméter."},
         // a metric screw's times sign
         {"Csavarok M8×40 és M6x30.", "Csavarok M nyolcszor negyven és M hatszor harminc."},
+        {"A 4 × 100 m-es váltó, 30 × 45 cm tőtávolság, de 2 × 3 = 6.",
+         "A négyszer száz méteres váltó, harmincszor negyvenöt centiméter tőtávolság, de kettő szorozva három egyenlő "
+         "hat."},
     });
 }
 
