@@ -779,6 +779,9 @@ TEST(CsSentences, DecimalUnitsDosesAndRates) {
         {"Přidejte 50 µl, ping 12 ms, 100 µF, 10 N, 5 J, 1 eV a 1000 IU.",
          "Přidejte padesát mikrolitrů, ping dvanáct milisekund, sto mikrofaradů, deset newtonů, pět joulů, jeden "
          "elektronvolt a tisíc mezinárodních jednotek."},
+        {"Kondenzátor 100 nF, tlak 1 atm, ΔH = −286 kJ/mol, deska na 45 ot./min.",
+         "Kondenzátor sto nanofaradů, tlak jedna atmosféra, ΔH rovná se mínus dvě stě osmdesát šest kilojoulů na mol, "
+         "deska na čtyřicet pět otáček za minutu."},
         {"Uchovávejte při teplotě do 25 °C, od 1 °C do 2 °C, nejvýše 4 g/den.",
          "Uchovávejte při teplotě do dvaceti pěti stupňů Celsia, od jednoho stupně Celsia do dvou stupňů Celsia, "
          "nejvýše čtyři gramy za den."},

@@ -1059,6 +1059,9 @@ TEST(PolishSentences, DecimalUnitsDosesAndClasses) {
         {"Dodaj 50 µl, 5 mmol/l, 100 µF, 10 N, 1 eV i 1000 j.m.",
          "Dodaj pięćdziesiąt mikrolitrów, pięć milimoli na litr, sto mikrofaradów, dziesięć niutonów, jeden "
          "elektronowolt i tysiąc jednostek międzynarodowych."},
+        {"Kondensator 100 nF i 22 pF, ΔH = −286 kJ/mol.",
+         "Kondensator sto nanofaradów i dwadzieścia dwa pikofarady, ΔH równa się minus dwieście osiemdziesiąt sześć "
+         "kilodżuli na mol."},
         {"Przechowywać poniżej 25 °C, nie powyżej 30 °C, rabat powyżej 1000 zł, maks. 4 g/dobę.",
          "Przechowywać poniżej dwudziestu pięciu stopni Celsjusza, nie powyżej trzydziestu stopni Celsjusza, rabat "
          "powyżej tysiąca złotych, maksymalnie cztery gramy na dobę."},

@@ -755,6 +755,9 @@ TEST(SkSentences, DosesSecondsLaboratoryAndSigns) {
         {"Pridajte 50 µl, 5 mmol/l, 100 µF, 10 N, 1 eV a 1000 IU, ping 12 ms.",
          "Pridajte päťdesiat mikrolitrov, päť milimólov na liter, sto mikrofaradov, desať newtonov, jeden "
          "elektrónvolt a tisíc medzinárodných jednotiek, ping dvanásť milisekúnd."},
+        {"Kondenzátor 100 nF, tlak 2 atm, ΔH = −286 kJ/mol, platňa na 45 ot./min.",
+         "Kondenzátor sto nanofaradov, tlak dve atmosféry, ΔH rovná sa mínus dvesto osemdesiatšesť kilojoulov na mól, "
+         "platňa na štyridsaťpäť otáčok za minútu."},
         {"Výsledky za I. štvrťrok, IV. štvrťrok a II. polrok.",
          "Výsledky za prvý štvrťrok, štvrtý štvrťrok a druhý polrok."},
         {"Najviac 4 g/deň alebo 500 mg/deň.", "Najviac štyri gramy za deň alebo päťsto miligramov za deň."},
