@@ -181,6 +181,8 @@ TEST(PolishSentences, MoneyTexts) {
         {"1.000 zł", "tysiąc złotych"},
         {"1 000 000 zł", "milion złotych"},
         {"25 zł/h", "dwadzieścia pięć złotych za godzinę"},
+        {"Ponad limit 0,25 €/km, autostrada 2 zł/km.",
+         "Ponad limit dwadzieścia pięć centów za kilometr, autostrada dwa złote za kilometr."},
         {"Pokój 305, 3 noce, 120 zł/noc.", "Pokój trzysta pięć, trzy noce, sto dwadzieścia złotych za noc."},
         {"10 PLN/os.", "dziesięć złotych za osobę."},
         {"100 zł/miesiąc", "sto złotych za miesiąc"},

@@ -144,6 +144,8 @@ TEST(SkSentences, MoneyAndMeasures) {
          "Dlh je dve celé tri desatiny miliardy eur a zisk jedna celá päť desatín milióna eur."},
         {"Žije tu 3 milióny ľudí.", "Žije tu tri milióny ľudí."},
         {"Plat 15 €/h.", "Plat pätnásť eur za hodinu."},
+        {"Nad limit 0,25 €/km, diaľnica 2 €/km.",
+         "Nad limit dvadsaťpäť centov za kilometer, diaľnica dve eurá za kilometer."},
         {"Izba 305, 3 noci, 120 €/noc.", "Izba tristo päť, tri noci, sto dvadsať eur za noc."},
         {"Sedadlo 27A, miesto 14C, istič 16A.", "Sedadlo dvadsaťsedem A, miesto štrnásť C, istič šestnásť ampérov."},
         {"Choďte autobusom 12A, linka 12A ide, istič 16A.",
