@@ -145,6 +145,8 @@ TEST(CsSentences, ReadingClasses) {
         {"150 Kč/h", "sto padesát korun za hodinu"},
         {"Mzda od 180 Kč/h, ubytování do 1 Kč/noc.",
          "Mzda od sto osmdesáti korun za hodinu, ubytování do jedné koruny za noc."},
+        {"Nájezd nad limit 0,25 €/km, dálnice 2 €/km.",
+         "Nájezd nad limit dvacet pět centů za kilometr, dálnice dvě eura za kilometr."},
         {"12 Kč 50 h", "dvanáct korun padesát haléřů"},
         {"-5 Kč", "mínus pět korun"},
         {"Cena ¥100 a 2 500 ¥, 1 ¥ a 3 ¥.", "Cena sto jenů a dva tisíce pět set jenů, jeden jen a tři jeny."},
@@ -441,6 +443,7 @@ TEST(CsSentences, OrdinalsAgreeWithMasculineAndNeuterNouns) {
         {"Vlak z 3. nástupiště, na 3. nástupišti, na 3. nástupiště, k 50. výročí, do 100. výročí; 50. výročí.",
          "Vlak z třetího nástupiště, na třetím nástupišti, na třetí nástupiště, k padesátému výročí, do stého "
          "výročí; padesáté výročí."},
+        {"Každé 2. úterý a do 4. pondělí.", "Každé druhé úterý a do čtvrtého pondělí."},
     };
     textnorm_test::check(cases, "cs");
 }
