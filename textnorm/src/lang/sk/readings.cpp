@@ -410,6 +410,16 @@ std::vector<Costed> word_readings(std::string_view text) {
             add(joined({*n, "plus"}));
         }
     }
+    // Players against players, "5v5": päť na päť, "1v1" jeden na jedného.
+    if (const std::optional<std::pair<std::string_view, std::string_view>> sides = common::versus(text)) {
+        const Text left = number::positive(sides->first);
+        const Text right = number::positive(sides->second);
+        if (text == "1v1") {
+            add(joined({"jeden na jedného"}));
+        } else if (left && right) {
+            add(joined({*left, "na", *right}));
+        }
+    }
     // A gain of points, "+50", "+2 500": plus päťdesiat (a longer run is a telephone number).
     if (const Text n = gain_of_points(text)) {
         add(joined({"plus", *n}));
