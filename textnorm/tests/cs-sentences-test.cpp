@@ -1027,6 +1027,7 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Hnojivo NPK 12-6-18, dávka 2-3.", "Hnojivo NPK dvanáct, šest, osmnáct, dávka dva až tři."},
         {"Hráč měl K/D/A 12/3/7, v dalším zápase KDA: 5/10/2.",
          "Hráč měl KDA dvanáct, tři, sedm, v dalším zápase KDA: pět, deset, dva."},
+        {"Turnaj 1v1 a 5v5, verze v1.", "Turnaj jeden na jednoho a pět na pět, verze v jedna."},
         {"Hustota 2–4 obyvatelé na km², výnos 3 t na ha, nehoda na km 12.",
          "Hustota dva až čtyři obyvatelé na kilometr čtvereční, výnos tři tuny na hektar, nehoda na km dvanáct."},
         {"Hustota 136 obyv./km² a 50 ob./km², obyv./km² samo.",

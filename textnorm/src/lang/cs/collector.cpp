@@ -2436,6 +2436,14 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         offer(out, end, text::encode_utf8(span.chars.substr(start, per->slash - start)).append(PER[per->unit]), 2.01,
               WORDS_ID);
     }
+    // Players against players: «5v5» pět na pět, «1v1» jeden na jednoho.
+    if (const auto sides = common::versus(s)) {
+        const std::optional<std::string> left = numbers::cardinal(sides->first);
+        const std::optional<std::string> right = numbers::cardinal(sides->second);
+        if (left && right) {
+            offer(out, end, s == "1v1" ? std::string("jeden na jednoho") : *left + " na " + *right, 2.01, WORDS_ID);
+        }
+    }
     // Of the spans led by a digit only the fixed ones ("18+", "24/7") read as words.
     if (!common::is_ascii_digit(s[0]) || whitelist::expansion(s)) {
         // The point of an abbreviation that ends the text, or of one that ends a list or a rate
