@@ -1028,6 +1028,8 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Hráč měl K/D/A 12/3/7, v dalším zápase KDA: 5/10/2.",
          "Hráč měl KDA dvanáct, tři, sedm, v dalším zápase KDA: pět, deset, dva."},
         {"Turnaj 1v1 a 5v5, verze v1.", "Turnaj jeden na jednoho a pět na pět, verze v jedna."},
+        {"Sonáta C♯ moll, 2. věta v B♭ dur, 3. skladba v E♭ dur a F# moll.",
+         "Sonáta cis moll, druhá věta v b dur, třetí skladba v es dur a fis moll."},
         {"Hustota 2–4 obyvatelé na km², výnos 3 t na ha, nehoda na km 12.",
          "Hustota dva až čtyři obyvatelé na kilometr čtvereční, výnos tři tuny na hektar, nehoda na km dvanáct."},
         {"Hustota 136 obyv./km² a 50 ob./km², obyv./km² samo.",

@@ -754,6 +754,7 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
         {"A Ferencváros 2:1-re nyert a 89. percben.", "A Ferencváros kettő egyre nyert a nyolcvankilencedik percben."},
         {"Mérleg 12-3-4, az eredmény 3-2.", "Mérleg tizenkettő, három, négy, az eredmény három kettő."},
         {"NPK 10-10-10 műtrágya", "NPK tíz, tíz, tíz műtrágya"},
+        {"Szonáta C♯-moll, B♭-dúr, E♭-dúr, F#-moll.", "Szonáta cisz-moll, b-dúr, esz-dúr, fisz-moll."},
         {"Kötvényszám: 123-456-789, a 123-456. oldal.",
          "Kötvényszám: százhuszonhárom, négyszázötvenhat, hétszáznyolcvankilenc, a "
          "százhuszonharmadik-négyszázötvenhatodik oldal."},

@@ -226,6 +226,7 @@ TEST(PolishSentences, MoneyTexts) {
         {"Gracz miał K/D/A 12/3/7, potem KDA: 5/10/2.",
          "Gracz miał KDA dwanaście, trzy, siedem, potem KDA: pięć, dziesięć, dwa."},
         {"Turniej 1v1 i 5v5, wersja v1.", "Turniej jeden na jeden i pięć na pięć, wersja v jeden."},
+        {"Sonata C♯-moll, B♭-dur, A♭-dur.", "Sonata cis moll, b dur, as dur."},
         {"Czas trwania filmu: 135', seans o 19:00.",
          "Czas trwania filmu: sto trzydzieści pięć minut, seans o dziewiętnastej."},
         {"Przyjmować 3 x dziennie, dzieci 1 x na dobę.", "Przyjmować trzy razy dziennie, dzieci jeden raz na dobę."},

@@ -347,6 +347,7 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
          "štyristo päťdesiatšesť."},
         {"Hráč mal K/D/A 12/3/7, potom KDA: 5/10/2.", "Hráč mal KDA dvanásť, tri, sedem, potom KDA: päť, desať, dva."},
         {"Turnaj 1v1 a 5v5, verzia v1.", "Turnaj jeden na jedného a päť na päť, verzia v jeden."},
+        {"Sonáta C♯ mol, 2. veta v A♭ dur, 3. skladba.", "Sonáta cis mol, druhá veta v as dur, tretia skladba."},
         {"Hustota 111 obyv./km².", "Hustota sto jedenásť obyvateľov na kilometer štvorcový."},
         {"Hustota 2–4 obyvatelia na km², cena za kWh, nehoda na km 12.",
          "Hustota dva až štyri obyvatelia na kilometer štvorcový, cena za kilowatthodinu, nehoda na km dvanásť."},

@@ -15089,4 +15089,49 @@ std::optional<std::u32string> three_digit_code_groups_apart(std::u32string_view 
     return out;
 }
 
+namespace {
+
+// The name in the H system of the note whose letter is at `letter` in C D E F G A B.
+std::u32string h_system_note_name(size_t letter, bool flat, std::u32string_view sharp,
+                                  std::u32string_view flat_ending) {
+    static constexpr std::u32string_view LETTERS = U"cdefgah";
+    if (!flat) {
+        return std::u32string(1, LETTERS[letter]).append(sharp);
+    }
+    if (letter == 6) {
+        return U"b";
+    }
+    const bool vowel = letter == 2 || letter == 5;
+    return std::u32string(1, LETTERS[letter]).append(vowel ? flat_ending.substr(1) : flat_ending);
+}
+
+}  // namespace
+
+std::optional<std::u32string> notes_named_in_h_system(std::u32string_view chars, std::u32string_view sharp,
+                                                      std::u32string_view flat,
+                                                      std::initializer_list<std::u32string_view> keys) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (pos > 0 && is_alphanumeric(chars[pos - 1])) {
+            continue;
+        }
+        const std::optional<Note> note = note_at(chars, pos, keys);
+        if (!note) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos - copied))
+            .append(h_system_note_name(note->letter, note->flat, sharp, flat));
+        copied = note->end;
+        pos = note->end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

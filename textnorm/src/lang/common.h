@@ -4820,4 +4820,13 @@ std::optional<std::u32string> kda_scores_apart(std::u32string_view chars);
 // letter, digit or hyphen after it, nor a point or comma and a digit. Nothing when it holds none.
 std::optional<std::u32string> three_digit_code_groups_apart(std::u32string_view chars, std::u32string_view joiner);
 
+// The text with each note written with a sharp or a flat (note_at; "C♯ moll", "B♭-dur", "F#
+// moll" before one of `keys`) as its name in the H system of Central Europe, `sharp` or `flat`
+// after its small letter: "cis", "fis", "his", "des", "ges"; after a vowel the flat's first letter
+// drops ("es", "as"), and B flat is "b". No letter or digit before the note. Nothing when the
+// text holds none.
+std::optional<std::u32string> notes_named_in_h_system(std::u32string_view chars, std::u32string_view sharp,
+                                                      std::u32string_view flat,
+                                                      std::initializer_list<std::u32string_view> keys);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1735,9 +1735,10 @@ std::optional<std::string> ordinal_reading(std::string_view s, char century_case
             }
             // «2. světová válka» druhá světová válka, «2. liga» druhá liga.
             // «2. řada» druhá řada, «12. sezóna» dvanáctá sezóna, «2. část» druhá část, «2. směna» druhá směna,
-            // «23. minuta» dvacátá třetí minuta.
+            // «23. minuta» dvacátá třetí minuta, «2. věta» druhá věta, «3. skladba» třetí skladba.
             const bool part = noun == "řada" || noun == "sezona" || noun == "sezóna" || noun == "epizoda" ||
-                              noun == "část" || noun == "směna" || noun == "minuta";
+                              noun == "část" || noun == "směna" || noun == "minuta" || noun == "věta" ||
+                              noun == "skladba";
             if ((((noun == "třída" || noun == "světová" || noun == "liga" || noun == "cena") && *n <= 9) ||
                  (part && dotted)) &&
                 !is_roman) {

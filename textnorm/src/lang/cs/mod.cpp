@@ -502,6 +502,9 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
         : minus ? std::move(minus)
                 : std::move(spaced),
         {common::kda_scores_apart,
+         [](std::u32string_view c) {
+             return common::notes_named_in_h_system(c, U"is", U"es", {U" moll", U" dur", U"-moll", U"-dur"});
+         },
          [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" lomeno "); },
          shutter_speeds,
          [](std::u32string_view c) {

@@ -740,6 +740,9 @@ public:
             : apertures ? apertures
                         : spaced,
             {common::kda_scores_apart,
+             [](std::u32string_view c) {
+                 return common::notes_named_in_h_system(c, U"isz", U"esz", {U" moll", U" dúr", U"-moll", U"-dúr"});
+             },
              [](std::u32string_view c) { return common::three_digit_code_groups_apart(c, U", "); },
              [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" per "); }, match_minutes_as_perc,
              [](std::u32string_view c) {

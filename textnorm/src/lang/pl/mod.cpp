@@ -569,6 +569,9 @@ public:
         return common::rewrite_in_turn(
             written, out ? std::move(out) : std::move(spaced),
             {common::kda_scores_apart,
+             [](std::u32string_view c) {
+                 return common::notes_named_in_h_system(c, U"is", U"es", {U" moll", U" dur", U"-moll", U"-dur"});
+             },
              [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" na ", true); },
              halves_before_words, plus_before_thousands_apart, common::pace_blank_before_per_km_dropped,
              common::masked_digits_apart,
