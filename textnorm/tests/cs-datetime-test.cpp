@@ -66,6 +66,8 @@ TEST(CsClock, PartsOfDayRangesAndZones) {
         {"14:30 SEČ", "čtrnáct třicet středoevropského času"},
         {"9:00 UTC+2", "devět nula nula U T C plus dva"},
         {"10:00 CEST", "deset nula nula C E S T"},
+        {"10:00–12:00 SEČ", "deset až dvanáct hodin středoevropského času"},
+        {"9:30–11:00 UTC+1", "devět třicet až jedenáct hodin U T C plus jedna"},
         {"9:00 UTC+02", NONE},
         {"9:00 UTC + 2", NONE},
         {"15:30 h", "patnáct třicet hodin"},

@@ -145,6 +145,8 @@ TEST(CsSentences, ReadingClasses) {
         {"150 Kč/h", "sto padesát korun za hodinu"},
         {"Mzda od 180 Kč/h, ubytování do 1 Kč/noc.",
          "Mzda od sto osmdesáti korun za hodinu, ubytování do jedné koruny za noc."},
+        {"Nájezd nad limit 0,25 €/km, dálnice 2 €/km.",
+         "Nájezd nad limit dvacet pět centů za kilometr, dálnice dvě eura za kilometr."},
         {"12 Kč 50 h", "dvanáct korun padesát haléřů"},
         {"-5 Kč", "mínus pět korun"},
         {"Cena ¥100 a 2 500 ¥, 1 ¥ a 3 ¥.", "Cena sto jenů a dva tisíce pět set jenů, jeden jen a tři jeny."},
@@ -441,6 +443,7 @@ TEST(CsSentences, OrdinalsAgreeWithMasculineAndNeuterNouns) {
         {"Vlak z 3. nástupiště, na 3. nástupišti, na 3. nástupiště, k 50. výročí, do 100. výročí; 50. výročí.",
          "Vlak z třetího nástupiště, na třetím nástupišti, na třetí nástupiště, k padesátému výročí, do stého "
          "výročí; padesáté výročí."},
+        {"Každé 2. úterý a do 4. pondělí.", "Každé druhé úterý a do čtvrtého pondělí."},
     };
     textnorm_test::check(cases, "cs");
 }
@@ -779,6 +782,9 @@ TEST(CsSentences, DecimalUnitsDosesAndRates) {
         {"Přidejte 50 µl, ping 12 ms, 100 µF, 10 N, 5 J, 1 eV a 1000 IU.",
          "Přidejte padesát mikrolitrů, ping dvanáct milisekund, sto mikrofaradů, deset newtonů, pět joulů, jeden "
          "elektronvolt a tisíc mezinárodních jednotek."},
+        {"Kondenzátor 100 nF, tlak 1 atm, ΔH = −286 kJ/mol, deska na 45 ot./min.",
+         "Kondenzátor sto nanofaradů, tlak jedna atmosféra, ΔH rovná se mínus dvě stě osmdesát šest kilojoulů na mol, "
+         "deska na čtyřicet pět otáček za minutu."},
         {"Uchovávejte při teplotě do 25 °C, od 1 °C do 2 °C, nejvýše 4 g/den.",
          "Uchovávejte při teplotě do dvaceti pěti stupňů Celsia, od jednoho stupně Celsia do dvou stupňů Celsia, "
          "nejvýše čtyři gramy za den."},
@@ -979,6 +985,8 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
          "Sparta vyrovnala gólem v devadesáté minutě a v čtyřicet pět plus dva, Novák střílel gól dvacátá třetí "
          "minuta."},
         {"Zápas 'Derby 90' skončil.", "Zápas 'Derby devadesát' skončil."},
+        // a film's runtime with a minute's mark reads its minutes
+        {"Film trvá 135', stopáž seriálu 48′.", "Film trvá sto třicet pět minut, stopáž seriálu čtyřicet osm minut."},
         {"Cena: 29,90 Kč/kg, akce platí do 31. 3.",
          "Cena: dvacet devět korun devadesát haléřů za kilogram, akce platí do třicátého prvního března."},
         {"Zítra bude v Praze 12 až 15 °C, v noci kolem 3 °C.",
@@ -1016,6 +1024,12 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Sparta porazila Slavii 2:1 v 89. minutě.", "Sparta porazila Slavii dva jedna v osmdesáté deváté minutě."},
         // won, drawn and lost; a score and a date stay as they read
         {"Bilance 12-3-4, skóre 3-2.", "Bilance dvanáct, tři, čtyři, skóre tři dva."},
+        {"Hnojivo NPK 12-6-18, dávka 2-3.", "Hnojivo NPK dvanáct, šest, osmnáct, dávka dva až tři."},
+        {"Hráč měl K/D/A 12/3/7, v dalším zápase KDA: 5/10/2.",
+         "Hráč měl KDA dvanáct, tři, sedm, v dalším zápase KDA: pět, deset, dva."},
+        {"Turnaj 1v1 a 5v5, verze v1.", "Turnaj jeden na jednoho a pět na pět, verze v jedna."},
+        {"Sonáta C♯ moll, 2. věta v B♭ dur, 3. skladba v E♭ dur a F# moll.",
+         "Sonáta cis moll, druhá věta v b dur, třetí skladba v es dur a fis moll."},
         {"Hustota 2–4 obyvatelé na km², výnos 3 t na ha, nehoda na km 12.",
          "Hustota dva až čtyři obyvatelé na kilometr čtvereční, výnos tři tuny na hektar, nehoda na km dvanáct."},
         {"Hustota 136 obyv./km² a 50 ob./km², obyv./km² samo.",

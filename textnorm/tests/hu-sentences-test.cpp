@@ -569,7 +569,7 @@ TEST(HuSentences, LaboratoryLawAndSizes) {
          "Egy egy egész hat tizedes motor, négy egész öt tizedes átlaggal, egy egész huszonöt században, két egész öt "
          "tizeddel és nulla egész öt tizedet."},
         {"Naponta 2×, max. 4 g; Max. 3× 1 tabletta, de 2×3 m.",
-         "Naponta kétszer, maximum négy gramm; maximum háromszor egy tabletta, de kettő szorozva három méter."},
+         "Naponta kétszer, maximum négy gramm; maximum háromszor egy tabletta, de kétszer három méter."},
         // min. before a number is a bound; after a number it counts minutes
         {"A hőmérséklet min. −5 °C, max. 25 °C; főzzük min. 10 percig, a futás 12 min.",
          "A hőmérséklet minimum mínusz öt Celsius-fok, maximum huszonöt Celsius-fok; főzzük minimum tíz percig, a "
@@ -701,6 +701,9 @@ TEST(HuSentences, EverydayTexts) {
         {"DOI 10.1000/182; fúró Ø 6 mm.", "DOI tíz pont ezer per száznyolcvankettő; fúró átmérő hat milliméter."},
         // a metric screw's times sign
         {"Csavarok M8×40 és M6x30.", "Csavarok M nyolcszor negyven és M hatszor harminc."},
+        {"A 4 × 100 m-es váltó, 30 × 45 cm tőtávolság, de 2 × 3 = 6.",
+         "A négyszer száz méteres váltó, harmincszor negyvenöt centiméter tőtávolság, de kettő szorozva három egyenlő "
+         "hat."},
     });
 }
 
@@ -750,10 +753,18 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
          "A hőmérséklet mínusz öt Celsius-fokra csökken, napközben maximum három Celsius-fok."},
         {"A Ferencváros 2:1-re nyert a 89. percben.", "A Ferencváros kettő egyre nyert a nyolcvankilencedik percben."},
         {"Mérleg 12-3-4, az eredmény 3-2.", "Mérleg tizenkettő, három, négy, az eredmény három kettő."},
+        {"NPK 10-10-10 műtrágya", "NPK tíz, tíz, tíz műtrágya"},
+        {"Szonáta C♯-moll, B♭-dúr, E♭-dúr, F#-moll.", "Szonáta cisz-moll, b-dúr, esz-dúr, fisz-moll."},
+        {"Kötvényszám: 123-456-789, a 123-456. oldal.",
+         "Kötvényszám: százhuszonhárom, négyszázötvenhat, hétszáznyolcvankilenc, a "
+         "százhuszonharmadik-négyszázötvenhatodik oldal."},
+        {"A játékos K/D/A 12/3/7, a következő meccsen KDA: 5/10/2.",
+         "A játékos KDA tizenkettő, három, hét, a következő meccsen KDA: öt, tíz, kettő."},
         {"A 90'-ben lőtt gól döntött, a 30'-ban egyenlített, gól: Kovács 23'.",
          "A kilencvenedik percben lőtt gól döntött, a harmincadik percben egyenlített, gól: Kovács huszonharmadik "
          "perc."},
         {"A magassága 6', a 45+2'-ben lőtt gól.", "A magassága hat ', a negyvenöt plusz második percben lőtt gól."},
+        {"A film hossza 135', játékidő: 92'.", "A film hossza százharmincöt perc, játékidő: kilencvenkét perc."},
         {"Az ügyfélszolgálat H–P 8:00–16:00 között tart nyitva.",
          "Az ügyfélszolgálat hétfőtől péntekig nyolc óra és tizenhat óra között tart nyitva."},
         {"A 15%-os kedvezmény június 10-től 20-ig érvényes.",

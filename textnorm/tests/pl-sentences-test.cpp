@@ -181,6 +181,8 @@ TEST(PolishSentences, MoneyTexts) {
         {"1.000 zł", "tysiąc złotych"},
         {"1 000 000 zł", "milion złotych"},
         {"25 zł/h", "dwadzieścia pięć złotych za godzinę"},
+        {"Ponad limit 0,25 €/km, autostrada 2 zł/km.",
+         "Ponad limit dwadzieścia pięć centów za kilometr, autostrada dwa złote za kilometr."},
         {"Pokój 305, 3 noce, 120 zł/noc.", "Pokój trzysta pięć, trzy noce, sto dwadzieścia złotych za noc."},
         {"10 PLN/os.", "dziesięć złotych za osobę."},
         {"100 zł/miesiąc", "sto złotych za miesiąc"},
@@ -221,6 +223,12 @@ TEST(PolishSentences, MoneyTexts) {
          "Gol padł w dziewięćdziesiątej minucie i we czterdzieści pięć plus dwa, bramkę strzelił Nowak dwudziesta "
          "trzecia minuta."},
         {"Zawodnik ma 6', mecz o 19:00.", "Zawodnik ma sześć', mecz o dziewiętnastej."},
+        {"Gracz miał K/D/A 12/3/7, potem KDA: 5/10/2.",
+         "Gracz miał KDA dwanaście, trzy, siedem, potem KDA: pięć, dziesięć, dwa."},
+        {"Turniej 1v1 i 5v5, wersja v1.", "Turniej jeden na jeden i pięć na pięć, wersja v jeden."},
+        {"Sonata C♯-moll, B♭-dur, A♭-dur.", "Sonata cis moll, b dur, as dur."},
+        {"Czas trwania filmu: 135', seans o 19:00.",
+         "Czas trwania filmu: sto trzydzieści pięć minut, seans o dziewiętnastej."},
         {"Przyjmować 3 x dziennie, dzieci 1 x na dobę.", "Przyjmować trzy razy dziennie, dzieci jeden raz na dobę."},
         // A dash after the comma marks a price without grosze.
         {"Cena 20,- zł, bilet 1 500,-zł.", "Cena dwadzieścia złotych, bilet tysiąc pięćset złotych."},
@@ -470,6 +478,7 @@ TEST(PolishSentences, CaseAfterPrepositions) {
         {"Pociąg odjeżdża o 7:45.", "Pociąg odjeżdża o siódmej czterdzieści pięć."},
         {"od 9:00 do 17:30", "od dziewiątej zero zero do siedemnastej trzydzieści"},
         {"około 12:00", "około dwunastej zero zero"},
+        {"Zwrot auta przed 18:00, odbiór przed 7:30.", "Zwrot auta przed osiemnastą, odbiór przed siódmą trzydzieści."},
         {"Przyjdę ok. 19:30, to ok. 5 km.", "Przyjdę około dziewiętnastej trzydzieści, to około pięciu kilometrów."},
         {"Sklep czynny do 24:00.", "Sklep czynny do dwudziestej czwartej zero zero."},
         {"Wróć o 00:00.", "Wróć o północy."},
@@ -786,6 +795,9 @@ TEST(PolishSentences, HistoryLawAndSchool) {
         {"Obserwujących 10 000+, wyświetleń 1000+.", "Obserwujących dziesięć tysięcy plus, wyświetleń tysiąc plus."},
         // A plus before a count is read; before a telephone number's groups it stays a sign.
         {"Zdobądź +50 XP, temperatura +3.", "Zdobądź plus pięćdziesiąt XP, temperatura plus trzy."},
+        {"Zdobył +2 500 XP, dzwoń +48 123 456 789.",
+         "Zdobył plus dwa tysiące pięćset XP, dzwoń plus cztery osiem jeden dwa trzy cztery pięć sześć siedem osiem "
+         "dziewięć."},
         {"+48 601 234 567", "plus cztery osiem sześć zero jeden dwa trzy cztery pięć sześć siedem"},
         {"Wynik 2+2 i strony 5- 7.", "Wynik dwa plus dwa i strony pięć - siedem."},
         // Without a preposition of the genitive "klasy" counts classes.
@@ -1051,6 +1063,9 @@ TEST(PolishSentences, DecimalUnitsDosesAndClasses) {
         {"Dodaj 50 µl, 5 mmol/l, 100 µF, 10 N, 1 eV i 1000 j.m.",
          "Dodaj pięćdziesiąt mikrolitrów, pięć milimoli na litr, sto mikrofaradów, dziesięć niutonów, jeden "
          "elektronowolt i tysiąc jednostek międzynarodowych."},
+        {"Kondensator 100 nF i 22 pF, ΔH = −286 kJ/mol.",
+         "Kondensator sto nanofaradów i dwadzieścia dwa pikofarady, ΔH równa się minus dwieście osiemdziesiąt sześć "
+         "kilodżuli na mol."},
         {"Przechowywać poniżej 25 °C, nie powyżej 30 °C, rabat powyżej 1000 zł, maks. 4 g/dobę.",
          "Przechowywać poniżej dwudziestu pięciu stopni Celsjusza, nie powyżej trzydziestu stopni Celsjusza, rabat "
          "powyżej tysiąca złotych, maksymalnie cztery gramy na dobę."},

@@ -64,18 +64,18 @@ TEST(SkMoneyTables, RowsBucketsAndWords) {
 }
 
 TEST(SkMoneyTables, LinesWithTooFewFieldsAreSkipped) {
-    EXPECT_EQ(measure::units().size(), 104u);
+    EXPECT_EQ(measure::units().size(), 109u);
     size_t markers = 0;
     for (const money::Noun & unit : measure::units()) {
         markers += money::split_markers(unit.markers).size();
     }
-    EXPECT_EQ(markers, 136u);
+    EXPECT_EQ(markers, 141u);
     std::vector<std::string> m_bucket;
     for (const money::ScaleMarker & s : measure::unit_suffixes()['m']) {
         m_bucket.push_back(s.marker);
     }
     EXPECT_EQ(m_bucket, (std::vector<std::string>{"m", "km", "cm", "mm", "µm", "μm", "nm", "l/100 km", "Nm", "N·m",
-                                                  "bpm", "kWh/100 km", "g/km"}));
+                                                  "bpm", "kWh/100 km", "g/km", "atm"}));
 }
 
 TEST(SkMoney, ReadingsInOrderWithTheirWeights) {

@@ -144,6 +144,8 @@ TEST(SkSentences, MoneyAndMeasures) {
          "Dlh je dve celé tri desatiny miliardy eur a zisk jedna celá päť desatín milióna eur."},
         {"Žije tu 3 milióny ľudí.", "Žije tu tri milióny ľudí."},
         {"Plat 15 €/h.", "Plat pätnásť eur za hodinu."},
+        {"Nad limit 0,25 €/km, diaľnica 2 €/km.",
+         "Nad limit dvadsaťpäť centov za kilometer, diaľnica dve eurá za kilometer."},
         {"Izba 305, 3 noci, 120 €/noc.", "Izba tristo päť, tri noci, sto dvadsať eur za noc."},
         {"Sedadlo 27A, miesto 14C, istič 16A.", "Sedadlo dvadsaťsedem A, miesto štrnásť C, istič šestnásť ampérov."},
         {"Choďte autobusom 12A, linka 12A ide, istič 16A.",
@@ -339,12 +341,20 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
          "Otvorte knihu na dvadsiatu prvú stranu, hostí ubytujte na tretiu izbu."},
         {"Gól padol v 8. minúte, do 20. minúty.", "Gól padol v ôsmej minúte, do dvadsiatej minúty."},
         {"Bilancia 12-3-4, skóre 3-2.", "Bilancia dvanásť, tri, štyri, skóre tri dva."},
+        {"Hnojivo NPK 10-10-10.", "Hnojivo NPK desať, desať, desať."},
+        {"Poistka č. 123-456-789, strany 123-456.",
+         "Poistka číslo sto dvadsaťtri, štyristo päťdesiatšesť, sedemsto osemdesiatdeväť, strany sto dvadsaťtri až "
+         "štyristo päťdesiatšesť."},
+        {"Hráč mal K/D/A 12/3/7, potom KDA: 5/10/2.", "Hráč mal KDA dvanásť, tri, sedem, potom KDA: päť, desať, dva."},
+        {"Turnaj 1v1 a 5v5, verzia v1.", "Turnaj jeden na jedného a päť na päť, verzia v jeden."},
+        {"Sonáta C♯ mol, 2. veta v A♭ dur, 3. skladba.", "Sonáta cis mol, druhá veta v as dur, tretia skladba."},
         {"Hustota 111 obyv./km².", "Hustota sto jedenásť obyvateľov na kilometer štvorcový."},
         {"Hustota 2–4 obyvatelia na km², cena za kWh, nehoda na km 12.",
          "Hustota dva až štyri obyvatelia na kilometer štvorcový, cena za kilowatthodinu, nehoda na km dvanásť."},
         {"Gól padol v 90' a vo 45+2′, skóroval Hamšík 23'.",
          "Gól padol v deväťdesiatej minúte a vo štyridsaťpäť plus dva, skóroval Hamšík dvadsiata tretia minúta."},
         {"Hráč meria 6', zápas o 19:00.", "Hráč meria šesť', zápas o devätnástej."},
+        {"Dĺžka filmu: 135', seriál trvá 48′.", "Dĺžka filmu: sto tridsaťpäť minút, seriál trvá štyridsaťosem minút."},
         {"Nehoda na 45. km diaľnice, kolóna od 42. km, 3. km je rovina.",
          "Nehoda na štyridsiatom piatom kilometri diaľnice, kolóna od štyridsiateho druhého kilometra, tretí kilometer "
          "je rovina."},
@@ -471,6 +481,8 @@ TEST(SkSentences, SignsBeforeNumbers) {
         {"Zajtra +5 °C, v noci +1 °C.", "Zajtra plus päť stupňov Celzia, v noci plus jeden stupeň Celzia."},
         {"Za výhru +50 bodov, volajte +421 905 123 456.",
          "Za výhru plus päťdesiat bodov, volajte plus štyri dva jeden deväť nula päť jeden dva tri štyri päť šesť."},
+        {"Za level +2 500 XP, za sezónu +12 500 bodov.",
+         "Za level plus dvetisíc päťsto XP, za sezónu plus dvanásťtisíc päťsto bodov."},
         // The sign of a time zone's offset is read.
         {"Pásmo UTC+1, New York UTC-5.", "Pásmo UTC plus jeden, New York UTC mínus päť."},
         {"Buenos Aires má UTC−3 so znamienkom mínus.", "Buenos Aires má UTC mínus tri so znamienkom mínus."},
@@ -747,6 +759,9 @@ TEST(SkSentences, DosesSecondsLaboratoryAndSigns) {
         {"Pridajte 50 µl, 5 mmol/l, 100 µF, 10 N, 1 eV a 1000 IU, ping 12 ms.",
          "Pridajte päťdesiat mikrolitrov, päť milimólov na liter, sto mikrofaradov, desať newtonov, jeden "
          "elektrónvolt a tisíc medzinárodných jednotiek, ping dvanásť milisekúnd."},
+        {"Kondenzátor 100 nF, tlak 2 atm, ΔH = −286 kJ/mol, platňa na 45 ot./min.",
+         "Kondenzátor sto nanofaradov, tlak dve atmosféry, ΔH rovná sa mínus dvesto osemdesiatšesť kilojoulov na mól, "
+         "platňa na štyridsaťpäť otáčok za minútu."},
         {"Výsledky za I. štvrťrok, IV. štvrťrok a II. polrok.",
          "Výsledky za prvý štvrťrok, štvrtý štvrťrok a druhý polrok."},
         {"Najviac 4 g/deň alebo 500 mg/deň.", "Najviac štyri gramy za deň alebo päťsto miligramov za deň."},

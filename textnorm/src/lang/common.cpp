@@ -15125,4 +15125,213 @@ std::optional<std::u32string> latin_number_marks_as(std::u32string_view chars, s
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// The end of a film's runtime in minutes with its mark at `pos` near one of `stems`, or `pos`
+// when none starts there.
+size_t runtime_minute_mark_end(std::u32string_view chars, size_t pos,
+                               std::initializer_list<std::u32string_view> stems) {
+    if (!is_ascii_digit(char_at(chars, pos)) || chars[pos] == '0' ||
+        (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U".,+°'’′", chars[pos - 1])))) {
+        return pos;
+    }
+    const size_t mark = digits_end_within(chars, pos, 4);
+    const char32_t after = char_at(chars, mark + 1);
+    if (mark - pos > 3 || !text::among(U"'’′", char_at(chars, mark)) || is_alphanumeric(after) ||
+        text::among(U"-'’′″\"", after) || quote_open_before(chars, pos) ||
+        !race_stem_near(chars, pos, mark + 1, stems)) {
+        return pos;
+    }
+    return mark + 1;
+}
+
+}  // namespace
+
+std::optional<std::u32string> runtime_minute_marks_as(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> stems,
+                                                      std::u32string_view minute) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const size_t end = runtime_minute_mark_end(chars, pos, stems);
+        if (end == pos) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, end - 1 - copied)).append(minute);
+        copied = end;
+        pos = end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+namespace {
+
+// The end of the label "K/D/A" or "KDA" at `pos` after no letter, digit or slash, or `pos`.
+size_t kda_label_end(std::u32string_view chars, size_t pos) {
+    if (pos > 0 && (is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '/')) {
+        return pos;
+    }
+    for (const std::u32string_view label : {U"K/D/A", U"KDA"}) {
+        if (starts_with(chars, pos, label)) {
+            return pos + label.size();
+        }
+    }
+    return pos;
+}
+
+// The ends of three numbers of one to three ASCII digits parted by "/" at `pos`, with no letter,
+// digit or slash after them, nor a point or comma and a digit; nothing when none stand there.
+std::optional<std::array<size_t, 3>> kda_numbers_ends(std::u32string_view chars, size_t pos) {
+    std::array<size_t, 3> ends{};
+    for (size_t i = 0; i < ends.size(); ++i) {
+        const size_t from = i == 0 ? pos : ends[i - 1] + 1;
+        ends[i] = digits_end_within(chars, from, 4);
+        if (ends[i] == from || ends[i] - from > 3 || (i < 2 && char_at(chars, ends[i]) != '/')) {
+            return std::nullopt;
+        }
+    }
+    const char32_t after = char_at(chars, ends[2]);
+    if (is_alphanumeric(after) || after == '/' ||
+        (text::among(U".,", after) && is_ascii_digit(char_at(chars, ends[2] + 1)))) {
+        return std::nullopt;
+    }
+    return ends;
+}
+
+}  // namespace
+
+std::optional<std::u32string> kda_scores_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const size_t label = kda_label_end(chars, pos);
+        const size_t blank = label + (char_at(chars, label) == ':' ? 1 : 0);
+        if (label == pos || char_at(chars, blank) != ' ') {
+            continue;
+        }
+        const std::optional<std::array<size_t, 3>> ends = kda_numbers_ends(chars, blank + 1);
+        if (!ends) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos - copied)).append(U"KDA").append(chars.substr(label, blank + 1 - label));
+        out->append(chars.substr(blank + 1, (*ends)[0] - blank - 1)).append(U", ");
+        out->append(chars.substr((*ends)[0] + 1, (*ends)[1] - (*ends)[0] - 1)).append(U", ");
+        out->append(chars.substr((*ends)[1] + 1, (*ends)[2] - (*ends)[1] - 1));
+        copied = (*ends)[2];
+        pos = copied - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+namespace {
+
+// The end of a code of three or more groups of three ASCII digits joined by hyphens at `pos`, or
+// `pos` when none starts there.
+size_t three_digit_code_end(std::u32string_view chars, size_t pos) {
+    if (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U"-.,", chars[pos - 1]))) {
+        return pos;
+    }
+    size_t end = pos;
+    size_t groups = 0;
+    while (digit_run_end(chars, end) == end + 3) {
+        end += 3;
+        ++groups;
+        if (char_at(chars, end) != '-' || !is_ascii_digit(char_at(chars, end + 1))) {
+            break;
+        }
+        ++end;
+    }
+    const char32_t after = char_at(chars, end);
+    const bool clean_end = !is_alphanumeric(after) && after != '-' &&
+                           !(text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)));
+    return groups >= 3 && clean_end && is_ascii_digit(chars[end - 1]) ? end : pos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> three_digit_code_groups_apart(std::u32string_view chars, std::u32string_view joiner) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const size_t end = three_digit_code_end(chars, pos);
+        if (end == pos) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos - copied));
+        for (size_t at = pos; at < end; ++at) {
+            if (chars[at] == '-') {
+                out->append(joiner);
+            } else {
+                out->push_back(chars[at]);
+            }
+        }
+        copied = end;
+        pos = end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+namespace {
+
+// The name in the H system of the note whose letter is at `letter` in C D E F G A B.
+std::u32string h_system_note_name(size_t letter, bool flat, std::u32string_view sharp,
+                                  std::u32string_view flat_ending) {
+    static constexpr std::u32string_view LETTERS = U"cdefgah";
+    if (!flat) {
+        return std::u32string(1, LETTERS[letter]).append(sharp);
+    }
+    if (letter == 6) {
+        return U"b";
+    }
+    const bool vowel = letter == 2 || letter == 5;
+    return std::u32string(1, LETTERS[letter]).append(vowel ? flat_ending.substr(1) : flat_ending);
+}
+
+}  // namespace
+
+std::optional<std::u32string> notes_named_in_h_system(std::u32string_view chars, std::u32string_view sharp,
+                                                      std::u32string_view flat,
+                                                      std::initializer_list<std::u32string_view> keys) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (pos > 0 && is_alphanumeric(chars[pos - 1])) {
+            continue;
+        }
+        const std::optional<Note> note = note_at(chars, pos, keys);
+        if (!note) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos - copied))
+            .append(h_system_note_name(note->letter, note->flat, sharp, flat));
+        copied = note->end;
+        pos = note->end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

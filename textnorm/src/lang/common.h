@@ -4838,4 +4838,35 @@ std::optional<std::u32string> plus_before_blank_grouped_number_as(std::u32string
 // an English "No." before no number stays. Nothing when it holds none.
 std::optional<std::u32string> latin_number_marks_as(std::u32string_view chars, std::u32string_view word);
 
+// The text with each minute's mark after a film's runtime written as `minute` ("Film trvá 135'" as
+// "Film trvá 135 min"): one to three ASCII digits not led by 0 after no letter, digit, point,
+// comma, "+" or degree sign, then "'", "’" or "′" with no letter, digit, hyphen, quote or further
+// mark after it, no quote opened by "'" before it, and a word that starts with one of `stems`
+// near (race_stem_near). Nothing when the text holds none.
+std::optional<std::u32string> runtime_minute_marks_as(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> stems,
+                                                      std::u32string_view minute);
+
+// The text with each player's kills, deaths and assists after "K/D/A" or "KDA" ("K/D/A 12/3/7",
+// "KDA: 12/3/7") written as "KDA" and the three numbers parted by commas ("KDA 12, 3, 7"), so
+// that no grammar reads them as a date or a fraction: the label after no letter, digit or slash,
+// perhaps a colon, one blank, then one to three ASCII digits thrice parted by "/", no letter,
+// digit or slash after them, nor a point or comma and a digit. Nothing when the text holds none.
+std::optional<std::u32string> kda_scores_apart(std::u32string_view chars);
+
+// The text with `joiner` for each hyphen of a code of three or more groups of three ASCII digits
+// joined by hyphens ("123-456-789", a policy's number, as "123, 456, 789"), so that it reads group
+// by group rather than as a range: no letter, digit, hyphen, point or comma before it, and no
+// letter, digit or hyphen after it, nor a point or comma and a digit. Nothing when it holds none.
+std::optional<std::u32string> three_digit_code_groups_apart(std::u32string_view chars, std::u32string_view joiner);
+
+// The text with each note written with a sharp or a flat (note_at; "C♯ moll", "B♭-dur", "F#
+// moll" before one of `keys`) as its name in the H system of Central Europe, `sharp` or `flat`
+// after its small letter: "cis", "fis", "his", "des", "ges"; after a vowel the flat's first letter
+// drops ("es", "as"), and B flat is "b". No letter or digit before the note. Nothing when the
+// text holds none.
+std::optional<std::u32string> notes_named_in_h_system(std::u32string_view chars, std::u32string_view sharp,
+                                                      std::u32string_view flat,
+                                                      std::initializer_list<std::u32string_view> keys);
+
 }  // namespace talvex_textnorm::lang::common

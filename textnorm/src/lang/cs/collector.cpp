@@ -1629,9 +1629,9 @@ struct CaseNoun {
 
 // The nouns whose case an ordinal before them takes: «do 5. třídy» do páté třídy,
 // «ve 3. patře» ve třetím patře, «2. typu» druhého typu, «2. vydání» druhé vydání, «50. výročí»
-// padesáté výročí. A form of more cases takes the one the preposition before it gives:
+// padesáté výročí, «2. úterý» druhé úterý. A form of more cases takes the one the preposition before it gives:
 // «od 3. dílu» od třetího dílu, «po 3. dílu» po třetím dílu, «k 50. výročí» k padesátému výročí.
-constexpr std::array<CaseNoun, 92> ORDINAL_CASE_NOUNS = {{
+constexpr std::array<CaseNoun, 94> ORDINAL_CASE_NOUNS = {{
     {"třídy", "f"},      {"třídě", "f"},        {"kapitoly", "f"},    {"kapitole", "f"}, {"patra", "g"},
     {"patře", "l"},      {"patrem", "i"},       {"typu", "g"},        {"stupně", "g"},   {"stupni", "dl"},
     {"stupněm", "i"},    {"místa", "g"},        {"místě", "l"},       {"místem", "i"},   {"vydání", "f"},
@@ -1650,7 +1650,7 @@ constexpr std::array<CaseNoun, 92> ORDINAL_CASE_NOUNS = {{
     {"etapě", "f"},      {"nástupiště", "fgi"}, {"nástupišti", "dl"}, {"polovině", "f"}, {"poloviny", "f"},
     {"třetině", "f"},    {"třetiny", "f"},      {"čtvrtině", "f"},    {"čtvrtiny", "f"}, {"řady", "f"},
     {"řadě", "f"},       {"směny", "f"},        {"směně", "f"},       {"straně", "f"},   {"strany", "f"},
-    {"hodině", "f"},     {"hodiny", "f"},
+    {"hodině", "f"},     {"hodiny", "f"},       {"pondělí", "fgdi"},  {"úterý", "fgdi"},
 }};
 
 // The one ordinal text of step O: nullopt when no rule gives one. `noun_case`: the case
@@ -1735,9 +1735,10 @@ std::optional<std::string> ordinal_reading(std::string_view s, char century_case
             }
             // «2. světová válka» druhá světová válka, «2. liga» druhá liga.
             // «2. řada» druhá řada, «12. sezóna» dvanáctá sezóna, «2. část» druhá část, «2. směna» druhá směna,
-            // «23. minuta» dvacátá třetí minuta.
+            // «23. minuta» dvacátá třetí minuta, «2. věta» druhá věta, «3. skladba» třetí skladba.
             const bool part = noun == "řada" || noun == "sezona" || noun == "sezóna" || noun == "epizoda" ||
-                              noun == "část" || noun == "směna" || noun == "minuta";
+                              noun == "část" || noun == "směna" || noun == "minuta" || noun == "věta" ||
+                              noun == "skladba";
             if ((((noun == "třída" || noun == "světová" || noun == "liga" || noun == "cena") && *n <= 9) ||
                  (part && dotted)) &&
                 !is_roman) {
@@ -2435,6 +2436,14 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         static constexpr std::string_view PER[] = {" za minutu", " za hodinu", " za sekundu"};
         offer(out, end, text::encode_utf8(span.chars.substr(start, per->slash - start)).append(PER[per->unit]), 2.01,
               WORDS_ID);
+    }
+    // Players against players: «5v5» pět na pět, «1v1» jeden na jednoho.
+    if (const auto sides = common::versus(s)) {
+        const std::optional<std::string> left = numbers::cardinal(sides->first);
+        const std::optional<std::string> right = numbers::cardinal(sides->second);
+        if (left && right) {
+            offer(out, end, s == "1v1" ? std::string("jeden na jednoho") : *left + " na " + *right, 2.01, WORDS_ID);
+        }
     }
     // Of the spans led by a digit only the fixed ones ("18+", "24/7") read as words.
     if (!common::is_ascii_digit(s[0]) || whitelist::expansion(s)) {

@@ -267,7 +267,8 @@ std::string time_range(std::string_view left, std::string_view right, std::strin
         .value_or((common::ends_with(right, zeros) ? first : range_start(left, zeros, first)) + " až " + last);
 }
 
-std::optional<std::string> unmarked_time(std::string_view text) {
+// A clock time, perhaps with AM or PM, or a range of two.
+std::optional<std::string> clock_or_range(std::string_view text) {
     if (std::optional<std::string> words = with_ampm(text)) {
         return words;
     }
@@ -278,9 +279,17 @@ std::optional<std::string> unmarked_time(std::string_view text) {
             return time_range(left, right, ":00", *l, *r);
         }
     }
+    return std::nullopt;
+}
+
+std::optional<std::string> unmarked_time(std::string_view text) {
+    if (std::optional<std::string> words = clock_or_range(text)) {
+        return words;
+    }
+    // «10:00–12:00 SEČ» deset až dvanáct hodin středoevropského času.
     for (const Suffix & zone : ZONES) {
         for (size_t at = text.find(zone.key); at != std::string_view::npos; at = text.find(zone.key, at + 1)) {
-            const std::optional<std::string> words = with_ampm(less_trailing_blank(text.substr(0, at)));
+            const std::optional<std::string> words = clock_or_range(less_trailing_blank(text.substr(0, at)));
             if (!words) {
                 continue;
             }

@@ -501,7 +501,12 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
         hour    ? std::move(hour)
         : minus ? std::move(minus)
                 : std::move(spaced),
-        {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" lomeno "); }, shutter_speeds,
+        {common::kda_scores_apart,
+         [](std::u32string_view c) {
+             return common::notes_named_in_h_system(c, U"is", U"es", {U" moll", U" dur", U"-moll", U"-dur"});
+         },
+         [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" lomeno "); },
+         shutter_speeds,
          [](std::u32string_view c) {
              return common::serial_number_digits_apart(c, {U"sériové číslo", U"výrobní číslo"});
          },
@@ -510,7 +515,8 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
          [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"průměr"); },
          [](std::u32string_view c) { return common::doi_marks_said(c, U"tečka", U"lomeno"); },
          [](std::u32string_view c) { return common::horsepower_in_brackets_named(c, U"jeden kůň", U"koně", U"koní"); },
-         common::pace_blank_before_per_km_dropped, common::masked_digits_apart,
+         common::pace_blank_before_per_km_dropped,
+         common::masked_digits_apart,
          [](std::u32string_view c) {
              return common::densities_spelled(c, {{U"obyv./km²", U"obyvatel na kilometr čtvereční"},
                                                   {U"ob./km²", U"obyvatel na kilometr čtvereční"}});
@@ -519,7 +525,7 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
              return common::unit_symbols_after_words_named(c, {U"na", U"Na", U"za", U"Za"}, measure::unit_accusative);
          },
          [](std::u32string_view c) {
-             return common::number_triples_apart(c, {U"bilanc", U"výhr", U"remíz", U"proher", U"skór"}, U", ");
+             return common::number_triples_apart(c, {U"bilanc", U"výhr", U"remíz", U"proher", U"skór", U"NPK"}, U", ");
          },
          [](std::u32string_view c) { return common::kelvins_written(c, U"kelvin", U"kelvin"); },
          [](std::u32string_view c) {
@@ -527,6 +533,9 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
                  c,
                  {U"gól", U"brank", U"skór", U"vyrovn", U"penalt", U"vstřel", U"zápas", U"poločas", U"kart", U"faul"},
                  {U"v", U"ve", U"V", U"Ve"}, U". minutě", U". minuta");
+         },
+         [](std::u32string_view c) {
+             return common::runtime_minute_marks_as(c, {U"film", U"stopáž", U"délk", U"trvá", U"snímek"}, U" min");
          },
          [](std::u32string_view c) { return common::vulnerability_ids_as(c, numbers::cardinal); },
          [](std::u32string_view c) { return common::long_grouped_numbers_as_digits(c, 18, DIGITS, "čárka"); },

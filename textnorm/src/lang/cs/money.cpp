@@ -84,7 +84,7 @@ std::optional<std::string> with_minor(std::string_view number, const Currency & 
 
 // The units a price is given per after a slash, and their words: "25 Kč/kg" dvacet pět
 // korun za kilogram.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 17> PER_UNITS = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 18> PER_UNITS = {{
     {"/h", "za hodinu"},
     {"/hod", "za hodinu"},
     {"/hodinu", "za hodinu"},
@@ -102,6 +102,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 17> PER_UNIT
     {"/os.", "za osobu"},
     {"/kWh", "za kilowatthodinu"},
     {"/m³", "za metr krychlový"},
+    {"/km", "za kilometr"},
 }};
 
 struct Scaled {

@@ -575,6 +575,72 @@ std::optional<std::u32string> match_minutes_as_perc(std::u32string_view chars) {
     return out;
 }
 
+// Whether a length's unit symbol (mm, cm, dm, m, km) with no letter after it or a word of a
+// metre ("méteres", "centiméter") starts at `pos`.
+bool length_unit_at(std::u32string_view chars, size_t pos) {
+    for (const std::u32string_view unit : {U"mm", U"cm", U"dm", U"km", U"m"}) {
+        if (chars.substr(pos, unit.size()) == unit &&
+            !common::is_alphabetic(common::char_at(chars, pos + unit.size()))) {
+            return true;
+        }
+    }
+    for (const std::u32string_view word : {U"méter", U"centiméter", U"milliméter", U"kilométer"}) {
+        if (common::starts_with(chars, pos, word)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The times sign, already said as "szorozva", between whole numbers of a size or a relay before a
+// length's unit written as "x", so that it reads as the number's -szor form: «4 × 100 m-es váltó»
+// négyszer száz méteres váltó, «30 × 45 cm» harmincszor negyvenöt centiméter. Numbers of one to
+// four ASCII digits, the first after no letter, digit, point or comma; a product without a
+// length ("2 × 3", "3 × 10⁸ m/s") keeps its sign.
+std::optional<std::u32string> length_sizes_times_as_x(std::u32string_view chars) {
+    constexpr std::u32string_view TIMES = U" szorozva ";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!common::is_ascii_digit(chars[pos]) ||
+            (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || text::among(U".,", chars[pos - 1])))) {
+            continue;
+        }
+        size_t end = common::digit_run_end(chars, pos);
+        size_t signs = 0;
+        bool short_numbers = end - pos <= 4;
+        while (chars.substr(end, TIMES.size()) == TIMES &&
+               common::is_ascii_digit(common::char_at(chars, end + TIMES.size()))) {
+            const size_t next = common::digit_run_end(chars, end + TIMES.size());
+            short_numbers = short_numbers && next - end - TIMES.size() <= 4;
+            end = next;
+            ++signs;
+        }
+        const bool sized =
+            signs > 0 && short_numbers && common::char_at(chars, end) == ' ' && length_unit_at(chars, end + 1);
+        if (sized) {
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, pos - copied));
+            for (size_t at = pos; at < end;) {
+                if (chars.substr(at, TIMES.size()) == TIMES) {
+                    out->append(U" x ");
+                    at += TIMES.size();
+                } else {
+                    out->push_back(chars[at++]);
+                }
+            }
+            copied = end;
+        }
+        pos = std::max(pos, end - 1);
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The times sign of a metric screw written as "x", «M8×40» M nyolcszor negyven as «M8x40»: "M" after
 // no letter or digit, one or two ASCII digits, "×" and a length of digits, no pitch's decimal.
 std::optional<std::u32string> screw_times_signs_as_x(std::u32string_view chars) {
@@ -673,7 +739,16 @@ public:
             minus       ? minus
             : apertures ? apertures
                         : spaced,
-            {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" per "); }, match_minutes_as_perc,
+            {common::kda_scores_apart,
+             [](std::u32string_view c) {
+                 return common::notes_named_in_h_system(c, U"isz", U"esz", {U" moll", U" dúr", U"-moll", U"-dúr"});
+             },
+             [](std::u32string_view c) { return common::three_digit_code_groups_apart(c, U", "); },
+             [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" per "); }, match_minutes_as_perc,
+             [](std::u32string_view c) {
+                 return common::runtime_minute_marks_as(c, {U"film", U"játékidő", U"hossz", U"időtartam", U"vetítés"},
+                                                        U" perc");
+             },
              school_class_letters_apart, common::pace_blank_before_per_km_dropped, common::masked_digits_apart,
              [](std::u32string_view c) {
                  return common::serial_number_digits_apart(c, {U"gyári szám", U"sorozatszám"});
@@ -681,9 +756,11 @@ public:
              [](std::u32string_view c) { return common::lap_times_as_minutes_and_seconds(c, U"másodperc"); },
              common::alternating_volts,
              [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"átmérő"); },
-             screw_times_signs_as_x, [](std::u32string_view c) { return common::doi_marks_said(c, U"pont", U"per"); },
+             screw_times_signs_as_x, length_sizes_times_as_x,
+             [](std::u32string_view c) { return common::doi_marks_said(c, U"pont", U"per"); },
              [](std::u32string_view c) {
-                 return common::number_triples_apart(c, {U"mérleg", U"győzel", U"döntetlen", U"vereség"}, U", ");
+                 return common::number_triples_apart(c, {U"mérleg", U"győzel", U"döntetlen", U"vereség", U"NPK"},
+                                                     U", ");
              }});
     }
 

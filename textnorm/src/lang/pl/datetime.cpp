@@ -598,8 +598,9 @@ TimeContext time_context(std::u32string_view chars, size_t pos) {
     context.at = word_before(chars, before, AT_WORDS) != std::u32string_view::npos;
     context.dotted = context.dotted || context.at;
     context.dotted_past_twelve = context.genitive;
-    context.accusative =
-        !context.hour_word && word_before(chars, pos, std::array{U"na", U"Na"}) != std::u32string_view::npos;
+    // «przed 18:00» przed osiemnastą: the instrumental has the accusative's form.
+    context.accusative = !context.hour_word && word_before(chars, pos, std::array{U"na", U"Na", U"przed", U"Przed"}) !=
+                                                   std::u32string_view::npos;
     // «między 8:00 a 12:00» między ósmą a dwunastą: both hours in the instrumental, which
     // has the accusative's form.
     context.accusative = context.accusative || common::between_clocks(chars, pos, U"między", U"a");

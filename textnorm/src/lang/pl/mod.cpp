@@ -354,6 +354,40 @@ constexpr common::ShortWeekday SHORT_WEEKDAYS[7] = {
     {{U"niedz.", U"nd.", U"Niedz.", U"Nd"}, {U"niedz.", U"Niedz."}, "niedziela", "niedzieli"},
 };
 
+// Whether a number of two groups of thousands parted by one blank ("2 500", "250 000") starts at
+// `pos`, with no further group or digit after it (a telephone number runs on).
+bool two_groups_at(std::u32string_view chars, size_t pos) {
+    const size_t first = common::digit_run_end(chars, pos);
+    if (first == pos || first - pos > 3 || common::char_at(chars, first) != ' ') {
+        return false;
+    }
+    const size_t second = common::digit_run_end(chars, first + 1);
+    return second - first == 4 &&
+           !(common::char_at(chars, second) == ' ' && common::is_ascii_digit(common::char_at(chars, second + 1)));
+}
+
+// A plus glued to a number grouped in thousands set apart, «+2 500 XP» plus dwa tysiące pięćset XP,
+// as the sign before a blank reads.
+std::optional<std::u32string> plus_before_thousands_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U'+'); pos != std::u32string_view::npos; pos = chars.find(U'+', pos + 1)) {
+        if ((pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '+')) ||
+            !two_groups_at(chars, pos + 1)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos + 1 - copied)).push_back(U' ');
+        copied = pos + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A half before a word of three letters or more in small letters, «1/2 szklanki mleka», «½
 // łyżeczki» pół szklanki, pół łyżeczki; a unit («1/2 kg»), a sum («1/2 + 1/3», its sign spoken
 // already) and «1 1/2» keep their readings.
@@ -534,8 +568,13 @@ public:
         // «01.01.–31.03.2024» pierwszego stycznia do trzydziestego pierwszego marca ...
         return common::rewrite_in_turn(
             written, out ? std::move(out) : std::move(spaced),
-            {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" na ", true); },
-             halves_before_words, common::pace_blank_before_per_km_dropped, common::masked_digits_apart,
+            {common::kda_scores_apart,
+             [](std::u32string_view c) {
+                 return common::notes_named_in_h_system(c, U"is", U"es", {U" moll", U" dur", U"-moll", U"-dur"});
+             },
+             [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" na ", true); },
+             halves_before_words, plus_before_thousands_apart, common::pace_blank_before_per_km_dropped,
+             common::masked_digits_apart,
              [](std::u32string_view c) {
                  return common::serial_number_digits_apart(c, {U"numer seryjny", U"nr seryjny"});
              },
@@ -554,6 +593,10 @@ public:
                  return common::match_minute_marks_near(
                      c, {U"gol", U"bramk", U"strzel", U"wyrówn", U"karn", U"mecz", U"połow", U"kartk", U"faul"},
                      {U"w", U"we", U"W", U"We"}, U". minucie", U". minuta");
+             },
+             [](std::u32string_view c) {
+                 return common::runtime_minute_marks_as(c, {U"film", U"seans", U"czas trwania", U"trwa", U"długoś"},
+                                                        U" min");
              },
              [](std::u32string_view c) {
                  return common::long_grouped_numbers_as_digits(c, 18, DIGIT_WORDS, "przecinek");

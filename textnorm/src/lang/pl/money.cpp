@@ -23,7 +23,7 @@ struct Rate {
     std::string_view phrase;
 };
 
-constexpr std::array<Rate, 24> RATES = {{
+constexpr std::array<Rate, 25> RATES = {{
     {"/h", " za godzinę"},
     {"/min", " za minutę"},
     {"/min.", " za minutę"},
@@ -48,6 +48,7 @@ constexpr std::array<Rate, 24> RATES = {{
     {"/noc", " za noc"},
     {"/kWh", " za kilowatogodzinę"},
     {"/m³", " za metr sześcienny"},
+    {"/km", " za kilometr"},
 }};
 
 constexpr std::array<std::string_view, 9> SCALE_WORDS = {"k", "tys.", "tys", "M", "mln.", "mln", "B", "mld.", "mld"};

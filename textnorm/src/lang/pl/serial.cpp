@@ -223,6 +223,14 @@ std::optional<std::string> special(std::string_view text) {
     if (text == FLIGHT) {
         return std::string(FLIGHT.substr(0, 2)) + " " + *numeric::digits(FLIGHT.substr(2));
     }
+    // Players against players: "5v5" pięć na pięć.
+    if (const auto sides = common::versus(text)) {
+        const std::optional<std::string> left = number_names::cardinal(sides->first, false, false);
+        const std::optional<std::string> right = number_names::cardinal(sides->second, false, false);
+        if (left && right) {
+            return *left + " na " + *right;
+        }
+    }
     // A season and an episode: "S01E05" sezon pierwszy, odcinek piąty.
     const size_t e = text.find_first_of("Ee", 1);
     if (text.size() >= 4 && (text[0] == 'S' || text[0] == 's') && e != std::string_view::npos && e <= 3 &&

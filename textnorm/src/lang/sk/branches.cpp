@@ -87,10 +87,10 @@ bool tries_words(std::string_view text, const SpanFlags & flags) {
     if (!starts_with_digit(text)) {
         return flags.non_letter;
     }
-    // "18+", "3×" and "24/7" are fixed words, "6,02e23" a number in e-notation.
+    // "18+", "3×", "24/7" and "5v5" are fixed words, "6,02e23" a number in e-notation.
     return common::ends_with(text, "G") || common::ends_with(text, "K") || common::e_notation(text, '0', ',') ||
            common::superscript_digit(common::last_char(text)) != 0 || text.find('^') != std::string_view::npos ||
-           common::ends_with(text, "+") || common::ends_with(text, "×") || text == "24/7";
+           common::ends_with(text, "+") || common::ends_with(text, "×") || text == "24/7" || common::versus(text);
 }
 
 bool tries_measures(std::string_view text, const SpanFlags & flags) {

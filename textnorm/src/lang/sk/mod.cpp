@@ -291,14 +291,22 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
         rooms   ? std::move(rooms)
         : minus ? std::move(minus)
                 : std::move(spaced),
-        {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" lomeno "); }, shutter_speeds,
+        {common::kda_scores_apart,
+         [](std::u32string_view c) {
+             return common::notes_named_in_h_system(c, U"is", U"es", {U" mol", U" dur", U"-mol", U"-dur"});
+         },
+         [](std::u32string_view c) { return common::three_digit_code_groups_apart(c, U", "); },
+         [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" lomeno "); },
+         shutter_speeds,
          [](std::u32string_view c) {
              return common::serial_number_digits_apart(c, {U"sériové číslo", U"výrobné číslo"});
          },
          [](std::u32string_view c) { return common::lap_times_as_minutes_and_seconds(c, U"sekundy"); },
-         alternating_volts, [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"priemer"); },
+         alternating_volts,
+         [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"priemer"); },
          [](std::u32string_view c) { return common::doi_marks_said(c, U"bodka", U"lomeno"); },
-         common::pace_blank_before_per_km_dropped, common::masked_digits_apart,
+         common::pace_blank_before_per_km_dropped,
+         common::masked_digits_apart,
          [](std::u32string_view c) { return common::horsepower_in_brackets_named(c, U"jeden kôň", U"kone", U"koní"); },
          [](std::u32string_view c) {
              return common::densities_spelled(c, {{U"obyv./km²", U"obyvateľov na kilometer štvorcový"}});
@@ -307,13 +315,17 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
              return common::unit_symbols_after_words_named(c, {U"na", U"Na", U"za", U"Za"}, measure::unit_accusative);
          },
          [](std::u32string_view c) {
-             return common::number_triples_apart(c, {U"bilanc", U"výhr", U"remíz", U"prehr", U"skór"}, U", ");
+             return common::number_triples_apart(c, {U"bilanc", U"výhr", U"remíz", U"prehr", U"skór", U"NPK"}, U", ");
          },
          [](std::u32string_view c) { return common::kelvins_written(c, U"kelvin", U"kelvin"); },
          [](std::u32string_view c) {
              return common::match_minute_marks_near(
                  c, {U"gól", U"bránk", U"skór", U"vyrovn", U"penalt", U"strel", U"zápas", U"polčas", U"kart", U"faul"},
                  {U"v", U"vo", U"V", U"Vo"}, U". minúte", U". minúta");
+         },
+         [](std::u32string_view c) {
+             return common::runtime_minute_marks_as(c, {U"film", U"stopáž", U"dĺžk", U"trvá", U"trvan", U"snímk"},
+                                                    U" min");
          },
          floors_of_buildings,
          [](std::u32string_view c) { return common::long_grouped_numbers_as_digits(c, 18, number::UNITS, "čiarka"); },

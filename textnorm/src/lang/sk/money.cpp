@@ -15,7 +15,7 @@ namespace talvex_textnorm::lang::sk::money {
 namespace {
 
 constexpr std::u32string_view GROUP_SEPARATORS = U" \u00A0\u202F.,";
-constexpr std::array<std::pair<std::string_view, std::string_view>, 17> PER_UNIT = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 18> PER_UNIT = {{
     {"/h", "za hodinu"},
     {"/min", "za minútu"},
     {"/min.", "za minútu"},
@@ -33,6 +33,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 17> PER_UNIT
     {"/os.", "za osobu"},
     {"/kWh", "za kilowatthodinu"},
     {"/m³", "za meter kubický"},
+    {"/km", "za kilometer"},
 }};
 
 // The words when building, else the empty text of an enumerated reading.

@@ -97,6 +97,23 @@ unsigned day_or_month(std::string_view text, unsigned high) {
     return v >= 1 && v <= high ? v : 0;
 }
 
+// The words of a gain of points after its "+": up to four digits ("+50") or two groups of
+// thousands parted by a blank ("+2 500"); a longer run is a telephone number.
+Text gain_of_points(std::string_view text) {
+    if (text.size() < 2 || text[0] != '+') {
+        return std::nullopt;
+    }
+    const std::string_view count = text.substr(1);
+    if (count.size() <= 4 && common::all_ascii_digits(count)) {
+        return number::positive(count);
+    }
+    const size_t blank = count.find(' ');
+    if (blank == std::string_view::npos || blank > 3 || count.size() != blank + 4) {
+        return std::nullopt;
+    }
+    return number::grouped(count, U" ");
+}
+
 // The base of a power: its number words, or the letters as written.
 Text power_base(std::string_view base) {
     if (Text n = number::positive(base)) {
@@ -393,11 +410,19 @@ std::vector<Costed> word_readings(std::string_view text) {
             add(joined({*n, "plus"}));
         }
     }
-    // A gain of points, "+50": plus päťdesiat (a longer run is a telephone number).
-    if (text.size() >= 2 && text.size() <= 5 && text[0] == '+' && common::all_ascii_digits(text.substr(1))) {
-        if (const Text n = number::positive(text.substr(1))) {
-            add(joined({"plus", *n}));
+    // Players against players, "5v5": päť na päť, "1v1" jeden na jedného.
+    if (const std::optional<std::pair<std::string_view, std::string_view>> sides = common::versus(text)) {
+        const Text left = number::positive(sides->first);
+        const Text right = number::positive(sides->second);
+        if (text == "1v1") {
+            add(joined({"jeden na jedného"}));
+        } else if (left && right) {
+            add(joined({*left, "na", *right}));
         }
+    }
+    // A gain of points, "+50", "+2 500": plus päťdesiat (a longer run is a telephone number).
+    if (const Text n = gain_of_points(text)) {
+        add(joined({"plus", *n}));
     }
     // A rating in stars, "★★★★☆": štyri hviezdičky z piatich; a lone star is a sign ("4,9 ★").
     if (const std::optional<common::Stars> stars = common::stars(text); stars && stars->total > 1) {
