@@ -1248,6 +1248,12 @@ TEST(ItalianSentences, PrintedSentences) {
          "Un jackpot di novanta milioni di euro e un milione di sterline."},
         {"Glicemia 95 mg/dL, emoglobina 13,5 g/dL.",
          "Glicemia novantacinque milligrammi per decilitro, emoglobina tredici virgola cinque grammi per decilitro."},
+        {"Rif. 06L 115 562 disponibile.", "Riferimento zero sei elle, uno uno cinque, cinque sei due disponibile."},
+        {"Taglie S/M/L/XL, jeans W32/L34.", "Taglie S, M, L, XL, jeans W trentadue L trentaquattro."},
+        {"Il film dura 135'; gol al 90'.", "Il film dura cento trentacinque minuti; gol al novantesimo minuto."},
+        {"Piatto n. 12a, ordine #A-1042, valutazione 4,7★; la partita è durata 96'.",
+         "Piatto numero dodici a, ordine numero A mille quarantadue, valutazione quattro virgola sette stelle; la "
+         "partita è durata novantasei minuti."},
     };
     check(cases, "it");
 }

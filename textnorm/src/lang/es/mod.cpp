@@ -389,6 +389,17 @@ std::optional<std::string> iban_check(std::string_view digits) {
     return common::ends_with(number->words, " un") ? number->words + "o" : number->words;
 }
 
+// The Spanish name of an ASCII capital, as a code spelled out says it: "L" as "ele".
+std::optional<std::string> letter_name(std::string_view letter) {
+    static constexpr std::string_view NAMES[] = {
+        "a",   "be", "ce", "de", "e",    "efe", "ge", "hache", "i",   "jota",      "ka",    "ele", "eme",
+        "ene", "o",  "pe", "cu", "erre", "ese", "te", "u",     "uve", "uve doble", "equis", "ye",  "zeta"};
+    if (letter.size() != 1 || letter[0] < 'A' || letter[0] > 'Z') {
+        return std::nullopt;
+    }
+    return std::string(NAMES[letter[0] - 'A']);
+}
+
 class Es : public pipeline::Grammar {
 public:
   Es()
@@ -416,7 +427,26 @@ public:
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {[](std::u32string_view c) { return common::order_number_signs_as(c, U"n.º", {U"color"}); },
+            {[](std::u32string_view c) {
+                 return common::lettered_part_numbers_spelled(c,
+                                                              {U"ref.", U"Ref.", U"referencia", U"Referencia",
+                                                               U"pieza n.º", U"Pieza n.º", U"pieza nº", U"Pieza nº"},
+                                                              letter_name, U" , ");
+             },
+             [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
+             common::waist_length_slashes_apart,
+             [](std::u32string_view c) {
+                 return common::runtime_marks_as_minutes(
+                     c, {U"dura", U"duración", U"Duración", U"duración de", U"Duración de", U"película de", U"duró"},
+                     U"minutos");
+             },
+             [](std::u32string_view c) { return common::order_code_signs_as(c, U"n.º"); },
+             [](std::u32string_view c) { return common::rating_stars_as(c, U"estrella", U"estrellas"); },
+             [](std::u32string_view c) { return common::npk_grade_hyphens_as(c, U" - "); },
+             [](std::u32string_view c) {
+                 return common::numbered_letters_apart(c, {U"n.º", U"nº"});
+             },
+             [](std::u32string_view c) { return common::order_number_signs_as(c, U"n.º", {U"color"}); },
              [](std::u32string_view c) { return common::rate_at_signs_as(c, U"a"); },
              common::alternating_volts,
              [](std::u32string_view c) { return common::pace_blank_before_per_km_dropped(c, true); },
