@@ -1262,6 +1262,9 @@ TEST(FrenchSentences, PrintedSentences) {
          "Engrais NPK dix - dix - dix; le match a duré quatre-vingt-seize minutes."},
         {"Police n° 123-456-789, franchise de 500 €.",
          "Police numéro un deux trois, quatre cinq six, sept huit neuf, franchise de cinq cents euros."},
+        {"Condensateur de 100 nF et 22 pF ; ΔH = −286 kJ/mol.",
+         "Condensateur de cent nanofarads et vingt-deux picofarads; ΔH = moins deux cent quatre-vingt-six kilojoules "
+         "par mole."},
     };
     check(cases, "fr");
 }

@@ -1254,6 +1254,8 @@ TEST(ItalianSentences, PrintedSentences) {
         {"Piatto n. 12a, ordine #A-1042, valutazione 4,7★; la partita è durata 96'.",
          "Piatto numero dodici a, ordine numero A mille quarantadue, valutazione quattro virgola sette stelle; la "
          "partita è durata novantasei minuti."},
+        {"Condensatore da 100 nF e 22 pF; ΔH = −286 kJ/mol.",
+         "Condensatore da cento nanofarad e ventidue picofarad; ΔH = meno duecento ottantasei kilojoule per mole."},
     };
     check(cases, "it");
 }

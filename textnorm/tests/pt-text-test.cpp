@@ -1203,5 +1203,8 @@ TEST(PortugueseText, PrintedSentences) {
          "durou noventa e seis minutos."},
         {"Adubo NPK 10-10-10; regar 2–3 vezes por semana.",
          "Adubo NPK dez - dez - dez; regar dois a três vezes por semana."},
+        {"Condensador de 100 nF e 22 pF; ΔH = −286 kJ/mol.",
+         "Condensador de cem nanofarads e vinte e dois picofarads; ΔH igual menos duzentos e oitenta e seis "
+         "quilojoules por mol."},
     });
 }

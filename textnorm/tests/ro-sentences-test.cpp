@@ -1046,6 +1046,11 @@ TEST(RoSentences, PrintedSentences) {
          "minute."},
         {"Îngrășământ NPK 10-10-10, polița nr. 123-456-789.",
          "Îngrășământ NPK zece, zece, zece, polița numărul unu doi trei, patru cinci șase, șapte opt nouă."},
+        {"Condensator de 100 nF și 22 pF; ΔH = −286 kJ/mol.",
+         "Condensator de o sută de nanofarazi și douăzeci și doi de picofarazi; ΔH egal cu minus două sute optzeci și "
+         "șase de kilojouli pe mol."},
+        {"Un 1v1 la 60 fps, apoi 5v5 în finală.", "Un unu la unu la șaizeci fps, apoi cinci la cinci în finală."},
+        {"Versiunea v1, modelul 10v și codul 1v10a.", "Versiunea v unu, modelul zece v și codul 1v10a."},
     };
     check(cases, "ro");
 }

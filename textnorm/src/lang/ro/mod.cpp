@@ -1573,6 +1573,34 @@ std::optional<std::u32string> units_after_per(std::u32string_view chars) {
 
 namespace {
 
+// The text with each count of players against players ("1v1", "5v5", as common::versus reads
+// it) written with "la" between blanks, as a score reads: unu la unu. Nothing when the text holds none.
+std::optional<std::u32string> players_against_players(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!common::is_ascii_digit(chars[i]) || (i > 0 && common::is_alphanumeric(chars[i - 1]))) {
+            continue;
+        }
+        size_t end = common::digit_run_end(chars, i);
+        const size_t v = end;
+        end = common::char_at(chars, v) == 'v' ? common::digit_run_end(chars, v + 1) : v;
+        if (end > v + 1 && !common::is_alphanumeric(common::char_at(chars, end)) &&
+            common::versus(text::encode_utf8(chars.substr(i, end - i)))) {
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, v - copied)).append(U" la ");
+            copied = v + 1;
+        }
+        i = end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The Romanian name of an ASCII capital, as a code spelled out says it: "L" as "le".
 std::optional<std::string> letter_name(std::string_view letter) {
     static constexpr std::string_view NAMES[] = {"a",  "be", "ce", "de", "e",        "ef",  "ge",    "haș",  "i",
@@ -1619,6 +1647,7 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::rating_stars_as(c, U"stea", U"stele"); },
          [](std::u32string_view c) { return common::npk_grade_hyphens_as(c, U", "); },
          [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"diametru"); },
+         players_against_players,
          [](std::u32string_view c) { return common::rate_at_signs_as(c, U"la"); },
          common::alternating_volts,
          [](std::u32string_view c) { return common::pace_blank_before_per_km_dropped(c, true); },
