@@ -1373,6 +1373,8 @@ TEST(SpanishText, PrintedSentences) {
          "Plato número doce a, pedido número A mil cuarenta y dos, valorado con cuatro coma siete estrellas; el "
          "partido duró noventa y seis minutos."},
         {"Abono NPK 10-10-10, color #FF0000.", "Abono NPK diez - diez - diez, color #FF0000."},
+        {"Camiseta talla S, disponible en S/M/L/XL; viento del S.",
+         "Camiseta talla ese, disponible en ese, M, L, XL; viento del sur."},
     };
     expect_all(cases, std::size(cases));
 }

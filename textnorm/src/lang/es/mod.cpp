@@ -344,6 +344,32 @@ std::optional<std::u32string> roman_month_dates(std::u32string_view chars) {
     return out;
 }
 
+// The text with each size "S" after "talla" or "tallas" and a blank, or before the sizes "M" and
+// more of a list ("S, M, L"), written as its letter's name, so that it reads as no south:
+// "Talla S" as "Talla ese". Nothing when the text holds none.
+std::optional<std::u32string> small_sizes_named(std::u32string_view chars) {
+    static constexpr std::u32string_view SIZE_WORDS[] = {U"talla", U"Talla", U"tallas", U"Tallas"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = chars.find('S'); i != std::u32string_view::npos; i = chars.find('S', i + 1)) {
+        const bool alone = (i == 0 || !common::is_alphanumeric(chars[i - 1])) &&
+                           !common::is_alphanumeric(common::char_at(chars, i + 1));
+        const bool listed = common::starts_with(chars, i + 1, U", M, ");
+        if (!alone || (!listed && !common::any_word_before(chars, i, SIZE_WORDS))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, i - copied)).append(U"ese");
+        copied = i + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The text with the month of a day past 12 over a slash after an article written with two digits
 // ("el 15/5" as "el 15/05"), which reads as a date, no fraction: el quince de mayo. The day has
 // two digits up to 31, the month one; no letter or digit after it, nor a slash or a point before
@@ -434,6 +460,7 @@ public:
                                                               letter_name, U" , ");
              },
              [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
+             small_sizes_named,
              common::waist_length_slashes_apart,
              [](std::u32string_view c) {
                  return common::runtime_marks_as_minutes(
