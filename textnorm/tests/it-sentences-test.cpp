@@ -178,6 +178,10 @@ TEST(ItalianSentences, Times) {
          "Ha corso in un'ora e mezza, poi in due ore e cinque minuti e in quarantacinque minuti."},
         {"In 2:00 h è finito, in 1:00:15 di nuovo, alle 9:30 h è ripartito.",
          "In due ore è finito, in un'ora e quindici secondi di nuovo, alle nove e mezza è ripartito."},
+        // So is one after a word of a length; after "alle" it is a clock time.
+        {"Il film dura 2:15:00, il disco ha una durata di 1:02:30; alle 10:15:30 parte.",
+         "Il film dura due ore e quindici minuti, il disco ha una durata di un'ora, due minuti e trenta secondi; alle "
+         "dieci e un quarto e trenta secondi parte."},
         // A range of two clock times where a sentence, a bracket or a colon opens it, or after "dalle", a word
         // of opening hours or a day.
         {"9:00–17:30", "dalle nove alle diciassette e mezza"},
