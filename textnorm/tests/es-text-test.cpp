@@ -1365,6 +1365,16 @@ TEST(SpanishText, PrintedSentences) {
          "Un bote de noventa millones de euros y un millón de dólares."},
         {"Glucosa basal 95 mg/dL (70-110).",
          "Glucosa basal noventa y cinco miligramos por decilitro (setenta a ciento diez)."},
+        {"Pieza n.º 06L 115 562 en stock.", "Pieza número cero seis ele, uno uno cinco, cinco seis dos en stock."},
+        {"Tallas M/L/XL, vaquero W32/L34.", "Tallas M, L, XL, vaquero W treinta y dos L treinta y cuatro."},
+        {"La película dura 135'; gol en el minuto 90'.",
+         "La película dura ciento treinta y cinco minutos; gol en el minuto noventa."},
+        {"Plato n.º 12a, pedido #A-1042, valorado con 4,7★; el partido duró 96'.",
+         "Plato número doce a, pedido número A mil cuarenta y dos, valorado con cuatro coma siete estrellas; el "
+         "partido duró noventa y seis minutos."},
+        {"Abono NPK 10-10-10, color #FF0000.", "Abono NPK diez - diez - diez, color #FF0000."},
+        {"Camiseta talla S, disponible en S/M/L/XL; viento del S.",
+         "Camiseta talla ese, disponible en ese, M, L, XL; viento del sur."},
     };
     expect_all(cases, std::size(cases));
 }

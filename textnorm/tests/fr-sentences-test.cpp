@@ -1247,6 +1247,24 @@ TEST(FrenchSentences, PrintedSentences) {
         {"Glycémie à jeun : 0,95 g/l (N : 0,70-1,10).",
          "Glycémie à jeun: zéro virgule quatre-vingt-quinze gramme par litre (N: zéro virgule soixante-dix à un "
          "virgule dix)."},
+        {"Réf. 06L 115 562 en stock, pièce n° 4K7 B2.",
+         "Référence zéro six elle, un un cinq, cinq six deux en stock, pièce numéro quatre ka sept, bé deux."},
+        {"Tailles S/M/L/XL ou L/XL, jean W32/L34.",
+         "Tailles S, M, L, XL ou L, XL, jean W trente-deux L trente-quatre."},
+        {"Le film dure 135', la version longue : 3 h ; but à la 90'.",
+         "Le film dure cent trente-cinq minutes, la version longue: trois heures; but à la quatre-vingt-dixième "
+         "minute."},
+        {"Durée : 98' (sortie en 2024).", "Durée: quatre-vingt-dix-huit minutes (sortie en deux mille vingt-quatre)."},
+        {"Plat n° 12a, commande #A-1042, noté 4,7★ (1 ★ au pire), couleur #FF0000.",
+         "Plat numéro douze a, commande numéro A mille quarante-deux, noté quatre virgule sept étoiles (une étoile au "
+         "pire), couleur #FF0000."},
+        {"Engrais NPK 10-10-10 ; le match a duré 96'.",
+         "Engrais NPK dix - dix - dix; le match a duré quatre-vingt-seize minutes."},
+        {"Police n° 123-456-789, franchise de 500 €.",
+         "Police numéro un deux trois, quatre cinq six, sept huit neuf, franchise de cinq cents euros."},
+        {"Condensateur de 100 nF et 22 pF ; ΔH = −286 kJ/mol.",
+         "Condensateur de cent nanofarads et vingt-deux picofarads; ΔH = moins deux cent quatre-vingt-six kilojoules "
+         "par mole."},
     };
     check(cases, "fr");
 }

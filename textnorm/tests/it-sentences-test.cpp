@@ -178,6 +178,10 @@ TEST(ItalianSentences, Times) {
          "Ha corso in un'ora e mezza, poi in due ore e cinque minuti e in quarantacinque minuti."},
         {"In 2:00 h è finito, in 1:00:15 di nuovo, alle 9:30 h è ripartito.",
          "In due ore è finito, in un'ora e quindici secondi di nuovo, alle nove e mezza è ripartito."},
+        // So is one after a word of a length; after "alle" it is a clock time.
+        {"Il film dura 2:15:00, il disco ha una durata di 1:02:30; alle 10:15:30 parte.",
+         "Il film dura due ore e quindici minuti, il disco ha una durata di un'ora, due minuti e trenta secondi; alle "
+         "dieci e un quarto e trenta secondi parte."},
         // A range of two clock times where a sentence, a bracket or a colon opens it, or after "dalle", a word
         // of opening hours or a day.
         {"9:00–17:30", "dalle nove alle diciassette e mezza"},
@@ -1248,6 +1252,14 @@ TEST(ItalianSentences, PrintedSentences) {
          "Un jackpot di novanta milioni di euro e un milione di sterline."},
         {"Glicemia 95 mg/dL, emoglobina 13,5 g/dL.",
          "Glicemia novantacinque milligrammi per decilitro, emoglobina tredici virgola cinque grammi per decilitro."},
+        {"Rif. 06L 115 562 disponibile.", "Riferimento zero sei elle, uno uno cinque, cinque sei due disponibile."},
+        {"Taglie S/M/L/XL, jeans W32/L34.", "Taglie S, M, L, XL, jeans W trentadue L trentaquattro."},
+        {"Il film dura 135'; gol al 90'.", "Il film dura cento trentacinque minuti; gol al novantesimo minuto."},
+        {"Piatto n. 12a, ordine #A-1042, valutazione 4,7★; la partita è durata 96'.",
+         "Piatto numero dodici a, ordine numero A mille quarantadue, valutazione quattro virgola sette stelle; la "
+         "partita è durata novantasei minuti."},
+        {"Condensatore da 100 nF e 22 pF; ΔH = −286 kJ/mol.",
+         "Condensatore da cento nanofarad e ventidue picofarad; ΔH = meno duecento ottantasei kilojoule per mole."},
     };
     check(cases, "it");
 }

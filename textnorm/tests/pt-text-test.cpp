@@ -780,6 +780,7 @@ TEST(PortugueseText, GenderBeforeNouns) {
         {"200 pessoas e 21 cidades.", "duzentas pessoas e vinte e uma cidades."},
         {"½ xícara de leite e ½ copo de água", "meia xícara de leite e meio copo de água"},
         {"1/2 pizza e 1/2 litro de suco", "meia pizza e meio litro de suco"},
+        {"½ dose de batatas e 1/2 dose de arroz", "meia dose de batatas e meia dose de arroz"},
         {"2 colheres de sopa, 202 mortes e 21 noites",
          "duas colheres de sopa, duzentas e duas mortes e vinte e uma "
          "noites"},
@@ -1194,5 +1195,16 @@ TEST(PortugueseText, PrintedSentences) {
         {"Glicose: 5,4 mmol/l (valores de referência 3,9-6,1).",
          "Glicose: cinco vírgula quatro milimols por litro (valores de referência três vírgula nove a seis vírgula "
          "um)."},
+        {"Peça nº 06L 115 562 em stock.", "Peça número zero seis ele, um um cinco, cinco seis dois em stock."},
+        {"Tamanhos S/M/L/XL, calça W32/L34.", "Tamanhos S, M, L, XL, calça W trinta e dois L trinta e quatro."},
+        {"O filme dura 135'; golo aos 90'.", "O filme dura cento e trinta e cinco minutos; golo aos noventa minutos."},
+        {"Prato n.º 12a, pedido #A-1042, avaliação 4,7★; o jogo durou 96'.",
+         "Prato número doze a, pedido número A mil e quarenta e dois, avaliação quatro vírgula sete estrelas; o jogo "
+         "durou noventa e seis minutos."},
+        {"Adubo NPK 10-10-10; regar 2–3 vezes por semana.",
+         "Adubo NPK dez - dez - dez; regar dois a três vezes por semana."},
+        {"Condensador de 100 nF e 22 pF; ΔH = −286 kJ/mol.",
+         "Condensador de cem nanofarads e vinte e dois picofarads; ΔH igual menos duzentos e oitenta e seis "
+         "quilojoules por mol."},
     });
 }

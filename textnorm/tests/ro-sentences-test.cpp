@@ -1036,6 +1036,21 @@ TEST(RoSentences, PrintedSentences) {
         {"Glicemie: 5,4 mmol/l (interval de referință 3,9-6,1).",
          "Glicemie: cinci virgulă patru milimoli pe litru (interval de referință trei virgulă nouă la șase virgulă "
          "unu)."},
+        {"Piesa nr. 06L 115 562 e pe stoc.", "Piesa numărul zero șase le, unu unu cinci, cinci șase doi e pe stoc."},
+        {"Mărimi S/M/L/XL, blugi W32/L34, țeavă Ø 6 mm.",
+         "Mărimi S, M, L, XL, blugi W treizeci și doi L treizeci și patru, țeavă diametru șase milimetri."},
+        {"Filmul durează 135'; gol în minutul 90'.",
+         "Filmul durează o sută treizeci și cinci de minute; gol în minutul nouăzeci."},
+        {"Comanda #A-1042, evaluat cu 4,7★ sau 1★; meciul a durat 96'.",
+         "Comanda numărul A-1042, evaluat cu patru virgulă șapte stele sau o stea; meciul a durat nouăzeci și șase de "
+         "minute."},
+        {"Îngrășământ NPK 10-10-10, polița nr. 123-456-789.",
+         "Îngrășământ NPK zece, zece, zece, polița numărul unu doi trei, patru cinci șase, șapte opt nouă."},
+        {"Condensator de 100 nF și 22 pF; ΔH = −286 kJ/mol.",
+         "Condensator de o sută de nanofarazi și douăzeci și doi de picofarazi; ΔH egal cu minus două sute optzeci și "
+         "șase de kilojouli pe mol."},
+        {"Un 1v1 la 60 fps, apoi 5v5 în finală.", "Un unu la unu la șaizeci fps, apoi cinci la cinci în finală."},
+        {"Versiunea v1, modelul 10v și codul 1v10a.", "Versiunea v unu, modelul zece v și codul 1v10a."},
     };
     check(cases, "ro");
 }

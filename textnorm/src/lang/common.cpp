@@ -15335,3 +15335,187 @@ std::optional<std::u32string> notes_named_in_h_system(std::u32string_view chars,
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> runtime_marks_as_minutes(std::u32string_view chars,
+                                                       std::initializer_list<std::u32string_view> words,
+                                                       std::u32string_view minutes) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!is_ascii_digit(chars[i]) || (i > 0 && is_alphanumeric(chars[i - 1]))) {
+            continue;
+        }
+        const size_t end = digit_run_end(chars, i);
+        const char32_t after = char_at(chars, end + 1);
+        if (chars[i] != U'0' && end - i <= 3 && text::among(U"'\u2019\u2032", char_at(chars, end)) &&
+            !is_alphanumeric(after) && !text::among(U"'\"\u2019\u2032\u2033", after) &&
+            label_word_before(chars, i, words)) {
+            insert_at(out, chars, copied, end, U" ");
+            out->append(minutes);
+            copied = end + 1;
+        }
+        i = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> order_code_signs_as(std::u32string_view chars, std::u32string_view number_word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find('#'); pos != std::u32string_view::npos; pos = chars.find('#', pos + 1)) {
+        size_t letters = pos + 1;
+        while (letters < chars.size() && letters - pos <= 3 && chars[letters] >= 'A' && chars[letters] <= 'Z') {
+            ++letters;
+        }
+        const bool hyphen = char_at(chars, letters) == '-';
+        const size_t digits = letters + (hyphen ? 1 : 0);
+        const size_t end = digit_run_end(chars, digits);
+        const bool colour = !hyphen && std::all_of(chars.begin() + pos + 1, chars.begin() + letters,
+                                                   [](char32_t c) { return c <= 'F'; });
+        if (letters == pos + 1 || letters - pos > 4 || end < digits + 2 || colour ||
+            (pos > 0 && is_alphanumeric(chars[pos - 1])) || is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, number_word);
+        out->append(U" ");
+        copied = pos + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> rating_stars_as(std::u32string_view chars, std::u32string_view one,
+                                              std::u32string_view many) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t star = chars.find(U'\u2605'); star != std::u32string_view::npos;
+         star = chars.find(U'\u2605', star + 1)) {
+        const size_t end = star > 0 && chars[star - 1] == ' ' ? star - 1 : star;
+        size_t start = end;
+        while (start > 0 && end - start < 4 &&
+               (is_ascii_digit(chars[start - 1]) || text::among(U".,", chars[start - 1]))) {
+            --start;
+        }
+        const std::u32string_view number = chars.substr(start, end - start);
+        const bool whole = number.size() == 1;
+        const bool fraction = number.size() >= 3 && text::among(U".,", number[1]) &&
+                              std::all_of(number.begin() + 2, number.end(), is_ascii_digit);
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        if (number.empty() || !is_ascii_digit(number[0]) || (!whole && !fraction) || is_alphanumeric(before) ||
+            text::among(U".,", before) || text::among(U"\u2605\u2606", char_at(chars, star + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, end, U" ");
+        out->append(number == U"1" ? one : many);
+        copied = star + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> npk_grade_hyphens_as(std::u32string_view chars, std::u32string_view apart) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"NPK "); at != std::u32string_view::npos; at = chars.find(U"NPK ", at + 1)) {
+        if (at > 0 && is_alphanumeric(chars[at - 1])) {
+            continue;
+        }
+        size_t hyphens[2] = {0, 0};
+        size_t end = at + 4;
+        bool grade = true;
+        for (size_t n = 0; n < 3 && grade; ++n) {
+            const size_t start = n == 0 ? end : end + 1;
+            end = digit_run_end(chars, start);
+            grade = end > start && end - start <= 2 && (n == 2 || char_at(chars, end) == '-');
+            if (n < 2) {
+                hyphens[n] = end;
+            }
+        }
+        if (!grade || is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == '-') {
+            continue;
+        }
+        for (const size_t hyphen : hyphens) {
+            insert_at(out, chars, copied, hyphen, apart);
+            copied = hyphen + 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> numbered_letters_apart(std::u32string_view chars,
+                                                     std::initializer_list<std::u32string_view> labels) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!is_ascii_digit(chars[i]) || (i > 0 && is_alphanumeric(chars[i - 1]))) {
+            continue;
+        }
+        const size_t end = digit_run_end(chars, i);
+        const char32_t letter = char_at(chars, end);
+        if (end - i <= 3 && letter >= 'a' && letter <= 'z' && !is_alphanumeric(char_at(chars, end + 1)) &&
+            any_word_before(chars, i, labels)) {
+            insert_at(out, chars, copied, end, U" ");
+        }
+        i = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+bool part_code_char(char32_t c) {
+    return is_ascii_digit(c) || (c >= 'A' && c <= 'Z');
+}
+
+// The end of the characters that a part's number may take at `pos`: its capitals and digits and
+// the blanks and commas between its groups, at most `most` of them.
+size_t part_code_span_end(std::u32string_view chars, size_t pos, size_t most) {
+    size_t end = pos;
+    while (end < chars.size() && end - pos < most &&
+           (part_code_char(chars[end]) || text::among(U" ,\u00A0\u202F", chars[end]))) {
+        ++end;
+    }
+    return end;
+}
+
+}  // namespace
+
+std::optional<std::u32string> lettered_part_numbers_spelled(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> words,
+                                                            std::optional<std::string> (*letter)(std::string_view),
+                                                            std::u32string_view apart) {
+    // Four groups of ten characters and their blanks or commas, as part_numbers_spelled takes them.
+    constexpr size_t MOST_SPAN = 48;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        const auto word = std::find_if(words.begin(), words.end(), [&](std::u32string_view w) {
+            return chars.substr(at, w.size()) == w && char_at(chars, at + w.size()) == ' ';
+        });
+        if (word == words.end() || (at > 0 && is_alphanumeric(chars[at - 1]))) {
+            continue;
+        }
+        const size_t pos = at + word->size() + 1;
+        size_t first_end = pos;
+        while (first_end < chars.size() && part_code_char(chars[first_end])) {
+            ++first_end;
+        }
+        if (std::none_of(chars.begin() + pos, chars.begin() + first_end,
+                         [](char32_t c) { return c >= 'A' && c <= 'Z'; })) {
+            continue;
+        }
+        // The piece keeps the character after the number, which part_numbers_spelled looks at.
+        const size_t end = std::min(part_code_span_end(chars, pos, MOST_SPAN) + 1, chars.size());
+        const std::optional<std::u32string> spelled =
+            part_numbers_spelled(chars.substr(at, end - at), words, letter, apart);
+        if (!spelled) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, *spelled);
+        copied = end;
+        at = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

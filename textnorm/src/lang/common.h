@@ -4870,3 +4870,49 @@ std::optional<std::u32string> notes_named_in_h_system(std::u32string_view chars,
                                                       std::initializer_list<std::u32string_view> keys);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with the mark after a runtime in minutes ("135'", "135’", "135′") written as a blank
+// and `minutes`, after one of `words` and a blank or a colon and a blank (label_word_before;
+// "dure 135'" as "dure 135 minutes"): one to three ASCII digits not led by 0 after no letter or
+// digit, the mark, then no letter, digit nor mark of a quote or an inch. Nothing when the text
+// holds none.
+std::optional<std::u32string> runtime_marks_as_minutes(std::u32string_view chars,
+                                                       std::initializer_list<std::u32string_view> words,
+                                                       std::u32string_view minutes);
+
+// The text with each "#" before an order's code of one to three ASCII capitals, perhaps a
+// hyphen, and two digits or more written as `number_word` and a blank ("Pedido #A-1042" as
+// "Pedido n.º A-1042"): "#" after no letter or digit, no letter or digit after the digits; capitals
+// of A to F only with the hyphen (a colour's "#FF0000" stays). Nothing when the text holds none.
+std::optional<std::u32string> order_code_signs_as(std::u32string_view chars, std::u32string_view number_word);
+
+// The text with the star after a rating ("4,7★", "4.5 ★") written as a blank and `one` after a
+// lone "1", else `many` ("4,7 étoiles"): one ASCII digit after no letter, digit, point or comma,
+// perhaps a point or a comma and one or two digits, perhaps a blank, then "★" that no star
+// follows. Nothing when the text holds none.
+std::optional<std::u32string> rating_stars_as(std::u32string_view chars, std::u32string_view one,
+                                              std::u32string_view many);
+
+// The text with the hyphens of a fertilizer's grade after "NPK" and a blank written as `apart`
+// ("NPK 10-10-10" as "NPK 10 - 10 - 10"), so that it reads as no date nor range: three numbers of
+// one or two ASCII digits joined by single hyphens, no letter, digit or hyphen after them.
+// Nothing when the text holds none.
+std::optional<std::u32string> npk_grade_hyphens_as(std::u32string_view chars, std::u32string_view apart);
+
+// The text with a blank between the number and the small letter of each dish or item after one
+// of `labels` and a blank ("n.º 12a" as "n.º 12 a"), so that it reads as no ordinal nor unit: one
+// to three ASCII digits, one ASCII small letter, then no letter or digit. Nothing when the text
+// holds none.
+std::optional<std::u32string> numbered_letters_apart(std::u32string_view chars,
+                                                     std::initializer_list<std::u32string_view> labels);
+
+// part_numbers_spelled for the parts' numbers whose first group holds an ASCII capital ("Réf.
+// 06L 115 562"), so a bare number after the label ("référence 2024-15") keeps its reading.
+std::optional<std::u32string> lettered_part_numbers_spelled(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> words,
+                                                            std::optional<std::string> (*letter)(std::string_view),
+                                                            std::u32string_view apart);
+
+}  // namespace talvex_textnorm::lang::common

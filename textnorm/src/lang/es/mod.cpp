@@ -344,6 +344,32 @@ std::optional<std::u32string> roman_month_dates(std::u32string_view chars) {
     return out;
 }
 
+// The text with each size "S" after "talla" or "tallas" and a blank, or before the sizes "M" and
+// more of a list ("S, M, L"), written as its letter's name, so that it reads as no south:
+// "Talla S" as "Talla ese". Nothing when the text holds none.
+std::optional<std::u32string> small_sizes_named(std::u32string_view chars) {
+    static constexpr std::u32string_view SIZE_WORDS[] = {U"talla", U"Talla", U"tallas", U"Tallas"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = chars.find('S'); i != std::u32string_view::npos; i = chars.find('S', i + 1)) {
+        const bool alone = (i == 0 || !common::is_alphanumeric(chars[i - 1])) &&
+                           !common::is_alphanumeric(common::char_at(chars, i + 1));
+        const bool listed = common::starts_with(chars, i + 1, U", M, ");
+        if (!alone || (!listed && !common::any_word_before(chars, i, SIZE_WORDS))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, i - copied)).append(U"ese");
+        copied = i + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The text with the month of a day past 12 over a slash after an article written with two digits
 // ("el 15/5" as "el 15/05"), which reads as a date, no fraction: el quince de mayo. The day has
 // two digits up to 31, the month one; no letter or digit after it, nor a slash or a point before
@@ -389,6 +415,17 @@ std::optional<std::string> iban_check(std::string_view digits) {
     return common::ends_with(number->words, " un") ? number->words + "o" : number->words;
 }
 
+// The Spanish name of an ASCII capital, as a code spelled out says it: "L" as "ele".
+std::optional<std::string> letter_name(std::string_view letter) {
+    static constexpr std::string_view NAMES[] = {
+        "a",   "be", "ce", "de", "e",    "efe", "ge", "hache", "i",   "jota",      "ka",    "ele", "eme",
+        "ene", "o",  "pe", "cu", "erre", "ese", "te", "u",     "uve", "uve doble", "equis", "ye",  "zeta"};
+    if (letter.size() != 1 || letter[0] < 'A' || letter[0] > 'Z') {
+        return std::nullopt;
+    }
+    return std::string(NAMES[letter[0] - 'A']);
+}
+
 class Es : public pipeline::Grammar {
 public:
   Es()
@@ -416,7 +453,27 @@ public:
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {[](std::u32string_view c) { return common::order_number_signs_as(c, U"n.º", {U"color"}); },
+            {[](std::u32string_view c) {
+                 return common::lettered_part_numbers_spelled(c,
+                                                              {U"ref.", U"Ref.", U"referencia", U"Referencia",
+                                                               U"pieza n.º", U"Pieza n.º", U"pieza nº", U"Pieza nº"},
+                                                              letter_name, U" , ");
+             },
+             [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
+             small_sizes_named,
+             common::waist_length_slashes_apart,
+             [](std::u32string_view c) {
+                 return common::runtime_marks_as_minutes(
+                     c, {U"dura", U"duración", U"Duración", U"duración de", U"Duración de", U"película de", U"duró"},
+                     U"minutos");
+             },
+             [](std::u32string_view c) { return common::order_code_signs_as(c, U"n.º"); },
+             [](std::u32string_view c) { return common::rating_stars_as(c, U"estrella", U"estrellas"); },
+             [](std::u32string_view c) { return common::npk_grade_hyphens_as(c, U" - "); },
+             [](std::u32string_view c) {
+                 return common::numbered_letters_apart(c, {U"n.º", U"nº"});
+             },
+             [](std::u32string_view c) { return common::order_number_signs_as(c, U"n.º", {U"color"}); },
              [](std::u32string_view c) { return common::rate_at_signs_as(c, U"a"); },
              common::alternating_volts,
              [](std::u32string_view c) { return common::pace_blank_before_per_km_dropped(c, true); },

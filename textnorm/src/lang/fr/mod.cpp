@@ -212,6 +212,17 @@ std::optional<std::string> iban_check(std::string_view digits) {
                                                                                         : std::nullopt;
 }
 
+// The French name of an ASCII capital, as a code spelled out says it: "L" as "elle".
+std::optional<std::string> letter_name(std::string_view letter) {
+    static constexpr std::string_view NAMES[] = {
+        "a",    "bé", "cé", "dé", "e",    "effe", "gé", "ache", "i",  "ji",        "ka",  "elle",   "emme",
+        "enne", "o",  "pé", "ku", "erre", "esse", "té", "u",    "vé", "double vé", "ixe", "i grec", "zède"};
+    if (letter.size() != 1 || letter[0] < 'A' || letter[0] > 'Z') {
+        return std::nullopt;
+    }
+    return std::string(NAMES[letter[0] - 'A']);
+}
+
 class French final : public pipeline::Grammar {
 public:
   French()
@@ -241,6 +252,27 @@ public:
         return common::rewrite_in_turn(
             chars, std::nullopt,
             {[](std::u32string_view c) {
+                 return common::lettered_part_numbers_spelled(
+                     c, {U"réf.", U"Réf.", U"référence", U"Référence", U"pièce n°", U"Pièce n°"}, letter_name, U", ");
+             },
+             [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
+             common::waist_length_slashes_apart,
+             [](std::u32string_view c) {
+                 return common::runtime_marks_as_minutes(c,
+                                                         {U"dure", U"durée", U"Durée", U"durée de", U"Durée de",
+                                                          U"durée :", U"Durée :", U"film de", U"duré"},
+                                                         U"minutes");
+             },
+             [](std::u32string_view c) { return common::order_code_signs_as(c, U"n°"); },
+             [](std::u32string_view c) {
+                 return common::serial_number_digits_apart(c, {U"police n°", U"contrat n°"});
+             },
+             [](std::u32string_view c) { return common::rating_stars_as(c, U"étoile", U"étoiles"); },
+             [](std::u32string_view c) { return common::npk_grade_hyphens_as(c, U" - "); },
+             [](std::u32string_view c) {
+                 return common::numbered_letters_apart(c, {U"n°", U"N°"});
+             },
+             [](std::u32string_view c) {
                  return common::order_number_signs_as(c, U"n°", {U"couleur", U"color"});
              },
              [](std::u32string_view c) { return common::rate_at_signs_as(c, U"à"); },

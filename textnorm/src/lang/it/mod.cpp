@@ -366,6 +366,17 @@ class Punct final : public lattice::Classifier {
     common::Punctuation marks_;
 };
 
+// The Italian name of an ASCII capital, as a code spelled out says it: "L" as "elle".
+std::optional<std::string> letter_name(std::string_view letter) {
+    static constexpr std::string_view NAMES[] = {
+        "a",    "bi", "ci", "di", "e",    "effe", "gi", "acca", "i",  "i lunga",   "cappa", "elle",    "emme",
+        "enne", "o",  "pi", "cu", "erre", "esse", "ti", "u",    "vu", "doppia vu", "ics",   "ipsilon", "zeta"};
+    if (letter.size() != 1 || letter[0] < 'A' || letter[0] > 'Z') {
+        return std::nullopt;
+    }
+    return std::string(NAMES[letter[0] - 'A']);
+}
+
 class It : public pipeline::Grammar {
   public:
     It() : formula_({"uguale a", "al quadrato", "al cubo", common::spaced_letters}, 1010000) {
@@ -396,6 +407,22 @@ class It : public pipeline::Grammar {
         return common::rewrite_in_turn(
             chars, std::nullopt,
             {[](std::u32string_view c) {
+                 return common::lettered_part_numbers_spelled(
+                     c,
+                     {U"rif.", U"Rif.", U"riferimento", U"Riferimento", U"codice articolo", U"Codice articolo", U"art.",
+                      U"Art."},
+                     letter_name, U" , ");
+             },
+             [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
+             common::waist_length_slashes_apart,
+             [](std::u32string_view c) {
+                 return common::runtime_marks_as_minutes(
+                     c, {U"dura", U"durata", U"Durata", U"durata di", U"Durata di", U"film di", U"durato"}, U"minuti");
+             },
+             [](std::u32string_view c) { return common::order_code_signs_as(c, U"n."); },
+             [](std::u32string_view c) { return common::rating_stars_as(c, U"stella", U"stelle"); },
+             [](std::u32string_view c) { return common::numbered_letters_apart(c, {U"n."}); },
+             [](std::u32string_view c) {
                  return common::order_number_signs_as(c, U"n.", {U"colore", U"color"});
              },
              [](std::u32string_view c) { return common::rate_at_signs_as(c, U"a"); },

@@ -136,6 +136,21 @@ std::optional<std::string> iban_check(std::string_view digits) {
 
 }  // namespace
 
+namespace {
+
+// The Portuguese name of an ASCII capital, as a code spelled out says it: "L" as "ele".
+std::optional<std::string> letter_name(std::string_view letter) {
+    static constexpr std::string_view NAMES[] = {
+        "a",   "bê", "cê", "dê",  "é",    "efe",  "gê", "agá", "i",  "jota",   "capa", "ele",     "eme",
+        "ene", "ó",  "pê", "quê", "erre", "esse", "tê", "u",   "vê", "dáblio", "xis",  "ípsilon", "zê"};
+    if (letter.size() != 1 || letter[0] < 'A' || letter[0] > 'Z') {
+        return std::nullopt;
+    }
+    return std::string(NAMES[letter[0] - 'A']);
+}
+
+}  // namespace
+
 const common::Punctuation & punct() {
     static const common::Punctuation PUNCT = [] {
         std::vector<std::string> excluded;
@@ -406,6 +421,22 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
     return common::rewrite_in_turn(
         chars, std::nullopt,
         {[](std::u32string_view c) {
+             return common::lettered_part_numbers_spelled(c, {U"referência", U"Referência", U"peça nº", U"Peça nº"},
+                                                          letter_name, U" , ");
+         },
+         [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
+         common::waist_length_slashes_apart,
+         [](std::u32string_view c) {
+             return common::runtime_marks_as_minutes(
+                 c, {U"dura", U"duração", U"Duração", U"duração de", U"Duração de", U"filme de", U"durou"}, U"minutos");
+         },
+         [](std::u32string_view c) { return common::order_code_signs_as(c, U"n.º"); },
+         [](std::u32string_view c) { return common::rating_stars_as(c, U"estrela", U"estrelas"); },
+         [](std::u32string_view c) { return common::npk_grade_hyphens_as(c, U" - "); },
+         [](std::u32string_view c) {
+             return common::numbered_letters_apart(c, {U"n.º", U"nº"});
+         },
+         [](std::u32string_view c) {
              return common::order_number_signs_as(c, U"n.º", {U"cor", U"color"});
          },
          [](std::u32string_view c) { return common::rate_at_signs_as(c, U"a"); },

@@ -483,7 +483,8 @@ std::optional<uint8_t> noun_form(std::u32string_view chars, size_t start, size_t
         // A noun of an action in -re is feminine (o înfrângere, o plecare), a sun no action.
         const bool action =
             (ends(noun, U"are") || ends(noun, U"ere") || ends(noun, U"ire") || ends(noun, U"âre")) && !masculine;
-        const bool feminine = ends(noun, U"ă") || ends(noun, U"ie") || noun == U"zi" || action ||
+        // A noun in -ea is feminine too: o stea, o cafea.
+        const bool feminine = ends(noun, U"ă") || ends(noun, U"ie") || ends(noun, U"ea") || noun == U"zi" || action ||
                               std::find(FEMININE_IN_E.begin(), FEMININE_IN_E.end(), noun) != FEMININE_IN_E.end();
         return ends(noun, U"e") && !feminine && !masculine
                    ? std::nullopt
@@ -1570,6 +1571,49 @@ std::optional<std::u32string> units_after_per(std::u32string_view chars) {
     return out;
 }
 
+namespace {
+
+// The text with each count of players against players ("1v1", "5v5", as common::versus reads
+// it) written with "la" between blanks, as a score reads: unu la unu. Nothing when the text holds none.
+std::optional<std::u32string> players_against_players(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!common::is_ascii_digit(chars[i]) || (i > 0 && common::is_alphanumeric(chars[i - 1]))) {
+            continue;
+        }
+        size_t end = common::digit_run_end(chars, i);
+        const size_t v = end;
+        end = common::char_at(chars, v) == 'v' ? common::digit_run_end(chars, v + 1) : v;
+        if (end > v + 1 && !common::is_alphanumeric(common::char_at(chars, end)) &&
+            common::versus(text::encode_utf8(chars.substr(i, end - i)))) {
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, v - copied)).append(U" la ");
+            copied = v + 1;
+        }
+        i = end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// The Romanian name of an ASCII capital, as a code spelled out says it: "L" as "le".
+std::optional<std::string> letter_name(std::string_view letter) {
+    static constexpr std::string_view NAMES[] = {"a",  "be", "ce", "de", "e",        "ef",  "ge",    "haș",  "i",
+                                                 "je", "ca", "le", "me", "ne",       "o",   "pe",    "chiu", "re",
+                                                 "se", "te", "u",  "ve", "dublu ve", "ics", "igrec", "zet"};
+    if (letter.size() != 1 || letter[0] < 'A' || letter[0] > 'Z') {
+        return std::nullopt;
+    }
+    return std::string(NAMES[letter[0] - 'A']);
+}
+
+}  // namespace
+
 // "6,02×10²³" is read as with a spaced times sign, a result spaced between its teams as glued:
 // "FCSB 2 - 1 CFR", a degree sign spaced from its scale as glued: "25° C"; a decimal range
 // reads "la" at its dash: "3,9-6,1"; an inch mark written '"' as "″": "6,7\""; "3 kg x 2,49 lei"
@@ -1583,7 +1627,28 @@ std::optional<std::u32string> units_after_per(std::u32string_view chars) {
 std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
-        {[](std::u32string_view c) { return common::rate_at_signs_as(c, U"la"); },
+        {[](std::u32string_view c) {
+             return common::lettered_part_numbers_spelled(
+                 c,
+                 {U"ref.", U"Ref.", U"referința", U"Referința", U"cod piesă", U"Cod piesă", U"piesa nr.", U"Piesa nr."},
+                 letter_name, U", ");
+         },
+         [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
+         common::waist_length_slashes_apart,
+         [](std::u32string_view c) {
+             return common::runtime_marks_as_minutes(
+                 c, {U"durează", U"durata", U"Durata", U"durată", U"Durată", U"durata de", U"film de", U"durat"},
+                 U"minute");
+         },
+         [](std::u32string_view c) { return common::order_code_signs_as(c, U"nr."); },
+         [](std::u32string_view c) {
+             return common::serial_number_digits_apart(c, {U"polița nr.", U"poliță nr.", U"polița", U"poliță"});
+         },
+         [](std::u32string_view c) { return common::rating_stars_as(c, U"stea", U"stele"); },
+         [](std::u32string_view c) { return common::npk_grade_hyphens_as(c, U", "); },
+         [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"diametru"); },
+         players_against_players,
+         [](std::u32string_view c) { return common::rate_at_signs_as(c, U"la"); },
          common::alternating_volts,
          [](std::u32string_view c) { return common::pace_blank_before_per_km_dropped(c, true); },
          [](std::u32string_view c) {
