@@ -252,6 +252,13 @@ TEST(DaSentences, MoneyMeasuresAndFractions) {
         // A prime after a match's minute is the minute; after degrees it stays an angle's.
         {"Mål (67′), 45°30′ N.", "Mål (syvogtresindstyvende minut), femogfyrre grader tredive minutter N."},
         {"Mål i 90', han er 6' høj.", "Mål i halvfemsindstyvende minut, han er seks ' høj."},
+        // A running time's mark is its minutes; a quoted title's number stays a number.
+        {"Spilletid: 135', filmen 'Rocky 2' vises i aften.",
+         "Spilletid: et hundrede og femogtredive minutter, filmen 'Rocky to ' vises i aften."},
+        // A part's number reads character by character; sizes read without their slashes; Ø is the diameter.
+        {"Delnr. 06L 115 562, str. S/M/L/XL, W32/L34, bor Ø 6 mm.",
+         "Delnr. nul seks Æl, et et fem, fem seks to, størrelse S, M, L, XL, w toogtredive l fireogtredive, bor "
+         "diameter seks millimeter."},
         // An ellipsis between two numbers is a range; a count of them stays.
         {"I morgen −3…+5 °C, dosen 0,5...1,5 mg, tæl 1…2…3",
          "I morgen minus tre til plus fem grader celsius, dosen nul komma fem til en komma fem milligram, tæl 1…2…3"},

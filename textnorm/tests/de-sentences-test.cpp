@@ -313,6 +313,13 @@ TEST(GermanSentences, HyphenBetweenNumbersIsARange) {
         {"Müller traf in der 90'., Tor in der 90'. Minute; er ist 6' groß, Gelb (67')",
          "Müller traf in der neunzigsten Minute., Tor in der neunzigsten Minute; er ist sechs ' groß, Gelb (sieben "
          "und sechzigste Minute)"},
+        // A running time's mark is its minutes; a quoted title's number stays a number.
+        {"Laufzeit: 135', der Film 'Rocky 2' läuft heute.",
+         "Laufzeit: ein hundert fünf und dreißig minuten, der Film 'Rocky zwei ' läuft heute."},
+        // A part's number reads character by character; sizes read without their slashes; Ø is the diameter.
+        {"Teilenr. 06L 115 562, Größen S/M/L/XL, W32/L34, Bohrer Ø 6 mm.",
+         "Teilenummer null sechs El, eins eins fünf, fünf sechs zwei, Größen S, M, L, XL, W zwei und dreißig L vier "
+         "und dreißig, Bohrer Durchmesser sechs millimeter."},
         // An ellipsis between two numbers is a range; a count of them stays.
         {"Morgen −3…+5 °C, Dosis 0,5...1,5 mg, zähl 1…2…3",
          "Morgen minus drei bis plus fünf grad celsius, Dosis null komma fünf bis eins komma fünf milligramm, zähl "

@@ -598,6 +598,13 @@ TEST(FiSentences, EventsLivesAndAviation) {
         {"Maali (67′), 45°30′ N.",
          "Maali (kuudeskymmenesseitsemäs minuutti), neljäkymmentäviisi astetta kolmekymmentä minuuttia N."},
         {"Maali 90'. Hän on 6' pitkä.", "Maali yhdeksäskymmenes minuutti. Hän on kuusi ' pitkä."},
+        // A running time's mark is its minutes; a quoted title's number stays a number.
+        {"Kesto: 135', elokuva 'Rocky 2' tänään.",
+         "Kesto: satakolmekymmentäviisi minuuttia, elokuva 'Rocky kaksi ' tänään."},
+        // A part's number reads character by character; sizes read without their slashes; Ø is the diameter.
+        {"Osanumero 06L 115 562, koot S/M/L/XL, W32/L34, pora Ø 6 mm.",
+         "Osanumero nolla kuusi Äl, yksi yksi viisi, viisi kuusi kaksi, koot S, M, L, XL, W kolmekymmentäkaksi L "
+         "kolmekymmentäneljä, pora halkaisija kuusi millimetriä."},
         {"Laskutuskausi 01.01.–31.03.2024, 01.–03.6.",
          "Laskutuskausi ensimmäisestä tammikuuta kolmanteenkymmenenteenensimmäiseen maaliskuuta "
          "kaksituhattakaksikymmentäneljä, ensimmäisestä kolmanteen kesäkuuta."},

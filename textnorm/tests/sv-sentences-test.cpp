@@ -915,6 +915,13 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Kung Carl XVI Gustaf föddes 1946.", "Kung Carl den sextonde Gustaf föddes nittonfyrtiosex."},
         {"Han föddes 1985-03-12.", "Han föddes tolfte mars nittonåttiofem."},
         {"Han gjorde mål i 89:e minuten.", "Han gjorde mål i åttionionde minuten."},
+        // A running time's mark is its minutes; a quoted title's number stays a number.
+        {"Speltid: 135', filmen 'Rocky 2' visas i kväll.",
+         "Speltid: hundratrettiofem minuter, filmen 'Rocky två ' visas i kväll."},
+        // A part's number reads character by character; sizes read without their slashes; Ø is the diameter.
+        {"Artikelnr. 06L 115 562, storlek S/M/L/XL, W32/L34, borr Ø 6 mm.",
+         "Artikelnr. noll sex Ell, ett ett fem, fem sex två, storlek S, M, L, XL, W trettiotvå L trettiofyra, borr "
+         "diameter sex millimeter."},
         {"Huset byggdes på 1800-talet.", "Huset byggdes på artonhundratalet."},
         {"Det hände på 90-talet.", "Det hände på nittiotalet."},
         {"Ring 112 vid nödsituationer, det kom 112 personer.",

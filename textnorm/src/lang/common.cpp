@@ -14926,3 +14926,51 @@ std::optional<std::u32string> tyre_rims_spaced(std::u32string_view chars) {
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// Whether a quote opens with "‘", or with "'" before a word, within 40 characters before `pos`, no
+// clause's mark between ("'Film 2'", "‘Film 2’").
+bool single_quote_open_before(std::u32string_view chars, size_t pos) {
+    constexpr size_t REACH = 40;
+    for (size_t at = pos; at > 0 && pos - at < REACH && !clause_mark_at(chars, at - 1); --at) {
+        if (chars[at - 1] == U'\u2018') {
+            return true;
+        }
+    }
+    return quote_open_before(chars, pos);
+}
+
+}  // namespace
+
+std::optional<std::u32string> runtime_marks_as_minutes(std::u32string_view chars,
+                                                       std::initializer_list<std::u32string_view> stems,
+                                                       std::u32string_view minutes) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mark = 1; mark < chars.size(); ++mark) {
+        if (!text::among(U"'\u2019\u2032", chars[mark])) {
+            continue;
+        }
+        size_t start = mark;
+        while (start > 0 && mark - start < 4 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const char32_t after = char_at(chars, mark + 1);
+        if (start == mark || mark - start > 3 || chars[start] == '0' ||
+            (start > 0 &&
+             (is_alphanumeric(chars[start - 1]) || text::among(U".,'\u2019\u2032\"\u201C\u201D", chars[start - 1]))) ||
+            is_alphanumeric(after) || text::among(U"'\u2019\u2032\"\u2033+", after) ||
+            single_quote_open_before(chars, start) || !race_stem_near(chars, start, mark + 1, stems)) {
+            continue;
+        }
+        insert_at(out, chars, copied, mark, U" ");
+        out->append(minutes);
+        copied = mark + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

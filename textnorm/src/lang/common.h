@@ -4799,3 +4799,17 @@ std::optional<TimedRace> lap_time_either_mark(std::u32string_view chars, size_t 
 std::optional<std::u32string> tyre_rims_spaced(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with the mark ("'", "’" or "′") after a film's or a show's running time in minutes
+// written as a blank and `minutes` ("Laufzeit: 135'" as "Laufzeit: 135 min"), where a word that
+// one of `stems` starts stands near (race_stem_near): one to three ASCII digits not led by 0,
+// after no letter, digit, point, comma or quote, then no letter, digit, further mark or "+", and
+// no quote opened with "'" or "‘" before it in its clause ("'Film 2'" stays). Nothing when the
+// text holds none.
+std::optional<std::u32string> runtime_marks_as_minutes(std::u32string_view chars,
+                                                       std::initializer_list<std::u32string_view> stems,
+                                                       std::u32string_view minutes);
+
+}  // namespace talvex_textnorm::lang::common

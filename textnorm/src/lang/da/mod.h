@@ -19,6 +19,10 @@
 
 namespace talvex_textnorm::lang::da {
 
+// The Danish name of an ASCII letter, with its capital first but for "a" ("L" Æl), so
+// that no unit is read after a digit.
+std::optional<std::string> letter_name(std::string_view letter);
+
 class Union : public lattice::Classifier {
   public:
     void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
@@ -82,6 +86,22 @@ class Danish : public pipeline::Grammar {
                                 : std::optional<std::string>(row->second->singular);
                  });
              },
+             // Spilletid: 135': a running time's minutes.
+             [](std::u32string_view c) {
+                 return common::runtime_marks_as_minutes(c, {U"spilletid", U"varighed", U"film", U"længde"}, U"min");
+             },
+             // Delnr. 06L 115 562: a part's number character by character.
+             [](std::u32string_view c) {
+                 return common::part_numbers_spelled(c,
+                                                     {U"Delnr.", U"delnr.", U"Delnummer", U"delnummer", U"Varenr.",
+                                                      U"varenr.", U"Artikelnr.", U"artikelnr."},
+                                                     letter_name, U", ");
+             },
+             // S/M/L/XL, W32/L34: sizes, no slashes said.
+             [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
+             common::waist_length_slashes_apart,
+             // Ø 6 mm: a diameter.
+             [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"diameter"); },
              // Tor in der 90': an apostrophe after a match's minute is its prime.
              [](std::u32string_view c) {
                  return common::match_apostrophes_primed(

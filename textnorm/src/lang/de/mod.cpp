@@ -343,6 +343,15 @@ std::optional<std::u32string> inch_marks_before_points_apart(std::u32string_view
 constexpr std::array<std::string_view, 10> PHONE_DIGITS = {"null", "eins",  "zwei",   "drei", "vier",
                                                            "fünf", "sechs", "sieben", "acht", "neun"};
 
+// The German name of an ASCII letter, with its capital first but for "a" ("L" El), so that
+// no unit is read after a digit.
+std::optional<std::string> letter_name(std::string_view letter) {
+    static constexpr std::array<std::string_view, 26> NAMES = {
+        "a",  "Be", "Ce", "De", "E",  "Ef", "Ge", "Ha", "I",   "Jot", "Ka", "El",      "Em",
+        "En", "O",  "Pe", "Ku", "Er", "Es", "Te", "U",  "Vau", "We",  "Ix", "Ypsilon", "Zett"};
+    return common::spelled_letters(letter, NAMES);
+}
+
 class German : public pipeline::Grammar {
 public:
   German() : punct_(common::Punctuation::en(1100000, {"‰"})), phones_(PHONE_DIGITS, 1010000) {
@@ -408,6 +417,31 @@ public:
         // −3…+5 °C: a range written with an ellipsis.
         if (std::optional<std::u32string> ranges = common::ellipsis_ranges_as(out ? *out : text, U"bis")) {
             out = std::move(ranges);
+        }
+        // Laufzeit: 135': a running time's minutes.
+        if (std::optional<std::u32string> runtimes = common::runtime_marks_as_minutes(
+                out ? *out : text, {U"laufzeit", U"spieldauer", U"dauer", U"film", U"länge"}, U"min")) {
+            out = std::move(runtimes);
+        }
+        // Teilenr. 06L 115 562: a part's number character by character.
+        if (std::optional<std::u32string> parts =
+                common::part_numbers_spelled(out ? *out : text,
+                                             {U"Teilenr.", U"teilenr.", U"Teilenummer", U"Teile-Nr.", U"Ersatzteilnr.",
+                                              U"Ersatzteilnummer", U"Artikelnr.", U"Artikelnummer", U"Art.-Nr."},
+                                             letter_name, U", ")) {
+            out = std::move(parts);
+        }
+        // S/M/L/XL, W32/L34: sizes, no slashes said.
+        if (std::optional<std::u32string> sizes = common::clothing_size_slashes_as(out ? *out : text, U", ")) {
+            out = std::move(sizes);
+        }
+        if (std::optional<std::u32string> waists = common::waist_length_slashes_apart(out ? *out : text)) {
+            out = std::move(waists);
+        }
+        // Ø 6 mm: a diameter.
+        if (std::optional<std::u32string> diameters =
+                common::signs_before_numbers_as(out ? *out : text, U"Ø⌀", U"Durchmesser")) {
+            out = std::move(diameters);
         }
         // Tor in der 90': an apostrophe after a match's minute is its prime.
         if (std::optional<std::u32string> primed = common::match_apostrophes_primed(

@@ -1070,6 +1070,13 @@ std::optional<std::string> Fi::verbalize(const tag::FieldList & fields) const {
     return common::name_or_date_words(fields);
 }
 
+std::optional<std::string> letter_name(std::string_view letter) {
+    static constexpr std::array<std::string_view, 26> NAMES = {
+        "Aa", "Bee", "See", "Dee", "Ee", "Äf", "Gee", "Hoo", "Ii",  "Jii",        "Koo", "Äl", "Äm",
+        "Än", "Oo",  "Pee", "Kuu", "Är", "Äs", "Tee", "Uu",  "Vee", "Kaksoisvee", "Äks", "Yy", "Tset"};
+    return common::spelled_letters(letter, NAMES);
+}
+
 const pipeline::Grammar & grammar() {
     static const Fi GRAMMAR;
     return GRAMMAR;

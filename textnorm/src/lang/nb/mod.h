@@ -21,6 +21,10 @@
 
 namespace talvex_textnorm::lang::nb {
 
+// The Norwegian name of an ASCII letter, with its capital first but for "a" ("L" Ell), so
+// that no unit is read after a digit.
+std::optional<std::string> letter_name(std::string_view letter);
+
 // Candidate ids: the member number times 1000.
 enum Member : int32_t {
     WHITELIST = 0,
@@ -122,6 +126,22 @@ class Norwegian : public pipeline::Grammar {
                      {U"temperatur", U"kjøl", U"avkjøl", U"kald", U"varm", U"oppvarm", U"flytende", U"smelte", U"koke",
                       U"frys", U"superled", U"helium", U"nitrogen", U"fargetemperatur", U"absolutt"});
              },
+             // Spilletid: 135': a running time's minutes.
+             [](std::u32string_view c) {
+                 return common::runtime_marks_as_minutes(c, {U"spilletid", U"varighet", U"film", U"lengde"}, U"min");
+             },
+             // Delenr. 06L 115 562: a part's number character by character.
+             [](std::u32string_view c) {
+                 return common::part_numbers_spelled(c,
+                                                     {U"Delenr.", U"delenr.", U"Delenummer", U"delenummer", U"Varenr.",
+                                                      U"varenr.", U"Artikkelnr.", U"artikkelnr."},
+                                                     letter_name, U", ");
+             },
+             // S/M/L/XL, W32/L34: sizes, no slashes said.
+             [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
+             common::waist_length_slashes_apart,
+             // Ø 6 mm: a diameter.
+             [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"diameter"); },
              // Tor in der 90': an apostrophe after a match's minute is its prime.
              [](std::u32string_view c) {
                  return common::match_apostrophes_primed(

@@ -18,6 +18,10 @@
 
 namespace talvex_textnorm::lang::nl {
 
+// The Dutch name of an ASCII letter, with its capital first but for "a" ("L" El), so
+// that no unit is read after a digit.
+std::optional<std::string> letter_name(std::string_view letter);
+
 // Candidate ids: the category number times 1000.
 enum Category : int32_t {
     ABBREVIATION = 0,
@@ -114,6 +118,31 @@ class Dutch : public pipeline::Grammar {
                 {U"temperatuur", U"afgekoeld", U"gekoeld", U"koel", U"koud", U"warm", U"verwarm", U"vloeib", U"smelt",
                  U"kook", U"bevri", U"supergeleid", U"helium", U"stikstof", U"kleurtemperatuur", U"absolute"})) {
             out = std::move(kelvins);
+        }
+        // Speelduur: 135': a running time's minutes.
+        if (std::optional<std::u32string> runtimes = common::runtime_marks_as_minutes(
+                out ? *out : chars, {U"speelduur", U"looptijd", U"duur", U"film", U"lengte"}, U"min")) {
+            out = std::move(runtimes);
+        }
+        // Onderdeelnr. 06L 115 562: a part's number character by character.
+        if (std::optional<std::u32string> parts =
+                common::part_numbers_spelled(out ? *out : chars,
+                                             {U"Onderdeelnr.", U"onderdeelnr.", U"Onderdeelnummer", U"onderdeelnummer",
+                                              U"Artikelnr.", U"artikelnr.", U"Artikelnummer", U"artikelnummer"},
+                                             letter_name, U", ")) {
+            out = std::move(parts);
+        }
+        // S/M/L/XL, W32/L34: sizes, no slashes said.
+        if (std::optional<std::u32string> sizes = common::clothing_size_slashes_as(out ? *out : chars, U", ")) {
+            out = std::move(sizes);
+        }
+        if (std::optional<std::u32string> waists = common::waist_length_slashes_apart(out ? *out : chars)) {
+            out = std::move(waists);
+        }
+        // Ø 6 mm: a diameter.
+        if (std::optional<std::u32string> diameters =
+                common::signs_before_numbers_as(out ? *out : chars, U"Ø⌀", U"diameter")) {
+            out = std::move(diameters);
         }
         // Tor in der 90': an apostrophe after a match's minute is its prime.
         if (std::optional<std::u32string> primed = common::match_apostrophes_primed(

@@ -17,6 +17,10 @@
 
 namespace talvex_textnorm::lang::sv {
 
+// The Swedish name of an ASCII letter, with its capital first but for "a" ("L" Ell), so
+// that no unit is read after a digit.
+std::optional<std::string> letter_name(std::string_view letter);
+
 // The longest word reading: a longer run of non-blank characters is crossed by several,
 // so that no start proposes more than a bounded number of spans.
 constexpr size_t MAX_WORD = 64;
@@ -81,6 +85,23 @@ class Swedish : public pipeline::Grammar {
              [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"till"); },
              // CO₂ 125 g/km: the formula's count apart from the number.
              common::formula_counts_parted,
+             // Speltid: 135': a running time's minutes.
+             [](std::u32string_view c) {
+                 return common::runtime_marks_as_minutes(c, {U"speltid", U"längd", U"film", U"varaktighet"}, U"min");
+             },
+             // Artikelnr. 06L 115 562: a part's number character by character.
+             [](std::u32string_view c) {
+                 return common::part_numbers_spelled(
+                     c,
+                     {U"Artikelnr.", U"artikelnr.", U"Artikelnr", U"artikelnr", U"Artikelnummer", U"artikelnummer",
+                      U"Detaljnr.", U"detaljnr.", U"Reservdelsnr.", U"reservdelsnr."},
+                     letter_name, U", ");
+             },
+             // S/M/L/XL, W32/L34: sizes, no slashes said.
+             [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
+             common::waist_length_slashes_apart,
+             // Ø 6 mm: a diameter.
+             [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"diameter"); },
              // Tor in der 90': an apostrophe after a match's minute is its prime.
              [](std::u32string_view c) {
                  return common::match_apostrophes_primed(
