@@ -252,6 +252,10 @@ TEST(DaSentences, MoneyMeasuresAndFractions) {
         // A prime after a match's minute is the minute; after degrees it stays an angle's.
         {"Mål (67′), 45°30′ N.", "Mål (syvogtresindstyvende minut), femogfyrre grader tredive minutter N."},
         {"Mål i 90', han er 6' høj.", "Mål i halvfemsindstyvende minut, han er seks ' høj."},
+        // A rating's star is named; a count of ratings in thousands; a fertilizer's ratio is no range nor date.
+        {"Bedømt 4,7★ (1,2k bedømmelser), 5 ★ og ★★★★☆. Gødning NPK 10-10-10, 7-14 dage.",
+         "Bedømt fire komma syv stjerner (en komma to tusind bedømmelser), fem stjerner og fire ud af fem stjerner. "
+         "Gødning NPK ti ti ti, syv til fjorten dage."},
         // A running time's mark is its minutes; a quoted title's number stays a number.
         {"Spilletid: 135', filmen 'Rocky 2' vises i aften.",
          "Spilletid: et hundrede og femogtredive minutter, filmen 'Rocky to ' vises i aften."},

@@ -313,6 +313,13 @@ TEST(GermanSentences, HyphenBetweenNumbersIsARange) {
         {"Müller traf in der 90'., Tor in der 90'. Minute; er ist 6' groß, Gelb (67')",
          "Müller traf in der neunzigsten Minute., Tor in der neunzigsten Minute; er ist sechs ' groß, Gelb (sieben "
          "und sechzigste Minute)"},
+        // A rating's star is named; a count of ratings in thousands; a fertilizer's ratio is no range.
+        {"Bewertet mit 4,7★ (1,2k Bewertungen), 5 ★ und ★★★★☆. Dünger NPK 10-10-10, 7-14 Tage.",
+         "Bewertet mit vier komma sieben Sterne (eins komma zwei tausend Bewertungen), fünf Sterne und vier von fünf "
+         "sternen. Dünger NPK zehn zehn zehn, sieben bis vierzehn Tage."},
+        // An ordinal after jeden or jedem takes its ending; after jedes it keeps -te.
+        {"Jeden 2. Dienstag, jedem 3. Kunden, jedes 2. Jahr.",
+         "Jeden zweiten Dienstag, jedem dritten Kunden, jedes zweite Jahr."},
         // A running time's mark is its minutes; a quoted title's number stays a number.
         {"Laufzeit: 135', der Film 'Rocky 2' läuft heute.",
          "Laufzeit: ein hundert fünf und dreißig minuten, der Film 'Rocky zwei ' läuft heute."},

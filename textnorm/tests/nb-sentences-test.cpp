@@ -762,6 +762,10 @@ TEST(NbSentences, NewspaperRecipesTimetablesAndLetters) {
         {"Haaland (67′) scoret, 45°30′ N.",
          "Haaland (sekstisjuende minutt) scoret, førtifem grader tretti minutter N."},
         {"Mål i 90'. Han er 6' høy.", "Mål i nittiende minutt. Han er seks ' høy."},
+        // A rating's star is named; a count of ratings in thousands; a fertilizer's ratio is no range.
+        {"Vurdert 4,7★ (1,2k vurderinger), 5 ★ og ★★★★☆. Gjødsel NPK 10-10-10, 7-14 dager.",
+         "Vurdert fire komma sju stjerner (en komma to tusen vurderinger), fem stjerner og fire av fem stjerner. "
+         "Gjødsel NPK ti ti ti, sju til fjorten dager."},
         // A running time's mark is its minutes; a quoted title's number stays a number.
         {"Spilletid: 135', filmen 'Rocky 2' vises i kveld.",
          "Spilletid: hundre og trettifem minutter, filmen 'Rocky to ' vises i kveld."},

@@ -230,6 +230,10 @@ TEST(NlNormalize, GroupsDegreesHoursAndAddresses) {
         // A prime after a match's minute is the minute; after degrees it stays an angle's.
         {"Doelpunt (67′), 45°30′ N.", "Doelpunt (zevenenzestigste minuut), vijfenveertig graden dertig minuten N."},
         {"Doelpunt in de 90', hij is 6' lang.", "Doelpunt in de negentigste minuut, hij is zes ' lang."},
+        // A rating's star is named; a count of ratings in thousands; a fertilizer's ratio is no range.
+        {"Beoordeeld met 4,7★ (1,2k beoordelingen), 5 ★ en ★★★★☆. Mest NPK 10-10-10, 7-14 dagen.",
+         "Beoordeeld met vier komma zeven sterren (een komma twee duizend beoordelingen), vijf sterren en vier van de "
+         "vijf sterren. Mest NPK tien tien tien, zeven tot veertien dagen."},
         // A running time's mark is its minutes; a quoted title's number stays a number.
         {"Speelduur: 135', de film 'Rocky 2' draait vanavond.",
          "Speelduur: honderdvijfendertig minuten, de film 'Rocky twee ' draait vanavond."},

@@ -4812,4 +4812,17 @@ std::optional<std::u32string> runtime_marks_as_minutes(std::u32string_view chars
                                                        std::initializer_list<std::u32string_view> stems,
                                                        std::u32string_view minutes);
 
+// The text with the hyphens of a fertilizer's N-P-K ratio after "NPK" and a blank written as
+// blanks ("NPK 10-10-10" as "NPK 10 10 10"), so that it reads as no range nor date: three numbers
+// of one or two ASCII digits parted by "-" or "–", no letter, digit or hyphen after the last.
+// Nothing when the text holds none.
+std::optional<std::u32string> npk_ratio_hyphens_apart(std::u32string_view chars);
+
+// The text with each star after a rating ("4,7★", "4.5 ★") written as a blank and `one` after
+// "1", `many` after any other ("4,7 stjerner"): ASCII digits after no letter, digit, point or
+// comma, perhaps a comma or a point and one or two digits, perhaps one blank, then "★" that no
+// other star ("★" or "☆") follows. Nothing when the text holds none.
+std::optional<std::u32string> rating_stars_named(std::u32string_view chars, std::u32string_view one,
+                                                 std::u32string_view many);
+
 }  // namespace talvex_textnorm::lang::common

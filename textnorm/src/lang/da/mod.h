@@ -102,6 +102,10 @@ class Danish : public pipeline::Grammar {
              common::waist_length_slashes_apart,
              // Ø 6 mm: a diameter.
              [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"diameter"); },
+             // 4,7★: a rating's stars.
+             [](std::u32string_view c) { return common::rating_stars_named(c, U"stjerne", U"stjerner"); },
+             // NPK 10-10-10: a fertilizer's ratio, no range.
+             common::npk_ratio_hyphens_apart,
              // Tor in der 90': an apostrophe after a match's minute is its prime.
              [](std::u32string_view c) {
                  return common::match_apostrophes_primed(
@@ -145,9 +149,10 @@ class Danish : public pipeline::Grammar {
              },
              // 1,2k følgere: a count in thousands or millions.
              [](std::u32string_view c) {
-                 return common::short_counts_scaled(c, U',', {U"tusind", U"tusind", U"en million", U"millioner"},
-                                                    {U"lik", U"visning", U"følger", U"abonnent", U"deling",
-                                                     U"kommentar", U"afspilning", U"stemme", U"view", U"follower"});
+                 return common::short_counts_scaled(
+                     c, U',', {U"tusind", U"tusind", U"en million", U"millioner"},
+                     {U"lik", U"visning", U"følger", U"abonnent", U"deling", U"kommentar", U"afspilning", U"stemme",
+                      U"view", U"follower", U"bedømmelse", U"anmeldelse"});
              },
              // 5:32 /km: a pace.
              common::pace_blank_before_per_km_dropped,

@@ -443,6 +443,14 @@ public:
                 common::signs_before_numbers_as(out ? *out : text, U"Ø⌀", U"Durchmesser")) {
             out = std::move(diameters);
         }
+        // 4,7★: a rating's stars.
+        if (std::optional<std::u32string> stars = common::rating_stars_named(out ? *out : text, U"Stern", U"Sterne")) {
+            out = std::move(stars);
+        }
+        // NPK 10-10-10: a fertilizer's ratio, no range.
+        if (std::optional<std::u32string> ratios = common::npk_ratio_hyphens_apart(out ? *out : text)) {
+            out = std::move(ratios);
+        }
         // Tor in der 90': an apostrophe after a match's minute is its prime.
         if (std::optional<std::u32string> primed = common::match_apostrophes_primed(
                 out ? *out : text,
@@ -499,7 +507,8 @@ public:
         // 1,2k Likes: a count in thousands or millions.
         if (std::optional<std::u32string> counts = common::short_counts_scaled(
                 out ? *out : text, U',', {U"ein tausend", U"tausend", U"eine million", U"millionen"},
-                {U"like", U"aufruf", U"follower", U"abonnent", U"view", U"kommentar", U"klick", U"stimme", U"fan"})) {
+                {U"like", U"aufruf", U"follower", U"abonnent", U"view", U"kommentar", U"klick", U"stimme", U"fan",
+                 U"bewertung", U"rezension"})) {
             out = std::move(counts);
         }
         // 12 €/6 €: two prices, no price per unit.

@@ -18,6 +18,13 @@ namespace talvex_textnorm::lang::fi {
 // after a digit.
 std::optional<std::string> letter_name(std::string_view letter);
 
+// The text with the blank of each number of thousands after a plus taken out ("+2 500 XP" as
+// "+2500 XP"), so that it reads as one number: one to three ASCII digits not led by 0 after a
+// "+" that no letter, digit or plus stands before, a blank (perhaps a no-break one) and three
+// digits, then no digit, nor a blank and a digit (a telephone number's groups stay). Nothing when
+// the text holds none.
+std::optional<std::u32string> plus_thousands_glued(std::u32string_view chars);
+
 class Finnish : public lattice::Classifier {
 public:
     void candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const override;
@@ -117,6 +124,17 @@ public:
              common::waist_length_slashes_apart,
              // Ø 6 mm: a diameter.
              [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"halkaisija"); },
+             // +2 500 XP: a count of thousands after its plus.
+             plus_thousands_glued,
+             // 4,7★: a rating's stars.
+             [](std::u32string_view c) { return common::rating_stars_named(c, U"tähti", U"tähteä"); },
+             // NPK 10-10-10: a fertilizer's ratio, no range.
+             common::npk_ratio_hyphens_apart,
+             // 1,2k arviota: a count of ratings in thousands or millions (short_count reads 5k seuraajaa).
+             [](std::u32string_view c) {
+                 return common::short_counts_scaled(c, U',', {U"tuhat", U"tuhatta", U"miljoona", U"miljoonaa"},
+                                                    {U"arvio", U"arvostel"});
+             },
              // Bussi 12A: a line's letter, no amperes.
              [](std::u32string_view c) {
                  return common::lettered_lines_a_lowered(

@@ -142,6 +142,10 @@ class Norwegian : public pipeline::Grammar {
              common::waist_length_slashes_apart,
              // Ø 6 mm: a diameter.
              [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"diameter"); },
+             // 4,7★: a rating's stars.
+             [](std::u32string_view c) { return common::rating_stars_named(c, U"stjerne", U"stjerner"); },
+             // NPK 10-10-10: a fertilizer's ratio, no range.
+             common::npk_ratio_hyphens_apart,
              // Tor in der 90': an apostrophe after a match's minute is its prime.
              [](std::u32string_view c) {
                  return common::match_apostrophes_primed(
@@ -187,9 +191,10 @@ class Norwegian : public pipeline::Grammar {
              },
              // 1,2k liker: a count in thousands or millions.
              [](std::u32string_view c) {
-                 return common::short_counts_scaled(c, U',', {U"tusen", U"tusen", U"en million", U"millioner"},
-                                                    {U"lik", U"visning", U"følger", U"abonnent", U"deling",
-                                                     U"kommentar", U"avspilling", U"stemme", U"view", U"follower"});
+                 return common::short_counts_scaled(
+                     c, U',', {U"tusen", U"tusen", U"en million", U"millioner"},
+                     {U"lik", U"visning", U"følger", U"abonnent", U"deling", U"kommentar", U"avspilling", U"stemme",
+                      U"view", U"follower", U"vurdering", U"anmeldelse"});
              },
              // 5:32 /km: a pace.
              common::pace_blank_before_per_km_dropped,

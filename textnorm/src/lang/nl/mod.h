@@ -144,6 +144,14 @@ class Dutch : public pipeline::Grammar {
                 common::signs_before_numbers_as(out ? *out : chars, U"Ø⌀", U"diameter")) {
             out = std::move(diameters);
         }
+        // 4,7★: a rating's stars.
+        if (std::optional<std::u32string> stars = common::rating_stars_named(out ? *out : chars, U"ster", U"sterren")) {
+            out = std::move(stars);
+        }
+        // NPK 10-10-10: a fertilizer's ratio, no range.
+        if (std::optional<std::u32string> ratios = common::npk_ratio_hyphens_apart(out ? *out : chars)) {
+            out = std::move(ratios);
+        }
         // Tor in der 90': an apostrophe after a match's minute is its prime.
         if (std::optional<std::u32string> primed = common::match_apostrophes_primed(
                 out ? *out : chars,
@@ -207,9 +215,9 @@ class Dutch : public pipeline::Grammar {
              },
              // 1,2k volgers: a count in thousands or millions.
              [](std::u32string_view c) {
-                 return common::short_counts_scaled(
-                     c, U',', {U"duizend", U"duizend", U"een miljoen", U"miljoen"},
-                     {U"like", U"view", U"volger", U"weergave", U"abonnee", U"reactie", U"stem", U"follower"});
+                 return common::short_counts_scaled(c, U',', {U"duizend", U"duizend", U"een miljoen", U"miljoen"},
+                                                    {U"like", U"view", U"volger", U"weergave", U"abonnee", U"reactie",
+                                                     U"stem", U"follower", U"beoordeling", U"recensie", U"review"});
              },
              // ****1234: a card's last digits one by one.
              common::masked_digits_apart,
