@@ -256,6 +256,10 @@ TEST(DaSentences, MoneyMeasuresAndFractions) {
         {"Bedømt 4,7★ (1,2k bedømmelser), 5 ★ og ★★★★☆. Gødning NPK 10-10-10, 7-14 dage.",
          "Bedømt fire komma syv stjerner (en komma to tusind bedømmelser), fem stjerner og fire ud af fem stjerner. "
          "Gødning NPK ti ti ti, syv til fjorten dage."},
+        // Units of a chemistry lesson and a record player.
+        {"ΔH = −286 kJ/mol, 100 nF, en plade på 33 o/min.",
+         "ΔH er lig med minus tohundrede og seksogfirs kilojoule per mol, et hundrede nanofarad, en plade på "
+         "treogtredive omdrejninger i minuttet."},
         // A running time's mark is its minutes; a quoted title's number stays a number.
         {"Spilletid: 135', filmen 'Rocky 2' vises i aften.",
          "Spilletid: et hundrede og femogtredive minutter, filmen 'Rocky to ' vises i aften."},

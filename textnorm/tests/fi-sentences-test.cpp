@@ -606,6 +606,9 @@ TEST(FiSentences, EventsLivesAndAviation) {
         {"Sait +2 500 XP, soita +358 401 234 567.",
          "Sait plus kaksituhattaviisisataa XP, soita plus kolme viisi kahdeksan neljä nolla yksi kaksi kolme neljä "
          "viisi kuusi seitsemän."},
+        // Units of a chemistry lesson.
+        {"ΔH = −286 kJ/mol ja 100 nF.",
+         "ΔH on yhtä kuin miinus kaksisataakahdeksankymmentäkuusi kilojoulea moolia kohti ja sata nanofaradia."},
         // A running time's mark is its minutes; a quoted title's number stays a number.
         {"Kesto: 135', elokuva 'Rocky 2' tänään.",
          "Kesto: satakolmekymmentäviisi minuuttia, elokuva 'Rocky kaksi ' tänään."},

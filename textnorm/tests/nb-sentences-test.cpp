@@ -766,6 +766,10 @@ TEST(NbSentences, NewspaperRecipesTimetablesAndLetters) {
         {"Vurdert 4,7★ (1,2k vurderinger), 5 ★ og ★★★★☆. Gjødsel NPK 10-10-10, 7-14 dager.",
          "Vurdert fire komma sju stjerner (en komma to tusen vurderinger), fem stjerner og fire av fem stjerner. "
          "Gjødsel NPK ti ti ti, sju til fjorten dager."},
+        // Units of a chemistry lesson and a record player.
+        {"ΔH = −286 kJ/mol, 100 nF, en plate på 33 o/min.",
+         "ΔH er lik minus to hundre og åttiseks kilojoule per mol, hundre nanofarad, en plate på trettitre "
+         "omdreininger per minutt."},
         // A running time's mark is its minutes; a quoted title's number stays a number.
         {"Spilletid: 135', filmen 'Rocky 2' vises i kveld.",
          "Spilletid: hundre og trettifem minutter, filmen 'Rocky to ' vises i kveld."},

@@ -234,6 +234,9 @@ TEST(NlNormalize, GroupsDegreesHoursAndAddresses) {
         {"Beoordeeld met 4,7★ (1,2k beoordelingen), 5 ★ en ★★★★☆. Mest NPK 10-10-10, 7-14 dagen.",
          "Beoordeeld met vier komma zeven sterren (een komma twee duizend beoordelingen), vijf sterren en vier van de "
          "vijf sterren. Mest NPK tien tien tien, zeven tot veertien dagen."},
+        // Units of a chemistry lesson.
+        {"ΔH = −286 kJ/mol en 100 nF.",
+         "ΔH is gelijk aan min tweehonderdzesentachtig kilojoule per mol en honderd nanofarad."},
         // A running time's mark is its minutes; a quoted title's number stays a number.
         {"Speelduur: 135', de film 'Rocky 2' draait vanavond.",
          "Speelduur: honderdvijfendertig minuten, de film 'Rocky twee ' draait vanavond."},
