@@ -260,6 +260,10 @@ TEST(DaSentences, MoneyMeasuresAndFractions) {
         {"ΔH = −286 kJ/mol, 100 nF, en plade på 33 o/min.",
          "ΔH er lig med minus tohundrede og seksogfirs kilojoule per mol, et hundrede nanofarad, en plade på "
          "treogtredive omdrejninger i minuttet."},
+        // A track's length is minutes and seconds; a ratio keeps its til; milliamperes are named.
+        {"Samlet længde 52:17, længde: 3:05, forholdet 3:1; strømmen er 2,5 mA.",
+         "Samlet længde tooghalvtreds minutter sytten sekunder, længde: tre minutter fem sekunder, forholdet tre til "
+         "en; strømmen er to komma fem milliampere."},
         // A running time's mark is its minutes; a quoted title's number stays a number.
         {"Spilletid: 135', filmen 'Rocky 2' vises i aften.",
          "Spilletid: et hundrede og femogtredive minutter, filmen 'Rocky to ' vises i aften."},

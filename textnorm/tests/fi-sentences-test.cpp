@@ -609,6 +609,9 @@ TEST(FiSentences, EventsLivesAndAviation) {
         // Units of a chemistry lesson.
         {"ΔH = −286 kJ/mol ja 100 nF.",
          "ΔH on yhtä kuin miinus kaksisataakahdeksankymmentäkuusi kilojoulea moolia kohti ja sata nanofaradia."},
+        // At most and from before a number are words.
+        {"Pysäköinti enint. 3 h, juomat alk. 2,80 €.",
+         "Pysäköinti enintään kolme tuntia, juomat alkaen kaksi euroa kahdeksankymmentä senttiä."},
         // A running time's mark is its minutes; a quoted title's number stays a number.
         {"Kesto: 135', elokuva 'Rocky 2' tänään.",
          "Kesto: satakolmekymmentäviisi minuuttia, elokuva 'Rocky kaksi ' tänään."},

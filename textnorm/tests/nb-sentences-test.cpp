@@ -770,6 +770,10 @@ TEST(NbSentences, NewspaperRecipesTimetablesAndLetters) {
         {"ΔH = −286 kJ/mol, 100 nF, en plate på 33 o/min.",
          "ΔH er lik minus to hundre og åttiseks kilojoule per mol, hundre nanofarad, en plate på trettitre "
          "omdreininger per minutt."},
+        // A track's length is minutes and seconds; a ratio keeps its til.
+        {"Album med 14 spor, total lengde 52:17, spor 2 lengde 3:05; forholdet 3:1.",
+         "Album med fjorten spor, total lengde femtito minutter sytten sekunder, spor to lengde tre minutter fem "
+         "sekunder; forholdet tre til en."},
         // A running time's mark is its minutes; a quoted title's number stays a number.
         {"Spilletid: 135', filmen 'Rocky 2' vises i kveld.",
          "Spilletid: hundre og trettifem minutter, filmen 'Rocky to ' vises i kveld."},

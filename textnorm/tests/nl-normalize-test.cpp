@@ -237,6 +237,10 @@ TEST(NlNormalize, GroupsDegreesHoursAndAddresses) {
         // Units of a chemistry lesson.
         {"ΔH = −286 kJ/mol en 100 nF.",
          "ΔH is gelijk aan min tweehonderdzesentachtig kilojoule per mol en honderd nanofarad."},
+        // A track's length is minutes and seconds; a clock time stays one.
+        {"Duur: 3:45, totale lengte 52:17; aanvang 19:30.",
+         "Duur: drie minuten en vijfenveertig seconden, totale lengte tweeënvijftig minuten en zeventien seconden; "
+         "aanvang negentien uur dertig."},
         // A running time's mark is its minutes; a quoted title's number stays a number.
         {"Speelduur: 135', de film 'Rocky 2' draait vanavond.",
          "Speelduur: honderdvijfendertig minuten, de film 'Rocky twee ' draait vanavond."},

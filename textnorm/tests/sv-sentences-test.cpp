@@ -923,6 +923,9 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Stängt 24.12.–06.01. Öppet 1.6.–31.8. varje dag, 24.12.–06.01.2025.",
          "Stängt tjugofjärde december till sjätte januari. Öppet första juni till trettioförsta augusti varje dag, "
          "tjugofjärde december till sjätte januari tjugotjugofem."},
+        // A price per day of a rental.
+        {"Hyrbil från 499 kr/dygn inkl. 200 km.",
+         "Hyrbil från fyrahundranittionio kronor per dygn inklusive tvåhundra kilometer."},
         // A running time's mark is its minutes; a quoted title's number stays a number.
         {"Speltid: 135', filmen 'Rocky 2' visas i kväll.",
          "Speltid: hundratrettiofem minuter, filmen 'Rocky två ' visas i kväll."},

@@ -15042,4 +15042,54 @@ std::optional<std::u32string> rating_stars_named(std::u32string_view chars, std:
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// Whether one of `words` in small letters or with a capital first stands before `pos` with one
+// blank, or with a colon and one blank ("Dauer 3:45", "Dauer: 3:45").
+bool duration_word_before(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> words) {
+    return std::any_of(words.begin(), words.end(), [&](std::u32string_view word) {
+        const std::u32string capital = text::upper_mapping(word[0]) + std::u32string(word.substr(1));
+        return word_before_either_case(chars, pos, word) || word_colon_before(chars, pos, word) ||
+               word_colon_before(chars, pos, capital);
+    });
+}
+
+}  // namespace
+
+std::optional<std::u32string> durations_after_words_in(std::u32string_view chars,
+                                                       std::initializer_list<std::u32string_view> words,
+                                                       std::u32string_view minutes, std::u32string_view seconds) {
+    const std::u32string minutes_capital = text::upper_mapping(minutes[0]) + std::u32string(minutes.substr(1));
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) || chars[pos - 1] != ' ') {
+            continue;
+        }
+        const size_t colon = digit_run_end(chars, pos);
+        const size_t end = char_at(chars, colon) == ':' ? digit_run_end(chars, colon + 1) : colon;
+        const char32_t after = char_at(chars, end);
+        const bool unit_after =
+            after == ' ' && (starts_with(chars, end + 1, minutes) || starts_with(chars, end + 1, minutes_capital));
+        if (colon - pos > 2 || end - colon != 3 || chars[colon + 1] > '5' || is_alphanumeric(after) || after == ':' ||
+            ((after == '.' || after == ',') && is_ascii_digit(char_at(chars, end + 1))) || unit_after ||
+            !duration_word_before(chars, pos, words)) {
+            pos = colon;
+            continue;
+        }
+        if (seconds.empty()) {
+            insert_at(out, chars, copied, end, U" ");
+            out->append(minutes);
+        } else {
+            insert_at(out, chars, copied, colon, U" ");
+            out->append(minutes).append(U" ");
+            const size_t second = chars[colon + 1] == '0' ? colon + 2 : colon + 1;
+            out->append(chars.substr(second, end - second)).append(U" ").append(seconds);
+        }
+        copied = end;
+        pos = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

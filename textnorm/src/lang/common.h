@@ -4825,4 +4825,16 @@ std::optional<std::u32string> npk_ratio_hyphens_apart(std::u32string_view chars)
 std::optional<std::u32string> rating_stars_named(std::u32string_view chars, std::u32string_view one,
                                                  std::u32string_view many);
 
+// The text with each duration of minutes and seconds that follows one of `words` (either case for
+// its first letter), perhaps a colon, and one blank written with `minutes` after a blank ("Dauer
+// 3:45" as "Dauer 3:45 min"), or where `seconds` is given with the minutes and the seconds apart,
+// each before its word and the seconds' leading zero dropped ("lengde 3:05" as "lengde 3 min 5
+// s"), so that it reads as no clock time nor ratio: one or two ASCII digits, a colon and two digits
+// below 60, then no letter, digit, colon, nor a point or a comma and a digit, nor a blank and
+// `minutes` (either case for its first letter: "3:45 Minuten" stays). Nothing when the text holds
+// none.
+std::optional<std::u32string> durations_after_words_in(std::u32string_view chars,
+                                                       std::initializer_list<std::u32string_view> words,
+                                                       std::u32string_view minutes, std::u32string_view seconds = {});
+
 }  // namespace talvex_textnorm::lang::common

@@ -451,6 +451,12 @@ public:
         if (std::optional<std::u32string> ratios = common::npk_ratio_hyphens_apart(out ? *out : text)) {
             out = std::move(ratios);
         }
+        // Dauer 3:45: a track's minutes and seconds, no clock time.
+        if (std::optional<std::u32string> durations = common::durations_after_words_in(
+                out ? *out : text, {U"dauer", U"länge", U"gesamtlänge", U"laufzeit", U"spielzeit", U"spieldauer"},
+                U"min")) {
+            out = std::move(durations);
+        }
         // Tor in der 90': an apostrophe after a match's minute is its prime.
         if (std::optional<std::u32string> primed = common::match_apostrophes_primed(
                 out ? *out : text,

@@ -146,6 +146,10 @@ class Norwegian : public pipeline::Grammar {
              [](std::u32string_view c) { return common::rating_stars_named(c, U"stjerne", U"stjerner"); },
              // NPK 10-10-10: a fertilizer's ratio, no range.
              common::npk_ratio_hyphens_apart,
+             // Lengde 3:45: a track's minutes and seconds, no ratio.
+             [](std::u32string_view c) {
+                 return common::durations_after_words_in(c, {U"lengde", U"spilletid", U"varighet"}, U"min", U"s");
+             },
              // Tor in der 90': an apostrophe after a match's minute is its prime.
              [](std::u32string_view c) {
                  return common::match_apostrophes_primed(

@@ -152,6 +152,11 @@ class Dutch : public pipeline::Grammar {
         if (std::optional<std::u32string> ratios = common::npk_ratio_hyphens_apart(out ? *out : chars)) {
             out = std::move(ratios);
         }
+        // Dauer 3:45: a track's minutes and seconds, no clock time.
+        if (std::optional<std::u32string> durations = common::durations_after_words_in(
+                out ? *out : chars, {U"duur", U"lengte", U"speelduur", U"speeltijd", U"looptijd"}, U"min")) {
+            out = std::move(durations);
+        }
         // Tor in der 90': an apostrophe after a match's minute is its prime.
         if (std::optional<std::u32string> primed = common::match_apostrophes_primed(
                 out ? *out : chars,
