@@ -320,10 +320,10 @@ TEST(GermanSentences, HyphenBetweenNumbersIsARange) {
         // An ordinal after jeden or jedem takes its ending; after jedes it keeps -te.
         {"Jeden 2. Dienstag, jedem 3. Kunden, jedes 2. Jahr.",
          "Jeden zweiten Dienstag, jedem dritten Kunden, jedes zweite Jahr."},
-        // A track's length is minutes and seconds; a clock time after um stays one.
-        {"Dauer: 3:45, Gesamtlänge 52:17, Länge 12:05 min; Beginn um 3:45.",
+        // A track's length is minutes and seconds, one in hours stays; a clock time after um stays one.
+        {"Dauer: 3:45, Gesamtlänge 52:17, Länge 12:05 min, Dauer 1:30 h; Beginn um 3:45.",
          "Dauer: drei minuten fünf und vierzig sekunden, Gesamtlänge zwei und fünfzig minuten siebzehn sekunden, Länge "
-         "zwölf minuten fünf sekunden; Beginn um drei uhr fünf und vierzig."},
+         "zwölf minuten fünf sekunden, Dauer eine stunde dreißig minuten; Beginn um drei uhr fünf und vierzig."},
         // A running time's mark is its minutes; a quoted title's number stays a number.
         {"Laufzeit: 135', der Film 'Rocky 2' läuft heute.",
          "Laufzeit: ein hundert fünf und dreißig minuten, der Film 'Rocky zwei ' läuft heute."},

@@ -15058,8 +15058,8 @@ bool duration_word_before(std::u32string_view chars, size_t pos, std::initialize
 
 std::optional<std::u32string> durations_after_words_in(std::u32string_view chars,
                                                        std::initializer_list<std::u32string_view> words,
+                                                       std::initializer_list<std::u32string_view> units_after,
                                                        std::u32string_view minutes, std::u32string_view seconds) {
-    const std::u32string minutes_capital = text::upper_mapping(minutes[0]) + std::u32string(minutes.substr(1));
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t pos = 1; pos < chars.size(); ++pos) {
@@ -15069,8 +15069,7 @@ std::optional<std::u32string> durations_after_words_in(std::u32string_view chars
         const size_t colon = digit_run_end(chars, pos);
         const size_t end = char_at(chars, colon) == ':' ? digit_run_end(chars, colon + 1) : colon;
         const char32_t after = char_at(chars, end);
-        const bool unit_after =
-            after == ' ' && (starts_with(chars, end + 1, minutes) || starts_with(chars, end + 1, minutes_capital));
+        const bool unit_after = after == ' ' && stem_at(chars, end + 1, units_after);
         if (colon - pos > 2 || end - colon != 3 || chars[colon + 1] > '5' || is_alphanumeric(after) || after == ':' ||
             ((after == '.' || after == ',') && is_ascii_digit(char_at(chars, end + 1))) || unit_after ||
             !duration_word_before(chars, pos, words)) {

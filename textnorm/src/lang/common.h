@@ -4830,11 +4830,12 @@ std::optional<std::u32string> rating_stars_named(std::u32string_view chars, std:
 // 3:45" as "Dauer 3:45 min"), or where `seconds` is given with the minutes and the seconds apart,
 // each before its word and the seconds' leading zero dropped ("lengde 3:05" as "lengde 3 min 5
 // s"), so that it reads as no clock time nor ratio: one or two ASCII digits, a colon and two digits
-// below 60, then no letter, digit, colon, nor a point or a comma and a digit, nor a blank and
-// `minutes` (either case for its first letter: "3:45 Minuten" stays). Nothing when the text holds
-// none.
+// below 60, then no letter, digit, colon, nor a point or a comma and a digit, nor a blank and a
+// word that one of `units_after` starts, in small letters or with a capital first ("3:45
+// Minuten", "1:30 h" stay). Nothing when the text holds none.
 std::optional<std::u32string> durations_after_words_in(std::u32string_view chars,
                                                        std::initializer_list<std::u32string_view> words,
+                                                       std::initializer_list<std::u32string_view> units_after,
                                                        std::u32string_view minutes, std::u32string_view seconds = {});
 
 }  // namespace talvex_textnorm::lang::common

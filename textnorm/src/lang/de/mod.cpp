@@ -454,7 +454,7 @@ public:
         // Dauer 3:45: a track's minutes and seconds, no clock time.
         if (std::optional<std::u32string> durations = common::durations_after_words_in(
                 out ? *out : text, {U"dauer", U"länge", U"gesamtlänge", U"laufzeit", U"spielzeit", U"spieldauer"},
-                U"min")) {
+                {U"min", U"sek", U"std", U"stund", U"uhr", U"h"}, U"min")) {
             out = std::move(durations);
         }
         // Tor in der 90': an apostrophe after a match's minute is its prime.

@@ -148,7 +148,8 @@ class Norwegian : public pipeline::Grammar {
              common::npk_ratio_hyphens_apart,
              // Lengde 3:45: a track's minutes and seconds, no ratio.
              [](std::u32string_view c) {
-                 return common::durations_after_words_in(c, {U"lengde", U"spilletid", U"varighet"}, U"min", U"s");
+                 return common::durations_after_words_in(c, {U"lengde", U"spilletid", U"varighet"},
+                                                         {U"min", U"sek", U"tim", U"t"}, U"min", U"s");
              },
              // Tor in der 90': an apostrophe after a match's minute is its prime.
              [](std::u32string_view c) {

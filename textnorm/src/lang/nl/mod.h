@@ -154,7 +154,8 @@ class Dutch : public pipeline::Grammar {
         }
         // Dauer 3:45: a track's minutes and seconds, no clock time.
         if (std::optional<std::u32string> durations = common::durations_after_words_in(
-                out ? *out : chars, {U"duur", U"lengte", U"speelduur", U"speeltijd", U"looptijd"}, U"min")) {
+                out ? *out : chars, {U"duur", U"lengte", U"speelduur", U"speeltijd", U"looptijd"},
+                {U"min", U"sec", U"uur", U"u"}, U"min")) {
             out = std::move(durations);
         }
         // Tor in der 90': an apostrophe after a match's minute is its prime.
