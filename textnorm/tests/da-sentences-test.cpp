@@ -252,6 +252,25 @@ TEST(DaSentences, MoneyMeasuresAndFractions) {
         // A prime after a match's minute is the minute; after degrees it stays an angle's.
         {"Mål (67′), 45°30′ N.", "Mål (syvogtresindstyvende minut), femogfyrre grader tredive minutter N."},
         {"Mål i 90', han er 6' høj.", "Mål i halvfemsindstyvende minut, han er seks ' høj."},
+        // A rating's star is named; a count of ratings in thousands; a fertilizer's ratio is no range nor date.
+        {"Bedømt 4,7★ (1,2k bedømmelser), 5 ★ og ★★★★☆. Gødning NPK 10-10-10, 7-14 dage.",
+         "Bedømt fire komma syv stjerner (en komma to tusind bedømmelser), fem stjerner og fire ud af fem stjerner. "
+         "Gødning NPK ti ti ti, syv til fjorten dage."},
+        // Units of a chemistry lesson and a record player.
+        {"ΔH = −286 kJ/mol, 100 nF, en plade på 33 o/min.",
+         "ΔH er lig med minus tohundrede og seksogfirs kilojoule per mol, et hundrede nanofarad, en plade på "
+         "treogtredive omdrejninger i minuttet."},
+        // A track's length is minutes and seconds; a ratio keeps its til; milliamperes are named.
+        {"Samlet længde 52:17, længde: 3:05, forholdet 3:1; strømmen er 2,5 mA.",
+         "Samlet længde tooghalvtreds minutter sytten sekunder, længde: tre minutter fem sekunder, forholdet tre til "
+         "en; strømmen er to komma fem milliampere."},
+        // A running time's mark is its minutes; a quoted title's number stays a number.
+        {"Spilletid: 135', filmen 'Rocky 2' vises i aften.",
+         "Spilletid: et hundrede og femogtredive minutter, filmen 'Rocky to ' vises i aften."},
+        // A part's number reads character by character; sizes read without their slashes; Ø is the diameter.
+        {"Delnr. 06L 115 562, str. S/M/L/XL, W32/L34, bor Ø 6 mm.",
+         "Delnr. nul seks Æl, et et fem, fem seks to, størrelse S, M, L, XL, w toogtredive l fireogtredive, bor "
+         "diameter seks millimeter."},
         // An ellipsis between two numbers is a range; a count of them stays.
         {"I morgen −3…+5 °C, dosen 0,5...1,5 mg, tæl 1…2…3",
          "I morgen minus tre til plus fem grader celsius, dosen nul komma fem til en komma fem milligram, tæl 1…2…3"},

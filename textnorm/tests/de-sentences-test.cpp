@@ -313,6 +313,24 @@ TEST(GermanSentences, HyphenBetweenNumbersIsARange) {
         {"Müller traf in der 90'., Tor in der 90'. Minute; er ist 6' groß, Gelb (67')",
          "Müller traf in der neunzigsten Minute., Tor in der neunzigsten Minute; er ist sechs ' groß, Gelb (sieben "
          "und sechzigste Minute)"},
+        // A rating's star is named; a count of ratings in thousands; a fertilizer's ratio is no range.
+        {"Bewertet mit 4,7★ (1,2k Bewertungen), 5 ★ und ★★★★☆. Dünger NPK 10-10-10, 7-14 Tage.",
+         "Bewertet mit vier komma sieben Sterne (eins komma zwei tausend Bewertungen), fünf Sterne und vier von fünf "
+         "sternen. Dünger NPK zehn zehn zehn, sieben bis vierzehn Tage."},
+        // An ordinal after jeden or jedem takes its ending; after jedes it keeps -te.
+        {"Jeden 2. Dienstag, jedem 3. Kunden, jedes 2. Jahr.",
+         "Jeden zweiten Dienstag, jedem dritten Kunden, jedes zweite Jahr."},
+        // A track's length is minutes and seconds, one in hours stays; a clock time after um stays one.
+        {"Dauer: 3:45, Gesamtlänge 52:17, Länge 12:05 min, Dauer 1:30 h; Beginn um 3:45.",
+         "Dauer: drei minuten fünf und vierzig sekunden, Gesamtlänge zwei und fünfzig minuten siebzehn sekunden, Länge "
+         "zwölf minuten fünf sekunden, Dauer eine stunde dreißig minuten; Beginn um drei uhr fünf und vierzig."},
+        // A running time's mark is its minutes; a quoted title's number stays a number.
+        {"Laufzeit: 135', der Film 'Rocky 2' läuft heute.",
+         "Laufzeit: ein hundert fünf und dreißig minuten, der Film 'Rocky zwei ' läuft heute."},
+        // A part's number reads character by character; sizes read without their slashes; Ø is the diameter.
+        {"Teilenr. 06L 115 562, Größen S/M/L/XL, W32/L34, Bohrer Ø 6 mm.",
+         "Teilenummer null sechs El, eins eins fünf, fünf sechs zwei, Größen S, M, L, XL, W zwei und dreißig L vier "
+         "und dreißig, Bohrer Durchmesser sechs millimeter."},
         // An ellipsis between two numbers is a range; a count of them stays.
         {"Morgen −3…+5 °C, Dosis 0,5...1,5 mg, zähl 1…2…3",
          "Morgen minus drei bis plus fünf grad celsius, Dosis null komma fünf bis eins komma fünf milligramm, zähl "

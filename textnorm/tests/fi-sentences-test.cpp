@@ -598,6 +598,27 @@ TEST(FiSentences, EventsLivesAndAviation) {
         {"Maali (67′), 45°30′ N.",
          "Maali (kuudeskymmenesseitsemäs minuutti), neljäkymmentäviisi astetta kolmekymmentä minuuttia N."},
         {"Maali 90'. Hän on 6' pitkä.", "Maali yhdeksäskymmenes minuutti. Hän on kuusi ' pitkä."},
+        // A rating's star is named; a count of ratings in thousands; a fertilizer's ratio is no range.
+        {"Arvio 4,7★ (1,2k arviota), 5 ★ ja ★★★★☆. Lannoite NPK 10-10-10, 7-14 päivää.",
+         "Arvio neljä pilkku seitsemän tähteä (yksi pilkku kaksi tuhatta arviota), viisi tähteä ja neljä tähteä "
+         "viidestä. Lannoite NPK kymmenen kymmenen kymmenen, seitsemästä neljääntoista päivää."},
+        // A count of thousands after its plus is one number; a telephone number's groups stay digits.
+        {"Sait +2 500 XP, soita +358 401 234 567.",
+         "Sait plus kaksituhattaviisisataa XP, soita plus kolme viisi kahdeksan neljä nolla yksi kaksi kolme neljä "
+         "viisi kuusi seitsemän."},
+        // Units of a chemistry lesson.
+        {"ΔH = −286 kJ/mol ja 100 nF.",
+         "ΔH on yhtä kuin miinus kaksisataakahdeksankymmentäkuusi kilojoulea moolia kohti ja sata nanofaradia."},
+        // At most and from before a number are words.
+        {"Pysäköinti enint. 3 h, juomat alk. 2,80 €.",
+         "Pysäköinti enintään kolme tuntia, juomat alkaen kaksi euroa kahdeksankymmentä senttiä."},
+        // A running time's mark is its minutes; a quoted title's number stays a number.
+        {"Kesto: 135', elokuva 'Rocky 2' tänään.",
+         "Kesto: satakolmekymmentäviisi minuuttia, elokuva 'Rocky kaksi ' tänään."},
+        // A part's number reads character by character; sizes read without their slashes; Ø is the diameter.
+        {"Osanumero 06L 115 562, koot S/M/L/XL, W32/L34, pora Ø 6 mm.",
+         "Osanumero nolla kuusi Äl, yksi yksi viisi, viisi kuusi kaksi, koot S, M, L, XL, W kolmekymmentäkaksi L "
+         "kolmekymmentäneljä, pora halkaisija kuusi millimetriä."},
         {"Laskutuskausi 01.01.–31.03.2024, 01.–03.6.",
          "Laskutuskausi ensimmäisestä tammikuuta kolmanteenkymmenenteenensimmäiseen maaliskuuta "
          "kaksituhattakaksikymmentäneljä, ensimmäisestä kolmanteen kesäkuuta."},

@@ -762,6 +762,25 @@ TEST(NbSentences, NewspaperRecipesTimetablesAndLetters) {
         {"Haaland (67′) scoret, 45°30′ N.",
          "Haaland (sekstisjuende minutt) scoret, førtifem grader tretti minutter N."},
         {"Mål i 90'. Han er 6' høy.", "Mål i nittiende minutt. Han er seks ' høy."},
+        // A rating's star is named; a count of ratings in thousands; a fertilizer's ratio is no range.
+        {"Vurdert 4,7★ (1,2k vurderinger), 5 ★ og ★★★★☆. Gjødsel NPK 10-10-10, 7-14 dager.",
+         "Vurdert fire komma sju stjerner (en komma to tusen vurderinger), fem stjerner og fire av fem stjerner. "
+         "Gjødsel NPK ti ti ti, sju til fjorten dager."},
+        // Units of a chemistry lesson and a record player.
+        {"ΔH = −286 kJ/mol, 100 nF, en plate på 33 o/min.",
+         "ΔH er lik minus to hundre og åttiseks kilojoule per mol, hundre nanofarad, en plate på trettitre "
+         "omdreininger per minutt."},
+        // A track's length is minutes and seconds; a ratio keeps its til.
+        {"Album med 14 spor, total lengde 52:17, spor 2 lengde 3:05; forholdet 3:1.",
+         "Album med fjorten spor, total lengde femtito minutter sytten sekunder, spor to lengde tre minutter fem "
+         "sekunder; forholdet tre til en."},
+        // A running time's mark is its minutes; a quoted title's number stays a number.
+        {"Spilletid: 135', filmen 'Rocky 2' vises i kveld.",
+         "Spilletid: hundre og trettifem minutter, filmen 'Rocky to ' vises i kveld."},
+        // A part's number reads character by character; sizes read without their slashes; Ø is the diameter.
+        {"Delenr. 06L 115 562, str. S/M/L/XL, W32/L34, bor Ø 6 mm.",
+         "Delenr. null seks Ell, en en fem, fem seks to, størrelse S, M, L, XL, W trettito L trettifire, bor diameter "
+         "seks millimeter."},
         // An ellipsis between two numbers is a range; a count of them stays.
         {"I morgen −3…+5 °C, dosen 0,5...1,5 mg, tell 1…2…3",
          "I morgen minus tre til pluss fem celsiusgrader, dosen null komma fem til en komma fem milligram, tell "

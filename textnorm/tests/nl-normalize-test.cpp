@@ -230,6 +230,24 @@ TEST(NlNormalize, GroupsDegreesHoursAndAddresses) {
         // A prime after a match's minute is the minute; after degrees it stays an angle's.
         {"Doelpunt (67′), 45°30′ N.", "Doelpunt (zevenenzestigste minuut), vijfenveertig graden dertig minuten N."},
         {"Doelpunt in de 90', hij is 6' lang.", "Doelpunt in de negentigste minuut, hij is zes ' lang."},
+        // A rating's star is named; a count of ratings in thousands; a fertilizer's ratio is no range.
+        {"Beoordeeld met 4,7★ (1,2k beoordelingen), 5 ★ en ★★★★☆. Mest NPK 10-10-10, 7-14 dagen.",
+         "Beoordeeld met vier komma zeven sterren (een komma twee duizend beoordelingen), vijf sterren en vier van de "
+         "vijf sterren. Mest NPK tien tien tien, zeven tot veertien dagen."},
+        // Units of a chemistry lesson.
+        {"ΔH = −286 kJ/mol en 100 nF.",
+         "ΔH is gelijk aan min tweehonderdzesentachtig kilojoule per mol en honderd nanofarad."},
+        // A track's length is minutes and seconds; a clock time stays one.
+        {"Duur: 3:45, totale lengte 52:17; aanvang 19:30.",
+         "Duur: drie minuten en vijfenveertig seconden, totale lengte tweeënvijftig minuten en zeventien seconden; "
+         "aanvang negentien uur dertig."},
+        // A running time's mark is its minutes; a quoted title's number stays a number.
+        {"Speelduur: 135', de film 'Rocky 2' draait vanavond.",
+         "Speelduur: honderdvijfendertig minuten, de film 'Rocky twee ' draait vanavond."},
+        // A part's number reads character by character; sizes read without their slashes; Ø is the diameter.
+        {"Onderdeelnr. 06L 115 562, maten S/M/L/XL, W32/L34, boor Ø 6 mm.",
+         "Onderdeelnr. nul zes El, een een vijf, vijf zes twee, maten S, M, L, X L, W tweeëndertig L vierendertig, "
+         "boor diameter zes millimeter."},
         {"Afgekoeld tot 300 K, bij 77 K vloeibaar; salaris 50 K per jaar.",
          "Afgekoeld tot driehonderd kelvin, bij zevenenzeventig kelvin vloeibaar; salaris vijftig K per jaar."},
         // An ellipsis between two numbers is a range; a count of them stays.

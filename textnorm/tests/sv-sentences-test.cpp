@@ -915,6 +915,24 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Kung Carl XVI Gustaf föddes 1946.", "Kung Carl den sextonde Gustaf föddes nittonfyrtiosex."},
         {"Han föddes 1985-03-12.", "Han föddes tolfte mars nittonåttiofem."},
         {"Han gjorde mål i 89:e minuten.", "Han gjorde mål i åttionionde minuten."},
+        // A rating's star is named; a count of ratings in thousands; a fertilizer's ratio is no range.
+        {"Betyg 4,7★ (1,2k betyg), 5 ★ och ★★★★☆. Gödsel NPK 10-10-10, 7-14 dagar.",
+         "Betyg fyra komma sju stjärnor (ett komma två tusen betyg), fem stjärnor och fyra av fem stjärnor. Gödsel NPK "
+         "tio tio tio, sju till fjorton dagar."},
+        // A range of days and months with no year reads as dates, its last point the sentence's where it ends one.
+        {"Stängt 24.12.–06.01. Öppet 1.6.–31.8. varje dag, 24.12.–06.01.2025.",
+         "Stängt tjugofjärde december till sjätte januari. Öppet första juni till trettioförsta augusti varje dag, "
+         "tjugofjärde december till sjätte januari tjugotjugofem."},
+        // A price per day of a rental.
+        {"Hyrbil från 499 kr/dygn inkl. 200 km.",
+         "Hyrbil från fyrahundranittionio kronor per dygn inklusive tvåhundra kilometer."},
+        // A running time's mark is its minutes; a quoted title's number stays a number.
+        {"Speltid: 135', filmen 'Rocky 2' visas i kväll.",
+         "Speltid: hundratrettiofem minuter, filmen 'Rocky två ' visas i kväll."},
+        // A part's number reads character by character; sizes read without their slashes; Ø is the diameter.
+        {"Artikelnr. 06L 115 562, storlek S/M/L/XL, W32/L34, borr Ø 6 mm.",
+         "Artikelnr. noll sex Ell, ett ett fem, fem sex två, storlek S, M, L, XL, W trettiotvå L trettiofyra, borr "
+         "diameter sex millimeter."},
         {"Huset byggdes på 1800-talet.", "Huset byggdes på artonhundratalet."},
         {"Det hände på 90-talet.", "Det hände på nittiotalet."},
         {"Ring 112 vid nödsituationer, det kom 112 personer.",

@@ -15519,3 +15519,125 @@ std::optional<std::u32string> lettered_part_numbers_spelled(std::u32string_view 
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// The end of one or two ASCII digits at `pos` that a hyphen or an en dash follows when `dash`, or
+// that no letter, digit or hyphen follows when not; `pos` when none stand so.
+size_t npk_number_end(std::u32string_view chars, size_t pos, bool dash) {
+    const size_t end = digits_end_within(chars, pos, 3);
+    if (end == pos || end - pos > 2) {
+        return pos;
+    }
+    const char32_t after = char_at(chars, end);
+    const bool hyphen = after == '-' || after == U'\u2013';
+    return (dash ? hyphen : !hyphen && !is_alphanumeric(after)) ? end : pos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> npk_ratio_hyphens_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at + 4 < chars.size(); ++at) {
+        if (chars.substr(at, 4) != U"NPK " || (at > 0 && is_alphanumeric(chars[at - 1]))) {
+            continue;
+        }
+        const size_t n = at + 4;
+        const size_t n_end = npk_number_end(chars, n, true);
+        const size_t p_end = n_end == n ? n : npk_number_end(chars, n_end + 1, true);
+        const size_t k_end = p_end == n_end + 1 || p_end == n ? p_end : npk_number_end(chars, p_end + 1, false);
+        if (n_end == n || p_end == n_end + 1 || k_end == p_end + 1) {
+            continue;
+        }
+        insert_at(out, chars, copied, n_end, U" ");
+        copied = n_end + 1;
+        insert_at(out, chars, copied, p_end, U" ");
+        copied = p_end + 1;
+        at = k_end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> rating_stars_named(std::u32string_view chars, std::u32string_view one,
+                                                 std::u32string_view many) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t star = 1; star < chars.size(); ++star) {
+        if (chars[star] != U'\u2605' || text::among(U"\u2605\u2606", char_at(chars, star + 1))) {
+            continue;
+        }
+        const size_t end = chars[star - 1] == ' ' ? star - 1 : star;
+        size_t start = end;
+        while (start > 0 && end - start < 4 &&
+               (is_ascii_digit(chars[start - 1]) || text::among(U",.", chars[start - 1]))) {
+            --start;
+        }
+        const std::u32string_view rating = chars.substr(start, end - start);
+        const size_t mark = rating.find_first_of(U",.");
+        const bool decimal =
+            mark == std::u32string_view::npos || (mark > 0 && mark + 1 < rating.size() &&
+                                                  rating.find_first_of(U",.", mark + 1) == std::u32string_view::npos);
+        if (rating.empty() || !is_ascii_digit(rating[0]) || !decimal ||
+            (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U".,", chars[start - 1])))) {
+            continue;
+        }
+        insert_at(out, chars, copied, end, U" ");
+        out->append(rating == U"1" ? one : many);
+        copied = star + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Whether one of `words` in small letters or with a capital first stands before `pos` with one
+// blank, or with a colon and one blank ("Dauer 3:45", "Dauer: 3:45").
+bool duration_word_before(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> words) {
+    return std::any_of(words.begin(), words.end(), [&](std::u32string_view word) {
+        const std::u32string capital = text::upper_mapping(word[0]) + std::u32string(word.substr(1));
+        return word_before_either_case(chars, pos, word) || word_colon_before(chars, pos, word) ||
+               word_colon_before(chars, pos, capital);
+    });
+}
+
+}  // namespace
+
+std::optional<std::u32string> durations_after_words_in(std::u32string_view chars,
+                                                       std::initializer_list<std::u32string_view> words,
+                                                       std::initializer_list<std::u32string_view> units_after,
+                                                       std::u32string_view minutes, std::u32string_view seconds) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) || chars[pos - 1] != ' ') {
+            continue;
+        }
+        const size_t colon = digit_run_end(chars, pos);
+        const size_t end = char_at(chars, colon) == ':' ? digit_run_end(chars, colon + 1) : colon;
+        const char32_t after = char_at(chars, end);
+        const bool unit_after = after == ' ' && stem_at(chars, end + 1, units_after);
+        if (colon - pos > 2 || end - colon != 3 || chars[colon + 1] > '5' || is_alphanumeric(after) || after == ':' ||
+            ((after == '.' || after == ',') && is_ascii_digit(char_at(chars, end + 1))) || unit_after ||
+            !duration_word_before(chars, pos, words)) {
+            pos = colon;
+            continue;
+        }
+        if (seconds.empty()) {
+            insert_at(out, chars, copied, end, U" ");
+            out->append(minutes);
+        } else {
+            insert_at(out, chars, copied, colon, U" ");
+            out->append(minutes).append(U" ");
+            const size_t second = chars[colon + 1] == '0' ? colon + 2 : colon + 1;
+            out->append(chars.substr(second, end - second)).append(U" ").append(seconds);
+        }
+        copied = end;
+        pos = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

@@ -4916,3 +4916,33 @@ std::optional<std::u32string> lettered_part_numbers_spelled(std::u32string_view 
                                                             std::u32string_view apart);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with the hyphens of a fertilizer's N-P-K ratio after "NPK" and a blank written as
+// blanks ("NPK 10-10-10" as "NPK 10 10 10"), so that it reads as no range nor date: three numbers
+// of one or two ASCII digits parted by "-" or "–", no letter, digit or hyphen after the last.
+// Nothing when the text holds none.
+std::optional<std::u32string> npk_ratio_hyphens_apart(std::u32string_view chars);
+
+// The text with each star after a rating ("4,7★", "4.5 ★") written as a blank and `one` after
+// "1", `many` after any other ("4,7 stjerner"): ASCII digits after no letter, digit, point or
+// comma, perhaps a comma or a point and one or two digits, perhaps one blank, then "★" that no
+// other star ("★" or "☆") follows. Nothing when the text holds none.
+std::optional<std::u32string> rating_stars_named(std::u32string_view chars, std::u32string_view one,
+                                                 std::u32string_view many);
+
+// The text with each duration of minutes and seconds that follows one of `words` (either case for
+// its first letter), perhaps a colon, and one blank written with `minutes` after a blank ("Dauer
+// 3:45" as "Dauer 3:45 min"), or where `seconds` is given with the minutes and the seconds apart,
+// each before its word and the seconds' leading zero dropped ("lengde 3:05" as "lengde 3 min 5
+// s"), so that it reads as no clock time nor ratio: one or two ASCII digits, a colon and two digits
+// below 60, then no letter, digit, colon, nor a point or a comma and a digit, nor a blank and a
+// word that one of `units_after` starts, in small letters or with a capital first ("3:45
+// Minuten", "1:30 h" stay). Nothing when the text holds none.
+std::optional<std::u32string> durations_after_words_in(std::u32string_view chars,
+                                                       std::initializer_list<std::u32string_view> words,
+                                                       std::initializer_list<std::u32string_view> units_after,
+                                                       std::u32string_view minutes, std::u32string_view seconds = {});
+
+}  // namespace talvex_textnorm::lang::common

@@ -1360,6 +1360,13 @@ std::optional<std::string> Danish::verbalize(const tag::FieldList & fields) cons
     return common::name_words(fields[0].value);
 }
 
+std::optional<std::string> letter_name(std::string_view letter) {
+    static constexpr std::array<std::string_view, 26> NAMES = {
+        "a",  "Be", "Se", "De", "E",  "Æf", "Ge", "Hå", "I",  "Jod",       "Kå",  "Æl", "Æm",
+        "Æn", "O",  "Pe", "Ku", "Ær", "Æs", "Te", "U",  "Ve", "Dobbeltve", "Æks", "Y",  "Sæt"};
+    return common::spelled_letters(letter, NAMES);
+}
+
 const pipeline::Grammar & grammar() {
     static const Danish GRAMMAR;
     return GRAMMAR;

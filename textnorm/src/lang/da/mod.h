@@ -19,6 +19,10 @@
 
 namespace talvex_textnorm::lang::da {
 
+// The Danish name of an ASCII letter, with its capital first but for "a" ("L" Æl), so
+// that no unit is read after a digit.
+std::optional<std::string> letter_name(std::string_view letter);
+
 class Union : public lattice::Classifier {
   public:
     void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
@@ -82,6 +86,31 @@ class Danish : public pipeline::Grammar {
                                 : std::optional<std::string>(row->second->singular);
                  });
              },
+             // Spilletid: 135': a running time's minutes.
+             [](std::u32string_view c) {
+                 return common::runtime_minute_marks_as(c, {U"spilletid", U"varighed", U"film", U"længde"}, U"min");
+             },
+             // Delnr. 06L 115 562: a part's number character by character.
+             [](std::u32string_view c) {
+                 return common::part_numbers_spelled(c,
+                                                     {U"Delnr.", U"delnr.", U"Delnummer", U"delnummer", U"Varenr.",
+                                                      U"varenr.", U"Artikelnr.", U"artikelnr."},
+                                                     letter_name, U", ");
+             },
+             // S/M/L/XL, W32/L34: sizes, no slashes said.
+             [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
+             common::waist_length_slashes_apart,
+             // Ø 6 mm: a diameter.
+             [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"diameter"); },
+             // 4,7★: a rating's stars.
+             [](std::u32string_view c) { return common::rating_stars_named(c, U"stjerne", U"stjerner"); },
+             // NPK 10-10-10: a fertilizer's ratio, no range.
+             common::npk_ratio_hyphens_apart,
+             // Lengde 3:45: a track's minutes and seconds, no ratio.
+             [](std::u32string_view c) {
+                 return common::durations_after_words_in(c, {U"længde", U"spilletid", U"varighed"},
+                                                         {U"min", U"sek", U"tim", U"t"}, U"min", U"s");
+             },
              // Tor in der 90': an apostrophe after a match's minute is its prime.
              [](std::u32string_view c) {
                  return common::match_apostrophes_primed(
@@ -125,9 +154,10 @@ class Danish : public pipeline::Grammar {
              },
              // 1,2k følgere: a count in thousands or millions.
              [](std::u32string_view c) {
-                 return common::short_counts_scaled(c, U',', {U"tusind", U"tusind", U"en million", U"millioner"},
-                                                    {U"lik", U"visning", U"følger", U"abonnent", U"deling",
-                                                     U"kommentar", U"afspilning", U"stemme", U"view", U"follower"});
+                 return common::short_counts_scaled(
+                     c, U',', {U"tusind", U"tusind", U"en million", U"millioner"},
+                     {U"lik", U"visning", U"følger", U"abonnent", U"deling", U"kommentar", U"afspilning", U"stemme",
+                      U"view", U"follower", U"bedømmelse", U"anmeldelse"});
              },
              // 5:32 /km: a pace.
              common::pace_blank_before_per_km_dropped,

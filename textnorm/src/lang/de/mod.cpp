@@ -343,6 +343,15 @@ std::optional<std::u32string> inch_marks_before_points_apart(std::u32string_view
 constexpr std::array<std::string_view, 10> PHONE_DIGITS = {"null", "eins",  "zwei",   "drei", "vier",
                                                            "fünf", "sechs", "sieben", "acht", "neun"};
 
+// The German name of an ASCII letter, with its capital first but for "a" ("L" El), so that
+// no unit is read after a digit.
+std::optional<std::string> letter_name(std::string_view letter) {
+    static constexpr std::array<std::string_view, 26> NAMES = {
+        "a",  "Be", "Ce", "De", "E",  "Ef", "Ge", "Ha", "I",   "Jot", "Ka", "El",      "Em",
+        "En", "O",  "Pe", "Ku", "Er", "Es", "Te", "U",  "Vau", "We",  "Ix", "Ypsilon", "Zett"};
+    return common::spelled_letters(letter, NAMES);
+}
+
 class German : public pipeline::Grammar {
 public:
   German() : punct_(common::Punctuation::en(1100000, {"‰"})), phones_(PHONE_DIGITS, 1010000) {
@@ -409,6 +418,45 @@ public:
         if (std::optional<std::u32string> ranges = common::ellipsis_ranges_as(out ? *out : text, U"bis")) {
             out = std::move(ranges);
         }
+        // Laufzeit: 135': a running time's minutes.
+        if (std::optional<std::u32string> runtimes = common::runtime_minute_marks_as(
+                out ? *out : text, {U"laufzeit", U"spieldauer", U"dauer", U"film", U"länge"}, U"min")) {
+            out = std::move(runtimes);
+        }
+        // Teilenr. 06L 115 562: a part's number character by character.
+        if (std::optional<std::u32string> parts =
+                common::part_numbers_spelled(out ? *out : text,
+                                             {U"Teilenr.", U"teilenr.", U"Teilenummer", U"Teile-Nr.", U"Ersatzteilnr.",
+                                              U"Ersatzteilnummer", U"Artikelnr.", U"Artikelnummer", U"Art.-Nr."},
+                                             letter_name, U", ")) {
+            out = std::move(parts);
+        }
+        // S/M/L/XL, W32/L34: sizes, no slashes said.
+        if (std::optional<std::u32string> sizes = common::clothing_size_slashes_as(out ? *out : text, U", ")) {
+            out = std::move(sizes);
+        }
+        if (std::optional<std::u32string> waists = common::waist_length_slashes_apart(out ? *out : text)) {
+            out = std::move(waists);
+        }
+        // Ø 6 mm: a diameter.
+        if (std::optional<std::u32string> diameters =
+                common::signs_before_numbers_as(out ? *out : text, U"Ø⌀", U"Durchmesser")) {
+            out = std::move(diameters);
+        }
+        // 4,7★: a rating's stars.
+        if (std::optional<std::u32string> stars = common::rating_stars_named(out ? *out : text, U"Stern", U"Sterne")) {
+            out = std::move(stars);
+        }
+        // NPK 10-10-10: a fertilizer's ratio, no range.
+        if (std::optional<std::u32string> ratios = common::npk_ratio_hyphens_apart(out ? *out : text)) {
+            out = std::move(ratios);
+        }
+        // Dauer 3:45: a track's minutes and seconds, no clock time.
+        if (std::optional<std::u32string> durations = common::durations_after_words_in(
+                out ? *out : text, {U"dauer", U"länge", U"gesamtlänge", U"laufzeit", U"spielzeit", U"spieldauer"},
+                {U"min", U"sek", U"std", U"stund", U"uhr", U"h"}, U"min")) {
+            out = std::move(durations);
+        }
         // Tor in der 90': an apostrophe after a match's minute is its prime.
         if (std::optional<std::u32string> primed = common::match_apostrophes_primed(
                 out ? *out : text,
@@ -465,7 +513,8 @@ public:
         // 1,2k Likes: a count in thousands or millions.
         if (std::optional<std::u32string> counts = common::short_counts_scaled(
                 out ? *out : text, U',', {U"ein tausend", U"tausend", U"eine million", U"millionen"},
-                {U"like", U"aufruf", U"follower", U"abonnent", U"view", U"kommentar", U"klick", U"stimme", U"fan"})) {
+                {U"like", U"aufruf", U"follower", U"abonnent", U"view", U"kommentar", U"klick", U"stimme", U"fan",
+                 U"bewertung", U"rezension"})) {
             out = std::move(counts);
         }
         // 12 €/6 €: two prices, no price per unit.

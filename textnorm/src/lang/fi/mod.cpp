@@ -1070,6 +1070,49 @@ std::optional<std::string> Fi::verbalize(const tag::FieldList & fields) const {
     return common::name_or_date_words(fields);
 }
 
+std::optional<std::string> letter_name(std::string_view letter) {
+    static constexpr std::array<std::string_view, 26> NAMES = {
+        "Aa", "Bee", "See", "Dee", "Ee", "Äf", "Gee", "Hoo", "Ii",  "Jii",        "Koo", "Äl", "Äm",
+        "Än", "Oo",  "Pee", "Kuu", "Är", "Äs", "Tee", "Uu",  "Vee", "Kaksoisvee", "Äks", "Yy", "Tset"};
+    return common::spelled_letters(letter, NAMES);
+}
+
+namespace {
+
+bool is_blank(char32_t c) {
+    return c == ' ' || c == U'\u00A0';
+}
+
+}  // namespace
+
+std::optional<std::u32string> plus_thousands_glued(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t plus = 0; plus + 1 < chars.size(); ++plus) {
+        if (chars[plus] != '+' || (plus > 0 && (common::is_alphanumeric(chars[plus - 1]) || chars[plus - 1] == '+')) ||
+            chars[plus + 1] == '0') {
+            continue;
+        }
+        const size_t blank = common::digit_run_end(chars, plus + 1);
+        const size_t end =
+            blank < chars.size() && is_blank(chars[blank]) ? common::digit_run_end(chars, blank + 1) : blank;
+        if (blank == plus + 1 || blank - plus > 4 || end - blank != 4 ||
+            (is_blank(common::char_at(chars, end)) && common::is_ascii_digit(common::char_at(chars, end + 1)))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, blank - copied));
+        copied = blank + 1;
+        plus = end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 const pipeline::Grammar & grammar() {
     static const Fi GRAMMAR;
     return GRAMMAR;

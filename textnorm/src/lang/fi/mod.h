@@ -14,6 +14,17 @@
 
 namespace talvex_textnorm::lang::fi {
 
+// The Finnish name of an ASCII letter, with its capital first ("L" Äl), so that no unit is read
+// after a digit.
+std::optional<std::string> letter_name(std::string_view letter);
+
+// The text with the blank of each number of thousands after a plus taken out ("+2 500 XP" as
+// "+2500 XP"), so that it reads as one number: one to three ASCII digits not led by 0 after a
+// "+" that no letter, digit or plus stands before, a blank (perhaps a no-break one) and three
+// digits, then no digit, nor a blank and a digit (a telephone number's groups stay). Nothing when
+// the text holds none.
+std::optional<std::u32string> plus_thousands_glued(std::u32string_view chars);
+
 class Finnish : public lattice::Classifier {
 public:
     void candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const override;
@@ -58,6 +69,11 @@ public:
                                          U"jäät", U"suprajoht", U"helium", U"typpi", U"värilämpöti", U"absoluutt"})) {
             out = std::move(kelvins);
         }
+        // Kesto: 135': a running time's minutes.
+        if (std::optional<std::u32string> runtimes = common::runtime_minute_marks_as(
+                out ? *out : chars, {U"kesto", U"elokuv", U"pituu", U"leffa"}, U"min")) {
+            out = std::move(runtimes);
+        }
         // Tor in der 90': an apostrophe after a match's minute is its prime.
         if (std::optional<std::u32string> primed = common::match_apostrophes_primed(
                 out ? *out : chars,
@@ -97,7 +113,29 @@ public:
         // 6–7 (3), a set lost in a tie-break; 230 V~; M4,5, a magnitude; 1,5×.
         return common::rewrite_in_turn(
             chars, std::move(out),
-            {// Bussi 12A: a line's letter, no amperes.
+            {// Osanumero 06L 115 562: a part's number character by character.
+             [](std::u32string_view c) {
+                 return common::part_numbers_spelled(
+                     c, {U"Osanumero", U"osanumero", U"Osanro", U"osanro", U"Tuotenumero", U"tuotenumero"}, letter_name,
+                     U", ");
+             },
+             // S/M/L/XL, W32/L34: sizes, no slashes said.
+             [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
+             common::waist_length_slashes_apart,
+             // Ø 6 mm: a diameter.
+             [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"halkaisija"); },
+             // +2 500 XP: a count of thousands after its plus.
+             plus_thousands_glued,
+             // 4,7★: a rating's stars.
+             [](std::u32string_view c) { return common::rating_stars_named(c, U"tähti", U"tähteä"); },
+             // NPK 10-10-10: a fertilizer's ratio, no range.
+             common::npk_ratio_hyphens_apart,
+             // 1,2k arviota: a count of ratings in thousands or millions (short_count reads 5k seuraajaa).
+             [](std::u32string_view c) {
+                 return common::short_counts_scaled(c, U',', {U"tuhat", U"tuhatta", U"miljoona", U"miljoonaa"},
+                                                    {U"arvio", U"arvostel"});
+             },
+             // Bussi 12A: a line's letter, no amperes.
              [](std::u32string_view c) {
                  return common::lettered_lines_a_lowered(
                      c,

@@ -211,6 +211,13 @@ std::optional<std::string> Norwegian::verbalize_split(const std::vector<tag::Fie
     return out;
 }
 
+std::optional<std::string> letter_name(std::string_view letter) {
+    static constexpr std::array<std::string_view, 26> NAMES = {
+        "a",   "Be", "Se", "De", "E",   "Eff", "Ge", "Hå", "I",  "Je",        "Kå",  "Ell", "Emm",
+        "Enn", "O",  "Pe", "Ku", "Ærr", "Ess", "Te", "U",  "Ve", "Dobbeltve", "Eks", "Y",   "Sett"};
+    return common::spelled_letters(letter, NAMES);
+}
+
 const pipeline::Grammar & grammar() {
     static const Norwegian GRAMMAR;
     return GRAMMAR;

@@ -21,6 +21,10 @@
 
 namespace talvex_textnorm::lang::nb {
 
+// The Norwegian name of an ASCII letter, with its capital first but for "a" ("L" Ell), so
+// that no unit is read after a digit.
+std::optional<std::string> letter_name(std::string_view letter);
+
 // Candidate ids: the member number times 1000.
 enum Member : int32_t {
     WHITELIST = 0,
@@ -122,6 +126,31 @@ class Norwegian : public pipeline::Grammar {
                      {U"temperatur", U"kjøl", U"avkjøl", U"kald", U"varm", U"oppvarm", U"flytende", U"smelte", U"koke",
                       U"frys", U"superled", U"helium", U"nitrogen", U"fargetemperatur", U"absolutt"});
              },
+             // Spilletid: 135': a running time's minutes.
+             [](std::u32string_view c) {
+                 return common::runtime_minute_marks_as(c, {U"spilletid", U"varighet", U"film", U"lengde"}, U"min");
+             },
+             // Delenr. 06L 115 562: a part's number character by character.
+             [](std::u32string_view c) {
+                 return common::part_numbers_spelled(c,
+                                                     {U"Delenr.", U"delenr.", U"Delenummer", U"delenummer", U"Varenr.",
+                                                      U"varenr.", U"Artikkelnr.", U"artikkelnr."},
+                                                     letter_name, U", ");
+             },
+             // S/M/L/XL, W32/L34: sizes, no slashes said.
+             [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
+             common::waist_length_slashes_apart,
+             // Ø 6 mm: a diameter.
+             [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"diameter"); },
+             // 4,7★: a rating's stars.
+             [](std::u32string_view c) { return common::rating_stars_named(c, U"stjerne", U"stjerner"); },
+             // NPK 10-10-10: a fertilizer's ratio, no range.
+             common::npk_ratio_hyphens_apart,
+             // Lengde 3:45: a track's minutes and seconds, no ratio.
+             [](std::u32string_view c) {
+                 return common::durations_after_words_in(c, {U"lengde", U"spilletid", U"varighet"},
+                                                         {U"min", U"sek", U"tim", U"t"}, U"min", U"s");
+             },
              // Tor in der 90': an apostrophe after a match's minute is its prime.
              [](std::u32string_view c) {
                  return common::match_apostrophes_primed(
@@ -167,9 +196,10 @@ class Norwegian : public pipeline::Grammar {
              },
              // 1,2k liker: a count in thousands or millions.
              [](std::u32string_view c) {
-                 return common::short_counts_scaled(c, U',', {U"tusen", U"tusen", U"en million", U"millioner"},
-                                                    {U"lik", U"visning", U"følger", U"abonnent", U"deling",
-                                                     U"kommentar", U"avspilling", U"stemme", U"view", U"follower"});
+                 return common::short_counts_scaled(
+                     c, U',', {U"tusen", U"tusen", U"en million", U"millioner"},
+                     {U"lik", U"visning", U"følger", U"abonnent", U"deling", U"kommentar", U"avspilling", U"stemme",
+                      U"view", U"follower", U"vurdering", U"anmeldelse"});
              },
              // 5:32 /km: a pace.
              common::pace_blank_before_per_km_dropped,

@@ -17,7 +17,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 152> UNITS = {{
+constexpr std::array<Pair, 154> UNITS = {{
     {"km/h", "kilometer per uur"},
     {"kmh", "kilometer per uur"},
     {"km/u", "kilometer per uur"},
@@ -139,6 +139,7 @@ constexpr std::array<Pair, 152> UNITS = {{
     {"\xCE\xBC"
      "F",
      "microfarad"},
+    {"nF", "nanofarad"},
     {"N", "newton"},
     {"eV", "elektronvolt"},
     {"hPa", "hectopascal"},
@@ -150,6 +151,7 @@ constexpr std::array<Pair, 152> UNITS = {{
     {"mbar", "millibar"},
     {"kcal", "kilocalorie\xC3\xABn"},
     {"cal", "calorie\xC3\xABn"},
+    {"kJ/mol", "kilojoule per mol"},
     {"kJ", "kilojoule"},
     {"J", "joule"},
     {"dB", "decibel"},

@@ -725,6 +725,13 @@ std::optional<std::string> Dutch::verbalize(const tag::FieldList & fields) const
     return common::name_or_date_words(fields);
 }
 
+std::optional<std::string> letter_name(std::string_view letter) {
+    static constexpr std::array<std::string_view, 26> NAMES = {
+        "a",  "Bee", "Cee", "Dee", "E",  "Ef", "Gee", "Ha", "I",   "Jee", "Ka",  "El", "Em",
+        "En", "O",   "Pee", "Ku",  "Er", "Es", "Tee", "U",  "Vee", "Wee", "Iks", "Ij", "Zet"};
+    return common::spelled_letters(letter, NAMES);
+}
+
 const pipeline::Grammar & grammar() {
     static const Dutch GRAMMAR;
     return GRAMMAR;

@@ -18,6 +18,10 @@
 
 namespace talvex_textnorm::lang::nl {
 
+// The Dutch name of an ASCII letter, with its capital first but for "a" ("L" El), so
+// that no unit is read after a digit.
+std::optional<std::string> letter_name(std::string_view letter);
+
 // Candidate ids: the category number times 1000.
 enum Category : int32_t {
     ABBREVIATION = 0,
@@ -115,6 +119,45 @@ class Dutch : public pipeline::Grammar {
                  U"kook", U"bevri", U"supergeleid", U"helium", U"stikstof", U"kleurtemperatuur", U"absolute"})) {
             out = std::move(kelvins);
         }
+        // Speelduur: 135': a running time's minutes.
+        if (std::optional<std::u32string> runtimes = common::runtime_minute_marks_as(
+                out ? *out : chars, {U"speelduur", U"looptijd", U"duur", U"film", U"lengte"}, U"min")) {
+            out = std::move(runtimes);
+        }
+        // Onderdeelnr. 06L 115 562: a part's number character by character.
+        if (std::optional<std::u32string> parts =
+                common::part_numbers_spelled(out ? *out : chars,
+                                             {U"Onderdeelnr.", U"onderdeelnr.", U"Onderdeelnummer", U"onderdeelnummer",
+                                              U"Artikelnr.", U"artikelnr.", U"Artikelnummer", U"artikelnummer"},
+                                             letter_name, U", ")) {
+            out = std::move(parts);
+        }
+        // S/M/L/XL, W32/L34: sizes, no slashes said.
+        if (std::optional<std::u32string> sizes = common::clothing_size_slashes_as(out ? *out : chars, U", ")) {
+            out = std::move(sizes);
+        }
+        if (std::optional<std::u32string> waists = common::waist_length_slashes_apart(out ? *out : chars)) {
+            out = std::move(waists);
+        }
+        // Ø 6 mm: a diameter.
+        if (std::optional<std::u32string> diameters =
+                common::signs_before_numbers_as(out ? *out : chars, U"Ø⌀", U"diameter")) {
+            out = std::move(diameters);
+        }
+        // 4,7★: a rating's stars.
+        if (std::optional<std::u32string> stars = common::rating_stars_named(out ? *out : chars, U"ster", U"sterren")) {
+            out = std::move(stars);
+        }
+        // NPK 10-10-10: a fertilizer's ratio, no range.
+        if (std::optional<std::u32string> ratios = common::npk_ratio_hyphens_apart(out ? *out : chars)) {
+            out = std::move(ratios);
+        }
+        // Dauer 3:45: a track's minutes and seconds, no clock time.
+        if (std::optional<std::u32string> durations = common::durations_after_words_in(
+                out ? *out : chars, {U"duur", U"lengte", U"speelduur", U"speeltijd", U"looptijd"},
+                {U"min", U"sec", U"uur", U"u"}, U"min")) {
+            out = std::move(durations);
+        }
         // Tor in der 90': an apostrophe after a match's minute is its prime.
         if (std::optional<std::u32string> primed = common::match_apostrophes_primed(
                 out ? *out : chars,
@@ -178,9 +221,9 @@ class Dutch : public pipeline::Grammar {
              },
              // 1,2k volgers: a count in thousands or millions.
              [](std::u32string_view c) {
-                 return common::short_counts_scaled(
-                     c, U',', {U"duizend", U"duizend", U"een miljoen", U"miljoen"},
-                     {U"like", U"view", U"volger", U"weergave", U"abonnee", U"reactie", U"stem", U"follower"});
+                 return common::short_counts_scaled(c, U',', {U"duizend", U"duizend", U"een miljoen", U"miljoen"},
+                                                    {U"like", U"view", U"volger", U"weergave", U"abonnee", U"reactie",
+                                                     U"stem", U"follower", U"beoordeling", U"recensie", U"review"});
              },
              // ****1234: a card's last digits one by one.
              common::masked_digits_apart,

@@ -517,6 +517,93 @@ std::vector<std::pair<size_t, std::string>> match_date(std::u32string_view chars
     return readings;
 }
 
+namespace {
+
+constexpr std::array<std::u32string_view, 12> MONTH_NAMES = {U"januari",   U"februari", U"mars",     U"april",
+                                                             U"maj",       U"juni",     U"juli",     U"augusti",
+                                                             U"september", U"oktober",  U"november", U"december"};
+
+// A day and a month written "24.12." at `pos`, no letter, digit or point before it.
+struct DottedDayMonth {
+    unsigned day;
+    unsigned month;
+    size_t end;
+};
+
+// The value of one or two ASCII digits from `pos` to `end`, or 0 for none or more.
+unsigned small_value(std::u32string_view chars, size_t pos, size_t end) {
+    if (end == pos || end - pos > 2) {
+        return 0;
+    }
+    unsigned value = 0;
+    for (size_t k = pos; k < end; ++k) {
+        value = value * 10 + static_cast<unsigned>(chars[k] - '0');
+    }
+    return value;
+}
+
+// With `set_apart` the point after the month may stand after a blank, as the sentence's last
+// point is set apart ("06.01 ."); `end` is then that point's place, which stays.
+std::optional<DottedDayMonth> dotted_day_month_at(std::u32string_view chars, size_t pos, bool set_apart) {
+    const size_t day_end = common::digit_run_end(chars, pos);
+    if (common::char_at(chars, day_end) != '.') {
+        return std::nullopt;
+    }
+    const size_t month_end = common::digit_run_end(chars, day_end + 1);
+    const bool apart =
+        set_apart && common::char_at(chars, month_end) == ' ' && common::char_at(chars, month_end + 1) == '.';
+    if (common::char_at(chars, month_end) != '.' && !apart) {
+        return std::nullopt;
+    }
+    const unsigned day = small_value(chars, pos, day_end);
+    const unsigned month = small_value(chars, day_end + 1, month_end);
+    if (day < 1 || day > 31 || month < 1 || month > 12) {
+        return std::nullopt;
+    }
+    return DottedDayMonth{day, month, month_end + 1};
+}
+
+void append_day_month(std::u32string & out, const DottedDayMonth & date) {
+    out += text::decode_utf8(std::to_string(date.day));
+    out += U' ';
+    out += MONTH_NAMES[date.month - 1];
+}
+
+}  // namespace
+
+std::optional<std::u32string> yearless_day_month_ranges_named(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!common::is_ascii_digit(chars[pos]) ||
+            (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '.'))) {
+            continue;
+        }
+        const std::optional<DottedDayMonth> first = dotted_day_month_at(chars, pos, false);
+        const char32_t dash = first ? common::char_at(chars, first->end) : 0;
+        const std::optional<DottedDayMonth> last =
+            dash == U'\u2013' || dash == '-' ? dotted_day_month_at(chars, first->end + 1, true) : std::nullopt;
+        if (!last || common::is_ascii_digit(common::char_at(chars, last->end)) ||
+            (common::char_at(chars, last->end) == ' ' &&
+             common::is_ascii_digit(common::char_at(chars, last->end + 1)))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos - copied));
+        append_day_month(*out, *first);
+        out->append(U" till ");
+        append_day_month(*out, *last);
+        copied = chars[last->end - 1] == ' ' || common::sentence_ends(chars, last->end) ? last->end - 1 : last->end;
+        pos = last->end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::sv::date
 
 namespace talvex_textnorm::lang::sv {

@@ -1288,6 +1288,13 @@ std::optional<std::string> Swedish::verbalize_split(const std::vector<tag::Field
     return out;
 }
 
+std::optional<std::string> letter_name(std::string_view letter) {
+    static constexpr std::array<std::string_view, 26> NAMES = {
+        "a",   "Be", "Ce", "De", "E",   "Eff", "Ge", "Hå", "I",  "Ji",       "Kå",  "Ell", "Emm",
+        "Enn", "O",  "Pe", "Ku", "Ärr", "Ess", "Te", "U",  "Ve", "Dubbelve", "Eks", "Y",   "Säta"};
+    return common::spelled_letters(letter, NAMES);
+}
+
 const pipeline::Grammar & grammar() {
     static const Swedish GRAMMAR;
     return GRAMMAR;

@@ -4,6 +4,7 @@
 // renders only the chosen readings again, the shared punctuation classifier, and the
 // verbalizers of the token classes.
 
+#include "date.h"
 #include "sink.h"
 
 #include "../common.h"
@@ -16,6 +17,10 @@
 #include <vector>
 
 namespace talvex_textnorm::lang::sv {
+
+// The Swedish name of an ASCII letter, with its capital first but for "a" ("L" Ell), so
+// that no unit is read after a digit.
+std::optional<std::string> letter_name(std::string_view letter);
 
 // The longest word reading: a longer run of non-blank characters is crossed by several,
 // so that no start proposes more than a bounded number of spans.
@@ -81,6 +86,27 @@ class Swedish : public pipeline::Grammar {
              [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"till"); },
              // CO₂ 125 g/km: the formula's count apart from the number.
              common::formula_counts_parted,
+             // Speltid: 135': a running time's minutes.
+             [](std::u32string_view c) {
+                 return common::runtime_minute_marks_as(c, {U"speltid", U"längd", U"film", U"varaktighet"}, U"min");
+             },
+             // Artikelnr. 06L 115 562: a part's number character by character.
+             [](std::u32string_view c) {
+                 return common::part_numbers_spelled(
+                     c,
+                     {U"Artikelnr.", U"artikelnr.", U"Artikelnr", U"artikelnr", U"Artikelnummer", U"artikelnummer",
+                      U"Detaljnr.", U"detaljnr.", U"Reservdelsnr.", U"reservdelsnr."},
+                     letter_name, U", ");
+             },
+             // S/M/L/XL, W32/L34: sizes, no slashes said.
+             [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
+             common::waist_length_slashes_apart,
+             // Ø 6 mm: a diameter.
+             [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"diameter"); },
+             // 4,7★: a rating's stars.
+             [](std::u32string_view c) { return common::rating_stars_named(c, U"stjärna", U"stjärnor"); },
+             // NPK 10-10-10: a fertilizer's ratio, no range.
+             common::npk_ratio_hyphens_apart,
              // Tor in der 90': an apostrophe after a match's minute is its prime.
              [](std::u32string_view c) {
                  return common::match_apostrophes_primed(
@@ -92,6 +118,8 @@ class Swedish : public pipeline::Grammar {
              },
              // 67′: a match's minute.
              [](std::u32string_view c) { return common::match_minutes_as(c, U":e minuten"); },
+             // 24.12.–06.01.: a range of days and months with no year.
+             date::yearless_day_month_ranges_named,
              // 1.1.–31.3.2024: a range of dates, the first with its month's name.
              [](std::u32string_view c) {
                  return common::day_month_ranges_named(
@@ -118,9 +146,10 @@ class Swedish : public pipeline::Grammar {
              },
              // 1,2k gillar: a count in thousands or millions.
              [](std::u32string_view c) {
-                 return common::short_counts_scaled(c, U',', {U"ett tusen", U"tusen", U"en miljon", U"miljoner"},
-                                                    {U"gilla", U"lik", U"visning", U"följare", U"prenumerant",
-                                                     U"delning", U"kommentar", U"röst", U"view", U"follower"});
+                 return common::short_counts_scaled(
+                     c, U',', {U"ett tusen", U"tusen", U"en miljon", U"miljoner"},
+                     {U"gilla", U"lik", U"visning", U"följare", U"prenumerant", U"delning", U"kommentar", U"röst",
+                      U"view", U"follower", U"betyg", U"recension"});
              },
              // ****1234: a card's last digits one by one.
              common::masked_digits_apart,
