@@ -14925,4 +14925,92 @@ std::optional<std::u32string> tyre_rims_spaced(std::u32string_view chars) {
     return out;
 }
 
+namespace {
+
+// The longest of `endings` at `pos` with no letter after it, or nothing.
+std::optional<std::u32string_view> ending_at(std::u32string_view chars, size_t pos,
+                                             std::initializer_list<std::u32string_view> endings) {
+    std::optional<std::u32string_view> found;
+    for (const std::u32string_view ending : endings) {
+        const size_t after = pos + ending.size();
+        if (starts_with(chars, pos, ending) && (!found || ending.size() > found->size()) &&
+            (after >= chars.size() || !is_alphabetic(chars[after]))) {
+            found = ending;
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+std::optional<std::u32string> units_before_hyphened_endings(
+    std::u32string_view chars, const text::Table & units, std::initializer_list<std::u32string_view> endings,
+    const std::function<std::u32string(std::u32string_view name, std::u32string_view ending)> & join) {
+    constexpr size_t LONGEST_UNIT = 12;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t hyphen = chars.find('-'); hyphen != std::u32string_view::npos; hyphen = chars.find('-', hyphen + 1)) {
+        size_t unit = hyphen;
+        while (unit > copied && hyphen - unit < LONGEST_UNIT && !text::is_lattice_space(chars[unit - 1]) &&
+               !text::is_digit(chars[unit - 1])) {
+            --unit;
+        }
+        const size_t number_end = unit > 0 && chars[unit - 1] == ' ' ? unit - 1 : unit;
+        if (unit == hyphen || number_end == 0 || !text::is_digit(chars[number_end - 1])) {
+            continue;
+        }
+        const std::optional<std::u32string_view> ending = ending_at(chars, hyphen + 1, endings);
+        const text::RowRange rows = units.exact(text::encode_utf8(chars.substr(unit, hyphen - unit)));
+        if (!ending || rows.empty()) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, unit - copied));
+        out->append(join(text::decode_utf8((*rows.begin()).value), *ending));
+        copied = hyphen + 1 + ending->size();
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+std::optional<std::u32string> runtime_minute_marks_as(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> stems,
+                                                      std::u32string_view minutes) {
+    // The zeros of ASCII, Arabic-Indic, Devanagari, Bengali, Gurmukhi and Gujarati digits.
+    constexpr std::u32string_view ZEROS = U"0\u0660\u06F0\u0966\u09E6\u0A66\u0AE6";
+    const auto minute_mark = [](char32_t c) { return c == '\'' || c == U'\u2032' || c == U'\u2019'; };
+    const auto number_mark = [&](char32_t c) {
+        return is_alphanumeric(c) || minute_mark(c) || c == '.' || c == ',' || c == ':' || c == '"' || c == U'\u2033';
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    size_t start = 0;  // where the run of digits before pos starts
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!text::is_digit(chars[pos])) {
+            start = pos + 1;
+            continue;
+        }
+        const size_t mark = pos + 1;
+        if (mark >= chars.size() || !minute_mark(chars[mark]) || mark - start > 3 ||
+            (start > 0 && number_mark(chars[start - 1])) || text::among(ZEROS, chars[start]) ||
+            (mark + 1 < chars.size() && number_mark(chars[mark + 1])) ||
+            !race_stem_near(chars, start, mark + 1, stems)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, mark - copied)).append(U" ").append(minutes);
+        copied = mark + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4798,4 +4798,21 @@ std::optional<TimedRace> lap_time_either_mark(std::u32string_view chars, size_t 
 // Nothing when it holds none.
 std::optional<std::u32string> tyre_rims_spaced(std::u32string_view chars);
 
+// The text with each unit of `units` after a number and glued by a hyphen to one of `endings`
+// ("5 km-এ", "10 kg-નો") written as its name joined to the ending by `join` ("5 কিলোমিটারে"):
+// a digit, a blank or none, the unit (up to 12 characters, no blank or digit), the hyphen, the
+// longest ending that fits, no letter after it. Nothing when the text holds none.
+std::optional<std::u32string> units_before_hyphened_endings(
+    std::u32string_view chars, const text::Table & units, std::initializer_list<std::u32string_view> endings,
+    const std::function<std::u32string(std::u32string_view name, std::u32string_view ending)> & join);
+
+// The text with each runtime written with a minute's mark ("135'", "90′", "120’") near a word
+// that starts with one of `stems` (race_stem_near: a film's, a show's or a runtime's word) as the
+// number and `minutes` ("135 মিনিট"): one to three digits not led by 0 after no letter, digit,
+// point, comma, colon or mark, then the mark with no letter, digit or further mark after it
+// (5'11" is a height). Nothing when the text holds none.
+std::optional<std::u32string> runtime_minute_marks_as(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> stems,
+                                                      std::u32string_view minutes);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1131,6 +1131,16 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             {U"બરાબર", U"બાદ", letter_words, false, UNITS, U"કુલંબ", U"વાર્ષિક", U"લાખ", U"થી", U'૦'}),
         {
             [](std::u32string_view c) {
+                return common::runtime_minute_marks_as(c, {U"ફિલ્મ", U"સિનેમા", U"ચલચિત્ર", U"અવધિ", U"રનટાઇમ"}, U"મિનિટ");
+            },
+            [](std::u32string_view c) {
+                return common::units_before_hyphened_endings(
+                    c, UNITS, {U"નો", U"ની", U"નું", U"ના", U"નાં", U"માં", U"થી", U"ને", U"પર", U"સુધી"},
+                    [](std::u32string_view name, std::u32string_view ending) {
+                        return std::u32string(name).append(ending);
+                    });
+            },
+            [](std::u32string_view c) {
                 return common::debits_after_currency(c, {U"EUR", U"USD"});
             },
             common::euro_decimal_commas_as_points,

@@ -1167,6 +1167,10 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             {U"बरोबर", U"वजा", letter_words, false, UNITS, U"कूलॉम", U"वार्षिक", U"लाख", U"ते", U'०'}),
         {
             [](std::u32string_view c) {
+                return common::runtime_minute_marks_as(c, {U"चित्रपट", U"सिनेमा", U"फिल्म", U"कालावधी", U"रनटाइम"},
+                                                       U"मिनिटे");
+            },
+            [](std::u32string_view c) {
                 return common::debits_after_currency(c, {U"EUR", U"USD"});
             },
             common::euro_decimal_commas_as_points,

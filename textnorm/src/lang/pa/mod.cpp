@@ -1109,6 +1109,10 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             {U"ਬਰਾਬਰ", U"ਘਟਾਓ", letter_words, false, UNITS, U"ਕੂਲੰਬ", U"ਸਾਲਾਨਾ", U"ਲੱਖ", U"ਤੋਂ", U'੦'}),
         {
             [](std::u32string_view c) {
+                return common::runtime_minute_marks_as(
+                    c, {U"ਫ਼ਿਲਮ", U"\u0A5E\u0A3F\u0A32\u0A2E", U"ਫਿਲਮ", U"ਸਿਨੇਮਾ", U"ਅਵਧੀ", U"ਰਨਟਾਈਮ"}, U"ਮਿੰਟ");
+            },
+            [](std::u32string_view c) {
                 return common::debits_after_currency(c, {U"EUR", U"USD"});
             },
             common::euro_decimal_commas_as_points,

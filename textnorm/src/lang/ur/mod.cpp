@@ -792,6 +792,9 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
             },
             {U"برابر", U"منفی", letter_words, false, UNITS, U"کولمب", U"سالانہ", U"لاکھ", U"سے", U'۰'}),
         {[](std::u32string_view c) {
+             return common::runtime_minute_marks_as(c, {U"فلم", U"فِلم", U"سنیما", U"دورانیہ", U"رن ٹائم"}, U"منٹ");
+         },
+         [](std::u32string_view c) {
              return common::debits_after_currency(c, {U"EUR", U"USD"});
          },
          common::euro_decimal_commas_as_points,
