@@ -14927,6 +14927,11 @@ std::optional<std::u32string> tyre_rims_spaced(std::u32string_view chars) {
 
 namespace {
 
+// Whether `c` is the zero of ASCII, Arabic-Indic, Devanagari, Bengali, Gurmukhi or Gujarati digits.
+bool indic_zero(char32_t c) {
+    return text::among(U"0\u0660\u06F0\u0966\u09E6\u0A66\u0AE6", c);
+}
+
 // The longest of `endings` at `pos` with no letter after it, or nothing.
 std::optional<std::u32string_view> ending_at(std::u32string_view chars, size_t pos,
                                              std::initializer_list<std::u32string_view> endings) {
@@ -14980,8 +14985,6 @@ std::optional<std::u32string> units_before_hyphened_endings(
 std::optional<std::u32string> runtime_minute_marks_as(std::u32string_view chars,
                                                       std::initializer_list<std::u32string_view> stems,
                                                       std::u32string_view minutes) {
-    // The zeros of ASCII, Arabic-Indic, Devanagari, Bengali, Gurmukhi and Gujarati digits.
-    constexpr std::u32string_view ZEROS = U"0\u0660\u06F0\u0966\u09E6\u0A66\u0AE6";
     const auto minute_mark = [](char32_t c) { return c == '\'' || c == U'\u2032' || c == U'\u2019'; };
     const auto number_mark = [&](char32_t c) {
         return is_alphanumeric(c) || minute_mark(c) || c == '.' || c == ',' || c == ':' || c == '"' || c == U'\u2033';
@@ -14996,7 +14999,7 @@ std::optional<std::u32string> runtime_minute_marks_as(std::u32string_view chars,
         }
         const size_t mark = pos + 1;
         if (mark >= chars.size() || !minute_mark(chars[mark]) || mark - start > 3 ||
-            (start > 0 && number_mark(chars[start - 1])) || text::among(ZEROS, chars[start]) ||
+            (start > 0 && number_mark(chars[start - 1])) || indic_zero(chars[start]) ||
             (mark + 1 < chars.size() && number_mark(chars[mark + 1])) ||
             !race_stem_near(chars, start, mark + 1, stems)) {
             continue;
@@ -15006,6 +15009,85 @@ std::optional<std::u32string> runtime_minute_marks_as(std::u32string_view chars,
         }
         out->append(chars.substr(copied, mark - copied)).append(U" ").append(minutes);
         copied = mark + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+namespace {
+
+// Whether a unit of `units` starts at `pos` and ends before no letter.
+bool unit_starts_at(std::u32string_view chars, size_t pos, const text::Table & units) {
+    for (const text::PrefixMatch & match : units.prefix_matches(chars, pos)) {
+        if (match.end >= chars.size() || !is_alphabetic(chars[match.end])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<std::u32string> decimal_commas_before_units(std::u32string_view chars, const text::Table & units) {
+    const auto digit = [&](size_t at) { return at < chars.size() && text::is_digit(chars[at]); };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t comma = chars.find(','); comma != std::u32string_view::npos; comma = chars.find(',', comma + 1)) {
+        size_t whole = comma;
+        while (whole > 0 && comma - whole < 4 && digit(whole - 1)) {
+            --whole;
+        }
+        size_t end = comma + 1;
+        while (end - comma <= 3 && digit(end)) {
+            ++end;
+        }
+        const char32_t before = whole > 0 ? chars[whole - 1] : U' ';
+        const char32_t after = char_at(chars, end);
+        if (whole == comma || comma - whole > 3 || end == comma + 1 || end - comma > 3 || digit(end) ||
+            is_alphanumeric(before) || text::among(U".,$€£¥₹৳₨", before) ||
+            ((after == ',' || after == '.') && digit(end + 1))) {
+            continue;
+        }
+        const bool lone_zero = comma - whole == 1 && indic_zero(chars[whole]);
+        const size_t unit = char_at(chars, end) == ' ' ? end + 1 : end;
+        if (!lone_zero || !unit_starts_at(chars, unit, units)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, comma - copied)).push_back('.');
+        copied = comma + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+std::optional<std::u32string> stars_after_numbers_as(std::u32string_view chars, std::u32string_view star) {
+    const auto star_at = [&](size_t at) {
+        return at < chars.size() && (chars[at] == U'\u2605' || chars[at] == U'\u2B50');
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos < chars.size(); ++pos) {
+        const bool blank = chars[pos] == ' ' && star_at(pos + 1);
+        if (!text::is_digit(chars[pos - 1]) || (!blank && !star_at(pos))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos - copied)).append(U" ").append(star);
+        copied = pos + (blank ? 2 : 1);
+        // A variation selector after the emoji goes with it.
+        if (char_at(chars, copied) == U'\uFE0F') {
+            ++copied;
+        }
+        pos = copied - 1;
     }
     if (out) {
         out->append(chars.substr(copied));

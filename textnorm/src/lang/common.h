@@ -4815,4 +4815,16 @@ std::optional<std::u32string> runtime_minute_marks_as(std::u32string_view chars,
                                                       std::initializer_list<std::u32string_view> stems,
                                                       std::u32string_view minutes);
 
+// The text with the decimal comma of each number of a lone zero before a unit written as a point
+// ("0,33 l" as "0.33 l"; "5,6 km" stays a list): a zero after no letter, digit, point, comma or
+// currency sign, the comma, one or two digits, no digit after, nor a comma or a point and a digit,
+// then a unit of `units` (a blank between or not) with no letter after it. Nothing when the text
+// holds none.
+std::optional<std::u32string> decimal_commas_before_units(std::u32string_view chars, const text::Table & units);
+
+// The text with each star glued to a number or after it and a blank ("4.7★", "5 ⭐") written as
+// `star` after the number and a blank ("4.7 स्टार"): a digit before the blank or the star. Nothing
+// when the text holds none.
+std::optional<std::u32string> stars_after_numbers_as(std::u32string_view chars, std::u32string_view star);
+
 }  // namespace talvex_textnorm::lang::common

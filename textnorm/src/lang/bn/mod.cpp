@@ -1546,6 +1546,8 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
                                     {U"সমান", U"বিয়োগ", letter_words, true, UNITS, U"কুলম্ব", U"বার্ষিক", U"লাখ", U"থেকে",
                                      U'০', short_units_after_number}),
         {
+            [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
+            [](std::u32string_view c) { return common::stars_after_numbers_as(c, U"তারা"); },
             [](std::u32string_view c) {
                 return common::runtime_minute_marks_as(
                     c, {U"ছবি", U"সিনেমা", U"চলচ্চিত্র", U"ফিল্ম", U"রানটাইম", U"সময়কাল"}, U"মিনিট");

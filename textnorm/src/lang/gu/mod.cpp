@@ -1130,6 +1130,8 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             },
             {U"બરાબર", U"બાદ", letter_words, false, UNITS, U"કુલંબ", U"વાર્ષિક", U"લાખ", U"થી", U'૦'}),
         {
+            [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
+            [](std::u32string_view c) { return common::stars_after_numbers_as(c, U"સ્ટાર"); },
             [](std::u32string_view c) {
                 return common::runtime_minute_marks_as(c, {U"ફિલ્મ", U"સિનેમા", U"ચલચિત્ર", U"અવધિ", U"રનટાઇમ"}, U"મિનિટ");
             },

@@ -1166,6 +1166,8 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             },
             {U"बरोबर", U"वजा", letter_words, false, UNITS, U"कूलॉम", U"वार्षिक", U"लाख", U"ते", U'०'}),
         {
+            [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
+            [](std::u32string_view c) { return common::stars_after_numbers_as(c, U"स्टार"); },
             [](std::u32string_view c) {
                 return common::runtime_minute_marks_as(c, {U"चित्रपट", U"सिनेमा", U"फिल्म", U"कालावधी", U"रनटाइम"},
                                                        U"मिनिटे");

@@ -1108,6 +1108,8 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             },
             {U"ਬਰਾਬਰ", U"ਘਟਾਓ", letter_words, false, UNITS, U"ਕੂਲੰਬ", U"ਸਾਲਾਨਾ", U"ਲੱਖ", U"ਤੋਂ", U'੦'}),
         {
+            [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
+            [](std::u32string_view c) { return common::stars_after_numbers_as(c, U"ਸਟਾਰ"); },
             [](std::u32string_view c) {
                 return common::runtime_minute_marks_as(
                     c, {U"ਫ਼ਿਲਮ", U"\u0A5E\u0A3F\u0A32\u0A2E", U"ਫਿਲਮ", U"ਸਿਨੇਮਾ", U"ਅਵਧੀ", U"ਰਨਟਾਈਮ"}, U"ਮਿੰਟ");

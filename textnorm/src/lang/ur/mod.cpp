@@ -791,7 +791,9 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
                 return before_noon ? (h < 4 ? "رات" : "صبح") : h < 4 ? "دوپہر" : h < 7 ? "شام" : "رات";
             },
             {U"برابر", U"منفی", letter_words, false, UNITS, U"کولمب", U"سالانہ", U"لاکھ", U"سے", U'۰'}),
-        {[](std::u32string_view c) {
+        {[](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
+         [](std::u32string_view c) { return common::stars_after_numbers_as(c, U"اسٹار"); },
+         [](std::u32string_view c) {
              return common::runtime_minute_marks_as(c, {U"فلم", U"فِلم", U"سنیما", U"دورانیہ", U"رن ٹائم"}, U"منٹ");
          },
          [](std::u32string_view c) {
