@@ -676,6 +676,7 @@ TEST(GuSentences, GamePointsAfterAPlus) {
     // A short number after a plus is no telephone's; a long one still is.
     const std::pair<const char *, const char *> cases[] = {
         {"+50 XP મળ્યા", "પ્લસ પચાસ XP મળ્યા"},
+        {"+2,500 XP મળ્યા", "પ્લસ બે હજાર પાંચસો XP મળ્યા"},
         {"+91 98765 43210", "પ્લસ નવ એક નવ આઠ સાત છ પાંચ ચાર ત્રણ બે એક શૂન્ય"},
     };
     check(cases, "gu");

@@ -709,6 +709,7 @@ TEST(MrSentences, GamePointsAfterAPlus) {
     // A short number after a plus is no telephone's; a long one still is.
     const std::pair<const char *, const char *> cases[] = {
         {"+50 XP मिळाले", "प्लस पन्नास XP मिळाले"},
+        {"+2,500 XP मिळाले", "प्लस दोन हजार पाचशे XP मिळाले"},
         {"+91 98765 43210", "प्लस नऊ एक नऊ आठ सात सहा पाच चार तीन दोन एक शून्य"},
         {"+91 98765 43210 वर कॉल करा.", "प्लस नऊ एक नऊ आठ सात सहा पाच चार तीन दोन एक शून्य वर कॉल करा."},
     };

@@ -611,6 +611,7 @@ TEST(PaSentences, GamePointsAfterAPlus) {
     // A short number after a plus is no telephone's; a long one still is.
     const std::pair<const char *, const char *> cases[] = {
         {"+50 XP ਮਿਲੇ", "ਪਲੱਸ ਪੰਜਾਹ XP ਮਿਲੇ"},
+        {"+2,500 XP ਮਿਲੇ", "ਪਲੱਸ ਦੋ ਹਜ਼ਾਰ ਪੰਜ ਸੌ XP ਮਿਲੇ"},
         {"+91 98765 43210", "ਪਲੱਸ ਨੌਂ ਇੱਕ ਨੌਂ ਅੱਠ ਸੱਤ ਛੇ ਪੰਜ ਚਾਰ ਤਿੰਨ ਦੋ ਇੱਕ ਸਿਫ਼ਰ"},
     };
     check(cases, "pa");

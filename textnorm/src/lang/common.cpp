@@ -15095,4 +15095,55 @@ std::optional<std::u32string> stars_after_numbers_as(std::u32string_view chars, 
     return out;
 }
 
+namespace {
+
+// The end of a number grouped by commas at `pos` as plus_before_grouped_number_as reads one, or
+// `pos` when none stands there.
+size_t comma_grouped_end(std::u32string_view chars, size_t pos, char32_t zero) {
+    const auto digits_end = [&](size_t at) {
+        while (at < chars.size() && digit_value(chars[at], zero) >= 0) {
+            ++at;
+        }
+        return at;
+    };
+    size_t end = digits_end(pos);
+    if (end == pos || end - pos > 3 || char_at(chars, end) != ',') {
+        return pos;
+    }
+    size_t group = 0;
+    while (char_at(chars, end) == ',' && digits_end(end + 1) > end + 1) {
+        const size_t next = digits_end(end + 1);
+        group = next - end - 1;
+        if (group < 2 || group > 3) {
+            return pos;
+        }
+        end = next;
+    }
+    return group == 3 && (end >= chars.size() || !is_alphabetic(chars[end])) ? end : pos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> plus_before_grouped_number_as(std::u32string_view chars, std::u32string_view plus,
+                                                            char32_t zero) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find('+'); sign != std::u32string_view::npos; sign = chars.find('+', sign + 1)) {
+        const char32_t before = sign > 0 ? chars[sign - 1] : U' ';
+        if ((!text::is_lattice_space(before) && before != '(') ||
+            comma_grouped_end(chars, sign + 1, zero) == sign + 1) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, sign - copied)).append(plus).push_back(' ');
+        copied = sign + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4827,4 +4827,12 @@ std::optional<std::u32string> decimal_commas_before_units(std::u32string_view ch
 // when the text holds none.
 std::optional<std::u32string> stars_after_numbers_as(std::u32string_view chars, std::u32string_view star);
 
+// The text with `plus` and a blank for the "+" before each number grouped by commas ("+2,500 XP",
+// "+1,00,000", a gain): the sign after the start, a blank or "(", one to three digits, ASCII or
+// of the script whose zero is `zero`, then groups of two or three after commas, the last of
+// three, and no letter, digit or further comma and digit after them. Nothing when the text holds
+// none.
+std::optional<std::u32string> plus_before_grouped_number_as(std::u32string_view chars, std::u32string_view plus,
+                                                            char32_t zero);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1148,6 +1148,7 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             common::euro_decimal_commas_as_points,
             [](std::u32string_view c) { return common::units_after_word(c, UNITS, U"પ્રતિ"); },
             [](std::u32string_view c) { return common::units_after_vulgar_fraction(c, UNITS); },
+            [](std::u32string_view c) { return common::plus_before_grouped_number_as(c, U"પ્લસ", U'\u0AE6'); },
             [](std::u32string_view c) { return common::plus_before_decimal_as(c, U"વત્તા", U'\u0AE6'); },
             [](std::u32string_view c) { return common::percentage_points_as(c, U"ટકાવારી પોઇન્ટ", U'\u0AE6'); },
             [](std::u32string_view c) {

@@ -1178,6 +1178,7 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             common::euro_decimal_commas_as_points,
             [](std::u32string_view c) { return common::units_after_word(c, UNITS, U"प्रति"); },
             [](std::u32string_view c) { return common::units_after_vulgar_fraction(c, UNITS); },
+            [](std::u32string_view c) { return common::plus_before_grouped_number_as(c, U"प्लस", U'\u0966'); },
             [](std::u32string_view c) { return common::plus_before_decimal_as(c, U"अधिक", U'\u0966'); },
             [](std::u32string_view c) { return common::percentage_points_as(c, U"टक्केवारी गुण", U'\u0966'); },
             [](std::u32string_view c) {
