@@ -15146,4 +15146,56 @@ std::optional<std::u32string> plus_before_grouped_number_as(std::u32string_view 
     return out;
 }
 
+namespace {
+
+// The hours, minutes and seconds of a duration at `pos` as durations_after_words reads one.
+std::optional<RaceDuration> duration_at(std::u32string_view chars, size_t pos) {
+    if (std::optional<RaceDuration> race = race_duration(chars, pos, U'0', {}, U"")) {
+        return race;
+    }
+    const std::optional<TimedRace> race = minutes_seconds_race(chars, pos);
+    if (!race || !race->fraction.empty()) {
+        return std::nullopt;
+    }
+    return RaceDuration{0, std::stoull(race->minutes), std::stoull(race->seconds), race->end};
+}
+
+}  // namespace
+
+std::optional<std::u32string> durations_after_words(std::u32string_view chars,
+                                                    std::initializer_list<std::u32string_view> words,
+                                                    const std::array<std::u32string_view, 3> & units,
+                                                    std::initializer_list<std::u32string_view> stops) {
+    const auto clock_after = [&](size_t end) {
+        const size_t next = char_at(chars, end) == ' ' ? end + 1 : end;
+        return text::among(U"-\u2013\u2014/", char_at(chars, next)) ||
+               (next > end && std::any_of(stops.begin(), stops.end(),
+                                          [&](std::u32string_view word) { return starts_with(chars, next, word); }));
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 1; p < chars.size(); ++p) {
+        if (!is_ascii_digit(chars[p]) || chars[p - 1] != ' ' || !label_word_before(chars, p, words)) {
+            continue;
+        }
+        const std::optional<RaceDuration> race = duration_at(chars, p);
+        if (!race || clock_after(race->end)) {
+            continue;
+        }
+        insert_at(out, chars, copied, p, U"");
+        const std::array<uint64_t, 3> parts = {race->hours, race->minutes, race->seconds};
+        bool first = true;
+        for (size_t i = 0; i < parts.size(); ++i) {
+            if (parts[i] > 0 || (i == 2 && first)) {
+                const std::string n = std::to_string(parts[i]);
+                out->append(first ? U"" : U" ").append(n.begin(), n.end()).append(U" ").append(units[i]);
+                first = false;
+            }
+        }
+        copied = race->end;
+        p = race->end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4835,4 +4835,15 @@ std::optional<std::u32string> stars_after_numbers_as(std::u32string_view chars, 
 std::optional<std::u32string> plus_before_grouped_number_as(std::u32string_view chars, std::u32string_view plus,
                                                             char32_t zero);
 
+// The text with each duration right after one of `words` and a blank, or a colon and a blank (a
+// track's or a film's "अवधि 3:45", "অবধি: 1:02:30"), written as its parts above zero each before
+// its word of `units` ("3 मिनट 45 सेकंड"): hours, minutes and seconds as race_duration finds them
+// with no words, or minutes and seconds as minutes_seconds_race does; no dash or slash after it,
+// a blank between or not, nor a blank and one of `stops` (a clock time's "10:00 बजे", a span's
+// "10:00 से", a minute's word that reads it already). Nothing when the text holds none.
+std::optional<std::u32string> durations_after_words(std::u32string_view chars,
+                                                    std::initializer_list<std::u32string_view> words,
+                                                    const std::array<std::u32string_view, 3> & units,
+                                                    std::initializer_list<std::u32string_view> stops);
+
 }  // namespace talvex_textnorm::lang::common

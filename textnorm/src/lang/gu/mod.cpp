@@ -1133,6 +1133,10 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
             [](std::u32string_view c) { return common::stars_after_numbers_as(c, U"સ્ટાર"); },
             [](std::u32string_view c) {
+                return common::durations_after_words(c, {U"અવધિ", U"સમયગાળો", U"લંબાઈ", U"રનટાઇમ"},
+                                                     {U"કલાક", U"મિનિટ", U"સેકન્ડ"}, {U"વાગ્યે", U"થી", U"સુધી", U"મિનિટ"});
+            },
+            [](std::u32string_view c) {
                 return common::runtime_minute_marks_as(c, {U"ફિલ્મ", U"સિનેમા", U"ચલચિત્ર", U"અવધિ", U"રનટાઇમ"}, U"મિનિટ");
             },
             [](std::u32string_view c) {

@@ -1240,6 +1240,10 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
             [](std::u32string_view c) { return common::stars_after_numbers_as(c, U"स्टार"); },
             [](std::u32string_view c) {
+                return common::durations_after_words(c, {U"अवधि", U"लंबाई", U"रनटाइम", U"ड्यूरेशन"},
+                                                     {U"घंटे", U"मिनट", U"सेकंड"}, {U"बजे", U"से", U"तक", U"मिनट"});
+            },
+            [](std::u32string_view c) {
                 return common::runtime_minute_marks_as(
                     c, {U"फ़िल्म", U"\u095E\u093F\u0932\u094D\u092E", U"फिल्म", U"सिनेमा", U"चलचित्र", U"अवधि", U"रनटाइम"},
                     U"मिनट");

@@ -1169,6 +1169,10 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
             [](std::u32string_view c) { return common::stars_after_numbers_as(c, U"स्टार"); },
             [](std::u32string_view c) {
+                return common::durations_after_words(c, {U"कालावधी", U"लांबी", U"रनटाइम"}, {U"तास", U"मिनिटे", U"सेकंद"},
+                                                     {U"वाजता", U"वाजे", U"ते", U"पर्यंत", U"मिनिट"});
+            },
+            [](std::u32string_view c) {
                 return common::runtime_minute_marks_as(c, {U"चित्रपट", U"सिनेमा", U"फिल्म", U"कालावधी", U"रनटाइम"},
                                                        U"मिनिटे");
             },

@@ -1111,6 +1111,10 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
             [](std::u32string_view c) { return common::stars_after_numbers_as(c, U"ਸਟਾਰ"); },
             [](std::u32string_view c) {
+                return common::durations_after_words(c, {U"ਅਵਧੀ", U"ਲੰਬਾਈ", U"ਮਿਆਦ", U"ਰਨਟਾਈਮ"},
+                                                     {U"ਘੰਟੇ", U"ਮਿੰਟ", U"ਸਕਿੰਟ"}, {U"ਵਜੇ", U"ਤੋਂ", U"ਤੱਕ", U"ਮਿੰਟ"});
+            },
+            [](std::u32string_view c) {
                 return common::runtime_minute_marks_as(
                     c, {U"ਫ਼ਿਲਮ", U"\u0A5E\u0A3F\u0A32\u0A2E", U"ਫਿਲਮ", U"ਸਿਨੇਮਾ", U"ਅਵਧੀ", U"ਰਨਟਾਈਮ"}, U"ਮਿੰਟ");
             },

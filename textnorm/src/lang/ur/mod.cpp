@@ -794,6 +794,10 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
         {[](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
          [](std::u32string_view c) { return common::stars_after_numbers_as(c, U"اسٹار"); },
          [](std::u32string_view c) {
+             return common::durations_after_words(c, {U"دورانیہ", U"مدت", U"لمبائی"}, {U"گھنٹے", U"منٹ", U"سیکنڈ"},
+                                                  {U"بجے", U"سے", U"تک", U"منٹ"});
+         },
+         [](std::u32string_view c) {
              return common::runtime_minute_marks_as(c, {U"فلم", U"فِلم", U"سنیما", U"دورانیہ", U"رن ٹائم"}, U"منٹ");
          },
          [](std::u32string_view c) {
