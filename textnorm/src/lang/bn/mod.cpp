@@ -1549,6 +1549,10 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
             [](std::u32string_view c) { return common::stars_after_numbers_as(c, U"তারা"); },
             [](std::u32string_view c) {
+                return common::serial_number_digits_apart(
+                    c, {U"পলিসি নং", U"পলিসি নম্বর", U"অ্যাকাউন্ট নং", U"অ্যাকাউন্ট নম্বর"});
+            },
+            [](std::u32string_view c) {
                 return common::durations_after_words(c, {U"দৈর্ঘ্য", U"সময়কাল", U"ব্যাপ্তি", U"রানটাইম"},
                                                      {U"ঘণ্টা", U"মিনিট", U"সেকেন্ড"},
                                                      {U"টা", U"থেকে", U"পর্যন্ত", U"মিনিট"});
