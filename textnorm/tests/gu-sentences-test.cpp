@@ -540,6 +540,8 @@ TEST(GuSentences, ADottedRangeOfTwentyFourHourTimes) {
 
 TEST(GuSentences, ScienceAndTechnologyUnits) {
     const std::pair<const char *, const char *> cases[] = {
+        {"ΔH = −286 kJ/mol.", "ΔH બરાબર નકારાત્મક બસો છ્યાસી કિલોજૂલ પ્રતિ મોલ."},
+        {"100 nF", "એકસો નેનોફેરડ"},
         {"120 mg/dl", "એકસો વીસ મિલિગ્રામ પ્રતિ ડેસિલિટર"},
         {"9.8 m/s²", "નવ દશાંશ આઠ મીટર પ્રતિ સેકન્ડ વર્ગ"},
         {"5 mg/kg", "પાંચ મિલિગ્રામ પ્રતિ કિલોગ્રામ"},

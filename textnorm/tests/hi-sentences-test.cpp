@@ -626,6 +626,8 @@ TEST(HiSentences, NewsParagraph) {
 
 TEST(HiSentences, ScienceAndTechnologyUnits) {
     const std::pair<const char *, const char *> cases[] = {
+        {"ΔH = −286 kJ/mol.", "ΔH बराबर ऋणात्मक दो सौ छियासी किलोजूल प्रति मोल."},
+        {"100 nF", "एक सौ नैनोफैरड"},
         {"ग्लूकोज़ 120 mg/dl है", "ग्लूकोज़ एक सौ बीस मिलीग्राम प्रति डेसीलीटर है"},
         {"5.5 mmol/l", "पाँच दशमलव पाँच मिलीमोल प्रति लीटर"},
         {"9.8 m/s²", "नौ दशमलव आठ मीटर प्रति सेकंड वर्ग"},

@@ -515,6 +515,8 @@ TEST(MrSentences, NewsParagraph) {
 
 TEST(MrSentences, ScienceAndTechnologyUnits) {
     const std::pair<const char *, const char *> cases[] = {
+        {"ΔH = −286 kJ/mol.", "ΔH बरोबर उणे दोनशे शहाऐंशी किलोज्यूल प्रति मोल."},
+        {"100 nF", "शंभर नॅनोफॅरड"},
         {"120 mg/dl", "एकशे वीस मिलिग्रॅम प्रति डेसीलीटर"},
         {"9.8 m/s²", "नऊ दशांश आठ मीटर प्रति सेकंद वर्ग"},
         {"5 mg/kg", "पाच मिलिग्रॅम प्रति किलोग्रॅम"},

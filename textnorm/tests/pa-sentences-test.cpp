@@ -420,6 +420,8 @@ TEST(PaSentences, TextWithoutAReadingStaysAsWritten) {
 
 TEST(PaSentences, ScienceAndTechnologyUnits) {
     const std::pair<const char *, const char *> cases[] = {
+        {"ΔH = −286 kJ/mol.", "ΔH ਬਰਾਬਰ ਰਿਣ ਦੋ ਸੌ ਛਿਆਸੀ ਕਿਲੋਜੂਲ ਪ੍ਰਤੀ ਮੋਲ."},
+        {"100 nF", "ਇੱਕ ਸੌ ਨੈਨੋਫੈਰਡ"},
         {"120 mg/dl", "ਇੱਕ ਸੌ ਵੀਹ ਮਿਲੀਗ੍ਰਾਮ ਪ੍ਰਤੀ ਡੈਸੀਲਿਟਰ"},
         {"9.8 m/s²", "ਨੌਂ ਦਸ਼ਮਲਵ ਅੱਠ ਮੀਟਰ ਪ੍ਰਤੀ ਸਕਿੰਟ ਵਰਗ"},
         {"5 mg/kg", "ਪੰਜ ਮਿਲੀਗ੍ਰਾਮ ਪ੍ਰਤੀ ਕਿਲੋਗ੍ਰਾਮ"},

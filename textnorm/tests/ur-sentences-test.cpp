@@ -471,6 +471,8 @@ TEST(UrSentences, ContextEndsBelongToOneText) {
 
 TEST(UrSentences, ScienceAndTechnologyUnits) {
     const std::pair<const char *, const char *> cases[] = {
+        {"ΔH = −286 kJ/mol.", "ΔH برابر منفی دو سو چھیاسی کلو جول فی مول."},
+        {"100 nF", "ایک سو نینو فیراڈ"},
         {"120 mg/dl", "ایک سو بیس ملی گرام فی ڈیسی لیٹر"},
         {"9.8 m/s²", "نو اعشاریہ آٹھ میٹر فی مربع سیکنڈ"},
         {"5 mg/kg", "پانچ ملی گرام فی کلو گرام"},
