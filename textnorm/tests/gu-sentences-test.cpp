@@ -540,6 +540,7 @@ TEST(GuSentences, ADottedRangeOfTwentyFourHourTimes) {
 
 TEST(GuSentences, ScienceAndTechnologyUnits) {
     const std::pair<const char *, const char *> cases[] = {
+        {"2×CD સેટ", "બે CD સેટ"},
         {"ΔH = −286 kJ/mol.", "ΔH બરાબર નકારાત્મક બસો છ્યાસી કિલોજૂલ પ્રતિ મોલ."},
         {"100 nF", "એકસો નેનોફેરડ"},
         {"120 mg/dl", "એકસો વીસ મિલિગ્રામ પ્રતિ ડેસિલિટર"},

@@ -626,6 +626,9 @@ TEST(HiSentences, NewsParagraph) {
 
 TEST(HiSentences, ScienceAndTechnologyUnits) {
     const std::pair<const char *, const char *> cases[] = {
+        {"2×CD सेट", "दो CD सेट"},
+        {"3×AA बैटरी", "तीन AA बैटरी"},
+        {"2×A", "2×A"},
         {"ΔH = −286 kJ/mol.", "ΔH बराबर ऋणात्मक दो सौ छियासी किलोजूल प्रति मोल."},
         {"100 nF", "एक सौ नैनोफैरड"},
         {"ग्लूकोज़ 120 mg/dl है", "ग्लूकोज़ एक सौ बीस मिलीग्राम प्रति डेसीलीटर है"},

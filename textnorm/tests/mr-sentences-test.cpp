@@ -515,6 +515,7 @@ TEST(MrSentences, NewsParagraph) {
 
 TEST(MrSentences, ScienceAndTechnologyUnits) {
     const std::pair<const char *, const char *> cases[] = {
+        {"2×CD संच", "दोन CD संच"},
         {"ΔH = −286 kJ/mol.", "ΔH बरोबर उणे दोनशे शहाऐंशी किलोज्यूल प्रति मोल."},
         {"100 nF", "शंभर नॅनोफॅरड"},
         {"120 mg/dl", "एकशे वीस मिलिग्रॅम प्रति डेसीलीटर"},

@@ -420,6 +420,7 @@ TEST(PaSentences, TextWithoutAReadingStaysAsWritten) {
 
 TEST(PaSentences, ScienceAndTechnologyUnits) {
     const std::pair<const char *, const char *> cases[] = {
+        {"2×CD ਸੈੱਟ", "ਦੋ CD ਸੈੱਟ"},
         {"ΔH = −286 kJ/mol.", "ΔH ਬਰਾਬਰ ਰਿਣ ਦੋ ਸੌ ਛਿਆਸੀ ਕਿਲੋਜੂਲ ਪ੍ਰਤੀ ਮੋਲ."},
         {"100 nF", "ਇੱਕ ਸੌ ਨੈਨੋਫੈਰਡ"},
         {"120 mg/dl", "ਇੱਕ ਸੌ ਵੀਹ ਮਿਲੀਗ੍ਰਾਮ ਪ੍ਰਤੀ ਡੈਸੀਲਿਟਰ"},

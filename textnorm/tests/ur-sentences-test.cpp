@@ -471,6 +471,7 @@ TEST(UrSentences, ContextEndsBelongToOneText) {
 
 TEST(UrSentences, ScienceAndTechnologyUnits) {
     const std::pair<const char *, const char *> cases[] = {
+        {"2×CD سیٹ", "دو CD سیٹ"},
         {"ΔH = −286 kJ/mol.", "ΔH برابر منفی دو سو چھیاسی کلو جول فی مول."},
         {"100 nF", "ایک سو نینو فیراڈ"},
         {"120 mg/dl", "ایک سو بیس ملی گرام فی ڈیسی لیٹر"},

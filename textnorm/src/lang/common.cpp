@@ -15198,4 +15198,35 @@ std::optional<std::u32string> durations_after_words(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> counted_capitals_apart(std::u32string_view chars) {
+    const auto capital = [&](size_t at) { return at < chars.size() && chars[at] >= 'A' && chars[at] <= 'Z'; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(U'\u00D7'); sign != std::u32string_view::npos;
+         sign = chars.find(U'\u00D7', sign + 1)) {
+        size_t count = sign;
+        while (count > 0 && sign - count < 3 && is_ascii_digit(chars[count - 1])) {
+            --count;
+        }
+        size_t end = sign + 1;
+        while (capital(end)) {
+            ++end;
+        }
+        const char32_t before = count > 0 ? chars[count - 1] : U' ';
+        if (count == sign || sign - count > 2 || is_alphanumeric(before) || before == '.' || before == ',' ||
+            end - sign - 1 < 2 || end - sign - 1 > 5 || (end < chars.size() && is_alphanumeric(chars[end]))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, sign - copied)).push_back(' ');
+        copied = sign + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

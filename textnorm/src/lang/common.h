@@ -4846,4 +4846,10 @@ std::optional<std::u32string> durations_after_words(std::u32string_view chars,
                                                     const std::array<std::u32string_view, 3> & units,
                                                     std::initializer_list<std::u32string_view> stops);
 
+// The text with a blank for the times sign between a count and the capitals of what it counts
+// ("2×CD", "3×AA" as "2 CD", "3 AA": a set of two discs, three batteries): one or two ASCII digits
+// after no letter, digit, point or comma, "×", then two to five ASCII capitals with no letter or
+// digit after them (a matrix's "2×A" stays). Nothing when the text holds none.
+std::optional<std::u32string> counted_capitals_apart(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1547,6 +1547,7 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
                                      U'০', short_units_after_number}),
         {
             [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
+            common::counted_capitals_apart,
             [](std::u32string_view c) { return common::stars_after_numbers_as(c, U"তারা"); },
             [](std::u32string_view c) {
                 return common::serial_number_digits_apart(

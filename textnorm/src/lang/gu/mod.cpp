@@ -1131,6 +1131,7 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             {U"બરાબર", U"બાદ", letter_words, false, UNITS, U"કુલંબ", U"વાર્ષિક", U"લાખ", U"થી", U'૦'}),
         {
             [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
+            common::counted_capitals_apart,
             [](std::u32string_view c) { return common::stars_after_numbers_as(c, U"સ્ટાર"); },
             [](std::u32string_view c) {
                 return common::durations_after_words(c, {U"અવધિ", U"સમયગાળો", U"લંબાઈ", U"રનટાઇમ"},

@@ -1238,6 +1238,7 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             {U"बराबर", U"घटा", letter_words, true, UNITS, U"कूलॉम", U"प्रति वर्ष", U"लाख", U"से", U'०'}),
         {
             [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
+            common::counted_capitals_apart,
             [](std::u32string_view c) { return common::stars_after_numbers_as(c, U"स्टार"); },
             [](std::u32string_view c) {
                 return common::durations_after_words(c, {U"अवधि", U"लंबाई", U"रनटाइम", U"ड्यूरेशन"},

@@ -1167,6 +1167,7 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             {U"बरोबर", U"वजा", letter_words, false, UNITS, U"कूलॉम", U"वार्षिक", U"लाख", U"ते", U'०'}),
         {
             [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
+            common::counted_capitals_apart,
             [](std::u32string_view c) { return common::stars_after_numbers_as(c, U"स्टार"); },
             [](std::u32string_view c) {
                 return common::durations_after_words(c, {U"कालावधी", U"लांबी", U"रनटाइम"}, {U"तास", U"मिनिटे", U"सेकंद"},
