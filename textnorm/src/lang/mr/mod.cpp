@@ -1144,6 +1144,28 @@ std::optional<std::u32string> one_minute_singular(std::u32string_view chars) {
     return out;
 }
 
+// "33⅓" as "33 ⅓": a blank between a number and a glued fraction other than a half or a quarter
+// (which read as साडे, सव्वा and पावणे), so that it reads as a whole and a fraction.
+std::optional<std::u32string> blank_before_glued_fraction(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos < chars.size(); ++pos) {
+        if (!common::is_vulgar_fraction(chars[pos]) || text::among(U"½¼¾", chars[pos]) ||
+            !text::is_digit(chars[pos - 1])) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos - copied)).push_back(' ');
+        copied = pos;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 // The months' names, from January.
@@ -1168,6 +1190,7 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
         {
             [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
             common::counted_capitals_apart,
+            blank_before_glued_fraction,
             [](std::u32string_view c) { return common::stars_after_numbers_as(c, U"स्टार"); },
             [](std::u32string_view c) {
                 return common::durations_after_words(c, {U"कालावधी", U"लांबी", U"रनटाइम"}, {U"तास", U"मिनिटे", U"सेकंद"},
