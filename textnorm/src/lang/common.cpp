@@ -15127,15 +15127,23 @@ std::optional<std::u32string> latin_number_marks_as(std::u32string_view chars, s
 
 namespace {
 
+// Whether `c` is the zero of ASCII, Arabic-Indic, Devanagari, Bengali, Gurmukhi or Gujarati digits.
+bool indic_zero(char32_t c) {
+    return text::among(U"0\u0660\u06F0\u0966\u09E6\u0A66\u0AE6", c);
+}
+
 // The end of a film's runtime in minutes with its mark at `pos` near one of `stems`, or `pos`
 // when none starts there.
 size_t runtime_minute_mark_end(std::u32string_view chars, size_t pos,
                                std::initializer_list<std::u32string_view> stems) {
-    if (!is_ascii_digit(char_at(chars, pos)) || chars[pos] == '0' ||
-        (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U".,+°'’′", chars[pos - 1])))) {
+    if (!text::is_digit(char_at(chars, pos)) || indic_zero(chars[pos]) ||
+        (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U".,:+°'’′", chars[pos - 1])))) {
         return pos;
     }
-    const size_t mark = digits_end_within(chars, pos, 4);
+    size_t mark = pos;
+    while (mark < chars.size() && mark - pos < 4 && text::is_digit(chars[mark])) {
+        ++mark;
+    }
     const char32_t after = char_at(chars, mark + 1);
     if (mark - pos > 3 || !text::among(U"'’′", char_at(chars, mark)) || is_alphanumeric(after) ||
         text::among(U"-'’′″\"", after) || quote_open_before(chars, pos) ||
@@ -15149,7 +15157,7 @@ size_t runtime_minute_mark_end(std::u32string_view chars, size_t pos,
 
 std::optional<std::u32string> runtime_minute_marks_as(std::u32string_view chars,
                                                       std::initializer_list<std::u32string_view> stems,
-                                                      std::u32string_view minute) {
+                                                      std::u32string_view minutes) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t pos = 0; pos < chars.size(); ++pos) {
@@ -15160,7 +15168,7 @@ std::optional<std::u32string> runtime_minute_marks_as(std::u32string_view chars,
         if (!out) {
             out.emplace();
         }
-        out->append(chars.substr(copied, end - 1 - copied)).append(minute);
+        out->append(chars.substr(copied, end - 1 - copied)).append(U" ").append(minutes);
         copied = end;
         pos = end - 1;
     }
@@ -15638,6 +15646,271 @@ std::optional<std::u32string> durations_after_words_in(std::u32string_view chars
         pos = end;
     }
     return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The longest of `endings` at `pos` with no letter after it, or nothing.
+std::optional<std::u32string_view> ending_at(std::u32string_view chars, size_t pos,
+                                             std::initializer_list<std::u32string_view> endings) {
+    std::optional<std::u32string_view> found;
+    for (const std::u32string_view ending : endings) {
+        const size_t after = pos + ending.size();
+        if (starts_with(chars, pos, ending) && (!found || ending.size() > found->size()) &&
+            (after >= chars.size() || !is_alphabetic(chars[after]))) {
+            found = ending;
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+std::optional<std::u32string> units_before_hyphened_endings(
+    std::u32string_view chars, const text::Table & units, std::initializer_list<std::u32string_view> endings,
+    const std::function<std::u32string(std::u32string_view name, std::u32string_view ending)> & join) {
+    constexpr size_t LONGEST_UNIT = 12;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t hyphen = chars.find('-'); hyphen != std::u32string_view::npos; hyphen = chars.find('-', hyphen + 1)) {
+        size_t unit = hyphen;
+        while (unit > copied && hyphen - unit < LONGEST_UNIT && !text::is_lattice_space(chars[unit - 1]) &&
+               !text::is_digit(chars[unit - 1])) {
+            --unit;
+        }
+        const size_t number_end = unit > 0 && chars[unit - 1] == ' ' ? unit - 1 : unit;
+        if (unit == hyphen || number_end == 0 || !text::is_digit(chars[number_end - 1])) {
+            continue;
+        }
+        const std::optional<std::u32string_view> ending = ending_at(chars, hyphen + 1, endings);
+        const text::RowRange rows = units.exact(text::encode_utf8(chars.substr(unit, hyphen - unit)));
+        if (!ending || rows.empty()) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, unit - copied));
+        out->append(join(text::decode_utf8((*rows.begin()).value), *ending));
+        copied = hyphen + 1 + ending->size();
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+namespace {
+
+// Whether a unit of `units` starts at `pos` and ends before no letter.
+bool unit_starts_at(std::u32string_view chars, size_t pos, const text::Table & units) {
+    for (const text::PrefixMatch & match : units.prefix_matches(chars, pos)) {
+        if (match.end >= chars.size() || !is_alphabetic(chars[match.end])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<std::u32string> decimal_commas_before_units(std::u32string_view chars, const text::Table & units) {
+    const auto digit = [&](size_t at) { return at < chars.size() && text::is_digit(chars[at]); };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t comma = chars.find(','); comma != std::u32string_view::npos; comma = chars.find(',', comma + 1)) {
+        size_t whole = comma;
+        while (whole > 0 && comma - whole < 4 && digit(whole - 1)) {
+            --whole;
+        }
+        size_t end = comma + 1;
+        while (end - comma <= 3 && digit(end)) {
+            ++end;
+        }
+        const char32_t before = whole > 0 ? chars[whole - 1] : U' ';
+        const char32_t after = char_at(chars, end);
+        if (whole == comma || comma - whole > 3 || end == comma + 1 || end - comma > 3 || digit(end) ||
+            is_alphanumeric(before) || text::among(U".,$€£¥₹৳₨", before) ||
+            ((after == ',' || after == '.') && digit(end + 1))) {
+            continue;
+        }
+        const bool lone_zero = comma - whole == 1 && indic_zero(chars[whole]);
+        const size_t unit = char_at(chars, end) == ' ' ? end + 1 : end;
+        if (!lone_zero || !unit_starts_at(chars, unit, units)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, comma - copied)).push_back('.');
+        copied = comma + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+std::optional<std::u32string> stars_after_numbers_as(std::u32string_view chars, std::u32string_view star) {
+    const auto star_at = [&](size_t at) {
+        return at < chars.size() && (chars[at] == U'\u2605' || chars[at] == U'\u2B50');
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos < chars.size(); ++pos) {
+        const bool blank = chars[pos] == ' ' && star_at(pos + 1);
+        if (!text::is_digit(chars[pos - 1]) || (!blank && !star_at(pos))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos - copied)).append(U" ").append(star);
+        copied = pos + (blank ? 2 : 1);
+        // A variation selector after the emoji goes with it.
+        if (char_at(chars, copied) == U'\uFE0F') {
+            ++copied;
+        }
+        pos = copied - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+namespace {
+
+// The end of a number grouped by commas at `pos` as plus_before_grouped_number_as reads one, or
+// `pos` when none stands there.
+size_t comma_grouped_end(std::u32string_view chars, size_t pos, char32_t zero) {
+    const auto digits_end = [&](size_t at) {
+        while (at < chars.size() && digit_value(chars[at], zero) >= 0) {
+            ++at;
+        }
+        return at;
+    };
+    size_t end = digits_end(pos);
+    if (end == pos || end - pos > 3 || char_at(chars, end) != ',') {
+        return pos;
+    }
+    size_t group = 0;
+    while (char_at(chars, end) == ',' && digits_end(end + 1) > end + 1) {
+        const size_t next = digits_end(end + 1);
+        group = next - end - 1;
+        if (group < 2 || group > 3) {
+            return pos;
+        }
+        end = next;
+    }
+    return group == 3 && (end >= chars.size() || !is_alphabetic(chars[end])) ? end : pos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> plus_before_grouped_number_as(std::u32string_view chars, std::u32string_view plus,
+                                                            char32_t zero) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find('+'); sign != std::u32string_view::npos; sign = chars.find('+', sign + 1)) {
+        const char32_t before = sign > 0 ? chars[sign - 1] : U' ';
+        if ((!text::is_lattice_space(before) && before != '(') ||
+            comma_grouped_end(chars, sign + 1, zero) == sign + 1) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, sign - copied)).append(plus).push_back(' ');
+        copied = sign + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+namespace {
+
+// The hours, minutes and seconds of a duration at `pos` as durations_after_words reads one.
+std::optional<RaceDuration> duration_at(std::u32string_view chars, size_t pos) {
+    if (std::optional<RaceDuration> race = race_duration(chars, pos, U'0', {}, U"")) {
+        return race;
+    }
+    const std::optional<TimedRace> race = minutes_seconds_race(chars, pos);
+    if (!race || !race->fraction.empty()) {
+        return std::nullopt;
+    }
+    return RaceDuration{0, std::stoull(race->minutes), std::stoull(race->seconds), race->end};
+}
+
+}  // namespace
+
+std::optional<std::u32string> durations_after_words(std::u32string_view chars,
+                                                    std::initializer_list<std::u32string_view> words,
+                                                    const std::array<std::u32string_view, 3> & units,
+                                                    std::initializer_list<std::u32string_view> stops) {
+    const auto clock_after = [&](size_t end) {
+        const size_t next = char_at(chars, end) == ' ' ? end + 1 : end;
+        return text::among(U"-\u2013\u2014/", char_at(chars, next)) ||
+               (next > end && std::any_of(stops.begin(), stops.end(),
+                                          [&](std::u32string_view word) { return starts_with(chars, next, word); }));
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 1; p < chars.size(); ++p) {
+        if (!is_ascii_digit(chars[p]) || chars[p - 1] != ' ' || !label_word_before(chars, p, words)) {
+            continue;
+        }
+        const std::optional<RaceDuration> race = duration_at(chars, p);
+        if (!race || clock_after(race->end)) {
+            continue;
+        }
+        insert_at(out, chars, copied, p, U"");
+        const std::array<uint64_t, 3> parts = {race->hours, race->minutes, race->seconds};
+        bool first = true;
+        for (size_t i = 0; i < parts.size(); ++i) {
+            if (parts[i] > 0 || (i == 2 && first)) {
+                const std::string n = std::to_string(parts[i]);
+                out->append(first ? U"" : U" ").append(n.begin(), n.end()).append(U" ").append(units[i]);
+                first = false;
+            }
+        }
+        copied = race->end;
+        p = race->end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> counted_capitals_apart(std::u32string_view chars) {
+    const auto capital = [&](size_t at) { return at < chars.size() && chars[at] >= 'A' && chars[at] <= 'Z'; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(U'\u00D7'); sign != std::u32string_view::npos;
+         sign = chars.find(U'\u00D7', sign + 1)) {
+        size_t count = sign;
+        while (count > 0 && sign - count < 3 && is_ascii_digit(chars[count - 1])) {
+            --count;
+        }
+        size_t end = sign + 1;
+        while (capital(end)) {
+            ++end;
+        }
+        const char32_t before = count > 0 ? chars[count - 1] : U' ';
+        if (count == sign || sign - count > 2 || is_alphanumeric(before) || before == '.' || before == ',' ||
+            end - sign - 1 < 2 || end - sign - 1 > 5 || (end < chars.size() && is_alphanumeric(chars[end]))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, sign - copied)).push_back(' ');
+        copied = sign + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
 }
 
 }  // namespace talvex_textnorm::lang::common

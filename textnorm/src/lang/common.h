@@ -4838,14 +4838,15 @@ std::optional<std::u32string> plus_before_blank_grouped_number_as(std::u32string
 // an English "No." before no number stays. Nothing when it holds none.
 std::optional<std::u32string> latin_number_marks_as(std::u32string_view chars, std::u32string_view word);
 
-// The text with each minute's mark after a film's runtime written as `minute` ("Film trvá 135'" as
-// "Film trvá 135 min"): one to three ASCII digits not led by 0 after no letter, digit, point,
-// comma, "+" or degree sign, then "'", "’" or "′" with no letter, digit, hyphen, quote or further
-// mark after it, no quote opened by "'" before it, and a word that starts with one of `stems`
-// near (race_stem_near). Nothing when the text holds none.
+// The text with each minute's mark after a film's runtime written as a blank and `minutes`
+// ("Film trvá 135'" as "Film trvá 135 min", "১৩৫'" as "১৩৫ মিনিট"): one to three digits of any
+// script not led by a zero after no letter, digit, point, comma, colon, "+" or degree sign, then
+// "'", "’" or "′" with no letter, digit, hyphen, quote or further mark after it, no quote opened
+// by "'" before it, and a word that starts with one of `stems` near (race_stem_near). Nothing
+// when the text holds none.
 std::optional<std::u32string> runtime_minute_marks_as(std::u32string_view chars,
                                                       std::initializer_list<std::u32string_view> stems,
-                                                      std::u32string_view minute);
+                                                      std::u32string_view minutes);
 
 // The text with each player's kills, deaths and assists after "K/D/A" or "KDA" ("K/D/A 12/3/7",
 // "KDA: 12/3/7") written as "KDA" and the three numbers parted by commas ("KDA 12, 3, 7"), so
@@ -4944,5 +4945,50 @@ std::optional<std::u32string> durations_after_words_in(std::u32string_view chars
                                                        std::initializer_list<std::u32string_view> words,
                                                        std::initializer_list<std::u32string_view> units_after,
                                                        std::u32string_view minutes, std::u32string_view seconds = {});
+
+// The text with each unit of `units` after a number and glued by a hyphen to one of `endings`
+// ("5 km-এ", "10 kg-નો") written as its name joined to the ending by `join` ("5 কিলোমিটারে"):
+// a digit, a blank or none, the unit (up to 12 characters, no blank or digit), the hyphen, the
+// longest ending that fits, no letter after it. Nothing when the text holds none.
+std::optional<std::u32string> units_before_hyphened_endings(
+    std::u32string_view chars, const text::Table & units, std::initializer_list<std::u32string_view> endings,
+    const std::function<std::u32string(std::u32string_view name, std::u32string_view ending)> & join);
+
+// The text with the decimal comma of each number of a lone zero before a unit written as a point
+// ("0,33 l" as "0.33 l"; "5,6 km" stays a list): a zero after no letter, digit, point, comma or
+// currency sign, the comma, one or two digits, no digit after, nor a comma or a point and a digit,
+// then a unit of `units` (a blank between or not) with no letter after it. Nothing when the text
+// holds none.
+std::optional<std::u32string> decimal_commas_before_units(std::u32string_view chars, const text::Table & units);
+
+// The text with each star glued to a number or after it and a blank ("4.7★", "5 ⭐") written as
+// `star` after the number and a blank ("4.7 स्टार"): a digit before the blank or the star. Nothing
+// when the text holds none.
+std::optional<std::u32string> stars_after_numbers_as(std::u32string_view chars, std::u32string_view star);
+
+// The text with `plus` and a blank for the "+" before each number grouped by commas ("+2,500 XP",
+// "+1,00,000", a gain): the sign after the start, a blank or "(", one to three digits, ASCII or
+// of the script whose zero is `zero`, then groups of two or three after commas, the last of
+// three, and no letter, digit or further comma and digit after them. Nothing when the text holds
+// none.
+std::optional<std::u32string> plus_before_grouped_number_as(std::u32string_view chars, std::u32string_view plus,
+                                                            char32_t zero);
+
+// The text with each duration right after one of `words` and a blank, or a colon and a blank (a
+// track's or a film's "अवधि 3:45", "অবধি: 1:02:30"), written as its parts above zero each before
+// its word of `units` ("3 मिनट 45 सेकंड"): hours, minutes and seconds as race_duration finds them
+// with no words, or minutes and seconds as minutes_seconds_race does; no dash or slash after it,
+// a blank between or not, nor a blank and one of `stops` (a clock time's "10:00 बजे", a span's
+// "10:00 से", a minute's word that reads it already). Nothing when the text holds none.
+std::optional<std::u32string> durations_after_words(std::u32string_view chars,
+                                                    std::initializer_list<std::u32string_view> words,
+                                                    const std::array<std::u32string_view, 3> & units,
+                                                    std::initializer_list<std::u32string_view> stops);
+
+// The text with a blank for the times sign between a count and the capitals of what it counts
+// ("2×CD", "3×AA" as "2 CD", "3 AA": a set of two discs, three batteries): one or two ASCII digits
+// after no letter, digit, point or comma, "×", then two to five ASCII capitals with no letter or
+// digit after them (a matrix's "2×A" stays). Nothing when the text holds none.
+std::optional<std::u32string> counted_capitals_apart(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::common

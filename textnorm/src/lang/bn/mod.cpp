@@ -1503,6 +1503,22 @@ std::optional<std::u32string> short_units_after_number(std::u32string_view chars
     return out;
 }
 
+// A unit's name with a case ending written after a hyphen ("km-এ"): the locative and the
+// genitive take "ে" and "ের" after a consonant, "য়" and "র" after a vowel.
+std::u32string unit_with_ending(std::u32string_view name, std::u32string_view ending) {
+    const char32_t last = name.empty() ? U' ' : name.back();
+    const bool vowel = (last >= 0x0985 && last <= 0x0994) || (last >= 0x09BE && last <= 0x09CC);
+    std::u32string out(name);
+    if (ending == U"এ" || ending == U"য়" || ending == U"তে") {
+        out += vowel ? (ending == U"তে" ? U"তে" : U"য়") : U"ে";
+    } else if (ending == U"এর" || ending == U"র") {
+        out += vowel ? U"র" : U"ের";
+    } else {
+        out += ending;
+    }
+    return out;
+}
+
 }  // namespace
 
 // The months' names, from January.
@@ -1530,6 +1546,22 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
                                     {U"সমান", U"বিয়োগ", letter_words, true, UNITS, U"কুলম্ব", U"বার্ষিক", U"লাখ", U"থেকে",
                                      U'০', short_units_after_number}),
         {
+            [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
+            common::counted_capitals_apart,
+            [](std::u32string_view c) { return common::stars_after_numbers_as(c, U"তারা"); },
+            [](std::u32string_view c) {
+                return common::serial_number_digits_apart(
+                    c, {U"পলিসি নং", U"পলিসি নম্বর", U"অ্যাকাউন্ট নং", U"অ্যাকাউন্ট নম্বর"});
+            },
+            [](std::u32string_view c) {
+                return common::durations_after_words(c, {U"দৈর্ঘ্য", U"সময়কাল", U"ব্যাপ্তি", U"রানটাইম"},
+                                                     {U"ঘণ্টা", U"মিনিট", U"সেকেন্ড"},
+                                                     {U"টা", U"থেকে", U"পর্যন্ত", U"মিনিট"});
+            },
+            [](std::u32string_view c) {
+                return common::runtime_minute_marks_as(
+                    c, {U"ছবি", U"সিনেমা", U"চলচ্চিত্র", U"ফিল্ম", U"রানটাইম", U"সময়কাল"}, U"মিনিট");
+            },
             [](std::u32string_view c) {
                 return common::debits_after_currency(c, {U"EUR", U"USD"});
             },
@@ -1569,6 +1601,10 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) { return common::dotted_date_ranges_as(c, U"থেকে", MONTH_NAMES, U'\u09E6'); },
             ending_on_taka,
+            [](std::u32string_view c) {
+                return common::units_before_hyphened_endings(
+                    c, UNITS, {U"এর", U"এ", U"র", U"তে", U"কে", U"ও", U"ই", U"য়"}, unit_with_ending);
+            },
             hour_dash_ranges,
             floor_of_floors_before_tola,
             [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U", "); },

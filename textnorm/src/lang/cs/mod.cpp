@@ -535,7 +535,7 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
                  {U"v", U"ve", U"V", U"Ve"}, U". minutě", U". minuta");
          },
          [](std::u32string_view c) {
-             return common::runtime_minute_marks_as(c, {U"film", U"stopáž", U"délk", U"trvá", U"snímek"}, U" min");
+             return common::runtime_minute_marks_as(c, {U"film", U"stopáž", U"délk", U"trvá", U"snímek"}, U"min");
          },
          [](std::u32string_view c) { return common::vulnerability_ids_as(c, numbers::cardinal); },
          [](std::u32string_view c) { return common::long_grouped_numbers_as_digits(c, 18, DIGITS, "čárka"); },

@@ -1130,12 +1130,30 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             },
             {U"બરાબર", U"બાદ", letter_words, false, UNITS, U"કુલંબ", U"વાર્ષિક", U"લાખ", U"થી", U'૦'}),
         {
+            [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
+            common::counted_capitals_apart,
+            [](std::u32string_view c) { return common::stars_after_numbers_as(c, U"સ્ટાર"); },
+            [](std::u32string_view c) {
+                return common::durations_after_words(c, {U"અવધિ", U"સમયગાળો", U"લંબાઈ", U"રનટાઇમ"},
+                                                     {U"કલાક", U"મિનિટ", U"સેકન્ડ"}, {U"વાગ્યે", U"થી", U"સુધી", U"મિનિટ"});
+            },
+            [](std::u32string_view c) {
+                return common::runtime_minute_marks_as(c, {U"ફિલ્મ", U"સિનેમા", U"ચલચિત્ર", U"અવધિ", U"રનટાઇમ"}, U"મિનિટ");
+            },
+            [](std::u32string_view c) {
+                return common::units_before_hyphened_endings(
+                    c, UNITS, {U"નો", U"ની", U"નું", U"ના", U"નાં", U"માં", U"થી", U"ને", U"પર", U"સુધી"},
+                    [](std::u32string_view name, std::u32string_view ending) {
+                        return std::u32string(name).append(ending);
+                    });
+            },
             [](std::u32string_view c) {
                 return common::debits_after_currency(c, {U"EUR", U"USD"});
             },
             common::euro_decimal_commas_as_points,
             [](std::u32string_view c) { return common::units_after_word(c, UNITS, U"પ્રતિ"); },
             [](std::u32string_view c) { return common::units_after_vulgar_fraction(c, UNITS); },
+            [](std::u32string_view c) { return common::plus_before_grouped_number_as(c, U"પ્લસ", U'\u0AE6'); },
             [](std::u32string_view c) { return common::plus_before_decimal_as(c, U"વત્તા", U'\u0AE6'); },
             [](std::u32string_view c) { return common::percentage_points_as(c, U"ટકાવારી પોઇન્ટ", U'\u0AE6'); },
             [](std::u32string_view c) {

@@ -1237,12 +1237,25 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             },
             {U"बराबर", U"घटा", letter_words, true, UNITS, U"कूलॉम", U"प्रति वर्ष", U"लाख", U"से", U'०'}),
         {
+            [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
+            common::counted_capitals_apart,
+            [](std::u32string_view c) { return common::stars_after_numbers_as(c, U"स्टार"); },
+            [](std::u32string_view c) {
+                return common::durations_after_words(c, {U"अवधि", U"लंबाई", U"रनटाइम", U"ड्यूरेशन"},
+                                                     {U"घंटे", U"मिनट", U"सेकंड"}, {U"बजे", U"से", U"तक", U"मिनट"});
+            },
+            [](std::u32string_view c) {
+                return common::runtime_minute_marks_as(
+                    c, {U"फ़िल्म", U"\u095E\u093F\u0932\u094D\u092E", U"फिल्म", U"सिनेमा", U"चलचित्र", U"अवधि", U"रनटाइम"},
+                    U"मिनट");
+            },
             [](std::u32string_view c) {
                 return common::debits_after_currency(c, {U"EUR", U"USD"});
             },
             common::euro_decimal_commas_as_points,
             [](std::u32string_view c) { return common::units_after_word(c, UNITS, U"प्रति"); },
             [](std::u32string_view c) { return common::units_after_vulgar_fraction(c, UNITS); },
+            [](std::u32string_view c) { return common::plus_before_grouped_number_as(c, U"प्लस", U'\u0966'); },
             [](std::u32string_view c) { return common::plus_before_decimal_as(c, U"प्लस", U'\u0966'); },
             [](std::u32string_view c) { return common::percentage_points_as(c, U"प्रतिशत अंक", U'\u0966'); },
             [](std::u32string_view c) {

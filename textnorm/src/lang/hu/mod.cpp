@@ -747,7 +747,7 @@ public:
              [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" per "); }, match_minutes_as_perc,
              [](std::u32string_view c) {
                  return common::runtime_minute_marks_as(c, {U"film", U"játékidő", U"hossz", U"időtartam", U"vetítés"},
-                                                        U" perc");
+                                                        U"perc");
              },
              school_class_letters_apart, common::pace_blank_before_per_km_dropped, common::masked_digits_apart,
              [](std::u32string_view c) {

@@ -1144,6 +1144,28 @@ std::optional<std::u32string> one_minute_singular(std::u32string_view chars) {
     return out;
 }
 
+// "33⅓" as "33 ⅓": a blank between a number and a glued fraction other than a half or a quarter
+// (which read as साडे, सव्वा and पावणे), so that it reads as a whole and a fraction.
+std::optional<std::u32string> blank_before_glued_fraction(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos < chars.size(); ++pos) {
+        if (!common::is_vulgar_fraction(chars[pos]) || text::among(U"½¼¾", chars[pos]) ||
+            !text::is_digit(chars[pos - 1])) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos - copied)).push_back(' ');
+        copied = pos;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 // The months' names, from January.
@@ -1166,12 +1188,25 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             },
             {U"बरोबर", U"वजा", letter_words, false, UNITS, U"कूलॉम", U"वार्षिक", U"लाख", U"ते", U'०'}),
         {
+            [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
+            common::counted_capitals_apart,
+            blank_before_glued_fraction,
+            [](std::u32string_view c) { return common::stars_after_numbers_as(c, U"स्टार"); },
+            [](std::u32string_view c) {
+                return common::durations_after_words(c, {U"कालावधी", U"लांबी", U"रनटाइम"}, {U"तास", U"मिनिटे", U"सेकंद"},
+                                                     {U"वाजता", U"वाजे", U"ते", U"पर्यंत", U"मिनिट"});
+            },
+            [](std::u32string_view c) {
+                return common::runtime_minute_marks_as(c, {U"चित्रपट", U"सिनेमा", U"फिल्म", U"कालावधी", U"रनटाइम"},
+                                                       U"मिनिटे");
+            },
             [](std::u32string_view c) {
                 return common::debits_after_currency(c, {U"EUR", U"USD"});
             },
             common::euro_decimal_commas_as_points,
             [](std::u32string_view c) { return common::units_after_word(c, UNITS, U"प्रति"); },
             [](std::u32string_view c) { return common::units_after_vulgar_fraction(c, UNITS); },
+            [](std::u32string_view c) { return common::plus_before_grouped_number_as(c, U"प्लस", U'\u0966'); },
             [](std::u32string_view c) { return common::plus_before_decimal_as(c, U"अधिक", U'\u0966'); },
             [](std::u32string_view c) { return common::percentage_points_as(c, U"टक्केवारी गुण", U'\u0966'); },
             [](std::u32string_view c) {

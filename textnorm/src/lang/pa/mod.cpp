@@ -1108,12 +1108,24 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             },
             {U"ਬਰਾਬਰ", U"ਘਟਾਓ", letter_words, false, UNITS, U"ਕੂਲੰਬ", U"ਸਾਲਾਨਾ", U"ਲੱਖ", U"ਤੋਂ", U'੦'}),
         {
+            [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
+            common::counted_capitals_apart,
+            [](std::u32string_view c) { return common::stars_after_numbers_as(c, U"ਸਟਾਰ"); },
+            [](std::u32string_view c) {
+                return common::durations_after_words(c, {U"ਅਵਧੀ", U"ਲੰਬਾਈ", U"ਮਿਆਦ", U"ਰਨਟਾਈਮ"},
+                                                     {U"ਘੰਟੇ", U"ਮਿੰਟ", U"ਸਕਿੰਟ"}, {U"ਵਜੇ", U"ਤੋਂ", U"ਤੱਕ", U"ਮਿੰਟ"});
+            },
+            [](std::u32string_view c) {
+                return common::runtime_minute_marks_as(
+                    c, {U"ਫ਼ਿਲਮ", U"\u0A5E\u0A3F\u0A32\u0A2E", U"ਫਿਲਮ", U"ਸਿਨੇਮਾ", U"ਅਵਧੀ", U"ਰਨਟਾਈਮ"}, U"ਮਿੰਟ");
+            },
             [](std::u32string_view c) {
                 return common::debits_after_currency(c, {U"EUR", U"USD"});
             },
             common::euro_decimal_commas_as_points,
             [](std::u32string_view c) { return common::units_after_word(c, UNITS, U"ਪ੍ਰਤੀ"); },
             [](std::u32string_view c) { return common::units_after_vulgar_fraction(c, UNITS); },
+            [](std::u32string_view c) { return common::plus_before_grouped_number_as(c, U"ਪਲੱਸ", U'\u0A66'); },
             [](std::u32string_view c) { return common::plus_before_decimal_as(c, U"ਪਲੱਸ", U'\u0A66'); },
             [](std::u32string_view c) { return common::percentage_points_as(c, U"ਪ੍ਰਤੀਸ਼ਤ ਅੰਕ", U'\u0A66'); },
             [](std::u32string_view c) { return common::number_sign_after_word_dropped(c, U"ਨੰਬਰ", {U"ਨੰਬਰ"}); },

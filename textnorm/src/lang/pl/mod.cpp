@@ -596,7 +596,7 @@ public:
              },
              [](std::u32string_view c) {
                  return common::runtime_minute_marks_as(c, {U"film", U"seans", U"czas trwania", U"trwa", U"długoś"},
-                                                        U" min");
+                                                        U"min");
              },
              [](std::u32string_view c) {
                  return common::long_grouped_numbers_as_digits(c, 18, DIGIT_WORDS, "przecinek");

@@ -325,7 +325,7 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
          },
          [](std::u32string_view c) {
              return common::runtime_minute_marks_as(c, {U"film", U"stopáž", U"dĺžk", U"trvá", U"trvan", U"snímk"},
-                                                    U" min");
+                                                    U"min");
          },
          floors_of_buildings,
          [](std::u32string_view c) { return common::long_grouped_numbers_as_digits(c, 18, number::UNITS, "čiarka"); },

@@ -791,7 +791,17 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
                 return before_noon ? (h < 4 ? "رات" : "صبح") : h < 4 ? "دوپہر" : h < 7 ? "شام" : "رات";
             },
             {U"برابر", U"منفی", letter_words, false, UNITS, U"کولمب", U"سالانہ", U"لاکھ", U"سے", U'۰'}),
-        {[](std::u32string_view c) {
+        {[](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
+         common::counted_capitals_apart,
+         [](std::u32string_view c) { return common::stars_after_numbers_as(c, U"اسٹار"); },
+         [](std::u32string_view c) {
+             return common::durations_after_words(c, {U"دورانیہ", U"مدت", U"لمبائی"}, {U"گھنٹے", U"منٹ", U"سیکنڈ"},
+                                                  {U"بجے", U"سے", U"تک", U"منٹ"});
+         },
+         [](std::u32string_view c) {
+             return common::runtime_minute_marks_as(c, {U"فلم", U"فِلم", U"سنیما", U"دورانیہ", U"رن ٹائم"}, U"منٹ");
+         },
+         [](std::u32string_view c) {
              return common::debits_after_currency(c, {U"EUR", U"USD"});
          },
          common::euro_decimal_commas_as_points,
