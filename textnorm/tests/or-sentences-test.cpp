@@ -964,6 +964,8 @@ TEST(OrSentences, ALetterAfterASeatsOrAHousesNumber) {
         // A zero before the number (crashed).,
         {"ସିଟ 06A", "ସିଟ ଶୂନ୍ୟ ଛଅ A"},
         {"ନଂ. 06L", "ନମ୍ବର ଶୂନ୍ୟ ଛଅ L"},
+        // A part's number in groups reads as a code, no lakh.
+        {"ପାର୍ଟ ନଂ. 06L 115 562", "ପାର୍ଟ ନମ୍ବର ଶୂନ୍ୟ ଛଅ ଏଲ୍, ଏକ ଏକ ପାଞ୍ଚ, ପାଞ୍ଚ ଛଅ ଦୁଇ"},
         {"ବସ୍ 12A ଓ 5", "ବସ୍ ବାର A ଓ ପାଞ୍ଚ"},
         {"ବୋର୍ଡିଂ Gate 23A, Seat 14A", "ବୋର୍ଡିଂ Gate ତେଇଶ A, Seat ଚଉଦ A"},
         {"ଗେଟ୍ 23A ରୁ ବୋର୍ଡିଂ", "ଗେଟ୍ ତେଇଶ A ରୁ ବୋର୍ଡିଂ"},
@@ -1206,6 +1208,8 @@ TEST(OrSentences, NewsRecipeTimetableAndLetterLines) {
         {"ଗୋଲ୍ 90' ମିନିଟରେ।", "ଗୋଲ୍ ନବେତମ ମିନିଟରେ।"},
         {"ମେସି 90′ ଗୋଲ୍ କଲେ।", "ମେସି ନବେତମ ମିନିଟରେ ଗୋଲ୍ କଲେ।"},
         {"ଉଚ୍ଚତା 5' ଅଟେ।", "ଉଚ୍ଚତା ପାଞ୍ଚ' ଅଟେ।"},
+        // A film's runtime by its mark reads in minutes (was ଏକ ଶହ ପଞ୍ଚତିରିଶ').
+        {"ଚଳଚ୍ଚିତ୍ରର ଅବଧି 135'।", "ଚଳଚ୍ଚିତ୍ରର ଅବଧି ଏକ ଶହ ପଞ୍ଚତିରିଶ ମିନିଟ୍।"},
         // A rate per year after a percent and a count per square kilometre (were p.a. and left as
         // written).
         {"ସୁଧ ହାର 8.5% p.a.", "ସୁଧ ହାର ଆଠ ଦଶମିକ ପାଞ୍ଚ ପ୍ରତିଶତ ପ୍ରତି ବର୍ଷ."},

@@ -14925,4 +14925,25 @@ std::optional<std::u32string> tyre_rims_spaced(std::u32string_view chars) {
     return out;
 }
 
+std::optional<std::u32string> runtime_minute_marks_as(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> stems,
+                                                      std::u32string_view unit) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!is_ascii_digit(chars[i]) || chars[i] == '0' ||
+            (i > 0 && (is_alphanumeric(chars[i - 1]) || number_mark(chars[i - 1]) || chars[i - 1] == '-'))) {
+            continue;
+        }
+        const size_t mark = digits_end(chars, i, 3);
+        const char32_t after = char_at(chars, mark + 1);
+        if (mark > i && minute_mark(char_at(chars, mark)) && !is_alphanumeric(after) && !minute_mark(after) &&
+            after != U'\u2033' && after != '"' && race_stem_near(chars, i, mark + 1, stems)) {
+            insert_at(out, chars, copied, mark, unit);
+            copied = mark + 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

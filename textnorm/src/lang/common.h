@@ -4798,4 +4798,13 @@ std::optional<TimedRace> lap_time_either_mark(std::u32string_view chars, size_t 
 // Nothing when it holds none.
 std::optional<std::u32string> tyre_rims_spaced(std::u32string_view chars);
 
+// The text with the mark of each runtime in minutes written as `unit` ("ಚಿತ್ರದ ಅವಧಿ 135'" as
+// "ಚಿತ್ರದ ಅವಧಿ 135 min", a film's length): one to three ASCII digits not led by 0 after no letter,
+// digit, hyphen or mark of a number, then "'", "′" or "’" with no letter, digit, further mark or
+// double quote after it (5'11" is a height), and a word that starts with one of `stems` near
+// (race_stem_near). A match's minute is the caller's to read first. Nothing when the text holds none.
+std::optional<std::u32string> runtime_minute_marks_as(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> stems,
+                                                      std::u32string_view unit);
+
 }  // namespace talvex_textnorm::lang::common

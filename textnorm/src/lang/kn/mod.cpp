@@ -1538,6 +1538,15 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
                 return common::ordinal_match_minutes(c, U"ನೇ", U"ನಿಮಿಷದಲ್ಲಿ", {U"ನಿಮಿಷ"},
                                                      {U"ಗೋಲ", U"ಪೆನಾಲ್ಟಿ", U"ಕಾರ್ಡ್", U"ಪಂದ್ಯ"});
             },
+            [](std::u32string_view c) {
+                return common::runtime_minute_marks_as(
+                    c, {U"ಸಿನಿಮಾ", U"ಚಿತ್ರ", U"ಅವಧಿ", U"ರನ್‌ಟೈಮ್", U"ರನ್ ಟೈಮ್", U"ಫಿಲ್ಮ್", U"film", U"runtime"},
+                    U" min");
+            },
+            [](std::u32string_view c) {
+                return common::part_numbers_spelled(
+                    c, {U"ಪಾರ್ಟ್ ನಂ.", U"ಪಾರ್ಟ್ ನಂಬರ್", U"ಪಾರ್ಟ್ ಸಂಖ್ಯೆ", U"Part No.", U"part no."}, other::letters, U", ");
+            },
             [](std::u32string_view c) { return common::per_annum_after_percent(c, U"ವರ್ಷಕ್ಕೆ"); },
             [](std::u32string_view c) {
                 return common::counts_per_square_km(c, U"ಚದರ ಕಿಲೋಮೀಟರ್‌ಗೆ");

@@ -1499,6 +1499,14 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
                 return common::ordinal_match_minutes(c, U"-ാം", U"മിനിറ്റിൽ", {U"മിനിറ്റ"},
                                                      {U"ഗോൾ", U"ഗോള", U"പെനാൽറ്റി", U"കാർഡ", U"മത്സര"});
             },
+            [](std::u32string_view c) {
+                return common::runtime_minute_marks_as(
+                    c, {U"സിനിമ", U"ചിത്ര", U"ദൈർഘ്യ", U"റൺടൈം", U"ഫിലിം", U"film", U"runtime"}, U" min");
+            },
+            [](std::u32string_view c) {
+                return common::part_numbers_spelled(c, {U"പാർട്ട് നമ്പർ", U"പാർട്ട് നം.", U"Part No.", U"part no."},
+                                                    composite::letter_names, U", ");
+            },
             [](std::u32string_view c) { return common::per_annum_after_percent(c, U"പ്രതിവർഷം"); },
             [](std::u32string_view c) { return common::counts_per_square_km(c, U"ചതുരശ്ര കിലോമീറ്ററിന്"); },
             [](std::u32string_view c) {

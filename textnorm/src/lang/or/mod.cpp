@@ -1194,6 +1194,15 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                                                              {U"ଗୋଲ", U"ପେନାଲ୍ଟି", U"କାର୍ଡ", U"ମ୍ୟାଚ"});
                                     },
                                     [](std::u32string_view c) {
+                                        return common::runtime_minute_marks_as(
+                                            c, {U"ଚଳଚ୍ଚିତ୍ର", U"ସିନେମା", U"ଫିଲ୍ମ", U"ଅବଧି", U"film", U"runtime"}, U" min");
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::part_numbers_spelled(
+                                            c, {U"ପାର୍ଟ ନଂ.", U"ପାର୍ଟ ନମ୍ବର", U"Part No.", U"part no."},
+                                            electronic::letter_names, U", ");
+                                    },
+                                    [](std::u32string_view c) {
                                         return common::per_annum_after_percent(c, U"ପ୍ରତି ବର୍ଷ");
                                     },
                                     [](std::u32string_view c) {

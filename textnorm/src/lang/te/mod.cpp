@@ -1728,6 +1728,15 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
                 return common::ordinal_match_minutes(c, U"వ", U"నిమిషంలో", {U"నిమిష"},
                                                      {U"గోల్", U"పెనాల్టీ", U"కార్డ్", U"కార్డు", U"మ్యాచ్"});
             },
+            [](std::u32string_view c) {
+                return common::runtime_minute_marks_as(
+                    c, {U"సినిమా", U"చిత్ర", U"నిడివి", U"రన్‌టైమ్", U"రన్ టైమ్", U"ఫిల్మ్", U"film", U"runtime"},
+                    U" min");
+            },
+            [](std::u32string_view c) {
+                return common::part_numbers_spelled(c, {U"పార్ట్ నం.", U"పార్ట్ నంబర్", U"పార్ట్ సంఖ్య", U"Part No.", U"part no."},
+                                                    letter_words, U", ");
+            },
             [](std::u32string_view c) { return common::per_annum_after_percent(c, U"సంవత్సరానికి"); },
             [](std::u32string_view c) { return common::counts_per_square_km(c, U"చదరపు కిలోమీటరుకు"); },
             [](std::u32string_view c) {
