@@ -339,6 +339,9 @@ TEST(KnSentences, ComparisonAndPlusSigns) {
         {"+919876543210", "ಪ್ಲಸ್ ಒಂಬತ್ತು ಒಂದು ಒಂಬತ್ತು ಎಂಟು ಏಳು ಆರು ಐದು ನಾಲ್ಕು ಮೂರು ಎರಡು ಒಂದು ಸೊನ್ನೆ"},
         // A short count after a plus sign, alone or before a word, is signed too.
         {"+5", "ಪ್ಲಸ್ ಐದು"},
+        // A count grouped by commas keeps its plus and its thousands (was ಪ್ಲಸ್ ಎರಡು, ಐನೂರು).
+        {"+2,500 XP", "ಪ್ಲಸ್ ಎರಡು ಸಾವಿರದ ಐನೂರು XP"},
+        {"+1,00,000", "ಪ್ಲಸ್ ಒಂದು ಲಕ್ಷ"},
         {"ತಾಪಮಾನ -3 ರಿಂದ +4 ಡಿಗ್ರಿ.", "ತಾಪಮಾನ ಋಣ ಮೂರರಿಂದ ಪ್ಲಸ್ ನಾಲ್ಕು ಡಿಗ್ರಿ."},
         {"(+5)", "(ಪ್ಲಸ್ ಐದು)"},
     };

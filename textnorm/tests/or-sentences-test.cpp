@@ -450,6 +450,8 @@ TEST(OrSentences, ComparisonAndPlusSigns) {
         // A short count standing alone says its plus; a telephone number after a blank keeps its digits.
         {"ତାପମାତ୍ରା -3 ରୁ +4 ଡିଗ୍ରୀ", "ତାପମାତ୍ରା ଋଣ ତିନି ରୁ ପ୍ଲସ୍ ଚାରି ଡିଗ୍ରୀ"},
         {"ସ୍କୋର +3", "ସ୍କୋର ପ୍ଲସ୍ ତିନି"},
+        // So does a count grouped by commas (was + ଦୁଇ ହଜାର ...).
+        {"+2,500 XP", "ପ୍ଲସ୍ ଦୁଇ ହଜାର ପାଞ୍ଚ ଶହ XP"},
         {"ଫୋନ +91 9876543210", "ଫୋନ ପ୍ଲସ୍ ନଅ ଏକ ନଅ ଆଠ ସାତ ଛଅ ପାଞ୍ଚ ଚାରି ତିନି ଦୁଇ ଏକ ଶୂନ୍ୟ"},
     };
     check(cases, "or");

@@ -14946,4 +14946,28 @@ std::optional<std::u32string> runtime_minute_marks_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+bool comma_grouped_count(std::u32string_view chars, size_t begin, size_t end) {
+    if (end > chars.size() || end <= begin) {
+        return false;
+    }
+    size_t group = begin;
+    size_t digits = 0;
+    for (size_t i = begin; i < end; ++i) {
+        if (chars[i] == ',') {
+            if (digits == 0 || digits > 3 || (group > begin && digits < 2)) {
+                return false;
+            }
+            group = i + 1;
+            digits = 0;
+        } else if (is_ascii_digit(chars[i])) {
+            ++digits;
+        } else {
+            return false;
+        }
+    }
+    const char32_t after = char_at(chars, end);
+    return group > begin && digits == 3 && !is_ascii_digit(after) &&
+           !(after == ' ' && is_ascii_digit(char_at(chars, end + 1)));
+}
+
 }  // namespace talvex_textnorm::lang::common

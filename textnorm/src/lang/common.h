@@ -4807,4 +4807,9 @@ std::optional<std::u32string> runtime_minute_marks_as(std::u32string_view chars,
                                                       std::initializer_list<std::u32string_view> stems,
                                                       std::u32string_view unit);
 
+// Whether chars[begin, end) is a count with its thousands grouped by commas that stands alone
+// ("+2,500 XP", "+1,00,000"), as short_count takes a short one: one to three ASCII digits, then
+// groups of a comma and two or three digits, the last of three; no digit, nor a blank and a digit,
+// after it. A telephone number is never so grouped.
+bool comma_grouped_count(std::u32string_view chars, size_t begin, size_t end);
 }  // namespace talvex_textnorm::lang::common

@@ -313,8 +313,9 @@ void analyse_span(std::u32string_view chars, size_t start, size_t end, const std
     amount::analyze(rest, inner);
     const std::string word = name_tag(sign->words);
     for (const Analysis & a : inner) {
+        const size_t rest_start = end - text::decode_utf8(rest).size();
         if (sign->quantity_only && common::starts_with(a.text, "cardinal") &&
-            !common::short_count(chars, end - text::decode_utf8(rest).size(), end)) {
+            !common::short_count(chars, rest_start, end) && !common::comma_grouped_count(chars, rest_start, end)) {
             continue;
         }
         if (!common::starts_with(a.text, "name:") && !common::starts_with(a.text, "ordinal")) {

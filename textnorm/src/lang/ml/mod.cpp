@@ -539,8 +539,10 @@ void prefixed(std::u32string_view chars, std::u32string_view token, const std::s
             const std::string head =
                 after ? std::string() : lexical::name_tag(p.word) + std::string(common::TOKEN_BREAK);
             for (const Reading & r : readings) {
+                const size_t rest_start = end - text::decode_utf8(rest).size();
                 if (!p.quantity_only || !common::starts_with(r.text, "cardinal") ||
-                    common::short_count(chars, end - text::decode_utf8(rest).size(), end)) {
+                    common::short_count(chars, rest_start, end) ||
+                    common::comma_grouped_count(chars, rest_start, end)) {
                     push(out, end, r.weight, r.id, head + r.text + tail);
                 }
             }

@@ -612,7 +612,9 @@ void comparison(std::u32string_view chars, const Span & s, std::vector<lattice::
         const bool decimal = point != std::string_view::npos && point > 0 && point + 1 < rest.size() &&
                              common::all_ascii_digits(rest.substr(0, point)) &&
                              common::all_ascii_digits(rest.substr(point + 1));
-        if (c.sign != "+" || decimal || common::short_count(chars, s.end - text::decode_utf8(rest).size(), s.end)) {
+        const size_t rest_start = s.end - text::decode_utf8(rest).size();
+        if (c.sign != "+" || decimal || common::short_count(chars, rest_start, s.end) ||
+            common::comma_grouped_count(chars, rest_start, s.end)) {
             const measure_money::Readings numbers = measure_money::number(rest);
             list.insert(list.end(), numbers.begin(), numbers.end());
         }

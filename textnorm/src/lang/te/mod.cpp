@@ -1056,7 +1056,9 @@ void prefixed_numeric(std::u32string_view chars, std::string_view text, size_t e
         return;
     }
     std::vector<lattice::Candidate> inner;
-    if (!sign->first.telephone_sign || common::short_count(chars, end - text::decode_utf8(rest).size(), end)) {
+    const size_t rest_start = end - text::decode_utf8(rest).size();
+    if (!sign->first.telephone_sign || common::short_count(chars, rest_start, end) ||
+        common::comma_grouped_count(chars, rest_start, end)) {
         numeric::classify_cardinal(rest, end, inner);
     }
     if (!sign->first.telephone_sign) {
