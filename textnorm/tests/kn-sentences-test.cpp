@@ -1549,6 +1549,14 @@ TEST(KnSentences, AReportARecipeAndAMatchTime) {
         {"ಎತ್ತರ 5' ಇದೆ.", "ಎತ್ತರ ಐದು' ಇದೆ."},
         // A film's runtime by its mark reads in minutes (was ನೂರ ಮೂವತ್ತೈದು').
         {"ಚಿತ್ರದ ಅವಧಿ 135'.", "ಚಿತ್ರದ ಅವಧಿ ನೂರ ಮೂವತ್ತೈದು ನಿಮಿಷ."},
+        // Minutes and seconds before a minute's word, no clock (was ಮೂರು ಗಂಟೆ ನಲವತ್ತೈದು ನಿಮಿಷ); a
+        // count of thousands written short reads whole (was ಒಂದು. ಎರಡು ಕೆ); a fertiliser's ratio is
+        // no date (was ಹತ್ತು ಅಕ್ಟೋಬರ್ ಹತ್ತು).
+        {"ಹಾಡಿನ ಅವಧಿ 3:45 ನಿಮಿಷ.", "ಹಾಡಿನ ಅವಧಿ ಮೂರು ನಿಮಿಷ ನಲವತ್ತೈದು ಸೆಕೆಂಡ್."},
+        {"1.2k ರೇಟಿಂಗ್‌ಗಳು",
+         "ಒಂದು ಸಾವಿರದ ಇನ್ನೂರು ರೇಟಿಂಗ್‌ಗಳು"},
+        {"NPK 10-10-10 ಗೊಬ್ಬರ.", "NPK ಹತ್ತು, ಹತ್ತು, ಹತ್ತು ಗೊಬ್ಬರ."},
+        {"ದಿನಾಂಕ 10-10-10", "ದಿನಾಂಕ ಹತ್ತು ಅಕ್ಟೋಬರ್ ಹತ್ತು"},
         // A rate per year after a percent and a count per square kilometre (were p.a. and / ಕೆ ಎಮ್
         // ವರ್ಗ).
         {"ಬಡ್ಡಿ ದರ 8.5% p.a.", "ಬಡ್ಡಿ ದರ ಎಂಟು ದಶಮಾಂಶ ಐದು ಶೇಕಡಾ ವರ್ಷಕ್ಕೆ."},

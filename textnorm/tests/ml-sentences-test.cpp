@@ -1534,6 +1534,11 @@ TEST(MlSentences, AReportARecipeAndAMatchTime) {
         {"ഉയരം 5' ആണ്.", "ഉയരം അഞ്ച്' ആണ്."},
         // A film's runtime by its mark reads in minutes (was നൂറ്റി മുപ്പത്തിയഞ്ച്').
         {"സിനിമയുടെ ദൈർഘ്യം 135'.", "സിനിമയുടെ ദൈർഘ്യം നൂറ്റി മുപ്പത്തിയഞ്ച് മിനിറ്റ്."},
+        // Minutes and seconds before a minute's word, no clock; a count of thousands written short
+        // reads whole (was 1.2k); a fertiliser's ratio is no date (was പത്ത് ഒക്ടോബർ പത്ത്).
+        {"ഗാനം 3:45 മിനിറ്റ്.", "ഗാനം മൂന്ന് മിനിറ്റ് നാൽപ്പത്തിയഞ്ച് സെക്കൻഡ്."},
+        {"1.2k റേറ്റിംഗുകൾ", "ആയിരത്തി ഇരുനൂറ് റേറ്റിംഗുകൾ"},
+        {"NPK 10-10-10 വളം.", "NPK പത്ത്, പത്ത്, പത്ത് വളം."},
         // A rate per year after a percent and a count per square kilometre (were p.a. and left as
         // written).
         {"പലിശ നിരക്ക് 8.5% p.a.", "പലിശ നിരക്ക് എട്ട് ദശാംശം അഞ്ച് ശതമാനം പ്രതിവർഷം."},

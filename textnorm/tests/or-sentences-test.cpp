@@ -1212,6 +1212,10 @@ TEST(OrSentences, NewsRecipeTimetableAndLetterLines) {
         {"ଉଚ୍ଚତା 5' ଅଟେ।", "ଉଚ୍ଚତା ପାଞ୍ଚ' ଅଟେ।"},
         // A film's runtime by its mark reads in minutes (was ଏକ ଶହ ପଞ୍ଚତିରିଶ').
         {"ଚଳଚ୍ଚିତ୍ରର ଅବଧି 135'।", "ଚଳଚ୍ଚିତ୍ରର ଅବଧି ଏକ ଶହ ପଞ୍ଚତିରିଶ ମିନିଟ୍।"},
+        // Minutes and seconds before a minute's word, no clock (was ତିନିଟା ପଞ୍ଚଚାଳିଶ); a fertiliser's
+        // ratio is no date (was ଦଶ ଅକ୍ଟୋବର ଦଶ).
+        {"ଗୀତ 3:45 ମିନିଟ୍।", "ଗୀତ ତିନି ମିନିଟ୍ ପଞ୍ଚଚାଳିଶ ସେକେଣ୍ଡ।"},
+        {"NPK 10-10-10 ସାର।", "NPK ଦଶ, ଦଶ, ଦଶ ସାର।"},
         // A rate per year after a percent and a count per square kilometre (were p.a. and left as
         // written).
         {"ସୁଧ ହାର 8.5% p.a.", "ସୁଧ ହାର ଆଠ ଦଶମିକ ପାଞ୍ଚ ପ୍ରତିଶତ ପ୍ରତି ବର୍ଷ."},

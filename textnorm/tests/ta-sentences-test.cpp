@@ -151,7 +151,8 @@ TEST(TaSentences, ClockTimesSayTheFollowingHourWordOnce) {
         {"௧௦:௩௦ மணியளவில், பின்னர்", "பத்து முப்பது மணியளவில், பின்னர்"},
         {"இப்போது 7:00 மணி", "இப்போது ஏழு மணி"},
         {"இரவு 8 மணிக்கு", "இரவு எட்டு மணிக்கு"},
-        {"10:30 நிமிடம்", "பத்து மணி முப்பது நிமிடங்கள் நிமிடம்"},
+        // Before a minute's word it is minutes and seconds, no clock.
+        {"10:30 நிமிடம்", "பத்து நிமிடம் முப்பது விநாடி"},
     };
     check(cases, "ta");
 }
@@ -1508,6 +1509,10 @@ TEST(TaSentences, AReportARecipeAndAMatchTime) {
         {"உயரம் 5' ஆகும்.", "உயரம் ஐந்து' ஆகும்."},
         // A film's runtime by its mark reads in minutes (was நூற்று முப்பத்து ஐந்து').
         {"படத்தின் நீளம் 135'.", "படத்தின் நீளம் நூற்று முப்பத்து ஐந்து நிமிடம்."},
+        // Minutes and seconds before a minute's word, no clock (was மூன்று மணி நாற்பத்து ஐந்து
+        // நிமிடங்கள் நிமிடம்); a count of thousands written short reads whole (was ஒன்று. இரண்டு கே).
+        {"பாடல் 3:45 நிமிடம்.", "பாடல் மூன்று நிமிடம் நாற்பத்து ஐந்து விநாடி."},
+        {"1.2k மதிப்பீடுகள்", "ஆயிரத்து இருநூறு மதிப்பீடுகள்"},
         // A rate per year after a percent and a count per square kilometre (were p.a. and / கே எம்
         // ஸ்கொயர்).
         {"வட்டி விகிதம் 8.5% p.a.", "வட்டி விகிதம் எட்டு புள்ளி ஐந்து சதவீதம் ஆண்டுக்கு."},

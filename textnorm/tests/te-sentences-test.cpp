@@ -1656,6 +1656,10 @@ TEST(TeSentences, AReportARecipeAndAMatchTime) {
         {"సినిమా నిడివి 135'.", "సినిమా నిడివి నూట ముప్పై ఐదు నిమిషాలు."},
         {"రన్‌టైమ్: 142′",
          "రన్‌టైమ్: నూట నలభై రెండు నిమిషాలు"},
+        // Minutes and seconds before a minute's word, no clock (was మూడు: నలభై ఐదు నిమిషాలు); a
+        // count of thousands written short reads whole (was ఒకటి. రెండు కె).
+        {"పాట నిడివి 3:45 min.", "పాట నిడివి మూడు నిమిషాలు నలభై ఐదు సెకన్లు."},
+        {"రేటింగ్ 4.7 (1.2k రేటింగ్స్).", "రేటింగ్ నాలుగు దశాంశం ఏడు (వెయ్యి రెండు వందలు రేటింగ్స్)."},
         // A rate per year after a percent and a count per square kilometre (were p.a. and / కె ఎం
         // వర్గం).
         {"వడ్డీ రేటు 8.5% p.a.", "వడ్డీ రేటు ఎనిమిది దశాంశం ఐదు శాతం సంవత్సరానికి."},

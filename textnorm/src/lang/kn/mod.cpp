@@ -1548,6 +1548,11 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
                 return common::part_numbers_spelled(
                     c, {U"ಪಾರ್ಟ್ ನಂ.", U"ಪಾರ್ಟ್ ನಂಬರ್", U"ಪಾರ್ಟ್ ಸಂಖ್ಯೆ", U"Part No.", U"part no."}, other::letters, U", ");
             },
+            [](std::u32string_view c) {
+                return common::minutes_seconds_before_word(c, {U"min", U"ನಿಮಿಷ"}, U"min", U"s", U'0');
+            },
+            common::decimal_thousands_whole,
+            [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U", "); },
             [](std::u32string_view c) { return common::per_annum_after_percent(c, U"ವರ್ಷಕ್ಕೆ"); },
             [](std::u32string_view c) {
                 return common::counts_per_square_km(c, U"ಚದರ ಕಿಲೋಮೀಟರ್‌ಗೆ");

@@ -1205,6 +1205,13 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                             electronic::letter_names, U", ");
                                     },
                                     [](std::u32string_view c) {
+                                        return common::minutes_seconds_before_word(c, {U"min", U"ମିନିଟ୍"}, U"min", U"s",
+                                                                                   U'0');
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::number_triples_apart(c, {U"NPK"}, U", ");
+                                    },
+                                    [](std::u32string_view c) {
                                         return common::per_annum_after_percent(c, U"ପ୍ରତି ବର୍ଷ");
                                     },
                                     [](std::u32string_view c) {

@@ -421,6 +421,10 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view chars) con
                 return common::part_numbers_spelled(c, {U"பார்ட் எண்", U"பாகம் எண்", U"Part No.", U"part no."}, letter_words,
                                                     U", ");
             },
+            [](std::u32string_view c) {
+                return common::minutes_seconds_before_word(c, {U"min", U"நிமிடம்", U"நிமிடங்கள்"}, U"min", U"s", U'0');
+            },
+            common::decimal_thousands_whole,
             [](std::u32string_view c) { return common::per_annum_after_percent(c, U"ஆண்டுக்கு"); },
             [](std::u32string_view c) { return common::counts_per_square_km(c, U"ஒரு சதுர கிலோமீட்டருக்கு"); },
             [](std::u32string_view c) {

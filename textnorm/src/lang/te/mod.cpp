@@ -1739,6 +1739,10 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
                 return common::part_numbers_spelled(c, {U"పార్ట్ నం.", U"పార్ట్ నంబర్", U"పార్ట్ సంఖ్య", U"Part No.", U"part no."},
                                                     letter_words, U", ");
             },
+            [](std::u32string_view c) {
+                return common::minutes_seconds_before_word(c, {U"min", U"నిమిషాలు"}, U"min", U"s", U'0');
+            },
+            common::decimal_thousands_whole,
             [](std::u32string_view c) { return common::per_annum_after_percent(c, U"సంవత్సరానికి"); },
             [](std::u32string_view c) { return common::counts_per_square_km(c, U"చదరపు కిలోమీటరుకు"); },
             [](std::u32string_view c) {
