@@ -1060,6 +1060,9 @@ TEST(OrSentences, LaboratoryPharmacyAndDataRateUnits) {
         {"1 atm", "ଏକ ବାୟୁମଣ୍ଡଳ"},
         {"500 nm", "ପାଞ୍ଚ ଶହ ନାନୋମିଟର"},
         {"4.7 kΩ", "ଚାରି ଦଶମିକ ସାତ କିଲୋ ଓହମ୍"},
+        // Nanofarads and kilojoules per mole (were nF and kJ/mol).
+        {"100 nF", "ଶହେ ନାନୋଫାରାଡ୍"},
+        {"ΔH = −286 kJ/mol", "ΔH ସମାନ ଋଣ ଦୁଇ ଶହ ଛିଆଶୀ କିଲୋଜୁଲ୍ ପ୍ରତି ମୋଲ୍"},
         {"1.5 GB/day ଡାଟା", "ଏକ ଦଶମିକ ପାଞ୍ଚ ଗିଗାବାଇଟ୍ ପ୍ରତି ଦିନ ଡାଟା"},
         {"4G/5G ନେଟୱର୍କ", "ଚାରି G/ପାଞ୍ଚ G ନେଟୱର୍କ"},
         {"4G/LTE", "ଚାରି G/LTE"},
