@@ -1106,6 +1106,7 @@ TEST(KnSentences, LaboratoryPharmacyAndDataRateUnits) {
         {"100 µF ಕೆಪಾಸಿಟರ್", "ನೂರು ಮೈಕ್ರೋಫ್ಯಾರಡ್ ಕೆಪಾಸಿಟರ್"},
         // Nanofarads and kilojoules per mole (were nF and kJ ಸ್ಲ್ಯಾಶ್ mol).
         {"100 nF ಕೆಪಾಸಿಟರ್", "ನೂರು ನ್ಯಾನೋಫ್ಯಾರಡ್ ಕೆಪಾಸಿಟರ್"},
+        {"10 g/m² ಗೊಬ್ಬರ", "ಚದರ ಮೀಟರ್‌ಗೆ ಹತ್ತು ಗ್ರಾಂ ಗೊಬ್ಬರ"},
         {"ΔH = −286 kJ/mol",
          "ΔH ಸಮ ಮೋಲ್‌ಗೆ ಋಣ ಇನ್ನೂರ ಎಂಬತ್ತಾರು "
          "ಕಿಲೋಜೌಲ್"},
@@ -1563,6 +1564,8 @@ TEST(KnSentences, AReportARecipeAndAMatchTime) {
          "ಒಂದು ಸಾವಿರದ ಇನ್ನೂರು ರೇಟಿಂಗ್‌ಗಳು"},
         {"NPK 10-10-10 ಗೊಬ್ಬರ.", "NPK ಹತ್ತು, ಹತ್ತು, ಹತ್ತು ಗೊಬ್ಬರ."},
         {"ದಿನಾಂಕ 10-10-10", "ದಿನಾಂಕ ಹತ್ತು ಅಕ್ಟೋಬರ್ ಹತ್ತು"},
+        // A rating's star and an order's sign before its code are said (were 4.7★ and #).
+        {"ರೇಟಿಂಗ್ 4.7★, ಆರ್ಡರ್ #A-1042.", "ರೇಟಿಂಗ್ ನಾಲ್ಕು ದಶಮಾಂಶ ಏಳು ಸ್ಟಾರ್, ಆರ್ಡರ್ ನಂಬರ್ ಎ-ಒಂದು ಸೊನ್ನೆ ನಾಲ್ಕು ಎರಡು."},
         // A rate per year after a percent and a count per square kilometre (were p.a. and / ಕೆ ಎಮ್
         // ವರ್ಗ).
         {"ಬಡ್ಡಿ ದರ 8.5% p.a.", "ಬಡ್ಡಿ ದರ ಎಂಟು ದಶಮಾಂಶ ಐದು ಶೇಕಡಾ ವರ್ಷಕ್ಕೆ."},

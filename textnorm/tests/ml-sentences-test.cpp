@@ -1066,6 +1066,7 @@ TEST(MlSentences, LaboratoryPharmacyAndDataRateUnits) {
         {"4.7 kΩ", "നാല് ദശാംശം ഏഴ് കിലോ ഓം"},
         // Nanofarads and kilojoules per mole (were nF and kJ/mol).
         {"100 nF", "നൂറ് നാനോഫാരഡ്"},
+        {"10 g/m² വളം", "പത്ത് ഗ്രാം പ്രതി ചതുരശ്ര മീറ്റർ വളം"},
         {"ΔH = −286 kJ/mol", "ΔH സമം മൈനസ് ഇരുനൂറ്റി എൺപത്തിയാറ് കിലോജൂൾ പ്രതി മോൾ"},
         {"500 nm", "അഞ്ഞൂറ് നാനോമീറ്റർ"},
         {"1.5 GB/day ഡാറ്റ", "ഒന്ന് ദശാംശം അഞ്ച് ഗിഗാബൈറ്റ് പ്രതിദിനം ഡാറ്റ"},
@@ -1543,6 +1544,9 @@ TEST(MlSentences, AReportARecipeAndAMatchTime) {
         {"ഗാനം 3:45 മിനിറ്റ്.", "ഗാനം മൂന്ന് മിനിറ്റ് നാൽപ്പത്തിയഞ്ച് സെക്കൻഡ്."},
         {"1.2k റേറ്റിംഗുകൾ", "ആയിരത്തി ഇരുനൂറ് റേറ്റിംഗുകൾ"},
         {"NPK 10-10-10 വളം.", "NPK പത്ത്, പത്ത്, പത്ത് വളം."},
+        // A rating's star and an order's sign before its code are said (were 4.7★ and #).
+        {"റേറ്റിംഗ് 4.7★, ഓർഡർ #A-1042.", "റേറ്റിംഗ് നാല് ദശാംശം ഏഴ് സ്റ്റാർ, ഓർഡർ നമ്പർ എ-ആയിരത്തി നാൽപ്പത്തിരണ്ട്."},
+        {"5 ★ ഹോട്ടൽ", "അഞ്ച് സ്റ്റാർ ഹോട്ടൽ"},
         // A rate per year after a percent and a count per square kilometre (were p.a. and left as
         // written).
         {"പലിശ നിരക്ക് 8.5% p.a.", "പലിശ നിരക്ക് എട്ട് ദശാംശം അഞ്ച് ശതമാനം പ്രതിവർഷം."},

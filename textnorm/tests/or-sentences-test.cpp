@@ -1062,6 +1062,7 @@ TEST(OrSentences, LaboratoryPharmacyAndDataRateUnits) {
         {"4.7 kΩ", "ଚାରି ଦଶମିକ ସାତ କିଲୋ ଓହମ୍"},
         // Nanofarads and kilojoules per mole (were nF and kJ/mol).
         {"100 nF", "ଶହେ ନାନୋଫାରାଡ୍"},
+        {"10 g/m² ସାର", "ଦଶ ଗ୍ରାମ ପ୍ରତି ବର୍ଗ ମିଟର ସାର"},
         {"ΔH = −286 kJ/mol", "ΔH ସମାନ ଋଣ ଦୁଇ ଶହ ଛିଆଶୀ କିଲୋଜୁଲ୍ ପ୍ରତି ମୋଲ୍"},
         {"1.5 GB/day ଡାଟା", "ଏକ ଦଶମିକ ପାଞ୍ଚ ଗିଗାବାଇଟ୍ ପ୍ରତି ଦିନ ଡାଟା"},
         {"4G/5G ନେଟୱର୍କ", "ଚାରି G/ପାଞ୍ଚ G ନେଟୱର୍କ"},
@@ -1219,6 +1220,8 @@ TEST(OrSentences, NewsRecipeTimetableAndLetterLines) {
         // ratio is no date (was ଦଶ ଅକ୍ଟୋବର ଦଶ).
         {"ଗୀତ 3:45 ମିନିଟ୍।", "ଗୀତ ତିନି ମିନିଟ୍ ପଞ୍ଚଚାଳିଶ ସେକେଣ୍ଡ।"},
         {"NPK 10-10-10 ସାର।", "NPK ଦଶ, ଦଶ, ଦଶ ସାର।"},
+        // A rating's star and an order's sign before its code are said (were 4.7★ and #).
+        {"ରେଟିଂ 4.7★, ଅର୍ଡର #A-1042।", "ରେଟିଂ ଚାରି ଦଶମିକ ସାତ ଷ୍ଟାର, ଅର୍ଡର ନମ୍ବର ଏ ଏକ ଶୂନ୍ୟ ଚାରି ଦୁଇ।"},
         // A rate per year after a percent and a count per square kilometre (were p.a. and left as
         // written).
         {"ସୁଧ ହାର 8.5% p.a.", "ସୁଧ ହାର ଆଠ ଦଶମିକ ପାଞ୍ଚ ପ୍ରତିଶତ ପ୍ରତି ବର୍ଷ."},

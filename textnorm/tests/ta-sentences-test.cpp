@@ -1074,6 +1074,7 @@ TEST(TaSentences, LaboratoryPharmacyAndDataRateUnits) {
         {"100 µF மின்தேக்கி", "நூறு மைக்ரோஃபாரட் மின்தேக்கி"},
         // Nanofarads and kilojoules per mole (were nF and kJ ஸ்லாஷ் mol).
         {"100 nF மின்தேக்கி", "நூறு நானோஃபாரட் மின்தேக்கி"},
+        {"10 g/m² உரம்", "ஒரு சதுர மீட்டருக்கு பத்து கிராம் உரம்"},
         {"ΔH = −286 kJ/mol", "ΔH சமம் ஒரு மோலுக்கு மைனஸ் இருநூற்று எண்பத்து ஆறு கிலோஜூல்"},
         {"1 eV ஆற்றல்", "ஒரு எலக்ட்ரான் வோல்ட் ஆற்றல்"},
         {"தினமும் 1.5 GB/day", "தினமும் ஒரு நாளைக்கு ஒன்று புள்ளி ஐந்து ஜிகாபைட்"},
@@ -1516,6 +1517,8 @@ TEST(TaSentences, AReportARecipeAndAMatchTime) {
         // நிமிடங்கள் நிமிடம்); a count of thousands written short reads whole (was ஒன்று. இரண்டு கே).
         {"பாடல் 3:45 நிமிடம்.", "பாடல் மூன்று நிமிடம் நாற்பத்து ஐந்து விநாடி."},
         {"1.2k மதிப்பீடுகள்", "ஆயிரத்து இருநூறு மதிப்பீடுகள்"},
+        // A rating's star is said (was 4.7★); an order's sign before its code is its number's word.
+        {"மதிப்பீடு 4.7★, ஆர்டர் #A-1042.", "மதிப்பீடு நான்கு புள்ளி ஏழு ஸ்டார், ஆர்டர் எண் ஏ-ஒன்று பூஜ்யம் நான்கு இரண்டு."},
         // A rate per year after a percent and a count per square kilometre (were p.a. and / கே எம்
         // ஸ்கொயர்).
         {"வட்டி விகிதம் 8.5% p.a.", "வட்டி விகிதம் எட்டு புள்ளி ஐந்து சதவீதம் ஆண்டுக்கு."},

@@ -1258,6 +1258,7 @@ TEST(TeSentences, LaboratoryPharmacyAndDataRateUnits) {
         {"100 µF కెపాసిటర్", "వంద మైక్రోఫారడ్లు కెపాసిటర్"},
         // Nanofarads and kilojoules per mole (were nF and kJ స్లాష్ mol).
         {"100 nF కెపాసిటర్", "వంద నానోఫారడ్లు కెపాసిటర్"},
+        {"10 g/m² ఎరువు", "చదరపు మీటరుకు పది గ్రాములు ఎరువు"},
         {"ΔH = −286 kJ/mol",
          "ΔH సమానం మోల్‌కు ఋణ రెండు వందల ఎనభై ఆరు "
          "కిలోజౌల్స్"},
@@ -1665,6 +1666,9 @@ TEST(TeSentences, AReportARecipeAndAMatchTime) {
         // count of thousands written short reads whole (was ఒకటి. రెండు కె).
         {"పాట నిడివి 3:45 min.", "పాట నిడివి మూడు నిమిషాలు నలభై ఐదు సెకన్లు."},
         {"రేటింగ్ 4.7 (1.2k రేటింగ్స్).", "రేటింగ్ నాలుగు దశాంశం ఏడు (వెయ్యి రెండు వందలు రేటింగ్స్)."},
+        // A rating's star and an order's sign before its code are said (were 4.7★ and #).
+        {"రేటింగ్ 4.7★, ఆర్డర్ #A-1042.", "రేటింగ్ నాలుగు దశాంశం ఏడు స్టార్, ఆర్డర్ నంబర్ ఎ-ఒకటి సున్నా నాలుగు రెండు."},
+        {"#TTS", "హ్యాష్ TTS"},
         // A rate per year after a percent and a count per square kilometre (were p.a. and / కె ఎం
         // వర్గం).
         {"వడ్డీ రేటు 8.5% p.a.", "వడ్డీ రేటు ఎనిమిది దశాంశం ఐదు శాతం సంవత్సరానికి."},

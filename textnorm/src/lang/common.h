@@ -4812,4 +4812,16 @@ std::optional<std::u32string> runtime_minute_marks_as(std::u32string_view chars,
 // groups of a comma and two or three digits, the last of three; no digit, nor a blank and a digit,
 // after it. A telephone number is never so grouped.
 bool comma_grouped_count(std::u32string_view chars, size_t begin, size_t end);
+
+// The text with each star after a rating's number written as a blank and `word` ("4.7★" as "4.7
+// ସ୍ଟାର", "5 ★" as "5 ସ୍ଟାର"): one ASCII digit, perhaps a point or a comma and one or two more,
+// after no letter, digit or mark of a number, then a blank or none and "★" or "⭐" that no star
+// follows (a row of stars is stars' own). Nothing when the text holds none.
+std::optional<std::u32string> star_ratings_as(std::u32string_view chars, std::u32string_view word);
+
+// The text with each "#" before an order's or a ticket's code of capitals and digits written as
+// `number_word` and a blank ("ଅର୍ଡର #A-1042" as "ଅର୍ଡର ନମ୍ବର A-1042"), no hashtag: "#" after no
+// letter or digit nor the word and a blank, one to three ASCII capitals, a hyphen or none, then one to twelve ASCII
+// digits that no letter, digit or hyphen follows. Nothing when the text holds none.
+std::optional<std::u32string> code_number_signs_as(std::u32string_view chars, std::u32string_view number_word);
 }  // namespace talvex_textnorm::lang::common

@@ -1552,6 +1552,8 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
                 return common::minutes_seconds_before_word(c, {U"min", U"ನಿಮಿಷ"}, U"min", U"s", U'0');
             },
             common::decimal_thousands_whole,
+            [](std::u32string_view c) { return common::star_ratings_as(c, U"ಸ್ಟಾರ್"); },
+            [](std::u32string_view c) { return common::code_number_signs_as(c, U"ನಂಬರ್"); },
             [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U", "); },
             [](std::u32string_view c) { return common::per_annum_after_percent(c, U"ವರ್ಷಕ್ಕೆ"); },
             [](std::u32string_view c) {

@@ -425,6 +425,8 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view chars) con
                 return common::minutes_seconds_before_word(c, {U"min", U"நிமிடம்", U"நிமிடங்கள்"}, U"min", U"s", U'0');
             },
             common::decimal_thousands_whole,
+            [](std::u32string_view c) { return common::star_ratings_as(c, U"ஸ்டார்"); },
+            [](std::u32string_view c) { return common::code_number_signs_as(c, U"எண்"); },
             [](std::u32string_view c) { return common::per_annum_after_percent(c, U"ஆண்டுக்கு"); },
             [](std::u32string_view c) { return common::counts_per_square_km(c, U"ஒரு சதுர கிலோமீட்டருக்கு"); },
             [](std::u32string_view c) {

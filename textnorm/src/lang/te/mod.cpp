@@ -1743,6 +1743,8 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
                 return common::minutes_seconds_before_word(c, {U"min", U"నిమిషాలు"}, U"min", U"s", U'0');
             },
             common::decimal_thousands_whole,
+            [](std::u32string_view c) { return common::star_ratings_as(c, U"స్టార్"); },
+            [](std::u32string_view c) { return common::code_number_signs_as(c, U"నంబర్"); },
             [](std::u32string_view c) { return common::per_annum_after_percent(c, U"సంవత్సరానికి"); },
             [](std::u32string_view c) { return common::counts_per_square_km(c, U"చదరపు కిలోమీటరుకు"); },
             [](std::u32string_view c) {
