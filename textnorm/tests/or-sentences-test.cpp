@@ -968,6 +968,8 @@ TEST(OrSentences, ALetterAfterASeatsOrAHousesNumber) {
         {"ନଂ. 06L", "ନମ୍ବର ଶୂନ୍ୟ ଛଅ L"},
         // A part's number in groups reads as a code, no lakh.
         {"ପାର୍ଟ ନଂ. 06L 115 562", "ପାର୍ଟ ନମ୍ବର ଶୂନ୍ୟ ଛଅ ଏଲ୍, ଏକ ଏକ ପାଞ୍ଚ, ପାଞ୍ଚ ଛଅ ଦୁଇ"},
+        // So does a policy's number after its word (was ଏକ ଶହ ତେଇଶ-...).
+        {"ପଲିସି ନଂ. 123-456-789।", "ପଲିସି ନମ୍ବର ଏକ ଦୁଇ ତିନି, ଚାରି ପାଞ୍ଚ ଛଅ, ସାତ ଆଠ ନଅ।"},
         {"ବସ୍ 12A ଓ 5", "ବସ୍ ବାର A ଓ ପାଞ୍ଚ"},
         {"ବୋର୍ଡିଂ Gate 23A, Seat 14A", "ବୋର୍ଡିଂ Gate ତେଇଶ A, Seat ଚଉଦ A"},
         {"ଗେଟ୍ 23A ରୁ ବୋର୍ଡିଂ", "ଗେଟ୍ ତେଇଶ A ରୁ ବୋର୍ଡିଂ"},

@@ -308,6 +308,8 @@ TEST(TeSentences, CodesAddressesAndTelephones) {
         {"KA-01-AB-1234", "కె ఎ-సున్నా ఒకటి-ఎ బి-ఒకటి రెండు మూడు నాలుగు"},
         // A part's number in groups reads as a code, no lakh.
         {"పార్ట్ నం. 06L 115 562", "పార్ట్ నంబర్ సున్నా ఆరు ఎల్, ఒకటి ఒకటి ఐదు, ఐదు ఆరు రెండు"},
+        // So does a policy's number after its word (was నూట ఇరవై మూడు-నాలుగు వందల ...).
+        {"పాలసీ నం. 123-456-789.", "పాలసీ నంబర్ ఒకటి రెండు మూడు, నాలుగు ఐదు ఆరు, ఏడు ఎనిమిది తొమ్మిది."},
         // A long code of capitals and digits reads each digit; a short one keeps its number.
         {"ట్రాకింగ్ నంబర్ 1Z999AA10123456784",
          "ట్రాకింగ్ నంబర్ ఒకటి జెడ్ తొమ్మిది తొమ్మిది తొమ్మిది ఎ ఎ ఒకటి సున్నా ఒకటి రెండు మూడు నాలుగు ఐదు ఆరు ఏడు "

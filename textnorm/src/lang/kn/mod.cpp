@@ -1552,6 +1552,10 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
                 return common::minutes_seconds_before_word(c, {U"min", U"ನಿಮಿಷ"}, U"min", U"s", U'0');
             },
             common::decimal_thousands_whole,
+            [](std::u32string_view c) {
+                return common::serial_number_digits_apart(
+                    c, {U"ಪಾಲಿಸಿ ಸಂಖ್ಯೆ", U"ಪಾಲಿಸಿ ನಂ.", U"ಪಾಲಿಸಿ ನಂಬರ್", U"policy no.", U"Policy No."});
+            },
             [](std::u32string_view c) { return common::star_ratings_as(c, U"ಸ್ಟಾರ್"); },
             [](std::u32string_view c) { return common::code_number_signs_as(c, U"ನಂಬರ್"); },
             [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U", "); },
