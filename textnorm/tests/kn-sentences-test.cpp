@@ -402,6 +402,8 @@ TEST(KnSentences, TimeZoneOffsets) {
     const std::pair<const char *, const char *> cases[] = {
         {"ಭಾರತೀಯ ಸಮಯ (UTC+5:30)", "ಭಾರತೀಯ ಸಮಯ (ಯು ಟಿ ಸಿ ಪ್ಲಸ್ ಐದು ಮೂವತ್ತು)"},
         {"GMT-3", "ಜಿ ಎಮ್ ಟಿ ಮೈನಸ್ ಮೂರು"},
+        // So does an offset written with an en dash (was UTC–3).
+        {"UTC–3", "ಯು ಟಿ ಸಿ ಮೈನಸ್ ಮೂರು"},
         {"10:00 UTC+2", "ಹತ್ತು ಗಂಟೆ ಯು ಟಿ ಸಿ ಪ್ಲಸ್ ಎರಡು"},
         {"UTC+15", "UTC+15"},
     };

@@ -164,6 +164,8 @@ TEST(MlSentences, TimeZoneOffsets) {
     const std::pair<const char *, const char *> cases[] = {
         {"ഇന്ത്യൻ സമയം (UTC+5:30)", "ഇന്ത്യൻ സമയം (യു ടി സി പ്ലസ് അഞ്ച് മുപ്പത്)"},
         {"GMT-3", "ജി എം ടി മൈനസ് മൂന്ന്"},
+        // So does an offset written with an en dash (was UTC–3).
+        {"UTC–3", "യു ടി സി മൈനസ് മൂന്ന്"},
         {"10:00 UTC+2", "പത്ത് മണി യു ടി സി പ്ലസ് രണ്ട്"},
         {"UTC+15", "UTC+15"},
     };

@@ -509,6 +509,9 @@ TEST(OrSentences, TimeZoneOffsets) {
     const std::pair<const char *, const char *> cases[] = {
         {"ଭାରତୀୟ ସମୟ (UTC+5:30)", "ଭାରତୀୟ ସମୟ (ୟୁ ଟି ସି ପ୍ଲସ୍ ପାଞ୍ଚ ତିରିଶ)"},
         {"GMT-3", "ଜି ଏମ୍ ଟି ମାଇନସ୍ ତିନି"},
+        // So does an offset written with a minus sign or an en dash (was GMT−5).
+        {"GMT−5", "ଜି ଏମ୍ ଟି ମାଇନସ୍ ପାଞ୍ଚ"},
+        {"UTC−3:30", "ୟୁ ଟି ସି ମାଇନସ୍ ତିନି ତିରିଶ"},
         {"10:00 UTC+2", "ଦଶଟା ୟୁ ଟି ସି ପ୍ଲସ୍ ଦୁଇ"},
         {"UTC+15", "UTC+15"},
     };

@@ -495,6 +495,8 @@ TEST(TaSentences, TimeZoneOffsets) {
     const std::pair<const char *, const char *> cases[] = {
         {"இந்திய நேரம் (UTC+5:30)", "இந்திய நேரம் (யு டி சி பிளஸ் ஐந்து முப்பது)"},
         {"GMT-3", "ஜி எம் டி மைனஸ் மூன்று"},
+        // So does an offset written with an en dash (was UTC–3).
+        {"UTC–3", "யு டி சி மைனஸ் மூன்று"},
         {"10:00 UTC+2", "பத்து மணி யு டி சி பிளஸ் இரண்டு"},
         {"UTC+15", "UTC+15"},
     };

@@ -477,6 +477,9 @@ TEST(TeSentences, TimeZoneOffsets) {
     const std::pair<const char *, const char *> cases[] = {
         {"భారత కాలమానం (UTC+5:30)", "భారత కాలమానం (యు టి సి ప్లస్ ఐదు ముప్పై)"},
         {"GMT-3", "జి ఎం టి మైనస్ మూడు"},
+        // So does an offset written with a minus sign or an en dash (was GMT−5).
+        {"GMT−5 సమయం", "జి ఎం టి మైనస్ ఐదు సమయం"},
+        {"UTC–3:30", "యు టి సి మైనస్ మూడు ముప్పై"},
         {"10:00 UTC+2", "పది గంటలు యు టి సి ప్లస్ రెండు"},
         {"UTC+15", "UTC+15"},
         {"C++", "C++"},

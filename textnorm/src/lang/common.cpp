@@ -15036,4 +15036,18 @@ std::optional<std::u32string> code_number_signs_as(std::u32string_view chars, st
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> zone_offset_minus_as_hyphen(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 3; i + 1 < chars.size(); ++i) {
+        const std::u32string_view zone = chars.substr(i - 3, 3);
+        if ((chars[i] == U'\u2212' || chars[i] == U'\u2013') && (zone == U"UTC" || zone == U"GMT") &&
+            (i == 3 || !is_alphanumeric(chars[i - 4])) && is_ascii_digit(chars[i + 1])) {
+            insert_at(out, chars, copied, i, U"-");
+            copied = i + 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

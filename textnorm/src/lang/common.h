@@ -4824,4 +4824,11 @@ std::optional<std::u32string> star_ratings_as(std::u32string_view chars, std::u3
 // letter or digit nor the word and a blank, one to three ASCII capitals, a hyphen or none, then one to twelve ASCII
 // digits that no letter, digit or hyphen follows. Nothing when the text holds none.
 std::optional<std::u32string> code_number_signs_as(std::u32string_view chars, std::u32string_view number_word);
+
+// The text with the minus sign or en dash ("−", "–") of each offset from universal time written
+// as a hyphen ("GMT−5" as "GMT-5", "UTC−3:30" as "UTC-3:30"), for a grammar whose reader of an
+// offset takes the hyphen: "UTC" or "GMT" after no letter or digit, the sign, then an ASCII
+// digit. Nothing when the text holds none.
+std::optional<std::u32string> zone_offset_minus_as_hyphen(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1552,6 +1552,7 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
                 return common::minutes_seconds_before_word(c, {U"min", U"ನಿಮಿಷ"}, U"min", U"s", U'0');
             },
             common::decimal_thousands_whole,
+            common::zone_offset_minus_as_hyphen,
             [](std::u32string_view c) {
                 return common::serial_number_digits_apart(
                     c, {U"ಪಾಲಿಸಿ ಸಂಖ್ಯೆ", U"ಪಾಲಿಸಿ ನಂ.", U"ಪಾಲಿಸಿ ನಂಬರ್", U"policy no.", U"Policy No."});

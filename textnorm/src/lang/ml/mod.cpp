@@ -1513,6 +1513,7 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
                 return common::minutes_seconds_before_word(c, {U"min", U"മിനിറ്റ്"}, U"min", U"s", U'0');
             },
             common::decimal_thousands_whole,
+            common::zone_offset_minus_as_hyphen,
             [](std::u32string_view c) {
                 return common::serial_number_digits_apart(
                     c, {U"പോളിസി നം.", U"പോളിസി നമ്പർ", U"policy no.", U"Policy No."});

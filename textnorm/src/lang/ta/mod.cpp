@@ -425,6 +425,7 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view chars) con
                 return common::minutes_seconds_before_word(c, {U"min", U"நிமிடம்", U"நிமிடங்கள்"}, U"min", U"s", U'0');
             },
             common::decimal_thousands_whole,
+            common::zone_offset_minus_as_hyphen,
             [](std::u32string_view c) {
                 return common::serial_number_digits_apart(c,
                                                           {U"பாலிசி எண்", U"காப்பீட்டு எண்", U"policy no.", U"Policy No."});

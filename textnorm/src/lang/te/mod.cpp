@@ -1743,6 +1743,7 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
                 return common::minutes_seconds_before_word(c, {U"min", U"నిమిషాలు"}, U"min", U"s", U'0');
             },
             common::decimal_thousands_whole,
+            common::zone_offset_minus_as_hyphen,
             [](std::u32string_view c) {
                 return common::serial_number_digits_apart(
                     c, {U"పాలసీ నం.", U"పాలసీ నంబర్", U"పాలసీ సంఖ్య", U"policy no.", U"Policy No."});
