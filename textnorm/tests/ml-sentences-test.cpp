@@ -1551,6 +1551,8 @@ TEST(MlSentences, AReportARecipeAndAMatchTime) {
         // A rating's star and an order's sign before its code are said (were 4.7★ and #).
         {"റേറ്റിംഗ് 4.7★, ഓർഡർ #A-1042.", "റേറ്റിംഗ് നാല് ദശാംശം ഏഴ് സ്റ്റാർ, ഓർഡർ നമ്പർ എ-ആയിരത്തി നാൽപ്പത്തിരണ്ട്."},
         {"5 ★ ഹോട്ടൽ", "അഞ്ച് സ്റ്റാർ ഹോട്ടൽ"},
+        // An audio's bit depth and its rate read apart (was 24-bit/96 kHz).
+        {"24-bit/96 kHz ഓഡിയോ.", "ഇരുപത്തിനാല്-bit / തൊണ്ണൂറ്റിയാറ് കിലോഹെർട്സ് ഓഡിയോ."},
         // A rate per year after a percent and a count per square kilometre (were p.a. and left as
         // written).
         {"പലിശ നിരക്ക് 8.5% p.a.", "പലിശ നിരക്ക് എട്ട് ദശാംശം അഞ്ച് ശതമാനം പ്രതിവർഷം."},

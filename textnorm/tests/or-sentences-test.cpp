@@ -1231,6 +1231,10 @@ TEST(OrSentences, NewsRecipeTimetableAndLetterLines) {
         {"NPK 10-10-10 ସାର।", "NPK ଦଶ, ଦଶ, ଦଶ ସାର।"},
         // A rating's star and an order's sign before its code are said (were 4.7★ and #).
         {"ରେଟିଂ 4.7★, ଅର୍ଡର #A-1042।", "ରେଟିଂ ଚାରି ଦଶମିକ ସାତ ଷ୍ଟାର, ଅର୍ଡର ନମ୍ବର ଏ ଏକ ଶୂନ୍ୟ ଚାରି ଦୁଇ।"},
+        // An audio's bit depth and its rate read apart (was 24-bit/96 kHz); so does a bit depth
+        // alone (was 128-bit).
+        {"24-bit/96 kHz ଅଡିଓ।", "ଚଉବିଶ bit / ଛିଆନବେ କିଲୋହର୍ଟ୍ଜ୍ ଅଡିଓ।"},
+        {"128-bit ଏନକ୍ରିପସନ୍", "ଏକ ଶହ ଅଠାଇଶ bit ଏନକ୍ରିପସନ୍"},
         // A rate per year after a percent and a count per square kilometre (were p.a. and left as
         // written).
         {"ସୁଧ ହାର 8.5% p.a.", "ସୁଧ ହାର ଆଠ ଦଶମିକ ପାଞ୍ଚ ପ୍ରତିଶତ ପ୍ରତି ବର୍ଷ."},

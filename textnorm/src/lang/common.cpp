@@ -15050,4 +15050,31 @@ std::optional<std::u32string> zone_offset_minus_as_hyphen(std::u32string_view ch
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> bit_depths_apart(std::u32string_view chars, std::u32string_view hyphen) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!is_ascii_digit(chars[i]) ||
+            (i > 0 && (is_alphanumeric(chars[i - 1]) || number_mark(chars[i - 1]) || chars[i - 1] == '-'))) {
+            continue;
+        }
+        const size_t digits_stop = digits_end(chars, i, 3);
+        const size_t bit_end = digits_stop + 4;
+        if (digits_stop == i || !starts_with(chars, digits_stop, U"-bit") || is_alphabetic(char_at(chars, bit_end))) {
+            continue;
+        }
+        const bool rate = char_at(chars, bit_end) == '/' && is_ascii_digit(char_at(chars, bit_end + 1));
+        if (hyphen != U"-") {
+            insert_at(out, chars, copied, digits_stop, hyphen);
+            copied = digits_stop + 1;
+        }
+        if (rate) {
+            insert_at(out, chars, copied, bit_end, U" / ");
+            copied = bit_end + 1;
+        }
+        i = bit_end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

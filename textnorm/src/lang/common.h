@@ -4831,4 +4831,10 @@ std::optional<std::u32string> code_number_signs_as(std::u32string_view chars, st
 // digit. Nothing when the text holds none.
 std::optional<std::u32string> zone_offset_minus_as_hyphen(std::u32string_view chars);
 
+// The text with each audio's bit depth written apart from its sample rate ("24-bit/96 kHz" as "24
+// bit / 96 kHz" with `hyphen` " "), so the number and the rate read: one to three ASCII digits
+// after no letter, digit or mark of a number, then "-bit" that no letter follows, its hyphen
+// written as `hyphen`; a slash right after it and before an ASCII digit gets a blank on each
+// side. Nothing when the text holds none.
+std::optional<std::u32string> bit_depths_apart(std::u32string_view chars, std::u32string_view hyphen);
 }  // namespace talvex_textnorm::lang::common

@@ -1514,6 +1514,7 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
             },
             common::decimal_thousands_whole,
             common::zone_offset_minus_as_hyphen,
+            [](std::u32string_view c) { return common::bit_depths_apart(c, U"-"); },
             [](std::u32string_view c) {
                 return common::serial_number_digits_apart(
                     c, {U"പോളിസി നം.", U"പോളിസി നമ്പർ", U"policy no.", U"Policy No."});

@@ -1213,6 +1213,7 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     },
                                     [](std::u32string_view c) { return common::star_ratings_as(c, U"ଷ୍ଟାର"); },
                                     common::zone_offset_minus_as_hyphen,
+                                    [](std::u32string_view c) { return common::bit_depths_apart(c, U" "); },
                                     [](std::u32string_view c) {
                                         return common::serial_number_digits_apart(
                                             c, {U"ପଲିସି ନଂ.", U"ପଲିସି ନମ୍ବର", U"ପଲିସି ସଂଖ୍ୟା", U"policy no.", U"Policy No."});
