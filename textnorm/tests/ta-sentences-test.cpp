@@ -830,6 +830,8 @@ TEST(TaSentences, RentsAreasAndEngines) {
     // A rent per month, square feet, a mileage and a torque say their units.
     const std::pair<const char *, const char *> cases[] = {
         {"வாடகை ₹15,000/மாதம்", "வாடகை ஒரு மாதத்திற்கு பதினைந்தாயிரம் ரூபாய்"},
+        // An hour written short after the slash (was நாற்பது ரூபாய் / மணி).
+        {"பார்க்கிங் ₹40/மணி.", "பார்க்கிங் மணிக்கு நாற்பது ரூபாய்."},
         {"1200 sq.ft வீடு", "ஆயிரத்து இருநூறு சதுர அடி வீடு"},
         {"1,200 sq ft", "ஆயிரத்து இருநூறு சதுர அடி"},
         {"20 km/l மைலேஜ்", "ஒரு லிட்டருக்கு இருபது கிலோமீட்டர் மைலேஜ்"},
