@@ -38,6 +38,10 @@ TEST(OrSentences, Numbers) {
         {"2ୟ", "ଦ୍ୱିତୀୟ"},
         {"½", "ଅଧା"},
         {"3/4", "ତିନି ଚତୁର୍ଥାଂଶ"},
+        // A whole number with a third or an eighth glued on (was 33⅓); a half keeps its own word.
+        {"33⅓ rpm", "ତେତିଶ ପୂର୍ଣ୍ଣ ଏକ ତୃତୀୟାଂଶ ଆର୍ ପି ଏମ୍"},
+        {"2⅔ କପ୍", "ଦୁଇ ପୂର୍ଣ୍ଣ ଦୁଇ ତୃତୀୟାଂଶ କପ୍"},
+        {"33½", "ସାଢ଼େ ତେତିଶ"},
         // A full score is said out of its scale.
         {"ଏହି ଫିଲ୍ମ 10/10!", "ଏହି ଫିଲ୍ମ ଦଶ ମଧ୍ୟରୁ ଦଶ!"},
         {"+919876543210", "ପ୍ଲସ୍ ନଅ ଏକ ନଅ ଆଠ ସାତ ଛଅ ପାଞ୍ଚ ଚାରି ତିନି ଦୁଇ ଏକ ଶୂନ୍ୟ"},
@@ -450,6 +454,8 @@ TEST(OrSentences, ComparisonAndPlusSigns) {
         // A short count standing alone says its plus; a telephone number after a blank keeps its digits.
         {"ତାପମାତ୍ରା -3 ରୁ +4 ଡିଗ୍ରୀ", "ତାପମାତ୍ରା ଋଣ ତିନି ରୁ ପ୍ଲସ୍ ଚାରି ଡିଗ୍ରୀ"},
         {"ସ୍କୋର +3", "ସ୍କୋର ପ୍ଲସ୍ ତିନି"},
+        // So does a count grouped by commas (was + ଦୁଇ ହଜାର ...).
+        {"+2,500 XP", "ପ୍ଲସ୍ ଦୁଇ ହଜାର ପାଞ୍ଚ ଶହ XP"},
         {"ଫୋନ +91 9876543210", "ଫୋନ ପ୍ଲସ୍ ନଅ ଏକ ନଅ ଆଠ ସାତ ଛଅ ପାଞ୍ଚ ଚାରି ତିନି ଦୁଇ ଏକ ଶୂନ୍ୟ"},
     };
     check(cases, "or");
@@ -507,6 +513,9 @@ TEST(OrSentences, TimeZoneOffsets) {
     const std::pair<const char *, const char *> cases[] = {
         {"ଭାରତୀୟ ସମୟ (UTC+5:30)", "ଭାରତୀୟ ସମୟ (ୟୁ ଟି ସି ପ୍ଲସ୍ ପାଞ୍ଚ ତିରିଶ)"},
         {"GMT-3", "ଜି ଏମ୍ ଟି ମାଇନସ୍ ତିନି"},
+        // So does an offset written with a minus sign or an en dash (was GMT−5).
+        {"GMT−5", "ଜି ଏମ୍ ଟି ମାଇନସ୍ ପାଞ୍ଚ"},
+        {"UTC−3:30", "ୟୁ ଟି ସି ମାଇନସ୍ ତିନି ତିରିଶ"},
         {"10:00 UTC+2", "ଦଶଟା ୟୁ ଟି ସି ପ୍ଲସ୍ ଦୁଇ"},
         {"UTC+15", "UTC+15"},
     };
@@ -964,6 +973,10 @@ TEST(OrSentences, ALetterAfterASeatsOrAHousesNumber) {
         // A zero before the number (crashed).,
         {"ସିଟ 06A", "ସିଟ ଶୂନ୍ୟ ଛଅ A"},
         {"ନଂ. 06L", "ନମ୍ବର ଶୂନ୍ୟ ଛଅ L"},
+        // A part's number in groups reads as a code, no lakh.
+        {"ପାର୍ଟ ନଂ. 06L 115 562", "ପାର୍ଟ ନମ୍ବର ଶୂନ୍ୟ ଛଅ ଏଲ୍, ଏକ ଏକ ପାଞ୍ଚ, ପାଞ୍ଚ ଛଅ ଦୁଇ"},
+        // So does a policy's number after its word (was ଏକ ଶହ ତେଇଶ-...).
+        {"ପଲିସି ନଂ. 123-456-789।", "ପଲିସି ନମ୍ବର ଏକ ଦୁଇ ତିନି, ଚାରି ପାଞ୍ଚ ଛଅ, ସାତ ଆଠ ନଅ।"},
         {"ବସ୍ 12A ଓ 5", "ବସ୍ ବାର A ଓ ପାଞ୍ଚ"},
         {"ବୋର୍ଡିଂ Gate 23A, Seat 14A", "ବୋର୍ଡିଂ Gate ତେଇଶ A, Seat ଚଉଦ A"},
         {"ଗେଟ୍ 23A ରୁ ବୋର୍ଡିଂ", "ଗେଟ୍ ତେଇଶ A ରୁ ବୋର୍ଡିଂ"},
@@ -1056,6 +1069,10 @@ TEST(OrSentences, LaboratoryPharmacyAndDataRateUnits) {
         {"1 atm", "ଏକ ବାୟୁମଣ୍ଡଳ"},
         {"500 nm", "ପାଞ୍ଚ ଶହ ନାନୋମିଟର"},
         {"4.7 kΩ", "ଚାରି ଦଶମିକ ସାତ କିଲୋ ଓହମ୍"},
+        // Nanofarads and kilojoules per mole (were nF and kJ/mol).
+        {"100 nF", "ଶହେ ନାନୋଫାରାଡ୍"},
+        {"10 g/m² ସାର", "ଦଶ ଗ୍ରାମ ପ୍ରତି ବର୍ଗ ମିଟର ସାର"},
+        {"ΔH = −286 kJ/mol", "ΔH ସମାନ ଋଣ ଦୁଇ ଶହ ଛିଆଶୀ କିଲୋଜୁଲ୍ ପ୍ରତି ମୋଲ୍"},
         {"1.5 GB/day ଡାଟା", "ଏକ ଦଶମିକ ପାଞ୍ଚ ଗିଗାବାଇଟ୍ ପ୍ରତି ଦିନ ଡାଟା"},
         {"4G/5G ନେଟୱର୍କ", "ଚାରି G/ପାଞ୍ଚ G ନେଟୱର୍କ"},
         {"4G/LTE", "ଚାରି G/LTE"},
@@ -1206,6 +1223,18 @@ TEST(OrSentences, NewsRecipeTimetableAndLetterLines) {
         {"ଗୋଲ୍ 90' ମିନିଟରେ।", "ଗୋଲ୍ ନବେତମ ମିନିଟରେ।"},
         {"ମେସି 90′ ଗୋଲ୍ କଲେ।", "ମେସି ନବେତମ ମିନିଟରେ ଗୋଲ୍ କଲେ।"},
         {"ଉଚ୍ଚତା 5' ଅଟେ।", "ଉଚ୍ଚତା ପାଞ୍ଚ' ଅଟେ।"},
+        // A film's runtime by its mark reads in minutes (was ଏକ ଶହ ପଞ୍ଚତିରିଶ').
+        {"ଚଳଚ୍ଚିତ୍ରର ଅବଧି 135'।", "ଚଳଚ୍ଚିତ୍ରର ଅବଧି ଏକ ଶହ ପଞ୍ଚତିରିଶ ମିନିଟ୍।"},
+        // Minutes and seconds before a minute's word, no clock (was ତିନିଟା ପଞ୍ଚଚାଳିଶ); a fertiliser's
+        // ratio is no date (was ଦଶ ଅକ୍ଟୋବର ଦଶ).
+        {"ଗୀତ 3:45 ମିନିଟ୍।", "ଗୀତ ତିନି ମିନିଟ୍ ପଞ୍ଚଚାଳିଶ ସେକେଣ୍ଡ।"},
+        {"NPK 10-10-10 ସାର।", "NPK ଦଶ, ଦଶ, ଦଶ ସାର।"},
+        // A rating's star and an order's sign before its code are said (were 4.7★ and #).
+        {"ରେଟିଂ 4.7★, ଅର୍ଡର #A-1042।", "ରେଟିଂ ଚାରି ଦଶମିକ ସାତ ଷ୍ଟାର, ଅର୍ଡର ନମ୍ବର ଏ ଏକ ଶୂନ୍ୟ ଚାରି ଦୁଇ।"},
+        // An audio's bit depth and its rate read apart (was 24-bit/96 kHz); so does a bit depth
+        // alone (was 128-bit).
+        {"24-bit/96 kHz ଅଡିଓ।", "ଚଉବିଶ bit / ଛିଆନବେ କିଲୋହର୍ଟ୍ଜ୍ ଅଡିଓ।"},
+        {"128-bit ଏନକ୍ରିପସନ୍", "ଏକ ଶହ ଅଠାଇଶ bit ଏନକ୍ରିପସନ୍"},
         // A rate per year after a percent and a count per square kilometre (were p.a. and left as
         // written).
         {"ସୁଧ ହାର 8.5% p.a.", "ସୁଧ ହାର ଆଠ ଦଶମିକ ପାଞ୍ଚ ପ୍ରତିଶତ ପ୍ରତି ବର୍ଷ."},

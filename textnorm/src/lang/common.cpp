@@ -15913,4 +15913,135 @@ std::optional<std::u32string> counted_capitals_apart(std::u32string_view chars) 
     return out;
 }
 
+bool comma_grouped_count(std::u32string_view chars, size_t begin, size_t end) {
+    if (end > chars.size() || end <= begin) {
+        return false;
+    }
+    size_t group = begin;
+    size_t digits = 0;
+    for (size_t i = begin; i < end; ++i) {
+        if (chars[i] == ',') {
+            if (digits == 0 || digits > 3 || (group > begin && digits < 2)) {
+                return false;
+            }
+            group = i + 1;
+            digits = 0;
+        } else if (is_ascii_digit(chars[i])) {
+            ++digits;
+        } else {
+            return false;
+        }
+    }
+    const char32_t after = char_at(chars, end);
+    return group > begin && digits == 3 && !is_ascii_digit(after) &&
+           !(after == ' ' && is_ascii_digit(char_at(chars, end + 1)));
+}
+
+namespace {
+
+bool rating_star(char32_t c) {
+    return c == U'\u2605' || c == U'\u2B50';
+}
+
+// The end of a rating's number at `pos` ("4", "4.7", "4,75"), or `pos`.
+size_t rating_number_end(std::u32string_view chars, size_t pos) {
+    if (!is_ascii_digit(char_at(chars, pos)) || is_ascii_digit(char_at(chars, pos + 1)) ||
+        (pos > 0 && (is_alphanumeric(chars[pos - 1]) || number_mark(chars[pos - 1]) || chars[pos - 1] == '-'))) {
+        return pos;
+    }
+    if (!text::among(U".,", char_at(chars, pos + 1)) || !is_ascii_digit(char_at(chars, pos + 2))) {
+        return pos + 1;
+    }
+    const size_t end = digits_end(chars, pos + 2, 2);
+    return end == pos + 2 ? pos : end;
+}
+
+}  // namespace
+
+std::optional<std::u32string> star_ratings_as(std::u32string_view chars, std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const size_t end = rating_number_end(chars, i);
+        const size_t star = char_at(chars, end) == ' ' ? end + 1 : end;
+        if (end == i || !rating_star(char_at(chars, star)) || rating_star(char_at(chars, star + 1)) ||
+            char_at(chars, star + 1) == U'\u2606') {
+            continue;
+        }
+        insert_at(out, chars, copied, end, U" ");
+        out->append(word);
+        copied = star + 1;
+        i = star;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> code_number_signs_as(std::u32string_view chars, std::u32string_view number_word) {
+    constexpr size_t MOST_CAPITALS = 3;
+    constexpr size_t MOST_DIGITS = 12;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (chars[i] != '#' || (i > 0 && is_alphanumeric(chars[i - 1])) || word_before(chars, i, number_word)) {
+            continue;
+        }
+        size_t capitals = i + 1;
+        while (capitals < chars.size() && capitals - i - 1 < MOST_CAPITALS && chars[capitals] >= 'A' &&
+               chars[capitals] <= 'Z') {
+            ++capitals;
+        }
+        const size_t digits = char_at(chars, capitals) == '-' ? capitals + 1 : capitals;
+        const size_t end = digits_end(chars, digits, MOST_DIGITS);
+        if (capitals == i + 1 || end == digits || is_alphabetic(char_at(chars, end)) || char_at(chars, end) == '-') {
+            continue;
+        }
+        insert_at(out, chars, copied, i, number_word);
+        out->push_back(' ');
+        copied = i + 1;
+        i = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> zone_offset_minus_as_hyphen(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 3; i + 1 < chars.size(); ++i) {
+        const std::u32string_view zone = chars.substr(i - 3, 3);
+        if ((chars[i] == U'\u2212' || chars[i] == U'\u2013') && (zone == U"UTC" || zone == U"GMT") &&
+            (i == 3 || !is_alphanumeric(chars[i - 4])) && is_ascii_digit(chars[i + 1])) {
+            insert_at(out, chars, copied, i, U"-");
+            copied = i + 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> bit_depths_apart(std::u32string_view chars, std::u32string_view hyphen) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!is_ascii_digit(chars[i]) ||
+            (i > 0 && (is_alphanumeric(chars[i - 1]) || number_mark(chars[i - 1]) || chars[i - 1] == '-'))) {
+            continue;
+        }
+        const size_t digits_stop = digits_end(chars, i, 3);
+        const size_t bit_end = digits_stop + 4;
+        if (digits_stop == i || !starts_with(chars, digits_stop, U"-bit") || is_alphabetic(char_at(chars, bit_end))) {
+            continue;
+        }
+        const bool rate = char_at(chars, bit_end) == '/' && is_ascii_digit(char_at(chars, bit_end + 1));
+        if (hyphen != U"-") {
+            insert_at(out, chars, copied, digits_stop, hyphen);
+            copied = digits_stop + 1;
+        }
+        if (rate) {
+            insert_at(out, chars, copied, bit_end, U" / ");
+            copied = bit_end + 1;
+        }
+        i = bit_end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4991,4 +4991,34 @@ std::optional<std::u32string> durations_after_words(std::u32string_view chars,
 // digit after them (a matrix's "2×A" stays). Nothing when the text holds none.
 std::optional<std::u32string> counted_capitals_apart(std::u32string_view chars);
 
+// Whether chars[begin, end) is a count with its thousands grouped by commas that stands alone
+// ("+2,500 XP", "+1,00,000"), as short_count takes a short one: one to three ASCII digits, then
+// groups of a comma and two or three digits, the last of three; no digit, nor a blank and a digit,
+// after it. A telephone number is never so grouped.
+bool comma_grouped_count(std::u32string_view chars, size_t begin, size_t end);
+
+// The text with each star after a rating's number written as a blank and `word` ("4.7★" as "4.7
+// ସ୍ଟାର", "5 ★" as "5 ସ୍ଟାର"): one ASCII digit, perhaps a point or a comma and one or two more,
+// after no letter, digit or mark of a number, then a blank or none and "★" or "⭐" that no star
+// follows (a row of stars is stars' own). Nothing when the text holds none.
+std::optional<std::u32string> star_ratings_as(std::u32string_view chars, std::u32string_view word);
+
+// The text with each "#" before an order's or a ticket's code of capitals and digits written as
+// `number_word` and a blank ("ଅର୍ଡର #A-1042" as "ଅର୍ଡର ନମ୍ବର A-1042"), no hashtag: "#" after no
+// letter or digit nor the word and a blank, one to three ASCII capitals, a hyphen or none, then one to twelve ASCII
+// digits that no letter, digit or hyphen follows. Nothing when the text holds none.
+std::optional<std::u32string> code_number_signs_as(std::u32string_view chars, std::u32string_view number_word);
+
+// The text with the minus sign or en dash ("−", "–") of each offset from universal time written
+// as a hyphen ("GMT−5" as "GMT-5", "UTC−3:30" as "UTC-3:30"), for a grammar whose reader of an
+// offset takes the hyphen: "UTC" or "GMT" after no letter or digit, the sign, then an ASCII
+// digit. Nothing when the text holds none.
+std::optional<std::u32string> zone_offset_minus_as_hyphen(std::u32string_view chars);
+
+// The text with each audio's bit depth written apart from its sample rate ("24-bit/96 kHz" as "24
+// bit / 96 kHz" with `hyphen` " "), so the number and the rate read: one to three ASCII digits
+// after no letter, digit or mark of a number, then "-bit" that no letter follows, its hyphen
+// written as `hyphen`; a slash right after it and before an ASCII digit gets a blank on each
+// side. Nothing when the text holds none.
+std::optional<std::u32string> bit_depths_apart(std::u32string_view chars, std::u32string_view hyphen);
 }  // namespace talvex_textnorm::lang::common

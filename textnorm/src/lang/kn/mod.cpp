@@ -313,8 +313,9 @@ void analyse_span(std::u32string_view chars, size_t start, size_t end, const std
     amount::analyze(rest, inner);
     const std::string word = name_tag(sign->words);
     for (const Analysis & a : inner) {
+        const size_t rest_start = end - text::decode_utf8(rest).size();
         if (sign->quantity_only && common::starts_with(a.text, "cardinal") &&
-            !common::short_count(chars, end - text::decode_utf8(rest).size(), end)) {
+            !common::short_count(chars, rest_start, end) && !common::comma_grouped_count(chars, rest_start, end)) {
             continue;
         }
         if (!common::starts_with(a.text, "name:") && !common::starts_with(a.text, "ordinal")) {
@@ -1538,6 +1539,27 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
                 return common::ordinal_match_minutes(c, U"ನೇ", U"ನಿಮಿಷದಲ್ಲಿ", {U"ನಿಮಿಷ"},
                                                      {U"ಗೋಲ", U"ಪೆನಾಲ್ಟಿ", U"ಕಾರ್ಡ್", U"ಪಂದ್ಯ"});
             },
+            [](std::u32string_view c) {
+                return common::runtime_minute_marks_as(
+                    c, {U"ಸಿನಿಮಾ", U"ಚಿತ್ರ", U"ಅವಧಿ", U"ರನ್‌ಟೈಮ್", U"ರನ್ ಟೈಮ್", U"ಫಿಲ್ಮ್", U"film", U"runtime"},
+                    U"min");
+            },
+            [](std::u32string_view c) {
+                return common::part_numbers_spelled(
+                    c, {U"ಪಾರ್ಟ್ ನಂ.", U"ಪಾರ್ಟ್ ನಂಬರ್", U"ಪಾರ್ಟ್ ಸಂಖ್ಯೆ", U"Part No.", U"part no."}, other::letters, U", ");
+            },
+            [](std::u32string_view c) {
+                return common::minutes_seconds_before_word(c, {U"min", U"ನಿಮಿಷ"}, U"min", U"s", U'0');
+            },
+            common::decimal_thousands_whole,
+            common::zone_offset_minus_as_hyphen,
+            [](std::u32string_view c) {
+                return common::serial_number_digits_apart(
+                    c, {U"ಪಾಲಿಸಿ ಸಂಖ್ಯೆ", U"ಪಾಲಿಸಿ ನಂ.", U"ಪಾಲಿಸಿ ನಂಬರ್", U"policy no.", U"Policy No."});
+            },
+            [](std::u32string_view c) { return common::star_ratings_as(c, U"ಸ್ಟಾರ್"); },
+            [](std::u32string_view c) { return common::code_number_signs_as(c, U"ನಂಬರ್"); },
+            [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U", "); },
             [](std::u32string_view c) { return common::per_annum_after_percent(c, U"ವರ್ಷಕ್ಕೆ"); },
             [](std::u32string_view c) {
                 return common::counts_per_square_km(c, U"ಚದರ ಕಿಲೋಮೀಟರ್‌ಗೆ");

@@ -539,8 +539,10 @@ void prefixed(std::u32string_view chars, std::u32string_view token, const std::s
             const std::string head =
                 after ? std::string() : lexical::name_tag(p.word) + std::string(common::TOKEN_BREAK);
             for (const Reading & r : readings) {
+                const size_t rest_start = end - text::decode_utf8(rest).size();
                 if (!p.quantity_only || !common::starts_with(r.text, "cardinal") ||
-                    common::short_count(chars, end - text::decode_utf8(rest).size(), end)) {
+                    common::short_count(chars, rest_start, end) ||
+                    common::comma_grouped_count(chars, rest_start, end)) {
                     push(out, end, r.weight, r.id, head + r.text + tail);
                 }
             }
@@ -1499,6 +1501,27 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
                 return common::ordinal_match_minutes(c, U"-ാം", U"മിനിറ്റിൽ", {U"മിനിറ്റ"},
                                                      {U"ഗോൾ", U"ഗോള", U"പെനാൽറ്റി", U"കാർഡ", U"മത്സര"});
             },
+            [](std::u32string_view c) {
+                return common::runtime_minute_marks_as(
+                    c, {U"സിനിമ", U"ചിത്ര", U"ദൈർഘ്യ", U"റൺടൈം", U"ഫിലിം", U"film", U"runtime"}, U"min");
+            },
+            [](std::u32string_view c) {
+                return common::part_numbers_spelled(c, {U"പാർട്ട് നമ്പർ", U"പാർട്ട് നം.", U"Part No.", U"part no."},
+                                                    composite::letter_names, U", ");
+            },
+            [](std::u32string_view c) {
+                return common::minutes_seconds_before_word(c, {U"min", U"മിനിറ്റ്"}, U"min", U"s", U'0');
+            },
+            common::decimal_thousands_whole,
+            common::zone_offset_minus_as_hyphen,
+            [](std::u32string_view c) { return common::bit_depths_apart(c, U"-"); },
+            [](std::u32string_view c) {
+                return common::serial_number_digits_apart(
+                    c, {U"പോളിസി നം.", U"പോളിസി നമ്പർ", U"policy no.", U"Policy No."});
+            },
+            [](std::u32string_view c) { return common::star_ratings_as(c, U"സ്റ്റാർ"); },
+            [](std::u32string_view c) { return common::code_number_signs_as(c, U"നമ്പർ"); },
+            [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U", "); },
             [](std::u32string_view c) { return common::per_annum_after_percent(c, U"പ്രതിവർഷം"); },
             [](std::u32string_view c) { return common::counts_per_square_km(c, U"ചതുരശ്ര കിലോമീറ്ററിന്"); },
             [](std::u32string_view c) {

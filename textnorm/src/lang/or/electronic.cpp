@@ -450,4 +450,8 @@ std::vector<std::string> electronic(std::string_view text) {
     return readings;
 }
 
+std::optional<std::string> letter_names(std::string_view text) {
+    return common::spelled_letters(text, LETTER_NAMES);
+}
+
 }  // namespace talvex_textnorm::lang::odia::electronic

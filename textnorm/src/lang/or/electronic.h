@@ -15,6 +15,8 @@ namespace talvex_textnorm::lang::odia::electronic {
 std::optional<std::string> domain(std::string_view text);
 // One dot-separated piece of the local part of an e-mail address.
 std::optional<std::string> email_part(std::string_view piece);
+// The Odia names of the ASCII letters of `text` (L ଏଲ୍), joined by blanks.
+std::optional<std::string> letter_names(std::string_view text);
 // Every reading of a technical token, in order of preference.
 std::vector<std::string> electronic(std::string_view text);
 

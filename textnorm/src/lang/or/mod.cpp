@@ -612,7 +612,9 @@ void comparison(std::u32string_view chars, const Span & s, std::vector<lattice::
         const bool decimal = point != std::string_view::npos && point > 0 && point + 1 < rest.size() &&
                              common::all_ascii_digits(rest.substr(0, point)) &&
                              common::all_ascii_digits(rest.substr(point + 1));
-        if (c.sign != "+" || decimal || common::short_count(chars, s.end - text::decode_utf8(rest).size(), s.end)) {
+        const size_t rest_start = s.end - text::decode_utf8(rest).size();
+        if (c.sign != "+" || decimal || common::short_count(chars, rest_start, s.end) ||
+            common::comma_grouped_count(chars, rest_start, s.end)) {
             const measure_money::Readings numbers = measure_money::number(rest);
             list.insert(list.end(), numbers.begin(), numbers.end());
         }
@@ -1193,6 +1195,30 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                         return common::ordinal_match_minutes(c, U"ତମ", U"ମିନିଟରେ", {U"ମିନିଟ"},
                                                                              {U"ଗୋଲ", U"ପେନାଲ୍ଟି", U"କାର୍ଡ", U"ମ୍ୟାଚ"});
                                     },
+                                    [](std::u32string_view c) {
+                                        return common::runtime_minute_marks_as(
+                                            c, {U"ଚଳଚ୍ଚିତ୍ର", U"ସିନେମା", U"ଫିଲ୍ମ", U"ଅବଧି", U"film", U"runtime"}, U"min");
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::part_numbers_spelled(
+                                            c, {U"ପାର୍ଟ ନଂ.", U"ପାର୍ଟ ନମ୍ବର", U"Part No.", U"part no."},
+                                            electronic::letter_names, U", ");
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::minutes_seconds_before_word(c, {U"min", U"ମିନିଟ୍"}, U"min", U"s",
+                                                                                   U'0');
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::number_triples_apart(c, {U"NPK"}, U", ");
+                                    },
+                                    [](std::u32string_view c) { return common::star_ratings_as(c, U"ଷ୍ଟାର"); },
+                                    common::zone_offset_minus_as_hyphen,
+                                    [](std::u32string_view c) { return common::bit_depths_apart(c, U" "); },
+                                    [](std::u32string_view c) {
+                                        return common::serial_number_digits_apart(
+                                            c, {U"ପଲିସି ନଂ.", U"ପଲିସି ନମ୍ବର", U"ପଲିସି ସଂଖ୍ୟା", U"policy no.", U"Policy No."});
+                                    },
+                                    [](std::u32string_view c) { return common::code_number_signs_as(c, U"ନମ୍ବର"); },
                                     [](std::u32string_view c) {
                                         return common::per_annum_after_percent(c, U"ପ୍ରତି ବର୍ଷ");
                                     },

@@ -97,15 +97,30 @@ std::optional<std::string> mixed(std::string_view body) {
     return std::nullopt;
 }
 
-// The whole part before the first blank and the fraction after it, read by `fraction`.
+// Where the whole part of a mixed number ends: at its first blank ("33 1/3") or before a fraction's
+// sign glued to its ASCII digits ("33⅓"); npos for neither.
+size_t whole_part_end(std::string_view body) {
+    const size_t space = body.find(' ');
+    if (space != std::string_view::npos) {
+        return space;
+    }
+    const size_t digits = body.find_first_not_of("0123456789");
+    return digits != std::string_view::npos && digits > 0 &&
+                   common::is_vulgar_fraction(common::first_char(body.substr(digits)))
+               ? digits
+               : std::string_view::npos;
+}
+
+// The whole part and the fraction after it, read by `fraction`.
 template <typename Fraction>
 std::optional<std::string> whole_and(std::string_view body, Fraction fraction) {
-    const size_t space = body.find(' ');
-    if (space == std::string_view::npos) {
+    const size_t end = whole_part_end(body);
+    if (end == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::optional<std::string> whole = graph_utils::cardinal(body.substr(0, space));
-    const std::optional<std::string> part = whole ? fraction(body.substr(space + 1)) : std::nullopt;
+    const size_t part_start = body[end] == ' ' ? end + 1 : end;
+    const std::optional<std::string> whole = graph_utils::cardinal(body.substr(0, end));
+    const std::optional<std::string> part = whole ? fraction(body.substr(part_start)) : std::nullopt;
     if (!part) {
         return std::nullopt;
     }

@@ -413,6 +413,25 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view chars) con
                 return common::ordinal_match_minutes(c, U"ஆவது", U"நிமிடத்தில்", {U"நிமிட"},
                                                      {U"கோல்", U"பெனால்டி", U"அட்டை", U"போட்டி"});
             },
+            [](std::u32string_view c) {
+                return common::runtime_minute_marks_as(
+                    c, {U"படம்", U"படத்", U"திரைப்பட", U"சினிமா", U"ரன்டைம்", U"ஃபிலிம்", U"film", U"runtime"}, U"min");
+            },
+            [](std::u32string_view c) {
+                return common::part_numbers_spelled(c, {U"பார்ட் எண்", U"பாகம் எண்", U"Part No.", U"part no."}, letter_words,
+                                                    U", ");
+            },
+            [](std::u32string_view c) {
+                return common::minutes_seconds_before_word(c, {U"min", U"நிமிடம்", U"நிமிடங்கள்"}, U"min", U"s", U'0');
+            },
+            common::decimal_thousands_whole,
+            common::zone_offset_minus_as_hyphen,
+            [](std::u32string_view c) {
+                return common::serial_number_digits_apart(c,
+                                                          {U"பாலிசி எண்", U"காப்பீட்டு எண்", U"policy no.", U"Policy No."});
+            },
+            [](std::u32string_view c) { return common::star_ratings_as(c, U"ஸ்டார்"); },
+            [](std::u32string_view c) { return common::code_number_signs_as(c, U"எண்"); },
             [](std::u32string_view c) { return common::per_annum_after_percent(c, U"ஆண்டுக்கு"); },
             [](std::u32string_view c) { return common::counts_per_square_km(c, U"ஒரு சதுர கிலோமீட்டருக்கு"); },
             [](std::u32string_view c) {

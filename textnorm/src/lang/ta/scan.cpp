@@ -1426,7 +1426,8 @@ void scan(std::u32string_view chars, size_t pos, bool inner, Out & out) {
                      is_digit(common::char_at(chars, candidate.end + 1))) ||
                     (sign->telephone_sign &&
                      (candidate.id == FRACTION_ID ||
-                      (candidate.id == CARDINAL_ID && !common::short_count(chars, body, candidate.end)) ||
+                      (candidate.id == CARDINAL_ID && !common::short_count(chars, body, candidate.end) &&
+                       !common::comma_grouped_count(chars, body, candidate.end)) ||
                       // A plus before a fraction is a sum's (3/4 + 1/4).
                       (common::char_at(chars, candidate.end) == '/' &&
                        common::is_ascii_digit(common::char_at(chars, candidate.end + 1)))))) {

@@ -1056,7 +1056,9 @@ void prefixed_numeric(std::u32string_view chars, std::string_view text, size_t e
         return;
     }
     std::vector<lattice::Candidate> inner;
-    if (!sign->first.telephone_sign || common::short_count(chars, end - text::decode_utf8(rest).size(), end)) {
+    const size_t rest_start = end - text::decode_utf8(rest).size();
+    if (!sign->first.telephone_sign || common::short_count(chars, rest_start, end) ||
+        common::comma_grouped_count(chars, rest_start, end)) {
         numeric::classify_cardinal(rest, end, inner);
     }
     if (!sign->first.telephone_sign) {
@@ -1728,6 +1730,26 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
                 return common::ordinal_match_minutes(c, U"వ", U"నిమిషంలో", {U"నిమిష"},
                                                      {U"గోల్", U"పెనాల్టీ", U"కార్డ్", U"కార్డు", U"మ్యాచ్"});
             },
+            [](std::u32string_view c) {
+                return common::runtime_minute_marks_as(
+                    c, {U"సినిమా", U"చిత్ర", U"నిడివి", U"రన్‌టైమ్", U"రన్ టైమ్", U"ఫిల్మ్", U"film", U"runtime"},
+                    U"min");
+            },
+            [](std::u32string_view c) {
+                return common::part_numbers_spelled(c, {U"పార్ట్ నం.", U"పార్ట్ నంబర్", U"పార్ట్ సంఖ్య", U"Part No.", U"part no."},
+                                                    letter_words, U", ");
+            },
+            [](std::u32string_view c) {
+                return common::minutes_seconds_before_word(c, {U"min", U"నిమిషాలు"}, U"min", U"s", U'0');
+            },
+            common::decimal_thousands_whole,
+            common::zone_offset_minus_as_hyphen,
+            [](std::u32string_view c) {
+                return common::serial_number_digits_apart(
+                    c, {U"పాలసీ నం.", U"పాలసీ నంబర్", U"పాలసీ సంఖ్య", U"policy no.", U"Policy No."});
+            },
+            [](std::u32string_view c) { return common::star_ratings_as(c, U"స్టార్"); },
+            [](std::u32string_view c) { return common::code_number_signs_as(c, U"నంబర్"); },
             [](std::u32string_view c) { return common::per_annum_after_percent(c, U"సంవత్సరానికి"); },
             [](std::u32string_view c) { return common::counts_per_square_km(c, U"చదరపు కిలోమీటరుకు"); },
             [](std::u32string_view c) {
