@@ -179,6 +179,11 @@ TEST(MsSentences, MoneyAndMeasures) {
          "Tayar dua ratus lima per lima puluh lima R enam belas sembilan puluh satu V, dua ratus dua puluh lima "
          "empat puluh lima ZR tujuh belas sembilan puluh empat W, bateri dua belas volt."},
         {"VIN: 1HGCM82633A004352.", "VIN: satu H G C M lapan dua enam tiga tiga A kosong kosong empat tiga lima dua."},
+        // A part's number one character by one, no litres or thousands; a short one stays a number.
+        {"No. part 06L 115 562, nombor part 12.",
+         "nombor part kosong enam L, satu satu lima, lima enam dua, nombor part dua belas."},
+        // A fertilizer's N, P and K apart, no date.
+        {"Baja NPK 15-15-15.", "Baja NPK lima belas, lima belas, lima belas."},
         // The ~ after a volt is alternating current.
         {"Cerek 1800 W, 230 V~ 50 Hz.",
          "Cerek seribu lapan ratus watt, dua ratus tiga puluh volt AC lima puluh hertz."},
@@ -288,6 +293,9 @@ TEST(MsSentences, MoneyAndMeasures) {
         {"Nilai 3 × 4 = 12.", "Nilai tiga darab empat sama dengan dua belas."},
         // A match's minute after its word loses its mark.
         {"Gol pada minit 90'.", "Gol pada minit sembilan puluh."},
+        // A film's runtime reads its minutes after the number; a scorer's minute keeps its reading.
+        {"Filem 135', durasi: 98' dan Safawi 90'.",
+         "Filem seratus tiga puluh lima minit, durasi: sembilan puluh lapan minit dan Safawi minit sembilan puluh."},
         // A price per square foot.
         {"Harga RM 1.2 juta (RM 450 psf).",
          "Harga satu perpuluhan dua juta ringgit (empat ratus lima puluh ringgit sekaki persegi)."},

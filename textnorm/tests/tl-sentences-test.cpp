@@ -126,6 +126,13 @@ TEST(TlSentences, NumbersAndOrdinals) {
         {"Gulong 205/55 R16 91V, baterya 12V.",
          "Gulong dalawang daan at lima limampu't lima R labing-anim siyamnapu't isa V, baterya labindalawang volt."},
         {"VIN WVWZZZ1JZ3W386752.", "VIN W V W Z Z Z isa J Z tatlo W tatlo walo anim pito lima dalawa."},
+        // A lone G is a letter (a VIN's, a group's); before a name it is Ginoo.
+        {"VIN: 1HGCM82633A004352, grupo G. G Santos.",
+         "VIN: isa H G C M walo dalawa anim tatlo tatlo A wala wala apat tatlo lima dalawa, grupo G. Ginoo Santos."},
+        // A part's number one character by one, no litres or thousands.
+        {"No. part 06L 115 562.", "bilang part wala anim L, isa isa lima, lima anim dalawa."},
+        // A fertilizer's N, P and K apart, no date.
+        {"Abono NPK 14-14-14.", "Abono NPK labing-apat, labing-apat, labing-apat."},
         {"Laban 1v1 o 5v5, bukas 24/7 at 3/7 ng grupo.",
          "Laban isa laban sa isa o lima laban sa lima, bukas dalawampu't apat pito at tatlo sa pito ng grupo."},
         {"Bukas 24/7 365 araw, 24/7 100% ligtas.",
@@ -338,6 +345,9 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"Tumakbo ng 5 km. siya ay pagod.", "Tumakbo ng limang kilometro siya ay pagod."},
         {"Maghintay ng 5 min. siya.", "Maghintay ng limang minuto siya."},
         {"Hangin na 65-80 kph.", "Hangin na animnapu't lima hanggang walumpung kilometro bawat oras."},
+        // A film's runtime reads its minutes after the number.
+        {"Pelikula 135', tagal: 98'.",
+         "Pelikula isang daan at tatlumpu't limang minuto, tagal: siyamnapu't walong minuto."},
         {"Mga goal: Schröck 23', Reichelt 67', Younghusband (90').",
          "Mga goal: Schröck minuto dalawampu't tatlo, Reichelt minuto animnapu't pito, Younghusband (minuto "
          "siyamnapu)."},

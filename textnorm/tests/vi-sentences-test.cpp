@@ -276,6 +276,9 @@ TEST(ViSentences, Times) {
         {"Bàn thắng phút 45+2′ và 90+4'.", "Bàn thắng phút bốn mươi lăm cộng hai và phút chín mươi cộng bốn."},
         {"Bàn thắng 120+1’.", "Bàn thắng phút một trăm hai mươi cộng một."},
         {"Bàn thắng 45+2′, 90'.", "Bàn thắng phút bốn mươi lăm cộng hai, phút chín mươi."},
+        // A film's runtime reads its minutes after the number; a scorer's minute keeps its reading.
+        {"Phim dài 135', thời lượng: 98'; Quang Hải 90'.",
+         "Phim dài một trăm ba mươi lăm phút, thời lượng: chín mươi tám phút; Quang Hải phút chín mươi."},
         // A kelvin after a blank; a price's or a screen's K is none.
         {"Làm lạnh tới 77 K (4,2 K), màn hình 4K, giá 300 K và $50 K.",
          "Làm lạnh tới bảy mươi bảy ken vin (bốn phẩy hai ken vin), màn hình bốn K, giá ba trăm K và năm mươi đô la "
@@ -582,6 +585,10 @@ TEST(ViSentences, InvitationsMapsAndFlights) {
         {"lốp 205/55 R16 91V, ắc quy 12V",
          "lốp hai trăm linh năm trên năm mươi lăm R mười sáu chín mươi mốt V, ắc quy mười hai vôn"},
         {"số khung VIN WVWZZZ1JZ3W386752", "số khung VIN W V W Z Z Z một J Z ba W ba tám sáu bảy năm hai"},
+        // A part's number one character by one, no thousands; a short one stays a number.
+        {"No. part 06L 115 562, mã phụ tùng 12", "số part không sáu L, một một năm, năm sáu hai, mã phụ tùng mười hai"},
+        // A fertilizer's N, P and K apart, no range.
+        {"phân NPK 16-16-8", "phân NPK mười sáu, mười sáu, tám"},
         // A range of days of the week in full; knots and people per square kilometre.
         {"mở cửa Thứ Sáu–Chủ Nhật", "mở cửa thứ sáu đến chủ nhật"},
         {"thứ 2–thứ 6, Thứ 2 - Thứ 7", "thứ hai đến thứ sáu, thứ hai đến thứ bảy"},

@@ -14776,8 +14776,10 @@ size_t part_group_end(std::u32string_view chars, size_t pos) {
     return end;
 }
 
-// The groups of a part's number at `pos` and where it ends: none when it is no such number.
-std::vector<std::u32string_view> part_groups(std::u32string_view chars, size_t pos, size_t & end) {
+// The groups of a part's number at `pos` and where it ends: none when it is no such number. One of
+// `marks` before a digit parts groups as a blank does.
+std::vector<std::u32string_view> part_groups(std::u32string_view chars, size_t pos, size_t & end,
+                                             std::u32string_view marks = U",") {
     constexpr size_t MOST_GROUPS = 4;
     constexpr size_t FEWEST_CHARS = 4;
     std::vector<std::u32string_view> groups;
@@ -14793,8 +14795,9 @@ std::vector<std::u32string_view> part_groups(std::u32string_view chars, size_t p
         length += group - at;
         digit = digit || std::any_of(chars.begin() + at, chars.begin() + group, is_ascii_digit);
         end = group;
-        // The shared steps write a blank between groups of three digits as a comma ("115 562").
-        const bool comma = char_at(chars, end) == ',' && is_ascii_digit(char_at(chars, end + 1));
+        // The shared steps write a blank between groups of three digits as a comma, or as a point
+        // where points group thousands ("115 562").
+        const bool comma = text::among(marks, char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1));
         if (!comma && !text::among(U" \u00A0\u202F", char_at(chars, end))) {
             break;
         }
@@ -14923,6 +14926,84 @@ std::optional<std::u32string> tyre_rims_spaced(std::u32string_view chars) {
         out->append(chars.substr(copied));
     }
     return out;
+}
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// Whether one of `words` ends at `end` with no ASCII letter before it, a capital first or not.
+bool label_ends_at(std::u32string_view chars, size_t end, std::initializer_list<std::u32string_view> words) {
+    return std::any_of(words.begin(), words.end(), [&](std::u32string_view word) {
+        return end >= word.size() && word_ends_at(chars, end, {word}) &&
+               (end == word.size() || !is_ascii_letter(chars[end - word.size() - 1]));
+    });
+}
+
+// Where the runtime's digits before the mark at `mark` start ("Film 135'"), as
+// runtime_minute_marks_as takes them; `mark` when none stands there.
+size_t runtime_start(std::u32string_view chars, size_t mark, std::initializer_list<std::u32string_view> words) {
+    const size_t start = digit_run_start(chars, mark, 4);
+    if (start == mark || mark - start > 3 || chars[start] == '0' || start == 0 || chars[start - 1] != ' ') {
+        return mark;
+    }
+    const size_t word_end = start - 1 - (start > 1 && chars[start - 2] == ':' ? 1 : 0);
+    return label_ends_at(chars, word_end, words) ? start : mark;
+}
+
+}  // namespace
+
+std::optional<std::u32string> runtime_minute_marks_as(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> words,
+                                                      std::u32string_view minutes) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mark = chars.find_first_of(U"'′’"); mark != std::u32string_view::npos;
+         mark = chars.find_first_of(U"'′’", mark + 1)) {
+        const char32_t after = char_at(chars, mark + 1);
+        if (runtime_start(chars, mark, words) == mark || is_alphanumeric(after) || text::among(U"'′’\"″", after)) {
+            continue;
+        }
+        insert_at(out, chars, copied, mark, U" ");
+        out->append(minutes);
+        copied = mark + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> part_numbers_said(std::u32string_view chars,
+                                                std::initializer_list<std::u32string_view> words,
+                                                const std::array<std::u32string_view, 10> & digits,
+                                                std::u32string_view apart) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t blank = chars.find(' '); blank != std::u32string_view::npos; blank = chars.find(' ', blank + 1)) {
+        size_t end = blank + 1;
+        const std::vector<std::u32string_view> groups = label_ends_at(chars, blank, words)
+                                                            ? part_groups(chars, blank + 1, end, U",.")
+                                                            : std::vector<std::u32string_view>{};
+        if (groups.empty()) {
+            continue;
+        }
+        insert_at(out, chars, copied, blank + 1, U"");
+        for (size_t g = 0; g < groups.size(); ++g) {
+            out->append(g > 0 ? apart : U"");
+            for (size_t k = 0; k < groups[g].size(); ++k) {
+                const char32_t c = groups[g][k];
+                out->append(k > 0 ? U" " : U"");
+                if (is_ascii_digit(c)) {
+                    out->append(digits[c - '0']);
+                } else {
+                    out->push_back(c);
+                }
+            }
+        }
+        copied = end;
+        blank = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
 }
 
 }  // namespace talvex_textnorm::lang::common

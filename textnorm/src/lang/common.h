@@ -4799,3 +4799,24 @@ std::optional<TimedRace> lap_time_either_mark(std::u32string_view chars, size_t 
 std::optional<std::u32string> tyre_rims_spaced(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with the mark "'", "′" or "’" of each runtime after one of `words` written as a blank and
+// `minutes` ("Film 135'" as "Film 135 menit", no match's minute): the word (small or with a
+// capital first, no ASCII letter before it), perhaps a colon, one blank, one to three ASCII digits
+// not led by a zero, the mark, then no letter, digit or further mark. Nothing when it holds none.
+std::optional<std::u32string> runtime_minute_marks_as(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> words,
+                                                      std::u32string_view minutes);
+
+// The text with a part's number after one of `words` (small or with a capital first) and a blank
+// written one character by one, each digit by `digits` and each capital as it is, its groups parted
+// by `apart` ("No. part 06L 115 562" as "No. part nol enam L, satu satu lima, lima enam dua", no
+// litres or thousands); the groups as part_numbers_spelled takes them. Nothing when it holds none.
+std::optional<std::u32string> part_numbers_said(std::u32string_view chars,
+                                                std::initializer_list<std::u32string_view> words,
+                                                const std::array<std::u32string_view, 10> & digits,
+                                                std::u32string_view apart);
+
+}  // namespace talvex_textnorm::lang::common

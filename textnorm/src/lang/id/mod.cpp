@@ -559,10 +559,21 @@ std::optional<std::u32string> price_billions(std::u32string_view chars) {
 std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars) const {
     // "layar 6,7\"": an inch mark; "5:32 /km", a pace, reads as "5:32/km" does.
     // "24/7 100%": the shared thousands step glued 100 onto the 7; "R16 91V" a tyre's load index;
-    // "1:32.456" a lap time; "1/2\"" inches; a VIN one by one.
+    // "1:32.456" a lap time; "1/2\"" inches; a VIN and a part's number one by one; "Film 135'" a runtime;
+    // "NPK 10-10-10" no date.
     std::optional<std::u32string> out = common::rewrite_in_turn(
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::tyre_load_indexes_parted(c, number::cardinal); },
+         [](std::u32string_view c) {
+             return common::part_numbers_said(
+                 c, {U"no. part", U"part No.", U"part no.", U"nomor part", U"kode part"},
+                 {U"nol", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"delapan", U"sembilan"},
+                 U", ");
+         },
+         [](std::u32string_view c) {
+             return common::runtime_minute_marks_as(c, {U"film", U"durasi", U"berdurasi", U"runtime"}, U"menit");
+         },
+         [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U", "); },
          [](std::u32string_view c) { return common::lap_times_as(c, U",", false, U"menit", U"detik", true); },
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033", false); },
          [](std::u32string_view c) { return common::times_between_inches(c, U"kali"); },
