@@ -609,6 +609,13 @@ TEST(IdSentences, ScriptureMapsAndMountains) {
 
 TEST(IdSentences, PhysicsLabelsAndBills) {
     const std::pair<const char *, const char *> cases[] = {
+        // Capacitors in nano- and picofarads; an enthalpy and a molar mass per mole.
+        {"100 nF, 22 pF, ΔH = −286 kJ/mol, 18 g/mol.",
+         "seratus nanofarad, dua puluh dua pikofarad, ΔH sama dengan negatif dua ratus delapan puluh enam kilojoule "
+         "per mol, delapan belas gram per mol."},
+        // A length in hours, minutes and seconds is no clock time.
+        {"Durasi 1:02:30, pukul 1:02:30.",
+         "Durasi satu jam dua menit tiga puluh detik, pukul satu lewat dua menit tiga puluh detik."},
         // A unit after a power of ten.
         {"Kecepatan cahaya 3 × 10⁸ m/s", "Kecepatan cahaya tiga kali sepuluh pangkat delapan meter per detik"},
         // Units of the laboratory and the pharmacy.

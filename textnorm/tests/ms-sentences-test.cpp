@@ -550,6 +550,13 @@ TEST(MsSentences, SocialMediaCountsAndMarks) {
 
 TEST(MsSentences, PhysicsLabelsAndBills) {
     const std::pair<const char *, const char *> cases[] = {
+        // Capacitors in nano- and picofarads; an enthalpy and a molar mass per mole.
+        {"100 nF, 22 pF, ΔH = −286 kJ/mol, 18 g/mol.",
+         "seratus nanofarad, dua puluh dua pikofarad, ΔH sama dengan negatif dua ratus lapan puluh enam kilojoule "
+         "per mol, lapan belas gram per mol."},
+        // A length in hours, minutes and seconds is no clock time.
+        {"Durasi 1:02:30, pukul 1:02:30.",
+         "Durasi satu jam dua minit tiga puluh saat, pukul satu dua minit tiga puluh saat."},
         // Five digits or more after a code's letters are read one by one.
         {"Kod tempahan TRV-88123, pesawat F-16.", "Kod tempahan TRV lapan lapan satu dua tiga, pesawat F enam belas."},
         {"Nombor penjejakan EF123456789MY, pesawat A380.",

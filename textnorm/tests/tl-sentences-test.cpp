@@ -449,6 +449,12 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"Magdagdag ng 50 µL, 5 mmol/l at 100 µF.",
          "Magdagdag ng limampung mikrolitro, limang milimole kada litro at "
          "isang daang mikrofarad."},
+        // Capacitors in nano- and picofarads; an enthalpy and a molar mass per mole.
+        {"100 nF, 22 pF, −286 kJ/mol, 18 g/mol.",
+         "isang daang nanofarad, dalawampu't dalawang picofarad, minus dalawang daan at walumpu't anim na kilojoule "
+         "kada mole, labingwalong gramo kada mole."},
+        // A length in hours, minutes and seconds is no clock time.
+        {"Tagal 1:02:30.", "Tagal isang oras dalawang minuto tatlumpung segundo."},
         {"Bilis 9.81 m/s², 20 mg/ml, ping 12 ms.",
          "Bilis siyam punto walo isang metro kada segundo kuwadrado, "
          "dalawampung miligramo kada mililitro, ping labindalawang "

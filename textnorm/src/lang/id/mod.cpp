@@ -627,12 +627,13 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
             {U"nol", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"delapan", U"sembilan"})) {
         out = std::move(hex);
     }
-    // "dengan waktu 4:32:15", "finis dalam 2:08:35", "1:02:03,4": a time taken, no clock time.
-    if (std::optional<std::u32string> taken =
-            common::hours_taken_after(out ? *out : chars,
-                                      {U"dengan waktu", U"catatan waktu", U"mencatat waktu", U"mencatatkan waktu",
-                                       U"waktu tempuh", U"dalam", U"finis", U"finish", U"mencatat", U"mencatatkan"},
-                                      {U"jam", U"menit", U"detik"})) {
+    // "dengan waktu 4:32:15", "finis dalam 2:08:35", "1:02:03,4": a time taken, no clock time; so is a
+    // length, "durasi 1:02:30".
+    if (std::optional<std::u32string> taken = common::hours_taken_after(
+            out ? *out : chars,
+            {U"dengan waktu", U"catatan waktu", U"mencatat waktu", U"mencatatkan waktu", U"waktu tempuh", U"dalam",
+             U"finis", U"finish", U"mencatat", U"mencatatkan", U"durasi", U"durasi:", U"berdurasi"},
+            {U"jam", U"menit", U"detik"})) {
         out = std::move(taken);
     }
     if (std::optional<std::u32string> taken =

@@ -606,10 +606,12 @@ std::optional<std::u32string> Malay::rewrites(std::u32string_view text) const {
     if (std::optional<std::u32string> ranges = clock_ranges(out ? *out : chars)) {
         out = std::move(ranges);
     }
-    // "dengan masa 4:32:15": a time taken, no clock time.
-    if (std::optional<std::u32string> taken = common::hours_taken_after(
-            out ? *out : chars, {U"dengan masa", U"catatan masa", U"mencatat masa", U"dalam", U"mencatat"},
-            {U"jam", U"minit", U"saat"})) {
+    // "dengan masa 4:32:15": a time taken, no clock time; so is a length, "durasi 1:02:30".
+    if (std::optional<std::u32string> taken =
+            common::hours_taken_after(out ? *out : chars,
+                                      {U"dengan masa", U"catatan masa", U"mencatat masa", U"dalam", U"mencatat",
+                                       U"durasi", U"durasi:", U"berdurasi"},
+                                      {U"jam", U"minit", U"saat"})) {
         out = std::move(taken);
     }
     // "1:02:03.4": a time taken with a fraction of its seconds.

@@ -3048,11 +3048,11 @@ std::optional<std::u32string> slashes_and_times_said(std::u32string_view chars) 
     return out;
 }
 
-// The text with each time taken of hours, minutes and seconds after ด้วยเวลา or ทำเวลา and a blank
-// ("เข้าเส้นชัยด้วยเวลา 2:08:35") written as its parts above zero before their units' words. Thai
-// words run on, so the word needs no blank before it. Nothing when the text holds none.
+// The text with each time taken or length of hours, minutes and seconds after ด้วยเวลา, ทำเวลา,
+// ความยาว or ระยะเวลา and a blank ("เข้าเส้นชัยด้วยเวลา 2:08:35", "ความยาว 1:02:30") written as its parts above zero before
+// their units' words. Thai words run on, so the word needs no blank before it. Nothing when the text holds none.
 std::optional<std::u32string> hours_taken_said(std::u32string_view chars) {
-    static constexpr std::u32string_view WORDS[] = {U"ด้วยเวลา", U"ทำเวลา"};
+    static constexpr std::u32string_view WORDS[] = {U"ด้วยเวลา", U"ทำเวลา", U"ความยาว", U"ระยะเวลา"};
     static constexpr std::u32string_view UNITS[] = {U"ชั่วโมง", U"นาที", U"วินาที"};
     std::optional<std::u32string> out;
     size_t copied = 0;

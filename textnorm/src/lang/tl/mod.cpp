@@ -200,9 +200,10 @@ std::optional<std::u32string> Tagalog::rewrites(std::u32string_view chars) const
     if (std::optional<std::u32string> shutter = common::shutter_speed_blanks(out ? *out : chars)) {
         out = std::move(shutter);
     }
-    // "natapos sa 2:08:35", "1:02:03.4": a time taken, no clock time.
+    // "natapos sa 2:08:35", "1:02:03.4": a time taken, no clock time; so is a length, "haba 1:02:30".
     if (std::optional<std::u32string> taken = common::hours_taken_after(
-            out ? *out : chars, {U"natapos sa", U"tinapos sa", U"oras na"}, {U"oras", U"minuto", U"segundo"})) {
+            out ? *out : chars, {U"natapos sa", U"tinapos sa", U"oras na", U"haba", U"haba:", U"tagal", U"tagal:"},
+            {U"oras", U"minuto", U"segundo"})) {
         out = std::move(taken);
     }
     if (std::optional<std::u32string> taken =
