@@ -589,6 +589,9 @@ TEST(ViSentences, InvitationsMapsAndFlights) {
         {"No. part 06L 115 562, mã phụ tùng 12", "số part không sáu L, một một năm, năm sáu hai, mã phụ tùng mười hai"},
         // A fertilizer's N, P and K apart, no range.
         {"phân NPK 16-16-8", "phân NPK mười sáu, mười sáu, tám"},
+        // A word glued to a number by a hyphen reads after it; an audio's depth and rate apart.
+        {"File 24-bit/96 kHz, Windows 64-bit, COVID-19",
+         "File hai mươi tư bit chín mươi sáu ki lô hẹc, Windows sáu mươi tư bit, COVID mười chín"},
         // A range of days of the week in full; knots and people per square kilometre.
         {"mở cửa Thứ Sáu–Chủ Nhật", "mở cửa thứ sáu đến chủ nhật"},
         {"thứ 2–thứ 6, Thứ 2 - Thứ 7", "thứ hai đến thứ sáu, thứ hai đến thứ bảy"},

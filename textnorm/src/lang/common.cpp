@@ -15006,4 +15006,55 @@ std::optional<std::u32string> part_numbers_said(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> number_hyphen_words_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t hyphen = chars.find('-'); hyphen != std::u32string_view::npos; hyphen = chars.find('-', hyphen + 1)) {
+        const size_t start = digit_run_start(chars, hyphen, 5);
+        size_t end = hyphen + 1;
+        while (end < chars.size() && is_ascii_letter(chars[end])) {
+            ++end;
+        }
+        const bool loose = start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U".,-/", chars[start - 1]));
+        const char32_t after = char_at(chars, end);
+        const bool small = end > hyphen + 1 && chars[hyphen + 1] >= 'a' && chars[hyphen + 1] <= 'z';
+        if (start == hyphen || hyphen - start > 4 || loose || end - hyphen < 3 || !small || is_alphanumeric(after) ||
+            after == '-') {
+            continue;
+        }
+        insert_at(out, chars, copied, hyphen, U" ");
+        copied = hyphen + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Whether a sample rate in kilohertz stands at `pos` ("96 kHz", "44,1kHz"), as
+// bit_depth_rate_slashes_apart takes it.
+bool sample_rate_at(std::u32string_view chars, size_t pos) {
+    size_t end = digit_run_end(chars, pos);
+    if (end > pos && text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1))) {
+        end = digit_run_end(chars, end + 1);
+    }
+    end += char_at(chars, end) == ' ' ? 1 : 0;
+    return end > pos && is_ascii_digit(chars[pos]) && starts_with(chars, end, U"kHz");
+}
+
+}  // namespace
+
+std::optional<std::u32string> bit_depth_rate_slashes_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t bit = chars.find(U"bit/"); bit != std::u32string_view::npos; bit = chars.find(U"bit/", bit + 4)) {
+        const size_t before = bit - (bit > 0 && text::among(U" -", chars[bit - 1]) ? 1 : 0);
+        if (before == 0 || !is_ascii_digit(chars[before - 1]) || !sample_rate_at(chars, bit + 4)) {
+            continue;
+        }
+        insert_at(out, chars, copied, bit + 3, U" ");
+        copied = bit + 4;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4819,4 +4819,17 @@ std::optional<std::u32string> part_numbers_said(std::u32string_view chars,
                                                 const std::array<std::u32string_view, 10> & digits,
                                                 std::u32string_view apart);
 
+// The text with a blank for the hyphen between a whole number and a word of ASCII letters glued
+// after it ("16-bit" as "16 bit", "8-core"): one to four ASCII digits after no letter, digit,
+// point, comma, hyphen or slash, then two or more letters, the first a small one (a Roman
+// numeral's "95-III" stays), with no digit or hyphen after them.
+// Nothing when it holds none.
+std::optional<std::u32string> number_hyphen_words_apart(std::u32string_view chars);
+
+// The text with a blank for the slash between an audio's bit depth and its sample rate ("24 bit/96
+// kHz" as "24 bit 96 kHz"): "bit/" right after a digit, a blank or a hyphen perhaps between, then
+// ASCII digits, perhaps a point or a comma and digits, perhaps a blank, and "kHz". Nothing when it
+// holds none.
+std::optional<std::u32string> bit_depth_rate_slashes_apart(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common
