@@ -288,6 +288,9 @@ TEST(IdSentences, MeasuresAndTelephones) {
         // A part's number one character by one, no litres or thousands; a short one stays a number.
         {"No. part 06L 115 562, nomor part 12.",
          "nomor part nol enam L, satu satu lima, lima enam dua, nomor part dua belas."},
+        // A star after a rating's number names it; a row of stars reads its count.
+        {"Rating 4,7★, hotel 5 ★, ★★★★☆.",
+         "Rating empat koma tujuh bintang, hotel lima bintang, empat dari lima bintang."},
         // A fertilizer's N, P and K apart, no date; a date after NPK stays one.
         {"Pupuk NPK 16-16-8, bukan NPK 2025-03-14.",
          "Pupuk NPK enam belas, enam belas, delapan, bukan NPK empat belas Maret dua ribu dua puluh lima."},

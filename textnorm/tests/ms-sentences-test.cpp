@@ -184,6 +184,9 @@ TEST(MsSentences, MoneyAndMeasures) {
          "nombor part kosong enam L, satu satu lima, lima enam dua, nombor part dua belas."},
         // A fertilizer's N, P and K apart, no date.
         {"Baja NPK 15-15-15.", "Baja NPK lima belas, lima belas, lima belas."},
+        // A star after a rating's number names it; a row of stars reads its count.
+        {"Rating 4.7★, hotel 5 ★, ★★★★☆.",
+         "Rating empat perpuluhan tujuh bintang, hotel lima bintang, empat daripada lima bintang."},
         // The ~ after a volt is alternating current.
         {"Cerek 1800 W, 230 V~ 50 Hz.",
          "Cerek seribu lapan ratus watt, dua ratus tiga puluh volt AC lima puluh hertz."},

@@ -944,6 +944,8 @@ TEST(ThSentences, NewsRecipesAndTimetables) {
         {"VIN WVWZZZ1JZ3W386752", "VIN W V W Z Z Zหนึ่งJ ZสามWสามแปดหกเจ็ดห้าสอง"},
         // A part's number one character by one, no litres or thousands; a fertilizer's N, P and K.
         {"No. part 06L 115 562 ปุ๋ย NPK 15-15-15", "No.partศูนย์หกLหนึ่งหนึ่งห้าห้าหกสองปุ๋ยNPKสิบห้าสิบห้าสิบห้า"},
+        // A star after a rating's number names it.
+        {"คะแนน 4.7★ โรงแรม 5 ★", "คะแนนสี่จุดเจ็ดดาวโรงแรมห้าดาว"},
         // A word glued to a number by a hyphen reads after it; an audio's depth and rate apart.
         {"ไฟล์ 24-bit/96 kHz บน Windows 64-bit", "ไฟล์ยี่สิบสี่บิตเก้าสิบหกกิโลเฮิรตซ์บนWindowsหกสิบสี่บิต"},
         {"เที่ยวบิน TG102 ออกเวลา 08:45 น. ประตู 12", "เที่ยวบินTGหนึ่งศูนย์สองออกเวลาแปดนาฬิกาสี่สิบห้านาทีประตูสิบสอง"},

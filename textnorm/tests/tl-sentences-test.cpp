@@ -131,6 +131,9 @@ TEST(TlSentences, NumbersAndOrdinals) {
          "VIN: isa H G C M walo dalawa anim tatlo tatlo A wala wala apat tatlo lima dalawa, grupo G. Ginoo Santos."},
         // A part's number one character by one, no litres or thousands.
         {"No. part 06L 115 562.", "bilang part wala anim L, isa isa lima, lima anim dalawa."},
+        // A star after a rating's number names it; a row of stars reads its count.
+        {"Rating 4.7★, hotel 5 ★, ★★★★☆.",
+         "Rating apat punto pitong bituin, hotel limang bituin, apat sa limang bituin."},
         // A fertilizer's N, P and K apart, no date.
         {"Abono NPK 14-14-14.", "Abono NPK labing-apat, labing-apat, labing-apat."},
         {"Laban 1v1 o 5v5, bukas 24/7 at 3/7 ng grupo.",

@@ -589,6 +589,8 @@ TEST(ViSentences, InvitationsMapsAndFlights) {
         {"No. part 06L 115 562, mã phụ tùng 12", "số part không sáu L, một một năm, năm sáu hai, mã phụ tùng mười hai"},
         // A fertilizer's N, P and K apart, no range.
         {"phân NPK 16-16-8", "phân NPK mười sáu, mười sáu, tám"},
+        // A star after a rating's number names it; a row of stars reads its count.
+        {"Đánh giá 4,7★, khách sạn 5 ★, ★★★★☆", "Đánh giá bốn phẩy bảy sao, khách sạn năm sao, bốn trên năm sao"},
         // A word glued to a number by a hyphen reads after it; an audio's depth and rate apart.
         {"File 24-bit/96 kHz, Windows 64-bit, COVID-19",
          "File hai mươi tư bit chín mươi sáu ki lô hẹc, Windows sáu mươi tư bit, COVID mười chín"},

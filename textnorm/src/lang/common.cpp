@@ -15057,4 +15057,20 @@ std::optional<std::u32string> bit_depth_rate_slashes_apart(std::u32string_view c
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> star_after_number_as(std::u32string_view chars, std::u32string_view star) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U'★'); at != std::u32string_view::npos; at = chars.find(U'★', at + 1)) {
+        const bool spaced = at > 1 && chars[at - 1] == ' ';
+        const size_t number_end = at - (spaced ? 1 : 0);
+        if (number_end == 0 || !is_ascii_digit(chars[number_end - 1]) || text::among(U"★☆", char_at(chars, at + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, spaced ? U"" : U" ");
+        out->append(star);
+        copied = at + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4832,4 +4832,9 @@ std::optional<std::u32string> number_hyphen_words_apart(std::u32string_view char
 // holds none.
 std::optional<std::u32string> bit_depth_rate_slashes_apart(std::u32string_view chars);
 
+// The text with each star after a rating's number written as `star` ("4,7★" as "4,7 bintang",
+// "5 ★" as "5 bintang"): one "★" right after an ASCII digit or after a digit and a blank, no "★"
+// or "☆" after it. A row of stars ("★★★★☆") stays. Nothing when it holds none.
+std::optional<std::u32string> star_after_number_as(std::u32string_view chars, std::u32string_view star);
+
 }  // namespace talvex_textnorm::lang::common

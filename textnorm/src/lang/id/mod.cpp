@@ -560,7 +560,7 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
     // "layar 6,7\"": an inch mark; "5:32 /km", a pace, reads as "5:32/km" does.
     // "24/7 100%": the shared thousands step glued 100 onto the 7; "R16 91V" a tyre's load index;
     // "1:32.456" a lap time; "1/2\"" inches; a VIN and a part's number one by one; "Film 135'" a runtime;
-    // "NPK 10-10-10" no date.
+    // "NPK 10-10-10" no date; "4,7★" a rating's stars.
     std::optional<std::u32string> out = common::rewrite_in_turn(
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::tyre_load_indexes_parted(c, number::cardinal); },
@@ -574,6 +574,7 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
              return common::runtime_minute_marks_as(c, {U"film", U"durasi", U"berdurasi", U"runtime"}, U"menit");
          },
          [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U", "); },
+         [](std::u32string_view c) { return common::star_after_number_as(c, U"bintang"); },
          [](std::u32string_view c) { return common::lap_times_as(c, U",", false, U"menit", U"detik", true); },
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033", false); },
          [](std::u32string_view c) { return common::times_between_inches(c, U"kali"); },

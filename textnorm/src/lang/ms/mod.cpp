@@ -531,7 +531,8 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
     // 0x80070005: a hex literal digit by digit; the M of an earthquake's magnitude.
     // "7-6(5)": a tie-break's points apart from the set's score.
     // "R16 91V": a tyre's load index and speed letter, no volt; "1:32.456" a lap time; "paip 1/2\"" inches;
-    // a VIN and a part's number one by one; "Filem 135'" a runtime; "NPK 10-10-10" no date.
+    // a VIN and a part's number one by one; "Filem 135'" a runtime; "NPK 10-10-10" no date;
+    // "4.7★" a rating's stars.
     std::optional<std::u32string> hex = common::rewrite_in_turn(
         text, std::nullopt,
         {[](std::u32string_view c) { return common::tyre_load_indexes_parted(c, number::cardinal); },
@@ -546,6 +547,7 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
                                                     U"minit");
          },
          [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U", "); },
+         [](std::u32string_view c) { return common::star_after_number_as(c, U"bintang"); },
          [](std::u32string_view c) { return common::lap_times_as(c, U" perpuluhan ", true, U"minit", U"saat"); },
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033", false); },
          [](std::u32string_view c) { return common::times_between_inches(c, U"darab"); },

@@ -3173,7 +3173,8 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
     // as "EUR 1,234.56".
     // "24/7 100%": the shared thousands step glued 100 onto the 7; "R16 91V" a tyre's load index;
     // "1:32.456" a lap time; "1/2\"" and "2\" x 4\"" inches; "Ø 6" a diameter; a VIN and a part's number one
-    // by one; "ภาพยนตร์ความยาว 135'" a runtime; "NPK 10-10-10" no range; "16-bit/96 kHz" as "16 bit 96 kHz".
+    // by one; "ภาพยนตร์ความยาว 135'" a runtime; "NPK 10-10-10" no range; "16-bit/96 kHz" as "16 bit 96 kHz";
+    // "4.7★" a rating's stars.
     const std::optional<std::u32string> said = common::rewrite_in_turn(
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::tyre_load_indexes_parted(c, number::number); },
@@ -3186,6 +3187,7 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
              return common::runtime_minute_marks_as(c, {U"ภาพยนตร์", U"หนัง", U"ความยาว", U"runtime"}, U"นาที");
          },
          [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U" "); },
+         [](std::u32string_view c) { return common::star_after_number_as(c, U"ดาว"); },
          common::number_hyphen_words_apart,
          common::bit_depth_rate_slashes_apart,
          [](std::u32string_view c) { return common::lap_times_as(c, U".", false, U"นาที", U"วินาที"); },

@@ -122,7 +122,8 @@ Tagalog::Tagalog()
 std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) const {
     // 0x80070005: a hex literal digit by digit; "7-6(5)", a tie-break's points apart.
     // "24/7 100%": the shared thousands step glued 100 onto the 7; "R16 91V" a tyre's load index;
-    // "1/2\"" inches; a VIN and a part's number one by one; "Pelikula 135'" a runtime; "NPK 10-10-10" no date.
+    // "1/2\"" inches; a VIN and a part's number one by one; "Pelikula 135'" a runtime; "NPK 10-10-10" no date;
+    // "4.7★" a rating's stars.
     std::optional<std::u32string> first = common::rewrite_in_turn(
         text, std::nullopt,
         {[](std::u32string_view c) { return common::tyre_load_indexes_parted(c, graph_utils::cardinal); },
@@ -135,6 +136,7 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
              return common::runtime_minute_marks_as(c, {U"pelikula", U"haba", U"tagal", U"runtime"}, U"minuto");
          },
          [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U", "); },
+         [](std::u32string_view c) { return common::star_after_number_as(c, U"bituin"); },
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033", false); },
          [](std::u32string_view c) { return common::times_between_inches(c, U"beses"); },
          [](std::u32string_view c) {

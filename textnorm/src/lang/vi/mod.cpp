@@ -590,7 +590,7 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
     // 4567 8901" and the model of "i7-13700K" digit by digit.
     // "24/7 100%": the shared thousands step glued 100 onto the 7; "R16 91V" a tyre's load index;
     // "1:32.456" a lap time; a VIN and a part's number one by one; "Phim 135'" a runtime; "NPK 10-10-10" no range;
-    // "16-bit/96 kHz" as "16 bit 96 kHz".
+    // "16-bit/96 kHz" as "16 bit 96 kHz"; "4,7★" a rating's stars.
     const std::optional<std::u32string> sides = common::rewrite_in_turn(
         text, std::nullopt,
         {[](std::u32string_view c) { return common::tyre_load_indexes_parted(c, load_index_words); },
@@ -603,6 +603,7 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
              return common::runtime_minute_marks_as(c, {U"phim", U"thời lượng", U"dài", U"runtime"}, U"phút");
          },
          [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U", "); },
+         [](std::u32string_view c) { return common::star_after_number_as(c, U"sao"); },
          common::number_hyphen_words_apart,
          common::bit_depth_rate_slashes_apart,
          [](std::u32string_view c) { return common::lap_times_as(c, U",", false, U"phút", U"giây", true); },
