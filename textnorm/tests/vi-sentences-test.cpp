@@ -589,6 +589,9 @@ TEST(ViSentences, InvitationsMapsAndFlights) {
         {"No. part 06L 115 562, mã phụ tùng 12", "số part không sáu L, một một năm, năm sáu hai, mã phụ tùng mười hai"},
         // A fertilizer's N, P and K apart, no range.
         {"phân NPK 16-16-8", "phân NPK mười sáu, mười sáu, tám"},
+        // A range of two days and months, no fractions; a range of fractions stays one.
+        {"Nghỉ 24/12–06/01, thêm 1/2-3/4 cốc",
+         "Nghỉ ngày hai mươi bốn tháng mười hai đến ngày sáu tháng một, thêm một phần hai đến ba phần tư cốc"},
         // A star after a rating's number names it; a row of stars reads its count.
         {"Đánh giá 4,7★, khách sạn 5 ★, ★★★★☆", "Đánh giá bốn phẩy bảy sao, khách sạn năm sao, bốn trên năm sao"},
         // A word glued to a number by a hyphen reads after it; an audio's depth and rate apart.
