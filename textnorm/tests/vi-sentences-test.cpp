@@ -589,6 +589,10 @@ TEST(ViSentences, InvitationsMapsAndFlights) {
         {"No. part 06L 115 562, mã phụ tùng 12", "số part không sáu L, một một năm, năm sáu hai, mã phụ tùng mười hai"},
         // A fertilizer's N, P and K apart, no range.
         {"phân NPK 16-16-8", "phân NPK mười sáu, mười sáu, tám"},
+        // Inches written with a double quote; a closing quotation and the seconds of 3'45" are none.
+        {"Tấm gỗ 2\" x 4\", ống 1/2\", màn hình 55\"; anh nói \"đi 2\" rồi, 3'45\"",
+         "Tấm gỗ hai inch nhân bốn inch, ống một phần hai inch, màn hình năm mươi lăm inch; anh nói \"đi hai\" rồi, "
+         "ba phút bốn mươi lăm giây"},
         // A range of two days and months, no fractions; a range of fractions stays one.
         {"Nghỉ 24/12–06/01, thêm 1/2-3/4 cốc",
          "Nghỉ ngày hai mươi bốn tháng mười hai đến ngày sáu tháng một, thêm một phần hai đến ba phần tư cốc"},

@@ -580,6 +580,25 @@ std::optional<std::u32string> pressures(std::u32string_view chars) {
     return out;
 }
 
+// The text with each inch mark written '"' after a number (inch_marks_after_blank finds them)
+// said inch ("màn hình 55\"" màn hình năm mươi lăm inch); a quotation's closing mark and the
+// seconds of 3'45" stay. Nothing when it holds none.
+std::optional<std::u32string> inch_marks_said(std::u32string_view chars) {
+    const std::optional<std::u32string> marked = common::inch_marks_after_blank(chars);
+    if (!marked) {
+        return std::nullopt;
+    }
+    std::u32string out;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (chars[i] == U'"' && (*marked)[i] == U'″') {
+            out.append(U" inch");
+        } else {
+            out.push_back(chars[i]);
+        }
+    }
+    return out;
+}
+
 // Whether a day and a month of two digits each parted by a slash stand at `pos` ("24/12").
 bool two_digit_day_month_at(std::u32string_view chars, size_t pos) {
     if (common::digit_run_end(chars, pos) != pos + 2 || common::char_at(chars, pos + 2) != U'/' ||
@@ -628,7 +647,8 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
     // points; "45+2′" and "phút 90'" a match's minute; "01.01.–31.03.2024" and "24/12–06/01" ranges of dates; "45
     // tr/m2" millions; "5123 4567 8901" and the model of "i7-13700K" digit by digit. "24/7 100%": the shared thousands
     // step glued 100 onto the 7; "R16 91V" a tyre's load index; "1:32.456" a lap time; a VIN and a part's number one by
-    // one; "Phim 135'" a runtime; "NPK 10-10-10" no range; "16-bit/96 kHz" as "16 bit 96 kHz"; "4,7★" a rating's stars.
+    // one; "Phim 135'" a runtime; "NPK 10-10-10" no range; "16-bit/96 kHz" as "16 bit 96 kHz"; "4,7★" a rating's stars;
+    // "2\" x 4\"" inches.
     const std::optional<std::u32string> sides = common::rewrite_in_turn(
         text, std::nullopt,
         {[](std::u32string_view c) { return common::tyre_load_indexes_parted(c, load_index_words); },
@@ -644,6 +664,9 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
          [](std::u32string_view c) { return common::star_after_number_as(c, U"sao"); },
          common::number_hyphen_words_apart,
          common::bit_depth_rate_slashes_apart,
+         [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"inch"); },
+         [](std::u32string_view c) { return common::times_between_inches(c, U"nhân"); },
+         inch_marks_said,
          [](std::u32string_view c) { return common::lap_times_as(c, U",", false, U"phút", U"giây", true); },
          [](std::u32string_view c) {
              return common::vehicle_ids_apart(
