@@ -285,6 +285,15 @@ TEST(IdSentences, MeasuresAndTelephones) {
         // A vehicle's identification number one by one, no joule, watt or thousands in it.
         {"VIN WVWZZZ1JZ3W386752, VIN WVWZZZ1JZ3W38675.",
          "VIN W V W Z Z Z satu J Z tiga W tiga delapan enam tujuh lima dua, VIN WVWZZZ1JZ3W38675."},
+        // A part's number one character by one, no litres or thousands; a short one stays a number.
+        {"No. part 06L 115 562, nomor part 12.",
+         "nomor part nol enam L, satu satu lima, lima enam dua, nomor part dua belas."},
+        // A star after a rating's number names it; a row of stars reads its count.
+        {"Rating 4,7★, hotel 5 ★, ★★★★☆.",
+         "Rating empat koma tujuh bintang, hotel lima bintang, empat dari lima bintang."},
+        // A fertilizer's N, P and K apart, no date; a date after NPK stays one.
+        {"Pupuk NPK 16-16-8, bukan NPK 2025-03-14.",
+         "Pupuk NPK enam belas, enam belas, delapan, bukan NPK empat belas Maret dua ribu dua puluh lima."},
         {"Berat ½ kg saja.", "Berat setengah kilogram saja."},
         {"Tambahkan 2 sdm gula dan 1/2 sdt garam.", "Tambahkan dua sendok makan gula dan setengah sendok teh garam."},
         {"Laju 100 km/jam saja.", "Laju seratus kilometer per jam saja."},
@@ -373,6 +382,9 @@ TEST(IdSentences, MeasuresAndTelephones) {
         // A match's minute after its word loses its mark; a distance keeps it.
         {"Gol pada menit 90' dan menit ke-90'.", "Gol pada menit sembilan puluh dan menit kesembilan puluh."},
         {"Lari 400' lagi.", "Lari empat ratus' lagi."},
+        // A film's runtime reads its minutes after the number; a scorer's minute keeps its reading.
+        {"Film 135', durasi: 98' dan Ciro 90'.",
+         "Film seratus tiga puluh lima menit, durasi: sembilan puluh delapan menit dan Ciro menit sembilan puluh."},
         // Three or four groups of four digits are read digit by digit; two groups stay numbers.
         {"Nomor pelanggan 5123 4567 8901, kartu 4111 1111 1111 1111.",
          "Nomor pelanggan lima satu dua tiga empat lima enam tujuh delapan sembilan nol satu, kartu empat satu satu "
@@ -600,6 +612,13 @@ TEST(IdSentences, ScriptureMapsAndMountains) {
 
 TEST(IdSentences, PhysicsLabelsAndBills) {
     const std::pair<const char *, const char *> cases[] = {
+        // Capacitors in nano- and picofarads; an enthalpy and a molar mass per mole.
+        {"100 nF, 22 pF, ΔH = −286 kJ/mol, 18 g/mol.",
+         "seratus nanofarad, dua puluh dua pikofarad, ΔH sama dengan negatif dua ratus delapan puluh enam kilojoule "
+         "per mol, delapan belas gram per mol."},
+        // A length in hours, minutes and seconds is no clock time.
+        {"Durasi 1:02:30, pukul 1:02:30.",
+         "Durasi satu jam dua menit tiga puluh detik, pukul satu lewat dua menit tiga puluh detik."},
         // A unit after a power of ten.
         {"Kecepatan cahaya 3 × 10⁸ m/s", "Kecepatan cahaya tiga kali sepuluh pangkat delapan meter per detik"},
         // Units of the laboratory and the pharmacy.

@@ -179,6 +179,14 @@ TEST(MsSentences, MoneyAndMeasures) {
          "Tayar dua ratus lima per lima puluh lima R enam belas sembilan puluh satu V, dua ratus dua puluh lima "
          "empat puluh lima ZR tujuh belas sembilan puluh empat W, bateri dua belas volt."},
         {"VIN: 1HGCM82633A004352.", "VIN: satu H G C M lapan dua enam tiga tiga A kosong kosong empat tiga lima dua."},
+        // A part's number one character by one, no litres or thousands; a short one stays a number.
+        {"No. part 06L 115 562, nombor part 12.",
+         "nombor part kosong enam L, satu satu lima, lima enam dua, nombor part dua belas."},
+        // A fertilizer's N, P and K apart, no date.
+        {"Baja NPK 15-15-15.", "Baja NPK lima belas, lima belas, lima belas."},
+        // A star after a rating's number names it; a row of stars reads its count.
+        {"Rating 4.7★, hotel 5 ★, ★★★★☆.",
+         "Rating empat perpuluhan tujuh bintang, hotel lima bintang, empat daripada lima bintang."},
         // The ~ after a volt is alternating current.
         {"Cerek 1800 W, 230 V~ 50 Hz.",
          "Cerek seribu lapan ratus watt, dua ratus tiga puluh volt AC lima puluh hertz."},
@@ -288,6 +296,9 @@ TEST(MsSentences, MoneyAndMeasures) {
         {"Nilai 3 × 4 = 12.", "Nilai tiga darab empat sama dengan dua belas."},
         // A match's minute after its word loses its mark.
         {"Gol pada minit 90'.", "Gol pada minit sembilan puluh."},
+        // A film's runtime reads its minutes after the number; a scorer's minute keeps its reading.
+        {"Filem 135', durasi: 98' dan Safawi 90'.",
+         "Filem seratus tiga puluh lima minit, durasi: sembilan puluh lapan minit dan Safawi minit sembilan puluh."},
         // A price per square foot.
         {"Harga RM 1.2 juta (RM 450 psf).",
          "Harga satu perpuluhan dua juta ringgit (empat ratus lima puluh ringgit sekaki persegi)."},
@@ -542,6 +553,13 @@ TEST(MsSentences, SocialMediaCountsAndMarks) {
 
 TEST(MsSentences, PhysicsLabelsAndBills) {
     const std::pair<const char *, const char *> cases[] = {
+        // Capacitors in nano- and picofarads; an enthalpy and a molar mass per mole.
+        {"100 nF, 22 pF, ΔH = −286 kJ/mol, 18 g/mol.",
+         "seratus nanofarad, dua puluh dua pikofarad, ΔH sama dengan negatif dua ratus lapan puluh enam kilojoule "
+         "per mol, lapan belas gram per mol."},
+        // A length in hours, minutes and seconds is no clock time.
+        {"Durasi 1:02:30, pukul 1:02:30.",
+         "Durasi satu jam dua minit tiga puluh saat, pukul satu dua minit tiga puluh saat."},
         // Five digits or more after a code's letters are read one by one.
         {"Kod tempahan TRV-88123, pesawat F-16.", "Kod tempahan TRV lapan lapan satu dua tiga, pesawat F enam belas."},
         {"Nombor penjejakan EF123456789MY, pesawat A380.",

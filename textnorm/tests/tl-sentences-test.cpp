@@ -126,6 +126,16 @@ TEST(TlSentences, NumbersAndOrdinals) {
         {"Gulong 205/55 R16 91V, baterya 12V.",
          "Gulong dalawang daan at lima limampu't lima R labing-anim siyamnapu't isa V, baterya labindalawang volt."},
         {"VIN WVWZZZ1JZ3W386752.", "VIN W V W Z Z Z isa J Z tatlo W tatlo walo anim pito lima dalawa."},
+        // A lone G is a letter (a VIN's, a group's); before a name it is Ginoo.
+        {"VIN: 1HGCM82633A004352, grupo G. G Santos.",
+         "VIN: isa H G C M walo dalawa anim tatlo tatlo A wala wala apat tatlo lima dalawa, grupo G. Ginoo Santos."},
+        // A part's number one character by one, no litres or thousands.
+        {"No. part 06L 115 562.", "bilang part wala anim L, isa isa lima, lima anim dalawa."},
+        // A star after a rating's number names it; a row of stars reads its count.
+        {"Rating 4.7★, hotel 5 ★, ★★★★☆.",
+         "Rating apat punto pitong bituin, hotel limang bituin, apat sa limang bituin."},
+        // A fertilizer's N, P and K apart, no date.
+        {"Abono NPK 14-14-14.", "Abono NPK labing-apat, labing-apat, labing-apat."},
         {"Laban 1v1 o 5v5, bukas 24/7 at 3/7 ng grupo.",
          "Laban isa laban sa isa o lima laban sa lima, bukas dalawampu't apat pito at tatlo sa pito ng grupo."},
         {"Bukas 24/7 365 araw, 24/7 100% ligtas.",
@@ -338,6 +348,9 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"Tumakbo ng 5 km. siya ay pagod.", "Tumakbo ng limang kilometro siya ay pagod."},
         {"Maghintay ng 5 min. siya.", "Maghintay ng limang minuto siya."},
         {"Hangin na 65-80 kph.", "Hangin na animnapu't lima hanggang walumpung kilometro bawat oras."},
+        // A film's runtime reads its minutes after the number.
+        {"Pelikula 135', tagal: 98'.",
+         "Pelikula isang daan at tatlumpu't limang minuto, tagal: siyamnapu't walong minuto."},
         {"Mga goal: Schröck 23', Reichelt 67', Younghusband (90').",
          "Mga goal: Schröck minuto dalawampu't tatlo, Reichelt minuto animnapu't pito, Younghusband (minuto "
          "siyamnapu)."},
@@ -439,6 +452,12 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"Magdagdag ng 50 µL, 5 mmol/l at 100 µF.",
          "Magdagdag ng limampung mikrolitro, limang milimole kada litro at "
          "isang daang mikrofarad."},
+        // Capacitors in nano- and picofarads; an enthalpy and a molar mass per mole.
+        {"100 nF, 22 pF, −286 kJ/mol, 18 g/mol.",
+         "isang daang nanofarad, dalawampu't dalawang picofarad, minus dalawang daan at walumpu't anim na kilojoule "
+         "kada mole, labingwalong gramo kada mole."},
+        // A length in hours, minutes and seconds is no clock time.
+        {"Tagal 1:02:30.", "Tagal isang oras dalawang minuto tatlumpung segundo."},
         {"Bilis 9.81 m/s², 20 mg/ml, ping 12 ms.",
          "Bilis siyam punto walo isang metro kada segundo kuwadrado, "
          "dalawampung miligramo kada mililitro, ping labindalawang "

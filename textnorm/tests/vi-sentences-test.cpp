@@ -276,6 +276,9 @@ TEST(ViSentences, Times) {
         {"Bàn thắng phút 45+2′ và 90+4'.", "Bàn thắng phút bốn mươi lăm cộng hai và phút chín mươi cộng bốn."},
         {"Bàn thắng 120+1’.", "Bàn thắng phút một trăm hai mươi cộng một."},
         {"Bàn thắng 45+2′, 90'.", "Bàn thắng phút bốn mươi lăm cộng hai, phút chín mươi."},
+        // A film's runtime reads its minutes after the number; a scorer's minute keeps its reading.
+        {"Phim dài 135', thời lượng: 98'; Quang Hải 90'.",
+         "Phim dài một trăm ba mươi lăm phút, thời lượng: chín mươi tám phút; Quang Hải phút chín mươi."},
         // A kelvin after a blank; a price's or a screen's K is none.
         {"Làm lạnh tới 77 K (4,2 K), màn hình 4K, giá 300 K và $50 K.",
          "Làm lạnh tới bảy mươi bảy ken vin (bốn phẩy hai ken vin), màn hình bốn K, giá ba trăm K và năm mươi đô la "
@@ -582,6 +585,22 @@ TEST(ViSentences, InvitationsMapsAndFlights) {
         {"lốp 205/55 R16 91V, ắc quy 12V",
          "lốp hai trăm linh năm trên năm mươi lăm R mười sáu chín mươi mốt V, ắc quy mười hai vôn"},
         {"số khung VIN WVWZZZ1JZ3W386752", "số khung VIN W V W Z Z Z một J Z ba W ba tám sáu bảy năm hai"},
+        // A part's number one character by one, no thousands; a short one stays a number.
+        {"No. part 06L 115 562, mã phụ tùng 12", "số part không sáu L, một một năm, năm sáu hai, mã phụ tùng mười hai"},
+        // A fertilizer's N, P and K apart, no range.
+        {"phân NPK 16-16-8", "phân NPK mười sáu, mười sáu, tám"},
+        // Inches written with a double quote; a closing quotation and the seconds of 3'45" are none.
+        {"Tấm gỗ 2\" x 4\", ống 1/2\", màn hình 55\"; anh nói \"đi 2\" rồi, 3'45\"",
+         "Tấm gỗ hai inch nhân bốn inch, ống một phần hai inch, màn hình năm mươi lăm inch; anh nói \"đi hai\" rồi, "
+         "ba phút bốn mươi lăm giây"},
+        // A range of two days and months, no fractions; a range of fractions stays one.
+        {"Nghỉ 24/12–06/01, thêm 1/2-3/4 cốc",
+         "Nghỉ ngày hai mươi bốn tháng mười hai đến ngày sáu tháng một, thêm một phần hai đến ba phần tư cốc"},
+        // A star after a rating's number names it; a row of stars reads its count.
+        {"Đánh giá 4,7★, khách sạn 5 ★, ★★★★☆", "Đánh giá bốn phẩy bảy sao, khách sạn năm sao, bốn trên năm sao"},
+        // A word glued to a number by a hyphen reads after it; an audio's depth and rate apart.
+        {"File 24-bit/96 kHz, Windows 64-bit, COVID-19",
+         "File hai mươi tư bit chín mươi sáu ki lô hẹc, Windows sáu mươi tư bit, COVID mười chín"},
         // A range of days of the week in full; knots and people per square kilometre.
         {"mở cửa Thứ Sáu–Chủ Nhật", "mở cửa thứ sáu đến chủ nhật"},
         {"thứ 2–thứ 6, Thứ 2 - Thứ 7", "thứ hai đến thứ sáu, thứ hai đến thứ bảy"},

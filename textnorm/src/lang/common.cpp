@@ -14776,8 +14776,10 @@ size_t part_group_end(std::u32string_view chars, size_t pos) {
     return end;
 }
 
-// The groups of a part's number at `pos` and where it ends: none when it is no such number.
-std::vector<std::u32string_view> part_groups(std::u32string_view chars, size_t pos, size_t & end) {
+// The groups of a part's number at `pos` and where it ends: none when it is no such number. One of
+// `marks` before a digit parts groups as a blank does.
+std::vector<std::u32string_view> part_groups(std::u32string_view chars, size_t pos, size_t & end,
+                                             std::u32string_view marks = U",") {
     constexpr size_t MOST_GROUPS = 4;
     constexpr size_t FEWEST_CHARS = 4;
     std::vector<std::u32string_view> groups;
@@ -14793,8 +14795,9 @@ std::vector<std::u32string_view> part_groups(std::u32string_view chars, size_t p
         length += group - at;
         digit = digit || std::any_of(chars.begin() + at, chars.begin() + group, is_ascii_digit);
         end = group;
-        // The shared steps write a blank between groups of three digits as a comma ("115 562").
-        const bool comma = char_at(chars, end) == ',' && is_ascii_digit(char_at(chars, end + 1));
+        // The shared steps write a blank between groups of three digits as a comma, or as a point
+        // where points group thousands ("115 562").
+        const bool comma = text::among(marks, char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1));
         if (!comma && !text::among(U" \u00A0\u202F", char_at(chars, end))) {
             break;
         }
@@ -15349,6 +15352,15 @@ namespace talvex_textnorm::lang::common {
 std::optional<std::u32string> runtime_marks_as_minutes(std::u32string_view chars,
                                                        std::initializer_list<std::u32string_view> words,
                                                        std::u32string_view minutes) {
+    // The words with a capital first too ("Film 135'").
+    std::vector<std::u32string> capitalized;
+    for (const std::u32string_view word : words) {
+        if (!word.empty() && word[0] >= 'a' && word[0] <= 'z') {
+            capitalized.emplace_back(word);
+            capitalized.back()[0] = word[0] - 'a' + 'A';
+        }
+    }
+    const std::vector<std::u32string_view> capital_words(capitalized.begin(), capitalized.end());
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t i = 0; i < chars.size(); ++i) {
@@ -15359,7 +15371,7 @@ std::optional<std::u32string> runtime_marks_as_minutes(std::u32string_view chars
         const char32_t after = char_at(chars, end + 1);
         if (chars[i] != U'0' && end - i <= 3 && text::among(U"'\u2019\u2032", char_at(chars, end)) &&
             !is_alphanumeric(after) && !text::among(U"'\"\u2019\u2032\u2033", after) &&
-            label_word_before(chars, i, words)) {
+            (label_word_before(chars, i, words) || label_word_before(chars, i, capital_words))) {
             insert_at(out, chars, copied, end, U" ");
             out->append(minutes);
             copied = end + 1;
@@ -16040,6 +16052,122 @@ std::optional<std::u32string> bit_depths_apart(std::u32string_view chars, std::u
             copied = bit_end + 1;
         }
         i = bit_end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// Whether one of `words` ends at `end` with no ASCII letter before it, a capital first or not.
+bool label_ends_at(std::u32string_view chars, size_t end, std::initializer_list<std::u32string_view> words) {
+    return std::any_of(words.begin(), words.end(), [&](std::u32string_view word) {
+        return end >= word.size() && word_ends_at(chars, end, {word}) &&
+               (end == word.size() || !is_ascii_letter(chars[end - word.size() - 1]));
+    });
+}
+
+}  // namespace
+
+std::optional<std::u32string> part_numbers_said(std::u32string_view chars,
+                                                std::initializer_list<std::u32string_view> words,
+                                                const std::array<std::u32string_view, 10> & digits,
+                                                std::u32string_view apart) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t blank = chars.find(' '); blank != std::u32string_view::npos; blank = chars.find(' ', blank + 1)) {
+        size_t end = blank + 1;
+        const std::vector<std::u32string_view> groups = label_ends_at(chars, blank, words)
+                                                            ? part_groups(chars, blank + 1, end, U",.")
+                                                            : std::vector<std::u32string_view>{};
+        if (groups.empty()) {
+            continue;
+        }
+        insert_at(out, chars, copied, blank + 1, U"");
+        for (size_t g = 0; g < groups.size(); ++g) {
+            out->append(g > 0 ? apart : U"");
+            for (size_t k = 0; k < groups[g].size(); ++k) {
+                const char32_t c = groups[g][k];
+                out->append(k > 0 ? U" " : U"");
+                if (is_ascii_digit(c)) {
+                    out->append(digits[c - '0']);
+                } else {
+                    out->push_back(c);
+                }
+            }
+        }
+        copied = end;
+        blank = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> number_hyphen_words_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t hyphen = chars.find('-'); hyphen != std::u32string_view::npos; hyphen = chars.find('-', hyphen + 1)) {
+        const size_t start = digit_run_start(chars, hyphen, 5);
+        size_t end = hyphen + 1;
+        while (end < chars.size() && is_ascii_letter(chars[end])) {
+            ++end;
+        }
+        const bool loose = start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U".,-/", chars[start - 1]));
+        const char32_t after = char_at(chars, end);
+        const bool small = end > hyphen + 1 && chars[hyphen + 1] >= 'a' && chars[hyphen + 1] <= 'z';
+        if (start == hyphen || hyphen - start > 4 || loose || end - hyphen < 3 || !small || is_alphanumeric(after) ||
+            after == '-') {
+            continue;
+        }
+        insert_at(out, chars, copied, hyphen, U" ");
+        copied = hyphen + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Whether a sample rate in kilohertz stands at `pos` ("96 kHz", "44,1kHz"), as
+// bit_depth_rate_slashes_apart takes it.
+bool sample_rate_at(std::u32string_view chars, size_t pos) {
+    size_t end = digit_run_end(chars, pos);
+    if (end > pos && text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1))) {
+        end = digit_run_end(chars, end + 1);
+    }
+    end += char_at(chars, end) == ' ' ? 1 : 0;
+    return end > pos && is_ascii_digit(chars[pos]) && starts_with(chars, end, U"kHz");
+}
+
+}  // namespace
+
+std::optional<std::u32string> bit_depth_rate_slashes_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t bit = chars.find(U"bit/"); bit != std::u32string_view::npos; bit = chars.find(U"bit/", bit + 4)) {
+        const size_t before = bit - (bit > 0 && text::among(U" -", chars[bit - 1]) ? 1 : 0);
+        if (before == 0 || !is_ascii_digit(chars[before - 1]) || !sample_rate_at(chars, bit + 4)) {
+            continue;
+        }
+        insert_at(out, chars, copied, bit + 3, U" ");
+        copied = bit + 4;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> star_after_number_as(std::u32string_view chars, std::u32string_view star) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U'★'); at != std::u32string_view::npos; at = chars.find(U'★', at + 1)) {
+        const bool spaced = at > 1 && chars[at - 1] == ' ';
+        const size_t number_end = at - (spaced ? 1 : 0);
+        if (number_end == 0 || !is_ascii_digit(chars[number_end - 1]) || text::among(U"★☆", char_at(chars, at + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, spaced ? U"" : U" ");
+        out->append(star);
+        copied = at + 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

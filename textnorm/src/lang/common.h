@@ -5022,3 +5022,34 @@ std::optional<std::u32string> zone_offset_minus_as_hyphen(std::u32string_view ch
 // side. Nothing when the text holds none.
 std::optional<std::u32string> bit_depths_apart(std::u32string_view chars, std::u32string_view hyphen);
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with a part's number after one of `words` (small or with a capital first) and a blank
+// written one character by one, each digit by `digits` and each capital as it is, its groups parted
+// by `apart` ("No. part 06L 115 562" as "No. part nol enam L, satu satu lima, lima enam dua", no
+// litres or thousands); the groups as part_numbers_spelled takes them. Nothing when it holds none.
+std::optional<std::u32string> part_numbers_said(std::u32string_view chars,
+                                                std::initializer_list<std::u32string_view> words,
+                                                const std::array<std::u32string_view, 10> & digits,
+                                                std::u32string_view apart);
+
+// The text with a blank for the hyphen between a whole number and a word of ASCII letters glued
+// after it ("16-bit" as "16 bit", "8-core"): one to four ASCII digits after no letter, digit,
+// point, comma, hyphen or slash, then two or more letters, the first a small one (a Roman
+// numeral's "95-III" stays), with no digit or hyphen after them.
+// Nothing when it holds none.
+std::optional<std::u32string> number_hyphen_words_apart(std::u32string_view chars);
+
+// The text with a blank for the slash between an audio's bit depth and its sample rate ("24 bit/96
+// kHz" as "24 bit 96 kHz"): "bit/" right after a digit, a blank or a hyphen perhaps between, then
+// ASCII digits, perhaps a point or a comma and digits, perhaps a blank, and "kHz". Nothing when it
+// holds none.
+std::optional<std::u32string> bit_depth_rate_slashes_apart(std::u32string_view chars);
+
+// The text with each star after a rating's number written as `star` ("4,7★" as "4,7 bintang",
+// "5 ★" as "5 bintang"): one "★" right after an ASCII digit or after a digit and a blank, no "★"
+// or "☆" after it. A row of stars ("★★★★☆") stays. Nothing when it holds none.
+std::optional<std::u32string> star_after_number_as(std::u32string_view chars, std::u32string_view star);
+
+}  // namespace talvex_textnorm::lang::common

@@ -559,10 +559,22 @@ std::optional<std::u32string> price_billions(std::u32string_view chars) {
 std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars) const {
     // "layar 6,7\"": an inch mark; "5:32 /km", a pace, reads as "5:32/km" does.
     // "24/7 100%": the shared thousands step glued 100 onto the 7; "R16 91V" a tyre's load index;
-    // "1:32.456" a lap time; "1/2\"" inches; a VIN one by one.
+    // "1:32.456" a lap time; "1/2\"" inches; a VIN and a part's number one by one; "Film 135'" a runtime;
+    // "NPK 10-10-10" no date; "4,7★" a rating's stars.
     std::optional<std::u32string> out = common::rewrite_in_turn(
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::tyre_load_indexes_parted(c, number::cardinal); },
+         [](std::u32string_view c) {
+             return common::part_numbers_said(
+                 c, {U"no. part", U"part No.", U"part no.", U"nomor part", U"kode part"},
+                 {U"nol", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"delapan", U"sembilan"},
+                 U", ");
+         },
+         [](std::u32string_view c) {
+             return common::runtime_marks_as_minutes(c, {U"film", U"durasi", U"berdurasi", U"runtime"}, U"menit");
+         },
+         [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U", "); },
+         [](std::u32string_view c) { return common::star_after_number_as(c, U"bintang"); },
          [](std::u32string_view c) { return common::lap_times_as(c, U",", false, U"menit", U"detik", true); },
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033", false); },
          [](std::u32string_view c) { return common::times_between_inches(c, U"kali"); },
@@ -616,12 +628,13 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
             {U"nol", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"delapan", U"sembilan"})) {
         out = std::move(hex);
     }
-    // "dengan waktu 4:32:15", "finis dalam 2:08:35", "1:02:03,4": a time taken, no clock time.
-    if (std::optional<std::u32string> taken =
-            common::hours_taken_after(out ? *out : chars,
-                                      {U"dengan waktu", U"catatan waktu", U"mencatat waktu", U"mencatatkan waktu",
-                                       U"waktu tempuh", U"dalam", U"finis", U"finish", U"mencatat", U"mencatatkan"},
-                                      {U"jam", U"menit", U"detik"})) {
+    // "dengan waktu 4:32:15", "finis dalam 2:08:35", "1:02:03,4": a time taken, no clock time; so is a
+    // length, "durasi 1:02:30".
+    if (std::optional<std::u32string> taken = common::hours_taken_after(
+            out ? *out : chars,
+            {U"dengan waktu", U"catatan waktu", U"mencatat waktu", U"mencatatkan waktu", U"waktu tempuh", U"dalam",
+             U"finis", U"finish", U"mencatat", U"mencatatkan", U"durasi", U"durasi:", U"berdurasi"},
+            {U"jam", U"menit", U"detik"})) {
         out = std::move(taken);
     }
     if (std::optional<std::u32string> taken =

@@ -531,10 +531,23 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
     // 0x80070005: a hex literal digit by digit; the M of an earthquake's magnitude.
     // "7-6(5)": a tie-break's points apart from the set's score.
     // "R16 91V": a tyre's load index and speed letter, no volt; "1:32.456" a lap time; "paip 1/2\"" inches;
-    // a VIN one by one.
+    // a VIN and a part's number one by one; "Filem 135'" a runtime; "NPK 10-10-10" no date;
+    // "4.7★" a rating's stars.
     std::optional<std::u32string> hex = common::rewrite_in_turn(
         text, std::nullopt,
         {[](std::u32string_view c) { return common::tyre_load_indexes_parted(c, number::cardinal); },
+         [](std::u32string_view c) {
+             return common::part_numbers_said(
+                 c, {U"no. part", U"part No.", U"part no.", U"nombor part", U"nombor alat ganti"},
+                 {U"kosong", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"lapan", U"sembilan"},
+                 U", ");
+         },
+         [](std::u32string_view c) {
+             return common::runtime_marks_as_minutes(c, {U"filem", U"film", U"durasi", U"berdurasi", U"runtime"},
+                                                    U"minit");
+         },
+         [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U", "); },
+         [](std::u32string_view c) { return common::star_after_number_as(c, U"bintang"); },
          [](std::u32string_view c) { return common::lap_times_as(c, U" perpuluhan ", true, U"minit", U"saat"); },
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033", false); },
          [](std::u32string_view c) { return common::times_between_inches(c, U"darab"); },
@@ -595,10 +608,12 @@ std::optional<std::u32string> Malay::rewrites(std::u32string_view text) const {
     if (std::optional<std::u32string> ranges = clock_ranges(out ? *out : chars)) {
         out = std::move(ranges);
     }
-    // "dengan masa 4:32:15": a time taken, no clock time.
-    if (std::optional<std::u32string> taken = common::hours_taken_after(
-            out ? *out : chars, {U"dengan masa", U"catatan masa", U"mencatat masa", U"dalam", U"mencatat"},
-            {U"jam", U"minit", U"saat"})) {
+    // "dengan masa 4:32:15": a time taken, no clock time; so is a length, "durasi 1:02:30".
+    if (std::optional<std::u32string> taken =
+            common::hours_taken_after(out ? *out : chars,
+                                      {U"dengan masa", U"catatan masa", U"mencatat masa", U"dalam", U"mencatat",
+                                       U"durasi", U"durasi:", U"berdurasi"},
+                                      {U"jam", U"minit", U"saat"})) {
         out = std::move(taken);
     }
     // "1:02:03.4": a time taken with a fraction of its seconds.

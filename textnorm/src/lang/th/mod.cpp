@@ -3048,11 +3048,11 @@ std::optional<std::u32string> slashes_and_times_said(std::u32string_view chars) 
     return out;
 }
 
-// The text with each time taken of hours, minutes and seconds after ด้วยเวลา or ทำเวลา and a blank
-// ("เข้าเส้นชัยด้วยเวลา 2:08:35") written as its parts above zero before their units' words. Thai
-// words run on, so the word needs no blank before it. Nothing when the text holds none.
+// The text with each time taken or length of hours, minutes and seconds after ด้วยเวลา, ทำเวลา,
+// ความยาว or ระยะเวลา and a blank ("เข้าเส้นชัยด้วยเวลา 2:08:35", "ความยาว 1:02:30") written as its parts above zero before
+// their units' words. Thai words run on, so the word needs no blank before it. Nothing when the text holds none.
 std::optional<std::u32string> hours_taken_said(std::u32string_view chars) {
-    static constexpr std::u32string_view WORDS[] = {U"ด้วยเวลา", U"ทำเวลา"};
+    static constexpr std::u32string_view WORDS[] = {U"ด้วยเวลา", U"ทำเวลา", U"ความยาว", U"ระยะเวลา"};
     static constexpr std::u32string_view UNITS[] = {U"ชั่วโมง", U"นาที", U"วินาที"};
     std::optional<std::u32string> out;
     size_t copied = 0;
@@ -3172,14 +3172,29 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
     // no ranges; the model of "i7-13700K" digit by digit; "5:32 /km" a pace as "5:32/km"; "EUR 1.234,56"
     // as "EUR 1,234.56".
     // "24/7 100%": the shared thousands step glued 100 onto the 7; "R16 91V" a tyre's load index;
-    // "1:32.456" a lap time; "1/2\"" inches; "Ø 6" a diameter; a VIN one by one.
+    // "1:32.456" a lap time; "1/2\"" and "2\" x 4\"" inches; "Ø 6" a diameter; a VIN and a part's number one
+    // by one; "ภาพยนตร์ความยาว 135'" a runtime; "NPK 10-10-10" no range; "16-bit/96 kHz" as "16 bit 96 kHz";
+    // "4.7★" a rating's stars.
     const std::optional<std::u32string> said = common::rewrite_in_turn(
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::tyre_load_indexes_parted(c, number::number); },
+         [](std::u32string_view c) {
+             return common::part_numbers_said(
+                 c, {U"no. part", U"part No.", U"part no.", U"รหัสอะไหล่"},
+                 {U"ศูนย์", U"หนึ่ง", U"สอง", U"สาม", U"สี่", U"ห้า", U"หก", U"เจ็ด", U"แปด", U"เก้า"}, U" ");
+         },
+         [](std::u32string_view c) {
+             return common::runtime_marks_as_minutes(c, {U"ภาพยนตร์", U"หนัง", U"ความยาว", U"runtime"}, U"นาที");
+         },
+         [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U" "); },
+         [](std::u32string_view c) { return common::star_after_number_as(c, U"ดาว"); },
+         common::number_hyphen_words_apart,
+         common::bit_depth_rate_slashes_apart,
          [](std::u32string_view c) { return common::lap_times_as(c, U".", false, U"นาที", U"วินาที"); },
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033", false); },
          [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"เส้นผ่านศูนย์กลาง"); },
          [](std::u32string_view c) { return common::times_between_inches(c, U"คูณ"); },
+         common::inch_marks_after_blank,
          [](std::u32string_view c) { return common::floors_of_building_as(c, {U"รอบที่"}, U"จาก"); },
          [](std::u32string_view c) {
              return common::vehicle_ids_apart(

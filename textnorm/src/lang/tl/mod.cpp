@@ -122,10 +122,21 @@ Tagalog::Tagalog()
 std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) const {
     // 0x80070005: a hex literal digit by digit; "7-6(5)", a tie-break's points apart.
     // "24/7 100%": the shared thousands step glued 100 onto the 7; "R16 91V" a tyre's load index;
-    // "1/2\"" inches; a VIN one by one.
+    // "1/2\"" inches; a VIN and a part's number one by one; "Pelikula 135'" a runtime; "NPK 10-10-10" no date;
+    // "4.7★" a rating's stars.
     std::optional<std::u32string> first = common::rewrite_in_turn(
         text, std::nullopt,
         {[](std::u32string_view c) { return common::tyre_load_indexes_parted(c, graph_utils::cardinal); },
+         [](std::u32string_view c) {
+             return common::part_numbers_said(
+                 c, {U"no. part", U"part No.", U"part no.", U"blg. ng piyesa"},
+                 {U"wala", U"isa", U"dalawa", U"tatlo", U"apat", U"lima", U"anim", U"pito", U"walo", U"siyam"}, U", ");
+         },
+         [](std::u32string_view c) {
+             return common::runtime_marks_as_minutes(c, {U"pelikula", U"haba", U"tagal", U"runtime"}, U"minuto");
+         },
+         [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U", "); },
+         [](std::u32string_view c) { return common::star_after_number_as(c, U"bituin"); },
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033", false); },
          [](std::u32string_view c) { return common::times_between_inches(c, U"beses"); },
          [](std::u32string_view c) {
@@ -191,9 +202,10 @@ std::optional<std::u32string> Tagalog::rewrites(std::u32string_view chars) const
     if (std::optional<std::u32string> shutter = common::shutter_speed_blanks(out ? *out : chars)) {
         out = std::move(shutter);
     }
-    // "natapos sa 2:08:35", "1:02:03.4": a time taken, no clock time.
+    // "natapos sa 2:08:35", "1:02:03.4": a time taken, no clock time; so is a length, "haba 1:02:30".
     if (std::optional<std::u32string> taken = common::hours_taken_after(
-            out ? *out : chars, {U"natapos sa", U"tinapos sa", U"oras na"}, {U"oras", U"minuto", U"segundo"})) {
+            out ? *out : chars, {U"natapos sa", U"tinapos sa", U"oras na", U"haba", U"haba:", U"tagal", U"tagal:"},
+            {U"oras", U"minuto", U"segundo"})) {
         out = std::move(taken);
     }
     if (std::optional<std::u32string> taken =

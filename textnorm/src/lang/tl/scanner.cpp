@@ -167,6 +167,14 @@ bool is_division(std::string_view context) {
     return false;
 }
 
+// Whether a blank and a name, a capital and a small letter, stand at `pos` (" Santos").
+bool name_at(std::u32string_view chars, size_t pos) {
+    const char32_t first = common::char_at(chars, pos + 1);
+    const char32_t second = common::char_at(chars, pos + 2);
+    return common::char_at(chars, pos) == ' ' && first >= 'A' && first <= 'Z' && common::is_alphabetic(second) &&
+           !(second >= 'A' && second <= 'Z');
+}
+
 struct SpanScan {
     size_t      start = 0;
     char32_t    first = 0;
@@ -187,7 +195,8 @@ struct SpanScan {
     bool        all_number_chars = true;
     size_t      number_run_len = 0;
     bool        currency_or_capital = false;
-    char32_t    next = 0;  // the character after the span
+    char32_t next = 0;        // the character after the span
+    bool name_after = false;  // a blank and a name ("Santos") after the span
 };
 
 struct Reading {
@@ -384,7 +393,9 @@ void WordEnd::flush() {
 }
 
 bool WordEnd::whitelist() {
-    if (const std::string * value = find(WHITELIST_INDEX(), t_)) {
+    // "G Santos" is Ginoo Santos; a lone G elsewhere is the letter ("grupo G", a VIN's "H G C M").
+    const bool letter_g = (t_ == "G" || t_ == "G.") && !s_.name_after;
+    if (const std::string * value = letter_g ? nullptr : find(WHITELIST_INDEX(), t_)) {
         later(WHITELIST_WEIGHT, WHITELIST, name(*value));
     }
     for (const Pair & p : PREFIX_ABBREVIATIONS) {
@@ -1790,6 +1801,7 @@ void Taggers::candidates(std::u32string_view chars, size_t position, std::vector
             continue;
         }
         s.next = i + 1 < chars.size() ? chars[i + 1] : 0;
+        s.name_after = name_at(chars, i + 1);
         WordEnd(s, i + 1, out).run();
         ++word_ends;
         if (!may_grow) {

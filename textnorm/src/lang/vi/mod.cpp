@@ -580,19 +580,93 @@ std::optional<std::u32string> pressures(std::u32string_view chars) {
     return out;
 }
 
+// The text with each inch mark written '"' after a number (inch_marks_after_blank finds them)
+// said inch ("màn hình 55\"" màn hình năm mươi lăm inch); a quotation's closing mark and the
+// seconds of 3'45" stay. Nothing when it holds none.
+std::optional<std::u32string> inch_marks_said(std::u32string_view chars) {
+    const std::optional<std::u32string> marked = common::inch_marks_after_blank(chars);
+    if (!marked) {
+        return std::nullopt;
+    }
+    std::u32string out;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (chars[i] == U'"' && (*marked)[i] == U'″') {
+            out.append(U" inch");
+        } else {
+            out.push_back(chars[i]);
+        }
+    }
+    return out;
+}
+
+// Whether a day and a month of two digits each parted by a slash stand at `pos` ("24/12").
+bool two_digit_day_month_at(std::u32string_view chars, size_t pos) {
+    if (common::digit_run_end(chars, pos) != pos + 2 || common::char_at(chars, pos + 2) != U'/' ||
+        common::digit_run_end(chars, pos + 3) != pos + 5) {
+        return false;
+    }
+    const int day = (chars[pos] - U'0') * 10 + (chars[pos + 1] - U'0');
+    const int month = (chars[pos + 3] - U'0') * 10 + (chars[pos + 4] - U'0');
+    return day >= 1 && day <= 31 && month >= 1 && month <= 12;
+}
+
+// The text with the dash of a range of two days and months said đến ("24/12–06/01" ngày hai mươi
+// bốn tháng mười hai đến ngày sáu tháng một, no fraction): two digits each, a hyphen or an en dash
+// glued between, no letter, digit or mark of a number before the first nor after the second.
+// Nothing when it holds none.
+std::optional<std::u32string> day_month_pair_ranges(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t dash = chars.find_first_of(U"-–"); dash != std::u32string_view::npos;
+         dash = chars.find_first_of(U"-–", dash + 1)) {
+        const char32_t before = dash > 5 ? chars[dash - 6] : U' ';
+        const char32_t after = common::char_at(chars, dash + 6);
+        if (dash < 5 || !two_digit_day_month_at(chars, dash - 5) || !two_digit_day_month_at(chars, dash + 1) ||
+            common::is_alphanumeric(before) || text::among(U"./,:-", before) || common::is_alphanumeric(after) ||
+            (text::among(U"./,:-", after) && common::is_ascii_digit(common::char_at(chars, dash + 7)))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, dash - copied)).append(U" đến ");
+        copied = dash + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
     // 0x80070005: a hex literal digit by digit; "35,6° N" reads as "35,6°N"; "230 V~" is
     // alternating current; "3,7/4,0" reads trên; a draw's "05 - 12 - 23 - 34" is a list; "F1-F5" a range;
     // "1:02:03.4" is a time taken; "12-3-4" a list; "tăng 25 bps" basis points; "77 K" kelvins; "2,3 điểm %" percentage
-    // points; "45+2′" and "phút 90'" a match's minute; "01.01.–31.03.2024" a range of dates; "45 tr/m2" millions; "5123
-    // 4567 8901" and the model of "i7-13700K" digit by digit.
-    // "24/7 100%": the shared thousands step glued 100 onto the 7; "R16 91V" a tyre's load index;
-    // "1:32.456" a lap time; a VIN one by one.
+    // points; "45+2′" and "phút 90'" a match's minute; "01.01.–31.03.2024" and "24/12–06/01" ranges of dates; "45
+    // tr/m2" millions; "5123 4567 8901" and the model of "i7-13700K" digit by digit. "24/7 100%": the shared thousands
+    // step glued 100 onto the 7; "R16 91V" a tyre's load index; "1:32.456" a lap time; a VIN and a part's number one by
+    // one; "Phim 135'" a runtime; "NPK 10-10-10" no range; "16-bit/96 kHz" as "16 bit 96 kHz"; "4,7★" a rating's stars;
+    // "2\" x 4\"" inches.
     const std::optional<std::u32string> sides = common::rewrite_in_turn(
         text, std::nullopt,
         {[](std::u32string_view c) { return common::tyre_load_indexes_parted(c, load_index_words); },
+         [](std::u32string_view c) {
+             return common::part_numbers_said(
+                 c, {U"no. part", U"part No.", U"part no.", U"số part", U"mã phụ tùng"},
+                 {U"không", U"một", U"hai", U"ba", U"bốn", U"năm", U"sáu", U"bảy", U"tám", U"chín"}, U", ");
+         },
+         [](std::u32string_view c) {
+             return common::runtime_marks_as_minutes(c, {U"phim", U"thời lượng", U"dài", U"runtime"}, U"phút");
+         },
+         [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U", "); },
+         [](std::u32string_view c) { return common::star_after_number_as(c, U"sao"); },
+         common::number_hyphen_words_apart,
+         common::bit_depth_rate_slashes_apart,
+         [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"inch"); },
+         [](std::u32string_view c) { return common::times_between_inches(c, U"nhân"); },
+         inch_marks_said,
          [](std::u32string_view c) { return common::lap_times_as(c, U",", false, U"phút", U"giây", true); },
          [](std::u32string_view c) {
              return common::vehicle_ids_apart(
@@ -624,6 +698,7 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
              return common::match_minute_marks(c, U"cộng", {U"phút", U"phút thứ"});
          },
          [](std::u32string_view c) { return common::day_month_ranges_as(c, U"./", U"ngày", U""); },
+         day_month_pair_ranges,
          millions_glued,
          [](std::u32string_view c) {
              return common::digit_groups_said(
