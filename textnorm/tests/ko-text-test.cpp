@@ -300,6 +300,8 @@ TEST(KoText, MoneyAndMeasures) {
         {"5 $, 5€, 500 ₹, ₹500", "오 달러, 오 유로, 오백 루피, 오백 루피"},
         {"1 ₴, 100₴", "일 흐리우냐, 백 흐리우냐"},
         {"5.50 €, 1,234.56 $", "오 유로오십, 천이백삼십사 달러오십육"},
+        // The particles on the sign follow the cents.
+        {"가격은 2.50 €입니다, 2.50 USD를 냈다", "가격은 이 유로오십입니다, 이 달러오십을 냈다"},
         {"100 EURO, 2 USB", "백 EURO, 이 USB"},
         {"5kg", "오 킬로그램"},
         {"5 kg", "오 킬로그램"},
@@ -356,6 +358,9 @@ TEST(KoText, MoneyAndMeasures) {
         {"18+ 콘텐츠, 1+1", "십팔 플러스 콘텐츠, 일 더하기 일"},
         {"후반 45+2분 동점골, 90+3분, 3+2분", "후반 사십오 플러스 이분 동점골, 구십 플러스 삼분, 삼 더하기 이분"},
         {"90' 결승골, 후반 45+2′에", "구십분 결승골, 후반 사십오 더하기 이 분에"},
+        // A film's running time with a minute's mark, past a match's 130; a title in quotes stays a number.
+        {"러닝타임 135', 영화 '300' 재개봉", "러닝타임 백삼십오분, 영화 '삼백' 재개봉"},
+        {"영화는 142’이다", "영화는 백사십이 분이다"},
         // A K after a number and a blank is kelvin, not a screen's 4 K nor thousands before 원.
         {"온도는 300 K이다, 4 K 모니터, 3 K원", "온도는 삼백 켈빈이다, 사 K 모니터, 삼 K원"},
         {"CO₂ 125 g/km, H₂O 5 L", "CO 이, 백이십오 그램 퍼 킬로미터, H 이 O 오 리터"},

@@ -771,6 +771,9 @@ TEST(TrText, EverydayTexts) {
         {"Goller 45+2′ ve 90' dakikalarda, 90'. dakikada bir kırmızı kart.",
          "Goller kırk beş artı iki ve doksan dakikalarda, doksanıncı dakikada bir kırmızı kart."},
         {"90'lı yıllar, 3+1'lik daire", "doksanlı yıllar, üç artı birlik daire"},
+        // A film's running time with a minute's mark; before a suffix the mark stays a suffix's.
+        {"Film 135', süre: 142’. 135'lik film",
+         "Film yüz otuz beş dakika, süre: yüz kırk iki dakika. yüz otuz beşlik film"},
         {"CO₂ 125 g/km, H₂O 5 litre", "C O iki, yüz yirmi beş gram bölü kilometre, H iki O beş litre"},
         {"Türkiye 2026'da 3. oldu.", "Türkiye iki bin yirmi altıda üçüncü oldu."},
         {"Sınav 10.06.2024 tarihinde yapılacak.", "Sınav on haziran iki bin yirmi dört tarihinde yapılacak."},

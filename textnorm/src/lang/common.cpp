@@ -14925,4 +14925,45 @@ std::optional<std::u32string> tyre_rims_spaced(std::u32string_view chars) {
     return out;
 }
 
+namespace {
+
+// Whether one of `stems` stands within 40 characters before `pos`, with no clause's end between.
+bool runtime_stem_before(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> stems) {
+    constexpr size_t REACH = 40;
+    for (size_t at = pos; at > 0 && pos - at < REACH && !clause_mark_at(chars, at - 1); --at) {
+        if (stem_at(chars, at - 1, stems)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<std::u32string> runtime_marks_as_minutes(std::u32string_view chars,
+                                                       std::initializer_list<std::u32string_view> stems,
+                                                       std::u32string_view minutes) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const char32_t before = i > 0 ? chars[i - 1] : U' ';
+        // A Chinese, Japanese or Korean word may be glued before it ("上映時間135'").
+        if (!is_ascii_digit(chars[i]) || chars[i] == '0' || (is_alphanumeric(before) && before < 0x3000) ||
+            number_mark(before) || text::among(U"-\u2018\u201C\u00AB", before)) {
+            continue;
+        }
+        const size_t mark = digits_end(chars, i, 3);
+        const char32_t after = char_at(chars, mark + 1);
+        if (mark == i || !minute_mark(char_at(chars, mark)) || (is_alphanumeric(after) && after < 0x3000) ||
+            minute_mark(after) || after == U'\u2033' || after == '"' || !runtime_stem_before(chars, i, stems)) {
+            i = mark > i ? mark - 1 : i;
+            continue;
+        }
+        insert_at(out, chars, copied, mark, minutes);
+        copied = mark + 1;
+        i = mark;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4798,4 +4798,13 @@ std::optional<TimedRace> lap_time_either_mark(std::u32string_view chars, size_t 
 // Nothing when it holds none.
 std::optional<std::u32string> tyre_rims_spaced(std::u32string_view chars);
 
+// The text with the mark ("'", "′" or "’") after each film's running time written as `minutes`
+// ("러닝타임 135'" as "러닝타임 135분"): one to three ASCII digits not led by 0 after no letter
+// below U+3000, digit, quote or mark of a number, the mark, no such letter or digit, further mark
+// or double quote after it, and one of `stems` within 40 characters before it in the same clause
+// (perhaps inside a word, as in a text without blanks). Nothing when it holds none.
+std::optional<std::u32string> runtime_marks_as_minutes(std::u32string_view chars,
+                                                       std::initializer_list<std::u32string_view> stems,
+                                                       std::u32string_view minutes);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1861,6 +1861,11 @@ std::optional<std::u32string> signed_degree_ranges(std::u32string_view chars) {
     return common::signed_degree_ranges_as(chars, U"עד");
 }
 
+// A film's running time with a minute's mark as minutes ("משך: 135'" מאה שלושים וחמש דקות).
+std::optional<std::u32string> runtimes(std::u32string_view chars) {
+    return common::runtime_marks_as_minutes(chars, {U"משך", U"סרט"}, U" דקות");
+}
+
 // The text without the mark of a minute of added time before no letter ("בדקה 45+2′"); a point
 // after it stays a sentence's, not an ordinal's.
 std::optional<std::u32string> added_minutes(std::u32string_view chars) {
@@ -1919,7 +1924,7 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
     const std::optional<std::u32string> volts = common::alternating_volts(input);
     const std::optional<std::u32string> brackets = common::rewrite_in_turn(
         input, volts,
-        {dois, common::bracketed_count_apart, showtimes, common::year_for_open_dates, signed_degree_ranges,
+        {dois, common::bracketed_count_apart, showtimes, common::year_for_open_dates, signed_degree_ranges, runtimes,
          added_minutes, kelvins, formula_number_apart, common::masked_digits_apart, thousands_before_count_word});
     const std::u32string_view text = brackets ? std::u32string_view(*brackets) : input;
     std::optional<std::u32string> speeds = common::shutter_speed_blanks(text);

@@ -1353,7 +1353,11 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
                                                 {U"მოწონება", U"ნახვა", U"გამომწერი", U"კომენტარი"});
          },
          common::year_for_open_dates,
-         [](std::u32string_view c) { return common::sign_between_measures(c, U"გამრავლებული"); }, match_minutes,
+         [](std::u32string_view c) { return common::sign_between_measures(c, U"გამრავლებული"); },
+         [](std::u32string_view c) {
+             return common::runtime_marks_as_minutes(c, {U"ხანგრძლივობ", U"ფილმ"}, U" წუთი");
+         },
+         match_minutes,
          [](std::u32string_view c) {
              return common::kelvins_written(c, U"კელვინი", U"კელვინი", {U'0', true, true});
          },

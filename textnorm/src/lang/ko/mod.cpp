@@ -463,6 +463,12 @@ std::optional<std::u32string> short_counts(std::u32string_view chars) {
         chars, {U"좋아요", U"조회수", U"조회", U"팔로워", U"구독자", U"댓글", U"공유", U"리트윗"});
 }
 
+// A film's running time with a minute's mark as minutes ("러닝타임 135'" 백삼십오분).
+std::optional<std::u32string> runtimes(std::u32string_view chars) {
+    return common::runtime_marks_as_minutes(
+        chars, {U"러닝타임", U"런타임", U"상영시간", U"상영 시간", U"재생시간", U"재생 시간", U"영화"}, U"분");
+}
+
 class Ko : public pipeline::Grammar {
   public:
     // A price per unit is said before its amount, a range of signed temperatures with 에서 ("−3~+5°"),
@@ -471,8 +477,8 @@ class Ko : public pipeline::Grammar {
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
         return common::rewrite_in_turn(
             text, per_unit_prices(text),
-            {common::alternating_volts, showtimes, signed_degree_ranges, floors_of_building, match_minutes, kelvins,
-             formula_number_apart, international_numbers, short_counts});
+            {common::alternating_volts, showtimes, signed_degree_ranges, floors_of_building, runtimes, match_minutes,
+             kelvins, formula_number_apart, international_numbers, short_counts});
     }
     Ko()
         : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),

@@ -187,8 +187,11 @@ class Turkish : public pipeline::Grammar {
              [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"eşittir"); }, standard_hyphens,
              common::dashed_number_row, kilometre_posts, written_marks, common::alternating_volts,
              common::year_for_open_dates,
-             [](std::u32string_view c) { return common::signed_degree_ranges_as(c, U"ile"); }, match_minutes,
-             formula_number_apart, number_rows_apart, spec_marks, common::masked_digits_apart,
+             [](std::u32string_view c) { return common::signed_degree_ranges_as(c, U"ile"); },
+             [](std::u32string_view c) {
+                 return common::runtime_marks_as_minutes(c, {U"süre", U"film", U"gösterim"}, U" dakika");
+             },
+             match_minutes, formula_number_apart, number_rows_apart, spec_marks, common::masked_digits_apart,
              thousands_before_count_word});
     }
 
