@@ -263,6 +263,8 @@ TEST(ElText, Measures) {
         {"3000 rpm, ύπνος 7 ώρ. 20 λεπ. χθες", "τρεις χιλιάδες στροφές το λεπτό, ύπνος επτά ώρες είκοσι λεπτά χθες"},
         // A blood pressure is two numbers, not a fraction.
         {"Πίεση 120/80 mmHg", "Πίεση εκατόν είκοσι με ογδόντα χιλιοστά στήλης υδραργύρου"},
+        // A fertiliser's grade and a player's kills, deaths and assists are lists.
+        {"NPK 10-10-10, K/D/A 12/3/7.", "NPK δέκα, δέκα, δέκα, K/D/A δώδεκα, τρία, επτά."},
     };
     textnorm_test::check(cases, "el");
 }

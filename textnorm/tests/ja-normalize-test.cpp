@@ -72,6 +72,7 @@ TEST(JapaneseNormalize, ReadsEachClassAsWords) {
         {"CO₂ 125 g/km、H₂O 5 L", "CO二、百二十五グラム毎キロメートル、H二O 五リットル"},
         {"90'に決勝ゴール、後半45+2′に得点", "九十分に決勝ゴール、後半四十五プラス二分に得点"},
         {"上映時間135'、映画『300』", "上映時間百三十五分、映画『三百』"},
+        {"NPK 10-10-10、K/D/A 12/3/7、12/3", "NPK 十、十、十、K/D/A 十二、三、七、十二月三日"},
     };
     for (const auto & c : cases) {
         EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;

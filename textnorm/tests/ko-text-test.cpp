@@ -361,6 +361,9 @@ TEST(KoText, MoneyAndMeasures) {
         // A film's running time with a minute's mark, past a match's 130; a title in quotes stays a number.
         {"러닝타임 135', 영화 '300' 재개봉", "러닝타임 백삼십오분, 영화 '삼백' 재개봉"},
         {"영화는 142’이다", "영화는 백사십이 분이다"},
+        // A fertiliser's grade and a player's kills, deaths and assists read as lists, no date or fraction.
+        {"NPK 10-10-10, K/D/A 12/3/7.", "NPK 십, 십, 십, K/D/A 십이, 삼, 칠."},
+        {"KDA: 5/0/11, 10-10-10", "KDA: 오, 영, 십일, 십년 시월 십일"},
         // A K after a number and a blank is kelvin, not a screen's 4 K nor thousands before 원.
         {"온도는 300 K이다, 4 K 모니터, 3 K원", "온도는 삼백 켈빈이다, 사 K 모니터, 삼 K원"},
         {"CO₂ 125 g/km, H₂O 5 L", "CO 이, 백이십오 그램 퍼 킬로미터, H 이 O 오 리터"},

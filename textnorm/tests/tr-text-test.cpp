@@ -774,6 +774,8 @@ TEST(TrText, EverydayTexts) {
         // A film's running time with a minute's mark; before a suffix the mark stays a suffix's.
         {"Film 135', süre: 142’. 135'lik film",
          "Film yüz otuz beş dakika, süre: yüz kırk iki dakika. yüz otuz beşlik film"},
+        // A fertiliser's grade and a player's kills, deaths and assists read as lists, no date.
+        {"NPK 10-10-10, K/D/A 12/3/7.", "NPK on, on, on, K/D/A on iki, üç, yedi."},
         {"CO₂ 125 g/km, H₂O 5 litre", "C O iki, yüz yirmi beş gram bölü kilometre, H iki O beş litre"},
         {"Türkiye 2026'da 3. oldu.", "Türkiye iki bin yirmi altıda üçüncü oldu."},
         {"Sınav 10.06.2024 tarihinde yapılacak.", "Sınav on haziran iki bin yirmi dört tarihinde yapılacak."},

@@ -14966,4 +14966,62 @@ std::optional<std::u32string> runtime_marks_as_minutes(std::u32string_view chars
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// The start of the row after a label of LISTED_NUMBER_ROWS at `pos` and its mark, or nothing.
+std::optional<std::pair<size_t, char32_t>> listed_row_start(std::u32string_view chars, size_t pos) {
+    if (pos > 0 && is_alphanumeric(chars[pos - 1])) {
+        return std::nullopt;
+    }
+    for (const LabelledRow & row : LISTED_NUMBER_ROWS) {
+        if (!starts_with(chars, pos, row.label)) {
+            continue;
+        }
+        size_t at = pos + row.label.size();
+        at += char_at(chars, at) == ':' ? 1 : 0;
+        if (char_at(chars, at) == ' ' && is_ascii_digit(char_at(chars, at + 1))) {
+            return std::pair{at + 1, row.mark};
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::u32string> labelled_number_rows_listed(std::u32string_view chars, std::u32string_view between) {
+    constexpr size_t NUMBERS = 3;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const std::optional<std::pair<size_t, char32_t>> start = listed_row_start(chars, i);
+        if (!start) {
+            continue;
+        }
+        const auto [first, mark] = *start;
+        std::array<size_t, NUMBERS - 1> marks{};
+        size_t end = first;
+        bool whole = true;
+        for (size_t n = 0; n < NUMBERS && whole; ++n) {
+            const size_t number = n == 0 ? first : end + 1;
+            end = digits_end(chars, number, 3);
+            whole = end > number && (n + 1 == NUMBERS || char_at(chars, end) == mark);
+            if (whole && n + 1 < NUMBERS) {
+                marks[n] = end;
+            }
+        }
+        const char32_t after = char_at(chars, end);
+        if (!whole || is_alphanumeric(after) ||
+            ((after == mark || text::among(U".,", after)) && is_ascii_digit(char_at(chars, end + 1)))) {
+            i = first - 1;
+            continue;
+        }
+        for (const size_t m : marks) {
+            insert_at(out, chars, copied, m, between);
+            copied = m + 1;
+        }
+        i = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

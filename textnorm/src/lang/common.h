@@ -4807,4 +4807,19 @@ std::optional<std::u32string> runtime_marks_as_minutes(std::u32string_view chars
                                                        std::initializer_list<std::u32string_view> stems,
                                                        std::u32string_view minutes);
 
+// A label before a row of numbers joined by one mark, read as a list: a fertiliser's grade after
+// "NPK" ("NPK 10-10-10"), a player's kills, deaths and assists after "K/D/A" ("K/D/A 12/3/7").
+struct LabelledRow {
+    std::u32string_view label;
+    char32_t mark;
+};
+inline constexpr std::array<LabelledRow, 3> LISTED_NUMBER_ROWS = {{{U"NPK", '-'}, {U"K/D/A", '/'}, {U"KDA", '/'}}};
+
+// The text with `between` for each mark of a row after its label (LISTED_NUMBER_ROWS), so that
+// no date or fraction is heard in it ("NPK 10-10-10" as "NPK 10, 10, 10"): the label after no
+// letter or digit, perhaps a colon, one blank, then three numbers of one to three ASCII digits
+// joined by the label's mark, no letter or digit after, nor the mark, a point or a comma and a
+// digit. Nothing when it holds none.
+std::optional<std::u32string> labelled_number_rows_listed(std::u32string_view chars, std::u32string_view between);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1924,7 +1924,8 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
     const std::optional<std::u32string> volts = common::alternating_volts(input);
     const std::optional<std::u32string> brackets = common::rewrite_in_turn(
         input, volts,
-        {dois, common::bracketed_count_apart, showtimes, common::year_for_open_dates, signed_degree_ranges, runtimes,
+        {dois, [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },
+         common::bracketed_count_apart, showtimes, common::year_for_open_dates, signed_degree_ranges, runtimes,
          added_minutes, kelvins, formula_number_apart, common::masked_digits_apart, thousands_before_count_word});
     const std::u32string_view text = brackets ? std::u32string_view(*brackets) : input;
     std::optional<std::u32string> speeds = common::shutter_speed_blanks(text);

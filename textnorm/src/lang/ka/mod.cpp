@@ -1327,6 +1327,7 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
     return common::rewrite_in_turn(
         original, std::nullopt,
         {dois,
+         [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },
          [](std::u32string_view c) {
              return common::named_hex_literal_words(
                  c, {U"ნული", U"ერთი", U"ორი", U"სამი", U"ოთხი", U"ხუთი", U"ექვსი", U"შვიდი", U"რვა", U"ცხრა"}, U"იქს",

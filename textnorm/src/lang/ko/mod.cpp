@@ -463,6 +463,11 @@ std::optional<std::u32string> short_counts(std::u32string_view chars) {
         chars, {U"좋아요", U"조회수", U"조회", U"팔로워", U"구독자", U"댓글", U"공유", U"리트윗"});
 }
 
+// A fertiliser's grade or a player's kills, deaths and assists as a list ("NPK 10-10-10" 십, 십, 십).
+std::optional<std::u32string> listed_number_rows(std::u32string_view chars) {
+    return common::labelled_number_rows_listed(chars, U", ");
+}
+
 // A film's running time with a minute's mark as minutes ("러닝타임 135'" 백삼십오분).
 std::optional<std::u32string> runtimes(std::u32string_view chars) {
     return common::runtime_marks_as_minutes(
@@ -477,8 +482,8 @@ class Ko : public pipeline::Grammar {
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
         return common::rewrite_in_turn(
             text, per_unit_prices(text),
-            {common::alternating_volts, showtimes, signed_degree_ranges, floors_of_building, runtimes, match_minutes,
-             kelvins, formula_number_apart, international_numbers, short_counts});
+            {listed_number_rows, common::alternating_volts, showtimes, signed_degree_ranges, floors_of_building,
+             runtimes, match_minutes, kelvins, formula_number_apart, international_numbers, short_counts});
     }
     Ko()
         : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),
