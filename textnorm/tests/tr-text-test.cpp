@@ -172,6 +172,7 @@ TEST(TrText, MendedReadings) {
         {"11,2 km/s, 9,81 m/s², 60 fps, 2 mol/l",
          "on bir virgül iki kilometre bölü saniye, dokuz virgül seksen bir metre bölü saniye kare, altmış kare bölü "
          "saniye, iki mol bölü litre"},
+        {"ΔH = −286 kJ/mol", "ΔH eşittir eksi iki yüz seksen altı kilojul bölü mol"},
         {"100 Mbit/s, 24 MP", "yüz megabit bölü saniye, yirmi dört megapiksel"},
         {"#seçim2023 ve @ahmet_yilmaz, #5", "hashtag seçim iki bin yirmi üç ve et ahmet alt çizgi yilmaz, numara beş"},
     };
