@@ -533,6 +533,7 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         {"価格は$20です", "価格は二十ドルです"},
         // A currency sign after its amount, as European texts write it, and more signs before it.
         {"5 $、5€、5.50 €、500 ₹", "五ドル、五ユーロ、五点五零ユーロ、五百ルピー"},
+        {"12,90 €、€1.302,45、12,900 €", "十二点九零ユーロ、千三百二点四五ユーロ、一万二千九百ユーロ"},
         {"₹500、₽1,000", "五百ルピー、千ルーブル"},
         {"1 ₴、100₴", "一フリヴニャ、百フリヴニャ"},
         // A dollar sign after its country's letters names the country's dollar.

@@ -302,6 +302,8 @@ TEST(KoText, MoneyAndMeasures) {
         {"5.50 €, 1,234.56 $", "오 유로오십, 천이백삼십사 달러오십육"},
         // The particles on the sign follow the cents.
         {"가격은 2.50 €입니다, 2.50 USD를 냈다", "가격은 이 유로오십입니다, 이 달러오십을 냈다"},
+        // A euro amount written with a decimal comma; a comma before three digits groups thousands.
+        {"12,90 €, €1.302,45, 12,900 €", "십이 유로구십, 천삼백이 유로사십오, 만이천구백 유로"},
         {"100 EURO, 2 USB", "백 EURO, 이 USB"},
         {"5kg", "오 킬로그램"},
         {"5 kg", "오 킬로그램"},

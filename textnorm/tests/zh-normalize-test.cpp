@@ -267,6 +267,7 @@ TEST(ChineseNormalize, ReadsMoneyAndDecimals) {
         {"¥128.00，128.00元，$3.00", "一百二十八圆，一百二十八元，三美元"},
         // A currency sign after its amount, as European texts write it.
         {"5 $，5€，5.50 €，500 ₹", "五美元，五欧元，五点五欧元，五百印度卢比"},
+        {"12,90 €，€1.302,45，12,900 €", "十二点九欧元，一千三百零二点四五欧元，一万两千九百欧元"},
         // A zero at the end of the cents is not said either.
         {"价格5.50 €。¥5.50，$3.05，12.50元", "价格五点五欧元。五点五圆，三点零五美元，十二点五元"},
         {"1 ₴，100₴", "一格里夫纳，一百格里夫纳"},

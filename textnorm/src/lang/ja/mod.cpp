@@ -105,10 +105,11 @@ public:
     // A floor over the building's floors is one of them ("4/9階" 九階建ての四階); a "K" after a number
     // is kelvin ("300 K").
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
-        return common::rewrite_in_turn(text, std::nullopt,
-                                       {dois, listed_number_rows, common::alternating_volts, showtimes,
-                                        floors_of_building, runtimes, match_minutes, kelvins, formula_number_apart,
-                                        international_numbers, postal_codes_after_word, short_counts});
+        return common::rewrite_in_turn(
+            text, std::nullopt,
+            {dois, listed_number_rows, common::euro_decimal_commas_as_points, common::alternating_volts, showtimes,
+             floors_of_building, runtimes, match_minutes, kelvins, formula_number_apart, international_numbers,
+             postal_codes_after_word, short_counts});
     }
 
     std::string_view                code() const override { return "ja"; }

@@ -482,8 +482,9 @@ class Ko : public pipeline::Grammar {
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
         return common::rewrite_in_turn(
             text, per_unit_prices(text),
-            {listed_number_rows, common::alternating_volts, showtimes, signed_degree_ranges, floors_of_building,
-             runtimes, match_minutes, kelvins, formula_number_apart, international_numbers, short_counts});
+            {listed_number_rows, common::euro_decimal_commas_as_points, common::alternating_volts, showtimes,
+             signed_degree_ranges, floors_of_building, runtimes, match_minutes, kelvins, formula_number_apart,
+             international_numbers, short_counts});
     }
     Ko()
         : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),

@@ -104,10 +104,10 @@ class Zh : public pipeline::Grammar {
     // temperatures is said with 到 ("-3~+5℃"), a game's minute mark 分钟 ("第90'"), a "K" after a
     // number 开尔文 ("300 K").
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
-        return common::rewrite_in_turn(
-            text, std::nullopt,
-            {dois, listed_number_rows, common::alternating_volts, showtimes, floors_of_building, signed_degree_ranges,
-             runtimes, game_minutes, kelvins, international_numbers, short_counts});
+        return common::rewrite_in_turn(text, std::nullopt,
+                                       {dois, listed_number_rows, common::euro_decimal_commas_as_points,
+                                        common::alternating_volts, showtimes, floors_of_building, signed_degree_ranges,
+                                        runtimes, game_minutes, kelvins, international_numbers, short_counts});
     }
     lattice::Shape shape() const override {
         return lattice::Shape::of(10);
