@@ -672,6 +672,7 @@ TEST(JapaneseNormalize, ReadsLabelsPlansAndFormulasOfScienceAsSaid) {
         {"確率は1/13,983,816、約1/600万", "確率は一千三百九十八万三千八百十六分の一、約六百万分の一"},
         // One star before a rating; a row of them counts.
         {"評価は★4.5、★★★★☆", "評価は星四点五、星四つ"},
+        {"評価4.7★（1,200件）", "評価星四点七（千二百件）"},
         // Infinity, a factorial and an absolute value; an exclamation stays.
         {"x→∞、5!=120、|x|と|3|", "x→無限大、五の階乗イコール百二十、xの絶対値と三の絶対値"},
         {"あと3!", "あと三!"},

@@ -715,6 +715,8 @@ TEST(KoText, PlansLaboratoryLabelsAndLotteries) {
         {"LP 33⅓회전, ⅔컵", "LP 삼십삼 과 삼분의 일 회전, 삼분의 이 컵"},
         // One star before a rating; a row of them counts.
         {"평점 ★4.5, ★★★★☆", "평점 별 사점오, 별 네 개"},
+        // A rating with a decimal before its star; a count of stars after a whole number stays.
+        {"평점 4.7★ (리뷰 1,200개), 4.5 ★, 5★", "평점 별 사점칠 (리뷰 천이백 개), 별 사점오, 오 별 한 개"},
         // Infinity, a factorial and an absolute value.
         {"∞, 5!=120, |x|", "무한대, 오 팩토리얼 이퀄 백이십, x의 절댓값"},
         {"5! = 120, 3! + 4! = 30", "오 팩토리얼 이퀄 백이십, 삼 팩토리얼 더하기 사 팩토리얼 이퀄 삼십"},

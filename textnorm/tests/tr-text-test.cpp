@@ -524,6 +524,7 @@ TEST(TrText, ShoppingCarsAndRatings) {
         {"Film 1:30 saat sürüyor, yol 2:00 saat, mola 0:45 sa.; 1:30 saatte bitti.",
          "Film bir saat otuz dakika sürüyor, yol iki saat, mola kırk beş dakika; bir otuz saatte bitti."},
         {"Puan: ★★★★☆, otel ★★★★★.", "Puan: beş üzerinden dört yıldız, otel beş yıldız."},
+        {"Puan 4,7★, 4,5 ★", "Puan dört virgül yedi yıldız, dört virgül beş yıldız"},
         {"Tempo 5:20/km, sonra 6:00/km.",
          "Tempo kilometre başına beş dakika yirmi saniye, sonra kilometre başına altı dakika."},
         {"Tüketim 5,5 lt/100 km, şehirde 6 l/100km.",

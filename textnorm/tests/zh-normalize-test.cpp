@@ -725,6 +725,7 @@ TEST(ChineseNormalize, ReadsLaboratoryPhysicsLabelsAndLotteryTexts) {
         {"10 – 3 = 7，10–3=7，10–3 = 7", "十减三等于七，十减三等于七，十减三等于七"},
         // One star before a rating; a row of them counts.
         {"评分★4.5，★★★★☆", "评分星四点五，四星"},
+        {"评分4.7★，4.5 ★", "评分四点七星，四点五星"},
         // Infinity, a factorial and an absolute value; an exclamation stays.
         {"x→∞，5!=120，|x|", "x→无穷大，五的阶乘等于一百二十，x的绝对值"},
         {"还剩5!", "还剩五!"},

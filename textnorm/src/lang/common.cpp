@@ -15024,4 +15024,31 @@ std::optional<std::u32string> labelled_number_rows_listed(std::u32string_view ch
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> decimal_star_ratings_as(std::u32string_view chars, char32_t decimal,
+                                                      std::u32string_view star, bool star_first) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const char32_t before = i > 0 ? chars[i - 1] : U' ';
+        if (!is_ascii_digit(chars[i]) || (is_alphanumeric(before) && before < 0x3000) || number_mark(before) ||
+            char_at(chars, i + 1) != decimal) {
+            continue;
+        }
+        const size_t decimals = digits_end(chars, i + 2, 2);
+        const size_t mark = decimals + (char_at(chars, decimals) == ' ' ? 1 : 0);
+        if (decimals == i + 2 || char_at(chars, mark) != U'★' || text::among(U"★☆", char_at(chars, mark + 1))) {
+            continue;
+        }
+        if (star_first) {
+            insert_at(out, chars, copied, i, star);
+            out->append(chars.substr(i, decimals - i));
+        } else {
+            insert_at(out, chars, copied, decimals, star);
+        }
+        copied = mark + 1;
+        i = mark;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4822,4 +4822,12 @@ inline constexpr std::array<LabelledRow, 3> LISTED_NUMBER_ROWS = {{{U"NPK", '-'}
 // digit. Nothing when it holds none.
 std::optional<std::u32string> labelled_number_rows_listed(std::u32string_view chars, std::u32string_view between);
 
+// The text with the star after each rating with a decimal written as `star` ("4.7★" as "4.7점",
+// "4,7★" as "4,7 yıldız"), or `star` before the rating when `star_first` ("星4.7"), so that no
+// count of stars is heard after it: one ASCII digit after no letter below U+3000, digit or mark
+// of a number, the grammar's `decimal` mark, one or two digits, perhaps a blank, then one "★"
+// with no star after it. Nothing when it holds none.
+std::optional<std::u32string> decimal_star_ratings_as(std::u32string_view chars, char32_t decimal,
+                                                      std::u32string_view star, bool star_first);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1930,6 +1930,7 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
     const std::optional<std::u32string> brackets = common::rewrite_in_turn(
         input, volts,
         {dois, [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },
+         [](std::u32string_view c) { return common::decimal_star_ratings_as(c, '.', U" כוכבים", false); },
          common::euro_decimal_commas_as_points, common::bracketed_count_apart, showtimes, common::year_for_open_dates,
          signed_degree_ranges, runtimes, added_minutes, kelvins, formula_number_apart, common::masked_digits_apart,
          thousands_before_count_word});

@@ -92,6 +92,11 @@ std::optional<std::u32string> listed_number_rows(std::u32string_view chars) {
     return common::labelled_number_rows_listed(chars, U"、");
 }
 
+// A rating with a decimal and its star ("4.7★" 星四点七), no count of stars.
+std::optional<std::u32string> star_ratings(std::u32string_view chars) {
+    return common::decimal_star_ratings_as(chars, '.', U"星", true);
+}
+
 // A film's running time with a minute's mark as minutes ("上映時間135'" 百三十五分).
 std::optional<std::u32string> runtimes(std::u32string_view chars) {
     return common::runtime_marks_as_minutes(chars, {U"上映時間", U"再生時間", U"収録時間", U"ランタイム", U"映画"},
@@ -107,9 +112,9 @@ public:
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
         return common::rewrite_in_turn(
             text, std::nullopt,
-            {dois, listed_number_rows, common::euro_decimal_commas_as_points, common::alternating_volts, showtimes,
-             floors_of_building, runtimes, match_minutes, kelvins, formula_number_apart, international_numbers,
-             postal_codes_after_word, short_counts});
+            {dois, listed_number_rows, star_ratings, common::euro_decimal_commas_as_points, common::alternating_volts,
+             showtimes, floors_of_building, runtimes, match_minutes, kelvins, formula_number_apart,
+             international_numbers, postal_codes_after_word, short_counts});
     }
 
     std::string_view                code() const override { return "ja"; }

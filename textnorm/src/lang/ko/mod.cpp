@@ -468,6 +468,11 @@ std::optional<std::u32string> listed_number_rows(std::u32string_view chars) {
     return common::labelled_number_rows_listed(chars, U", ");
 }
 
+// A rating with a decimal and its star after it read as one before it ("4.7★" 별 사점칠), no count of stars.
+std::optional<std::u32string> star_ratings(std::u32string_view chars) {
+    return common::decimal_star_ratings_as(chars, '.', U"★", true);
+}
+
 // A film's running time with a minute's mark as minutes ("러닝타임 135'" 백삼십오분).
 std::optional<std::u32string> runtimes(std::u32string_view chars) {
     return common::runtime_marks_as_minutes(
@@ -482,9 +487,9 @@ class Ko : public pipeline::Grammar {
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
         return common::rewrite_in_turn(
             text, per_unit_prices(text),
-            {listed_number_rows, common::euro_decimal_commas_as_points, common::alternating_volts, showtimes,
-             signed_degree_ranges, floors_of_building, runtimes, match_minutes, kelvins, formula_number_apart,
-             international_numbers, short_counts});
+            {listed_number_rows, star_ratings, common::euro_decimal_commas_as_points, common::alternating_volts,
+             showtimes, signed_degree_ranges, floors_of_building, runtimes, match_minutes, kelvins,
+             formula_number_apart, international_numbers, short_counts});
     }
     Ko()
         : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),

@@ -84,6 +84,11 @@ std::optional<std::u32string> listed_number_rows(std::u32string_view chars) {
     return common::labelled_number_rows_listed(chars, U"、");
 }
 
+// A rating with a decimal and its star ("4.7★" 四点七星), no count of stars.
+std::optional<std::u32string> star_ratings(std::u32string_view chars) {
+    return common::decimal_star_ratings_as(chars, '.', U"星", false);
+}
+
 // A film's running time with a minute's mark as minutes ("片长135'" 一百三十五分钟).
 std::optional<std::u32string> runtimes(std::u32string_view chars) {
     return common::runtime_marks_as_minutes(chars, {U"片长", U"片長", U"时长", U"時長", U"电影", U"電影"}, U"分钟");
@@ -105,7 +110,7 @@ class Zh : public pipeline::Grammar {
     // number 开尔文 ("300 K").
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
         return common::rewrite_in_turn(text, std::nullopt,
-                                       {dois, listed_number_rows, common::euro_decimal_commas_as_points,
+                                       {dois, listed_number_rows, star_ratings, common::euro_decimal_commas_as_points,
                                         common::alternating_volts, showtimes, floors_of_building, signed_degree_ranges,
                                         runtimes, game_minutes, kelvins, international_numbers, short_counts});
     }
