@@ -553,6 +553,9 @@ TEST(KoText, TechnicalUnitsRaceTimesAndOpeningHours) {
         {"영업시간 09:00 ~ 18:00", "영업시간 아홉시부터 열여덟시까지"},
         {"오전 9시 ~ 오후 6시입니다.", "오전 아홉시부터 오후 여섯시까지입니다."},
         {"09:00~18:00까지, 9시~18시에", "아홉시부터 열여덟시까지, 아홉시부터 열여덟시에"},
+        // Hours with 시 after the second only are hours at both ends; a span of hours stays.
+        {"운영 10~22시, 8–20시, 3~5시간 소요",
+         "운영 열시부터 스물두시까지, 여덟시부터 스무시까지, 세시간에서 다섯시간 소요"},
         {"20 ~ 30명, 3일 ~ 5일, 20 ~ 30", "스무명에서 서른명, 삼일에서 오일, 이십부터 삼십"},
         // A dash after a counter written onto its number is a range too.
         {"회의는 오전 9시-10시", "회의는 오전 아홉시부터 열시까지"},
