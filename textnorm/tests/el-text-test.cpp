@@ -266,6 +266,8 @@ TEST(ElText, Measures) {
         {"Πίεση 120/80 mmHg", "Πίεση εκατόν είκοσι με ογδόντα χιλιοστά στήλης υδραργύρου"},
         // A fertiliser's grade and a player's kills, deaths and assists are lists.
         {"NPK 10-10-10, K/D/A 12/3/7.", "NPK δέκα, δέκα, δέκα, K/D/A δώδεκα, τρία, επτά."},
+        // A range of hours led by a zero reads its numbers.
+        {"Ωράριο 08–20 Δευ–Σάβ", "Ωράριο οκτώ έως είκοσι Δευτέρα έως Σάββατο"},
     };
     textnorm_test::check(cases, "el");
 }

@@ -778,6 +778,8 @@ TEST(TrText, EverydayTexts) {
          "Film yüz otuz beş dakika, süre: yüz kırk iki dakika. yüz otuz beşlik film"},
         // A fertiliser's grade and a player's kills, deaths and assists read as lists, no date.
         {"NPK 10-10-10, K/D/A 12/3/7.", "NPK on, on, on, K/D/A on iki, üç, yedi."},
+        // A range of hours led by a zero reads its numbers; a clock or a date's part stays.
+        {"08–20 saatleri arası, 05–09, 2024-08–20", "sekiz ila yirmi saatleri arası, beş ila dokuz, 2024-08–20"},
         {"CO₂ 125 g/km, H₂O 5 litre", "C O iki, yüz yirmi beş gram bölü kilometre, H iki O beş litre"},
         {"Türkiye 2026'da 3. oldu.", "Türkiye iki bin yirmi altıda üçüncü oldu."},
         {"Sınav 10.06.2024 tarihinde yapılacak.", "Sınav on haziran iki bin yirmi dört tarihinde yapılacak."},

@@ -15051,4 +15051,27 @@ std::optional<std::u32string> decimal_star_ratings_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> zero_led_dash_ranges_trimmed(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    const auto two_digits = [&](size_t at) { return digits_end(chars, at, 2) == at + 2; };
+    for (size_t i = 0; i + 5 <= chars.size(); ++i) {
+        const char32_t before = i > 0 ? chars[i - 1] : U' ';
+        const char32_t after = char_at(chars, i + 5);
+        if (chars[i] != '0' || is_alphanumeric(before) || number_mark(before) || text::among(U"-\u2013", before) ||
+            !two_digits(i) || chars[i + 2] != U'\u2013' || !two_digits(i + 3) || is_alphanumeric(after) ||
+            ((number_mark(after) || text::among(U"-\u2013", after)) && is_ascii_digit(char_at(chars, i + 6)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, i, U"");
+        copied = i + 1;
+        if (chars[i + 3] == '0') {
+            insert_at(out, chars, copied, i + 3, U"");
+            copied = i + 4;
+        }
+        i += 4;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4830,4 +4830,10 @@ std::optional<std::u32string> labelled_number_rows_listed(std::u32string_view ch
 std::optional<std::u32string> decimal_star_ratings_as(std::u32string_view chars, char32_t decimal,
                                                       std::u32string_view star, bool star_first);
 
+// The text with the leading zero dropped from each number of a range of two-digit numbers joined
+// by an en dash whose first is led by 0 ("08–20" as "8–20"), hours a grammar would leave unread:
+// two ASCII digits after no letter, digit or mark of a number, "–", two ASCII digits, no letter
+// or digit after them, nor a mark of a number or a dash and a digit. Nothing when it holds none.
+std::optional<std::u32string> zero_led_dash_ranges_trimmed(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

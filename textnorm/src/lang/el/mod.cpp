@@ -169,6 +169,7 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
     return common::rewrite_in_turn(
         original, std::nullopt,
         {dois, [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },
+         common::zero_led_dash_ranges_trimmed,
          [](std::u32string_view c) { return common::decimal_star_ratings_as(c, ',', U" αστέρια", false); },
          [](std::u32string_view c) {
              return common::named_hex_literal_words(

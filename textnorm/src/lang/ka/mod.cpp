@@ -1328,6 +1328,7 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
         original, std::nullopt,
         {dois,
          [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },
+         common::zero_led_dash_ranges_trimmed,
          [](std::u32string_view c) { return common::decimal_star_ratings_as(c, ',', U" ვარსკვლავი", false); },
          [](std::u32string_view c) {
              return common::named_hex_literal_words(

@@ -179,6 +179,7 @@ class Turkish : public pipeline::Grammar {
             text, std::nullopt,
             {dois,
              [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },
+             common::zero_led_dash_ranges_trimmed,
              [](std::u32string_view c) { return common::decimal_star_ratings_as(c, ',', U" yıldız", false); },
              hex_suffixes,
              [](std::u32string_view c) {
