@@ -71,6 +71,8 @@ TEST(JapaneseNormalize, ReadsEachClassAsWords) {
         {"€ 50 K、-273 K", "€五十 K、マイナス二百七十三ケルビン"},
         {"CO₂ 125 g/km、H₂O 5 L", "CO二、百二十五グラム毎キロメートル、H二O 五リットル"},
         {"90'に決勝ゴール、後半45+2′に得点", "九十分に決勝ゴール、後半四十五プラス二分に得点"},
+        {"上映時間135'、映画『300』", "上映時間百三十五分、映画『三百』"},
+        {"NPK 10-10-10、K/D/A 12/3/7、12/3", "NPK 十、十、十、K/D/A 十二、三、七、十二月三日"},
     };
     for (const auto & c : cases) {
         EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;
@@ -531,6 +533,7 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         {"価格は$20です", "価格は二十ドルです"},
         // A currency sign after its amount, as European texts write it, and more signs before it.
         {"5 $、5€、5.50 €、500 ₹", "五ドル、五ユーロ、五点五零ユーロ、五百ルピー"},
+        {"12,90 €、€1.302,45、12,900 €", "十二点九零ユーロ、千三百二点四五ユーロ、一万二千九百ユーロ"},
         {"₹500、₽1,000", "五百ルピー、千ルーブル"},
         {"1 ₴、100₴", "一フリヴニャ、百フリヴニャ"},
         // A dollar sign after its country's letters names the country's dollar.
@@ -634,6 +637,7 @@ TEST(JapaneseNormalize, ReadsLabelsPlansAndFormulasOfScienceAsSaid) {
         {"最大100Mbps、1Gbit/sのプラン", "最大百メガビーピーエス、一ギガビット毎秒のプラン"},
         {"0.1mol/Lの塩酸を50µL、101.3kPaは1 atm",
          "零点一モル毎リットルの塩酸を五十マイクロリットル、百一点三キロパスカルは一気圧"},
+        {"ΔH = −286 kJ/mol", "ΔH イコールマイナス二百八十六キロジュール毎モル"},
         {"9.81m/s²、10Nの力と5J、1eV", "九点八一メートル毎秒毎秒、十ニュートンの力と五ジュール、一電子ボルト"},
         {"4.7kΩの抵抗と100µFのコンデンサ", "四点七キロオームの抵抗と百マイクロファラドのコンデンサ"},
         {"20mg/mL、5wt%", "二十ミリグラム毎ミリリットル、五重量パーセント"},
@@ -668,6 +672,7 @@ TEST(JapaneseNormalize, ReadsLabelsPlansAndFormulasOfScienceAsSaid) {
         {"確率は1/13,983,816、約1/600万", "確率は一千三百九十八万三千八百十六分の一、約六百万分の一"},
         // One star before a rating; a row of them counts.
         {"評価は★4.5、★★★★☆", "評価は星四点五、星四つ"},
+        {"評価4.7★（1,200件）", "評価星四点七（千二百件）"},
         // Infinity, a factorial and an absolute value; an exclamation stays.
         {"x→∞、5!=120、|x|と|3|", "x→無限大、五の階乗イコール百二十、xの絶対値と三の絶対値"},
         {"あと3!", "あと三!"},

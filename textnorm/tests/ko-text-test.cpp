@@ -300,6 +300,10 @@ TEST(KoText, MoneyAndMeasures) {
         {"5 $, 5€, 500 ₹, ₹500", "오 달러, 오 유로, 오백 루피, 오백 루피"},
         {"1 ₴, 100₴", "일 흐리우냐, 백 흐리우냐"},
         {"5.50 €, 1,234.56 $", "오 유로오십, 천이백삼십사 달러오십육"},
+        // The particles on the sign follow the cents.
+        {"가격은 2.50 €입니다, 2.50 USD를 냈다", "가격은 이 유로오십입니다, 이 달러오십을 냈다"},
+        // A euro amount written with a decimal comma; a comma before three digits groups thousands.
+        {"12,90 €, €1.302,45, 12,900 €", "십이 유로구십, 천삼백이 유로사십오, 만이천구백 유로"},
         {"100 EURO, 2 USB", "백 EURO, 이 USB"},
         {"5kg", "오 킬로그램"},
         {"5 kg", "오 킬로그램"},
@@ -356,6 +360,12 @@ TEST(KoText, MoneyAndMeasures) {
         {"18+ 콘텐츠, 1+1", "십팔 플러스 콘텐츠, 일 더하기 일"},
         {"후반 45+2분 동점골, 90+3분, 3+2분", "후반 사십오 플러스 이분 동점골, 구십 플러스 삼분, 삼 더하기 이분"},
         {"90' 결승골, 후반 45+2′에", "구십분 결승골, 후반 사십오 더하기 이 분에"},
+        // A film's running time with a minute's mark, past a match's 130; a title in quotes stays a number.
+        {"러닝타임 135', 영화 '300' 재개봉", "러닝타임 백삼십오분, 영화 '삼백' 재개봉"},
+        {"영화는 142’이다", "영화는 백사십이 분이다"},
+        // A fertiliser's grade and a player's kills, deaths and assists read as lists, no date or fraction.
+        {"NPK 10-10-10, K/D/A 12/3/7.", "NPK 십, 십, 십, K/D/A 십이, 삼, 칠."},
+        {"KDA: 5/0/11, 10-10-10", "KDA: 오, 영, 십일, 십년 시월 십일"},
         // A K after a number and a blank is kelvin, not a screen's 4 K nor thousands before 원.
         {"온도는 300 K이다, 4 K 모니터, 3 K원", "온도는 삼백 켈빈이다, 사 K 모니터, 삼 K원"},
         {"CO₂ 125 g/km, H₂O 5 L", "CO 이, 백이십오 그램 퍼 킬로미터, H 이 O 오 리터"},
@@ -543,6 +553,9 @@ TEST(KoText, TechnicalUnitsRaceTimesAndOpeningHours) {
         {"영업시간 09:00 ~ 18:00", "영업시간 아홉시부터 열여덟시까지"},
         {"오전 9시 ~ 오후 6시입니다.", "오전 아홉시부터 오후 여섯시까지입니다."},
         {"09:00~18:00까지, 9시~18시에", "아홉시부터 열여덟시까지, 아홉시부터 열여덟시에"},
+        // Hours with 시 after the second only are hours at both ends; a span of hours stays.
+        {"운영 10~22시, 8–20시, 3~5시간 소요",
+         "운영 열시부터 스물두시까지, 여덟시부터 스무시까지, 세시간에서 다섯시간 소요"},
         {"20 ~ 30명, 3일 ~ 5일, 20 ~ 30", "스무명에서 서른명, 삼일에서 오일, 이십부터 삼십"},
         // A dash after a counter written onto its number is a range too.
         {"회의는 오전 9시-10시", "회의는 오전 아홉시부터 열시까지"},
@@ -705,6 +718,8 @@ TEST(KoText, PlansLaboratoryLabelsAndLotteries) {
         {"LP 33⅓회전, ⅔컵", "LP 삼십삼 과 삼분의 일 회전, 삼분의 이 컵"},
         // One star before a rating; a row of them counts.
         {"평점 ★4.5, ★★★★☆", "평점 별 사점오, 별 네 개"},
+        // A rating with a decimal before its star; a count of stars after a whole number stays.
+        {"평점 4.7★ (리뷰 1,200개), 4.5 ★, 5★", "평점 별 사점칠 (리뷰 천이백 개), 별 사점오, 오 별 한 개"},
         // Infinity, a factorial and an absolute value.
         {"∞, 5!=120, |x|", "무한대, 오 팩토리얼 이퀄 백이십, x의 절댓값"},
         {"5! = 120, 3! + 4! = 30", "오 팩토리얼 이퀄 백이십, 삼 팩토리얼 더하기 사 팩토리얼 이퀄 삼십"},

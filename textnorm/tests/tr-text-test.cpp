@@ -172,6 +172,7 @@ TEST(TrText, MendedReadings) {
         {"11,2 km/s, 9,81 m/s², 60 fps, 2 mol/l",
          "on bir virgül iki kilometre bölü saniye, dokuz virgül seksen bir metre bölü saniye kare, altmış kare bölü "
          "saniye, iki mol bölü litre"},
+        {"ΔH = −286 kJ/mol", "ΔH eşittir eksi iki yüz seksen altı kilojul bölü mol"},
         {"100 Mbit/s, 24 MP", "yüz megabit bölü saniye, yirmi dört megapiksel"},
         {"#seçim2023 ve @ahmet_yilmaz, #5", "hashtag seçim iki bin yirmi üç ve et ahmet alt çizgi yilmaz, numara beş"},
     };
@@ -523,6 +524,7 @@ TEST(TrText, ShoppingCarsAndRatings) {
         {"Film 1:30 saat sürüyor, yol 2:00 saat, mola 0:45 sa.; 1:30 saatte bitti.",
          "Film bir saat otuz dakika sürüyor, yol iki saat, mola kırk beş dakika; bir otuz saatte bitti."},
         {"Puan: ★★★★☆, otel ★★★★★.", "Puan: beş üzerinden dört yıldız, otel beş yıldız."},
+        {"Puan 4,7★, 4,5 ★", "Puan dört virgül yedi yıldız, dört virgül beş yıldız"},
         {"Tempo 5:20/km, sonra 6:00/km.",
          "Tempo kilometre başına beş dakika yirmi saniye, sonra kilometre başına altı dakika."},
         {"Tüketim 5,5 lt/100 km, şehirde 6 l/100km.",
@@ -771,6 +773,13 @@ TEST(TrText, EverydayTexts) {
         {"Goller 45+2′ ve 90' dakikalarda, 90'. dakikada bir kırmızı kart.",
          "Goller kırk beş artı iki ve doksan dakikalarda, doksanıncı dakikada bir kırmızı kart."},
         {"90'lı yıllar, 3+1'lik daire", "doksanlı yıllar, üç artı birlik daire"},
+        // A film's running time with a minute's mark; before a suffix the mark stays a suffix's.
+        {"Film 135', süre: 142’. 135'lik film",
+         "Film yüz otuz beş dakika, süre: yüz kırk iki dakika. yüz otuz beşlik film"},
+        // A fertiliser's grade and a player's kills, deaths and assists read as lists, no date.
+        {"NPK 10-10-10, K/D/A 12/3/7.", "NPK on, on, on, K/D/A on iki, üç, yedi."},
+        // A range of hours led by a zero reads its numbers; a clock or a date's part stays.
+        {"08–20 saatleri arası, 05–09, 2024-08–20", "sekiz ila yirmi saatleri arası, beş ila dokuz, 2024-08–20"},
         {"CO₂ 125 g/km, H₂O 5 litre", "C O iki, yüz yirmi beş gram bölü kilometre, H iki O beş litre"},
         {"Türkiye 2026'da 3. oldu.", "Türkiye iki bin yirmi altıda üçüncü oldu."},
         {"Sınav 10.06.2024 tarihinde yapılacak.", "Sınav on haziran iki bin yirmi dört tarihinde yapılacak."},

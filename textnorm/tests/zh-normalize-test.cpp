@@ -267,6 +267,7 @@ TEST(ChineseNormalize, ReadsMoneyAndDecimals) {
         {"¥128.00，128.00元，$3.00", "一百二十八圆，一百二十八元，三美元"},
         // A currency sign after its amount, as European texts write it.
         {"5 $，5€，5.50 €，500 ₹", "五美元，五欧元，五点五欧元，五百印度卢比"},
+        {"12,90 €，€1.302,45，12,900 €", "十二点九欧元，一千三百零二点四五欧元，一万两千九百欧元"},
         // A zero at the end of the cents is not said either.
         {"价格5.50 €。¥5.50，$3.05，12.50元", "价格五点五欧元。五点五圆，三点零五美元，十二点五元"},
         {"1 ₴，100₴", "一格里夫纳，一百格里夫纳"},
@@ -636,6 +637,8 @@ TEST(ChineseNormalize, ReadsTravelMediaAndGameTexts) {
          "以两小时八分三十五秒完赛，亚军一小时两分三秒四，二十一点一公里处一小时三分十二秒，差距四十五秒，"
          "三点三十分十五秒"},
         {"第90'绝杀，第45+2′进球", "第九十分钟绝杀，第四十五加两分钟进球"},
+        {"电影《300》片长117'，时长：142’。", "电影《三百》片长一百一十七分钟，时长：一百四十二分钟。"},
+        {"NPK 10-10-10，K/D/A 12/3/7。", "NPK 十、十、十，K/D/A 十二、三、七。"},
         {"温度为300 K，液氮77 K，4 K电视，3 K元", "温度为三百开尔文，液氮七十七开尔文，四 K电视，三 K元"},
         {"气温-3~+5℃，电价0.6283元/千瓦时，3室1厅，4/9层。",
          "气温负三到正五摄氏度，电价零点六二八三元每千瓦时，三室一厅，九层中的第四层。"},
@@ -722,6 +725,7 @@ TEST(ChineseNormalize, ReadsLaboratoryPhysicsLabelsAndLotteryTexts) {
         {"10 – 3 = 7，10–3=7，10–3 = 7", "十减三等于七，十减三等于七，十减三等于七"},
         // One star before a rating; a row of them counts.
         {"评分★4.5，★★★★☆", "评分星四点五，四星"},
+        {"评分4.7★，4.5 ★", "评分四点七星，四点五星"},
         // Infinity, a factorial and an absolute value; an exclamation stays.
         {"x→∞，5!=120，|x|", "x→无穷大，五的阶乘等于一百二十，x的绝对值"},
         {"还剩5!", "还剩五!"},

@@ -16172,4 +16172,153 @@ std::optional<std::u32string> star_after_number_as(std::u32string_view chars, st
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// Whether one of `stems` stands within 40 characters before `pos`, with no clause's end between.
+bool runtime_stem_before(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> stems) {
+    constexpr size_t REACH = 40;
+    for (size_t at = pos; at > 0 && pos - at < REACH && !clause_mark_at(chars, at - 1); --at) {
+        if (stem_at(chars, at - 1, stems)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<std::u32string> runtime_marks_in_clause_as(std::u32string_view chars,
+                                                         std::initializer_list<std::u32string_view> stems,
+                                                         std::u32string_view minutes) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const char32_t before = i > 0 ? chars[i - 1] : U' ';
+        // A Chinese, Japanese or Korean word may be glued before it ("上映時間135'").
+        if (!is_ascii_digit(chars[i]) || chars[i] == '0' || (is_alphanumeric(before) && before < 0x3000) ||
+            number_mark(before) || text::among(U"-\u2018\u201C\u00AB", before)) {
+            continue;
+        }
+        const size_t mark = digits_end(chars, i, 3);
+        const char32_t after = char_at(chars, mark + 1);
+        if (mark == i || !minute_mark(char_at(chars, mark)) || (is_alphanumeric(after) && after < 0x3000) ||
+            minute_mark(after) || after == U'\u2033' || after == '"' || !runtime_stem_before(chars, i, stems)) {
+            i = mark > i ? mark - 1 : i;
+            continue;
+        }
+        insert_at(out, chars, copied, mark, minutes);
+        copied = mark + 1;
+        i = mark;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The start of the row after a label of LISTED_NUMBER_ROWS at `pos` and its mark, or nothing.
+std::optional<std::pair<size_t, char32_t>> listed_row_start(std::u32string_view chars, size_t pos) {
+    if (pos > 0 && is_alphanumeric(chars[pos - 1])) {
+        return std::nullopt;
+    }
+    for (const LabelledRow & row : LISTED_NUMBER_ROWS) {
+        if (!starts_with(chars, pos, row.label)) {
+            continue;
+        }
+        size_t at = pos + row.label.size();
+        at += char_at(chars, at) == ':' ? 1 : 0;
+        if (char_at(chars, at) == ' ' && is_ascii_digit(char_at(chars, at + 1))) {
+            return std::pair{at + 1, row.mark};
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::u32string> labelled_number_rows_listed(std::u32string_view chars, std::u32string_view between) {
+    constexpr size_t NUMBERS = 3;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const std::optional<std::pair<size_t, char32_t>> start = listed_row_start(chars, i);
+        if (!start) {
+            continue;
+        }
+        const auto [first, mark] = *start;
+        std::array<size_t, NUMBERS - 1> marks{};
+        size_t end = first;
+        bool whole = true;
+        for (size_t n = 0; n < NUMBERS && whole; ++n) {
+            const size_t number = n == 0 ? first : end + 1;
+            end = digits_end(chars, number, 3);
+            whole = end > number && (n + 1 == NUMBERS || char_at(chars, end) == mark);
+            if (whole && n + 1 < NUMBERS) {
+                marks[n] = end;
+            }
+        }
+        const char32_t after = char_at(chars, end);
+        if (!whole || is_alphanumeric(after) ||
+            ((after == mark || text::among(U".,", after)) && is_ascii_digit(char_at(chars, end + 1)))) {
+            i = first - 1;
+            continue;
+        }
+        for (const size_t m : marks) {
+            insert_at(out, chars, copied, m, between);
+            copied = m + 1;
+        }
+        i = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> decimal_star_ratings_as(std::u32string_view chars, char32_t decimal,
+                                                      std::u32string_view star, bool star_first) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const char32_t before = i > 0 ? chars[i - 1] : U' ';
+        if (!is_ascii_digit(chars[i]) || (is_alphanumeric(before) && before < 0x3000) || number_mark(before) ||
+            char_at(chars, i + 1) != decimal) {
+            continue;
+        }
+        const size_t decimals = digits_end(chars, i + 2, 2);
+        const size_t mark = decimals + (char_at(chars, decimals) == ' ' ? 1 : 0);
+        if (decimals == i + 2 || char_at(chars, mark) != U'★' || text::among(U"★☆", char_at(chars, mark + 1))) {
+            continue;
+        }
+        if (star_first) {
+            insert_at(out, chars, copied, i, star);
+            out->append(chars.substr(i, decimals - i));
+        } else {
+            insert_at(out, chars, copied, decimals, star);
+        }
+        copied = mark + 1;
+        i = mark;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> zero_led_dash_ranges_trimmed(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    const auto two_digits = [&](size_t at) { return digits_end(chars, at, 2) == at + 2; };
+    for (size_t i = 0; i + 5 <= chars.size(); ++i) {
+        const char32_t before = i > 0 ? chars[i - 1] : U' ';
+        const char32_t after = char_at(chars, i + 5);
+        if (chars[i] != '0' || is_alphanumeric(before) || number_mark(before) || text::among(U"-\u2013", before) ||
+            !two_digits(i) || chars[i + 2] != U'\u2013' || !two_digits(i + 3) || is_alphanumeric(after) ||
+            ((number_mark(after) || text::among(U"-\u2013", after)) && is_ascii_digit(char_at(chars, i + 6)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, i, U"");
+        copied = i + 1;
+        if (chars[i + 3] == '0') {
+            insert_at(out, chars, copied, i + 3, U"");
+            copied = i + 4;
+        }
+        i += 4;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -5052,4 +5052,42 @@ std::optional<std::u32string> bit_depth_rate_slashes_apart(std::u32string_view c
 // or "☆" after it. A row of stars ("★★★★☆") stays. Nothing when it holds none.
 std::optional<std::u32string> star_after_number_as(std::u32string_view chars, std::u32string_view star);
 
+// The text with the mark ("'", "′" or "’") after each film's running time written as `minutes`
+// ("러닝타임 135'" as "러닝타임 135분"): one to three ASCII digits not led by 0 after no letter
+// below U+3000, digit, quote or mark of a number, the mark, no such letter or digit, further mark
+// or double quote after it, and one of `stems` within 40 characters before it in the same clause
+// (perhaps inside a word, as in a text without blanks). Nothing when it holds none.
+std::optional<std::u32string> runtime_marks_in_clause_as(std::u32string_view chars,
+                                                         std::initializer_list<std::u32string_view> stems,
+                                                         std::u32string_view minutes);
+
+// A label before a row of numbers joined by one mark, read as a list: a fertiliser's grade after
+// "NPK" ("NPK 10-10-10"), a player's kills, deaths and assists after "K/D/A" ("K/D/A 12/3/7").
+struct LabelledRow {
+    std::u32string_view label;
+    char32_t mark;
+};
+inline constexpr std::array<LabelledRow, 3> LISTED_NUMBER_ROWS = {{{U"NPK", '-'}, {U"K/D/A", '/'}, {U"KDA", '/'}}};
+
+// The text with `between` for each mark of a row after its label (LISTED_NUMBER_ROWS), so that
+// no date or fraction is heard in it ("NPK 10-10-10" as "NPK 10, 10, 10"): the label after no
+// letter or digit, perhaps a colon, one blank, then three numbers of one to three ASCII digits
+// joined by the label's mark, no letter or digit after, nor the mark, a point or a comma and a
+// digit. Nothing when it holds none.
+std::optional<std::u32string> labelled_number_rows_listed(std::u32string_view chars, std::u32string_view between);
+
+// The text with the star after each rating with a decimal written as `star` ("4.7★" as "4.7점",
+// "4,7★" as "4,7 yıldız"), or `star` before the rating when `star_first` ("星4.7"), so that no
+// count of stars is heard after it: one ASCII digit after no letter below U+3000, digit or mark
+// of a number, the grammar's `decimal` mark, one or two digits, perhaps a blank, then one "★"
+// with no star after it. Nothing when it holds none.
+std::optional<std::u32string> decimal_star_ratings_as(std::u32string_view chars, char32_t decimal,
+                                                      std::u32string_view star, bool star_first);
+
+// The text with the leading zero dropped from each number of a range of two-digit numbers joined
+// by an en dash whose first is led by 0 ("08–20" as "8–20"), hours a grammar would leave unread:
+// two ASCII digits after no letter, digit or mark of a number, "–", two ASCII digits, no letter
+// or digit after them, nor a mark of a number or a dash and a digit. Nothing when it holds none.
+std::optional<std::u32string> zero_led_dash_ranges_trimmed(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

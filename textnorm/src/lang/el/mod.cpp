@@ -168,7 +168,9 @@ std::optional<std::u32string> showtimes(std::u32string_view chars) {
 std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) const {
     return common::rewrite_in_turn(
         original, std::nullopt,
-        {dois,
+        {dois, [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },
+         common::zero_led_dash_ranges_trimmed,
+         [](std::u32string_view c) { return common::decimal_star_ratings_as(c, ',', U" αστέρια", false); },
          [](std::u32string_view c) {
              return common::named_hex_literal_words(
                  c, {U"μηδέν", U"ένα", U"δύο", U"τρία", U"τέσσερα", U"πέντε", U"έξι", U"επτά", U"οκτώ", U"εννέα"},

@@ -1448,6 +1448,11 @@ void Rules::scan(std::u32string_view chars, size_t pos, size_t q, std::vector<la
         if (i + 1 < chars.size() && !is_boundary(chars[i + 1])) {
             continue;
         }
+        // The number of a code's letters and a blank before a percent sign is the percentage's
+        // ("CPU 80%" סי פי יו שמונים אחוזים).
+        if (kind_ == SERIAL && blanks > 0 && common::char_at(chars, i + 1) == '%') {
+            continue;
+        }
         int32_t id = 0;
         const auto push = [&](int64_t weight) { out.push_back({std::string(), i + 1, weight, id++}); };
         // By reference: the sink would otherwise copy the lambda to the heap at every end.
@@ -1861,6 +1866,11 @@ std::optional<std::u32string> signed_degree_ranges(std::u32string_view chars) {
     return common::signed_degree_ranges_as(chars, U"עד");
 }
 
+// A film's running time with a minute's mark as minutes ("משך: 135'" מאה שלושים וחמש דקות).
+std::optional<std::u32string> runtimes(std::u32string_view chars) {
+    return common::runtime_marks_in_clause_as(chars, {U"משך", U"סרט"}, U" דקות");
+}
+
 // The text without the mark of a minute of added time before no letter ("בדקה 45+2′"); a point
 // after it stays a sentence's, not an ordinal's.
 std::optional<std::u32string> added_minutes(std::u32string_view chars) {
@@ -1919,8 +1929,11 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
     const std::optional<std::u32string> volts = common::alternating_volts(input);
     const std::optional<std::u32string> brackets = common::rewrite_in_turn(
         input, volts,
-        {dois, common::bracketed_count_apart, showtimes, common::year_for_open_dates, signed_degree_ranges,
-         added_minutes, kelvins, formula_number_apart, common::masked_digits_apart, thousands_before_count_word});
+        {dois, [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },
+         [](std::u32string_view c) { return common::decimal_star_ratings_as(c, '.', U" כוכבים", false); },
+         common::euro_decimal_commas_as_points, common::bracketed_count_apart, showtimes, common::year_for_open_dates,
+         signed_degree_ranges, runtimes, added_minutes, kelvins, formula_number_apart, common::masked_digits_apart,
+         thousands_before_count_word});
     const std::u32string_view text = brackets ? std::u32string_view(*brackets) : input;
     std::optional<std::u32string> speeds = common::shutter_speed_blanks(text);
     speeds = speeds ? speeds : brackets;

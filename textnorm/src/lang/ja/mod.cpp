@@ -87,6 +87,22 @@ std::optional<std::u32string> short_counts(std::u32string_view chars) {
         chars, {U"いいね", U"再生回数", U"再生数", U"フォロワー", U"閲覧数", U"高評価", U"リツイート", U"登録者"});
 }
 
+// A fertiliser's grade or a player's kills, deaths and assists as a list ("K/D/A 12/3/7" 十二、三、七).
+std::optional<std::u32string> listed_number_rows(std::u32string_view chars) {
+    return common::labelled_number_rows_listed(chars, U"、");
+}
+
+// A rating with a decimal and its star ("4.7★" 星四点七), no count of stars.
+std::optional<std::u32string> star_ratings(std::u32string_view chars) {
+    return common::decimal_star_ratings_as(chars, '.', U"星", true);
+}
+
+// A film's running time with a minute's mark as minutes ("上映時間135'" 百三十五分).
+std::optional<std::u32string> runtimes(std::u32string_view chars) {
+    return common::runtime_marks_in_clause_as(chars, {U"上映時間", U"再生時間", U"収録時間", U"ランタイム", U"映画"},
+                                              U"分");
+}
+
 class Ja : public pipeline::Grammar {
 public:
     Ja() : classifiers_{&union_} {}
@@ -96,8 +112,9 @@ public:
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
         return common::rewrite_in_turn(
             text, std::nullopt,
-            {dois, common::alternating_volts, showtimes, floors_of_building, match_minutes, kelvins,
-             formula_number_apart, international_numbers, postal_codes_after_word, short_counts});
+            {dois, listed_number_rows, star_ratings, common::euro_decimal_commas_as_points, common::alternating_volts,
+             showtimes, floors_of_building, runtimes, match_minutes, kelvins, formula_number_apart,
+             international_numbers, postal_codes_after_word, short_counts});
     }
 
     std::string_view                code() const override { return "ja"; }

@@ -1327,6 +1327,9 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
     return common::rewrite_in_turn(
         original, std::nullopt,
         {dois,
+         [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },
+         common::zero_led_dash_ranges_trimmed,
+         [](std::u32string_view c) { return common::decimal_star_ratings_as(c, ',', U" ვარსკვლავი", false); },
          [](std::u32string_view c) {
              return common::named_hex_literal_words(
                  c, {U"ნული", U"ერთი", U"ორი", U"სამი", U"ოთხი", U"ხუთი", U"ექვსი", U"შვიდი", U"რვა", U"ცხრა"}, U"იქს",
@@ -1353,7 +1356,11 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
                                                 {U"მოწონება", U"ნახვა", U"გამომწერი", U"კომენტარი"});
          },
          common::year_for_open_dates,
-         [](std::u32string_view c) { return common::sign_between_measures(c, U"გამრავლებული"); }, match_minutes,
+         [](std::u32string_view c) { return common::sign_between_measures(c, U"გამრავლებული"); },
+         [](std::u32string_view c) {
+             return common::runtime_marks_in_clause_as(c, {U"ხანგრძლივობ", U"ფილმ"}, U" წუთი");
+         },
+         match_minutes,
          [](std::u32string_view c) {
              return common::kelvins_written(c, U"კელვინი", U"კელვინი", {U'0', true, true});
          },

@@ -413,6 +413,48 @@ std::optional<std::u32string> per_unit_prices(std::u32string_view chars) {
     return out;
 }
 
+// The end of an hour of the day of one or two digits at `pos` (0 to 24), or `pos`.
+size_t hour_end(std::u32string_view chars, size_t pos) {
+    const size_t end = common::digit_run_end(chars, pos);
+    if (end == pos || end - pos > 2 || std::stoi(text::encode_utf8(chars.substr(pos, end - pos))) > 24) {
+        return pos;
+    }
+    return end;
+}
+
+// A range of hours with 시 after its second hour only as hours at both ends ("9~18시" 아홉시부터
+// 열여덟시까지): two hours joined by "–" or "~", after no letter, digit or mark
+// of a number, 시 after the second but not 시간, a span of hours ("3~5시간").
+std::optional<std::u32string> hour_ranges(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const char32_t before = i > 0 ? chars[i - 1] : U' ';
+        if (!common::is_ascii_digit(chars[i]) || common::is_ascii_digit(before) || common::is_ascii_letter(before) ||
+            text::among(U".,:/-–~", before)) {
+            continue;
+        }
+        const size_t first = hour_end(chars, i);
+        const size_t second = first + 1;
+        const size_t last =
+            first > i && text::among(U"–~", common::char_at(chars, first)) ? hour_end(chars, second) : second;
+        if (last == second || common::char_at(chars, last) != U'시' || common::char_at(chars, last + 1) == U'간') {
+            i = first > i ? first - 1 : i;
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, first - copied)).append(U"시");
+        copied = first;
+        i = last;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A floor over the building's floors as one of them ("4/9층" 구 층 중 사 층).
 std::optional<std::u32string> floors_of_building(std::u32string_view chars) {
     return common::floor_of_floors(chars, U"층", U"층 중 ");
@@ -463,6 +505,22 @@ std::optional<std::u32string> short_counts(std::u32string_view chars) {
         chars, {U"좋아요", U"조회수", U"조회", U"팔로워", U"구독자", U"댓글", U"공유", U"리트윗"});
 }
 
+// A fertiliser's grade or a player's kills, deaths and assists as a list ("NPK 10-10-10" 십, 십, 십).
+std::optional<std::u32string> listed_number_rows(std::u32string_view chars) {
+    return common::labelled_number_rows_listed(chars, U", ");
+}
+
+// A rating with a decimal and its star after it read as one before it ("4.7★" 별 사점칠), no count of stars.
+std::optional<std::u32string> star_ratings(std::u32string_view chars) {
+    return common::decimal_star_ratings_as(chars, '.', U"★", true);
+}
+
+// A film's running time with a minute's mark as minutes ("러닝타임 135'" 백삼십오분).
+std::optional<std::u32string> runtimes(std::u32string_view chars) {
+    return common::runtime_marks_in_clause_as(
+        chars, {U"러닝타임", U"런타임", U"상영시간", U"상영 시간", U"재생시간", U"재생 시간", U"영화"}, U"분");
+}
+
 class Ko : public pipeline::Grammar {
   public:
     // A price per unit is said before its amount, a range of signed temperatures with 에서 ("−3~+5°"),
@@ -471,8 +529,9 @@ class Ko : public pipeline::Grammar {
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
         return common::rewrite_in_turn(
             text, per_unit_prices(text),
-            {common::alternating_volts, showtimes, signed_degree_ranges, floors_of_building, match_minutes, kelvins,
-             formula_number_apart, international_numbers, short_counts});
+            {listed_number_rows, star_ratings, hour_ranges, common::euro_decimal_commas_as_points,
+             common::alternating_volts, showtimes, signed_degree_ranges, floors_of_building, runtimes, match_minutes,
+             kelvins, formula_number_apart, international_numbers, short_counts});
     }
     Ko()
         : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),

@@ -177,18 +177,33 @@ class Turkish : public pipeline::Grammar {
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
         return common::rewrite_in_turn(
             text, std::nullopt,
-            {dois, hex_suffixes,
+            {dois,
+             [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },
+             common::zero_led_dash_ranges_trimmed,
+             [](std::u32string_view c) { return common::decimal_star_ratings_as(c, ',', U" yıldız", false); },
+             hex_suffixes,
              [](std::u32string_view c) {
                  return common::named_hex_literal_words(
                      c, {U"sıfır", U"bir", U"iki", U"üç", U"dört", U"beş", U"altı", U"yedi", U"sekiz", U"dokuz"},
                      U"iks", {U"a", U"be", U"ce", U"de", U"e", U"fe"});
              },
              [](std::u32string_view c) { return common::apertures(c, U',', U""); },
-             [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"eşittir"); }, standard_hyphens,
-             common::dashed_number_row, kilometre_posts, written_marks, common::alternating_volts,
+             [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"eşittir"); },
+             standard_hyphens,
+             common::dashed_number_row,
+             kilometre_posts,
+             written_marks,
+             common::alternating_volts,
              common::year_for_open_dates,
-             [](std::u32string_view c) { return common::signed_degree_ranges_as(c, U"ile"); }, match_minutes,
-             formula_number_apart, number_rows_apart, spec_marks, common::masked_digits_apart,
+             [](std::u32string_view c) { return common::signed_degree_ranges_as(c, U"ile"); },
+             [](std::u32string_view c) {
+                 return common::runtime_marks_as_minutes(c, {U"süre", U"film", U"gösterim"}, U" dakika");
+             },
+             match_minutes,
+             formula_number_apart,
+             number_rows_apart,
+             spec_marks,
+             common::masked_digits_apart,
              thousands_before_count_word});
     }
 

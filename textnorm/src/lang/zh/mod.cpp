@@ -79,6 +79,21 @@ std::optional<std::u32string> short_counts(std::u32string_view chars) {
         chars, {U"点赞", U"播放量", U"粉丝", U"阅读量", U"浏览量", U"观看量", U"转发量", U"评论数"});
 }
 
+// A fertiliser's grade or a player's kills, deaths and assists as a list ("K/D/A 12/3/7" 十二、三、七).
+std::optional<std::u32string> listed_number_rows(std::u32string_view chars) {
+    return common::labelled_number_rows_listed(chars, U"、");
+}
+
+// A rating with a decimal and its star ("4.7★" 四点七星), no count of stars.
+std::optional<std::u32string> star_ratings(std::u32string_view chars) {
+    return common::decimal_star_ratings_as(chars, '.', U"星", false);
+}
+
+// A film's running time with a minute's mark as minutes ("片长135'" 一百三十五分钟).
+std::optional<std::u32string> runtimes(std::u32string_view chars) {
+    return common::runtime_marks_in_clause_as(chars, {U"片长", U"片長", U"时长", U"時長", U"电影", U"電影"}, U"分钟");
+}
+
 class Zh : public pipeline::Grammar {
   public:
     explicit Zh(std::vector<std::unique_ptr<lattice::Classifier>> owned) : owned_(std::move(owned)) {
@@ -94,10 +109,10 @@ class Zh : public pipeline::Grammar {
     // temperatures is said with 到 ("-3~+5℃"), a game's minute mark 分钟 ("第90'"), a "K" after a
     // number 开尔文 ("300 K").
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
-        return common::rewrite_in_turn(
-            text, std::nullopt,
-            {dois, common::alternating_volts, showtimes, floors_of_building, signed_degree_ranges, game_minutes,
-             kelvins, international_numbers, short_counts});
+        return common::rewrite_in_turn(text, std::nullopt,
+                                       {dois, listed_number_rows, star_ratings, common::euro_decimal_commas_as_points,
+                                        common::alternating_volts, showtimes, floors_of_building, signed_degree_ranges,
+                                        runtimes, game_minutes, kelvins, international_numbers, short_counts});
     }
     lattice::Shape shape() const override {
         return lattice::Shape::of(10);

@@ -44,9 +44,17 @@ const text::Table & codes() {
     return t;
 }
 
+struct CodeAfter {
+    std::string reading;
+    size_t end;
+    // The code's or sign's reading and end alone, without the particles.
+    std::string_view currency;
+    size_t code_end;
+};
+
 // A currency's code after a blank at p, or its sign after a blank or none, with the particles
 // written onto it ("100 USD를" 백 달러를, "5 $", "5€"): its reading and end.
-std::optional<std::pair<std::string, size_t>> code_after(Chars chars, size_t p) {
+std::optional<CodeAfter> code_after(Chars chars, size_t p) {
     const size_t at = char_at(chars, p) == ' ' ? p + 1 : p;
     for (const text::PrefixMatch & m : codes().prefix_matches(chars, at)) {
         const bool sign = m.end == at + 1 && !common::is_ascii_letter(chars[at]);
@@ -58,7 +66,7 @@ std::optional<std::pair<std::string, size_t>> code_after(Chars chars, size_t p) 
         if (end) {
             std::string reading = m.row->value;
             common::append_chars(reading, chars.substr(m.end, *end - m.end));
-            return std::pair{std::move(reading), *end};
+            return CodeAfter{std::move(reading), *end, m.row->value, m.end};
         }
     }
     return std::nullopt;
@@ -281,9 +289,13 @@ void tag(Chars chars, size_t start, SpanCallback report) {
         if (const auto code = code_after(chars, p)) {
             // With cents it weighs less than its decimal and the sign as a word ("5.50 €,").
             const int64_t weight = a.minor || a.fraction_end ? -100000 : 0;
-            report(code->second, weight, penalized(chars, a, code->second), [&](std::string & out) {
+            // The cents are read after the currency, so its particles are left to follow them
+            // ("2.50 €입니다" 이 유로오십입니다).
+            const size_t end = a.minor ? code->code_end : code->end;
+            const std::string reading = a.minor ? std::string(code->currency) : code->reading;
+            report(end, weight, penalized(chars, a, end), [&](std::string & out) {
                 a.render(chars, out);
-                out += "currency_maj: \"" + code->first + "\" ";
+                out += "currency_maj: \"" + reading + "\" ";
             });
         }
         for (const text::PrefixMatch & name : app().prefix_matches(chars, p)) {
