@@ -7979,6 +7979,25 @@ std::optional<std::u32string> shutter_speed_blanks(std::u32string_view chars) {
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// Appends a duration's parts above zero to `out`, each before its word of `units` ("4 jam 32 menit
+// 15 detik"); the seconds alone where every part is zero.
+void append_duration_parts(std::u32string & out, const RaceDuration & race,
+                           const std::array<std::u32string_view, 3> & units) {
+    const std::array<uint64_t, 3> parts = {race.hours, race.minutes, race.seconds};
+    bool first = true;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (parts[i] > 0 || (i == 2 && first)) {
+            const std::string n = std::to_string(parts[i]);
+            out.append(first ? U"" : U" ").append(n.begin(), n.end()).append(U" ").append(units[i]);
+            first = false;
+        }
+    }
+}
+
+}  // namespace
+
 std::optional<std::u32string> hours_taken_after(std::u32string_view chars,
                                                 std::initializer_list<std::u32string_view> words,
                                                 const std::array<std::u32string_view, 3> & units) {
@@ -7994,15 +8013,7 @@ std::optional<std::u32string> hours_taken_after(std::u32string_view chars,
             continue;
         }
         insert_at(out, chars, copied, p, U"");
-        const std::array<uint64_t, 3> parts = {race->hours, race->minutes, race->seconds};
-        bool first = true;
-        for (size_t i = 0; i < parts.size(); ++i) {
-            if (parts[i] > 0 || (i == 2 && first)) {
-                const std::string n = std::to_string(parts[i]);
-                out->append(first ? U"" : U" ").append(n.begin(), n.end()).append(U" ").append(units[i]);
-                first = false;
-            }
-        }
+        append_duration_parts(*out, *race, units);
         copied = race->end;
         p = race->end;
     }
@@ -15879,15 +15890,7 @@ std::optional<std::u32string> durations_after_words(std::u32string_view chars,
             continue;
         }
         insert_at(out, chars, copied, p, U"");
-        const std::array<uint64_t, 3> parts = {race->hours, race->minutes, race->seconds};
-        bool first = true;
-        for (size_t i = 0; i < parts.size(); ++i) {
-            if (parts[i] > 0 || (i == 2 && first)) {
-                const std::string n = std::to_string(parts[i]);
-                out->append(first ? U"" : U" ").append(n.begin(), n.end()).append(U" ").append(units[i]);
-                first = false;
-            }
-        }
+        append_duration_parts(*out, *race, units);
         copied = race->end;
         p = race->end;
     }
