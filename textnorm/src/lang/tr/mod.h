@@ -197,7 +197,7 @@ class Turkish : public pipeline::Grammar {
              common::year_for_open_dates,
              [](std::u32string_view c) { return common::signed_degree_ranges_as(c, U"ile"); },
              [](std::u32string_view c) {
-                 return common::runtime_marks_as_minutes(c, {U"süre", U"film", U"gösterim"}, U" dakika");
+                 return common::runtime_marks_in_clause_as(c, {U"süre", U"film", U"gösterim"}, U" dakika");
              },
              match_minutes,
              formula_number_apart,
