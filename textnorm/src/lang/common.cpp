@@ -15416,34 +15416,6 @@ std::optional<std::u32string> order_code_signs_as(std::u32string_view chars, std
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> rating_stars_as(std::u32string_view chars, std::u32string_view one,
-                                              std::u32string_view many) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t star = chars.find(U'\u2605'); star != std::u32string_view::npos;
-         star = chars.find(U'\u2605', star + 1)) {
-        const size_t end = star > 0 && chars[star - 1] == ' ' ? star - 1 : star;
-        size_t start = end;
-        while (start > 0 && end - start < 4 &&
-               (is_ascii_digit(chars[start - 1]) || text::among(U".,", chars[start - 1]))) {
-            --start;
-        }
-        const std::u32string_view number = chars.substr(start, end - start);
-        const bool whole = number.size() == 1;
-        const bool fraction = number.size() >= 3 && text::among(U".,", number[1]) &&
-                              std::all_of(number.begin() + 2, number.end(), is_ascii_digit);
-        const char32_t before = start > 0 ? chars[start - 1] : U' ';
-        if (number.empty() || !is_ascii_digit(number[0]) || (!whole && !fraction) || is_alphanumeric(before) ||
-            text::among(U".,", before) || text::among(U"\u2605\u2606", char_at(chars, star + 1))) {
-            continue;
-        }
-        insert_at(out, chars, copied, end, U" ");
-        out->append(number == U"1" ? one : many);
-        copied = star + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> npk_grade_hyphens_as(std::u32string_view chars, std::u32string_view apart) {
     std::optional<std::u32string> out;
     size_t copied = 0;
@@ -16155,22 +16127,6 @@ std::optional<std::u32string> bit_depth_rate_slashes_apart(std::u32string_view c
         }
         insert_at(out, chars, copied, bit + 3, U" ");
         copied = bit + 4;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> star_after_number_as(std::u32string_view chars, std::u32string_view star) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = chars.find(U'★'); at != std::u32string_view::npos; at = chars.find(U'★', at + 1)) {
-        const bool spaced = at > 1 && chars[at - 1] == ' ';
-        const size_t number_end = at - (spaced ? 1 : 0);
-        if (number_end == 0 || !is_ascii_digit(chars[number_end - 1]) || text::among(U"★☆", char_at(chars, at + 1))) {
-            continue;
-        }
-        insert_at(out, chars, copied, at, spaced ? U"" : U" ");
-        out->append(star);
-        copied = at + 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

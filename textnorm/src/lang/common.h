@@ -4889,13 +4889,6 @@ std::optional<std::u32string> runtime_marks_as_minutes(std::u32string_view chars
 // of A to F only with the hyphen (a colour's "#FF0000" stays). Nothing when the text holds none.
 std::optional<std::u32string> order_code_signs_as(std::u32string_view chars, std::u32string_view number_word);
 
-// The text with the star after a rating ("4,7★", "4.5 ★") written as a blank and `one` after a
-// lone "1", else `many` ("4,7 étoiles"): one ASCII digit after no letter, digit, point or comma,
-// perhaps a point or a comma and one or two digits, perhaps a blank, then "★" that no star
-// follows. Nothing when the text holds none.
-std::optional<std::u32string> rating_stars_as(std::u32string_view chars, std::u32string_view one,
-                                              std::u32string_view many);
-
 // The text with the hyphens of a fertilizer's grade after "NPK" and a blank written as `apart`
 // ("NPK 10-10-10" as "NPK 10 - 10 - 10"), so that it reads as no date nor range: three numbers of
 // one or two ASCII digits joined by single hyphens, no letter, digit or hyphen after them.
@@ -5046,11 +5039,6 @@ std::optional<std::u32string> number_hyphen_words_apart(std::u32string_view char
 // ASCII digits, perhaps a point or a comma and digits, perhaps a blank, and "kHz". Nothing when it
 // holds none.
 std::optional<std::u32string> bit_depth_rate_slashes_apart(std::u32string_view chars);
-
-// The text with each star after a rating's number written as `star` ("4,7★" as "4,7 bintang",
-// "5 ★" as "5 bintang"): one "★" right after an ASCII digit or after a digit and a blank, no "★"
-// or "☆" after it. A row of stars ("★★★★☆") stays. Nothing when it holds none.
-std::optional<std::u32string> star_after_number_as(std::u32string_view chars, std::u32string_view star);
 
 // The text with the mark ("'", "′" or "’") after each film's running time written as `minutes`
 // ("러닝타임 135'" as "러닝타임 135분"): one to three ASCII digits not led by 0 after no letter

@@ -267,7 +267,7 @@ public:
              [](std::u32string_view c) {
                  return common::serial_number_digits_apart(c, {U"police n°", U"contrat n°"});
              },
-             [](std::u32string_view c) { return common::rating_stars_as(c, U"étoile", U"étoiles"); },
+             [](std::u32string_view c) { return common::rating_stars_named(c, U"étoile", U"étoiles"); },
              [](std::u32string_view c) { return common::npk_grade_hyphens_as(c, U" - "); },
              [](std::u32string_view c) {
                  return common::numbered_letters_apart(c, {U"n°", U"N°"});

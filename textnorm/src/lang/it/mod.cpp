@@ -420,7 +420,7 @@ class It : public pipeline::Grammar {
                      c, {U"dura", U"durata", U"Durata", U"durata di", U"Durata di", U"film di", U"durato"}, U"minuti");
              },
              [](std::u32string_view c) { return common::order_code_signs_as(c, U"n."); },
-             [](std::u32string_view c) { return common::rating_stars_as(c, U"stella", U"stelle"); },
+             [](std::u32string_view c) { return common::rating_stars_named(c, U"stella", U"stelle"); },
              [](std::u32string_view c) { return common::numbered_letters_apart(c, {U"n."}); },
              [](std::u32string_view c) {
                  return common::order_number_signs_as(c, U"n.", {U"colore", U"color"});

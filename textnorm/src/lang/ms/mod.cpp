@@ -547,7 +547,7 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
                                                     U"minit");
          },
          [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U", "); },
-         [](std::u32string_view c) { return common::star_after_number_as(c, U"bintang"); },
+         [](std::u32string_view c) { return common::rating_stars_named(c, U"bintang", U"bintang"); },
          [](std::u32string_view c) { return common::lap_times_as(c, U" perpuluhan ", true, U"minit", U"saat"); },
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033", false); },
          [](std::u32string_view c) { return common::times_between_inches(c, U"darab"); },

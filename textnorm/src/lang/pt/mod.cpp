@@ -431,7 +431,7 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
                  c, {U"dura", U"duração", U"Duração", U"duração de", U"Duração de", U"filme de", U"durou"}, U"minutos");
          },
          [](std::u32string_view c) { return common::order_code_signs_as(c, U"n.º"); },
-         [](std::u32string_view c) { return common::rating_stars_as(c, U"estrela", U"estrelas"); },
+         [](std::u32string_view c) { return common::rating_stars_named(c, U"estrela", U"estrelas"); },
          [](std::u32string_view c) { return common::npk_grade_hyphens_as(c, U" - "); },
          [](std::u32string_view c) {
              return common::numbered_letters_apart(c, {U"n.º", U"nº"});

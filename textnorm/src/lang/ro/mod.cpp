@@ -1644,7 +1644,7 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) {
              return common::serial_number_digits_apart(c, {U"polița nr.", U"poliță nr.", U"polița", U"poliță"});
          },
-         [](std::u32string_view c) { return common::rating_stars_as(c, U"stea", U"stele"); },
+         [](std::u32string_view c) { return common::rating_stars_named(c, U"stea", U"stele"); },
          [](std::u32string_view c) { return common::npk_grade_hyphens_as(c, U", "); },
          [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"diametru"); },
          players_against_players,

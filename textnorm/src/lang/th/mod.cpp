@@ -3187,7 +3187,7 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
              return common::runtime_marks_as_minutes(c, {U"ภาพยนตร์", U"หนัง", U"ความยาว", U"runtime"}, U"นาที");
          },
          [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U" "); },
-         [](std::u32string_view c) { return common::star_after_number_as(c, U"ดาว"); },
+         [](std::u32string_view c) { return common::rating_stars_named(c, U"ดาว", U"ดาว"); },
          common::number_hyphen_words_apart,
          common::bit_depth_rate_slashes_apart,
          [](std::u32string_view c) { return common::lap_times_as(c, U".", false, U"นาที", U"วินาที"); },

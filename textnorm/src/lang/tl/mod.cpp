@@ -136,7 +136,7 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
              return common::runtime_marks_as_minutes(c, {U"pelikula", U"haba", U"tagal", U"runtime"}, U"minuto");
          },
          [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U", "); },
-         [](std::u32string_view c) { return common::star_after_number_as(c, U"bituin"); },
+         [](std::u32string_view c) { return common::rating_stars_named(c, U"bituin", U"bituin"); },
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033", false); },
          [](std::u32string_view c) { return common::times_between_inches(c, U"beses"); },
          [](std::u32string_view c) {

@@ -661,7 +661,7 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
              return common::runtime_marks_as_minutes(c, {U"phim", U"thời lượng", U"dài", U"runtime"}, U"phút");
          },
          [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U", "); },
-         [](std::u32string_view c) { return common::star_after_number_as(c, U"sao"); },
+         [](std::u32string_view c) { return common::rating_stars_named(c, U"sao", U"sao"); },
          common::number_hyphen_words_apart,
          common::bit_depth_rate_slashes_apart,
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"inch"); },
