@@ -8605,21 +8605,8 @@ Rewrite en_counted_capitals(std::string_view text) {
     if (text.find("\u00D7") == std::string_view::npos) {
         return std::nullopt;
     }
-    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
-        const size_t count_end = starts_free_number(c, i) ? short_run_end(c, i, 2) : i;
-        if (count_end == i || c.compare(count_end, 1, U"\u00D7") != 0) {
-            return i;
-        }
-        size_t name_end = count_end + 1;
-        while (name_end < c.size() && is_ascii_capital(c[name_end])) {
-            ++name_end;
-        }
-        if (name_end < count_end + 3 || word_at(c, name_end)) {
-            return i;
-        }
-        out += text::encode_utf8(std::u32string_view(c.data() + i, count_end - i)) + " ";
-        return count_end + 1;
-    });
+    const std::optional<std::u32string> apart = lang::common::counted_capitals_apart(text::decode_utf8(text));
+    return apart ? std::optional<std::string>(text::encode_utf8(*apart)) : std::nullopt;
 }
 
 Rewrite en_chemical_formulas(std::string_view text) {

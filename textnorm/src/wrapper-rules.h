@@ -117,7 +117,8 @@ Rewrite en_fertilizer_ratios(std::string_view text);
 // A player's kills, deaths and assists after their label, "K/D/A 12/3/7", "KDA was 4/0/9":
 // the three numbers one after another.
 Rewrite en_kill_death_assists(std::string_view text);
-// A count of things named by capitals, "a 2×CD set", "4×HDMI": the number before their name.
+// A count of things named by capitals, "a 2×CD set", "4×HDMI": the number before their name
+// (counted_capitals_apart).
 Rewrite en_counted_capitals(std::string_view text);
 // A chemical formula with subscript digits, "C₆H₁₂O₆", "2H₂O": its letters one by one, each
 // subscript's number after them and a coefficient before them ("2 H 2 O").
