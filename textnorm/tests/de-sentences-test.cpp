@@ -317,6 +317,7 @@ TEST(GermanSentences, HyphenBetweenNumbersIsARange) {
         {"Bewertet mit 4,7★ (1,2k Bewertungen), 5 ★ und ★★★★☆. Dünger NPK 10-10-10, 7-14 Tage.",
          "Bewertet mit vier komma sieben Sterne (eins komma zwei tausend Bewertungen), fünf Sterne und vier von fünf "
          "sternen. Dünger NPK zehn zehn zehn, sieben bis vierzehn Tage."},
+        {"Dünger NPK: 20-20-20, NPK 15–15–15.", "Dünger NPK: zwanzig zwanzig zwanzig, NPK fünfzehn fünfzehn fünfzehn."},
         // An ordinal after jeden or jedem takes its ending; after jedes it keeps -te.
         {"Jeden 2. Dienstag, jedem 3. Kunden, jedes 2. Jahr.",
          "Jeden zweiten Dienstag, jedem dritten Kunden, jedes zweite Jahr."},

@@ -1373,6 +1373,7 @@ TEST(SpanishText, PrintedSentences) {
          "Plato número doce a, pedido número A mil cuarenta y dos, valorado con cuatro coma siete estrellas; el "
          "partido duró noventa y seis minutos."},
         {"Abono NPK 10-10-10, color #FF0000.", "Abono NPK diez - diez - diez, color #FF0000."},
+        {"Abono NPK: 20-20-20 o NPK 15–15–15.", "Abono NPK: veinte - veinte - veinte o NPK quince - quince - quince."},
         {"Camiseta talla S, disponible en S/M/L/XL; viento del S.",
          "Camiseta talla ese, disponible en ese, M, L, XL; viento del sur."},
     };

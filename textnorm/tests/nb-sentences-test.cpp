@@ -766,6 +766,7 @@ TEST(NbSentences, NewspaperRecipesTimetablesAndLetters) {
         {"Vurdert 4,7★ (1,2k vurderinger), 5 ★ og ★★★★☆. Gjødsel NPK 10-10-10, 7-14 dager.",
          "Vurdert fire komma sju stjerner (en komma to tusen vurderinger), fem stjerner og fire av fem stjerner. "
          "Gjødsel NPK ti ti ti, sju til fjorten dager."},
+        {"Gjødsel NPK: 20-20-20 eller NPK 15–15–15.", "Gjødsel NPK: tjue tjue tjue eller NPK femten femten femten."},
         // Units of a chemistry lesson and a record player.
         {"ΔH = −286 kJ/mol, 100 nF, en plate på 33 o/min.",
          "ΔH er lik minus to hundre og åttiseks kilojoule per mol, hundre nanofarad, en plate på trettitre "

@@ -12526,7 +12526,7 @@ namespace {
 size_t number_triple_end(std::u32string_view chars, size_t pos) {
     size_t end = pos;
     for (int part = 0; part < 3; ++part) {
-        if (part > 0 && char_at(chars, end) != '-') {
+        if (part > 0 && !text::among(U"-\u2013", char_at(chars, end))) {
             return pos;
         }
         const size_t from = part > 0 ? end + 1 : end;
@@ -12536,7 +12536,7 @@ size_t number_triple_end(std::u32string_view chars, size_t pos) {
         }
     }
     const char32_t after = char_at(chars, end);
-    if (is_alphanumeric(after) || after == '-' ||
+    if (is_alphanumeric(after) || text::among(U"-\u2013", after) ||
         (text::among(U".,:", after) && is_ascii_digit(char_at(chars, end + 1)))) {
         return pos;
     }
@@ -12561,7 +12561,7 @@ std::optional<std::u32string> number_triples_apart(std::u32string_view chars,
             continue;
         }
         for (size_t k = pos; k < end; ++k) {
-            if (chars[k] == '-') {
+            if (!is_ascii_digit(chars[k])) {
                 insert_at(out, chars, copied, k, joiner);
                 copied = k + 1;
             }
@@ -15416,35 +15416,6 @@ std::optional<std::u32string> order_code_signs_as(std::u32string_view chars, std
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> npk_grade_hyphens_as(std::u32string_view chars, std::u32string_view apart) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = chars.find(U"NPK "); at != std::u32string_view::npos; at = chars.find(U"NPK ", at + 1)) {
-        if (at > 0 && is_alphanumeric(chars[at - 1])) {
-            continue;
-        }
-        size_t hyphens[2] = {0, 0};
-        size_t end = at + 4;
-        bool grade = true;
-        for (size_t n = 0; n < 3 && grade; ++n) {
-            const size_t start = n == 0 ? end : end + 1;
-            end = digit_run_end(chars, start);
-            grade = end > start && end - start <= 2 && (n == 2 || char_at(chars, end) == '-');
-            if (n < 2) {
-                hyphens[n] = end;
-            }
-        }
-        if (!grade || is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == '-') {
-            continue;
-        }
-        for (const size_t hyphen : hyphens) {
-            insert_at(out, chars, copied, hyphen, apart);
-            copied = hyphen + 1;
-        }
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> numbered_letters_apart(std::u32string_view chars,
                                                      std::initializer_list<std::u32string_view> labels) {
     std::optional<std::u32string> out;
@@ -15524,45 +15495,6 @@ std::optional<std::u32string> lettered_part_numbers_spelled(std::u32string_view 
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {
-
-namespace {
-
-// The end of one or two ASCII digits at `pos` that a hyphen or an en dash follows when `dash`, or
-// that no letter, digit or hyphen follows when not; `pos` when none stand so.
-size_t npk_number_end(std::u32string_view chars, size_t pos, bool dash) {
-    const size_t end = digits_end_within(chars, pos, 3);
-    if (end == pos || end - pos > 2) {
-        return pos;
-    }
-    const char32_t after = char_at(chars, end);
-    const bool hyphen = after == '-' || after == U'\u2013';
-    return (dash ? hyphen : !hyphen && !is_alphanumeric(after)) ? end : pos;
-}
-
-}  // namespace
-
-std::optional<std::u32string> npk_ratio_hyphens_apart(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = 0; at + 4 < chars.size(); ++at) {
-        if (chars.substr(at, 4) != U"NPK " || (at > 0 && is_alphanumeric(chars[at - 1]))) {
-            continue;
-        }
-        const size_t n = at + 4;
-        const size_t n_end = npk_number_end(chars, n, true);
-        const size_t p_end = n_end == n ? n : npk_number_end(chars, n_end + 1, true);
-        const size_t k_end = p_end == n_end + 1 || p_end == n ? p_end : npk_number_end(chars, p_end + 1, false);
-        if (n_end == n || p_end == n_end + 1 || k_end == p_end + 1) {
-            continue;
-        }
-        insert_at(out, chars, copied, n_end, U" ");
-        copied = n_end + 1;
-        insert_at(out, chars, copied, p_end, U" ");
-        copied = p_end + 1;
-        at = k_end - 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
 
 std::optional<std::u32string> rating_stars_named(std::u32string_view chars, std::u32string_view one,
                                                  std::u32string_view many) {

@@ -4214,7 +4214,7 @@ std::optional<std::u32string> match_minute_marks_near(std::u32string_view chars,
                                                       std::initializer_list<std::u32string_view> before,
                                                       std::u32string_view minute, std::u32string_view bare_minute);
 
-// The text with `joiner` for each hyphen of three numbers joined by hyphens near one of `stems`
+// The text with `joiner` for each hyphen or en dash of three numbers so joined near one of `stems`
 // as race_stem_near finds them ("bilance 12-3-4", a team's won, drawn and lost, as "12, 3, 4"):
 // one or two ASCII digits each; no letter, digit or mark of a number before them, no letter,
 // digit, hyphen, nor a point, comma or colon and a digit after them. A dose's "1-0-1" and a CAS
@@ -4889,12 +4889,6 @@ std::optional<std::u32string> runtime_marks_as_minutes(std::u32string_view chars
 // of A to F only with the hyphen (a colour's "#FF0000" stays). Nothing when the text holds none.
 std::optional<std::u32string> order_code_signs_as(std::u32string_view chars, std::u32string_view number_word);
 
-// The text with the hyphens of a fertilizer's grade after "NPK" and a blank written as `apart`
-// ("NPK 10-10-10" as "NPK 10 - 10 - 10"), so that it reads as no date nor range: three numbers of
-// one or two ASCII digits joined by single hyphens, no letter, digit or hyphen after them.
-// Nothing when the text holds none.
-std::optional<std::u32string> npk_grade_hyphens_as(std::u32string_view chars, std::u32string_view apart);
-
 // The text with a blank between the number and the small letter of each dish or item after one
 // of `labels` and a blank ("n.º 12a" as "n.º 12 a"), so that it reads as no ordinal nor unit: one
 // to three ASCII digits, one ASCII small letter, then no letter or digit. Nothing when the text
@@ -4912,12 +4906,6 @@ std::optional<std::u32string> lettered_part_numbers_spelled(std::u32string_view 
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {
-
-// The text with the hyphens of a fertilizer's N-P-K ratio after "NPK" and a blank written as
-// blanks ("NPK 10-10-10" as "NPK 10 10 10"), so that it reads as no range nor date: three numbers
-// of one or two ASCII digits parted by "-" or "–", no letter, digit or hyphen after the last.
-// Nothing when the text holds none.
-std::optional<std::u32string> npk_ratio_hyphens_apart(std::u32string_view chars);
 
 // The text with each star after a rating ("4,7★", "4.5 ★") written as a blank and `one` after
 // "1", `many` after any other ("4,7 stjerner"): ASCII digits after no letter, digit, point or

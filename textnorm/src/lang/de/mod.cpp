@@ -448,7 +448,7 @@ public:
             out = std::move(stars);
         }
         // NPK 10-10-10: a fertilizer's ratio, no range.
-        if (std::optional<std::u32string> ratios = common::npk_ratio_hyphens_apart(out ? *out : text)) {
+        if (std::optional<std::u32string> ratios = common::number_triples_apart(out ? *out : text, {U"NPK"}, U" ")) {
             out = std::move(ratios);
         }
         // Dauer 3:45: a track's minutes and seconds, no clock time.

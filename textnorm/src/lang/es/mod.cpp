@@ -469,7 +469,7 @@ public:
              },
              [](std::u32string_view c) { return common::order_code_signs_as(c, U"n.º"); },
              [](std::u32string_view c) { return common::rating_stars_named(c, U"estrella", U"estrellas"); },
-             [](std::u32string_view c) { return common::npk_grade_hyphens_as(c, U" - "); },
+             [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U" - "); },
              [](std::u32string_view c) {
                  return common::numbered_letters_apart(c, {U"n.º", U"nº"});
              },

@@ -129,7 +129,7 @@ public:
              // 4,7★: a rating's stars.
              [](std::u32string_view c) { return common::rating_stars_named(c, U"tähti", U"tähteä"); },
              // NPK 10-10-10: a fertilizer's ratio, no range.
-             common::npk_ratio_hyphens_apart,
+             [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U" "); },
              // 1,2k arviota: a count of ratings in thousands or millions (short_count reads 5k seuraajaa).
              [](std::u32string_view c) {
                  return common::short_counts_scaled(c, U',', {U"tuhat", U"tuhatta", U"miljoona", U"miljoonaa"},

@@ -268,7 +268,7 @@ public:
                  return common::serial_number_digits_apart(c, {U"police n°", U"contrat n°"});
              },
              [](std::u32string_view c) { return common::rating_stars_named(c, U"étoile", U"étoiles"); },
-             [](std::u32string_view c) { return common::npk_grade_hyphens_as(c, U" - "); },
+             [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U" - "); },
              [](std::u32string_view c) {
                  return common::numbered_letters_apart(c, {U"n°", U"N°"});
              },

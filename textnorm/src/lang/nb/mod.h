@@ -145,7 +145,7 @@ class Norwegian : public pipeline::Grammar {
              // 4,7★: a rating's stars.
              [](std::u32string_view c) { return common::rating_stars_named(c, U"stjerne", U"stjerner"); },
              // NPK 10-10-10: a fertilizer's ratio, no range.
-             common::npk_ratio_hyphens_apart,
+             [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U" "); },
              // Lengde 3:45: a track's minutes and seconds, no ratio.
              [](std::u32string_view c) {
                  return common::durations_after_words_in(c, {U"lengde", U"spilletid", U"varighet"},

@@ -432,7 +432,7 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          },
          [](std::u32string_view c) { return common::order_code_signs_as(c, U"n.º"); },
          [](std::u32string_view c) { return common::rating_stars_named(c, U"estrela", U"estrelas"); },
-         [](std::u32string_view c) { return common::npk_grade_hyphens_as(c, U" - "); },
+         [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U" - "); },
          [](std::u32string_view c) {
              return common::numbered_letters_apart(c, {U"n.º", U"nº"});
          },

@@ -1645,7 +1645,7 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
              return common::serial_number_digits_apart(c, {U"polița nr.", U"poliță nr.", U"polița", U"poliță"});
          },
          [](std::u32string_view c) { return common::rating_stars_named(c, U"stea", U"stele"); },
-         [](std::u32string_view c) { return common::npk_grade_hyphens_as(c, U", "); },
+         [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U", "); },
          [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"diametru"); },
          players_against_players,
          [](std::u32string_view c) { return common::rate_at_signs_as(c, U"la"); },

@@ -106,7 +106,7 @@ class Swedish : public pipeline::Grammar {
              // 4,7★: a rating's stars.
              [](std::u32string_view c) { return common::rating_stars_named(c, U"stjärna", U"stjärnor"); },
              // NPK 10-10-10: a fertilizer's ratio, no range.
-             common::npk_ratio_hyphens_apart,
+             [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U" "); },
              // Tor in der 90': an apostrophe after a match's minute is its prime.
              [](std::u32string_view c) {
                  return common::match_apostrophes_primed(
