@@ -582,6 +582,7 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
          "et sept jours sur sept."},
         // A rating in stars, the empty ones giving its scale.
         {"Note : ★★★★☆, ★☆☆☆☆ ou ★★★", "Note: quatre étoiles sur cinq, une étoile sur cinq ou trois étoiles"},
+        {"Noté 4,7⭐ et 5 ⭐️ sur Google.", "Noté quatre virgule sept étoiles et cinq étoiles sur Google."},
         {"Le Loto 6/49 ou EuroJackpot 5/50, pas 6/49.",
          "Le Loto six sur quarante-neuf ou EuroJackpot cinq sur cinquante, pas six quarante-neuvièmes."},
         // A season and an episode.

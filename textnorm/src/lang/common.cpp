@@ -15498,16 +15498,19 @@ namespace talvex_textnorm::lang::common {
 
 std::optional<std::u32string> rating_stars_named(std::u32string_view chars, std::u32string_view one,
                                                  std::u32string_view many) {
+    const auto star_at = [&](size_t at) { return text::among(U"\u2605\u2B50", char_at(chars, at)); };
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t star = 1; star < chars.size(); ++star) {
-        if (chars[star] != U'\u2605' || text::among(U"\u2605\u2606", char_at(chars, star + 1))) {
+        // A variation selector after the emoji goes with it.
+        const size_t after = char_at(chars, star + 1) == U'\uFE0F' ? star + 2 : star + 1;
+        if (!star_at(star) || star_at(after) || char_at(chars, after) == U'\u2606') {
             continue;
         }
         const size_t end = chars[star - 1] == ' ' ? star - 1 : star;
         size_t start = end;
         while (start > 0 && end - start < 4 &&
-               (is_ascii_digit(chars[start - 1]) || text::among(U",.", chars[start - 1]))) {
+               (text::is_digit(chars[start - 1]) || text::among(U",.", chars[start - 1]))) {
             --start;
         }
         const std::u32string_view rating = chars.substr(start, end - start);
@@ -15515,13 +15518,14 @@ std::optional<std::u32string> rating_stars_named(std::u32string_view chars, std:
         const bool decimal =
             mark == std::u32string_view::npos || (mark > 0 && mark + 1 < rating.size() &&
                                                   rating.find_first_of(U",.", mark + 1) == std::u32string_view::npos);
-        if (rating.empty() || !is_ascii_digit(rating[0]) || !decimal ||
+        if (rating.empty() || !text::is_digit(rating[0]) || !decimal ||
             (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U".,", chars[start - 1])))) {
             continue;
         }
         insert_at(out, chars, copied, end, U" ");
         out->append(rating == U"1" ? one : many);
-        copied = star + 1;
+        copied = after;
+        star = after - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -15678,34 +15682,6 @@ std::optional<std::u32string> decimal_commas_before_units(std::u32string_view ch
     return out;
 }
 
-std::optional<std::u32string> stars_after_numbers_as(std::u32string_view chars, std::u32string_view star) {
-    const auto star_at = [&](size_t at) {
-        return at < chars.size() && (chars[at] == U'\u2605' || chars[at] == U'\u2B50');
-    };
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = 1; pos < chars.size(); ++pos) {
-        const bool blank = chars[pos] == ' ' && star_at(pos + 1);
-        if (!text::is_digit(chars[pos - 1]) || (!blank && !star_at(pos))) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, pos - copied)).append(U" ").append(star);
-        copied = pos + (blank ? 2 : 1);
-        // A variation selector after the emoji goes with it.
-        if (char_at(chars, copied) == U'\uFE0F') {
-            ++copied;
-        }
-        pos = copied - 1;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 namespace {
 
 // The end of a number grouped by commas at `pos` as plus_before_grouped_number_as reads one, or
@@ -15854,45 +15830,6 @@ bool comma_grouped_count(std::u32string_view chars, size_t begin, size_t end) {
     const char32_t after = char_at(chars, end);
     return group > begin && digits == 3 && !is_ascii_digit(after) &&
            !(after == ' ' && is_ascii_digit(char_at(chars, end + 1)));
-}
-
-namespace {
-
-bool rating_star(char32_t c) {
-    return c == U'\u2605' || c == U'\u2B50';
-}
-
-// The end of a rating's number at `pos` ("4", "4.7", "4,75"), or `pos`.
-size_t rating_number_end(std::u32string_view chars, size_t pos) {
-    if (!is_ascii_digit(char_at(chars, pos)) || is_ascii_digit(char_at(chars, pos + 1)) ||
-        (pos > 0 && (is_alphanumeric(chars[pos - 1]) || number_mark(chars[pos - 1]) || chars[pos - 1] == '-'))) {
-        return pos;
-    }
-    if (!text::among(U".,", char_at(chars, pos + 1)) || !is_ascii_digit(char_at(chars, pos + 2))) {
-        return pos + 1;
-    }
-    const size_t end = digits_end(chars, pos + 2, 2);
-    return end == pos + 2 ? pos : end;
-}
-
-}  // namespace
-
-std::optional<std::u32string> star_ratings_as(std::u32string_view chars, std::u32string_view word) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t i = 0; i < chars.size(); ++i) {
-        const size_t end = rating_number_end(chars, i);
-        const size_t star = char_at(chars, end) == ' ' ? end + 1 : end;
-        if (end == i || !rating_star(char_at(chars, star)) || rating_star(char_at(chars, star + 1)) ||
-            char_at(chars, star + 1) == U'\u2606') {
-            continue;
-        }
-        insert_at(out, chars, copied, end, U" ");
-        out->append(word);
-        copied = star + 1;
-        i = star;
-    }
-    return with_rest(std::move(out), chars, copied);
 }
 
 std::optional<std::u32string> code_number_signs_as(std::u32string_view chars, std::u32string_view number_word) {

@@ -4907,10 +4907,11 @@ std::optional<std::u32string> lettered_part_numbers_spelled(std::u32string_view 
 
 namespace talvex_textnorm::lang::common {
 
-// The text with each star after a rating ("4,7★", "4.5 ★") written as a blank and `one` after
-// "1", `many` after any other ("4,7 stjerner"): ASCII digits after no letter, digit, point or
-// comma, perhaps a comma or a point and one or two digits, perhaps one blank, then "★" that no
-// other star ("★" or "☆") follows. Nothing when the text holds none.
+// The text with each star after a rating ("4,7★", "4.5 ★", "4.7⭐") written as a blank and `one`
+// after "1", `many` after any other ("4,7 stjerner"): digits of any script after no letter, digit,
+// point or comma, perhaps a comma or a point and one or two digits, perhaps one blank, then "★" or
+// "⭐" (with its variation selector) that no other star ("★", "⭐" or "☆") follows. Nothing when
+// the text holds none.
 std::optional<std::u32string> rating_stars_named(std::u32string_view chars, std::u32string_view one,
                                                  std::u32string_view many);
 
@@ -4942,11 +4943,6 @@ std::optional<std::u32string> units_before_hyphened_endings(
 // holds none.
 std::optional<std::u32string> decimal_commas_before_units(std::u32string_view chars, const text::Table & units);
 
-// The text with each star glued to a number or after it and a blank ("4.7★", "5 ⭐") written as
-// `star` after the number and a blank ("4.7 स्टार"): a digit before the blank or the star. Nothing
-// when the text holds none.
-std::optional<std::u32string> stars_after_numbers_as(std::u32string_view chars, std::u32string_view star);
-
 // The text with `plus` and a blank for the "+" before each number grouped by commas ("+2,500 XP",
 // "+1,00,000", a gain): the sign after the start, a blank or "(", one to three digits, ASCII or
 // of the script whose zero is `zero`, then groups of two or three after commas, the last of
@@ -4977,12 +4973,6 @@ std::optional<std::u32string> counted_capitals_apart(std::u32string_view chars);
 // groups of a comma and two or three digits, the last of three; no digit, nor a blank and a digit,
 // after it. A telephone number is never so grouped.
 bool comma_grouped_count(std::u32string_view chars, size_t begin, size_t end);
-
-// The text with each star after a rating's number written as a blank and `word` ("4.7★" as "4.7
-// ସ୍ଟାର", "5 ★" as "5 ସ୍ଟାର"): one ASCII digit, perhaps a point or a comma and one or two more,
-// after no letter, digit or mark of a number, then a blank or none and "★" or "⭐" that no star
-// follows (a row of stars is stars' own). Nothing when the text holds none.
-std::optional<std::u32string> star_ratings_as(std::u32string_view chars, std::u32string_view word);
 
 // The text with each "#" before an order's or a ticket's code of capitals and digits written as
 // `number_word` and a blank ("ଅର୍ଡର #A-1042" as "ଅର୍ଡର ନମ୍ବର A-1042"), no hashtag: "#" after no

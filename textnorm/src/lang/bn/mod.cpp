@@ -1548,7 +1548,7 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
         {
             [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
             common::counted_capitals_apart,
-            [](std::u32string_view c) { return common::stars_after_numbers_as(c, U"তারা"); },
+            [](std::u32string_view c) { return common::rating_stars_named(c, U"তারা", U"তারা"); },
             [](std::u32string_view c) {
                 return common::serial_number_digits_apart(
                     c, {U"পলিসি নং", U"পলিসি নম্বর", U"অ্যাকাউন্ট নং", U"অ্যাকাউন্ট নম্বর"});

@@ -1132,7 +1132,7 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
         {
             [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
             common::counted_capitals_apart,
-            [](std::u32string_view c) { return common::stars_after_numbers_as(c, U"સ્ટાર"); },
+            [](std::u32string_view c) { return common::rating_stars_named(c, U"સ્ટાર", U"સ્ટાર"); },
             [](std::u32string_view c) {
                 return common::durations_after_words(c, {U"અવધિ", U"સમયગાળો", U"લંબાઈ", U"રનટાઇમ"},
                                                      {U"કલાક", U"મિનિટ", U"સેકન્ડ"}, {U"વાગ્યે", U"થી", U"સુધી", U"મિનિટ"});

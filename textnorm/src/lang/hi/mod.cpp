@@ -1239,7 +1239,7 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
         {
             [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
             common::counted_capitals_apart,
-            [](std::u32string_view c) { return common::stars_after_numbers_as(c, U"स्टार"); },
+            [](std::u32string_view c) { return common::rating_stars_named(c, U"स्टार", U"स्टार"); },
             [](std::u32string_view c) {
                 return common::durations_after_words(c, {U"अवधि", U"लंबाई", U"रनटाइम", U"ड्यूरेशन"},
                                                      {U"घंटे", U"मिनट", U"सेकंड"}, {U"बजे", U"से", U"तक", U"मिनट"});

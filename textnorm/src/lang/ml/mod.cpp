@@ -1519,7 +1519,7 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
                 return common::serial_number_digits_apart(
                     c, {U"പോളിസി നം.", U"പോളിസി നമ്പർ", U"policy no.", U"Policy No."});
             },
-            [](std::u32string_view c) { return common::star_ratings_as(c, U"സ്റ്റാർ"); },
+            [](std::u32string_view c) { return common::rating_stars_named(c, U"സ്റ്റാർ", U"സ്റ്റാർ"); },
             [](std::u32string_view c) { return common::code_number_signs_as(c, U"നമ്പർ"); },
             [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U", "); },
             [](std::u32string_view c) { return common::per_annum_after_percent(c, U"പ്രതിവർഷം"); },

@@ -1191,7 +1191,7 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
             common::counted_capitals_apart,
             blank_before_glued_fraction,
-            [](std::u32string_view c) { return common::stars_after_numbers_as(c, U"स्टार"); },
+            [](std::u32string_view c) { return common::rating_stars_named(c, U"स्टार", U"स्टार"); },
             [](std::u32string_view c) {
                 return common::durations_after_words(c, {U"कालावधी", U"लांबी", U"रनटाइम"}, {U"तास", U"मिनिटे", U"सेकंद"},
                                                      {U"वाजता", U"वाजे", U"ते", U"पर्यंत", U"मिनिट"});

@@ -1211,7 +1211,9 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     [](std::u32string_view c) {
                                         return common::number_triples_apart(c, {U"NPK"}, U", ");
                                     },
-                                    [](std::u32string_view c) { return common::star_ratings_as(c, U"ଷ୍ଟାର"); },
+                                    [](std::u32string_view c) {
+                                        return common::rating_stars_named(c, U"ଷ୍ଟାର", U"ଷ୍ଟାର");
+                                    },
                                     common::zone_offset_minus_as_hyphen,
                                     [](std::u32string_view c) { return common::bit_depths_apart(c, U" "); },
                                     [](std::u32string_view c) {

@@ -1110,7 +1110,7 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
         {
             [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
             common::counted_capitals_apart,
-            [](std::u32string_view c) { return common::stars_after_numbers_as(c, U"ਸਟਾਰ"); },
+            [](std::u32string_view c) { return common::rating_stars_named(c, U"ਸਟਾਰ", U"ਸਟਾਰ"); },
             [](std::u32string_view c) {
                 return common::durations_after_words(c, {U"ਅਵਧੀ", U"ਲੰਬਾਈ", U"ਮਿਆਦ", U"ਰਨਟਾਈਮ"},
                                                      {U"ਘੰਟੇ", U"ਮਿੰਟ", U"ਸਕਿੰਟ"}, {U"ਵਜੇ", U"ਤੋਂ", U"ਤੱਕ", U"ਮਿੰਟ"});

@@ -793,7 +793,7 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
             {U"برابر", U"منفی", letter_words, false, UNITS, U"کولمب", U"سالانہ", U"لاکھ", U"سے", U'۰'}),
         {[](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
          common::counted_capitals_apart,
-         [](std::u32string_view c) { return common::stars_after_numbers_as(c, U"اسٹار"); },
+         [](std::u32string_view c) { return common::rating_stars_named(c, U"اسٹار", U"اسٹار"); },
          [](std::u32string_view c) {
              return common::durations_after_words(c, {U"دورانیہ", U"مدت", U"لمبائی"}, {U"گھنٹے", U"منٹ", U"سیکنڈ"},
                                                   {U"بجے", U"سے", U"تک", U"منٹ"});
