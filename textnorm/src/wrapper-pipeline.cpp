@@ -291,6 +291,7 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_fertilizer_ratios);
         r = then(std::move(r), text, en_kill_death_assists);
         r = then(std::move(r), text, en_counted_capitals);
+        r = then(std::move(r), text, en_carbon_amounts);
         r = then(std::move(r), text, en_chemical_formulas);
         r = then(std::move(r), text, en_drawn_numbers);
         r = then(std::move(r), text, en_timber_sizes);
@@ -308,11 +309,14 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_currency_codes);
         r = then(std::move(r), text, en_grid_references);
         r = then(std::move(r), text, en_rate_hyphens);
+        r = then(std::move(r), text, en_price_range_rates);
+        r = then(std::move(r), text, en_highway_directions);
         r = then(std::move(r), text, en_tax_codes);
         r = then(std::move(r), text, [](std::string_view t) { return blank_thousands(t, ',', false, true); });
         r = then(std::move(r), text, en_currency_after_amount);
         r = then(std::move(r), text, en_hyphened_fractions);
         r = then(std::move(r), text, en_serial_codes);
+        r = then(std::move(r), text, en_variable_denominators);
         r = then(std::move(r), text, en_signs);
         r = then(std::move(r), text, en_media_words);
         r = then(std::move(r), text, en_flight_words);

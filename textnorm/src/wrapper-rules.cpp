@@ -5084,6 +5084,66 @@ Rewrite en_rate_hyphens(std::string_view text) {
     });
 }
 
+Rewrite en_price_range_rates(std::string_view text) {
+    if (text.find('/') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "$25–30/hr", "€10–€15/h": a range of prices per a unit, the slash said as "per".
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        const auto number_start = [&](size_t end) {
+            size_t start = end;
+            while (start > 0 && end - start < 12 &&
+                   (ascii_digit_at(c, start - 1) || text::among(U".,", c[start - 1]))) {
+                --start;
+            }
+            return start < end && ascii_digit_at(c, start) ? start : end;
+        };
+        if (c[i] != '/' || i + 1 >= c.size() || !is_ascii_letter(c[i + 1])) {
+            return i;
+        }
+        const size_t second = number_start(i);
+        const size_t dash = second > 0 && text::among(U"£$€", c[second - 1]) ? second - 1 : second;
+        if (second == i || dash == 0 || !text::among(U"-\u2013", c[dash - 1])) {
+            return i;
+        }
+        const size_t first = number_start(dash - 1);
+        if (first == dash - 1 || first == 0 || !text::among(U"£$€", c[first - 1]) ||
+            (first > 1 && word_at(c, first - 2))) {
+            return i;
+        }
+        out += " per ";
+        return i + 1;
+    });
+}
+
+Rewrite en_highway_directions(std::string_view text) {
+    if (text.find("I-") == std::string_view::npos && text.find("US-") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "I-95 N", "US-101 SB": a highway's direction, "north", "southbound".
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        const size_t label = c.compare(i, 2, U"I-") == 0 ? 2 : c.compare(i, 3, U"US-") == 0 ? 3 : 0;
+        if (label == 0 || !starts_word(c, i)) {
+            return i;
+        }
+        const size_t digits = short_run_end(c, i + label, 3);
+        if (digits == i + label || c.compare(digits, 1, U" ") != 0 || digits + 1 >= c.size()) {
+            return i;
+        }
+        static constexpr std::u32string_view SIDES = U"NSEW";
+        static constexpr const char * WORDS[] = {"north", "south", "east", "west"};
+        const size_t side = SIDES.find(c[digits + 1]);
+        const bool bound = c.compare(digits + 2, 1, U"B") == 0;
+        const size_t end = digits + (bound ? 3 : 2);
+        if (side == std::u32string_view::npos || word_at(c, end) || c.compare(end, 1, U"/") == 0) {
+            return i;
+        }
+        out +=
+            text::encode_utf8(std::u32string_view(c.data() + i, digits + 1 - i)) + WORDS[side] + (bound ? "bound" : "");
+        return end;
+    });
+}
+
 Rewrite en_grid_references(std::string_view text) {
     bool bracketed_square = false;
     for (size_t p = text.find('('); p != std::string_view::npos && !bracketed_square; p = text.find('(', p + 1)) {
@@ -7657,17 +7717,18 @@ bool in_equation(const std::u32string & c, size_t k) {
 
 // What en_equals writes for the blank at i (the position after it), or i.
 size_t equals_at(const std::u32string & c, size_t i, std::string & out) {
-    // "2x - 3 = 7", "y = 2x - 3", "b² - 4ac": a minus after a letter term of an equation, its
+    // "2x - 3 = 7", "y = 2x − 3", "b² - 4ac": a minus after a letter term of an equation, its
     // equals sign close by.
     const std::u32string_view power = word_ending_at(c, i);
-    if (c.compare(i, 3, U" - ") == 0 && i > 0 &&
+    const bool minus_word = c.compare(i, 7, U" minus ") == 0;  // a minus sign en_signs has named
+    if ((c.compare(i, 3, U" - ") == 0 || minus_word) && i > 0 &&
         (letter_term_before(c, i) || fraction_term_before(c, i) || power == U"squared" || power == U"cubed") &&
         in_equation(c, i)) {
         if (word_ending_at(c, i).size() > 1 && letter_term_before(c, i)) {
             part_number_letter(out);
         }
         out += " minus";
-        return i + 2;
+        return i + (minus_word ? 6 : 2);
     }
     // "(…) / 2a": a quotient in an equation.
     const bool numbers = i > 0 && ascii_digit_at(c, i - 1) && ascii_digit_at(c, i + 3);  // the sum's own rule
@@ -8609,6 +8670,31 @@ Rewrite en_counted_capitals(std::string_view text) {
     return apart ? std::optional<std::string>(text::encode_utf8(*apart)) : std::nullopt;
 }
 
+Rewrite en_carbon_amounts(std::string_view text) {
+    if (text.find("CO") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "12 t CO₂e": tonnes of carbon dioxide, or of its equivalent in other gases.
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        const auto carbon_at = [&](size_t k) {
+            return c.compare(k, 3, U"CO\u2082") == 0 || c.compare(k, 3, U"CO2") == 0;
+        };
+        if (c.compare(i, 3, U" t ") == 0 && i > 0 && ascii_digit_at(c, i - 1) && carbon_at(i + 3)) {
+            const bool one = c[i - 1] == '1' && (i == 1 || !(word_at(c, i - 2) || text::among(U".,", c[i - 2])));
+            out += one ? " tonne " : " tonnes ";
+            return i + 3;
+        }
+        if (carbon_at(i) && starts_word(c, i) && c.compare(i + 3, 1, U"e") == 0 && !word_at(c, i + 4)) {
+            text::append_utf8(out, c[i]);
+            text::append_utf8(out, c[i + 1]);
+            text::append_utf8(out, c[i + 2]);
+            out += " equivalent";
+            return i + 4;
+        }
+        return i;
+    });
+}
+
 Rewrite en_chemical_formulas(std::string_view text) {
     // Subscript digits are U+2080..U+2089, all led by these bytes in UTF-8.
     if (text.find("\xE2\x82") == std::string_view::npos) {
@@ -8694,6 +8780,34 @@ Rewrite en_short_date_ranges(std::string_view text) {
         out += text::encode_utf8(joint);
         write(to);
         return to.end;
+    });
+}
+
+Rewrite en_variable_denominators(std::string_view text) {
+    if (text.find('/') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "1/n", "1/x²": a number over a variable, perhaps raised; "π/2", "π²/6": pi over a number.
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (c[i] == U'\u03C0' && (i == 0 || !is_ascii_letter(c[i - 1]))) {
+            const size_t slash = i + 1 < c.size() && text::among(U"\u00B2\u00B3", c[i + 1]) ? i + 2 : i + 1;
+            const size_t end = c.compare(slash, 1, U"/") == 0 ? short_run_end(c, slash + 1, 3) : slash;
+            if (end == slash || end == slash + 1 || !ends_free_number(c, end)) {
+                return i;
+            }
+            out += text::encode_utf8(std::u32string_view(c.data() + i, slash - i)) + " over " +
+                   text::encode_utf8(std::u32string_view(c.data() + slash + 1, end - slash - 1));
+            return end;
+        }
+        const size_t over = starts_free_number(c, i) ? short_run_end(c, i, 3) : i;
+        const size_t end = over + 2;
+        if (over == i || c.compare(over, 1, U"/") != 0 || end > c.size() || !text::among(U"nxyz", c[over + 1]) ||
+            (word_at(c, end) && !text::among(U"\u00B2\u00B3", c[end])) || c.compare(end, 1, U"/") == 0) {
+            return i;
+        }
+        out += text::encode_utf8(std::u32string_view(c.data() + i, over - i)) + " over ";
+        text::append_utf8(out, c[over + 1]);
+        return end;
     });
 }
 

@@ -59,6 +59,8 @@ bool hu_ordinal_context(std::u32string_view previous_word);
 // English: '24/7' and the like become two numbers, and a season's years '2024/25' a range;
 // '$5k' becomes '$5,000'.
 Rewrite en_slash(std::string_view text);
+// A number over a variable, "1/n" "1 over n".
+Rewrite en_variable_denominators(std::string_view text);
 // One number over a decimal, "1/1.5" "1 over 1.5", and a sensor's size, "1/2.3\"" "1 over 2.3 inch".
 Rewrite en_decimal_denominators(std::string_view text);
 // A score or a share on a scale, "scored 9/10", "rated it 4/5", "9/10 dentists", "4.5/5", "10/10",
@@ -120,6 +122,8 @@ Rewrite en_kill_death_assists(std::string_view text);
 // A count of things named by capitals, "a 2×CD set", "4×HDMI": the number before their name
 // (counted_capitals_apart).
 Rewrite en_counted_capitals(std::string_view text);
+// Tonnes of carbon dioxide and its equivalent, "12 t CO₂e" "12 tonnes CO₂ equivalent".
+Rewrite en_carbon_amounts(std::string_view text);
 // A chemical formula with subscript digits, "C₆H₁₂O₆", "2H₂O": its letters one by one, each
 // subscript's number after them and a coefficient before them ("2 H 2 O").
 Rewrite en_chemical_formulas(std::string_view text);
@@ -130,6 +134,10 @@ Rewrite en_short_date_ranges(std::string_view text);
 Rewrite en_chess_moves(std::string_view text);
 // A price hyphened to its span, "£300,000-a-week", with blanks instead.
 Rewrite en_rate_hyphens(std::string_view text);
+// A range of prices per a unit, "$25–30/hr", with the slash said: "$25–30 per hr".
+Rewrite en_price_range_rates(std::string_view text);
+// A highway's direction after its number, "I-95 N" "I-95 north", "US-101 SB" "US-101 southbound".
+Rewrite en_highway_directions(std::string_view text);
 // A map's grid reference after its words, "Grid ref. SD 123 456", letter by letter and figure by figure.
 Rewrite en_grid_references(std::string_view text);
 Rewrite en_serial_codes(std::string_view text);

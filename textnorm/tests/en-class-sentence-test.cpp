@@ -229,6 +229,14 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
         {"From Mon 3 to Fri 7 March; ΔH = −286 kJ/mol and ΔT = 5 K.",
          "From Monday the third to Friday the seventh of march; delta H equals minus two hundred and eighty six "
          "kilojoules per mole and delta T equals five kelvin."},
+        {"Solve x² + 3x − 4 = 0; the limit of 1/n is 0, 1/x² + 1/y and π²/6 or 2π/3.",
+         "Solve x squared plus three x minus four equals zero; the limit of one over n is zero, one over x squared "
+         "plus one over y and pi squared over six or two pi over three."},
+        {"Hourly rate $25–30/hr or €10–€15/h; emissions of 12 t CO₂e, 1 t CO2 per year.",
+         "Hourly rate twenty five dollars to thirty dollars per hour or ten euros to fifteen euros per hour; emissions "
+         "of twelve tonnes C O two equivalent, one tonne C O two per year."},
+        {"Keep right onto I-95 N, then US-101 SB.",
+         "Keep right onto I-ninety five north, then US one oh one southbound."},
     });
 }
 
