@@ -1140,19 +1140,175 @@ std::optional<std::u32string> hours_and_minutes(std::u32string_view chars) {
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
+// "3x − 4 = 0", "x² - 1 = 0": a minus sign after a term of a letter in an equation subtracts,
+// ناقص (after a number the shared sign words say it already).
+std::optional<std::u32string> minus_after_letter_terms(std::u32string_view chars) {
+    const auto term_before = [&](size_t blank) {
+        size_t start = blank;
+        bool letter = false;
+        while (start > 0 && blank - start < 6 &&
+               (common::is_ascii_letter(chars[start - 1]) || common::is_ascii_digit(chars[start - 1]) ||
+                text::among(U"\u00B2\u00B3", chars[start - 1]))) {
+            letter = letter || common::is_ascii_letter(chars[start - 1]);
+            --start;
+        }
+        return letter && start < blank && char_util::left_edge(chars, start);
+    };
+    // The equals sign, which the shared sign words have named, within the clause.
+    const auto in_equation = [&](size_t at) {
+        static constexpr std::u32string_view EQUALS = U"يساوي";
+        for (size_t k = at; k < chars.size() && k < at + 64 && !text::among(U",،؛;", chars[k]); ++k) {
+            if (chars[k] == '=' || common::starts_with(chars, k, EQUALS)) {
+                return true;
+            }
+        }
+        for (size_t k = at; k > 0 && k + 64 > at && !text::among(U",،؛;", chars[k - 1]); --k) {
+            if (chars[k - 1] == '=' ||
+                (k > EQUALS.size() && common::starts_with(chars, k - 1 - EQUALS.size(), EQUALS))) {
+                return true;
+            }
+        }
+        return false;
+    };
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const bool minus = text::among(U"-\u2212", chars[i]) && i > 0 && chars[i - 1] == ' ' &&
+                           common::char_at(chars, i + 1) == ' ' &&
+                           (common::is_ascii_digit(common::char_at(chars, i + 2)) ||
+                            common::is_ascii_letter(common::char_at(chars, i + 2))) &&
+                           term_before(i - 1) && in_equation(i);
+        if (minus) {
+            out.append(U"ناقص");
+            changed = true;
+        } else {
+            out.push_back(chars[i]);
+        }
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
+// Whether a colour's six hexadecimal digits stand at `k` ("FF0000", "1a2b3c"), a digit among them.
+bool hex_colour_at(std::u32string_view chars, size_t k) {
+    constexpr size_t DIGITS = 6;
+    bool digit = false;
+    for (size_t d = k; d < k + DIGITS; ++d) {
+        const char32_t c = common::char_at(chars, d);
+        if (!(common::is_ascii_digit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'))) {
+            return false;
+        }
+        digit = digit || common::is_ascii_digit(c);
+    }
+    return digit && char_util::right_edge(chars, k + DIGITS);
+}
+
+// "الطلب #A-1042": the sign before an order's code of capitals and digits is its number's word,
+// رقم, said once after رقم ("رقم #A-1042"); before a colour ("#FF0000") it is unsaid; "وπ": pi
+// after a conjunction glued to it, باي.
+std::optional<std::u32string> code_signs_and_pi(std::u32string_view chars) {
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        size_t capitals = i + 1;
+        while (capitals < chars.size() && capitals - i <= 3 && chars[capitals] >= 'A' && chars[capitals] <= 'Z') {
+            ++capitals;
+        }
+        const size_t digits = common::char_at(chars, capitals) == '-' ? capitals + 1 : capitals;
+        // (Without the hyphen, capitals of A to F are a colour's: "#FF0000".)
+        const bool colour = digits == capitals && std::all_of(chars.begin() + i + 1, chars.begin() + capitals,
+                                                              [](char32_t c) { return c <= 'F'; });
+        const bool code = chars[i] == '#' && char_util::left_edge(chars, i) && capitals > i + 1 && capitals - i <= 4 &&
+                          common::is_ascii_digit(common::char_at(chars, digits)) && !colour;
+        const bool colour_sign = chars[i] == '#' && char_util::left_edge(chars, i) && hex_colour_at(chars, i + 1);
+        const bool pi = chars[i] == U'\u03C0' && i > 0 && text::among(U"وفب", chars[i - 1]) &&
+                        char_util::left_edge(chars, i - 1) && char_util::right_edge(chars, i + 1);
+        if (code) {
+            out.append(word_ending_before(chars, i) == U"رقم" ? U"" : U"رقم ");
+        } else if (pi) {
+            out.append(U"باي");
+        } else if (!colour_sign) {
+            out.push_back(chars[i]);
+        }
+        changed = changed || code || pi || colour_sign;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
+// "الشريحة 985 112 003 456 789": five or more groups of three digits parted by blanks or commas,
+// a code too long for a count (a microchip's, an account's), read digit by digit, group by group.
+std::optional<std::u32string> long_digit_groups_apart(std::u32string_view chars) {
+    constexpr size_t LEAST_GROUPS = 5;
+    const auto digit_at = [&](size_t k) { return common::is_ascii_digit(common::char_at(chars, k)); };
+    const auto three_digits_at = [&](size_t k) {
+        return digit_at(k) && digit_at(k + 1) && digit_at(k + 2) && !digit_at(k + 3);
+    };
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        size_t end = i;
+        size_t groups = 0;
+        while (three_digits_at(end)) {
+            ++groups;
+            end += 3;
+            if (!text::among(U" ,", common::char_at(chars, end)) || !three_digits_at(end + 1)) {
+                break;
+            }
+            ++end;
+        }
+        const bool after_number = i >= 2 && text::among(U" ,", chars[i - 1]) && digit_at(i - 2);
+        const bool decimal_after = text::among(U".,", common::char_at(chars, end)) && digit_at(end + 1);
+        if (groups < LEAST_GROUPS || !char_util::left_edge(chars, i) || after_number || decimal_after) {
+            // (A shorter run of groups is a count's: copied whole, not looked into again.)
+            out.append(chars.substr(i, std::max(end, i + 1) - i));
+            i = std::max(end, i + 1) - 1;
+            continue;
+        }
+        for (size_t k = i; k < end; ++k) {
+            const bool parting = !common::is_ascii_digit(chars[k]);
+            out.append(parting ? U" " : std::u32string(1, chars[k]));
+            out.append(parting || k + 1 == end ? U"" : common::is_ascii_digit(chars[k + 1]) ? U" " : U"،");
+        }
+        i = end - 1;
+        changed = true;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
+// The end of a weekday's name at `k` ("الأحد", "الجمعة") that a boundary or a slash follows, or `k`.
+size_t weekday_name_end(std::u32string_view chars, size_t k) {
+    static constexpr std::u32string_view WEEKDAYS[] = {U"الأحد",    U"الاثنين", U"الإثنين", U"الثلاثاء",
+                                                       U"الأربعاء", U"الخميس",  U"الجمعة",  U"السبت"};
+    for (const std::u32string_view day : WEEKDAYS) {
+        const size_t end = k + day.size();
+        if (common::starts_with(chars, k, day) && (char_util::right_edge(chars, end) || chars[end] == '/')) {
+            return end;
+        }
+    }
+    return k;
+}
+
+// "الاثنين/الأربعاء/الجمعة": days listed with slashes, said with و between them.
+std::optional<std::u32string> weekday_slash_lists(std::u32string_view chars) {
+    std::u32string out;
+    bool changed = false;
+    size_t day = 0;  // where the word before i starts
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!char_util::is_arabic_letter(chars[i]) && chars[i] != '/') {
+            day = i + 1;
+        }
+        const bool listed = chars[i] == '/' && day < i && (char_util::left_edge(chars, day) || chars[day - 1] == '/') &&
+                            weekday_name_end(chars, day) == i && weekday_name_end(chars, i + 1) > i + 1;
+        out.append(listed ? U" و" : std::u32string(1, chars[i]));
+        changed = changed || listed;
+        day = chars[i] == '/' ? i + 1 : day;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
 // "السبت - الخميس", "من الأحد-الخميس": two weekdays at a dash, from the one to the other (or
 // between the one and the other after بين).
 std::optional<std::u32string> weekday_ranges(std::u32string_view chars) {
-    static constexpr std::u32string_view WEEKDAYS[] = {U"الأحد",    U"الاثنين", U"الإثنين", U"الثلاثاء",
-                                                       U"الأربعاء", U"الخميس",  U"الجمعة",  U"السبت"};
-    const auto weekday_end = [&](size_t k) {
-        for (const std::u32string_view day : WEEKDAYS) {
-            if (common::starts_with(chars, k, day) && char_util::right_edge(chars, k + day.size())) {
-                return k + day.size();
-            }
-        }
-        return k;
-    };
+    const auto weekday_end = [&](size_t k) { return weekday_name_end(chars, k); };
     std::u32string out;
     bool changed = false;
     for (size_t i = 0; i < chars.size(); ++i) {
@@ -1578,7 +1734,8 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
          },
          clock_marks, gaps_and_long_times, minutes_and_seconds, unit_after_magnitude, per_time_span,
          era_after_year_range, between_ranges, hour_range_day_parts, seat_letters, ports_and_protocols, flight_codes,
-         hijri_numeric_dates, lettered_numbers, signs_after_words, weekday_ranges, hours_and_minutes, per_amounts,
+         hijri_numeric_dates, lettered_numbers, signs_after_words, long_digit_groups_apart, code_signs_and_pi,
+         minus_after_letter_terms, weekday_slash_lists, weekday_ranges, hours_and_minutes, per_amounts,
          alternating_current,
          [](std::u32string_view c) { return common::decimal_ranges(c, std::nullopt, U"إلى", '0'); }});
 }
@@ -1603,12 +1760,78 @@ std::optional<std::string> Arabic::verbalize(const tag::FieldList & fields) cons
     return std::nullopt;
 }
 
-// A clock time written after the word for "the hour" does not say it twice.
+namespace {
+
+// A currency's counted form and the adjective of origin after it, as the count writes them and as
+// they agree: "ريالا سعودي" ريالا سعوديا, "ريالات سعودي" ريالات سعودية, "ريالان سعودي" ريالان
+// سعوديان, "ريال واحد سعودي" ريال سعودي واحد.
+struct CurrencyAgreement {
+    std::string written;
+    std::string agreeing;
+};
+
+const std::vector<CurrencyAgreement> & currency_agreements() {
+    static const std::vector<CurrencyAgreement> AGREEMENTS = [] {
+        std::vector<CurrencyAgreement> out;
+        for (const text::Row & row : common::embedded_table("ar-currency-major.tsv").rows) {
+            const size_t blank = row.value.find(' ');
+            const std::string noun = row.value.substr(0, blank);
+            const std::string adjective = blank == std::string::npos ? "" : row.value.substr(blank + 1);
+            if (adjective.find(' ') != std::string::npos || !common::ends_with(adjective, "ي") ||
+                common::ends_with(noun, "ة")) {
+                continue;
+            }
+            const std::string accusative = noun + "ا " + adjective;
+            if (std::any_of(out.begin(), out.end(),
+                            [&](const CurrencyAgreement & a) { return a.written == accusative; })) {
+                continue;
+            }
+            out.push_back({accusative, accusative + "ا"});
+            out.push_back({noun + "ان " + adjective, noun + "ان " + adjective + "ان"});
+            out.push_back({noun + "ين " + adjective, noun + "ين " + adjective + "ين"});
+            out.push_back({noun + " واحد " + adjective, noun + " " + adjective + " واحد"});
+            const text::RowRange plural = cardinal::counted_nouns().exact(noun);
+            if (!plural.empty()) {
+                const std::string plural_written = std::string((*plural.begin()).value) + " " + adjective;
+                out.push_back({plural_written, plural_written + "ة"});
+            }
+        }
+        return out;
+    }();
+    return AGREEMENTS;
+}
+
+bool arabic_letter_byte_at(const std::string & text, size_t at) {
+    return at < text.size() &&
+           (static_cast<unsigned char>(text[at]) == 0xD8 || static_cast<unsigned char>(text[at]) == 0xD9);
+}
+
+// The adjective of origin after a counted currency agrees with the count's form ("مئتان وخمسون
+// ريالا سعوديا", "ثلاثة ريالات سعودية").
+void currency_adjectives_agreeing(std::string & text) {
+    for (const CurrencyAgreement & a : currency_agreements()) {
+        for (size_t at = text.find(a.written); at != std::string::npos; at = text.find(a.written, at + 1)) {
+            const size_t end = at + a.written.size();
+            // (A word of its own, perhaps after a glued و.)
+            const size_t word = at >= 2 && text.compare(at - 2, 2, "و") == 0 ? at - 2 : at;
+            if ((word > 0 && text[word - 1] != ' ') || arabic_letter_byte_at(text, end)) {
+                continue;
+            }
+            text.replace(at, a.written.size(), a.agreeing);
+        }
+    }
+}
+
+}  // namespace
+
+// A clock time written after the word for "the hour" does not say it twice; an adjective of origin
+// agrees with its currency's count.
 std::string Arabic::post_process(std::string text) const {
     const std::string twice = std::string(CLOCK_WORD) + " " + std::string(CLOCK_WORD) + " ";
     for (size_t at = text.find(twice); at != std::string::npos; at = text.find(twice, at)) {
         text.erase(at, CLOCK_WORD.size() + 1);
     }
+    currency_adjectives_agreeing(text);
     return text;
 }
 
