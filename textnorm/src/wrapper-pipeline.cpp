@@ -327,6 +327,7 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_decimal_denominators);
         r = then(std::move(r), text, en_counted_thousands);
         r = then(std::move(r), text, en_numeric_date_ranges);
+        r = then(std::move(r), text, en_fraction_ranges);
         r = then(std::move(r), text, en_short_date_ranges);
         r = then(std::move(r), text, en_written_date_ranges);
         r = then(std::move(r), text, en_weekday_days);

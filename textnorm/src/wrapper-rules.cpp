@@ -8733,6 +8733,43 @@ Rewrite en_chemical_formulas(std::string_view text) {
     });
 }
 
+Rewrite en_fraction_ranges(std::string_view text) {
+    if (text.find("rom ") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "from 1/2 to 3/4 of the cases", "from 1/3 to 1/2 cup": a range of shares, no date; the first
+    // written as its fraction's sign, which no date reading takes.
+    static constexpr std::pair<std::u32string_view, std::string_view> SIGNS[] = {
+        {U"1/2", "½"}, {U"1/3", "⅓"}, {U"2/3", "⅔"}, {U"1/4", "¼"}, {U"3/4", "¾"},
+        {U"1/5", "⅕"}, {U"1/8", "⅛"}, {U"3/8", "⅜"}, {U"5/8", "⅝"}, {U"7/8", "⅞"}};
+    static constexpr std::u32string_view SHARES_OF[] = {U"of",   U"cup",      U"cups",       U"inch", U"tsp",
+                                                        U"tbsp", U"teaspoon", U"tablespoon", U"mile"};
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        const std::u32string_view before = i > 1 && c[i - 1] == ' ' ? word_ending_at(c, i - 1) : U"";
+        if ((before != U"from" && before != U"From") || !starts_free_number(c, i) ||
+            c.compare(i + 3, 4, U" to ") != 0) {
+            return i;
+        }
+        const auto sign = std::find_if(std::begin(SIGNS), std::end(SIGNS),
+                                       [&](const auto & s) { return c.compare(i, 3, s.first) == 0; });
+        const size_t to = i + 7;
+        const size_t over = short_run_end(c, to, 2);
+        const size_t end = over > to && c.compare(over, 1, U"/") == 0 ? short_run_end(c, over + 1, 2) : 0;
+        if (sign == std::end(SIGNS) || end <= over + 1 || c.compare(end, 1, U" ") != 0 ||
+            !listed(SHARES_OF, word_starting_at(c, end + 1))) {
+            return i;
+        }
+        const unsigned numerator = std::stoul(text::encode_utf8(std::u32string_view(c.data() + to, over - to)));
+        const unsigned denominator =
+            std::stoul(text::encode_utf8(std::u32string_view(c.data() + over + 1, end - over - 1)));
+        if (numerator == 0 || numerator >= denominator) {
+            return i;
+        }
+        out += sign->second;
+        return i + 3;
+    });
+}
+
 Rewrite en_short_date_ranges(std::string_view text) {
     if (text.find('/') == std::string_view::npos) {
         return std::nullopt;

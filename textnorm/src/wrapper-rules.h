@@ -127,6 +127,8 @@ Rewrite en_carbon_amounts(std::string_view text);
 // A chemical formula with subscript digits, "C₆H₁₂O₆", "2H₂O": its letters one by one, each
 // subscript's number after them and a coefficient before them ("2 H 2 O").
 Rewrite en_chemical_formulas(std::string_view text);
+// A range of shares after "from", "from 1/2 to 3/4 of", its first share as its fraction's sign: "from ½ to 3/4 of".
+Rewrite en_fraction_ranges(std::string_view text);
 // A range of two days written month and day, or day and month, without a year after "from" or
 // "between": "from 3/7 to 6/27" March 7 to June 27, where one of the numbers tells the order.
 Rewrite en_short_date_ranges(std::string_view text);

@@ -644,6 +644,11 @@ TEST(ArSentences, DurationsAndStars) {
         // Hours and minutes with a colon before the word for hours; a clock time stays.
         {"استغرق السباق 1:30 ساعة، والرحلة 2:00 ساعات، والاستراحة 0:45 ساعة، الساعة 10:30",
          "استغرق السباق ساعة واحدة وثلاثون دقيقة، والرحلة ساعتان، والاستراحة خمس وأربعون دقيقة، الساعة العاشرة والنصف"},
+        // A second time after و goes with the first; the hours' word after hours, minutes and seconds is
+        // not said twice; two clock times stay.
+        {"المدة 3:45 و1:02:30، وصل بزمن 2:08:35 ساعة، الساعة 3:45 و4:30",
+         "المدة ثلاث دقائق وخمس وأربعون ثانية وساعة واحدة ودقيقتان وثلاثون ثانية، وصل بزمن ساعتان وثماني دقائق وخمس "
+         "وثلاثون ثانية، الساعة الرابعة إلا ربعًا والساعة الرابعة والنصف"},
         // د and ث after a number are minutes and seconds; before a name د. is a doctor.
         {"استمرت المباراة 90 د. وقال د. أحمد: 10 د و20 ث",
          "استمرت المباراة تسعون دقيقة. وقال دكتور أحمد: عشر دقائق وعشرون ثانية"},

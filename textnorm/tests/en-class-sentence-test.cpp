@@ -237,6 +237,9 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
          "of twelve tonnes C O two equivalent, one tonne C O two per year."},
         {"Keep right onto I-95 N, then US-101 SB.",
          "Keep right onto I-ninety five north, then US one oh one southbound."},
+        {"From 1/2 to 3/4 of the cases and from 2/3 to 3/4 cup; from 3/7 to 6/27 it is shut.",
+         "From one half to three quarters of the cases and from two thirds to three quarters cup; from march seventh "
+         "to june twenty seventh it is shut."},
     });
 }
 

@@ -409,6 +409,7 @@ std::optional<std::u32string> gaps_and_long_times(std::u32string_view chars) {
     };
     std::u32string out;
     bool changed = false;
+    size_t said_end = 0;  // where the last time written ends
     for (size_t i = 0; i < chars.size(); ++i) {
         const size_t lead = chars[i] == '+' ? i + 1 : i;
         const size_t lead_end = digit(lead) ? (digit(lead + 1) ? lead + 2 : lead + 1) : lead;
@@ -431,7 +432,10 @@ std::optional<std::u32string> gaps_and_long_times(std::u32string_view chars) {
         const bool timed = word_before(i, TIMED) || owned || (amounting > 0 && word_before(amounting, TIMED));
         // ("1:45.3": a point's fraction after minutes and seconds is a time taken, never a clock's.)
         const bool split = fraction && chars[seconds_end] == '.' && (i == 0 || !digit(i - 1));
-        const bool taken = parts && chars[i] != '+' && (hours ? word_before(i, TAKEN) || owned : timed || split);
+        // ("المدة 3:45 و1:02:30": a second time after و goes with the first.)
+        const bool listed = said_end > 0 && i == said_end + 2 && chars[said_end] == ' ' && chars[i - 1] == U'و';
+        const bool taken =
+            parts && chars[i] != '+' && (listed || (hours ? word_before(i, TAKEN) || owned : timed || split));
         const bool comma_fraction = end + 1 < chars.size() && chars[end] == ',' && digit(end + 1);
         if (!(gap || taken) || digit(end) || (end < chars.size() && chars[end] == ':') || comma_fraction ||
             !char_util::right_edge(chars, end)) {
@@ -442,11 +446,10 @@ std::optional<std::u32string> gaps_and_long_times(std::u32string_view chars) {
             size_t from, to;
             std::u32string_view unit;
         };
-        // ("مدته 2:15 ساعة": hours and minutes before the hours' word, which they say.)
+        // ("مدته 2:15 ساعة", "بزمن 2:08:35 ساعة": hours before the hours' word, which they say.)
         size_t hour_word_end = end;
         for (const std::u32string_view word : {U" ساعة", U" ساعات"}) {
-            if (!hours && !fraction && common::starts_with(chars, end, word) &&
-                char_util::right_edge(chars, end + word.size())) {
+            if (!fraction && common::starts_with(chars, end, word) && char_util::right_edge(chars, end + word.size())) {
                 hour_word_end = end + word.size();
             }
         }
@@ -480,6 +483,7 @@ std::optional<std::u32string> gaps_and_long_times(std::u32string_view chars) {
         }
         out += words;
         i = hour_word_end - 1;
+        said_end = hour_word_end;
         changed = true;
     }
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
