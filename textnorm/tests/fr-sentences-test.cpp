@@ -1259,6 +1259,7 @@ TEST(FrenchSentences, PrintedSentences) {
         {"Plat n° 12a, commande #A-1042, noté 4,7★ (1 ★ au pire), couleur #FF0000.",
          "Plat numéro douze a, commande numéro A mille quarante-deux, noté quatre virgule sept étoiles (une étoile au "
          "pire), couleur #FF0000."},
+        {"Commande n° #A-1042.", "Commande numéro A mille quarante-deux."},
         {"Engrais NPK 10-10-10 ; le match a duré 96'.",
          "Engrais NPK dix - dix - dix; le match a duré quatre-vingt-seize minutes."},
         {"Police n° 123-456-789, franchise de 500 €.",

@@ -1525,6 +1525,7 @@ TEST(TaSentences, AReportARecipeAndAMatchTime) {
         {"1.2k மதிப்பீடுகள்", "ஆயிரத்து இருநூறு மதிப்பீடுகள்"},
         // A rating's star is said (was 4.7★); an order's sign before its code is its number's word.
         {"மதிப்பீடு 4.7★, ஆர்டர் #A-1042.", "மதிப்பீடு நான்கு புள்ளி ஏழு ஸ்டார், ஆர்டர் எண் ஏ-ஒன்று பூஜ்யம் நான்கு இரண்டு."},
+        {"ஆர்டர் எண் #A-1042.", "ஆர்டர் எண் ஏ-ஒன்று பூஜ்யம் நான்கு இரண்டு."},
         {"மதிப்பீடு 5 ⭐️ மற்றும் 12★.", "மதிப்பீடு ஐந்து ஸ்டார் மற்றும் பன்னிரண்டு ஸ்டார்."},
         // A rate per year after a percent and a count per square kilometre (were p.a. and / கே எம்
         // ஸ்கொயர்).

@@ -15406,11 +15406,14 @@ std::optional<std::u32string> order_code_signs_as(std::u32string_view chars, std
         const bool colour = !hyphen && std::all_of(chars.begin() + pos + 1, chars.begin() + letters,
                                                    [](char32_t c) { return c <= 'F'; });
         if (letters == pos + 1 || letters - pos > 4 || end < digits + 2 || colour ||
-            (pos > 0 && is_alphanumeric(chars[pos - 1])) || is_alphanumeric(char_at(chars, end))) {
+            (pos > 0 && is_alphanumeric(chars[pos - 1])) || is_alphanumeric(char_at(chars, end)) ||
+            char_at(chars, end) == '-') {
             continue;
         }
-        insert_at(out, chars, copied, pos, number_word);
-        out->append(U" ");
+        // (After the number's word the sign is unsaid: "n.º #A-1042".)
+        const bool said = word_before(chars, pos, number_word);
+        insert_at(out, chars, copied, pos, said ? U"" : number_word);
+        out->append(said ? U"" : U" ");
         copied = pos + 1;
     }
     return with_rest(std::move(out), chars, copied);
@@ -15830,33 +15833,6 @@ bool comma_grouped_count(std::u32string_view chars, size_t begin, size_t end) {
     const char32_t after = char_at(chars, end);
     return group > begin && digits == 3 && !is_ascii_digit(after) &&
            !(after == ' ' && is_ascii_digit(char_at(chars, end + 1)));
-}
-
-std::optional<std::u32string> code_number_signs_as(std::u32string_view chars, std::u32string_view number_word) {
-    constexpr size_t MOST_CAPITALS = 3;
-    constexpr size_t MOST_DIGITS = 12;
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t i = 0; i < chars.size(); ++i) {
-        if (chars[i] != '#' || (i > 0 && is_alphanumeric(chars[i - 1])) || word_before(chars, i, number_word)) {
-            continue;
-        }
-        size_t capitals = i + 1;
-        while (capitals < chars.size() && capitals - i - 1 < MOST_CAPITALS && chars[capitals] >= 'A' &&
-               chars[capitals] <= 'Z') {
-            ++capitals;
-        }
-        const size_t digits = char_at(chars, capitals) == '-' ? capitals + 1 : capitals;
-        const size_t end = digits_end(chars, digits, MOST_DIGITS);
-        if (capitals == i + 1 || end == digits || is_alphabetic(char_at(chars, end)) || char_at(chars, end) == '-') {
-            continue;
-        }
-        insert_at(out, chars, copied, i, number_word);
-        out->push_back(' ');
-        copied = i + 1;
-        i = end - 1;
-    }
-    return with_rest(std::move(out), chars, copied);
 }
 
 std::optional<std::u32string> zone_offset_minus_as_hyphen(std::u32string_view chars) {

@@ -4885,8 +4885,9 @@ std::optional<std::u32string> runtime_marks_as_minutes(std::u32string_view chars
 
 // The text with each "#" before an order's code of one to three ASCII capitals, perhaps a
 // hyphen, and two digits or more written as `number_word` and a blank ("Pedido #A-1042" as
-// "Pedido n.º A-1042"): "#" after no letter or digit, no letter or digit after the digits; capitals
-// of A to F only with the hyphen (a colour's "#FF0000" stays). Nothing when the text holds none.
+// "Pedido n.º A-1042"), or dropped after the word and a blank ("n.º #A-1042"): "#" after no letter
+// or digit, no letter, digit or hyphen after the digits; capitals of A to F only with the hyphen
+// (a colour's "#FF0000" stays). Nothing when the text holds none.
 std::optional<std::u32string> order_code_signs_as(std::u32string_view chars, std::u32string_view number_word);
 
 // The text with a blank between the number and the small letter of each dish or item after one
@@ -4973,12 +4974,6 @@ std::optional<std::u32string> counted_capitals_apart(std::u32string_view chars);
 // groups of a comma and two or three digits, the last of three; no digit, nor a blank and a digit,
 // after it. A telephone number is never so grouped.
 bool comma_grouped_count(std::u32string_view chars, size_t begin, size_t end);
-
-// The text with each "#" before an order's or a ticket's code of capitals and digits written as
-// `number_word` and a blank ("ଅର୍ଡର #A-1042" as "ଅର୍ଡର ନମ୍ବର A-1042"), no hashtag: "#" after no
-// letter or digit nor the word and a blank, one to three ASCII capitals, a hyphen or none, then one to twelve ASCII
-// digits that no letter, digit or hyphen follows. Nothing when the text holds none.
-std::optional<std::u32string> code_number_signs_as(std::u32string_view chars, std::u32string_view number_word);
 
 // The text with the minus sign or en dash ("−", "–") of each offset from universal time written
 // as a hyphen ("GMT−5" as "GMT-5", "UTC−3:30" as "UTC-3:30"), for a grammar whose reader of an

@@ -1206,34 +1206,20 @@ bool hex_colour_at(std::u32string_view chars, size_t k) {
     return digit && char_util::right_edge(chars, k + DIGITS);
 }
 
-// "الطلب #A-1042": the sign before an order's code of capitals and digits is its number's word,
-// رقم, said once after رقم ("رقم #A-1042"); before a colour ("#FF0000") it is unsaid; "وπ": pi
-// after a conjunction glued to it, باي.
-std::optional<std::u32string> code_signs_and_pi(std::u32string_view chars) {
+// "#FF0000": the sign before a colour is unsaid; "وπ": pi after a conjunction glued to it, باي.
+std::optional<std::u32string> colour_signs_and_pi(std::u32string_view chars) {
     std::u32string out;
     bool changed = false;
     for (size_t i = 0; i < chars.size(); ++i) {
-        size_t capitals = i + 1;
-        while (capitals < chars.size() && capitals - i <= 3 && chars[capitals] >= 'A' && chars[capitals] <= 'Z') {
-            ++capitals;
-        }
-        const size_t digits = common::char_at(chars, capitals) == '-' ? capitals + 1 : capitals;
-        // (Without the hyphen, capitals of A to F are a colour's: "#FF0000".)
-        const bool colour = digits == capitals && std::all_of(chars.begin() + i + 1, chars.begin() + capitals,
-                                                              [](char32_t c) { return c <= 'F'; });
-        const bool code = chars[i] == '#' && char_util::left_edge(chars, i) && capitals > i + 1 && capitals - i <= 4 &&
-                          common::is_ascii_digit(common::char_at(chars, digits)) && !colour;
         const bool colour_sign = chars[i] == '#' && char_util::left_edge(chars, i) && hex_colour_at(chars, i + 1);
         const bool pi = chars[i] == U'\u03C0' && i > 0 && text::among(U"وفب", chars[i - 1]) &&
                         char_util::left_edge(chars, i - 1) && char_util::right_edge(chars, i + 1);
-        if (code) {
-            out.append(word_ending_before(chars, i) == U"رقم" ? U"" : U"رقم ");
-        } else if (pi) {
+        if (pi) {
             out.append(U"باي");
         } else if (!colour_sign) {
             out.push_back(chars[i]);
         }
-        changed = changed || code || pi || colour_sign;
+        changed = changed || pi || colour_sign;
     }
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
@@ -1738,9 +1724,9 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
          },
          clock_marks, gaps_and_long_times, minutes_and_seconds, unit_after_magnitude, per_time_span,
          era_after_year_range, between_ranges, hour_range_day_parts, seat_letters, ports_and_protocols, flight_codes,
-         hijri_numeric_dates, lettered_numbers, signs_after_words, long_digit_groups_apart, code_signs_and_pi,
-         minus_after_letter_terms, weekday_slash_lists, weekday_ranges, hours_and_minutes, per_amounts,
-         alternating_current,
+         hijri_numeric_dates, lettered_numbers, signs_after_words, long_digit_groups_apart, colour_signs_and_pi,
+         [](std::u32string_view c) { return common::order_code_signs_as(c, U"رقم"); }, minus_after_letter_terms,
+         weekday_slash_lists, weekday_ranges, hours_and_minutes, per_amounts, alternating_current,
          [](std::u32string_view c) { return common::decimal_ranges(c, std::nullopt, U"إلى", '0'); }});
 }
 

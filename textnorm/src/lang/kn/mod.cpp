@@ -1558,7 +1558,7 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
                     c, {U"ಪಾಲಿಸಿ ಸಂಖ್ಯೆ", U"ಪಾಲಿಸಿ ನಂ.", U"ಪಾಲಿಸಿ ನಂಬರ್", U"policy no.", U"Policy No."});
             },
             [](std::u32string_view c) { return common::rating_stars_named(c, U"ಸ್ಟಾರ್", U"ಸ್ಟಾರ್"); },
-            [](std::u32string_view c) { return common::code_number_signs_as(c, U"ನಂಬರ್"); },
+            [](std::u32string_view c) { return common::order_code_signs_as(c, U"ನಂಬರ್"); },
             [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U", "); },
             [](std::u32string_view c) { return common::per_annum_after_percent(c, U"ವರ್ಷಕ್ಕೆ"); },
             [](std::u32string_view c) {

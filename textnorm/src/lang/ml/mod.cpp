@@ -1520,7 +1520,7 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
                     c, {U"പോളിസി നം.", U"പോളിസി നമ്പർ", U"policy no.", U"Policy No."});
             },
             [](std::u32string_view c) { return common::rating_stars_named(c, U"സ്റ്റാർ", U"സ്റ്റാർ"); },
-            [](std::u32string_view c) { return common::code_number_signs_as(c, U"നമ്പർ"); },
+            [](std::u32string_view c) { return common::order_code_signs_as(c, U"നമ്പർ"); },
             [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U", "); },
             [](std::u32string_view c) { return common::per_annum_after_percent(c, U"പ്രതിവർഷം"); },
             [](std::u32string_view c) { return common::counts_per_square_km(c, U"ചതുരശ്ര കിലോമീറ്ററിന്"); },

@@ -1220,7 +1220,7 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                         return common::serial_number_digits_apart(
                                             c, {U"ପଲିସି ନଂ.", U"ପଲିସି ନମ୍ବର", U"ପଲିସି ସଂଖ୍ୟା", U"policy no.", U"Policy No."});
                                     },
-                                    [](std::u32string_view c) { return common::code_number_signs_as(c, U"ନମ୍ବର"); },
+                                    [](std::u32string_view c) { return common::order_code_signs_as(c, U"ନମ୍ବର"); },
                                     [](std::u32string_view c) {
                                         return common::per_annum_after_percent(c, U"ପ୍ରତି ବର୍ଷ");
                                     },

@@ -431,7 +431,7 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view chars) con
                                                           {U"பாலிசி எண்", U"காப்பீட்டு எண்", U"policy no.", U"Policy No."});
             },
             [](std::u32string_view c) { return common::rating_stars_named(c, U"ஸ்டார்", U"ஸ்டார்"); },
-            [](std::u32string_view c) { return common::code_number_signs_as(c, U"எண்"); },
+            [](std::u32string_view c) { return common::order_code_signs_as(c, U"எண்"); },
             [](std::u32string_view c) { return common::per_annum_after_percent(c, U"ஆண்டுக்கு"); },
             [](std::u32string_view c) { return common::counts_per_square_km(c, U"ஒரு சதுர கிலோமீட்டருக்கு"); },
             [](std::u32string_view c) {

@@ -1749,7 +1749,7 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
                     c, {U"పాలసీ నం.", U"పాలసీ నంబర్", U"పాలసీ సంఖ్య", U"policy no.", U"Policy No."});
             },
             [](std::u32string_view c) { return common::rating_stars_named(c, U"స్టార్", U"స్టార్"); },
-            [](std::u32string_view c) { return common::code_number_signs_as(c, U"నంబర్"); },
+            [](std::u32string_view c) { return common::order_code_signs_as(c, U"నంబర్"); },
             [](std::u32string_view c) { return common::per_annum_after_percent(c, U"సంవత్సరానికి"); },
             [](std::u32string_view c) { return common::counts_per_square_km(c, U"చదరపు కిలోమీటరుకు"); },
             [](std::u32string_view c) {
