@@ -1096,9 +1096,14 @@ void CardinalClassifier::materialize(std::u32string_view chars, size_t start, la
         if (negative) {
             writer.field("negative", "true");
         }
-        // A magnitude before the noun it counts shows no accusative alif: خمسين مليون دولار.
-        const bool bare =
-            n % 100 > 10 && is_magnitude(counted) && before_arabic_word(chars, digits + 1 + counted.size());
+        // A magnitude before the noun it counts shows no accusative alif: خمسين مليون دولار; a unit
+        // joined to the hour after it keeps its one form: سبعون أمبير ساعة, خمسة أمبير ساعة.
+        static constexpr std::u32string_view HOUR_UNITS[] = {U"أمبير", U"واط", U"كيلوواط", U"ميغاواط"};
+        const size_t counted_end = digits + 1 + counted.size();
+        const bool hour_unit = next_word(chars, counted_end) == U"ساعة" &&
+                               std::find(std::begin(HOUR_UNITS), std::end(HOUR_UNITS), counted) != std::end(HOUR_UNITS);
+        const bool bare = (n % 100 > 10 && is_magnitude(counted) && before_arabic_word(chars, counted_end)) ||
+                          (n % 100 > 2 && hour_unit);
         writer.field("integer", (after_genitive_word(chars, start) ? in_genitive(words) : words) + " " +
                                     (bare ? noun : *counted_form(n, noun)));
         writer.close();
