@@ -309,8 +309,10 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_currency_codes);
         r = then(std::move(r), text, en_grid_references);
         r = then(std::move(r), text, en_rate_hyphens);
+        r = then(std::move(r), text, en_scaled_price_ranges);
         r = then(std::move(r), text, en_price_range_rates);
         r = then(std::move(r), text, en_highway_directions);
+        r = then(std::move(r), text, en_trend_arrows);
         r = then(std::move(r), text, en_tax_codes);
         r = then(std::move(r), text, [](std::string_view t) { return blank_thousands(t, ',', false, true); });
         r = then(std::move(r), text, en_currency_after_amount);

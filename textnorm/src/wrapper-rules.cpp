@@ -5116,6 +5116,61 @@ Rewrite en_price_range_rates(std::string_view text) {
     });
 }
 
+Rewrite en_scaled_price_ranges(std::string_view text) {
+    if (text.find_first_of("kKmM") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "€70–85k", "$120-150K": a range of prices whose scale and sign are written once, each end given
+    // both ("€70k–€85k").
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        const auto number_end = [&](size_t k) {
+            size_t end = k;
+            while (ascii_digit_at(c, end) || (end > k && text::among(U".,", c[end]) && ascii_digit_at(c, end + 1))) {
+                ++end;
+            }
+            return end;
+        };
+        const auto scale_at = [&](size_t k) {
+            return k < c.size() && text::among(U"kKmM", c[k]) && !word_at(c, k + 1);
+        };
+        if (!text::among(U"£$€", c[i]) || (i > 0 && word_at(c, i - 1))) {
+            return i;
+        }
+        const size_t first_end = number_end(i + 1);
+        const bool first_scaled = scale_at(first_end);
+        const size_t dash = first_end + (first_scaled ? 1 : 0);
+        const bool signed_second = dash + 1 < c.size() && c[dash + 1] == c[i];
+        const size_t second = dash + (signed_second ? 2 : 1);
+        const size_t second_end = number_end(second);
+        if (first_end == i + 1 || dash >= c.size() || !text::among(U"-\u2013", c[dash]) || second_end == second ||
+            !scale_at(second_end) || (first_scaled && signed_second)) {
+            return i;
+        }
+        const std::string scale = text::encode_utf8(std::u32string_view(c.data() + second_end, 1));
+        const std::string sign = text::encode_utf8(std::u32string_view(c.data() + i, 1));
+        out += sign + text::encode_utf8(std::u32string_view(c.data() + i + 1, first_end - i - 1)) + scale;
+        text::append_utf8(out, c[dash]);
+        out += sign + text::encode_utf8(std::u32string_view(c.data() + second, second_end + 1 - second));
+        return second_end + 1;
+    });
+}
+
+Rewrite en_trend_arrows(std::string_view text) {
+    if (text.find("\xE2\x86") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "↑0.2 kg", "prices ↓ 3%": a rise or a fall by a number, "up", "down".
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        const bool up = c[i] == U'\u2191';
+        const size_t number = c.compare(i + 1, 1, U" ") == 0 ? i + 2 : i + 1;
+        if ((!up && c[i] != U'\u2193') || (i > 0 && word_at(c, i - 1)) || !ascii_digit_at(c, number)) {
+            return i;
+        }
+        out += up ? "up " : "down ";
+        return number;
+    });
+}
+
 Rewrite en_highway_directions(std::string_view text) {
     if (text.find("I-") == std::string_view::npos && text.find("US-") == std::string_view::npos) {
         return std::nullopt;
@@ -6437,8 +6492,12 @@ size_t central_hour_end(const std::u32string & c, size_t i) {
     return hour_before && same_minutes ? end : 0;
 }
 
-// Whether a fraction written with a slash, "1/4", ends at k.
+// Whether a fraction written with a slash, "1/4", or its sign, "½", ends at k.
 bool fraction_term_before(const std::u32string & c, size_t k) {
+    // ("½ × b × h": a fraction's sign.)
+    if (k > 0 && (text::among(U"\u00BC\u00BD\u00BE", c[k - 1]) || (c[k - 1] >= U'\u2150' && c[k - 1] <= U'\u215E'))) {
+        return true;
+    }
     size_t p = k;
     while (p > 0 && is_ascii_digit(c[p - 1])) {
         --p;
@@ -7192,9 +7251,14 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
             return numbered ? tag_end + 1 : i + 1;
         }
     }
-    // "−7": the minus sign; "1939–1945", "9am–5pm", "€45–€89", "$140K–$180K": a range.
+    // "−7": the minus sign; "1939–1945", "9am–5pm", "€45–€89", "$140K–$180K": a range; "−€5": an
+    // amount below zero.
     const bool amount_after = amount_at(c, i + 1);
     const bool scaled_before = i > 1 && text::among(U"kKMB", c[i - 1]) && ascii_digit_at(c, i - 2);
+    if (x == U'\u2212' && free_before && amount_after) {
+        out += "minus ";
+        return i + 1;
+    }
     if (x == U'\u2212' ||
         (x == U'\u2013' && i > 0 && ascii_digit_at(c, i - 1) && (ascii_digit_at(c, i + 1) || amount_after)) ||
         (x == U'\u2013' && scaled_before && amount_after)) {
@@ -7341,7 +7405,7 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += "minus ";
         return i + 1;
     }
-    // "W × H × D": sides by sides; "2 × AAA": a count of things.
+    // "W × H × D": sides by sides; "base × height": one by the other; "2 × AAA": a count of things.
     const std::u32string_view side_before = blanks ? word_ending_at(c, i - 1) : std::u32string_view();
     const std::u32string_view side_after = blanks ? word_starting_at(c, i + 2) : std::u32string_view();
     const auto capitals = [](std::u32string_view w) {
@@ -7349,7 +7413,11 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     };
     const auto side = [](std::u32string_view w) { return w.size() == 1 && text::among(U"WHDL", w[0]); };
     const auto letter = [](std::u32string_view w) { return w.size() == 1 && is_ascii_letter(w[0]); };
-    if (x == U'\u00D7' && letter(side_before) && letter(side_after)) {
+    const auto lowercase_word = [](std::u32string_view w) {
+        return w.size() > 1 && std::all_of(w.begin(), w.end(), [](char32_t l) { return l >= 'a' && l <= 'z'; });
+    };
+    if (x == U'\u00D7' &&
+        ((letter(side_before) && letter(side_after)) || (lowercase_word(side_before) && lowercase_word(side_after)))) {
         out += side(side_before) && side(side_after) ? "by" : "times";
         return i + 1;
     }
@@ -9028,7 +9096,31 @@ Rewrite en_weekday_days(std::string_view text) {
     const auto spaced_dash_at = [](const std::u32string & c, size_t k) {
         return c.compare(k, 3, U" - ") == 0 || c.compare(k, 3, U" \u2013 ") == 0;
     };
-    return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
+    const auto ordinal_ending = [](unsigned value) {
+        return value % 10 == 1 && value != 11   ? "st"
+               : value % 10 == 2 && value != 12 ? "nd"
+               : value % 10 == 3 && value != 13 ? "rd"
+                                                : "th";
+    };
+    // ("Tue 14–Thu 16 Jan": the dash glued between a day and a weekday is spaced first.)
+    const Rewrite spaced = rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (c[i] != U'\u2013' || !ascii_digit_at(c, i - 1) || i < 3) {
+            return i;
+        }
+        const std::u32string_view after = word_starting_at(c, i + 1);
+        const size_t day = c[i - 2] == ' ' ? i - 1 : i - 2;
+        const auto weekday = [](std::u32string_view word) {
+            return word.size() >= 3 && is_ascii_capital(word[0]) &&
+                   listed_in_either_case(EN_WEEKDAY_WORDS, std::u32string(word));
+        };
+        if (!weekday(after) || day < 2 || c[day - 1] != ' ' || !weekday(word_ending_at(c, day - 1))) {
+            return i;
+        }
+        out += " \u2013 ";
+        return i + 1;
+    });
+    const std::string_view base = spaced ? std::string_view(*spaced) : text;
+    const Rewrite days = rewrite_each(base, [&](const std::u32string & c, size_t i, std::string & out) {
         // "Mon 18th", "Mon 18 – Wed 20 March": a weekday and its day, "Monday the 18th" (before a
         // month it reads so already).
         const size_t weekday = weekday_end(c, i);
@@ -9039,19 +9131,34 @@ Rewrite en_weekday_days(std::string_view text) {
         const size_t joint = spaced_dash_at(c, day_end) ? 3 : c.compare(day_end, 4, U" to ") == 0 ? 4 : 0;
         const bool ranged = day_end > i && joint > 0 && range_tail_at(c, day_end + joint);
         const bool month_after = c.compare(day_end, 1, U" ") == 0 && month_at(c, day_end + 1).first != 0;
+        const std::u32string_view name = word_starting_at(c, i);
+        const std::string_view full = words_for(EN_DAYS, name);
+        const std::string weekday_name = full.empty() ? text::encode_utf8(name) : std::string(full);
+        // "Sat 14.09.": a weekday and a day and a month closed by points, "Saturday the 14th of September".
+        const size_t month_end =
+            day_end > i && !ordinal && c.compare(day_end, 1, U".") == 0 ? short_run_end(c, day_end + 1, 2) : day_end;
+        const size_t point = c.compare(month_end, 2, U" .") == 0 ? month_end + 1 : month_end;
+        if (month_end > day_end + 1 && c.compare(point, 1, U".") == 0 && !ascii_digit_at(c, point + 1)) {
+            const unsigned day =
+                std::stoul(text::encode_utf8(std::u32string_view(c.data() + weekday + 1, day_end - weekday - 1)));
+            const unsigned month =
+                std::stoul(text::encode_utf8(std::u32string_view(c.data() + day_end + 1, month_end - day_end - 1)));
+            if (month >= 1 && month <= 12) {
+                out += weekday_name + " the " + std::to_string(day) + ordinal_ending(day) + " of " +
+                       std::string(EN_MONTHS[month - 1]);
+                // (A point that ends the sentence stays.)
+                return c.compare(point + 1, 1, U" ") == 0 && point + 2 < c.size() && text::is_lowercase(c[point + 2])
+                           ? point + 1
+                           : month_end;
+            }
+        }
         if (day_end > i && (ordinal || ranged) && !month_after) {
-            const std::u32string_view name = word_starting_at(c, i);
-            const std::string_view full = words_for(EN_DAYS, name);
-            out += full.empty() ? text::encode_utf8(name) : std::string(full);
+            out += weekday_name;
             const std::string day =
                 text::encode_utf8(std::u32string_view(c.data() + weekday + 1, day_end - weekday - 1));
             out += " the " + day;
             if (!ordinal) {
-                const unsigned value = std::stoul(day);
-                out += value % 10 == 1 && value != 11   ? "st"
-                       : value % 10 == 2 && value != 12 ? "nd"
-                       : value % 10 == 3 && value != 13 ? "rd"
-                                                        : "th";
+                out += ordinal_ending(std::stoul(day));
             }
             // ("Mon 18th – Wed 20th March": the dash after it is "to".)
             out += ranged ? " to " : "";
@@ -9067,6 +9174,7 @@ Rewrite en_weekday_days(std::string_view text) {
         }
         return i;
     });
+    return days ? days : spaced;
 }
 
 Rewrite en_month_year(std::string_view text) {

@@ -140,6 +140,10 @@ Rewrite en_rate_hyphens(std::string_view text);
 Rewrite en_price_range_rates(std::string_view text);
 // A highway's direction after its number, "I-95 N" "I-95 north", "US-101 SB" "US-101 southbound".
 Rewrite en_highway_directions(std::string_view text);
+// A rise or a fall by a number, "↑0.2 kg" "up 0.2 kg", "↓ 3%" "down 3%".
+Rewrite en_trend_arrows(std::string_view text);
+// A range of prices with its scale and sign written once, "€70–85k", as "€70k–€85k".
+Rewrite en_scaled_price_ranges(std::string_view text);
 // A map's grid reference after its words, "Grid ref. SD 123 456", letter by letter and figure by figure.
 Rewrite en_grid_references(std::string_view text);
 Rewrite en_serial_codes(std::string_view text);

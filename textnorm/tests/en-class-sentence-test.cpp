@@ -240,6 +240,13 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
         {"From 1/2 to 3/4 of the cases and from 2/3 to 3/4 cup; from 3/7 to 6/27 it is shut.",
          "From one half to three quarters of the cases and from two thirds to three quarters cup; from march seventh "
          "to june twenty seventh it is shut."},
+        {"Pay €70–85k or $120-150K; weight ↑0.2 kg, prices ↓ 3%; −€5 off.",
+         "Pay seventy thousand euros to eighty five thousand euros or one hundred and twenty thousand dollars to one "
+         "hundred and fifty thousand dollars; weight up zero point two kilograms, prices down three percent; minus "
+         "five euros off."},
+        {"Starts Sat 14.09. at 10; delivery Tue 14–Thu 16 Jan. Area = ½ × base × height.",
+         "Starts Saturday the fourteenth of September at ten; delivery Tuesday the fourteenth to Thursday the "
+         "sixteenth of january. Area equals one half times base times height."},
     });
 }
 
