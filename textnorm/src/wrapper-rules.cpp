@@ -8814,7 +8814,7 @@ Rewrite en_fraction_ranges(std::string_view text) {
                                                         U"tbsp", U"teaspoon", U"tablespoon", U"mile"};
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
         const std::u32string_view before = i > 1 && c[i - 1] == ' ' ? word_ending_at(c, i - 1) : U"";
-        if ((before != U"from" && before != U"From") || !starts_free_number(c, i) ||
+        if ((before != U"from" && before != U"From") || i + 7 > c.size() || !starts_free_number(c, i) ||
             c.compare(i + 3, 4, U" to ") != 0) {
             return i;
         }

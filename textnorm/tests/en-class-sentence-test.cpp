@@ -247,6 +247,7 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
         {"Starts Sat 14.09. at 10; delivery Tue 14–Thu 16 Jan. Area = ½ × base × height.",
          "Starts Saturday the fourteenth of September at ten; delivery Tuesday the fourteenth to Thursday the "
          "sixteenth of january. Area equals one half times base times height."},
+        {"Roaming on a 24-month contract, from Q", "Roaming on a twenty four-month contract, from Q"},
     });
 }
 
