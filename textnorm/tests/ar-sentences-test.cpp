@@ -651,6 +651,9 @@ TEST(ArSentences, DurationsAndStars) {
          "وثلاثون ثانية، الساعة الرابعة إلا ربعًا والساعة الرابعة والنصف"},
         // A unit joined to the hour keeps its one form after a count.
         {"بطارية 70 أمبير ساعة و5 أمبير ساعة.", "بطارية سبعون أمبير ساعة وخمسة أمبير ساعة."},
+        // An equals sign after a word, pi times the radius squared; a count after لكل in the genitive.
+        {"مساحة الدائرة = π × نق²، والعدد = 5، و15 غ قهوة لكل 250 مل ماء.",
+         "مساحة الدائرة يساوي باي في نق تربيع، والعدد يساوي خمسة، وخمسة عشر غراما قهوة لكل مئتين وخمسين مليلترا ماء."},
         // د and ث after a number are minutes and seconds; before a name د. is a doctor.
         {"استمرت المباراة 90 د. وقال د. أحمد: 10 د و20 ث",
          "استمرت المباراة تسعون دقيقة. وقال دكتور أحمد: عشر دقائق وعشرون ثانية"},

@@ -996,8 +996,8 @@ std::optional<std::u32string> hour_range_day_parts(std::u32string_view chars) {
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
-// "3 مجموعات × 12 تكراراً", "الطول 120 سم × العرض 60 سم": a times sign after a counted noun or a
-// unit, "في" (between two numbers it is ضرب), and a plus sign after a word, "زائد"; "M6×40": a
+// "3 مجموعات × 12 تكراراً", "الطول 120 سم × العرض 60 سم", "π × نق²": a times sign after a counted noun,
+// a unit or pi, "في" (between two numbers it is ضرب), and a plus sign after a word, "زائد"; "M6×40": a
 // screw's size, as "M6x40" is written.
 std::optional<std::u32string> signs_after_words(std::u32string_view chars) {
     std::u32string out;
@@ -1005,7 +1005,8 @@ std::optional<std::u32string> signs_after_words(std::u32string_view chars) {
     for (size_t i = 0; i < chars.size(); ++i) {
         const char32_t next = char_util::char_at(chars, i + 2);
         const bool after_noun = chars[i] == U'\u00D7' && i > 1 && chars[i - 1] == ' ' &&
-                                char_util::is_arabic_letter(chars[i - 2]) && common::starts_with(chars, i + 1, U" ") &&
+                                (char_util::is_arabic_letter(chars[i - 2]) || chars[i - 2] == U'\u03C0') &&
+                                common::starts_with(chars, i + 1, U" ") &&
                                 (common::is_ascii_digit(next) || char_util::is_arabic_letter(next));
         size_t thread = i;
         while (thread > 0 && i - thread < 3 && common::is_ascii_digit(chars[thread - 1])) {
@@ -1260,6 +1261,29 @@ std::optional<std::u32string> long_digit_groups_apart(std::u32string_view chars)
         }
         i = end - 1;
         changed = true;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
+// "المساحة = الطول × العرض", "العدد = 5": an equals sign between blanks that the shared sign words
+// left (after an Arabic word), يساوي; "نق²": the radius's letters raised, تربيع or تكعيب.
+std::optional<std::u32string> equation_signs_after_words(std::u32string_view chars) {
+    std::u32string out;
+    bool changed = false;
+    size_t word = 0;  // where the run of Arabic letters before i starts
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const bool equals = chars[i] == '=' && i > 0 && chars[i - 1] == ' ' && common::char_at(chars, i + 1) == ' ';
+        const bool power = text::among(U"\u00B2\u00B3", chars[i]) && word + 2 == i && chars.substr(word, 2) == U"نق" &&
+                           char_util::left_edge(chars, word) && char_util::right_edge(chars, i + 1);
+        if (equals) {
+            out.append(U"يساوي");
+        } else if (power) {
+            out.append(chars[i] == U'\u00B2' ? U" تربيع" : U" تكعيب");
+        } else {
+            out.push_back(chars[i]);
+        }
+        changed = changed || equals || power;
+        word = char_util::is_arabic_letter(chars[i]) ? word : i + 1;
     }
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
@@ -1726,7 +1750,8 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
          era_after_year_range, between_ranges, hour_range_day_parts, seat_letters, ports_and_protocols, flight_codes,
          hijri_numeric_dates, lettered_numbers, signs_after_words, long_digit_groups_apart, colour_signs_and_pi,
          [](std::u32string_view c) { return common::order_code_signs_as(c, U"رقم"); }, minus_after_letter_terms,
-         weekday_slash_lists, weekday_ranges, hours_and_minutes, per_amounts, alternating_current,
+         equation_signs_after_words, weekday_slash_lists, weekday_ranges, hours_and_minutes, per_amounts,
+         alternating_current,
          [](std::u32string_view c) { return common::decimal_ranges(c, std::nullopt, U"إلى", '0'); }});
 }
 
