@@ -224,6 +224,14 @@ TEST(IdSentences, DatesAndTimes) {
          "detik."},
         {"Lagu 3 berdurasi 4:32, mulai pukul 4:32.",
          "Lagu tiga berdurasi empat menit tiga puluh dua detik, mulai pukul empat lewat tiga puluh dua menit."},
+        // A length joined to one after its word is a length too; a clock time after it stays one.
+        {"durasi 3:45 dan 1:02:30", "durasi tiga menit empat puluh lima detik dan satu jam dua menit tiga puluh detik"},
+        {"Durasi 3:45 dan 14:25 WIB.",
+         "Durasi tiga menit empat puluh lima detik dan pukul empat belas lewat dua puluh lima menit W I B."},
+        // A pet's microchip digit by digit.
+        {"Mikrocip 985 112 003 456 789, umur 12 minggu.",
+         "Mikrocip sembilan delapan lima, satu satu dua, nol nol tiga, empat lima enam, tujuh delapan sembilan, umur "
+         "dua belas minggu."},
         {"Buka 09.00-17.00 WIB.", "Buka pukul sembilan sampai pukul tujuh belas W I B."},
         {"Buka 17.00 - 19.00 saja.", "Buka pukul tujuh belas sampai pukul sembilan belas saja."},
         {"Rapat pk. 14.00 WIB", "Rapat pukul empat belas W I B"},
@@ -329,7 +337,7 @@ TEST(IdSentences, MeasuresAndTelephones) {
          "Pelari seribu dua puluh tiga finis dalam dua jam delapan menit tiga puluh lima detik, split satu jam dua "
          "menit tiga koma empat detik; pukul sembilan lewat tiga puluh menit lima belas detik pagi."},
         {"Tinggi 5'11\", 3'10\", 3'60\", 6°10'25\" dan x3'45\".",
-         "Tinggi 5'11\", 3'10\", 3'60\", 6°10'25\" dan x3'45\"."},
+         "Tinggi lima kaki sebelas inci, tiga kaki sepuluh inci, 3'60\", 6°10'25\" dan x3'45\"."},
         // Kilometres written with a capital, after a number and before one.
         {"Jarak 12 Km lagi, di tol Km 57.", "Jarak dua belas kilometer lagi, di tol kilometer lima puluh tujuh."},
         {"Naik 50% tahun ini.", "Naik lima puluh persen tahun ini."},

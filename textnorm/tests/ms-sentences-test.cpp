@@ -192,6 +192,10 @@ TEST(MsSentences, MoneyAndMeasures) {
          "Cerek seribu lapan ratus watt, dua ratus tiga puluh volt AC lima puluh hertz."},
         {"Harga RM 5.50 sahaja.", "Harga lima ringgit lima puluh sen sahaja."},
         {"Harga RM0.50 sahaja.", "Harga lima puluh sen sahaja."},
+        // Two decimals after a comma before ringgit are its sen; three are a thousands group.
+        {"Harga 12,50 ringgit dan 3,5 kg.",
+         "Harga dua belas ringgit lima puluh sen dan tiga perpuluhan lima kilogram."},
+        {"Harga 1,500 ringgit, A1,50 ringgit.", "Harga seribu lima ratus ringgit, A1,50 ringgit."},
         {"Harga 5 MYR sahaja.", "Harga lima ringgit sahaja."},
         {"Harga US$ 5 sahaja.", "Harga lima dolar Amerika sahaja."},
         {"Bajet RM1.5 juta.", "Bajet satu perpuluhan lima juta ringgit."},
@@ -256,7 +260,7 @@ TEST(MsSentences, MoneyAndMeasures) {
          "Pusingan satu minit tiga puluh dua perpuluhan empat lima enam saat dan lima puluh sembilan perpuluhan "
          "lapan tujuh dua saat, skala satu nisbah dua puluh lima ribu."},
         {"Tinggi 5'11\", 3'10\", 3'60\", 6°10'25\" dan x3'45\".",
-         "Tinggi 5'11\", 3'10\", 3'60\", 6°10'25\" dan x3'45\"."},
+         "Tinggi lima kaki sebelas inci, tiga kaki sepuluh inci, 3'60\", 6°10'25\" dan x3'45\"."},
         {"Suhu 30°C tadi.", "Suhu tiga puluh darjah Celsius tadi."},
         {"Naik 15% tahun ini.", "Naik lima belas peratus tahun ini."},
         {"Guna ½ kg gula.", "Guna setengah kilogram gula."},
@@ -277,6 +281,15 @@ TEST(MsSentences, MoneyAndMeasures) {
         {"Tamat 10 km dalam 52:14.", "Tamat sepuluh kilometer dalam lima puluh dua minit empat belas saat."},
         {"Lagu ke-3 berdurasi 4:32, durasi 0:45.",
          "Lagu ketiga berdurasi empat minit tiga puluh dua saat, durasi empat puluh lima saat."},
+        // A length joined to one after its word is a length too; a clock time after it stays one.
+        {"Durasi 3:45 dan 1:02:30.", "Durasi tiga minit empat puluh lima saat dan satu jam dua minit tiga puluh saat."},
+        {"durasi 3:45 dan 10:00 pagi", "durasi tiga minit empat puluh lima saat dan pukul sepuluh pagi"},
+        // A height of whole feet; a time taken with a zero before its seconds stays one.
+        {"Tinggi 6'0\", lari 3'05\".", "Tinggi enam kaki, lari tiga minit lima saat."},
+        // A pet's microchip digit by digit.
+        {"Mikrocip 985 112 003 456 789, umur 12 minggu.",
+         "Mikrocip sembilan lapan lima, satu satu dua, kosong kosong tiga, empat lima enam, tujuh lapan sembilan, "
+         "umur dua belas minggu."},
         {"Campur nisbah 30:20.", "Campur nisbah tiga puluh banding dua puluh."},
         {"Kereta terpakai 30k km, larian 5k.", "Kereta terpakai tiga puluh ribu kilometer, larian lima k."},
         {"Rumah 1,200 sq ft untuk disewa.", "Rumah seribu dua ratus kaki persegi untuk disewa."},

@@ -39,6 +39,9 @@ TEST(ThSentences, Numbers) {
          "นักวิ่งเข้าเส้นชัยด้วยเวลาสองชั่วโมงแปดนาทีสามสิบห้าวินาทีอันดับสองสองชั่วโมงสิบนาทีหนึ่งจุดห้าวินาที"},
         // A length in hours, minutes and seconds is no clock time.
         {"อัลบั้มความยาว 1:02:30", "อัลบั้มความยาวหนึ่งชั่วโมงสองนาทีสามสิบวินาที"},
+        // So is a length of minutes and seconds, and one joined to it; a clock time stays one.
+        {"ระยะเวลา 3:45 และ 1:02:30", "ระยะเวลาสามนาทีสี่สิบห้าวินาทีและหนึ่งชั่วโมงสองนาทีสามสิบวินาที"},
+        {"ระยะเวลา 3:45 น. และเวลา 3:45", "ระยะเวลาสามนาฬิกาสี่สิบห้านาทีและเวลาสามนาฬิกาสี่สิบห้านาที"},
         {"อัตรา 1:2:3:4:5", "อัตราหนึ่งต่อสองต่อสามต่อสี่ต่อห้า"},
         // A dilution or a mix is a ratio, no clock time.
         {"เจือจาง 1:10 ผสม 1:3", "เจือจางหนึ่งต่อสิบผสมหนึ่งต่อสาม"},
@@ -296,6 +299,8 @@ TEST(ThSentences, SignsDegreesAndFractions) {
         {"<b>ตัวหนา</b>", "<b>ตัวหนา</b>"},
         {"หมุน 90° ทางขวา", "หมุนเก้าสิบองศาทางขวา"},
         {"g = 9.8 m/s²", "gเท่ากับเก้าจุดแปดเมตรต่อวินาทียกกำลังสอง"},
+        // A minus sign after a term or a power subtracts.
+        {"x² + 3x − 4 = 0", "x ยกกำลัง สองบวกสามxลบสี่เท่ากับศูนย์"},
         // An exchange rate: an amount equals another.
         {"1 USD = 35 บาท", "หนึ่งดอลลาร์สหรัฐเท่ากับสามสิบห้าบาท"},
         {"1 ดอลลาร์ = 35.5 บาท", "หนึ่งดอลลาร์เท่ากับสามสิบห้าบาทห้าสิบสตางค์"},
@@ -313,6 +318,8 @@ TEST(ThSentences, NamesWithANumberAfterADash) {
         {"Chandrayaan-3", "Chandrayaan-สาม"},
         {"อุณหภูมิ -5 องศา", "อุณหภูมิลบห้าองศา"},
         {"x-2", "xลบสอง"},
+        // A dash after a letter glued to a number is a code's, no range.
+        {"ที่จอด P3-117", "ที่จอดPสาม-หนึ่งร้อยสิบเจ็ด"},
     };
     check(cases, "th");
 }
@@ -438,6 +445,8 @@ TEST(ThSentences, ListedWordsAndNumerals) {
 // Web and e-mail addresses, domains, IPv4 addresses and telephone numbers.
 TEST(ThSentences, AddressesAndTelephones) {
     const std::pair<const char *, const char *> cases[] = {
+        // A pet's microchip digit by digit.
+        {"ไมโครชิป 985 112 003 456 789 อายุ 12 สัปดาห์", "ไมโครชิปเก้าแปดห้าหนึ่งหนึ่งสองศูนย์ศูนย์สามสี่ห้าหกเจ็ดแปดเก้าอายุสิบสองสัปดาห์"},
         {"http://www.example.com:8080/v2/my-page",
          "http โคลอน สแลช สแลช www ดอท example ดอท com โคลอน แปดศูนย์แปดศูนย์ สแลช v สอง สแลช my ขีด page"},
         {"user_01@mail.com", "user อันเดอร์สโกร ศูนย์หนึ่ง แอท mail ดอท com"},
@@ -511,6 +520,8 @@ TEST(ThSentences, DayRunsAndPlusSigns) {
         {"อุณหภูมิ -3 ถึง +4 องศา", "อุณหภูมิลบสามถึงบวกสี่องศา"},
         {"ค่า +5 และ -5", "ค่าบวกห้าและลบห้า"},
         {"ค่า 5+3", "ค่าห้าบวกสาม"},
+        // A count of years or months with a plus is at least that many.
+        {"ประสบการณ์ 3+ ปี ทุก 6+ เดือน", "ประสบการณ์สามปีขึ้นไปทุกหกเดือนขึ้นไป"},
         {"เกรด C+4", "เกรดC+สี่"},
         {"โทร +66 2 123 4567", "โทรบวก หก หก สอง หนึ่ง สอง สาม สี่ ห้า หก เจ็ด"},
         // After the word of a discount the minus of a percentage is not read; elsewhere it is.

@@ -526,6 +526,10 @@ TEST(ViSentences, RangesOfDaysAndQuarters) {
         {"hiệu lực đến 31/12 năm nay", "hiệu lực đến ngày ba mươi mốt tháng mười hai năm nay"},
         // Days of the week written short in a range; a terminal alone keeps its letter.
         {"Làm việc T2-T6, mở cửa T2 - CN.", "Làm việc thứ hai đến thứ sáu, mở cửa thứ hai đến chủ nhật."},
+        // Days of a timetable listed with slashes; a date after a day stays one.
+        {"Lớp Thứ 2/4/6 18:30–19:45, T7/CN nghỉ.",
+         "Lớp thứ hai, thứ tư, thứ sáu mười tám giờ ba mươi phút đến mười chín giờ bốn mươi lăm phút, thứ bảy, chủ "
+         "nhật nghỉ."},
         {"Nhà ga T2 sân bay.", "Nhà ga T hai sân bay."},
         // Dates that are no range, and fractions.
         {"ngày 15-5-2024", "ngày mười lăm tháng năm năm hai nghìn hai mươi tư"},
@@ -739,6 +743,14 @@ TEST(ViSentences, PrintedTexts) {
         {"Tỷ giá USD hôm nay: 1 USD = 25.450 VND.",
          "Tỷ giá USD hôm nay: một đô la bằng hai mươi lăm nghìn bốn trăm năm mươi đồng."},
         {"Chiều cao 1m70, nặng 65kg.", "Chiều cao một mét bảy mươi, nặng sáu mươi lăm ki lô gam."},
+        // A height in feet and inches after its word; a time taken in primes stays one.
+        {"Chiều cao 5'11\", chạy 3'11\".", "Chiều cao năm foot mười một inch, chạy ba phút mười một giây."},
+        // A count of years with a plus is at least that many, no sum.
+        {"Kinh nghiệm 3+ năm, 6+ tháng; tăng 3+ 5.", "Kinh nghiệm trên ba năm, trên sáu tháng; tăng ba cộng năm."},
+        // A pet's microchip and an item's code digit by digit.
+        {"Chip 985 112 003 456 789, mã hàng 4006381333931.",
+         "Chip chín tám năm, một một hai, không không ba, bốn năm sáu, bảy tám chín, mã hàng bốn không không sáu ba "
+         "tám một ba ba ba chín ba một."},
         {"Ngày 20/11 là ngày Nhà giáo Việt Nam.", "Ngày hai mươi tháng mười một là ngày Nhà giáo Việt Nam."},
         {"Cửa hàng mở cửa từ 8h đến 22h, từ thứ 2 đến chủ nhật.",
          "Cửa hàng mở cửa từ tám giờ đến hai mươi hai giờ, từ thứ hai đến chủ nhật."},
