@@ -274,6 +274,7 @@ TEST(MsSentences, MoneyAndMeasures) {
         // Fuel use, power, a pace, calories and a floor area.
         {"Penggunaan 5.5 l/100 km, kuasa 150 hp.",
          "Penggunaan lima perpuluhan lima liter per seratus kilometer, kuasa seratus lima puluh kuasa kuda."},
+        {"Kerja 40 jam/minggu selama 3 minggu.", "Kerja empat puluh jam per minggu selama tiga minggu."},
         {"Larian 5 km pada 5:20/km, bakar 250 kkal.",
          "Larian lima kilometer pada lima minit dua puluh saat per kilometer, bakar dua ratus lima puluh kilokalori."},
         {"Kadar 5:30 min/km, purata 6:05 minit/km.",

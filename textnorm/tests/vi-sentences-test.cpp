@@ -249,6 +249,7 @@ TEST(ViSentences, Times) {
         // After a colon the minutes have two digits: a ratio or a score is no time.
         {"Tỷ lệ 3:1 và 14:5.", "Tỷ lệ ba một và mười bốn năm."},
         {"Tỷ lệ 70:30, tỉ lệ 1:10.", "Tỷ lệ bảy mươi ba mươi, tỉ lệ một phần mười."},
+        {"Tỷ lệ 1:2, pha loãng 1:5.", "Tỷ lệ một hai, pha loãng một năm."},
         {"Màn hình 16:9, thắng 2:1.", "Màn hình mười sáu chín, thắng hai một."},
         {"Lúc 9:05 và 7:45 sáng.", "Lúc chín giờ năm phút và bảy giờ bốn mươi lăm phút sáng."},
         // A bare hour and am or pm, no attometres or picometres.
