@@ -294,6 +294,7 @@ TEST(IdSentences, MeasuresAndTelephones) {
         {"VIN WVWZZZ1JZ3W386752, VIN WVWZZZ1JZ3W38675.",
          "VIN W V W Z Z Z satu J Z tiga W tiga delapan enam tujuh lima dua, VIN WVWZZZ1JZ3W38675."},
         // A part's number one character by one, no litres or thousands; a short one stays a number.
+        {"Nomor seri SN 4587-22.", "Nomor seri SN empat lima delapan tujuh, dua dua."},
         {"No. part 06L 115 562, nomor part 12.",
          "nomor part nol enam L, satu satu lima, lima enam dua, nomor part dua belas."},
         // A star after a rating's number names it; a row of stars reads its count.

@@ -576,6 +576,9 @@ TEST(MsSentences, PhysicsLabelsAndBills) {
          "Durasi satu jam dua minit tiga puluh saat, pukul satu dua minit tiga puluh saat."},
         // Five digits or more after a code's letters are read one by one.
         {"Kod tempahan TRV-88123, pesawat F-16.", "Kod tempahan TRV lapan lapan satu dua tiga, pesawat F enam belas."},
+        // A serial number digit by digit, no range; a range after it stays one.
+        {"Nombor siri 4587-22, umur 5-10 tahun.",
+         "Nombor siri empat lima lapan tujuh, dua dua, umur lima sampai sepuluh tahun."},
         {"Nombor penjejakan EF123456789MY, pesawat A380.",
          "Nombor penjejakan EF satu dua tiga empat lima enam tujuh lapan sembilan MY, pesawat A tiga ratus lapan "
          "puluh."},

@@ -956,6 +956,7 @@ TEST(ThSentences, NewsRecipesAndTimetables) {
         {"น้ำมันเครื่อง 5W-30 และ 10W40 หลอดไฟ 65W", "น้ำมันเครื่องห้าWสามสิบและสิบWสี่สิบหลอดไฟหกสิบห้าวัตต์"},
         {"ยาง 205/55 R16 91V แบตเตอรี่ 12V", "ยางสองร้อยห้าทับห้าสิบห้าRสิบหกเก้าสิบเอ็ดVแบตเตอรี่สิบสองโวลต์"},
         {"VIN WVWZZZ1JZ3W386752", "VIN W V W Z Z Zหนึ่งJ ZสามWสามแปดหกเจ็ดห้าสอง"},
+        {"หมายเลขเครื่อง 4587-22", "หมายเลขเครื่องสี่ห้าแปดเจ็ดสองสอง"},
         // A part's number one character by one, no litres or thousands; a fertilizer's N, P and K.
         {"No. part 06L 115 562 ปุ๋ย NPK 15-15-15", "No.partศูนย์หกLหนึ่งหนึ่งห้าห้าหกสองปุ๋ยNPKสิบห้าสิบห้าสิบห้า"},
         // A star after a rating's number names it.

@@ -131,6 +131,7 @@ TEST(TlSentences, NumbersAndOrdinals) {
          "VIN: isa H G C M walo dalawa anim tatlo tatlo A wala wala apat tatlo lima dalawa, grupo G. Ginoo Santos."},
         // A part's number one character by one, no litres or thousands.
         {"No. part 06L 115 562.", "bilang part wala anim L, isa isa lima, lima anim dalawa."},
+        {"Serial SN 4587-22.", "Serial SN apat lima walo pito, dalawa dalawa."},
         // An item's code and a pet's microchip digit by digit; a short number after No. stays one.
         {"Item no. 4006381333931, No. 12.",
          "Item bilang apat wala wala anim tatlo walo isa tatlo tatlo tatlo siyam tatlo isa, bilang labindalawa."},

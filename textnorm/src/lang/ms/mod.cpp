@@ -569,6 +569,10 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
     std::optional<std::u32string> hex = common::rewrite_in_turn(
         text, std::nullopt,
         {[](std::u32string_view c) { return common::feet_inch_heights_worded(c, U"kaki", U"inci"); },
+         // "SN 4587-22": a serial number digit by digit, no range.
+         [](std::u32string_view c) {
+             return common::serial_number_digits_apart(c, {U"nombor siri", U"no. siri"});
+         },
          // "Mikrocip 985 112 003 456 789": a pet's microchip digit by digit.
          [](std::u32string_view c) {
              return common::code_digits_after_words_said(

@@ -127,6 +127,10 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
     std::optional<std::u32string> first = common::rewrite_in_turn(
         text, std::nullopt,
         {[](std::u32string_view c) { return common::feet_inch_heights_worded(c, U"ft", U"in"); },
+         // "SN 4587-22": a serial number digit by digit, no range.
+         [](std::u32string_view c) {
+             return common::serial_number_digits_apart(c, {U"serial no.", U"serial"});
+         },
          // "Microchip 985 112 003 456 789", "Item no. 4006381333931": a code digit by digit.
          [](std::u32string_view c) {
              return common::code_digits_after_words_said(

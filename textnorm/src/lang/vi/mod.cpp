@@ -688,6 +688,10 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
         {[](std::u32string_view c) {
              return common::feet_inch_heights_worded(c, U"foot", U"inch", {U"cao", U"Cao"});
          },
+         // "SN 4587-22": a serial number digit by digit, no range.
+         [](std::u32string_view c) {
+             return common::serial_number_digits_apart(c, {U"số serial", U"số sê-ri"});
+         },
          // "Chip 985 112 003 456 789", "Mã hàng 4006381333931": a code digit by digit.
          [](std::u32string_view c) {
              return common::code_digits_after_words_said(
