@@ -86,6 +86,8 @@ TEST(IdSentences, SignsVersionsAndCommaGroupedThousands) {
     const std::pair<const char *, const char *> cases[] = {
         // A plus sign and the comparison signs before a number.
         {"Suhu +5 °C di puncak.", "Suhu plus lima derajat Celsius di puncak."},
+        // Pi glued in a term reads as a word apart.
+        {"Luas πr², keliling 2πr.", "Luas pi r kuadrat, keliling dua pi r."},
         {"Naik +2,5% tahun ini.", "Naik plus dua koma lima persen tahun ini."},
         {"Usia ≥18 tahun.", "Usia lebih dari atau sama dengan delapan belas tahun."},
         {"Jika x ≠ 0 maka a ≠ b.", "Jika x tidak sama dengan nol maka a tidak sama dengan b."},

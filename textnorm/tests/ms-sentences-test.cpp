@@ -338,6 +338,8 @@ TEST(MsSentences, SignsComparisonsAndScienceUnits) {
     const std::pair<const char *, const char *> cases[] = {
         // A plus sign and the comparison signs before a number.
         {"Suhu +5 °C di puncak.", "Suhu plus lima darjah Celsius di puncak."},
+        // Pi glued in a term reads as a word apart.
+        {"Luas πr², keliling 2πr.", "Luas pi r kuasa dua, keliling dua pi r."},
         {"Naik +2.5% tahun ini.", "Naik plus dua perpuluhan lima peratus tahun ini."},
         {"Umur ≥18 tahun.", "Umur lebih besar atau sama dengan lapan belas tahun."},
         {"Berat ≤ 5 kg.", "Berat kurang daripada atau sama dengan lima kilogram."},

@@ -67,6 +67,8 @@ TEST(TlSentences, NumbersAndOrdinals) {
         {"Blg. 5 ang kuwarto.", "bilang lima ang kuwarto."},
         {"Kuwarto № 7 at №12.", "Kuwarto bilang pito at bilang labindalawa."},
         {"Ang x^2 at x^-3.", "Ang x kuwadrado at x sa kapangyarihan ng minus tatlo."},
+        // Pi glued in a term reads as a word apart.
+        {"Ang πr² at 2πr.", "Ang pi r kuwadrado at dalawa pi r."},
         {"Ang B-52 ay eroplano.", "Ang B limampu't dalawa ay eroplano."},
         {"Mga prutas atbp. ay narito.", "Mga prutas at iba pa ay narito."},
         // A number before a word it describes takes the linker.

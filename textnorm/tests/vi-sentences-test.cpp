@@ -469,6 +469,8 @@ TEST(ViSentences, SignsResolutionsAndCommaGroupedThousands) {
     const std::pair<const char *, const char *> cases[] = {
         // A sign before a number, a time zone and the comparison signs.
         {"Nhiệt độ +5 °C.", "Nhiệt độ cộng năm độ C."},
+        // Pi glued in a term reads as a word apart.
+        {"Chu vi 2πr, diện tích πr².", "Chu vi hai pi r, diện tích pi r bình phương."},
         {"Múi giờ GMT+7.", "Múi giờ GMT cộng bảy."},
         {"Phim 18+", "Phim mười tám cộng"},
         {"Độ tuổi ≥ 18", "Độ tuổi lớn hơn hoặc bằng mười tám"},

@@ -16419,4 +16419,24 @@ std::optional<std::u32string> code_digits_after_words_said(std::u32string_view c
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> pi_in_terms_spaced(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pi = chars.find(U'\u03C0'); pi != std::u32string_view::npos; pi = chars.find(U'\u03C0', pi + 1)) {
+        const char32_t before = pi > 0 ? chars[pi - 1] : U' ';
+        const bool glued_before = is_ascii_digit(before) || is_ascii_letter(before);
+        const bool glued_after = is_ascii_letter(char_at(chars, pi + 1));
+        if (!glued_before && !glued_after) {
+            continue;
+        }
+        insert_at(out, chars, copied, pi, glued_before ? U" " : U"");
+        out->push_back(U'\u03C0');
+        if (glued_after) {
+            out->push_back(U' ');
+        }
+        copied = pi + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

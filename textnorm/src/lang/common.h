@@ -5112,4 +5112,9 @@ std::optional<std::u32string> code_digits_after_words_said(std::u32string_view c
                                                            const std::array<std::u32string_view, 10> & digits,
                                                            std::u32string_view apart);
 
+// The text with a blank on each side of every "π" glued in a term to an ASCII digit before it or
+// an ASCII letter on either side ("2πr" as "2 π r", "πr²" as "π r²"), so that pi reads as a word
+// apart; a Greek word's π stays. Nothing when the text holds none.
+std::optional<std::u32string> pi_in_terms_spaced(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

@@ -568,6 +568,8 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
          [](std::u32string_view c) {
              return common::serial_number_digits_apart(c, {U"nomor seri", U"no. seri"});
          },
+         // "2πr": pi apart from the term's letters.
+         common::pi_in_terms_spaced,
          // "Mikrocip 985 112 003 456 789": a pet's microchip digit by digit.
          [](std::u32string_view c) {
              return common::code_digits_after_words_said(

@@ -573,6 +573,8 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
          [](std::u32string_view c) {
              return common::serial_number_digits_apart(c, {U"nombor siri", U"no. siri"});
          },
+         // "2πr": pi apart from the term's letters.
+         common::pi_in_terms_spaced,
          // "Mikrocip 985 112 003 456 789": a pet's microchip digit by digit.
          [](std::u32string_view c) {
              return common::code_digits_after_words_said(

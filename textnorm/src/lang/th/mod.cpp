@@ -3263,6 +3263,8 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
         {[](std::u32string_view c) { return common::tyre_load_indexes_parted(c, number::number); },
          // "SN 4587-22": a serial number digit by digit, no range.
          [](std::u32string_view c) { return common::serial_number_digits_apart(c, {U"หมายเลขเครื่อง"}); },
+         // "2πr": pi apart from the term's letters.
+         common::pi_in_terms_spaced,
          [](std::u32string_view c) {
              return common::code_digits_after_words_said(
                  c, {U"ไมโครชิป", U"microchip", U"Microchip"},

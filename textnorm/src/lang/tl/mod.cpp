@@ -131,6 +131,8 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
          [](std::u32string_view c) {
              return common::serial_number_digits_apart(c, {U"serial no.", U"serial"});
          },
+         // "2πr": pi apart from the term's letters.
+         common::pi_in_terms_spaced,
          // "Microchip 985 112 003 456 789", "Item no. 4006381333931": a code digit by digit.
          [](std::u32string_view c) {
              return common::code_digits_after_words_said(

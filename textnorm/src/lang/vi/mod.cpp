@@ -692,6 +692,8 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
          [](std::u32string_view c) {
              return common::serial_number_digits_apart(c, {U"số serial", U"số sê-ri"});
          },
+         // "2πr": pi apart from the term's letters.
+         common::pi_in_terms_spaced,
          // "Chip 985 112 003 456 789", "Mã hàng 4006381333931": a code digit by digit.
          [](std::u32string_view c) {
              return common::code_digits_after_words_said(
