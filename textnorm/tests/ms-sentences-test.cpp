@@ -340,6 +340,10 @@ TEST(MsSentences, SignsComparisonsAndScienceUnits) {
         {"Suhu +5 °C di puncak.", "Suhu plus lima darjah Celsius di puncak."},
         // Pi glued in a term reads as a word apart.
         {"Luas πr², keliling 2πr.", "Luas pi r kuasa dua, keliling dua pi r."},
+        // Three decimals after an approximately sign are no thousands.
+        {"√2 ≈ 1.414, π ≈ 3.14, seramai ≈ 1.250.000 orang.",
+         "punca kuasa dua bagi dua lebih kurang satu perpuluhan empat satu empat, pi lebih kurang tiga perpuluhan satu "
+         "empat, seramai lebih kurang satu juta dua ratus lima puluh ribu orang."},
         {"Naik +2.5% tahun ini.", "Naik plus dua perpuluhan lima peratus tahun ini."},
         {"Umur ≥18 tahun.", "Umur lebih besar atau sama dengan lapan belas tahun."},
         {"Berat ≤ 5 kg.", "Berat kurang daripada atau sama dengan lima kilogram."},
