@@ -86,6 +86,8 @@ TEST(IdSentences, SignsVersionsAndCommaGroupedThousands) {
     const std::pair<const char *, const char *> cases[] = {
         // A plus sign and the comparison signs before a number.
         {"Suhu +5 °C di puncak.", "Suhu plus lima derajat Celsius di puncak."},
+        // Pi glued in a term reads as a word apart.
+        {"Luas πr², keliling 2πr.", "Luas pi r kuadrat, keliling dua pi r."},
         {"Naik +2,5% tahun ini.", "Naik plus dua koma lima persen tahun ini."},
         {"Usia ≥18 tahun.", "Usia lebih dari atau sama dengan delapan belas tahun."},
         {"Jika x ≠ 0 maka a ≠ b.", "Jika x tidak sama dengan nol maka a tidak sama dengan b."},
@@ -224,6 +226,14 @@ TEST(IdSentences, DatesAndTimes) {
          "detik."},
         {"Lagu 3 berdurasi 4:32, mulai pukul 4:32.",
          "Lagu tiga berdurasi empat menit tiga puluh dua detik, mulai pukul empat lewat tiga puluh dua menit."},
+        // A length joined to one after its word is a length too; a clock time after it stays one.
+        {"durasi 3:45 dan 1:02:30", "durasi tiga menit empat puluh lima detik dan satu jam dua menit tiga puluh detik"},
+        {"Durasi 3:45 dan 14:25 WIB.",
+         "Durasi tiga menit empat puluh lima detik dan pukul empat belas lewat dua puluh lima menit W I B."},
+        // A pet's microchip digit by digit.
+        {"Mikrocip 985 112 003 456 789, umur 12 minggu.",
+         "Mikrocip sembilan delapan lima, satu satu dua, nol nol tiga, empat lima enam, tujuh delapan sembilan, umur "
+         "dua belas minggu."},
         {"Buka 09.00-17.00 WIB.", "Buka pukul sembilan sampai pukul tujuh belas W I B."},
         {"Buka 17.00 - 19.00 saja.", "Buka pukul tujuh belas sampai pukul sembilan belas saja."},
         {"Rapat pk. 14.00 WIB", "Rapat pukul empat belas W I B"},
@@ -286,6 +296,7 @@ TEST(IdSentences, MeasuresAndTelephones) {
         {"VIN WVWZZZ1JZ3W386752, VIN WVWZZZ1JZ3W38675.",
          "VIN W V W Z Z Z satu J Z tiga W tiga delapan enam tujuh lima dua, VIN WVWZZZ1JZ3W38675."},
         // A part's number one character by one, no litres or thousands; a short one stays a number.
+        {"Nomor seri SN 4587-22.", "Nomor seri SN empat lima delapan tujuh, dua dua."},
         {"No. part 06L 115 562, nomor part 12.",
          "nomor part nol enam L, satu satu lima, lima enam dua, nomor part dua belas."},
         // A star after a rating's number names it; a row of stars reads its count.
@@ -329,7 +340,7 @@ TEST(IdSentences, MeasuresAndTelephones) {
          "Pelari seribu dua puluh tiga finis dalam dua jam delapan menit tiga puluh lima detik, split satu jam dua "
          "menit tiga koma empat detik; pukul sembilan lewat tiga puluh menit lima belas detik pagi."},
         {"Tinggi 5'11\", 3'10\", 3'60\", 6°10'25\" dan x3'45\".",
-         "Tinggi 5'11\", 3'10\", 3'60\", 6°10'25\" dan x3'45\"."},
+         "Tinggi lima kaki sebelas inci, tiga kaki sepuluh inci, 3'60\", 6°10'25\" dan x3'45\"."},
         // Kilometres written with a capital, after a number and before one.
         {"Jarak 12 Km lagi, di tol Km 57.", "Jarak dua belas kilometer lagi, di tol kilometer lima puluh tujuh."},
         {"Naik 50% tahun ini.", "Naik lima puluh persen tahun ini."},

@@ -192,6 +192,10 @@ TEST(MsSentences, MoneyAndMeasures) {
          "Cerek seribu lapan ratus watt, dua ratus tiga puluh volt AC lima puluh hertz."},
         {"Harga RM 5.50 sahaja.", "Harga lima ringgit lima puluh sen sahaja."},
         {"Harga RM0.50 sahaja.", "Harga lima puluh sen sahaja."},
+        // Two decimals after a comma before ringgit are its sen; three are a thousands group.
+        {"Harga 12,50 ringgit dan 3,5 kg.",
+         "Harga dua belas ringgit lima puluh sen dan tiga perpuluhan lima kilogram."},
+        {"Harga 1,500 ringgit, A1,50 ringgit.", "Harga seribu lima ratus ringgit, A1,50 ringgit."},
         {"Harga 5 MYR sahaja.", "Harga lima ringgit sahaja."},
         {"Harga US$ 5 sahaja.", "Harga lima dolar Amerika sahaja."},
         {"Bajet RM1.5 juta.", "Bajet satu perpuluhan lima juta ringgit."},
@@ -256,7 +260,7 @@ TEST(MsSentences, MoneyAndMeasures) {
          "Pusingan satu minit tiga puluh dua perpuluhan empat lima enam saat dan lima puluh sembilan perpuluhan "
          "lapan tujuh dua saat, skala satu nisbah dua puluh lima ribu."},
         {"Tinggi 5'11\", 3'10\", 3'60\", 6°10'25\" dan x3'45\".",
-         "Tinggi 5'11\", 3'10\", 3'60\", 6°10'25\" dan x3'45\"."},
+         "Tinggi lima kaki sebelas inci, tiga kaki sepuluh inci, 3'60\", 6°10'25\" dan x3'45\"."},
         {"Suhu 30°C tadi.", "Suhu tiga puluh darjah Celsius tadi."},
         {"Naik 15% tahun ini.", "Naik lima belas peratus tahun ini."},
         {"Guna ½ kg gula.", "Guna setengah kilogram gula."},
@@ -270,6 +274,7 @@ TEST(MsSentences, MoneyAndMeasures) {
         // Fuel use, power, a pace, calories and a floor area.
         {"Penggunaan 5.5 l/100 km, kuasa 150 hp.",
          "Penggunaan lima perpuluhan lima liter per seratus kilometer, kuasa seratus lima puluh kuasa kuda."},
+        {"Kerja 40 jam/minggu selama 3 minggu.", "Kerja empat puluh jam per minggu selama tiga minggu."},
         {"Larian 5 km pada 5:20/km, bakar 250 kkal.",
          "Larian lima kilometer pada lima minit dua puluh saat per kilometer, bakar dua ratus lima puluh kilokalori."},
         {"Kadar 5:30 min/km, purata 6:05 minit/km.",
@@ -277,6 +282,15 @@ TEST(MsSentences, MoneyAndMeasures) {
         {"Tamat 10 km dalam 52:14.", "Tamat sepuluh kilometer dalam lima puluh dua minit empat belas saat."},
         {"Lagu ke-3 berdurasi 4:32, durasi 0:45.",
          "Lagu ketiga berdurasi empat minit tiga puluh dua saat, durasi empat puluh lima saat."},
+        // A length joined to one after its word is a length too; a clock time after it stays one.
+        {"Durasi 3:45 dan 1:02:30.", "Durasi tiga minit empat puluh lima saat dan satu jam dua minit tiga puluh saat."},
+        {"durasi 3:45 dan 10:00 pagi", "durasi tiga minit empat puluh lima saat dan pukul sepuluh pagi"},
+        // A height of whole feet; a time taken with a zero before its seconds stays one.
+        {"Tinggi 6'0\", lari 3'05\".", "Tinggi enam kaki, lari tiga minit lima saat."},
+        // A pet's microchip digit by digit.
+        {"Mikrocip 985 112 003 456 789, umur 12 minggu.",
+         "Mikrocip sembilan lapan lima, satu satu dua, kosong kosong tiga, empat lima enam, tujuh lapan sembilan, "
+         "umur dua belas minggu."},
         {"Campur nisbah 30:20.", "Campur nisbah tiga puluh banding dua puluh."},
         {"Kereta terpakai 30k km, larian 5k.", "Kereta terpakai tiga puluh ribu kilometer, larian lima k."},
         {"Rumah 1,200 sq ft untuk disewa.", "Rumah seribu dua ratus kaki persegi untuk disewa."},
@@ -324,6 +338,12 @@ TEST(MsSentences, SignsComparisonsAndScienceUnits) {
     const std::pair<const char *, const char *> cases[] = {
         // A plus sign and the comparison signs before a number.
         {"Suhu +5 °C di puncak.", "Suhu plus lima darjah Celsius di puncak."},
+        // Pi glued in a term reads as a word apart.
+        {"Luas πr², keliling 2πr.", "Luas pi r kuasa dua, keliling dua pi r."},
+        // Three decimals after an approximately sign are no thousands.
+        {"√2 ≈ 1.414, π ≈ 3.14, seramai ≈ 1.250.000 orang.",
+         "punca kuasa dua bagi dua lebih kurang satu perpuluhan empat satu empat, pi lebih kurang tiga perpuluhan satu "
+         "empat, seramai lebih kurang satu juta dua ratus lima puluh ribu orang."},
         {"Naik +2.5% tahun ini.", "Naik plus dua perpuluhan lima peratus tahun ini."},
         {"Umur ≥18 tahun.", "Umur lebih besar atau sama dengan lapan belas tahun."},
         {"Berat ≤ 5 kg.", "Berat kurang daripada atau sama dengan lima kilogram."},
@@ -562,6 +582,9 @@ TEST(MsSentences, PhysicsLabelsAndBills) {
          "Durasi satu jam dua minit tiga puluh saat, pukul satu dua minit tiga puluh saat."},
         // Five digits or more after a code's letters are read one by one.
         {"Kod tempahan TRV-88123, pesawat F-16.", "Kod tempahan TRV lapan lapan satu dua tiga, pesawat F enam belas."},
+        // A serial number digit by digit, no range; a range after it stays one.
+        {"Nombor siri 4587-22, umur 5-10 tahun.",
+         "Nombor siri empat lima lapan tujuh, dua dua, umur lima sampai sepuluh tahun."},
         {"Nombor penjejakan EF123456789MY, pesawat A380.",
          "Nombor penjejakan EF satu dua tiga empat lima enam tujuh lapan sembilan MY, pesawat A tiga ratus lapan "
          "puluh."},

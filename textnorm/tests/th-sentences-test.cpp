@@ -39,6 +39,9 @@ TEST(ThSentences, Numbers) {
          "นักวิ่งเข้าเส้นชัยด้วยเวลาสองชั่วโมงแปดนาทีสามสิบห้าวินาทีอันดับสองสองชั่วโมงสิบนาทีหนึ่งจุดห้าวินาที"},
         // A length in hours, minutes and seconds is no clock time.
         {"อัลบั้มความยาว 1:02:30", "อัลบั้มความยาวหนึ่งชั่วโมงสองนาทีสามสิบวินาที"},
+        // So is a length of minutes and seconds, and one joined to it; a clock time stays one.
+        {"ระยะเวลา 3:45 และ 1:02:30", "ระยะเวลาสามนาทีสี่สิบห้าวินาทีและหนึ่งชั่วโมงสองนาทีสามสิบวินาที"},
+        {"ระยะเวลา 3:45 น. และเวลา 3:45", "ระยะเวลาสามนาฬิกาสี่สิบห้านาทีและเวลาสามนาฬิกาสี่สิบห้านาที"},
         {"อัตรา 1:2:3:4:5", "อัตราหนึ่งต่อสองต่อสามต่อสี่ต่อห้า"},
         // A dilution or a mix is a ratio, no clock time.
         {"เจือจาง 1:10 ผสม 1:3", "เจือจางหนึ่งต่อสิบผสมหนึ่งต่อสาม"},
@@ -173,6 +176,8 @@ TEST(ThSentences, DayRangesBeforeMonth) {
 
 TEST(ThSentences, MoneyAndMeasures) {
     const std::pair<const char *, const char *> cases[] = {
+        // A length per year or a day's distance reads ต่อ.
+        {"น้ำทะเลสูงขึ้น +3.3 mm/ปี เดิน 5 km/วัน", "น้ำทะเลสูงขึ้นบวกสามจุดสามมิลลิเมตรต่อปีเดินห้ากิโลเมตรต่อวัน"},
         {"บัตรลงท้ายด้วย 1234 ถูกหักเงิน 150 บาท", "บัตรลงท้ายด้วยหนึ่งสองสามสี่ถูกหักเงินหนึ่งร้อยห้าสิบบาท"},
         {"โอนเข้าบัญชี 123-4-56789-0 แล้ว", "โอนเข้าบัญชีหนึ่งสองสาม สี่ ห้าหกเจ็ดแปดเก้า ศูนย์แล้ว"},
         {"เลนส์ 50 มม. f/1.8 แผงโซลาร์ 5.4 kWp", "เลนส์ห้าสิบมิลลิเมตรfหนึ่งจุดแปดแผงโซลาร์ห้าจุดสี่กิโลวัตต์พีก"},
@@ -296,6 +301,9 @@ TEST(ThSentences, SignsDegreesAndFractions) {
         {"<b>ตัวหนา</b>", "<b>ตัวหนา</b>"},
         {"หมุน 90° ทางขวา", "หมุนเก้าสิบองศาทางขวา"},
         {"g = 9.8 m/s²", "gเท่ากับเก้าจุดแปดเมตรต่อวินาทียกกำลังสอง"},
+        // A minus sign after a term or a power subtracts.
+        {"x² + 3x − 4 = 0", "x ยกกำลัง สองบวกสามxลบสี่เท่ากับศูนย์"},
+        {"เส้นรอบวง 2πr พื้นที่ πr²", "เส้นรอบวงสองพายrพื้นที่พายr ยกกำลัง สอง"},
         // An exchange rate: an amount equals another.
         {"1 USD = 35 บาท", "หนึ่งดอลลาร์สหรัฐเท่ากับสามสิบห้าบาท"},
         {"1 ดอลลาร์ = 35.5 บาท", "หนึ่งดอลลาร์เท่ากับสามสิบห้าบาทห้าสิบสตางค์"},
@@ -313,6 +321,8 @@ TEST(ThSentences, NamesWithANumberAfterADash) {
         {"Chandrayaan-3", "Chandrayaan-สาม"},
         {"อุณหภูมิ -5 องศา", "อุณหภูมิลบห้าองศา"},
         {"x-2", "xลบสอง"},
+        // A dash after a letter glued to a number is a code's, no range.
+        {"ที่จอด P3-117", "ที่จอดPสาม-หนึ่งร้อยสิบเจ็ด"},
     };
     check(cases, "th");
 }
@@ -438,6 +448,8 @@ TEST(ThSentences, ListedWordsAndNumerals) {
 // Web and e-mail addresses, domains, IPv4 addresses and telephone numbers.
 TEST(ThSentences, AddressesAndTelephones) {
     const std::pair<const char *, const char *> cases[] = {
+        // A pet's microchip digit by digit.
+        {"ไมโครชิป 985 112 003 456 789 อายุ 12 สัปดาห์", "ไมโครชิปเก้าแปดห้าหนึ่งหนึ่งสองศูนย์ศูนย์สามสี่ห้าหกเจ็ดแปดเก้าอายุสิบสองสัปดาห์"},
         {"http://www.example.com:8080/v2/my-page",
          "http โคลอน สแลช สแลช www ดอท example ดอท com โคลอน แปดศูนย์แปดศูนย์ สแลช v สอง สแลช my ขีด page"},
         {"user_01@mail.com", "user อันเดอร์สโกร ศูนย์หนึ่ง แอท mail ดอท com"},
@@ -511,6 +523,8 @@ TEST(ThSentences, DayRunsAndPlusSigns) {
         {"อุณหภูมิ -3 ถึง +4 องศา", "อุณหภูมิลบสามถึงบวกสี่องศา"},
         {"ค่า +5 และ -5", "ค่าบวกห้าและลบห้า"},
         {"ค่า 5+3", "ค่าห้าบวกสาม"},
+        // A count of years or months with a plus is at least that many.
+        {"ประสบการณ์ 3+ ปี ทุก 6+ เดือน", "ประสบการณ์สามปีขึ้นไปทุกหกเดือนขึ้นไป"},
         {"เกรด C+4", "เกรดC+สี่"},
         {"โทร +66 2 123 4567", "โทรบวก หก หก สอง หนึ่ง สอง สาม สี่ ห้า หก เจ็ด"},
         // After the word of a discount the minus of a percentage is not read; elsewhere it is.
@@ -781,6 +795,7 @@ TEST(ThSentences, ALetterAfterASeatsOrAGatesNumber) {
         {"ผู้โดยสารที่นั่ง 11A รอดชีวิต", "ผู้โดยสารที่นั่งสิบเอ็ดAรอดชีวิต"},
         {"ทางวิ่ง 27L", "ทางวิ่งยี่สิบเจ็ดL"},
         {"ประตู 5B", "ประตูห้าB"},
+        {"ใช้ทางออก 23B มูลค่า 23B", "ใช้ทางออกยี่สิบสามBมูลค่ายี่สิบสามพันล้าน"},
         {"ฟิวส์ 5A", "ฟิวส์ห้าแอมแปร์"},
         {"รถเมล์สาย 12A ไปสยาม", "รถเมล์สายสิบสองAไปสยาม"},
         {"รถเมล์ 8A ชั้น 3B", "รถเมล์แปดAชั้นสามB"},
@@ -942,6 +957,7 @@ TEST(ThSentences, NewsRecipesAndTimetables) {
         {"น้ำมันเครื่อง 5W-30 และ 10W40 หลอดไฟ 65W", "น้ำมันเครื่องห้าWสามสิบและสิบWสี่สิบหลอดไฟหกสิบห้าวัตต์"},
         {"ยาง 205/55 R16 91V แบตเตอรี่ 12V", "ยางสองร้อยห้าทับห้าสิบห้าRสิบหกเก้าสิบเอ็ดVแบตเตอรี่สิบสองโวลต์"},
         {"VIN WVWZZZ1JZ3W386752", "VIN W V W Z Z Zหนึ่งJ ZสามWสามแปดหกเจ็ดห้าสอง"},
+        {"หมายเลขเครื่อง 4587-22", "หมายเลขเครื่องสี่ห้าแปดเจ็ดสองสอง"},
         // A part's number one character by one, no litres or thousands; a fertilizer's N, P and K.
         {"No. part 06L 115 562 ปุ๋ย NPK 15-15-15", "No.partศูนย์หกLหนึ่งหนึ่งห้าห้าหกสองปุ๋ยNPKสิบห้าสิบห้าสิบห้า"},
         // A star after a rating's number names it.

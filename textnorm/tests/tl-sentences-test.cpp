@@ -67,6 +67,8 @@ TEST(TlSentences, NumbersAndOrdinals) {
         {"Blg. 5 ang kuwarto.", "bilang lima ang kuwarto."},
         {"Kuwarto № 7 at №12.", "Kuwarto bilang pito at bilang labindalawa."},
         {"Ang x^2 at x^-3.", "Ang x kuwadrado at x sa kapangyarihan ng minus tatlo."},
+        // Pi glued in a term reads as a word apart.
+        {"Ang πr² at 2πr.", "Ang pi r kuwadrado at dalawa pi r."},
         {"Ang B-52 ay eroplano.", "Ang B limampu't dalawa ay eroplano."},
         {"Mga prutas atbp. ay narito.", "Mga prutas at iba pa ay narito."},
         // A number before a word it describes takes the linker.
@@ -131,6 +133,12 @@ TEST(TlSentences, NumbersAndOrdinals) {
          "VIN: isa H G C M walo dalawa anim tatlo tatlo A wala wala apat tatlo lima dalawa, grupo G. Ginoo Santos."},
         // A part's number one character by one, no litres or thousands.
         {"No. part 06L 115 562.", "bilang part wala anim L, isa isa lima, lima anim dalawa."},
+        {"Serial SN 4587-22.", "Serial SN apat lima walo pito, dalawa dalawa."},
+        // An item's code and a pet's microchip digit by digit; a short number after No. stays one.
+        {"Item no. 4006381333931, No. 12.",
+         "Item bilang apat wala wala anim tatlo walo isa tatlo tatlo tatlo siyam tatlo isa, bilang labindalawa."},
+        {"Microchip 985 112 003 456 789.",
+         "Microchip siyam walo lima, isa isa dalawa, wala wala tatlo, apat lima anim, pito walo siyam."},
         // A star after a rating's number names it; a row of stars reads its count.
         {"Rating 4.7★, hotel 5 ★, ★★★★☆.",
          "Rating apat punto pitong bituin, hotel limang bituin, apat sa limang bituin."},
@@ -343,6 +351,8 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"Mula ₱100-₱200 ito.", "Mula isang daang piso hanggang dalawang daang piso ito."},
         {"Ang ₱50/kg na bigas.", "Ang limampung piso bawat kilo na bigas."},
         {"Kwarto sa ₱2,500/gabi.", "Kwarto sa dalawang libo limang daang piso bawat gabi."},
+        // RM glued after a count is a lift's repetition maximum; spaced it is ringgit.
+        {"1RM na 100 kg, 10 RM.", "isa RM na isang daang kilo, sampung ringgit."},
         {"Layo: 5 km.", "Layo: limang kilometro."},
         {"Tumakbo ng 5 Km. siya.", "Tumakbo ng limang kilometro siya."},
         {"Tumakbo ng 5 km. siya ay pagod.", "Tumakbo ng limang kilometro siya ay pagod."},
@@ -393,7 +403,9 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"Lap 1:32.456, iskala 1:25.000.",
          "Lap isang minuto at tatlumpu't dalawa punto apat lima anim na segundo, iskala isa laban sa dalawampu't "
          "limang libo."},
-        {"Taas 5'11\", 3'10\", 3'60\", 6°10'25\" at x3'45\".", "Taas 5'11\", 3'10\", 3'60\", 6°10'25\" at x3'45\"."},
+        {"Taas 5'11\", 3'10\", 3'60\", 6°10'25\" at x3'45\".",
+         "Taas limang talampakan labing-isang pulgada, tatlong talampakan sampung pulgada, 3'60\", 6°10'25\" at "
+         "x3'45\"."},
         // A car's use of fuel, per a hundred kilometres.
         {"Konsumo 5.6 l/100 km, 6 L/100km.",
          "Konsumo lima punto anim na litro kada isang daang kilometro, anim na litro kada isang daang kilometro."},

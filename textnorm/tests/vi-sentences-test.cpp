@@ -249,6 +249,7 @@ TEST(ViSentences, Times) {
         // After a colon the minutes have two digits: a ratio or a score is no time.
         {"Tỷ lệ 3:1 và 14:5.", "Tỷ lệ ba một và mười bốn năm."},
         {"Tỷ lệ 70:30, tỉ lệ 1:10.", "Tỷ lệ bảy mươi ba mươi, tỉ lệ một phần mười."},
+        {"Tỷ lệ 1:2, pha loãng 1:5.", "Tỷ lệ một hai, pha loãng một năm."},
         {"Màn hình 16:9, thắng 2:1.", "Màn hình mười sáu chín, thắng hai một."},
         {"Lúc 9:05 và 7:45 sáng.", "Lúc chín giờ năm phút và bảy giờ bốn mươi lăm phút sáng."},
         // A bare hour and am or pm, no attometres or picometres.
@@ -468,6 +469,8 @@ TEST(ViSentences, SignsResolutionsAndCommaGroupedThousands) {
     const std::pair<const char *, const char *> cases[] = {
         // A sign before a number, a time zone and the comparison signs.
         {"Nhiệt độ +5 °C.", "Nhiệt độ cộng năm độ C."},
+        // Pi glued in a term reads as a word apart.
+        {"Chu vi 2πr, diện tích πr².", "Chu vi hai pi r, diện tích pi r bình phương."},
         {"Múi giờ GMT+7.", "Múi giờ GMT cộng bảy."},
         {"Phim 18+", "Phim mười tám cộng"},
         {"Độ tuổi ≥ 18", "Độ tuổi lớn hơn hoặc bằng mười tám"},
@@ -526,6 +529,10 @@ TEST(ViSentences, RangesOfDaysAndQuarters) {
         {"hiệu lực đến 31/12 năm nay", "hiệu lực đến ngày ba mươi mốt tháng mười hai năm nay"},
         // Days of the week written short in a range; a terminal alone keeps its letter.
         {"Làm việc T2-T6, mở cửa T2 - CN.", "Làm việc thứ hai đến thứ sáu, mở cửa thứ hai đến chủ nhật."},
+        // Days of a timetable listed with slashes; a date after a day stays one.
+        {"Lớp Thứ 2/4/6 18:30–19:45, T7/CN nghỉ.",
+         "Lớp thứ hai, thứ tư, thứ sáu mười tám giờ ba mươi phút đến mười chín giờ bốn mươi lăm phút, thứ bảy, chủ "
+         "nhật nghỉ."},
         {"Nhà ga T2 sân bay.", "Nhà ga T hai sân bay."},
         // Dates that are no range, and fractions.
         {"ngày 15-5-2024", "ngày mười lăm tháng năm năm hai nghìn hai mươi tư"},
@@ -586,6 +593,9 @@ TEST(ViSentences, InvitationsMapsAndFlights) {
          "lốp hai trăm linh năm trên năm mươi lăm R mười sáu chín mươi mốt V, ắc quy mười hai vôn"},
         {"số khung VIN WVWZZZ1JZ3W386752", "số khung VIN W V W Z Z Z một J Z ba W ba tám sáu bảy năm hai"},
         // A part's number one character by one, no thousands; a short one stays a number.
+        {"số serial 4587-22", "số serial bốn năm tám bảy, hai hai"},
+        // A code's number reads whole, no fraction from inside it.
+        {"mã JD-2025/14 và 2025/14", "mã JD hai nghìn hai mươi lăm / mười bốn và hai nghìn hai mươi lăm phần mười bốn"},
         {"No. part 06L 115 562, mã phụ tùng 12", "số part không sáu L, một một năm, năm sáu hai, mã phụ tùng mười hai"},
         // A fertilizer's N, P and K apart, no range.
         {"phân NPK 16-16-8", "phân NPK mười sáu, mười sáu, tám"},
@@ -739,6 +749,14 @@ TEST(ViSentences, PrintedTexts) {
         {"Tỷ giá USD hôm nay: 1 USD = 25.450 VND.",
          "Tỷ giá USD hôm nay: một đô la bằng hai mươi lăm nghìn bốn trăm năm mươi đồng."},
         {"Chiều cao 1m70, nặng 65kg.", "Chiều cao một mét bảy mươi, nặng sáu mươi lăm ki lô gam."},
+        // A height in feet and inches after its word; a time taken in primes stays one.
+        {"Chiều cao 5'11\", chạy 3'11\".", "Chiều cao năm foot mười một inch, chạy ba phút mười một giây."},
+        // A count of years with a plus is at least that many, no sum.
+        {"Kinh nghiệm 3+ năm, 6+ tháng; tăng 3+ 5.", "Kinh nghiệm trên ba năm, trên sáu tháng; tăng ba cộng năm."},
+        // A pet's microchip and an item's code digit by digit.
+        {"Chip 985 112 003 456 789, mã hàng 4006381333931.",
+         "Chip chín tám năm, một một hai, không không ba, bốn năm sáu, bảy tám chín, mã hàng bốn không không sáu ba "
+         "tám một ba ba ba chín ba một."},
         {"Ngày 20/11 là ngày Nhà giáo Việt Nam.", "Ngày hai mươi tháng mười một là ngày Nhà giáo Việt Nam."},
         {"Cửa hàng mở cửa từ 8h đến 22h, từ thứ 2 đến chủ nhật.",
          "Cửa hàng mở cửa từ tám giờ đến hai mươi hai giờ, từ thứ hai đến chủ nhật."},

@@ -16126,3 +16126,162 @@ std::optional<std::u32string> zero_led_dash_ranges_trimmed(std::u32string_view c
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> feet_inch_heights_worded(std::u32string_view chars, std::u32string_view foot,
+                                                       std::u32string_view inch,
+                                                       std::initializer_list<std::u32string_view> words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p + 2 < chars.size(); ++p) {
+        if ((chars[p + 1] != '\'' && chars[p + 1] != U'′') ||
+            (chars[p + 2] == '0' && is_ascii_digit(char_at(chars, p + 3))) ||
+            (words.size() > 0 && !label_word_before(chars, p, words))) {
+            continue;
+        }
+        const std::optional<NumberPair> height = feet_inches(chars, p);
+        if (!height) {
+            continue;
+        }
+        insert_at(out, chars, copied, p, U"");
+        out->append(height->first.begin(), height->first.end()).append(U" ").append(foot);
+        if (height->second != "0") {
+            out->append(U" ").append(height->second.begin(), height->second.end()).append(U" ").append(inch);
+        }
+        copied = height->end;
+        p = height->end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Whether a duration that ends at `end` is a clock time or a span's start as
+// durations_after_words tells one: a dash or a slash after it, a blank between or not, or a
+// blank and one of `stops`.
+bool clock_after_duration(std::u32string_view chars, size_t end, std::initializer_list<std::u32string_view> stops) {
+    const size_t next = char_at(chars, end) == ' ' ? end + 1 : end;
+    return text::among(U"-\u2013\u2014/", char_at(chars, next)) ||
+           (next > end && std::any_of(stops.begin(), stops.end(),
+                                      [&](std::u32string_view word) { return starts_with(chars, next, word); }));
+}
+
+// Where the duration after one blank, one of `joins` and one blank at `end` starts; npos when
+// none stands there.
+size_t joined_duration_start(std::u32string_view chars, size_t end, std::initializer_list<std::u32string_view> joins) {
+    for (std::u32string_view join : joins) {
+        const size_t start = end + join.size() + 2;
+        if (char_at(chars, end) == ' ' && starts_with(chars, end + 1, join) && char_at(chars, start - 1) == ' ' &&
+            is_ascii_digit(char_at(chars, start))) {
+            return start;
+        }
+    }
+    return std::u32string_view::npos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> durations_joined_after_words(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> words,
+                                                           std::initializer_list<std::u32string_view> joins,
+                                                           const std::array<std::u32string_view, 3> & units,
+                                                           std::initializer_list<std::u32string_view> stops) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 1; p < chars.size(); ++p) {
+        if (!is_ascii_digit(chars[p]) || chars[p - 1] != ' ' || !label_word_before(chars, p, words)) {
+            continue;
+        }
+        for (size_t start = p; start != std::u32string_view::npos;) {
+            const std::optional<RaceDuration> race = duration_at(chars, start);
+            if (!race || clock_after_duration(chars, race->end, stops)) {
+                break;
+            }
+            insert_at(out, chars, copied, start, U"");
+            append_duration_parts(*out, *race, units);
+            copied = race->end;
+            p = race->end;
+            start = joined_duration_start(chars, race->end, joins);
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The end of the code number that code_digits_after_words_said reads at `start`; `start` when none
+// stands there.
+size_t code_digit_groups_end(std::u32string_view chars, size_t start) {
+    size_t end = start;
+    size_t count = 0;
+    for (size_t group = start;;) {
+        const size_t group_end = digit_run_end(chars, group);
+        if (group_end == group) {
+            break;
+        }
+        count += group_end - group;
+        end = group_end;
+        const char32_t mark = char_at(chars, end);
+        const bool thousands = (mark == '.' || mark == ',') && digit_run_end(chars, end + 1) == end + 4;
+        if ((mark != ' ' || !is_ascii_digit(char_at(chars, end + 1))) && !thousands) {
+            break;
+        }
+        group = end + 1;
+    }
+    const char32_t after = char_at(chars, end);
+    const bool decimal_after = (after == '.' || after == ',') && is_ascii_digit(char_at(chars, end + 1));
+    return count < 8 || is_alphanumeric(after) || is_alphabetic(after) || decimal_after ? start : end;
+}
+
+}  // namespace
+
+std::optional<std::u32string> code_digits_after_words_said(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> words,
+                                                           const std::array<std::u32string_view, 10> & digits,
+                                                           std::u32string_view apart) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 1; p < chars.size(); ++p) {
+        if (!is_ascii_digit(chars[p]) || chars[p - 1] != ' ' || !label_word_before(chars, p, words)) {
+            continue;
+        }
+        const size_t end = code_digit_groups_end(chars, p);
+        if (end == p) {
+            continue;
+        }
+        insert_at(out, chars, copied, p, U"");
+        for (size_t k = p; k < end; ++k) {
+            if (!is_ascii_digit(chars[k])) {
+                out->append(apart);
+            } else {
+                out->append(k > p && is_ascii_digit(chars[k - 1]) ? U" " : U"").append(digits[chars[k] - U'0']);
+            }
+        }
+        copied = end;
+        p = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> pi_in_terms_spaced(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pi = chars.find(U'\u03C0'); pi != std::u32string_view::npos; pi = chars.find(U'\u03C0', pi + 1)) {
+        const char32_t before = pi > 0 ? chars[pi - 1] : U' ';
+        const bool glued_before = is_ascii_digit(before) || is_ascii_letter(before);
+        const bool glued_after = is_ascii_letter(char_at(chars, pi + 1));
+        if (!glued_before && !glued_after) {
+            continue;
+        }
+        insert_at(out, chars, copied, pi, glued_before ? U" " : U"");
+        out->push_back(U'\u03C0');
+        if (glued_after) {
+            out->push_back(U' ');
+        }
+        copied = pi + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

@@ -5052,3 +5052,42 @@ std::optional<std::u32string> decimal_star_ratings_as(std::u32string_view chars,
 std::optional<std::u32string> zero_led_dash_ranges_trimmed(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with each height in feet and inches as feet_inches finds it ("5'11\"") written with
+// `foot` after the feet and `inch` after the inches ("5 kaki 11 inci"), no inches where they are
+// zero, so that no minutes and seconds are heard in it: inches of two digits not led by a zero
+// ("3'05\"" is a time taken), and where `words` are given, one of them and a blank before it
+// (label_word_before). Nothing when the text holds none.
+std::optional<std::u32string> feet_inch_heights_worded(std::u32string_view chars, std::u32string_view foot,
+                                                       std::u32string_view inch,
+                                                       std::initializer_list<std::u32string_view> words = {});
+
+// The text with each duration durations_after_words reads after one of `words` written so, and
+// so each further one after it, one blank, one of `joins` and one blank ("durasi 3:45 dan
+// 1:02:30" as "durasi 3 menit 45 detik dan 1 jam 2 menit 30 detik"). Nothing when the text holds
+// none.
+std::optional<std::u32string> durations_joined_after_words(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> words,
+                                                           std::initializer_list<std::u32string_view> joins,
+                                                           const std::array<std::u32string_view, 3> & units,
+                                                           std::initializer_list<std::u32string_view> stops);
+
+// The text with each code number after one of `words` and a blank (label_word_before) written
+// digit by digit as `digits` names them, a blank between, its groups parted by `apart` (a
+// microchip's "985 112 003 456 789", an item's "4006381333931"): groups of ASCII digits parted by
+// single blanks, or by a point or a comma before three digits (as the shared steps group the
+// thousands of "985 112 003"), eight digits or more in all, no letter or digit after the last,
+// nor a point or a comma and a digit. Nothing when the text holds none.
+std::optional<std::u32string> code_digits_after_words_said(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> words,
+                                                           const std::array<std::u32string_view, 10> & digits,
+                                                           std::u32string_view apart);
+
+// The text with a blank on each side of every "π" glued in a term to an ASCII digit before it or
+// an ASCII letter on either side ("2πr" as "2 π r", "πr²" as "π r²"), so that pi reads as a word
+// apart; a Greek word's π stays. Nothing when the text holds none.
+std::optional<std::u32string> pi_in_terms_spaced(std::u32string_view chars);
+
+}  // namespace talvex_textnorm::lang::common

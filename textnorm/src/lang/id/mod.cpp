@@ -560,10 +560,24 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
     // "layar 6,7\"": an inch mark; "5:32 /km", a pace, reads as "5:32/km" does.
     // "24/7 100%": the shared thousands step glued 100 onto the 7; "R16 91V" a tyre's load index;
     // "1:32.456" a lap time; "1/2\"" inches; a VIN and a part's number one by one; "Film 135'" a runtime;
-    // "NPK 10-10-10" no date; "4,7★" a rating's stars.
+    // "NPK 10-10-10" no date; "4,7★" a rating's stars; "5'11\"" a height.
     std::optional<std::u32string> out = common::rewrite_in_turn(
         chars, std::nullopt,
-        {[](std::u32string_view c) { return common::tyre_load_indexes_parted(c, number::cardinal); },
+        {[](std::u32string_view c) { return common::feet_inch_heights_worded(c, U"kaki", U"inci"); },
+         // "SN 4587-22": a serial number digit by digit, no range.
+         [](std::u32string_view c) {
+             return common::serial_number_digits_apart(c, {U"nomor seri", U"no. seri"});
+         },
+         // "2πr": pi apart from the term's letters.
+         common::pi_in_terms_spaced,
+         // "Mikrocip 985 112 003 456 789": a pet's microchip digit by digit.
+         [](std::u32string_view c) {
+             return common::code_digits_after_words_said(
+                 c, {U"mikrocip", U"Mikrocip", U"microchip", U"Microchip", U"cip"},
+                 {U"nol", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"delapan", U"sembilan"},
+                 U", ");
+         },
+         [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, number::cardinal); },
          [](std::u32string_view c) {
              return common::part_numbers_said(
                  c, {U"no. part", U"part No.", U"part no.", U"nomor part", U"kode part"},
@@ -627,6 +641,13 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
             out ? *out : chars,
             {U"nol", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"delapan", U"sembilan"})) {
         out = std::move(hex);
+    }
+    // "durasi 3:45 dan 1:02:30": lengths, each with its units.
+    if (std::optional<std::u32string> lengths = common::durations_joined_after_words(
+            out ? *out : chars, {U"durasi", U"Durasi", U"berdurasi"}, {U"dan", U"atau"}, {U"jam", U"menit", U"detik"},
+            {U"jam", U"menit", U"detik", U"pagi", U"siang", U"sore", U"malam", U"WIB", U"WITA", U"WIT", U"sampai",
+             U"hingga"})) {
+        out = std::move(lengths);
     }
     // "dengan waktu 4:32:15", "finis dalam 2:08:35", "1:02:03,4": a time taken, no clock time; so is a
     // length, "durasi 1:02:30".

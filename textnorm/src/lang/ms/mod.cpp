@@ -499,6 +499,72 @@ std::optional<std::u32string> worded_price_per_unit(std::u32string_view chars) {
     return out;
 }
 
+// The text with the comma of each amount of ringgit and two sen written with a decimal comma
+// ("12,50 ringgit") written as a point, as the sen read after it: digits after no letter, digit,
+// point or comma, the comma, two digits, one blank and "ringgit" ("1,500 ringgit" is a thousand
+// and half of them). Nothing when the text holds none.
+std::optional<std::u32string> sen_after_comma_before_ringgit(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U" ringgit"); at != std::u32string_view::npos; at = chars.find(U" ringgit", at + 1)) {
+        const size_t comma = at - std::min<size_t>(at, 3);
+        if (at < 4 || chars[comma] != ',' || !common::is_ascii_digit(chars[at - 1]) ||
+            !common::is_ascii_digit(chars[at - 2]) || !common::is_ascii_digit(chars[comma - 1])) {
+            continue;
+        }
+        size_t start = comma - 1;
+        while (start > 0 && common::is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        if (common::is_alphanumeric(before) || common::is_alphabetic(before) || before == '.' || before == ',') {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, comma - copied)).push_back('.');
+        copied = comma + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// The text with each number of three decimals after a point right after "≈" and a blank ("√2 ≈
+// 1.414", an approximation, no thousands) written with perpuluhan and its decimals apart ("1
+// perpuluhan 4 1 4"): one to three digits, the first no zero unless alone, the point, three digits,
+// then no digit, nor a point or a comma and a digit. Nothing when the text holds none.
+std::optional<std::u32string> decimals_after_approximately(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(U'≈'); sign != std::u32string_view::npos; sign = chars.find(U'≈', sign + 1)) {
+        const size_t start = sign + 2;
+        const size_t point = common::digit_run_end(chars, start);
+        const size_t end = common::digit_run_end(chars, point + 1);
+        const char32_t after = common::char_at(chars, end);
+        if (common::char_at(chars, sign + 1) != ' ' || point == start || point - start > 3 ||
+            (chars[start] == '0' && point - start > 1) || common::char_at(chars, point) != '.' || end != point + 4 ||
+            ((after == '.' || after == ',') && common::is_ascii_digit(common::char_at(chars, end + 1)))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, point - copied)).append(U" perpuluhan");
+        for (size_t k = point + 1; k < end; ++k) {
+            out->push_back(' ');
+            out->push_back(chars[k]);
+        }
+        copied = end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 namespace {
@@ -532,10 +598,24 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
     // "7-6(5)": a tie-break's points apart from the set's score.
     // "R16 91V": a tyre's load index and speed letter, no volt; "1:32.456" a lap time; "paip 1/2\"" inches;
     // a VIN and a part's number one by one; "Filem 135'" a runtime; "NPK 10-10-10" no date;
-    // "4.7★" a rating's stars.
+    // "4.7★" a rating's stars; "5'11\"" a height.
     std::optional<std::u32string> hex = common::rewrite_in_turn(
         text, std::nullopt,
-        {[](std::u32string_view c) { return common::tyre_load_indexes_parted(c, number::cardinal); },
+        {[](std::u32string_view c) { return common::feet_inch_heights_worded(c, U"kaki", U"inci"); },
+         // "SN 4587-22": a serial number digit by digit, no range.
+         [](std::u32string_view c) {
+             return common::serial_number_digits_apart(c, {U"nombor siri", U"no. siri"});
+         },
+         // "2πr": pi apart from the term's letters; "√2 ≈ 1.414" three decimals.
+         common::pi_in_terms_spaced, decimals_after_approximately,
+         // "Mikrocip 985 112 003 456 789": a pet's microchip digit by digit.
+         [](std::u32string_view c) {
+             return common::code_digits_after_words_said(
+                 c, {U"mikrocip", U"Mikrocip", U"microchip", U"Microchip", U"cip"},
+                 {U"kosong", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"lapan", U"sembilan"},
+                 U", ");
+         },
+         [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, number::cardinal); },
          [](std::u32string_view c) {
              return common::part_numbers_said(
                  c, {U"no. part", U"part No.", U"part no.", U"nombor part", U"nombor alat ganti"},
@@ -566,7 +646,8 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
          [](std::u32string_view c) {
              return common::pace_unit_as_per_km(c, {U" /km", U" minit/km", U" min/km"}, U'0');
          },
-         // "45.50 ringgit" reads its ringgit and sen as "RM45.50" does.
+         // "45.50 ringgit" reads its ringgit and sen as "RM45.50" does, and so does "45,50 ringgit".
+         sen_after_comma_before_ringgit,
          [](std::u32string_view c) { return common::sign_for_word_after_decimals(c, U"RM", {U"ringgit"}, U'0'); }});
     // "Mac–April": a dash between two months reads hingga.
     if (std::optional<std::u32string> months = common::weekday_dash_ranges(hex ? std::u32string_view(*hex) : text,
@@ -607,6 +688,13 @@ std::optional<std::u32string> Malay::rewrites(std::u32string_view text) const {
     }
     if (std::optional<std::u32string> ranges = clock_ranges(out ? *out : chars)) {
         out = std::move(ranges);
+    }
+    // "durasi 3:45 dan 1:02:30": lengths, each with its units.
+    if (std::optional<std::u32string> lengths = common::durations_joined_after_words(
+            out ? *out : chars, {U"durasi", U"Durasi", U"berdurasi", U"tempoh", U"Tempoh"}, {U"dan", U"atau"},
+            {U"jam", U"minit", U"saat"},
+            {U"jam", U"minit", U"saat", U"pagi", U"tengah", U"petang", U"malam", U"hingga", U"sampai"})) {
+        out = std::move(lengths);
     }
     // "dengan masa 4:32:15": a time taken, no clock time; so is a length, "durasi 1:02:30".
     if (std::optional<std::u32string> taken =

@@ -1371,11 +1371,12 @@ bool plus_sign(std::u32string_view chars, size_t position) {
     return end > position + 1 && !((after == ' ' || after == '-') && is_digit(common::char_at(chars, end + 1)));
 }
 
-// After a seat's, a gate's, a room's, a floor's, a house's, a bus line's or a size's word a capital closes
-// the number: ที่นั่ง 23A is ยี่สิบสามA, รถเมล์สาย 12A สิบสองA, no ampere. Where it ends and its words.
+// After a seat's, a gate's, a room's, a floor's, a house's, a bus line's, a size's or an exit's word a
+// capital closes the number: ที่นั่ง 23A is ยี่สิบสามA, รถเมล์สาย 12A สิบสองA, no ampere, ทางออก 23B
+// ยี่สิบสามB, no billion. Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_view chars, size_t start) {
-    static constexpr std::u32string_view WORDS[] = {U"ที่นั่ง", U"ประตู", U"ทางวิ่ง", U"ห้อง",   U"แถว", U"ชั้น",
-                                                    U"ซอย", U"เลขที่", U"สาย",   U"รถเมล์", U"ไซซ์", U"ไซส์"};
+    static constexpr std::u32string_view WORDS[] = {U"ที่นั่ง",  U"ประตู", U"ทางวิ่ง", U"ห้อง", U"แถว", U"ชั้น",    U"ซอย",
+                                                    U"เลขที่", U"สาย",  U"รถเมล์", U"ไซซ์", U"ไซส์", U"ทางออก"};
     size_t end = start;
     while (end < chars.size() && end - start < 5 && chars[end] >= '0' && chars[end] <= '9') {
         ++end;
@@ -1505,8 +1506,9 @@ bool quantity_at(std::u32string_view chars, size_t end) {
 // `next`: the code point after the span (0 at the end). After a digit the span's number goes
 // on ("ที่ 29" holds no "ที่ 2"), and after a range mark so do its parts (ยา 1-0-1).
 // `quantity_next`: a decimal's point or a unit follows, so ที่ before the number is no rank's.
+// `after_letter`: a Latin letter is glued before the span, so a dash in it is a code's (P3-117).
 void numerals(std::string_view span, const Flags & flags, std::vector<lattice::Candidate> & out, size_t end,
-              char32_t next, bool quantity_next) {
+              char32_t next, bool quantity_next, bool after_letter) {
     const bool digit_next = is_digit(next);
     if ((flags.number_start || flags.vulgar) && (flags.vulgar || flags.slash) && flags.fraction_shape) {
         if (const std::optional<std::string> words = fraction::fraction(span)) {
@@ -1555,7 +1557,7 @@ void numerals(std::string_view span, const Flags & flags, std::vector<lattice::C
         }
     }
     // Both sides of a range are plain numbers or decimals: a second mark leaves no side readable.
-    if (flags.digit_start && flags.range_marks == 1) {
+    if (flags.digit_start && flags.range_marks == 1 && !after_letter) {
         each_split(span, false, [&](std::string_view left, std::string_view right) {
             if (left.empty() || right.empty()) {
                 return;
@@ -2535,9 +2537,12 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         position > 0 && is_digit(chars[position - (chars[position - 1] == ' ' && position > 1 ? 2 : 1)])) {
         push(out, position + 1, CLOCK_BASE, NUMBER, "คูณ");
     }
-    // A minus sign between numbers subtracts (10 − 3, 10−3): ลบ.
-    if (c == U'−' && is_digit(after_times) && position > 0 &&
-        is_digit(chars[position - (chars[position - 1] == ' ' && position > 1 ? 2 : 1)])) {
+    // A minus sign between numbers or terms subtracts (10 − 3, 10−3, 3x − 4, x² − 1): ลบ.
+    const char32_t before_sign =
+        position > 0 ? chars[position - (chars[position - 1] == ' ' && position > 1 ? 2 : 1)] : 0;
+    if (c == U'−' && (is_digit(after_times) || common::is_ascii_letter(after_times)) &&
+        (is_digit(before_sign) || common::is_ascii_letter(before_sign) || before_sign == U'²' || before_sign == U'³' ||
+         before_sign == U')')) {
         push(out, position + 1, CLOCK_BASE, NUMBER, "ลบ");
     }
     // A slash between blanks in an equation divides (10 / 2 = 5): หาร.
@@ -2883,7 +2888,8 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                     measures(span, flags, out, chars, end);
                 }
                 numerals(span, flags, out, end, common::char_at(chars, end),
-                         starts_with(span, "ที่") && quantity_at(chars, end));
+                         starts_with(span, "ที่") && quantity_at(chars, end),
+                         position > 0 && common::is_ascii_letter(chars[position - 1]));
             }
             if (!flags.colon && flags.digits >= 7 && flags.phone && points.size() <= MAX_PHONE &&
                 (c == U'+' || (flags.digit_start && (flags.range || flags.blank) && points.size() <= MAX_LOCAL_PHONE))) {
@@ -3048,9 +3054,83 @@ std::optional<std::u32string> slashes_and_times_said(std::u32string_view chars) 
     return out;
 }
 
-// The text with each time taken or length of hours, minutes and seconds after ด้วยเวลา, ทำเวลา,
-// ความยาว or ระยะเวลา and a blank ("เข้าเส้นชัยด้วยเวลา 2:08:35", "ความยาว 1:02:30") written as its parts above zero before
-// their units' words. Thai words run on, so the word needs no blank before it. Nothing when the text holds none.
+// The text with each count of time with a plus after it ("3+ ปี", at least three years) written
+// with its unit and ขึ้นไป after it ("3 ปีขึ้นไป"), so that no sum is heard: one to three ASCII digits
+// after no letter, digit or mark of a number, "+", a blank or none, then ปี, เดือน, สัปดาห์ or วัน.
+// Nothing when the text holds none.
+std::optional<std::u32string> counts_and_over_said(std::u32string_view chars) {
+    static constexpr std::u32string_view UNITS[] = {U"ปี", U"เดือน", U"สัปดาห์", U"วัน"};
+    static constexpr std::u32string_view OVER = U"ขึ้นไป";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t plus = chars.find(U'+'); plus != std::u32string_view::npos; plus = chars.find(U'+', plus + 1)) {
+        size_t start = plus;
+        while (start > 0 && plus - start < 4 && is_digit(chars[start - 1])) {
+            --start;
+        }
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        const size_t unit_at = plus + (common::char_at(chars, plus + 1) == U' ' ? 2 : 1);
+        const std::u32string_view * unit = std::find_if(std::begin(UNITS), std::end(UNITS), [&](std::u32string_view u) {
+            return common::starts_with(chars, unit_at, u);
+        });
+        if (start == plus || plus - start > 3 || common::is_ascii_letter(before) || is_digit(before) ||
+            before == U'.' || before == U',' || before == U'+' || before == U'-' || unit == std::end(UNITS)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        const size_t unit_end = unit_at + unit->size();
+        out->append(chars.substr(copied, plus - copied)).append(U" ").append(*unit);
+        if (!common::starts_with(chars, unit_end, OVER)) {
+            out->append(OVER);
+        }
+        copied = unit_end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// A time taken or a length at `start`: hours, minutes and seconds ("1:02:30"), or minutes and
+// seconds with no word after them that makes them a clock time or a span's start ("3:45", not
+// "3:45 น." nor "3:45-4:00").
+std::optional<common::RaceDuration> duration_at(std::u32string_view chars, size_t start) {
+    if (std::optional<common::RaceDuration> race = common::race_duration(chars, start, U'0', {}, U"")) {
+        return race;
+    }
+    const std::optional<common::TimedRace> race = common::minutes_seconds_race(chars, start);
+    if (!race || !race->fraction.empty()) {
+        return std::nullopt;
+    }
+    const size_t next = common::char_at(chars, race->end) == U' ' ? race->end + 1 : race->end;
+    const char32_t after = common::char_at(chars, next);
+    if (after == U'-' || after == U'–' || after == U'/' || common::starts_with(chars, next, U"น.") ||
+        common::starts_with(chars, next, U"นาฬิกา") || common::starts_with(chars, next, U"ถึง") ||
+        common::starts_with(chars, next, U"นาที") || common::starts_with(chars, next, U"วินาที")) {
+        return std::nullopt;
+    }
+    return common::RaceDuration{0, std::stoull(race->minutes), std::stoull(race->seconds), race->end};
+}
+
+// Where the next duration starts after one joined to the one that ends at `end` by และ or หรือ,
+// a blank on each side or none ("3:45 และ 1:02:30"); npos when none follows.
+size_t joined_duration_start(std::u32string_view chars, size_t end) {
+    const size_t join = common::char_at(chars, end) == U' ' ? end + 1 : end;
+    for (const std::u32string_view word : {std::u32string_view(U"และ"), std::u32string_view(U"หรือ")}) {
+        if (common::starts_with(chars, join, word)) {
+            const size_t start = join + word.size() + (common::char_at(chars, join + word.size()) == U' ' ? 1 : 0);
+            return is_digit(common::char_at(chars, start)) ? start : std::u32string_view::npos;
+        }
+    }
+    return std::u32string_view::npos;
+}
+
+// The text with each time taken or length after ด้วยเวลา, ทำเวลา, ความยาว or ระยะเวลา and a blank
+// ("เข้าเส้นชัยด้วยเวลา 2:08:35", "ความยาว 1:02:30", "ระยะเวลา 3:45"), and each one joined to it by และ
+// or หรือ, written as its parts above zero before their units' words. Thai words run on, so the word
+// needs no blank before it. Nothing when the text holds none.
 std::optional<std::u32string> hours_taken_said(std::u32string_view chars) {
     static constexpr std::u32string_view WORDS[] = {U"ด้วยเวลา", U"ทำเวลา", U"ความยาว", U"ระยะเวลา"};
     static constexpr std::u32string_view UNITS[] = {U"ชั่วโมง", U"นาที", U"วินาที"};
@@ -3063,23 +3143,26 @@ std::optional<std::u32string> hours_taken_said(std::u32string_view chars) {
             })) {
             continue;
         }
-        const std::optional<common::RaceDuration> race = common::race_duration(chars, p, U'0', {}, U"");
-        if (!race) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, p - copied));
-        const uint64_t parts[] = {race->hours, race->minutes, race->seconds};
-        for (size_t i = 0; i < 3; ++i) {
-            if (parts[i] > 0) {
-                const std::string n = std::to_string(parts[i]);
-                out->append(n.begin(), n.end()).append(UNITS[i]);
+        for (size_t start = p; start != std::u32string_view::npos;) {
+            const std::optional<common::RaceDuration> race = duration_at(chars, start);
+            if (!race) {
+                break;
             }
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, start - copied));
+            const uint64_t parts[] = {race->hours, race->minutes, race->seconds};
+            for (size_t i = 0; i < 3; ++i) {
+                if (parts[i] > 0 || (i == 2 && race->hours == 0 && race->minutes == 0)) {
+                    const std::string n = std::to_string(parts[i]);
+                    out->append(n.begin(), n.end()).append(UNITS[i]);
+                }
+            }
+            copied = race->end;
+            p = race->end;
+            start = joined_duration_start(chars, race->end);
         }
-        copied = race->end;
-        p = race->end;
     }
     if (out) {
         out->append(chars.substr(copied));
@@ -3174,10 +3257,19 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
     // "24/7 100%": the shared thousands step glued 100 onto the 7; "R16 91V" a tyre's load index;
     // "1:32.456" a lap time; "1/2\"" and "2\" x 4\"" inches; "Ø 6" a diameter; a VIN and a part's number one
     // by one; "ภาพยนตร์ความยาว 135'" a runtime; "NPK 10-10-10" no range; "16-bit/96 kHz" as "16 bit 96 kHz";
-    // "4.7★" a rating's stars.
+    // "4.7★" a rating's stars; "ไมโครชิป 985 112 003 456 789" a microchip's digits.
     const std::optional<std::u32string> said = common::rewrite_in_turn(
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::tyre_load_indexes_parted(c, number::number); },
+         // "SN 4587-22": a serial number digit by digit, no range.
+         [](std::u32string_view c) { return common::serial_number_digits_apart(c, {U"หมายเลขเครื่อง"}); },
+         // "2πr": pi apart from the term's letters.
+         common::pi_in_terms_spaced,
+         [](std::u32string_view c) {
+             return common::code_digits_after_words_said(
+                 c, {U"ไมโครชิป", U"microchip", U"Microchip"},
+                 {U"ศูนย์", U"หนึ่ง", U"สอง", U"สาม", U"สี่", U"ห้า", U"หก", U"เจ็ด", U"แปด", U"เก้า"}, U" ");
+         },
          [](std::u32string_view c) {
              return common::part_numbers_said(
                  c, {U"no. part", U"part No.", U"part no.", U"รหัสอะไหล่"},
@@ -3188,23 +3280,20 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
          },
          [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U" "); },
          [](std::u32string_view c) { return common::rating_stars_named(c, U"ดาว", U"ดาว"); },
-         common::number_hyphen_words_apart,
-         common::bit_depth_rate_slashes_apart,
+         common::number_hyphen_words_apart, common::bit_depth_rate_slashes_apart,
          [](std::u32string_view c) { return common::lap_times_as(c, U".", false, U"นาที", U"วินาที"); },
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033", false); },
          [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"เส้นผ่านศูนย์กลาง"); },
-         [](std::u32string_view c) { return common::times_between_inches(c, U"คูณ"); },
-         common::inch_marks_after_blank,
+         [](std::u32string_view c) { return common::times_between_inches(c, U"คูณ"); }, common::inch_marks_after_blank,
          [](std::u32string_view c) { return common::floors_of_building_as(c, {U"รอบที่"}, U"จาก"); },
          [](std::u32string_view c) {
              return common::vehicle_ids_apart(
                  c, {U"ศูนย์", U"หนึ่ง", U"สอง", U"สาม", U"สี่", U"ห้า", U"หก", U"เจ็ด", U"แปด", U"เก้า"});
          },
-         [](std::u32string_view c) { return common::vulnerability_ids_as(c, number::number); },
-         slashes_and_times_said,
+         [](std::u32string_view c) { return common::vulnerability_ids_as(c, number::number); }, slashes_and_times_said,
          [](std::u32string_view c) { return common::alternating_volts(c, U"กระแสสลับ"); },
-         [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U"ทับ"); },
-         hours_taken_said,
+         [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U"ทับ"); }, hours_taken_said,
+         counts_and_over_said,
          [](std::u32string_view c) {
              return common::pace_unit_as_per_km(c, {U" /km", U" นาที/กม.", U" นาที/km", U" min/km"}, U'0');
          },
@@ -3218,9 +3307,7 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
              return common::match_minute_marks(c, U"บวก", {U"นาที", U"นาทีที่"});
          },
          [](std::u32string_view c) { return common::day_month_ranges_as(c, U"/", U"วันที่", U" ถึง "); },
-         common::hyphened_number_rows_spaced,
-         memory_speeds_spaced,
-         euro_amounts_regrouped,
+         common::hyphened_number_rows_spaced, memory_speeds_spaced, euro_amounts_regrouped,
          [](std::u32string_view c) {
              return common::processor_models_said(
                  c, {U"ศูนย์", U"หนึ่ง", U"สอง", U"สาม", U"สี่", U"ห้า", U"หก", U"เจ็ด", U"แปด", U"เก้า"});

@@ -123,10 +123,23 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
     // 0x80070005: a hex literal digit by digit; "7-6(5)", a tie-break's points apart.
     // "24/7 100%": the shared thousands step glued 100 onto the 7; "R16 91V" a tyre's load index;
     // "1/2\"" inches; a VIN and a part's number one by one; "Pelikula 135'" a runtime; "NPK 10-10-10" no date;
-    // "4.7★" a rating's stars.
+    // "4.7★" a rating's stars; "5'11\"" a height.
     std::optional<std::u32string> first = common::rewrite_in_turn(
         text, std::nullopt,
-        {[](std::u32string_view c) { return common::tyre_load_indexes_parted(c, graph_utils::cardinal); },
+        {[](std::u32string_view c) { return common::feet_inch_heights_worded(c, U"ft", U"in"); },
+         // "SN 4587-22": a serial number digit by digit, no range.
+         [](std::u32string_view c) {
+             return common::serial_number_digits_apart(c, {U"serial no.", U"serial"});
+         },
+         // "2πr": pi apart from the term's letters.
+         common::pi_in_terms_spaced,
+         // "Microchip 985 112 003 456 789", "Item no. 4006381333931": a code digit by digit.
+         [](std::u32string_view c) {
+             return common::code_digits_after_words_said(
+                 c, {U"microchip", U"Microchip", U"no.", U"No."},
+                 {U"wala", U"isa", U"dalawa", U"tatlo", U"apat", U"lima", U"anim", U"pito", U"walo", U"siyam"}, U", ");
+         },
+         [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, graph_utils::cardinal); },
          [](std::u32string_view c) {
              return common::part_numbers_said(
                  c, {U"no. part", U"part No.", U"part no.", U"blg. ng piyesa"},

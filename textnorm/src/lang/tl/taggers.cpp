@@ -982,9 +982,11 @@ std::vector<std::string> money(std::string_view text) {
                 add(*f);
             }
         }
-        // A lone P after a scale's letter is no peso: "45 MP" counts megapixels.
+        // A lone P after a scale's letter is no peso: "45 MP" counts megapixels. RM glued after a
+        // digit is a lift's repetition maximum, "1RM", no ringgit.
         const bool pixels = row.first == "P" && text.size() >= 2 && text[text.size() - 2] == 'M';
-        if (ends_with(text, row.first) && !pixels) {
+        const bool rep_max = row.first == "RM" && text.size() >= 3 && common::is_ascii_digit(text[text.size() - 3]);
+        if (ends_with(text, row.first) && !pixels && !rep_max) {
             if (const std::optional<std::string> f =
                     money_amount(drop_last_blank(text.substr(0, text.size() - row.first.size())), row.second, false)) {
                 add(*f);

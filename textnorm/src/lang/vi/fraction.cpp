@@ -136,7 +136,8 @@ void Scan::run(size_t i) {
         });
         return;
     }
-    if (!digit_at(chars_, i)) {
+    // No fraction starts inside a number: "2025/14" holds no "025/14".
+    if (!digit_at(chars_, i) || (i > 0 && digit_at(chars_, i - 1))) {
         return;
     }
     size_t run_end = i;

@@ -599,6 +599,40 @@ std::optional<std::u32string> inch_marks_said(std::u32string_view chars) {
     return out;
 }
 
+// The text with each count of time with a plus after it ("3+ năm", at least three years) written
+// with trên before it and no plus ("trên 3 năm"), so that no sum is heard ("ba cộng năm" is three
+// plus five): one to three digits after no letter, digit or mark of a number, "+", one blank and a
+// word of time with no letter after it. Nothing when the text holds none.
+std::optional<std::u32string> counts_over_before_time_words(std::u32string_view chars) {
+    static constexpr std::u32string_view WORDS[] = {U"năm", U"tháng", U"tuần", U"ngày", U"giờ"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t plus = chars.find(U"+ "); plus != std::u32string_view::npos; plus = chars.find(U"+ ", plus + 1)) {
+        size_t start = plus;
+        while (start > 0 && plus - start < 4 && common::is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        const bool time_word = std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view word) {
+            return common::starts_with(chars, plus + 2, word) &&
+                   !common::is_alphabetic(common::char_at(chars, plus + 2 + word.size()));
+        });
+        if (start == plus || plus - start > 3 || common::is_alphanumeric(before) || common::is_alphabetic(before) ||
+            before == U'.' || before == U',' || before == U'+' || before == U'-' || !time_word) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start - copied)).append(U"trên ").append(chars.substr(start, plus - start));
+        copied = plus + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // Whether a day and a month of two digits each parted by a slash stand at `pos` ("24/12").
 bool two_digit_day_month_at(std::u32string_view chars, size_t pos) {
     if (common::digit_run_end(chars, pos) != pos + 2 || common::char_at(chars, pos + 2) != U'/' ||
@@ -648,10 +682,27 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
     // tr/m2" millions; "5123 4567 8901" and the model of "i7-13700K" digit by digit. "24/7 100%": the shared thousands
     // step glued 100 onto the 7; "R16 91V" a tyre's load index; "1:32.456" a lap time; a VIN and a part's number one by
     // one; "Phim 135'" a runtime; "NPK 10-10-10" no range; "16-bit/96 kHz" as "16 bit 96 kHz"; "4,7★" a rating's stars;
-    // "2\" x 4\"" inches.
+    // "2\" x 4\"" inches; "5'11\"" a height.
     const std::optional<std::u32string> sides = common::rewrite_in_turn(
         text, std::nullopt,
-        {[](std::u32string_view c) { return common::tyre_load_indexes_parted(c, load_index_words); },
+        {[](std::u32string_view c) {
+             return common::feet_inch_heights_worded(c, U"foot", U"inch", {U"cao", U"Cao"});
+         },
+         // "SN 4587-22": a serial number digit by digit, no range.
+         [](std::u32string_view c) {
+             return common::serial_number_digits_apart(c, {U"số serial", U"số sê-ri"});
+         },
+         // "2πr": pi apart from the term's letters.
+         common::pi_in_terms_spaced,
+         // "Chip 985 112 003 456 789", "Mã hàng 4006381333931": a code digit by digit.
+         [](std::u32string_view c) {
+             return common::code_digits_after_words_said(
+                 c,
+                 {U"chip", U"Chip", U"vi mạch", U"mã", U"Mã", U"mã hàng", U"Mã hàng", U"mã vạch", U"Mã vạch",
+                  U"mã sản phẩm", U"Mã sản phẩm"},
+                 {U"không", U"một", U"hai", U"ba", U"bốn", U"năm", U"sáu", U"bảy", U"tám", U"chín"}, U", ");
+         },
+         [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, load_index_words); },
          [](std::u32string_view c) {
              return common::part_numbers_said(
                  c, {U"no. part", U"part No.", U"part no.", U"số part", U"mã phụ tùng"},
@@ -662,11 +713,9 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
          },
          [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U", "); },
          [](std::u32string_view c) { return common::rating_stars_named(c, U"sao", U"sao"); },
-         common::number_hyphen_words_apart,
-         common::bit_depth_rate_slashes_apart,
+         common::number_hyphen_words_apart, common::bit_depth_rate_slashes_apart,
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"inch"); },
-         [](std::u32string_view c) { return common::times_between_inches(c, U"nhân"); },
-         inch_marks_said,
+         [](std::u32string_view c) { return common::times_between_inches(c, U"nhân"); }, inch_marks_said,
          [](std::u32string_view c) { return common::lap_times_as(c, U",", false, U"phút", U"giây", true); },
          [](std::u32string_view c) {
              return common::vehicle_ids_apart(
@@ -676,15 +725,10 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
              return common::hex_literal_words(
                  c, {U"không", U"một", U"hai", U"ba", U"bốn", U"năm", U"sáu", U"bảy", U"tám", U"chín"});
          },
-         sides_glued,
-         common::hyphened_number_rows_spaced,
-         pressures,
-         scores_over,
+         sides_glued, common::hyphened_number_rows_spaced, pressures, scores_over,
          [](std::u32string_view c) { return common::alternating_volts(c, U"xoay chiều"); },
-         [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" trên "); },
-         common::dashed_number_row,
-         lettered_ranges,
-         fuel_grades,
+         [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" trên "); }, common::dashed_number_row,
+         lettered_ranges, fuel_grades,
          [](std::u32string_view c) {
              return common::fractional_hours_taken(c, U',', {U"giờ", U"phút", U"giây"});
          },
@@ -692,14 +736,12 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
              return common::basis_points_after(c, {U"tăng", U"giảm", U"thêm", U"hạ", U"nâng", U"lãi suất"},
                                                U"điểm cơ bản");
          },
-         kelvins_spaced,
-         percentage_points_said,
+         kelvins_spaced, percentage_points_said, counts_over_before_time_words,
          [](std::u32string_view c) {
              return common::match_minute_marks(c, U"cộng", {U"phút", U"phút thứ"});
          },
          [](std::u32string_view c) { return common::day_month_ranges_as(c, U"./", U"ngày", U""); },
-         day_month_pair_ranges,
-         millions_glued,
+         day_month_pair_ranges, millions_glued,
          [](std::u32string_view c) {
              return common::digit_groups_said(
                  c, {U"không", U"một", U"hai", U"ba", U"bốn", U"năm", U"sáu", U"bảy", U"tám", U"chín"});

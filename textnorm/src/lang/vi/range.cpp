@@ -279,12 +279,14 @@ bool in_score_list(std::u32string_view chars, size_t position) {
 
 // Two short numbers over a colon after a word of results are a score, read one after the
 // other ("tỷ số 3:0" tỷ số ba không), no clock time nor ratio; so are a score or a ratio that
-// no clock writes ("2:1" hai một, "16:9" mười sáu chín).
+// no clock writes ("2:1" hai một, "16:9" mười sáu chín), and a ratio of one digit over one after
+// its word ("tỉ lệ 1:2" tỉ lệ một hai).
 void colon_score(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
     const size_t colon = short_digits_end(chars, position);
     size_t end = colon < chars.size() && chars[colon] == U':' ? short_digits_end(chars, colon + 1) : colon;
+    const bool digit_ratio = end == colon + 2 && vi::after_ratio_word(chars, position);
     if (colon == position || end <= colon + 1 || digit_at(chars, end) || char_at(chars, end, U':') ||
-        !common::any_word_before(chars, position, RESULT_WORDS)) {
+        !(common::any_word_before(chars, position, RESULT_WORDS) || digit_ratio)) {
         const std::optional<common::ColonScore> score = common::colon_score(chars, position);
         if (!score) {
             return;

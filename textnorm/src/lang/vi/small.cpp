@@ -131,10 +131,43 @@ void day_range(std::u32string_view chars, size_t position, std::vector<lattice::
     }
 }
 
+// The day after a slash of a list of days at `at`: a day as short_day reads one, or a lone
+// digit of 2 to 7 ("Thứ 2/4/6" thứ hai, thứ tư, thứ sáu); and where it ends.
+std::optional<std::pair<std::string_view, size_t>> listed_day(std::u32string_view chars, size_t at) {
+    if (chars[at] >= U'2' && chars[at] <= U'7' && !common::is_alphanumeric(common::char_at(chars, at + 1))) {
+        static constexpr std::string_view DAYS[] = {"thứ hai", "thứ ba", "thứ tư", "thứ năm", "thứ sáu", "thứ bảy"};
+        return std::make_pair(DAYS[chars[at] - U'2'], at + 1);
+    }
+    return short_day(chars, at);
+}
+
+// A list of days of the week parted by slashes, a class's or a gym's days: "Thứ 2/4/6" and
+// "T2/T4/T6" thứ hai, thứ tư, thứ sáu, "T7/CN"; at most the seven of a week.
+void day_list(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    auto day = short_day(chars, position);
+    if (!day || (position > 0 && common::is_alphanumeric(chars[position - 1]))) {
+        return;
+    }
+    std::string words(day->first);
+    const size_t first_end = day->second;
+    size_t end = first_end;
+    for (size_t days = 1;
+         days < 7 && char_at(chars, end, U'/') && end + 1 < chars.size() && (day = listed_day(chars, end + 1));
+         ++days) {
+        words.append(", ").append(day->first);
+        end = day->second;
+    }
+    // A slash and a digit after it make a date of the last ones ("thứ 2/4/2024").
+    if (end > first_end && !(char_at(chars, end, U'/') && digit_at(chars, end + 1))) {
+        out.push_back({name_tag(words), end, BASE_WEIGHT, 0});
+    }
+}
+
 }  // namespace
 
 void Ordinal::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
     day_range(chars, position, out);
+    day_list(chars, position, out);
     // "Thứ" too, as a sentence or a day of the week begins ("Thứ 4 tuần sau").
     const bool word = common::starts_with(chars, position, U"thứ ") || common::starts_with(chars, position, U"Thứ ");
     if (position + 4 >= chars.size() || !word || !digit_at(chars, position + 4)) {
