@@ -654,6 +654,8 @@ TEST(ArSentences, DurationsAndStars) {
         // An equals sign after a word, pi times the radius squared; a count after لكل in the genitive.
         {"مساحة الدائرة = π × نق²، والعدد = 5، و15 غ قهوة لكل 250 مل ماء.",
          "مساحة الدائرة يساوي باي في نق تربيع، والعدد يساوي خمسة، وخمسة عشر غراما قهوة لكل مئتين وخمسين مليلترا ماء."},
+        // Plurals in ات of masculine nouns count as their singulars do; a feminine one stays.
+        {"المجموع 3 منتجات، ولديك 5 طلبات و3 سيارات.", "المجموع ثلاثة منتجات، ولديك خمسة طلبات وثلاث سيارات."},
         // د and ث after a number are minutes and seconds; before a name د. is a doctor.
         {"استمرت المباراة 90 د. وقال د. أحمد: 10 د و20 ث",
          "استمرت المباراة تسعون دقيقة. وقال دكتور أحمد: عشر دقائق وعشرون ثانية"},

@@ -109,8 +109,9 @@ bool counts_feminine(std::u32string_view noun) {
         noun.remove_suffix(1);
     }
     static constexpr std::u32string_view MASCULINE[] = {
-        U"اجتماعات", U"امتحانات", U"ملفات",   U"مطارات",  U"حيوانات",
-        U"مستشفيات", U"مشروعات",  U"مليارات", U"مستويات", U"قطارات",
+        U"اجتماعات", U"امتحانات", U"ملفات",   U"مطارات",   U"حيوانات",  U"مستشفيات", U"مشروعات", U"مليارات",
+        U"مستويات",  U"قطارات",   U"منتجات",  U"تعليقات",  U"فيديوهات", U"حسابات",   U"طلبات",   U"مقالات",
+        U"إعلانات",  U"تطبيقات",  U"منشورات", U"اختبارات", U"مؤتمرات",  U"مهرجانات", U"مستندات",
     };
     static constexpr std::u32string_view FEMININE[] = {U"مدن", U"دول", U"رسائل", U"نساء", U"ليال", U"نجوم"};
     // A counted noun's plural counts as its singular does: خمسة كيلومترات, خمس دقائق.
