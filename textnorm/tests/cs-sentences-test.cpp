@@ -773,6 +773,8 @@ TEST(CsSentences, DecimalUnitsDosesAndRates) {
         {"Je 1,5krát dražší, 1,5-krát těžší a 3-krát delší.",
          "Je jeden a půl krát dražší, jeden a půl krát těžší a třikrát delší."},
         {"Je 1.5x rychlejší a 2,5 x dražší.", "Je jeden a půl krát rychlejší a dva a půl krát dražší."},
+        // a count of a medium glued to its times sign counts the medium
+        {"Balení 2×CD, album 3xDVD a 1×LP, kód 2×CD2.", "Balení dvě CD, album tři DVD a jedno LP, kód 2×CD2."},
         // and at the end of a clause after a word; an x after a sign or a letter stays a letter
         {"Udělej to 3x. Opakovalo se 5x, pak 2x!", "Udělej to třikrát. Opakovalo se pětkrát, pak dvakrát!"},
         {"Platí 2x + 3 = 7 a 2x.", "Platí dva x plus tři rovná se sedm a dva x."},

@@ -360,6 +360,11 @@ TEST(HuSentences, EverydayMessages) {
         {"32-én", "harminckettő én"},
         {"A határidő 12. 29-én jár le.", "A határidő december huszonkilencedikén jár le."},
         {"2026. 12. 29.", "kettőezer-huszonhat december huszonkilencedike."},
+        // A range of two dates closed by points reads month first, a day past twelve telling a day first.
+        {"Zárva 24.12.–06.01. között, nyitva 12.27.–12.30.",
+         "Zárva december huszonnegyedike – január hatodika "
+         "között, nyitva december huszonhetedike – december harmincadika."},
+        {"Nyitva 8.30–16.30.", "Nyitva nyolc óra harminc perc – tizenhat óra harminc perc."},
         {"12. fejezet", "tizenkettedik fejezet"},
         // Times, multipliers and amounts.
         {"Kezdés 9.00, indulás 7.30.", "Kezdés kilenc óra, indulás hét óra harminc perc."},
@@ -570,6 +575,9 @@ TEST(HuSentences, LaboratoryLawAndSizes) {
          "tizeddel és nulla egész öt tizedet."},
         {"Naponta 2×, max. 4 g; Max. 3× 1 tabletta, de 2×3 m.",
          "Naponta kétszer, maximum négy gramm; maximum háromszor egy tabletta, de kétszer három méter."},
+        // a count of a medium glued to its times sign counts the medium
+        {"A csomag 2×CD, az album 3xDVD és 1×LP, kód 2×CD2.",
+         "A csomag két CD, az album három DVD és egy LP, kód 2×CD2."},
         // min. before a number is a bound; after a number it counts minutes
         {"A hőmérséklet min. −5 °C, max. 25 °C; főzzük min. 10 percig, a futás 12 min.",
          "A hőmérséklet minimum mínusz öt Celsius-fok, maximum huszonöt Celsius-fok; főzzük minimum tíz percig, a "

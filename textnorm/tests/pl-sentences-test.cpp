@@ -492,6 +492,8 @@ TEST(PolishSentences, CaseAfterPrepositions) {
          "Zebranie w czwartek czternastego listopada o godzinie siedemnastej, zapisy do dwunastego listopada."},
         {"Stosować 2 razy dziennie po 1 tabletce lub po 1 łyżeczce.",
          "Stosować dwa razy dziennie po jednej tabletce lub po jednej łyżeczce."},
+        // A count of a medium glued to its times sign counts the medium.
+        {"Zestaw 2×CD, album 3xDVD i 1×LP, kod 2×CD2.", "Zestaw dwa CD, album trzy DVD i jedno LP, kod 2×CD2."},
         {"Saldo na dzień 31.12.2024 r. wynosi 1 245,60 zł.",
          "Saldo na dzień trzydziestego pierwszego grudnia dwa tysiące dwudziestego czwartego roku wynosi tysiąc "
          "dwieście czterdzieści pięć złotych sześćdziesiąt groszy."},
@@ -580,6 +582,9 @@ TEST(PolishSentences, CountsAndOrdinalsBeforeTheirNouns) {
         {"Dodaj 1/2 szklanki mleka, ½ łyżeczki soli, 1/2 kg mąki, 1 1/2 szklanki wody i 1/2 + 1/3.",
          "Dodaj pół szklanki mleka, pół łyżeczki soli, jedna druga kilograma mąki, jeden i pół szklanki wody i jedna "
          "druga plus jedna trzecia."},
+        // A fraction the common ones leave out reads as one before a genitive.
+        {"Zapłać 1/12 rocznej składki, 5/12 kwoty i 2/7 udziałów.",
+         "Zapłać jedna dwunasta rocznej składki, pięć dwunastych kwoty i dwie siódme udziałów."},
         {"Urlop 5-7 dni, trasa 2-3 km.", "Urlop pięć do siedmiu dni, trasa dwa do trzech kilometrów."},
         // After a word that asks the genitive both counts take it.
         {"Od 2-3 łyżek, około 5-7 dni, dla 2-4 osób, ok. 10-15 minut.",

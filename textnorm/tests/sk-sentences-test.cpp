@@ -740,6 +740,8 @@ TEST(SkSentences, DosesSecondsLaboratoryAndSigns) {
         {"Je 2x rýchlejší, cvičím 1x týždenne a 10× do roka.",
          "Je dvakrát rýchlejší, cvičím raz týždenne a desaťkrát do roka."},
         {"Je 1,5-krát drahší a 1,5× ťažší.", "Je jeden a pol krát drahší a jeden a pol krát ťažší."},
+        // a count of a medium glued to its times sign counts the medium
+        {"Balenie 2×CD, album 3xDVD a 1×LP, kód 2×CD2.", "Balenie dve C D, album tri DVD a jedno LP, kód 2×CD2."},
         // and at the end of a clause after a word; an x after a sign or a letter stays a letter
         {"Urob to 3x. Opakovalo sa 5x, potom 2x!", "Urob to trikrát. Opakovalo sa päťkrát, potom dvakrát!"},
         {"Platí 2x + 3 = 7 a 2x.", "Platí dva x plus tri rovná sa sedem a dva x."},

@@ -16280,4 +16280,46 @@ std::optional<std::u32string> zero_led_dash_ranges_trimmed(std::u32string_view c
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<CountedMedium> counted_medium(std::u32string_view chars, size_t start) {
+    if (start > 0 && (is_ascii_digit(chars[start - 1]) || is_alphabetic(chars[start - 1]) || chars[start - 1] == '.' ||
+                      chars[start - 1] == ',')) {
+        return std::nullopt;
+    }
+    size_t at = start;
+    while (at < chars.size() && at - start < 3 && is_ascii_digit(chars[at])) {
+        ++at;
+    }
+    if (at == start || at - start > 2 || chars[start] == '0' ||
+        (char_at(chars, at) != U'\u00D7' && char_at(chars, at) != 'x')) {
+        return std::nullopt;
+    }
+    static constexpr std::array<std::u32string_view, 4> MEDIA = {U"DVD", U"CD", U"LP", U"BD"};
+    for (const std::u32string_view medium : MEDIA) {
+        const size_t end = at + 1 + medium.size();
+        if (chars.substr(at + 1, medium.size()) == medium && !is_ascii_digit(char_at(chars, end)) &&
+            !is_alphabetic(char_at(chars, end))) {
+            return CountedMedium{text::encode_utf8(chars.substr(start, at - start)), text::encode_utf8(medium), end};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::u32string> counted_media_apart(
+    std::u32string_view chars, std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> counts) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const std::optional<CountedMedium> medium = is_ascii_digit(chars[i]) ? counted_medium(chars, i) : std::nullopt;
+        if (!medium) {
+            continue;
+        }
+        const std::u32string count = text::decode_utf8(medium->count);
+        const auto word = std::find_if(counts.begin(), counts.end(), [&](const auto & c) { return c.first == count; });
+        insert_at(out, chars, copied, i, (word == counts.end() ? count : std::u32string(word->second)) + U" ");
+        copied = i + count.size() + 1;
+        i = copied - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

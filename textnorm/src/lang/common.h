@@ -5078,4 +5078,20 @@ std::optional<std::u32string> decimal_star_ratings_as(std::u32string_view chars,
 // or digit after them, nor a mark of a number or a dash and a digit. Nothing when it holds none.
 std::optional<std::u32string> zero_led_dash_ranges_trimmed(std::u32string_view chars);
 
+// A count of a record's or a film's medium written with the times sign glued to both
+// ("2×CD", "3xDVD") at `start`: one or two ASCII digits after no letter, digit or mark of a
+// number, "×" or "x", one of CD, DVD, LP, BD, then no letter or digit. Its count's digits, the
+// medium and the end; nothing when none stands there.
+struct CountedMedium {
+    std::string count;
+    std::string medium;
+    size_t end;
+};
+std::optional<CountedMedium> counted_medium(std::u32string_view chars, size_t start);
+// The text with each counted_medium written with a blank for its times sign ("2×CD" as "2 CD"),
+// or as the words `counts` give for its count ({U"2", U"dve"}: "dve CD"), so that it reads as a
+// count of the medium. Nothing when it holds none.
+std::optional<std::u32string> counted_media_apart(
+    std::u32string_view chars, std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> counts);
+
 }  // namespace talvex_textnorm::lang::common

@@ -570,10 +570,15 @@ public:
             written, out ? std::move(out) : std::move(spaced),
             {common::kda_scores_apart,
              [](std::u32string_view c) {
+                 return common::counted_media_apart(c, {{U"1", U"jedno"}});
+             },
+             [](std::u32string_view c) {
                  return common::notes_named_in_h_system(c, U"is", U"es", {U" moll", U" dur", U"-moll", U"-dur"});
              },
              [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" na ", true); },
-             halves_before_words, plus_before_thousands_apart, common::pace_blank_before_per_km_dropped,
+             halves_before_words,
+             plus_before_thousands_apart,
+             common::pace_blank_before_per_km_dropped,
              common::masked_digits_apart,
              [](std::u32string_view c) {
                  return common::serial_number_digits_apart(c, {U"numer seryjny", U"nr seryjny"});

@@ -293,6 +293,9 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
                 : std::move(spaced),
         {common::kda_scores_apart,
          [](std::u32string_view c) {
+             return common::counted_media_apart(c, {{U"1", U"jedno"}, {U"2", U"dve"}});
+         },
+         [](std::u32string_view c) {
              return common::notes_named_in_h_system(c, U"is", U"es", {U" mol", U" dur", U"-mol", U"-dur"});
          },
          [](std::u32string_view c) { return common::three_digit_code_groups_apart(c, U", "); },
