@@ -778,6 +778,10 @@ TEST(CsSentences, DecimalUnitsDosesAndRates) {
         // and at the end of a clause after a word; an x after a sign or a letter stays a letter
         {"Udělej to 3x. Opakovalo se 5x, pak 2x!", "Udělej to třikrát. Opakovalo se pětkrát, pak dvakrát!"},
         {"Platí 2x + 3 = 7 a 2x.", "Platí dva x plus tři rovná se sedm a dva x."},
+        // a minus sign between the terms of a formula, after a letter too; a dash between words stays
+        {"Řešte x² + 3x − 4 = 0, pak y = (x + 1) − 2 − x; rozdíl − to je vše.",
+         "Řešte x na druhou plus tři x mínus čtyři rovná se nula, pak y rovná se (x plus jedna) mínus dva mínus x; "
+         "rozdíl − to je vše."},
         {"Spočítej 3/4 + 1/2 a 1/2 = 0,5.",
          "Spočítej tři čtvrtiny plus jedna polovina a jedna polovina rovná se nula celých pět."},
         {"Pak y = 3x.", "Pak y rovná se tři x."},

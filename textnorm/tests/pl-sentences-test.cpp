@@ -44,6 +44,11 @@ TEST(PolishSentences, Cardinals) {
         // The minus sign between numbers is a minus, with or without an equals sign after.
         {"Mamy 12 − 4 = 8, a 7 − 2 − 1 daje 4.",
          "Mamy dwanaście minus cztery równa się osiem, a siedem minus dwa minus jeden daje cztery."},
+        // and after a letter of a formula; a dash between words stays
+        {"Rozwiąż x² + 3x − 4 = 0, potem y = (x + 1) − 2 − x; różnica − to wszystko.",
+         "Rozwiąż x kwadrat plus trzy x minus cztery równa się zero, potem y równa się (x plus jeden) minus dwa minus "
+         "x; "
+         "różnica − to wszystko."},
         // A slash between blanks in an equation divides.
         {"Mamy 10 / 2 = 5, a 7,5 / 2,5 = 3.",
          "Mamy dziesięć podzielone przez dwa równa się pięć, a siedem przecinek pięć podzielone przez dwa przecinek "

@@ -745,6 +745,10 @@ TEST(SkSentences, DosesSecondsLaboratoryAndSigns) {
         // and at the end of a clause after a word; an x after a sign or a letter stays a letter
         {"Urob to 3x. Opakovalo sa 5x, potom 2x!", "Urob to trikrát. Opakovalo sa päťkrát, potom dvakrát!"},
         {"Platí 2x + 3 = 7 a 2x.", "Platí dva x plus tri rovná sa sedem a dva x."},
+        // a minus sign between the terms of a formula, after a letter too; a dash between words stays
+        {"Riešte x² + 3x − 4 = 0, potom y = (x + 1) − 2 − x; rozdiel − to je všetko.",
+         "Riešte x na druhú plus tri x mínus štyri rovná sa nula, potom y rovná sa (x plus jeden) mínus dva mínus x; "
+         "rozdiel − to je všetko."},
         {"Vypočítaj 3/4 + 1/2 a 1/2 = 0,5.",
          "Vypočítaj tri štvrtiny plus jedna polovica a jedna polovica rovná sa nula celých päť desatín."},
         {"3/4 + 1/2 = 5/4 a 3/2 hrnčeka.",

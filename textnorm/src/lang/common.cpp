@@ -16322,4 +16322,45 @@ std::optional<std::u32string> counted_media_apart(
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// Whether a term of a formula ends at chars[end - 1]: a digit, a power, a closing bracket or a
+// letter with no letter before it.
+bool formula_term_ends(std::u32string_view chars, size_t end) {
+    if (end == 0) {
+        return false;
+    }
+    const char32_t last = chars[end - 1];
+    if (is_ascii_digit(last) || last == ')' || superscript_digit(last) != 0) {
+        return true;
+    }
+    return is_formula_letter(last) && (end == 1 || !is_alphabetic(chars[end - 2]));
+}
+
+// Whether a term of a formula starts at chars[start]: a digit, an opening bracket or a letter
+// with no letter after it.
+bool formula_term_starts(std::u32string_view chars, size_t start) {
+    const char32_t first = char_at(chars, start);
+    if (is_ascii_digit(first) || first == '(') {
+        return true;
+    }
+    return is_formula_letter(first) && !is_alphabetic(char_at(chars, start + 1));
+}
+
+}  // namespace
+
+std::optional<std::u32string> minus_signs_between_terms_as(std::u32string_view chars, std::u32string_view minus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 1; i + 1 < chars.size(); ++i) {
+        if (chars[i] != U'\u2212' || chars[i - 1] != ' ' || chars[i + 1] != ' ' || !formula_term_ends(chars, i - 1) ||
+            !formula_term_starts(chars, i + 2)) {
+            continue;
+        }
+        insert_at(out, chars, copied, i, minus);
+        copied = i + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -5093,5 +5093,11 @@ std::optional<CountedMedium> counted_medium(std::u32string_view chars, size_t st
 // count of the medium. Nothing when it holds none.
 std::optional<std::u32string> counted_media_apart(
     std::u32string_view chars, std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> counts);
+// The text with each minus sign (U+2212) between blanks and between the terms of a formula
+// written as `minus` ("x² + 3x − 4" as "x² + 3x mínus 4"), a sign the shared readers leave
+// after a letter: before it a digit, a power, a closing bracket or a letter with no letter
+// before it ("x", "3x"); after it a digit, an opening bracket or a letter with no letter after
+// it. Nothing when it holds none.
+std::optional<std::u32string> minus_signs_between_terms_as(std::u32string_view chars, std::u32string_view minus);
 
 }  // namespace talvex_textnorm::lang::common

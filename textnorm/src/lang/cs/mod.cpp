@@ -540,7 +540,8 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
          [](std::u32string_view c) { return common::vulnerability_ids_as(c, numbers::cardinal); },
          [](std::u32string_view c) { return common::long_grouped_numbers_as_digits(c, 18, DIGITS, "čárka"); },
          [](std::u32string_view c) { return common::numeric_date_ranges_as(c, U"až", false); },
-         [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"až"); }});
+         [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"až"); },
+         [](std::u32string_view c) { return common::minus_signs_between_terms_as(c, U"mínus"); }});
 }
 
 const lattice::Classifier * Czech::punct() const {

@@ -572,6 +572,7 @@ public:
              [](std::u32string_view c) {
                  return common::counted_media_apart(c, {{U"1", U"jedno"}});
              },
+             [](std::u32string_view c) { return common::minus_signs_between_terms_as(c, U"minus"); },
              [](std::u32string_view c) {
                  return common::notes_named_in_h_system(c, U"is", U"es", {U" moll", U" dur", U"-moll", U"-dur"});
              },

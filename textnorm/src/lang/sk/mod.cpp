@@ -333,7 +333,8 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
          floors_of_buildings,
          [](std::u32string_view c) { return common::long_grouped_numbers_as_digits(c, 18, number::UNITS, "čiarka"); },
          [](std::u32string_view c) { return common::numeric_date_ranges_as(c, U"až", true); },
-         [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"až"); }});
+         [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"až"); },
+         [](std::u32string_view c) { return common::minus_signs_between_terms_as(c, U"mínus"); }});
 }
 
 std::optional<std::string> Sk::verbalize(const tag::FieldList & fields) const {
