@@ -1174,6 +1174,10 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
          "Monitor dvacet sedm palců a displej šest celých jedna palce, řekl \"mám pět\" a odešel."},
         {"Výroba 6200 kWh/rok, 3 kWh/rok.",
          "Výroba šest tisíc dvě stě kilowatthodin za rok, tři kilowatthodiny za rok."},
+        {"Úvazek 40 h/týden, 2 h/týdně; hladina stoupá o 3,3 mm/rok, 1 mm/rok.",
+         "Úvazek čtyřicet hodin týdně, dvě hodiny týdně; hladina stoupá o tři celé tři milimetru za rok, jeden "
+         "milimetr "
+         "za rok."},
         {"Porce obsahuje 1046 kJ/250 kcal. Rozdíl byl významný (p<0,05; n=250).",
          "Porce obsahuje tisíc čtyřicet šest kilojoulů / dvě stě padesát kilokalorií. Rozdíl byl významný (p méně "
          "než nula celých nula pět; n rovná se dvě stě padesát)."},

@@ -1319,6 +1319,10 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         {"Przyjmować 1 IU, zużycie 1 kWh/rok, na 1 kWh/rok.",
          "Przyjmować jedną jednostkę międzynarodową, zużycie jedna kilowatogodzina na rok, na jedną kilowatogodzinę na "
          "rok."},
+        {"Etat 40 h/tydzień, 2 h/tydzień, do 40 h/tydzień; poziom rośnie o 3,3 mm/rok, 5 mm/rok.",
+         "Etat czterdzieści godzin tygodniowo, dwie godziny tygodniowo, do czterdziestu godzin tygodniowo; poziom "
+         "rośnie "
+         "o trzy przecinek trzy milimetra na rok, pięć milimetrów na rok."},
         {"Kreatynina 85 µmol/l i 2,5 μmol/l.",
          "Kreatynina osiemdziesiąt pięć mikromoli na litr i dwa przecinek pięć mikromola na litr."},
         {"Silnik 2,0 TDI, norma 3,9–5,0, Web 2.0.",

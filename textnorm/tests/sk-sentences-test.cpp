@@ -599,6 +599,10 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
         {"Druhý so stratou +0:42, clona f/2,8, trieda 5.B.",
          "Druhý so stratou plus štyridsaťdva sekúnd, clona f dve celé osem desatín, trieda päť bé."},
         {"Výroba 6200 kWh/rok.", "Výroba šesťtisíc dvesto kilowatthodín za rok."},
+        {"Úväzok 40 h/týždeň, 2 h/týždeň; hladina stúpa o 3,3 mm/rok, 5 mm/rok.",
+         "Úväzok štyridsať hodín týždenne, dve hodiny týždenne; hladina stúpa o tri celé tri desatiny milimetra za "
+         "rok, "
+         "päť milimetrov za rok."},
         // a cable's cross-section in square millimetres
         {"Kábel 2,5 mm², 4 mm² a 10 mm2.",
          "Kábel dve celé päť desatín štvorcového milimetra, štyri štvorcové milimetre a desať štvorcových milimetrov."},
