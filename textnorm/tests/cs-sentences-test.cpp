@@ -976,6 +976,11 @@ TEST(CsSentences, NewspaperShopAndOfficeTexts) {
         {"Výrobní číslo SN 4587-22, sériové číslo: 12345678; trvá 4587-22 dní.",
          "Výrobní číslo SN čtyři pět osm sedm, dva dva, sériové číslo: jedna dva tři čtyři pět šest sedm osm; trvá "
          "čtyři tisíce pět set osmdesát sedm až dvacet dva dní."},
+        // a pet's microchip reads group by group; a grouped amount stays one number
+        {"Čip 985 112 003 456 789, mikročip: 985 112 003 456 790; cena 1 234 567 Kč.",
+         "Čip devět set osmdesát pět, sto dvanáct, nula nula tři, čtyři sta padesát šest, sedm set osmdesát devět, "
+         "mikročip: devět set osmdesát pět, sto dvanáct, nula nula tři, čtyři sta padesát šest, sedm set devadesát; "
+         "cena jeden milion dvě stě třicet čtyři tisíc pět set šedesát sedm korun."},
     };
     textnorm_test::check(cases, "cs");
 }

@@ -693,6 +693,10 @@ TEST(HuSentences, EverydayTexts) {
         // a serial number digit by digit, its hyphens a pause
         {"Gyári szám: SN 4587-22, sorozatszám 0153-7.",
          "Gyári szám: SN négy öt nyolc hét, kettő kettő, sorozatszám nulla egy öt három, hét."},
+        {"Chipszám: 985 112 003 456 789, a chip 1 2 3 4 5.",
+         "Chipszám: kilencszáznyolcvanöt, száztizenkettő, nulla nulla három, négyszázötvenhat, hétszáznyolcvankilenc, "
+         "a "
+         "chip egy, kettő, három, négy, öt."},
         // an IBAN's groups digit by digit
         {"A számlaszám: HU42 1177 3016 1111 1018 0000 0000.",
          "A számlaszám: H U negyvenkettő egy egy hét hét három nulla egy hat egy egy egy egy egy nulla egy nyolc nulla "

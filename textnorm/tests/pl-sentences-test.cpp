@@ -1219,6 +1219,9 @@ TEST(PolishSentences, NewspaperShopAndOfficeTexts) {
         {"Numer seryjny 4587-22, SN 0153-7; trwa 12-14 dni.",
          "Numer seryjny cztery pięć osiem siedem, dwa dwa, SN zero jeden pięć trzy, siedem; trwa dwanaście do "
          "czternastu dni."},
+        {"Numer chipa: 985 112 003 456 789.",
+         "Numer chipa: dziewięćset osiemdziesiąt pięć, sto dwanaście, zero zero trzy, czterysta pięćdziesiąt sześć, "
+         "siedemset osiemdziesiąt dziewięć."},
     };
     check(cases, "pl");
 }

@@ -920,6 +920,9 @@ TEST(SkSentences, NewspaperShopAndOfficeTexts) {
         // a serial number digit by digit, its hyphens a pause
         {"Výrobné číslo SN 4587-22, S/N: 0153-7.",
          "Výrobné číslo SN štyri päť osem sedem, dva dva, S/N: nula jeden päť tri, sedem."},
+        {"Čip 985 112 113 456 789, šteňa.",
+         "Čip deväťsto osemdesiatpäť, sto dvanásť, sto trinásť, štyristo päťdesiatšesť, sedemsto osemdesiatdeväť, "
+         "šteňa."},
     };
     check(cases, "sk");
 }

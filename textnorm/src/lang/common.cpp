@@ -16363,4 +16363,42 @@ std::optional<std::u32string> minus_signs_between_terms_as(std::u32string_view c
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> code_groups_after_words_apart(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> words,
+                                                            std::u32string_view joiner) {
+    const auto label_before = [&](size_t pos) {
+        return std::any_of(words.begin(), words.end(), [&](std::u32string_view word) {
+            const std::u32string capital = text::upper_mapping(word[0]) + std::u32string(word.substr(1));
+            return word_before_either_case(chars, pos, word) || word_colon_before(chars, pos, word) ||
+                   word_colon_before(chars, pos, capital);
+        });
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) || chars[pos - 1] != ' ' || !label_before(pos)) {
+            continue;
+        }
+        std::vector<size_t> blanks;
+        size_t end = digit_run_end(chars, pos);
+        bool short_groups = end - pos <= 3;
+        while (char_at(chars, end) == ' ' && is_ascii_digit(char_at(chars, end + 1))) {
+            blanks.push_back(end);
+            const size_t next = digit_run_end(chars, end + 1);
+            short_groups = short_groups && next - end - 1 <= 3;
+            end = next;
+        }
+        const char32_t after = char_at(chars, end);
+        if (short_groups && blanks.size() >= 3 && !is_alphanumeric(after) &&
+            !(text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+            for (const size_t blank : blanks) {
+                insert_at(out, chars, copied, blank, joiner);
+                copied = blank + 1;
+            }
+        }
+        pos = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

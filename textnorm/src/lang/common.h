@@ -5099,5 +5099,14 @@ std::optional<std::u32string> counted_media_apart(
 // before it ("x", "3x"); after it a digit, an opening bracket or a letter with no letter after
 // it. Nothing when it holds none.
 std::optional<std::u32string> minus_signs_between_terms_as(std::u32string_view chars, std::u32string_view minus);
+// The text with `joiner` for each blank between the groups of a code written after one of
+// `words` ("Čip 985 112 003 456 789", a pet's microchip, as "Čip 985, 112, 003, 456, 789"), so
+// that it reads group by group rather than as one huge number: the word in small letters or
+// with a capital first, perhaps a colon, one blank, then four or more groups of one to three
+// ASCII digits parted by single blanks, no letter or digit after them, nor a point or a comma
+// and a digit. Nothing when it holds none.
+std::optional<std::u32string> code_groups_after_words_apart(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> words,
+                                                            std::u32string_view joiner);
 
 }  // namespace talvex_textnorm::lang::common

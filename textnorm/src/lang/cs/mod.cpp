@@ -510,6 +510,9 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
          [](std::u32string_view c) {
              return common::serial_number_digits_apart(c, {U"sériové číslo", U"výrobní číslo"});
          },
+         [](std::u32string_view c) {
+             return common::code_groups_after_words_apart(c, {U"čip", U"mikročip", U"čipu", U"mikročipu"}, U", ");
+         },
          [](std::u32string_view c) { return common::lap_times_as_minutes_and_seconds(c, U"sekundy"); },
          common::alternating_volts,
          [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"průměr"); },

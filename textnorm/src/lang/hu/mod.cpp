@@ -812,25 +812,34 @@ public:
             minus       ? minus
             : apertures ? apertures
                         : spaced,
-            {common::kda_scores_apart, [](std::u32string_view c) { return common::counted_media_apart(c, {}); },
+            {common::kda_scores_apart,
+             [](std::u32string_view c) { return common::counted_media_apart(c, {}); },
              pointed_date_ranges_month_first,
              [](std::u32string_view c) {
                  return common::notes_named_in_h_system(c, U"isz", U"esz", {U" moll", U" dúr", U"-moll", U"-dúr"});
              },
              [](std::u32string_view c) { return common::three_digit_code_groups_apart(c, U", "); },
-             [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" per "); }, match_minutes_as_perc,
+             [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" per "); },
+             match_minutes_as_perc,
              [](std::u32string_view c) {
                  return common::runtime_minute_marks_as(c, {U"film", U"játékidő", U"hossz", U"időtartam", U"vetítés"},
                                                         U"perc");
              },
-             school_class_letters_apart, common::pace_blank_before_per_km_dropped, common::masked_digits_apart,
+             school_class_letters_apart,
+             common::pace_blank_before_per_km_dropped,
+             common::masked_digits_apart,
              [](std::u32string_view c) {
                  return common::serial_number_digits_apart(c, {U"gyári szám", U"sorozatszám"});
+             },
+             [](std::u32string_view c) {
+                 return common::code_groups_after_words_apart(c, {U"chip", U"mikrochip", U"chipszám", U"chipszáma"},
+                                                              U", ");
              },
              [](std::u32string_view c) { return common::lap_times_as_minutes_and_seconds(c, U"másodperc"); },
              common::alternating_volts,
              [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"átmérő"); },
-             screw_times_signs_as_x, length_sizes_times_as_x,
+             screw_times_signs_as_x,
+             length_sizes_times_as_x,
              [](std::u32string_view c) { return common::doi_marks_said(c, U"pont", U"per"); },
              [](std::u32string_view c) {
                  return common::number_triples_apart(c, {U"mérleg", U"győzel", U"döntetlen", U"vereség", U"NPK"},

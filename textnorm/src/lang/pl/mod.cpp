@@ -584,6 +584,10 @@ public:
              [](std::u32string_view c) {
                  return common::serial_number_digits_apart(c, {U"numer seryjny", U"nr seryjny"});
              },
+             [](std::u32string_view c) {
+                 return common::code_groups_after_words_apart(
+                     c, {U"chip", U"mikrochip", U"chipa", U"mikrochipa", U"chipu", U"mikrochipu"}, U", ");
+             },
              [](std::u32string_view c) { return common::lap_times_as_minutes_and_seconds(c, U"sekundy"); },
              common::alternating_volts,
              [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"średnica"); },
