@@ -947,6 +947,8 @@ TEST(CsSentences, NewspaperShopAndOfficeTexts) {
         {"V letech 1990–2000 rostla výroba o 5–10 %.",
          "V letech tisíc devět set devadesát až dva tisíce rostla výroba o pět až deset procent."},
         {"Otevřeno Po–Pá 8–17 h.", "Otevřeno od pondělí do pátku osm až sedmnáct hodin."},
+        {"Lekce Po/St/Pá 18:30–19:45 a Út/Čt ráno, ne Po/Stp.",
+         "Lekce pondělí, středa, pátek osmnáct třicet až devatenáct čtyřicet pět a úterý, čtvrtek ráno, ne Po/Stp."},
         {"Tým vyhrál 2:0 a postoupil do 3. kola.", "Tým vyhrál dva nula a postoupil do třetího kola."},
         {"Lék užívejte 3× denně po 500 mg.", "Lék užívejte třikrát denně po pět set miligramů."},
         {"Letadlo přistálo se 45minutovým zpožděním.", "Letadlo přistálo se pětačtyřicetiminutovým zpožděním."},

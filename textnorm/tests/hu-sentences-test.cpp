@@ -239,6 +239,7 @@ TEST(HuSentences, Measures) {
         {"½ kg", "egy fél kilogramm"},
         {"1/2 kg", "egy fél kilogramm"},
         {"5 km/h", "öt kilométer per óra"},
+        {"A tengerszint +3,3 mm/év.", "A tengerszint plusz három egész három tized milliméter per év."},
         {"5 m2", "öt négyzetméter"},
         {"5 MW", "öt megawatt"},
         {"230 V~ 50 Hz", "kétszázharminc volt ötven hertz"},

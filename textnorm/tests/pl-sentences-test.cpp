@@ -388,6 +388,9 @@ TEST(PolishSentences, DatesAndTimes) {
         {"Czynne pon.–pt. 8:00–16:00, sob. 9:00–13:00.",
          "Czynne od poniedziałku do piątku od ósmej zero zero do szesnastej zero zero, sobota od dziewiątej zero zero "
          "do trzynastej zero zero."},
+        {"Zajęcia Pn/Śr/Pt 18:30–19:45 i wt./czw. rano.",
+         "Zajęcia poniedziałek, środa, piątek od osiemnastej trzydzieści do dziewiętnastej czterdzieści pięć i wtorek, "
+         "czwartek rano."},
         {"10:00 – 12:00", "od dziesiątej zero zero do dwunastej zero zero"},
         {"00:00-06:00", "od północy do szóstej zero zero"},
         {"22:00-00:00", "od dwudziestej drugiej zero zero do zera zero zero"},

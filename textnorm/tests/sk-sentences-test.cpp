@@ -942,6 +942,8 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
          "od pondelka do piatku od ôsmej do šestnástej, sobota od deviatej do dvanástej, So piatimi ľuďmi."},
         {"Ordinačné hodiny: Po–Pi 8:00–15:30.",
          "Ordinačné hodiny: od pondelka do piatku od ôsmej do pätnástej tridsať."},
+        {"Tréning Po/St/Pi 18:30–19:45 a Ut/Št ráno.",
+         "Tréning pondelok, streda, piatok od osemnástej tridsať do devätnástej štyridsaťpäť a utorok, štvrtok ráno."},
         {"Kontakt: tel. 02/123 456 78, Hlavná 15, 811 01 Bratislava.",
          "Kontakt: telefón nula dva jeden dva tri štyri päť šesť sedem osem, Hlavná pätnásť, osemsto jedenásť nula "
          "jeden Bratislava."},

@@ -16401,4 +16401,54 @@ std::optional<std::u32string> code_groups_after_words_apart(std::u32string_view 
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// The day of `days` one of whose written forms stands at `pos`, and the end of that form.
+std::optional<std::pair<const ShortWeekday *, size_t>> short_weekday_at(std::u32string_view chars, size_t pos,
+                                                                        const ShortWeekday (&days)[7]) {
+    for (const ShortWeekday & day : days) {
+        for (const std::u32string_view form : day.written) {
+            if (!form.empty() && chars.substr(pos, form.size()) == form) {
+                return std::make_pair(&day, pos + form.size());
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::u32string> short_weekday_lists_named(std::u32string_view chars, const ShortWeekday (&days)[7]) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (i > 0 && (is_alphanumeric(chars[i - 1]) || chars[i - 1] == '/' || chars[i - 1] == '.')) {
+            continue;
+        }
+        std::u32string names;
+        size_t end = i;
+        size_t count = 0;
+        while (const auto day = short_weekday_at(chars, end, days)) {
+            const char32_t after = char_at(chars, day->second);
+            if (is_alphanumeric(after) || (after == '/' && !short_weekday_at(chars, day->second + 1, days))) {
+                break;
+            }
+            names += (count == 0 ? U"" : U", ") + text::decode_utf8(day->first->name);
+            end = day->second;
+            ++count;
+            if (after != '/') {
+                break;
+            }
+            ++end;
+        }
+        if (count < 2 || char_at(chars, end) == '/' || is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, i, names);
+        copied = end;
+        i = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -5108,5 +5108,10 @@ std::optional<std::u32string> minus_signs_between_terms_as(std::u32string_view c
 std::optional<std::u32string> code_groups_after_words_apart(std::u32string_view chars,
                                                             std::initializer_list<std::u32string_view> words,
                                                             std::u32string_view joiner);
+// The text with each list of two or more short weekdays joined by slashes ("Po/St/Pá") written
+// as their names parted by commas ("pondělí, středa, pátek"): written forms of `days` glued to
+// the slashes, the first starting a word, the last before no letter, digit or slash. Nothing when
+// it holds none.
+std::optional<std::u32string> short_weekday_lists_named(std::u32string_view chars, const ShortWeekday (&days)[7]);
 
 }  // namespace talvex_textnorm::lang::common

@@ -550,8 +550,12 @@ public:
         std::optional<std::u32string> years = datetime::year_points_in_sentence(chars);
         years = years ? years : inches;
         const std::u32string_view input = years ? std::u32string_view(*years) : chars;
+        std::optional<std::u32string> lists = common::short_weekday_lists_named(input, SHORT_WEEKDAYS);
+        const std::u32string_view listed = lists ? std::u32string_view(*lists) : input;
+        std::optional<std::u32string> after_w = weekdays_after_w(listed);
+        after_w = after_w ? after_w : lists;
         std::optional<std::u32string> days =
-            common::short_weekdays(input, weekdays_after_w(input), SHORT_WEEKDAYS, "od", "do");
+            common::short_weekdays(listed, std::move(after_w), SHORT_WEEKDAYS, "od", "do");
         days = days ? days : years;
         std::optional<std::u32string> minus =
             common::equation_minus_and_equals(days ? std::u32string_view(*days) : chars, U"równa się", U"minus");
