@@ -791,6 +791,9 @@ TEST(PolishSentences, HistoryLawAndSchool) {
         {"Zgodnie z § 3, w § 4, do § 5, na podstawie § 12, na podstawie art. 7, według art. 2; § 6 ustawy.",
          "Zgodnie z paragrafem trzy, w paragrafie cztery, do paragrafu pięć, na podstawie paragrafu dwanaście, na "
          "podstawie artykułu siedem, według artykułu dwa; paragraf sześć ustawy."},
+        {"Nr art. 4006381333931, nr art. 12.",
+         "numer artykułu cztery zero zero sześć trzy osiem jeden trzy trzy trzy dziewięć trzy jeden, numer artykułu "
+         "dwanaście."},
         {"Zob. §§ 3–7, rozdz. 3, rys. 4, wyd. 2.",
          "zobacz paragrafy trzy do siedmiu, rozdział trzy, rysunek cztery, wydanie dwa."},
         {"Chodzi do 5 klasy, uczy w 3 klasie, mieszka na 3 piętrze.",
