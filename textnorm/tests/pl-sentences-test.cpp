@@ -844,6 +844,10 @@ TEST(PolishSentences, DecadesAndCenturiesInEverydayText) {
         {"Fabryka działała w latach 1990–2000, a sklep od 2010–2015.",
          "Fabryka działała w latach od tysiąc dziewięćset dziewięćdziesiątego do dwutysięcznego, a sklep od dwa "
          "tysiące dziesiątego do dwa tysiące piętnastego."},
+        // A span of years that ends its clause reads so too; before its noun it stays a range of counts.
+        {"Praca 2015-2020, studia 2019–2023. Liczba 2019–2023 osób.",
+         "Praca od dwa tysiące piętnastego do dwa tysiące dwudziestego, studia od dwa tysiące dziewiętnastego do dwa "
+         "tysiące dwudziestego trzeciego. Liczba dwa tysiące dziewiętnaście do dwa tysiące dwadzieścia trzy osób."},
         {"W latach 1918 – 1939 Polska była wolna.",
          "W latach od tysiąc dziewięćset osiemnastego do tysiąc dziewięćset trzydziestego dziewiątego Polska była "
          "wolna."},
