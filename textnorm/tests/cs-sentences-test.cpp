@@ -773,9 +773,15 @@ TEST(CsSentences, DecimalUnitsDosesAndRates) {
         {"Je 1,5krát dražší, 1,5-krát těžší a 3-krát delší.",
          "Je jeden a půl krát dražší, jeden a půl krát těžší a třikrát delší."},
         {"Je 1.5x rychlejší a 2,5 x dražší.", "Je jeden a půl krát rychlejší a dva a půl krát dražší."},
+        // a count of a medium glued to its times sign counts the medium
+        {"Balení 2×CD, album 3xDVD a 1×LP, kód 2×CD2.", "Balení dvě CD, album tři DVD a jedno LP, kód 2×CD2."},
         // and at the end of a clause after a word; an x after a sign or a letter stays a letter
         {"Udělej to 3x. Opakovalo se 5x, pak 2x!", "Udělej to třikrát. Opakovalo se pětkrát, pak dvakrát!"},
         {"Platí 2x + 3 = 7 a 2x.", "Platí dva x plus tři rovná se sedm a dva x."},
+        // a minus sign between the terms of a formula, after a letter too; a dash between words stays
+        {"Řešte x² + 3x − 4 = 0, pak y = (x + 1) − 2 − x; rozdíl − to je vše.",
+         "Řešte x na druhou plus tři x mínus čtyři rovná se nula, pak y rovná se (x plus jedna) mínus dva mínus x; "
+         "rozdíl − to je vše."},
         {"Spočítej 3/4 + 1/2 a 1/2 = 0,5.",
          "Spočítej tři čtvrtiny plus jedna polovina a jedna polovina rovná se nula celých pět."},
         {"Pak y = 3x.", "Pak y rovná se tři x."},
@@ -941,6 +947,8 @@ TEST(CsSentences, NewspaperShopAndOfficeTexts) {
         {"V letech 1990–2000 rostla výroba o 5–10 %.",
          "V letech tisíc devět set devadesát až dva tisíce rostla výroba o pět až deset procent."},
         {"Otevřeno Po–Pá 8–17 h.", "Otevřeno od pondělí do pátku osm až sedmnáct hodin."},
+        {"Lekce Po/St/Pá 18:30–19:45 a Út/Čt ráno, ne Po/Stp.",
+         "Lekce pondělí, středa, pátek osmnáct třicet až devatenáct čtyřicet pět a úterý, čtvrtek ráno, ne Po/Stp."},
         {"Tým vyhrál 2:0 a postoupil do 3. kola.", "Tým vyhrál dva nula a postoupil do třetího kola."},
         {"Lék užívejte 3× denně po 500 mg.", "Lék užívejte třikrát denně po pět set miligramů."},
         {"Letadlo přistálo se 45minutovým zpožděním.", "Letadlo přistálo se pětačtyřicetiminutovým zpožděním."},
@@ -970,6 +978,11 @@ TEST(CsSentences, NewspaperShopAndOfficeTexts) {
         {"Výrobní číslo SN 4587-22, sériové číslo: 12345678; trvá 4587-22 dní.",
          "Výrobní číslo SN čtyři pět osm sedm, dva dva, sériové číslo: jedna dva tři čtyři pět šest sedm osm; trvá "
          "čtyři tisíce pět set osmdesát sedm až dvacet dva dní."},
+        // a pet's microchip reads group by group; a grouped amount stays one number
+        {"Čip 985 112 003 456 789, mikročip: 985 112 003 456 790; cena 1 234 567 Kč.",
+         "Čip devět set osmdesát pět, sto dvanáct, nula nula tři, čtyři sta padesát šest, sedm set osmdesát devět, "
+         "mikročip: devět set osmdesát pět, sto dvanáct, nula nula tři, čtyři sta padesát šest, sedm set devadesát; "
+         "cena jeden milion dvě stě třicet čtyři tisíc pět set šedesát sedm korun."},
     };
     textnorm_test::check(cases, "cs");
 }
@@ -1168,6 +1181,10 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
          "Monitor dvacet sedm palců a displej šest celých jedna palce, řekl \"mám pět\" a odešel."},
         {"Výroba 6200 kWh/rok, 3 kWh/rok.",
          "Výroba šest tisíc dvě stě kilowatthodin za rok, tři kilowatthodiny za rok."},
+        {"Úvazek 40 h/týden, 2 h/týdně; hladina stoupá o 3,3 mm/rok, 1 mm/rok.",
+         "Úvazek čtyřicet hodin týdně, dvě hodiny týdně; hladina stoupá o tři celé tři milimetru za rok, jeden "
+         "milimetr "
+         "za rok."},
         {"Porce obsahuje 1046 kJ/250 kcal. Rozdíl byl významný (p<0,05; n=250).",
          "Porce obsahuje tisíc čtyřicet šest kilojoulů / dvě stě padesát kilokalorií. Rozdíl byl významný (p méně "
          "než nula celých nula pět; n rovná se dvě stě padesát)."},

@@ -239,6 +239,7 @@ TEST(HuSentences, Measures) {
         {"½ kg", "egy fél kilogramm"},
         {"1/2 kg", "egy fél kilogramm"},
         {"5 km/h", "öt kilométer per óra"},
+        {"A tengerszint +3,3 mm/év.", "A tengerszint plusz három egész három tized milliméter per év."},
         {"5 m2", "öt négyzetméter"},
         {"5 MW", "öt megawatt"},
         {"230 V~ 50 Hz", "kétszázharminc volt ötven hertz"},
@@ -360,6 +361,11 @@ TEST(HuSentences, EverydayMessages) {
         {"32-én", "harminckettő én"},
         {"A határidő 12. 29-én jár le.", "A határidő december huszonkilencedikén jár le."},
         {"2026. 12. 29.", "kettőezer-huszonhat december huszonkilencedike."},
+        // A range of two dates closed by points reads month first, a day past twelve telling a day first.
+        {"Zárva 24.12.–06.01. között, nyitva 12.27.–12.30.",
+         "Zárva december huszonnegyedike – január hatodika "
+         "között, nyitva december huszonhetedike – december harmincadika."},
+        {"Nyitva 8.30–16.30.", "Nyitva nyolc óra harminc perc – tizenhat óra harminc perc."},
         {"12. fejezet", "tizenkettedik fejezet"},
         // Times, multipliers and amounts.
         {"Kezdés 9.00, indulás 7.30.", "Kezdés kilenc óra, indulás hét óra harminc perc."},
@@ -570,6 +576,9 @@ TEST(HuSentences, LaboratoryLawAndSizes) {
          "tizeddel és nulla egész öt tizedet."},
         {"Naponta 2×, max. 4 g; Max. 3× 1 tabletta, de 2×3 m.",
          "Naponta kétszer, maximum négy gramm; maximum háromszor egy tabletta, de kétszer három méter."},
+        // a count of a medium glued to its times sign counts the medium
+        {"A csomag 2×CD, az album 3xDVD és 1×LP, kód 2×CD2.",
+         "A csomag két CD, az album három DVD és egy LP, kód 2×CD2."},
         // min. before a number is a bound; after a number it counts minutes
         {"A hőmérséklet min. −5 °C, max. 25 °C; főzzük min. 10 percig, a futás 12 min.",
          "A hőmérséklet minimum mínusz öt Celsius-fok, maximum huszonöt Celsius-fok; főzzük minimum tíz percig, a "
@@ -685,6 +694,10 @@ TEST(HuSentences, EverydayTexts) {
         // a serial number digit by digit, its hyphens a pause
         {"Gyári szám: SN 4587-22, sorozatszám 0153-7.",
          "Gyári szám: SN négy öt nyolc hét, kettő kettő, sorozatszám nulla egy öt három, hét."},
+        {"Chipszám: 985 112 003 456 789, a chip 1 2 3 4 5.",
+         "Chipszám: kilencszáznyolcvanöt, száztizenkettő, nulla nulla három, négyszázötvenhat, hétszáznyolcvankilenc, "
+         "a "
+         "chip egy, kettő, három, négy, öt."},
         // an IBAN's groups digit by digit
         {"A számlaszám: HU42 1177 3016 1111 1018 0000 0000.",
          "A számlaszám: H U negyvenkettő egy egy hét hét három nulla egy hat egy egy egy egy egy nulla egy nyolc nulla "

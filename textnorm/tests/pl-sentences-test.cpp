@@ -44,6 +44,11 @@ TEST(PolishSentences, Cardinals) {
         // The minus sign between numbers is a minus, with or without an equals sign after.
         {"Mamy 12 − 4 = 8, a 7 − 2 − 1 daje 4.",
          "Mamy dwanaście minus cztery równa się osiem, a siedem minus dwa minus jeden daje cztery."},
+        // and after a letter of a formula; a dash between words stays
+        {"Rozwiąż x² + 3x − 4 = 0, potem y = (x + 1) − 2 − x; różnica − to wszystko.",
+         "Rozwiąż x kwadrat plus trzy x minus cztery równa się zero, potem y równa się (x plus jeden) minus dwa minus "
+         "x; "
+         "różnica − to wszystko."},
         // A slash between blanks in an equation divides.
         {"Mamy 10 / 2 = 5, a 7,5 / 2,5 = 3.",
          "Mamy dziesięć podzielone przez dwa równa się pięć, a siedem przecinek pięć podzielone przez dwa przecinek "
@@ -383,6 +388,9 @@ TEST(PolishSentences, DatesAndTimes) {
         {"Czynne pon.–pt. 8:00–16:00, sob. 9:00–13:00.",
          "Czynne od poniedziałku do piątku od ósmej zero zero do szesnastej zero zero, sobota od dziewiątej zero zero "
          "do trzynastej zero zero."},
+        {"Zajęcia Pn/Śr/Pt 18:30–19:45 i wt./czw. rano.",
+         "Zajęcia poniedziałek, środa, piątek od osiemnastej trzydzieści do dziewiętnastej czterdzieści pięć i wtorek, "
+         "czwartek rano."},
         {"10:00 – 12:00", "od dziesiątej zero zero do dwunastej zero zero"},
         {"00:00-06:00", "od północy do szóstej zero zero"},
         {"22:00-00:00", "od dwudziestej drugiej zero zero do zera zero zero"},
@@ -492,6 +500,8 @@ TEST(PolishSentences, CaseAfterPrepositions) {
          "Zebranie w czwartek czternastego listopada o godzinie siedemnastej, zapisy do dwunastego listopada."},
         {"Stosować 2 razy dziennie po 1 tabletce lub po 1 łyżeczce.",
          "Stosować dwa razy dziennie po jednej tabletce lub po jednej łyżeczce."},
+        // A count of a medium glued to its times sign counts the medium.
+        {"Zestaw 2×CD, album 3xDVD i 1×LP, kod 2×CD2.", "Zestaw dwa CD, album trzy DVD i jedno LP, kod 2×CD2."},
         {"Saldo na dzień 31.12.2024 r. wynosi 1 245,60 zł.",
          "Saldo na dzień trzydziestego pierwszego grudnia dwa tysiące dwudziestego czwartego roku wynosi tysiąc "
          "dwieście czterdzieści pięć złotych sześćdziesiąt groszy."},
@@ -580,6 +590,9 @@ TEST(PolishSentences, CountsAndOrdinalsBeforeTheirNouns) {
         {"Dodaj 1/2 szklanki mleka, ½ łyżeczki soli, 1/2 kg mąki, 1 1/2 szklanki wody i 1/2 + 1/3.",
          "Dodaj pół szklanki mleka, pół łyżeczki soli, jedna druga kilograma mąki, jeden i pół szklanki wody i jedna "
          "druga plus jedna trzecia."},
+        // A fraction the common ones leave out reads as one before a genitive.
+        {"Zapłać 1/12 rocznej składki, 5/12 kwoty i 2/7 udziałów.",
+         "Zapłać jedna dwunasta rocznej składki, pięć dwunastych kwoty i dwie siódme udziałów."},
         {"Urlop 5-7 dni, trasa 2-3 km.", "Urlop pięć do siedmiu dni, trasa dwa do trzech kilometrów."},
         // After a word that asks the genitive both counts take it.
         {"Od 2-3 łyżek, około 5-7 dni, dla 2-4 osób, ok. 10-15 minut.",
@@ -778,6 +791,9 @@ TEST(PolishSentences, HistoryLawAndSchool) {
         {"Zgodnie z § 3, w § 4, do § 5, na podstawie § 12, na podstawie art. 7, według art. 2; § 6 ustawy.",
          "Zgodnie z paragrafem trzy, w paragrafie cztery, do paragrafu pięć, na podstawie paragrafu dwanaście, na "
          "podstawie artykułu siedem, według artykułu dwa; paragraf sześć ustawy."},
+        {"Nr art. 4006381333931, nr art. 12.",
+         "numer artykułu cztery zero zero sześć trzy osiem jeden trzy trzy trzy dziewięć trzy jeden, numer artykułu "
+         "dwanaście."},
         {"Zob. §§ 3–7, rozdz. 3, rys. 4, wyd. 2.",
          "zobacz paragrafy trzy do siedmiu, rozdział trzy, rysunek cztery, wydanie dwa."},
         {"Chodzi do 5 klasy, uczy w 3 klasie, mieszka na 3 piętrze.",
@@ -828,6 +844,10 @@ TEST(PolishSentences, DecadesAndCenturiesInEverydayText) {
         {"Fabryka działała w latach 1990–2000, a sklep od 2010–2015.",
          "Fabryka działała w latach od tysiąc dziewięćset dziewięćdziesiątego do dwutysięcznego, a sklep od dwa "
          "tysiące dziesiątego do dwa tysiące piętnastego."},
+        // A span of years that ends its clause reads so too; before its noun it stays a range of counts.
+        {"Praca 2015-2020, studia 2019–2023. Liczba 2019–2023 osób.",
+         "Praca od dwa tysiące piętnastego do dwa tysiące dwudziestego, studia od dwa tysiące dziewiętnastego do dwa "
+         "tysiące dwudziestego trzeciego. Liczba dwa tysiące dziewiętnaście do dwa tysiące dwadzieścia trzy osób."},
         {"W latach 1918 – 1939 Polska była wolna.",
          "W latach od tysiąc dziewięćset osiemnastego do tysiąc dziewięćset trzydziestego dziewiątego Polska była "
          "wolna."},
@@ -1209,6 +1229,9 @@ TEST(PolishSentences, NewspaperShopAndOfficeTexts) {
         {"Numer seryjny 4587-22, SN 0153-7; trwa 12-14 dni.",
          "Numer seryjny cztery pięć osiem siedem, dwa dwa, SN zero jeden pięć trzy, siedem; trwa dwanaście do "
          "czternastu dni."},
+        {"Numer chipa: 985 112 003 456 789.",
+         "Numer chipa: dziewięćset osiemdziesiąt pięć, sto dwanaście, zero zero trzy, czterysta pięćdziesiąt sześć, "
+         "siedemset osiemdziesiąt dziewięć."},
     };
     check(cases, "pl");
 }
@@ -1309,6 +1332,10 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         {"Przyjmować 1 IU, zużycie 1 kWh/rok, na 1 kWh/rok.",
          "Przyjmować jedną jednostkę międzynarodową, zużycie jedna kilowatogodzina na rok, na jedną kilowatogodzinę na "
          "rok."},
+        {"Etat 40 h/tydzień, 2 h/tydzień, do 40 h/tydzień; poziom rośnie o 3,3 mm/rok, 5 mm/rok.",
+         "Etat czterdzieści godzin tygodniowo, dwie godziny tygodniowo, do czterdziestu godzin tygodniowo; poziom "
+         "rośnie "
+         "o trzy przecinek trzy milimetra na rok, pięć milimetrów na rok."},
         {"Kreatynina 85 µmol/l i 2,5 μmol/l.",
          "Kreatynina osiemdziesiąt pięć mikromoli na litr i dwa przecinek pięć mikromola na litr."},
         {"Silnik 2,0 TDI, norma 3,9–5,0, Web 2.0.",

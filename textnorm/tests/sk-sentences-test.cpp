@@ -599,6 +599,10 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
         {"Druhý so stratou +0:42, clona f/2,8, trieda 5.B.",
          "Druhý so stratou plus štyridsaťdva sekúnd, clona f dve celé osem desatín, trieda päť bé."},
         {"Výroba 6200 kWh/rok.", "Výroba šesťtisíc dvesto kilowatthodín za rok."},
+        {"Úväzok 40 h/týždeň, 2 h/týždeň; hladina stúpa o 3,3 mm/rok, 5 mm/rok.",
+         "Úväzok štyridsať hodín týždenne, dve hodiny týždenne; hladina stúpa o tri celé tri desatiny milimetra za "
+         "rok, "
+         "päť milimetrov za rok."},
         // a cable's cross-section in square millimetres
         {"Kábel 2,5 mm², 4 mm² a 10 mm2.",
          "Kábel dve celé päť desatín štvorcového milimetra, štyri štvorcové milimetre a desať štvorcových milimetrov."},
@@ -740,9 +744,15 @@ TEST(SkSentences, DosesSecondsLaboratoryAndSigns) {
         {"Je 2x rýchlejší, cvičím 1x týždenne a 10× do roka.",
          "Je dvakrát rýchlejší, cvičím raz týždenne a desaťkrát do roka."},
         {"Je 1,5-krát drahší a 1,5× ťažší.", "Je jeden a pol krát drahší a jeden a pol krát ťažší."},
+        // a count of a medium glued to its times sign counts the medium
+        {"Balenie 2×CD, album 3xDVD a 1×LP, kód 2×CD2.", "Balenie dve C D, album tri DVD a jedno LP, kód 2×CD2."},
         // and at the end of a clause after a word; an x after a sign or a letter stays a letter
         {"Urob to 3x. Opakovalo sa 5x, potom 2x!", "Urob to trikrát. Opakovalo sa päťkrát, potom dvakrát!"},
         {"Platí 2x + 3 = 7 a 2x.", "Platí dva x plus tri rovná sa sedem a dva x."},
+        // a minus sign between the terms of a formula, after a letter too; a dash between words stays
+        {"Riešte x² + 3x − 4 = 0, potom y = (x + 1) − 2 − x; rozdiel − to je všetko.",
+         "Riešte x na druhú plus tri x mínus štyri rovná sa nula, potom y rovná sa (x plus jeden) mínus dva mínus x; "
+         "rozdiel − to je všetko."},
         {"Vypočítaj 3/4 + 1/2 a 1/2 = 0,5.",
          "Vypočítaj tri štvrtiny plus jedna polovica a jedna polovica rovná sa nula celých päť desatín."},
         {"3/4 + 1/2 = 5/4 a 3/2 hrnčeka.",
@@ -910,6 +920,9 @@ TEST(SkSentences, NewspaperShopAndOfficeTexts) {
         // a serial number digit by digit, its hyphens a pause
         {"Výrobné číslo SN 4587-22, S/N: 0153-7.",
          "Výrobné číslo SN štyri päť osem sedem, dva dva, S/N: nula jeden päť tri, sedem."},
+        {"Čip 985 112 113 456 789, šteňa.",
+         "Čip deväťsto osemdesiatpäť, sto dvanásť, sto trinásť, štyristo päťdesiatšesť, sedemsto osemdesiatdeväť, "
+         "šteňa."},
     };
     check(cases, "sk");
 }
@@ -929,6 +942,8 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
          "od pondelka do piatku od ôsmej do šestnástej, sobota od deviatej do dvanástej, So piatimi ľuďmi."},
         {"Ordinačné hodiny: Po–Pi 8:00–15:30.",
          "Ordinačné hodiny: od pondelka do piatku od ôsmej do pätnástej tridsať."},
+        {"Tréning Po/St/Pi 18:30–19:45 a Ut/Št ráno.",
+         "Tréning pondelok, streda, piatok od osemnástej tridsať do devätnástej štyridsaťpäť a utorok, štvrtok ráno."},
         {"Kontakt: tel. 02/123 456 78, Hlavná 15, 811 01 Bratislava.",
          "Kontakt: telefón nula dva jeden dva tri štyri päť šesť sedem osem, Hlavná pätnásť, osemsto jedenásť nula "
          "jeden Bratislava."},

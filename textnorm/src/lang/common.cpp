@@ -16125,6 +16125,177 @@ std::optional<std::u32string> zero_led_dash_ranges_trimmed(std::u32string_view c
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<CountedMedium> counted_medium(std::u32string_view chars, size_t start) {
+    if (start > 0 && (is_ascii_digit(chars[start - 1]) || is_alphabetic(chars[start - 1]) || chars[start - 1] == '.' ||
+                      chars[start - 1] == ',')) {
+        return std::nullopt;
+    }
+    size_t at = start;
+    while (at < chars.size() && at - start < 3 && is_ascii_digit(chars[at])) {
+        ++at;
+    }
+    if (at == start || at - start > 2 || chars[start] == '0' ||
+        (char_at(chars, at) != U'\u00D7' && char_at(chars, at) != 'x')) {
+        return std::nullopt;
+    }
+    static constexpr std::array<std::u32string_view, 4> MEDIA = {U"DVD", U"CD", U"LP", U"BD"};
+    for (const std::u32string_view medium : MEDIA) {
+        const size_t end = at + 1 + medium.size();
+        if (chars.substr(at + 1, medium.size()) == medium && !is_ascii_digit(char_at(chars, end)) &&
+            !is_alphabetic(char_at(chars, end))) {
+            return CountedMedium{text::encode_utf8(chars.substr(start, at - start)), text::encode_utf8(medium), end};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::u32string> counted_media_apart(
+    std::u32string_view chars, std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> counts) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const std::optional<CountedMedium> medium = is_ascii_digit(chars[i]) ? counted_medium(chars, i) : std::nullopt;
+        if (!medium) {
+            continue;
+        }
+        const std::u32string count = text::decode_utf8(medium->count);
+        const auto word = std::find_if(counts.begin(), counts.end(), [&](const auto & c) { return c.first == count; });
+        insert_at(out, chars, copied, i, (word == counts.end() ? count : std::u32string(word->second)) + U" ");
+        copied = i + count.size() + 1;
+        i = copied - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Whether a term of a formula ends at chars[end - 1]: a digit, a power, a closing bracket or a
+// letter with no letter before it.
+bool formula_term_ends(std::u32string_view chars, size_t end) {
+    if (end == 0) {
+        return false;
+    }
+    const char32_t last = chars[end - 1];
+    if (is_ascii_digit(last) || last == ')' || superscript_digit(last) != 0) {
+        return true;
+    }
+    return is_formula_letter(last) && (end == 1 || !is_alphabetic(chars[end - 2]));
+}
+
+// Whether a term of a formula starts at chars[start]: a digit, an opening bracket or a letter
+// with no letter after it.
+bool formula_term_starts(std::u32string_view chars, size_t start) {
+    const char32_t first = char_at(chars, start);
+    if (is_ascii_digit(first) || first == '(') {
+        return true;
+    }
+    return is_formula_letter(first) && !is_alphabetic(char_at(chars, start + 1));
+}
+
+}  // namespace
+
+std::optional<std::u32string> minus_signs_between_terms_as(std::u32string_view chars, std::u32string_view minus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 1; i + 1 < chars.size(); ++i) {
+        if (chars[i] != U'\u2212' || chars[i - 1] != ' ' || chars[i + 1] != ' ' || !formula_term_ends(chars, i - 1) ||
+            !formula_term_starts(chars, i + 2)) {
+            continue;
+        }
+        insert_at(out, chars, copied, i, minus);
+        copied = i + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> code_groups_after_words_apart(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> words,
+                                                            std::u32string_view joiner) {
+    const auto label_before = [&](size_t pos) {
+        return std::any_of(words.begin(), words.end(), [&](std::u32string_view word) {
+            const std::u32string capital = text::upper_mapping(word[0]) + std::u32string(word.substr(1));
+            return word_before_either_case(chars, pos, word) || word_colon_before(chars, pos, word) ||
+                   word_colon_before(chars, pos, capital);
+        });
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) || chars[pos - 1] != ' ' || !label_before(pos)) {
+            continue;
+        }
+        std::vector<size_t> blanks;
+        size_t end = digit_run_end(chars, pos);
+        bool short_groups = end - pos <= 3;
+        while (char_at(chars, end) == ' ' && is_ascii_digit(char_at(chars, end + 1))) {
+            blanks.push_back(end);
+            const size_t next = digit_run_end(chars, end + 1);
+            short_groups = short_groups && next - end - 1 <= 3;
+            end = next;
+        }
+        const char32_t after = char_at(chars, end);
+        if (short_groups && blanks.size() >= 3 && !is_alphanumeric(after) &&
+            !(text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+            for (const size_t blank : blanks) {
+                insert_at(out, chars, copied, blank, joiner);
+                copied = blank + 1;
+            }
+        }
+        pos = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The day of `days` one of whose written forms stands at `pos`, and the end of that form.
+std::optional<std::pair<const ShortWeekday *, size_t>> short_weekday_at(std::u32string_view chars, size_t pos,
+                                                                        const ShortWeekday (&days)[7]) {
+    for (const ShortWeekday & day : days) {
+        for (const std::u32string_view form : day.written) {
+            if (!form.empty() && chars.substr(pos, form.size()) == form) {
+                return std::make_pair(&day, pos + form.size());
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::u32string> short_weekday_lists_named(std::u32string_view chars, const ShortWeekday (&days)[7]) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (i > 0 && (is_alphanumeric(chars[i - 1]) || chars[i - 1] == '/' || chars[i - 1] == '.')) {
+            continue;
+        }
+        std::u32string names;
+        size_t end = i;
+        size_t count = 0;
+        while (const auto day = short_weekday_at(chars, end, days)) {
+            const char32_t after = char_at(chars, day->second);
+            if (is_alphanumeric(after) || (after == '/' && !short_weekday_at(chars, day->second + 1, days))) {
+                break;
+            }
+            names += (count == 0 ? U"" : U", ") + text::decode_utf8(day->first->name);
+            end = day->second;
+            ++count;
+            if (after != '/') {
+                break;
+            }
+            ++end;
+        }
+        if (count < 2 || char_at(chars, end) == '/' || is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, i, names);
+        copied = end;
+        i = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {

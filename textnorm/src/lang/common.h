@@ -5051,6 +5051,42 @@ std::optional<std::u32string> decimal_star_ratings_as(std::u32string_view chars,
 // or digit after them, nor a mark of a number or a dash and a digit. Nothing when it holds none.
 std::optional<std::u32string> zero_led_dash_ranges_trimmed(std::u32string_view chars);
 
+// A count of a record's or a film's medium written with the times sign glued to both
+// ("2×CD", "3xDVD") at `start`: one or two ASCII digits after no letter, digit or mark of a
+// number, "×" or "x", one of CD, DVD, LP, BD, then no letter or digit. Its count's digits, the
+// medium and the end; nothing when none stands there.
+struct CountedMedium {
+    std::string count;
+    std::string medium;
+    size_t end;
+};
+std::optional<CountedMedium> counted_medium(std::u32string_view chars, size_t start);
+// The text with each counted_medium written with a blank for its times sign ("2×CD" as "2 CD"),
+// or as the words `counts` give for its count ({U"2", U"dve"}: "dve CD"), so that it reads as a
+// count of the medium. Nothing when it holds none.
+std::optional<std::u32string> counted_media_apart(
+    std::u32string_view chars, std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> counts);
+// The text with each minus sign (U+2212) between blanks and between the terms of a formula
+// written as `minus` ("x² + 3x − 4" as "x² + 3x mínus 4"), a sign the shared readers leave
+// after a letter: before it a digit, a power, a closing bracket or a letter with no letter
+// before it ("x", "3x"); after it a digit, an opening bracket or a letter with no letter after
+// it. Nothing when it holds none.
+std::optional<std::u32string> minus_signs_between_terms_as(std::u32string_view chars, std::u32string_view minus);
+// The text with `joiner` for each blank between the groups of a code written after one of
+// `words` ("Čip 985 112 003 456 789", a pet's microchip, as "Čip 985, 112, 003, 456, 789"), so
+// that it reads group by group rather than as one huge number: the word in small letters or
+// with a capital first, perhaps a colon, one blank, then four or more groups of one to three
+// ASCII digits parted by single blanks, no letter or digit after them, nor a point or a comma
+// and a digit. Nothing when it holds none.
+std::optional<std::u32string> code_groups_after_words_apart(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> words,
+                                                            std::u32string_view joiner);
+// The text with each list of two or more short weekdays joined by slashes ("Po/St/Pá") written
+// as their names parted by commas ("pondělí, středa, pátek"): written forms of `days` glued to
+// the slashes, the first starting a word, the last before no letter, digit or slash. Nothing when
+// it holds none.
+std::optional<std::u32string> short_weekday_lists_named(std::u32string_view chars, const ShortWeekday (&days)[7]);
+
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {

@@ -2672,6 +2672,14 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
             offer(out, end, *words, 2.02, CARDINAL_ID);
         }
     }
+    // «2×CD» dvě CD: a count of a neuter medium.
+    if (const std::optional<common::CountedMedium> medium =
+            digit ? common::counted_medium(span.chars, start) : std::nullopt) {
+        if (const std::optional<std::string> count = numbers::cardinal(medium->count)) {
+            const std::string neuter = *count == "jedna" ? "jedno" : *count == "dva" ? "dvě" : *count;
+            offer(out, medium->end, neuter + " " + medium->medium, 2.02, CARDINAL_ID);
+        }
+    }
     if (digit && !span.whitespace && span.letter) {
         if (std::optional<std::string> words = compound_reading(view)) {
             offer(out, end, *words, 2.02, CARDINAL_ID);

@@ -486,7 +486,8 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
     std::optional<std::u32string> inches = common::inch_marks(apart);
     inches = inches ? inches : classes;
     const std::u32string_view chars = inches ? std::u32string_view(*inches) : apart;
-    std::optional<std::u32string> days = common::short_weekdays(chars, std::nullopt, SHORT_WEEKDAYS, "od", "do");
+    std::optional<std::u32string> days = common::short_weekdays(
+        chars, common::short_weekday_lists_named(chars, SHORT_WEEKDAYS), SHORT_WEEKDAYS, "od", "do");
     days = days ? days : inches;
     std::optional<std::u32string> minus =
         common::equation_minus_and_equals(days ? std::u32string_view(*days) : chars, U"rovná se", U"mínus");
@@ -509,6 +510,9 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
          shutter_speeds,
          [](std::u32string_view c) {
              return common::serial_number_digits_apart(c, {U"sériové číslo", U"výrobní číslo"});
+         },
+         [](std::u32string_view c) {
+             return common::code_groups_after_words_apart(c, {U"čip", U"mikročip", U"čipu", U"mikročipu"}, U", ");
          },
          [](std::u32string_view c) { return common::lap_times_as_minutes_and_seconds(c, U"sekundy"); },
          common::alternating_volts,
@@ -540,7 +544,8 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
          [](std::u32string_view c) { return common::vulnerability_ids_as(c, numbers::cardinal); },
          [](std::u32string_view c) { return common::long_grouped_numbers_as_digits(c, 18, DIGITS, "čárka"); },
          [](std::u32string_view c) { return common::numeric_date_ranges_as(c, U"až", false); },
-         [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"až"); }});
+         [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"až"); },
+         [](std::u32string_view c) { return common::minus_signs_between_terms_as(c, U"mínus"); }});
 }
 
 const lattice::Classifier * Czech::punct() const {

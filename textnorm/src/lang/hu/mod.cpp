@@ -544,6 +544,79 @@ std::optional<std::u32string> school_class_letters_apart(std::u32string_view cha
     return out;
 }
 
+// A day and a month of one or two ASCII digits each closed by a point at `pos` ("24.12."), the
+// last point perhaps the text's stop, which stands apart by then ("24.12 ."); their values, the
+// end past the last point, or before the stop's blank, and whether the point is its own.
+struct PointedPair {
+    unsigned first, second;
+    size_t end;
+    bool closed;
+};
+
+std::optional<PointedPair> pointed_pair(std::u32string_view chars, size_t pos) {
+    const auto number = [&](size_t at, unsigned & value) {
+        size_t end = at;
+        value = 0;
+        while (end < chars.size() && end - at < 3 && common::is_ascii_digit(chars[end])) {
+            value = value * 10 + (chars[end] - U'0');
+            ++end;
+        }
+        return end > at && end - at <= 2 ? end : 0;
+    };
+    PointedPair pair{};
+    const size_t middle = number(pos, pair.first);
+    const size_t last = middle != 0 && common::char_at(chars, middle) == '.' ? number(middle + 1, pair.second) : 0;
+    pair.closed = last != 0 && common::char_at(chars, last) == '.';
+    pair.end = pair.closed ? last + 1 : last;
+    return pair.closed || (last != 0 && chars.substr(last) == U" .") ? std::optional<PointedPair>(pair) : std::nullopt;
+}
+
+bool month_and_day(unsigned month, unsigned day) {
+    return month >= 1 && month <= 12 && day >= 1 && day <= 31;
+}
+
+// The text with each range of two dates closed by points written month first, as Hungarian
+// reads it: «24.12.–06.01.» (a day first, for its day past twelve) and «12.24.–01.06.» as
+// «12. 24–1. 6.», december huszonnegyedike – január hatodika, not as clock times. The dash is an
+// en dash or a hyphen glued between them; no letter, digit or point before, no letter or digit
+// after. Nothing when the text holds none.
+std::optional<std::u32string> pointed_date_ranges_month_first(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const char32_t before = i > 0 ? chars[i - 1] : U' ';
+        if (!common::is_ascii_digit(chars[i]) || common::is_alphanumeric(before) || before == '.') {
+            continue;
+        }
+        const std::optional<PointedPair> from = pointed_pair(chars, i);
+        const char32_t dash = from && from->closed ? common::char_at(chars, from->end) : 0;
+        const std::optional<PointedPair> to =
+            dash == U'\u2013' || dash == '-' ? pointed_pair(chars, from->end + 1) : std::nullopt;
+        if (!to || common::is_alphanumeric(common::char_at(chars, to->end))) {
+            continue;
+        }
+        const bool day_first = from->first > 12;
+        const auto month = [&](const PointedPair & p) { return day_first ? p.second : p.first; };
+        const auto day = [&](const PointedPair & p) { return day_first ? p.first : p.second; };
+        if (!month_and_day(month(*from), day(*from)) || !month_and_day(month(*to), day(*to))) {
+            continue;
+        }
+        const auto digits = [](unsigned n) { return text::decode_utf8(std::to_string(n)); };
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, i - copied));
+        out->append(digits(month(*from)) + U". " + digits(day(*from)) + U"\u2013" + digits(month(*to)) + U". " +
+                    digits(day(*to)) + (to->closed ? U"." : U""));
+        copied = to->end;
+        i = to->end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The text with each minute of a match written with a mark near a match's word read as the
 // minute: «a 90'-ben lőtt gól» a 90. percben, «Kovács 23'» Kovács 23. perc, «45+2'-ben» 45+2.
 // percben. Nothing when the text holds none.
@@ -740,23 +813,33 @@ public:
             : apertures ? apertures
                         : spaced,
             {common::kda_scores_apart,
+             [](std::u32string_view c) { return common::counted_media_apart(c, {}); },
+             pointed_date_ranges_month_first,
              [](std::u32string_view c) {
                  return common::notes_named_in_h_system(c, U"isz", U"esz", {U" moll", U" dúr", U"-moll", U"-dúr"});
              },
              [](std::u32string_view c) { return common::three_digit_code_groups_apart(c, U", "); },
-             [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" per "); }, match_minutes_as_perc,
+             [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" per "); },
+             match_minutes_as_perc,
              [](std::u32string_view c) {
                  return common::runtime_minute_marks_as(c, {U"film", U"játékidő", U"hossz", U"időtartam", U"vetítés"},
                                                         U"perc");
              },
-             school_class_letters_apart, common::pace_blank_before_per_km_dropped, common::masked_digits_apart,
+             school_class_letters_apart,
+             common::pace_blank_before_per_km_dropped,
+             common::masked_digits_apart,
              [](std::u32string_view c) {
                  return common::serial_number_digits_apart(c, {U"gyári szám", U"sorozatszám"});
+             },
+             [](std::u32string_view c) {
+                 return common::code_groups_after_words_apart(c, {U"chip", U"mikrochip", U"chipszám", U"chipszáma"},
+                                                              U", ");
              },
              [](std::u32string_view c) { return common::lap_times_as_minutes_and_seconds(c, U"másodperc"); },
              common::alternating_volts,
              [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"átmérő"); },
-             screw_times_signs_as_x, length_sizes_times_as_x,
+             screw_times_signs_as_x,
+             length_sizes_times_as_x,
              [](std::u32string_view c) { return common::doi_marks_said(c, U"pont", U"per"); },
              [](std::u32string_view c) {
                  return common::number_triples_apart(c, {U"mérleg", U"győzel", U"döntetlen", U"vereség", U"NPK"},

@@ -255,6 +255,26 @@ bool ends_text(std::u32string_view chars, size_t end) {
     return end == chars.size();
 }
 
+// Whether a span of two years of this or the last century at `pos`, the second the later, ends
+// its clause after a word ("studia 2019–2023."), perhaps after a blank: a span of years, not a
+// range of counts before their noun; alone it stays a range.
+bool year_span_ends_clause(std::u32string_view chars, size_t pos) {
+    const auto year_at = [&](size_t at) -> std::optional<unsigned> {
+        if (at + 4 > chars.size() || !std::all_of(chars.begin() + at, chars.begin() + at + 4, common::is_ascii_digit)) {
+            return std::nullopt;
+        }
+        const unsigned year = digits_value(text::encode_utf8(chars.substr(at, 4)));
+        return year >= 1900 && year <= 2099 ? std::optional<unsigned>(year) : std::nullopt;
+    };
+    const std::optional<unsigned> first = year_at(pos);
+    const std::optional<unsigned> second =
+        first && text::among(U"-\u2013", common::char_at(chars, pos + 4)) ? year_at(pos + 5) : std::nullopt;
+    // The marks stand apart from the words by now ("2019–2023 .").
+    const size_t end = common::char_at(chars, pos + 9) == ' ' ? pos + 10 : pos + 9;
+    return pos > 0 && second && *second > *first && !common::is_ascii_digit(common::char_at(chars, pos + 9)) &&
+           common::clause_ends(chars, end);
+}
+
 // Prepositions before a year that take the locative: "w 1999 roku" reads "w ... dziewiątym roku".
 constexpr std::array<std::u32string_view, 8> LOCATIVE_PREPOSITIONS = {
     U"w", U"W", U"we", U"We", U"po", U"Po", U"przy", U"Przy",
@@ -979,8 +999,9 @@ void dates(const Call & call) {
     std::optional<std::string_view> from;
     if (word_before(call.chars, call.pos, std::array{U"od", U"Od"}) != std::u32string_view::npos) {
         from = "";
-    } else if (years != std::u32string_view::npos &&
-               word_before(call.chars, years, std::array{U"w", U"W"}) != std::u32string_view::npos) {
+    } else if ((years != std::u32string_view::npos &&
+                word_before(call.chars, years, std::array{U"w", U"W"}) != std::u32string_view::npos) ||
+               year_span_ends_clause(call.chars, call.pos)) {
         from = "od ";
     }
     for (size_t i = call.pos; i < call.chars.size(); ++i) {

@@ -550,8 +550,12 @@ public:
         std::optional<std::u32string> years = datetime::year_points_in_sentence(chars);
         years = years ? years : inches;
         const std::u32string_view input = years ? std::u32string_view(*years) : chars;
+        std::optional<std::u32string> lists = common::short_weekday_lists_named(input, SHORT_WEEKDAYS);
+        const std::u32string_view listed = lists ? std::u32string_view(*lists) : input;
+        std::optional<std::u32string> after_w = weekdays_after_w(listed);
+        after_w = after_w ? after_w : lists;
         std::optional<std::u32string> days =
-            common::short_weekdays(input, weekdays_after_w(input), SHORT_WEEKDAYS, "od", "do");
+            common::short_weekdays(listed, std::move(after_w), SHORT_WEEKDAYS, "od", "do");
         days = days ? days : years;
         std::optional<std::u32string> minus =
             common::equation_minus_and_equals(days ? std::u32string_view(*days) : chars, U"równa się", U"minus");
@@ -570,13 +574,23 @@ public:
             written, out ? std::move(out) : std::move(spaced),
             {common::kda_scores_apart,
              [](std::u32string_view c) {
+                 return common::counted_media_apart(c, {{U"1", U"jedno"}});
+             },
+             [](std::u32string_view c) { return common::minus_signs_between_terms_as(c, U"minus"); },
+             [](std::u32string_view c) {
                  return common::notes_named_in_h_system(c, U"is", U"es", {U" moll", U" dur", U"-moll", U"-dur"});
              },
              [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" na ", true); },
-             halves_before_words, plus_before_thousands_apart, common::pace_blank_before_per_km_dropped,
+             halves_before_words,
+             plus_before_thousands_apart,
+             common::pace_blank_before_per_km_dropped,
              common::masked_digits_apart,
              [](std::u32string_view c) {
                  return common::serial_number_digits_apart(c, {U"numer seryjny", U"nr seryjny"});
+             },
+             [](std::u32string_view c) {
+                 return common::code_groups_after_words_apart(
+                     c, {U"chip", U"mikrochip", U"chipa", U"mikrochipa", U"chipu", U"mikrochipu"}, U", ");
              },
              [](std::u32string_view c) { return common::lap_times_as_minutes_and_seconds(c, U"sekundy"); },
              common::alternating_volts,

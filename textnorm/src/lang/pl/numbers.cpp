@@ -339,6 +339,51 @@ bool after_case_register(std::u32string_view chars, size_t pos) {
     return numeral < numeral_end && (numeral == 0 || chars[numeral - 1] == ' ');
 }
 
+// Whether the word after one blank at `end` looks like a noun or an adjective in the genitive:
+// lower case, ending as "rocznej", "składki", "kwoty", "roku", "litra" do, not as a verb's "była".
+bool genitive_word_after(std::u32string_view chars, size_t end) {
+    const std::u32string_view word = common::word_after(chars, end);
+    if (word.size() < 3 || word.front() < U'a' || word.front() > U'z') {
+        return false;
+    }
+    static constexpr std::array<std::u32string_view, 9> ENDINGS = {U"ej", U"ego", U"ych", U"ich", U"ów",
+                                                                   U"y",  U"i",   U"u",   U"a"};
+    const bool genitive = std::any_of(ENDINGS.begin(), ENDINGS.end(), [&](std::u32string_view ending) {
+        return word.size() > ending.size() && word.substr(word.size() - ending.size()) == ending;
+    });
+    return genitive && word.substr(word.size() - 2) != U"ła";
+}
+
+// The plural of a feminine ordinal after a count: "dwunasta" dwunaste after 2 to 4,
+// dwunastych after 5 and more.
+std::string feminine_ordinal_plural(std::string_view singular, bool genitive) {
+    const std::string stem(singular.substr(0, singular.size() - 1));
+    if (genitive) {
+        return stem + (common::ends_with(stem, "i") ? "ch" : "ych");
+    }
+    return stem + "e";
+}
+
+// A fraction of one digit over 2 to 12 before a genitive noun, which the common fractions
+// do not name: "1/12 rocznej składki" jedna dwunasta, "5/12 kwoty" pięć dwunastych.
+std::optional<std::string> fraction_before_genitive(const common::SlashNumbers & parts) {
+    const int numerator = std::stoi(parts.first);
+    const int denominator = std::stoi(parts.second);
+    if (parts.first.size() != 1 || parts.second[0] == '0' || numerator == 0 || denominator < 2 || denominator > 12 ||
+        numerator >= denominator) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> count = number_names::cardinal(parts.first, true, false);
+    const std::optional<std::string> part = number_names::ordinal(parts.second, true, false);
+    if (!count || !part) {
+        return std::nullopt;
+    }
+    if (numerator == 1) {
+        return *count + " " + *part;
+    }
+    return *count + " " + feminine_ordinal_plural(*part, numerator >= 5);
+}
+
 }  // namespace
 
 void fractions(const Call & call) {
@@ -372,6 +417,14 @@ void fractions(const Call & call) {
         }
         if (words) {
             call.propose(*words, end, call.base, 0);
+            return;
+        }
+    }
+    if (const std::optional<common::SlashNumbers> parts = common::slash_numbers(call.chars, call.pos);
+        parts && numeric::fraction(parts->first + "/" + parts->second).empty() &&
+        genitive_word_after(call.chars, parts->end)) {
+        if (const std::optional<std::string> words = fraction_before_genitive(*parts)) {
+            call.propose(*words, parts->end, call.base, 0);
             return;
         }
     }

@@ -26,9 +26,9 @@ struct Governed {
 
 // "godz.", "art.", "§", "ul.", "al.", "pok." and "gab." in the case their preposition asks for: "o godzinie",
 // "do godziny", "w godzinach" (of a span: "w godz. 8–16"), "o sygnaturze", "zgodnie z artykułem", "w artykule", "na
-// podstawie paragrafu", "przy ulicy", "z alei", "w pokoju", "o powierzchni", "w dniach"; a unit
+// podstawie paragrafu", "przy ulicy", "z alei", "w pokoju", "o powierzchni", "w dniach", "nr artykułu"; a unit
 // priced "za m²" in the accusative.
-constexpr std::array<Governed, 65> GOVERNED_CASES = {{
+constexpr std::array<Governed, 67> GOVERNED_CASES = {{
     {"godz.", U"o", "godzinie"},
     {"godz.", U"O", "godzinie"},
     {"godz.", U"w", "godzinach"},
@@ -94,6 +94,8 @@ constexpr std::array<Governed, 65> GOVERNED_CASES = {{
     {"m²", U"za", "metr kwadratowy"},
     {"m2", U"za", "metr kwadratowy"},
     {"kg", U"za", "kilogram"},
+    {"art.", U"nr", "artykułu"},
+    {"art.", U"Nr", "artykułu"},
 }};
 
 // Abbreviations that may close a sentence: their period is then also its full stop.

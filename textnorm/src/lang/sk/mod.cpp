@@ -277,7 +277,8 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
     std::optional<std::u32string> inches = common::inch_marks(apart);
     inches = inches ? inches : classes;
     const std::u32string_view chars = inches ? std::u32string_view(*inches) : apart;
-    std::optional<std::u32string> days = common::short_weekdays(chars, std::nullopt, SHORT_WEEKDAYS, "od", "do", true);
+    std::optional<std::u32string> days = common::short_weekdays(
+        chars, common::short_weekday_lists_named(chars, SHORT_WEEKDAYS), SHORT_WEEKDAYS, "od", "do", true);
     days = days ? days : inches;
     std::optional<std::u32string> minus =
         common::equation_minus_and_equals(days ? std::u32string_view(*days) : chars, U"rovná sa", U"mínus");
@@ -293,6 +294,9 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
                 : std::move(spaced),
         {common::kda_scores_apart,
          [](std::u32string_view c) {
+             return common::counted_media_apart(c, {{U"1", U"jedno"}, {U"2", U"dve"}});
+         },
+         [](std::u32string_view c) {
              return common::notes_named_in_h_system(c, U"is", U"es", {U" mol", U" dur", U"-mol", U"-dur"});
          },
          [](std::u32string_view c) { return common::three_digit_code_groups_apart(c, U", "); },
@@ -300,6 +304,9 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
          shutter_speeds,
          [](std::u32string_view c) {
              return common::serial_number_digits_apart(c, {U"sériové číslo", U"výrobné číslo"});
+         },
+         [](std::u32string_view c) {
+             return common::code_groups_after_words_apart(c, {U"čip", U"mikročip", U"čipu", U"mikročipu"}, U", ");
          },
          [](std::u32string_view c) { return common::lap_times_as_minutes_and_seconds(c, U"sekundy"); },
          alternating_volts,
@@ -330,7 +337,8 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
          floors_of_buildings,
          [](std::u32string_view c) { return common::long_grouped_numbers_as_digits(c, 18, number::UNITS, "čiarka"); },
          [](std::u32string_view c) { return common::numeric_date_ranges_as(c, U"až", true); },
-         [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"až"); }});
+         [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"až"); },
+         [](std::u32string_view c) { return common::minus_signs_between_terms_as(c, U"mínus"); }});
 }
 
 std::optional<std::string> Sk::verbalize(const tag::FieldList & fields) const {
