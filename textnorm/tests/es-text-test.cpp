@@ -1177,6 +1177,9 @@ TEST(SpanishText, PrintedSentences) {
         {"Periodo 1.1. – 31.3.2024; versión 1.2 . – 3.",
          "Periodo primero de enero de dos mil veinticuatro a treinta y uno de marzo de dos mil veinticuatro; "
          "versión uno punto dos. – tres."},
+        // Two days and months closed by points, with no year, read their months too.
+        {"Del 24.12. al 06.01. cerrado.", "Del veinticuatro de diciembre al seis de enero cerrado."},
+        {"Cerrado 24.12.–06.01.", "Cerrado veinticuatro de diciembre a seis de enero."},
         {"Esta noche, -3 °C en Burgos.", "Esta noche, menos tres grados centígrados en Burgos."},
         {"El AVE de las 14:32 llega a las 17:05.",
          "El AVE de las catorce y treinta y dos llega a las diecisiete y cinco."},
@@ -1366,6 +1369,11 @@ TEST(SpanishText, PrintedSentences) {
         {"Glucosa basal 95 mg/dL (70-110).",
          "Glucosa basal noventa y cinco miligramos por decilitro (setenta a ciento diez)."},
         {"Pieza n.º 06L 115 562 en stock.", "Pieza número cero seis ele, uno uno cinco, cinco seis dos en stock."},
+        {"Recambio nº 06L 115 562; el n.º 12 y el n.º CAS 64-17-5.",
+         "Recambio número cero seis ele, uno uno cinco, cinco seis dos; el número doce y el número CAS seis cuatro, "
+         "uno siete, cinco."},
+        {"Pack 2×CD, caja 3×DVD, 12×AAA; 2×2, 2×A, 1.2×CD.",
+         "Pack dos CD, caja tres DVD, doce AAA; dos por dos, 2×A, 1.2×CD."},
         {"Tallas M/L/XL, vaquero W32/L34.", "Tallas M, L, XL, vaquero W treinta y dos L treinta y cuatro."},
         {"La película dura 135'; gol en el minuto 90'.",
          "La película dura ciento treinta y cinco minutos; gol en el minuto noventa."},

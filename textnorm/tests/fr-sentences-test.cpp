@@ -274,6 +274,10 @@ TEST(FrenchSentences, DayAndAbbreviatedMonth) {
         {"Période 1.1. – 31.3.2024 ; version 1.2 . – 3.",
          "Période premier janvier deux mille vingt-quatre au trente et un mars deux mille vingt-quatre; version un "
          "point deux. – trois."},
+        // Two days and months closed by points, with no year, read their months too.
+        {"Du 24.12.–06.01. fermé.", "Du vingt-quatre décembre au six janvier fermé."},
+        {"Fermé du 24.12. au 1.1.", "Fermé du vingt-quatre décembre au premier janvier."},
+        {"Soldes 1.5.-3.5. Venez !", "Soldes premier mai au trois mai. Venez!"},
         {"le 1 févr. et le 12 fevr. 2020", "le premier février et le douze février deux mille vingt"},
         {"le 5 avr., le 6 juil. et le 30 sept.", "le cinq avril, le six juillet et le trente septembre."},
         {"le 2 oct., le 11 nov., le 25 déc. et le 31 dec.",
@@ -1249,6 +1253,11 @@ TEST(FrenchSentences, PrintedSentences) {
          "virgule dix)."},
         {"Réf. 06L 115 562 en stock, pièce n° 4K7 B2.",
          "Référence zéro six elle, un un cinq, cinq six deux en stock, pièce numéro quatre ka sept, bé deux."},
+        {"Pièce n° 06L 115 562 ; la pièce n° 12 et le n° CAS 64-17-5.",
+         "Pièce numéro zéro six elle, un un cinq, cinq six deux; la pièce numéro douze et le numéro CAS six quatre, un "
+         "sept, cinq."},
+        {"Pack 2×CD, coffret 3×DVD, 12×AAA ; 2×2, 2×A, 1.2×CD.",
+         "Pack deux CD, coffret trois DVD, douze AAA; deux par deux, 2×A, 1.2×CD."},
         {"Tailles S/M/L/XL ou L/XL, jean W32/L34.",
          "Tailles S, M, L, XL ou L, XL, jean W trente-deux L trente-quatre."},
         {"Le film dure 135', la version longue : 3 h ; but à la 90'.",

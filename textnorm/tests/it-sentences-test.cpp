@@ -698,6 +698,9 @@ TEST(ItalianSentences, NumericDates) {
         {"Fattura 1.1. – 31.3.2024, dal 01.01.–31.03.2024; versione 1.2 – 3 marzo.",
          "Fattura dal primo gennaio al trentuno marzo duemila ventiquattro, dal primo gennaio al trentuno marzo "
          "duemila ventiquattro; versione uno punto due – tre marzo."},
+        // Two days and months closed by points, with no year, read their months too.
+        {"Dal 24.12. al 06.01. chiuso.", "Dal ventiquattro dicembre al sei gennaio chiuso."},
+        {"Chiuso 24.12.–06.01.", "Chiuso ventiquattro dicembre al sei gennaio."},
         {"Il 1º gennaio.", "Il primo gennaio."},
         // A month and a year, as on a label.
         {"Da consumarsi entro 12/2027, scad. 03.2027.",
@@ -1253,6 +1256,11 @@ TEST(ItalianSentences, PrintedSentences) {
         {"Glicemia 95 mg/dL, emoglobina 13,5 g/dL.",
          "Glicemia novantacinque milligrammi per decilitro, emoglobina tredici virgola cinque grammi per decilitro."},
         {"Rif. 06L 115 562 disponibile.", "Riferimento zero sei elle, uno uno cinque, cinque sei due disponibile."},
+        {"Ricambio n. 06L 115 562 e nr. 06L 115 562; il n. 5.",
+         "Ricambio numero zero sei elle, uno uno cinque, cinque sei due e nr. zero sei elle, uno uno cinque, cinque "
+         "sei due; il numero cinque."},
+        {"Pack 2×CD, cofanetto 3×DVD, 12×AAA; 2×2, 2×A.",
+         "Pack due CD, cofanetto tre DVD, dodici AAA; due per due, 2×A."},
         {"Taglie S/M/L/XL, jeans W32/L34.", "Taglie S, M, L, XL, jeans W trentadue L trentaquattro."},
         {"Il film dura 135'; gol al 90'.", "Il film dura cento trentacinque minuti; gol al novantesimo minuto."},
         {"Piatto n. 12a, ordine #A-1042, valutazione 4,7★; la partita è durata 96'.",

@@ -1013,6 +1013,9 @@ TEST(PortugueseText, PrintedSentences) {
         {"Período 1.1. – 31.3.2024; versão 1.2 . – 3.",
          "Período primeiro de janeiro de dois mil e vinte e quatro a trinta e um de março de dois mil e vinte e "
          "quatro; versão um ponto dois. – três."},
+        // Two days and months closed by points, with no year, read their months too.
+        {"De 24.12. a 06.01. fechado.", "De vinte e quatro de dezembro a seis de janeiro fechado."},
+        {"Fechado 24.12.–06.01.", "Fechado vinte e quatro de dezembro a seis de janeiro."},
         {"Esta noite, -3 °C em Bragança.", "Esta noite, menos três graus celsius em Bragança."},
         {"Mora no 3.º esquerdo, n.º 12.", "Mora no terceiro esquerdo, número doze."},
         {"Rua Augusta, n.º 45, 2.º esq.", "Rua Augusta, número quarenta e cinco, segundo esquerdo."},
@@ -1196,6 +1199,10 @@ TEST(PortugueseText, PrintedSentences) {
          "Glicose: cinco vírgula quatro milimols por litro (valores de referência três vírgula nove a seis vírgula "
          "um)."},
         {"Peça nº 06L 115 562 em stock.", "Peça número zero seis ele, um um cinco, cinco seis dois em stock."},
+        {"Peça ref. 06L 115 562 e n.º 06L 115 562; a peça n.º 12.",
+         "Peça ref. zero seis ele, um um cinco, cinco seis dois e número zero seis ele, um um cinco, cinco seis dois; "
+         "a peça número doze."},
+        {"Pack 2×CD, caixa 3×DVD, 12×AAA; 2×2, 2×A.", "Pack dois CD, caixa três DVD, doze AAA; dois por dois, 2×A."},
         {"Tamanhos S/M/L/XL, calça W32/L34.", "Tamanhos S, M, L, XL, calça W trinta e dois L trinta e quatro."},
         {"O filme dura 135'; golo aos 90'.", "O filme dura cento e trinta e cinco minutos; golo aos noventa minutos."},
         {"Prato n.º 12a, pedido #A-1042, avaliação 4,7★; o jogo durou 96'.",

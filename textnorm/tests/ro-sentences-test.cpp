@@ -136,6 +136,9 @@ TEST(RoSentences, CountsAgreeWithTheirNoun) {
          "de meciuri."},
         {"Au venit 19 elevi, 101 copii și 1000000 oameni.",
          "Au venit nouăsprezece elevi, o sută unu copii și un milion de oameni."},
+        {"Am primit 100★; are 25 câini, 30 pisici, 40 ouă, 21 pachete și 20 serii de 12 repetări.",
+         "Am primit o sută de stele; are douăzeci și cinci de câini, treizeci de pisici, patruzeci de ouă, douăzeci și "
+         "unu de pachete și douăzeci de serii de douăsprezece repetări."},
         {"Trenul 25 pleacă; nr. 25 copii e listat.",
          "Trenul douăzeci și cinci pleacă; numărul douăzeci și cinci copii e listat."},
         // A masculine noun in -e after one.
@@ -915,6 +918,10 @@ TEST(RoSentences, PrintedSentences) {
         {"Perioada 1.1. – 31.3.2024; versiunea 1.2 . – 3.",
          "Perioada întâi ianuarie două mii douăzeci și patru până la treizeci și unu martie două mii douăzeci și "
          "patru; versiunea unu punct doi. – trei."},
+        // Two days and months closed by points, with no year, read their months too.
+        {"Închis 24.12.–06.01., deschis de la 07.01. la 15.01. inclusiv.",
+         "Închis douăzeci și patru decembrie până la șase ianuarie, deschis de la șapte ianuarie la cincisprezece "
+         "ianuarie inclusiv."},
         {"Se coace la 180 °C timp de 20-25 de minute.",
          "Se coace la o sută optzeci de grade celsius timp de douăzeci până la douăzeci și cinci de minute."},
         {"Pe 1 Decembrie 1918 s-a făcut Marea Unire.",
@@ -1037,6 +1044,8 @@ TEST(RoSentences, PrintedSentences) {
          "Glicemie: cinci virgulă patru milimoli pe litru (interval de referință trei virgulă nouă la șase virgulă "
          "unu)."},
         {"Piesa nr. 06L 115 562 e pe stoc.", "Piesa numărul zero șase le, unu unu cinci, cinci șase doi e pe stoc."},
+        {"Cod nr. 06L 115 562; pachet 2×CD, cutie 3×DVD, 2×2.",
+         "Cod numărul zero șase le, unu unu cinci, cinci șase doi; pachet doi CD, cutie trei DVD, doi ori doi."},
         {"Mărimi S/M/L/XL, blugi W32/L34, țeavă Ø 6 mm.",
          "Mărimi S, M, L, XL, blugi W treizeci și doi L treizeci și patru, țeavă diametru șase milimetri."},
         {"Filmul durează 135'; gol în minutul 90'.",

@@ -16281,3 +16281,153 @@ std::optional<std::u32string> zero_led_dash_ranges_trimmed(std::u32string_view c
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> counted_capitals_times_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(U'\u00D7'); sign != std::u32string_view::npos;
+         sign = chars.find(U'\u00D7', sign + 1)) {
+        size_t start = sign;
+        while (start > 0 && sign - start < 3 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        size_t end = sign + 1;
+        while (end < chars.size() && end - sign <= 5 && chars[end] >= 'A' && chars[end] <= 'Z') {
+            ++end;
+        }
+        const bool count =
+            start < sign && sign - start <= 2 &&
+            (start == 0 || (!is_alphanumeric(chars[start - 1]) && !text::among(U".,", chars[start - 1])));
+        if (!count || end - sign < 3 || end - sign > 5 || is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, sign, U" ");
+        copied = sign + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Four groups of ten characters and their blanks or commas, as part_numbers_spelled takes them.
+constexpr size_t PART_NUMBER_MOST_SPAN = 48;
+
+}  // namespace
+
+std::optional<std::u32string> mixed_part_numbers_spelled(std::u32string_view chars,
+                                                         std::initializer_list<std::u32string_view> words,
+                                                         std::optional<std::string> (*letter)(std::string_view),
+                                                         std::u32string_view apart) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        const auto word = std::find_if(words.begin(), words.end(), [&](std::u32string_view w) {
+            return chars.substr(at, w.size()) == w && char_at(chars, at + w.size()) == ' ';
+        });
+        if (word == words.end() || (at > 0 && is_alphanumeric(chars[at - 1]))) {
+            continue;
+        }
+        const size_t pos = at + word->size() + 1;
+        size_t first_end = pos;
+        while (first_end < chars.size() && part_code_char(chars[first_end])) {
+            ++first_end;
+        }
+        const std::u32string_view first = chars.substr(pos, first_end - pos);
+        if (std::none_of(first.begin(), first.end(), [](char32_t c) { return c >= 'A' && c <= 'Z'; }) ||
+            std::none_of(first.begin(), first.end(), [](char32_t c) { return is_ascii_digit(c); })) {
+            continue;
+        }
+        // The piece keeps the character after the number, which part_numbers_spelled looks at.
+        const size_t end = std::min(part_code_span_end(chars, pos, PART_NUMBER_MOST_SPAN) + 1, chars.size());
+        const std::optional<std::u32string> spelled =
+            part_numbers_spelled(chars.substr(at, end - at), {*word}, letter, apart);
+        if (!spelled) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, *spelled);
+        copied = end;
+        at = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// A day and a month of ASCII digits parted by a point at `pos` (range_date_at), its month's end
+// and, past a closing point perhaps set apart by a blank, the end of that point; or nothing.
+struct PointDayMonth {
+    unsigned day;
+    unsigned month;
+    size_t month_end;
+    size_t end;  // past the closing point, else the month's end
+};
+
+std::optional<PointDayMonth> point_day_month_at(std::u32string_view chars, size_t pos) {
+    const std::optional<RangeDate> date = range_date_at(chars, pos, U'0', U".");
+    if (!date || date->has_year || is_alphanumeric(char_at(chars, date->month_end))) {
+        return std::nullopt;
+    }
+    const size_t point = date->month_end + (char_at(chars, date->month_end) == ' ' ? 1 : 0);
+    const size_t end = char_at(chars, point) == '.' ? point + 1 : date->month_end;
+    return PointDayMonth{date->day, date->month, date->month_end, end};
+}
+
+// Appends a day without its leading zero, `of` and its month's name.
+void append_day_month(std::u32string & out, const PointDayMonth & date, const MonthNames & months,
+                      std::u32string_view of) {
+    for (const char c : std::to_string(date.day)) {
+        out.push_back(static_cast<char32_t>(c));
+    }
+    out.append(of).append(months[date.month - 1]);
+}
+
+}  // namespace
+
+std::optional<std::u32string> day_month_point_ranges_named(std::u32string_view chars, const MonthNames & months,
+                                                           std::u32string_view of, std::u32string_view to,
+                                                           std::initializer_list<std::u32string_view> words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        if (!is_ascii_digit(chars[at]) ||
+            (at > 0 && (is_alphanumeric(chars[at - 1]) || text::among(U".,", chars[at - 1])))) {
+            continue;
+        }
+        const std::optional<PointDayMonth> first = point_day_month_at(chars, at);
+        if (!first || first->end == first->month_end) {
+            continue;
+        }
+        size_t next = first->end + (char_at(chars, first->end) == ' ' ? 1 : 0);
+        std::u32string_view joint = to;
+        if (char_at(chars, next) == '-' || char_at(chars, next) == U'\u2013') {
+            next += 1 + (char_at(chars, next + 1) == ' ' ? 1 : 0);
+        } else {
+            const auto word = std::find_if(words.begin(), words.end(), [&](std::u32string_view w) {
+                return next > first->end && chars.substr(next, w.size()) == w && char_at(chars, next + w.size()) == ' ';
+            });
+            if (word == words.end()) {
+                continue;
+            }
+            joint = *word;
+            next += word->size() + 1;
+        }
+        const std::optional<PointDayMonth> second = point_day_month_at(chars, next);
+        if (!second || is_ascii_digit(char_at(chars, second->end)) || is_alphanumeric(char_at(chars, second->end))) {
+            continue;
+        }
+        const char32_t after = char_at(chars, second->end + 1);
+        const bool drop_point = second->end > second->month_end && char_at(chars, second->end) == ' ' &&
+                                is_alphabetic(after) && text::upper_mapping(after) != std::u32string(1, after);
+        insert_at(out, chars, copied, at, U"");
+        append_day_month(*out, *first, months, of);
+        out->append(U" ").append(joint).append(U" ");
+        append_day_month(*out, *second, months, of);
+        copied = drop_point ? second->end : second->month_end;
+        at = second->end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

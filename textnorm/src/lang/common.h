@@ -5079,3 +5079,37 @@ std::optional<std::u32string> decimal_star_ratings_as(std::u32string_view chars,
 std::optional<std::u32string> zero_led_dash_ranges_trimmed(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with the times sign of each count glued to an item in capitals written as a blank
+// ("Pack 2×CD" as "Pack 2 CD"), so that the count reads before the item: one or two ASCII digits
+// after no letter, digit or mark of a number, "×", two to four ASCII capitals, then no letter or
+// digit. Nothing when the text holds none.
+std::optional<std::u32string> counted_capitals_times_apart(std::u32string_view chars);
+
+// lettered_part_numbers_spelled for the parts' numbers whose first group holds both an ASCII digit
+// and an ASCII capital ("n.º 06L 115 562"), so that a code of letters after a number sign ("n.º
+// CAS 64-17-5") and a bare number ("n.º 12") keep their readings.
+std::optional<std::u32string> mixed_part_numbers_spelled(std::u32string_view chars,
+                                                         std::initializer_list<std::u32string_view> words,
+                                                         std::optional<std::string> (*letter)(std::string_view),
+                                                         std::u32string_view apart);
+
+// The months' names, January first, as a grammar writes them after a day.
+using MonthNames = std::array<std::u32string_view, 12>;
+
+// The text with each range of two days and months closed by points, without a year
+// ("24.12.–06.01.", "24.12. al 06.01."), written with the days and the months' names, `of`
+// between a day and its month ("24 de diciembre a 6 de enero"), joined by `to` at a dash and by
+// its word where one of `words` stands between them: a day up to 31 and a month up to 12 of one
+// or two ASCII digits each, parted by a point, after no letter, digit or mark of a number; the
+// first's closing point perhaps set apart by a blank; between them "-" or "–", glued or between
+// blanks, or a blank, one of `words` and a blank; the second perhaps closed by a point, which is
+// dropped before a blank and a small letter, and no digit, letter or point and digit after it.
+// Nothing when the text holds none.
+std::optional<std::u32string> day_month_point_ranges_named(std::u32string_view chars, const MonthNames & months,
+                                                           std::u32string_view of, std::u32string_view to,
+                                                           std::initializer_list<std::u32string_view> words);
+
+}  // namespace talvex_textnorm::lang::common

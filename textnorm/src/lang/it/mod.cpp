@@ -406,12 +406,16 @@ class It : public pipeline::Grammar {
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {[](std::u32string_view c) {
+            {common::counted_capitals_times_apart,
+             [](std::u32string_view c) {
                  return common::lettered_part_numbers_spelled(
                      c,
                      {U"rif.", U"Rif.", U"riferimento", U"Riferimento", U"codice articolo", U"Codice articolo", U"art.",
                       U"Art."},
                      letter_name, U" , ");
+             },
+             [](std::u32string_view c) {
+                 return common::mixed_part_numbers_spelled(c, {U"n.", U"N.", U"nr.", U"Nr."}, letter_name, U" , ");
              },
              [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
              common::waist_length_slashes_apart,
@@ -442,6 +446,12 @@ class It : public pipeline::Grammar {
              [](std::u32string_view c) { return common::split_points_as(c, U','); },
              [](std::u32string_view c) {
                  return common::platform_letters_apart(c, {U"binario", U"Binario"});
+             },
+             [](std::u32string_view c) {
+                 static constexpr common::MonthNames MONTHS = {U"gennaio",   U"febbraio", U"marzo",    U"aprile",
+                                                               U"maggio",    U"giugno",   U"luglio",   U"agosto",
+                                                               U"settembre", U"ottobre",  U"novembre", U"dicembre"};
+                 return common::day_month_point_ranges_named(c, MONTHS, U" ", U"al", {U"al"});
              },
              dotted_day_month_ranges,
              common::formula_counts_parted,

@@ -420,9 +420,14 @@ std::optional<std::u32string> law_letters(std::u32string_view chars) {
 std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
-        {[](std::u32string_view c) {
+        {common::counted_capitals_times_apart,
+         [](std::u32string_view c) {
              return common::lettered_part_numbers_spelled(c, {U"referência", U"Referência", U"peça nº", U"Peça nº"},
                                                           letter_name, U" , ");
+         },
+         [](std::u32string_view c) {
+             return common::mixed_part_numbers_spelled(c, {U"ref.", U"Ref.", U"n.º", U"nº", U"N.º", U"Nº"}, letter_name,
+                                                       U" , ");
          },
          [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
          common::waist_length_slashes_apart,
@@ -459,6 +464,12 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) {
              return common::platform_letters_apart(
                  c, {U"linha", U"Linha", U"plataforma", U"Plataforma", U"cais", U"Cais"});
+         },
+         [](std::u32string_view c) {
+             static constexpr common::MonthNames MONTHS = {U"janeiro",  U"fevereiro", U"março",    U"abril",
+                                                           U"maio",     U"junho",     U"julho",    U"agosto",
+                                                           U"setembro", U"outubro",   U"novembro", U"dezembro"};
+             return common::day_month_point_ranges_named(c, MONTHS, U" de ", U"a", {U"a"});
          },
          [](std::u32string_view c) { return common::day_month_point_rejoined(c, U'0'); },
          [](std::u32string_view c) { return common::date_ranges_joined(c, U"a", {U"a"}); },
