@@ -584,6 +584,10 @@ TEST(SpanishText, WhitelistAndWords) {
          "doce"},
         {"Microchip 941000024567890.",
          "Microchip nueve cuatro uno cero cero cero cero dos cuatro cinco seis siete ocho nueve cero."},
+        {"Microchip n.º 985 112 003 456 789; artículo n.º 4006381333931; el n.º 1234567.",
+         "Microchip número nueve ocho cinco uno uno dos cero cero tres cuatro cinco seis siete ocho nueve; artículo "
+         "número cuatro cero cero seis tres ocho uno tres tres tres nueve tres uno; el número un millón doscientos "
+         "treinta y cuatro mil quinientos sesenta y siete."},
         // Roots glued to their number or spaced, a diameter and a times sign after a code.
         {"√16 = 4, ∛27 y √ 9",
          "raíz cuadrada de dieciséis es igual a cuatro, raíz cúbica de veintisiete y raíz "
@@ -966,6 +970,7 @@ TEST(SpanishText, Measures) {
          "Es dos veces más rápido, una vez al mes, veintiuna veces al año, uno coma cinco veces más."},
         {"un 4x4 de 2x3 m", "un cuatro por cuatro de dos por tres metros"},
         {"2x + 1 = 0", "dos x más uno es igual a cero"},
+        {"x² + 3x − 4 = 0", "x al cuadrado más tres x menos cuatro es igual a cero"},
         {"Si x² + y² = 25 y 3 + 1 = 4",
          "Si x al cuadrado más y al cuadrado es igual a veinticinco y tres más uno es igual a cuatro"},
         {"21-A", "veintiuno A"},

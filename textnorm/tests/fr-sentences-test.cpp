@@ -473,6 +473,7 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
          "cent euros plus dix-neuf euros égale cent dix-neuf euros, moins cinq plus trois égale moins deux"},
         // A division or a minus sign between numbers; between letters it stays.
         {"10 ÷ 2, 10÷2, 5 − 3 et a ÷ b", "dix divisé par deux, dix divisé par deux, cinq moins trois et a ÷ b"},
+        {"x² + 3x − 4 = 0", "x au carré plus trois x moins quatre égale zéro"},
         // An en dash before an equals sign subtracts; without one it joins a range.
         {"10 – 3 = 7, 2,5 – 1,5 = 1 et 5 – 10 km",
          "dix moins trois égale sept, deux virgule cinq moins un virgule cinq égale un et cinq à dix kilomètres"},
@@ -655,6 +656,10 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         {"Puce n° 250269604123456, IMEI 356938035643809.",
          "Puce numéro deux cinq zéro deux six neuf six zéro quatre un deux trois quatre cinq six, IMEI trois cinq six "
          "neuf trois huit zéro trois cinq six quatre trois huit zéro neuf."},
+        {"Puce n° 985 112 003 456 789 ; 985 112 003 456 789 grains.",
+         "Puce numéro neuf huit cinq un un deux zéro zéro trois quatre cinq six sept huit neuf; neuf cent "
+         "quatre-vingt-cinq billions cent douze milliards trois millions quatre cent cinquante-six mille sept cent "
+         "quatre-vingt-neuf grains."},
         // A file or a number sign before a slash: no fraction.
         {"Réf. n° 2024/117, dossier 123/26.",
          "Référence numéro deux mille vingt-quatre barre cent dix-sept, dossier "

@@ -403,6 +403,7 @@ TEST(ItalianSentences, Measures) {
         {"È 2x più veloce, 1x al mese.", "È due volte più veloce, una volta al mese."},
         {"un 4x4 di 2x3 m", "un quattro per quattro di due per tre metri"},
         {"2x + 1 = 0", "due x più uno uguale a zero"},
+        {"x² + 3x − 4 = 0", "x al quadrato più tre x meno quattro uguale a zero"},
         {"12 – 1 = 11 e 1 + 1 = 2", "dodici meno uno uguale a undici e uno più uno uguale a due"},
         // A division or a minus sign between numbers; between letters it stays.
         {"10 ÷ 2, 10÷2, 5 − 3 e a ÷ b", "dieci diviso due, dieci diviso due, cinque meno tre e a ÷ b"},
@@ -479,6 +480,10 @@ TEST(ItalianSentences, Measures) {
         {"EAN 4006381333931 e EAN 12", "EAN quattro zero zero sei tre otto uno tre tre tre nove tre uno e EAN dodici"},
         {"Microchip 380260000123456.",
          "Microchip tre otto zero due sei zero zero zero zero uno due tre quattro cinque sei."},
+        {"Microchip n. 985 112 003 456 789; articolo n. 4006381333931; il n. 1234567.",
+         "Microchip numero nove otto cinque uno uno due zero zero tre quattro cinque sei sette otto nove; articolo "
+         "numero quattro zero zero sei tre otto uno tre tre tre nove tre uno; il numero un milione duecento "
+         "trentaquattromila cinquecento sessantasette."},
         // Two sizes after a size word are no fraction.
         {"Abito taglia 38/40, pantaloni Taglia 42/44.",
          "Abito taglia trentotto quaranta, pantaloni Taglia quarantadue "

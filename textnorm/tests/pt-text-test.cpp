@@ -914,6 +914,9 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
          "três oito um três três três nove três um."},
         {"Microchip 941000024567890.",
          "Microchip nove quatro um zero zero zero zero dois quatro cinco seis sete oito nove zero."},
+        {"Microchip n.º 985 112 003 456 789; artigo n.º 4006381333931; o n.º 1234.",
+         "Microchip número nove oito cinco um um dois zero zero três quatro cinco seis sete oito nove; artigo número "
+         "quatro zero zero seis três oito um três três três nove três um; o número mil duzentos e trinta e quatro."},
         {"Vestido tamanho 38/40, calça Tamanho 42/44.",
          "Vestido tamanho trinta e oito quarenta, calça Tamanho quarenta "
          "e dois quarenta e quatro."},

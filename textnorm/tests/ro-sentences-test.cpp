@@ -199,6 +199,8 @@ TEST(RoSentences, GroupedThousands) {
         {"Datoria a ajuns la 3.500.000.000.000 lei, adică 2 000 000 000 000 €.",
          "Datoria a ajuns la trei bilioane cinci sute de miliarde de lei, adică două bilioane de euro."},
         {"Codul 4006381333931", "Codul patru zero zero șase trei opt unu trei trei trei nouă trei unu"},
+        {"Microcip nr. 985 112 003 456 789.",
+         "Microcip numărul nouă opt cinci unu unu doi zero zero trei patru cinci șase șapte opt nouă."},
     };
     check(cases, "ro");
 }
@@ -555,6 +557,7 @@ TEST(RoSentences, MoneyAndMeasures) {
          "Zoom de unu virgulă cinci ori mai mare, plătite la unu virgulă cinci ori."},
         {"3x + 2 = 0, 2x = 4, un 4x4, procesor x86.",
          "trei x plus doi egal cu zero, doi x egal cu patru, un patru ori patru, procesor x optzeci și șase."},
+        {"x² + 3x − 4 = 0 și a × b.", "x la pătrat plus trei x minus patru egal cu zero și a ori b."},
         // A root glued or spaced, and pi.
         {"√16 = 4, √ 2 și π ≈ 3,14.",
          "radical din șaisprezece egal cu patru, radical din doi și pi aproximativ trei "

@@ -16353,6 +16353,50 @@ std::optional<std::u32string> mixed_part_numbers_spelled(std::u32string_view cha
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> chip_digit_groups_joined(std::u32string_view chars,
+                                                       std::initializer_list<std::u32string_view> names) {
+    constexpr size_t GROUPS = 5;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        const auto name = std::find_if(names.begin(), names.end(), [&](std::u32string_view w) {
+            return chars.substr(at, w.size()) == w && char_at(chars, at + w.size()) == ' ';
+        });
+        if (name == names.end() || (at > 0 && is_alphanumeric(chars[at - 1]))) {
+            continue;
+        }
+        const size_t pos = at + name->size() + 1;
+        size_t group = 0;
+        while (group < GROUPS && digit_run_end(chars, pos + 4 * group) == pos + 4 * group + 3 &&
+               (group + 1 == GROUPS || char_at(chars, pos + 4 * group + 3) == ' ')) {
+            ++group;
+        }
+        const size_t end = pos + 4 * GROUPS - 1;
+        const char32_t after = char_at(chars, end);
+        if (group < GROUPS || is_alphanumeric(after) ||
+            (text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, U"");
+        for (size_t g = 0; g < GROUPS; ++g) {
+            out->append(chars.substr(pos + 4 * g, 3));
+        }
+        copied = end;
+        at = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<size_t> number_sign_code_end(std::u32string_view chars, size_t pos,
+                                           std::initializer_list<std::u32string_view> signs) {
+    const size_t end = digit_run_end(chars, pos);
+    if (end - pos < 8 || end - pos > 15 || is_alphanumeric(char_at(chars, end)) ||
+        !any_word_before(chars, pos, signs)) {
+        return std::nullopt;
+    }
+    return end;
+}
+
 namespace {
 
 // A day and a month of ASCII digits parted by a point at `pos` (range_date_at), its month's end

@@ -5096,6 +5096,19 @@ std::optional<std::u32string> mixed_part_numbers_spelled(std::u32string_view cha
                                                          std::optional<std::string> (*letter)(std::string_view),
                                                          std::u32string_view apart);
 
+// The text with the blanks dropped between the five groups of three digits of an animal's chip
+// number after one of `names` and a blank ("microchip 985 112 003 456 789" as "microchip
+// 985112003456789"), so that it reads digit by digit as the fifteen digits glued do: five groups
+// of three ASCII digits parted by single blanks, then no letter or digit, nor a point or a comma
+// and a digit. Nothing when the text holds none.
+std::optional<std::u32string> chip_digit_groups_joined(std::u32string_view chars,
+                                                       std::initializer_list<std::u32string_view> names);
+
+// The end of a code of 8 to 15 ASCII digits at `pos` after one of `signs` and a blank (an
+// article's bar code, "n.º 4006381333931"), no letter or digit after them; or nothing.
+std::optional<size_t> number_sign_code_end(std::u32string_view chars, size_t pos,
+                                           std::initializer_list<std::u32string_view> signs);
+
 // The months' names, January first, as a grammar writes them after a day.
 using MonthNames = std::array<std::u32string_view, 12>;
 

@@ -455,6 +455,9 @@ public:
             chars, std::nullopt,
             {common::counted_capitals_times_apart,
              [](std::u32string_view c) {
+                 return common::chip_digit_groups_joined(c, {U"microchip", U"Microchip", U"chip", U"n.º", U"nº"});
+             },
+             [](std::u32string_view c) {
                  return common::lettered_part_numbers_spelled(c,
                                                               {U"ref.", U"Ref.", U"referencia", U"Referencia",
                                                                U"pieza n.º", U"Pieza n.º", U"pieza nº", U"Pieza nº"},

@@ -253,6 +253,9 @@ public:
             chars, std::nullopt,
             {common::counted_capitals_times_apart,
              [](std::u32string_view c) {
+                 return common::chip_digit_groups_joined(c, {U"puce", U"Puce", U"n°", U"transpondeur"});
+             },
+             [](std::u32string_view c) {
                  return common::lettered_part_numbers_spelled(
                      c, {U"réf.", U"Réf.", U"référence", U"Référence", U"pièce n°", U"Pièce n°"}, letter_name, U", ");
              },

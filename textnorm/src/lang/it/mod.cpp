@@ -408,6 +408,9 @@ class It : public pipeline::Grammar {
             chars, std::nullopt,
             {common::counted_capitals_times_apart,
              [](std::u32string_view c) {
+                 return common::chip_digit_groups_joined(c, {U"microchip", U"Microchip", U"chip", U"n."});
+             },
+             [](std::u32string_view c) {
                  return common::lettered_part_numbers_spelled(
                      c,
                      {U"rif.", U"Rif.", U"riferimento", U"Riferimento", U"codice articolo", U"Codice articolo", U"art.",

@@ -422,6 +422,9 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
         chars, std::nullopt,
         {common::counted_capitals_times_apart,
          [](std::u32string_view c) {
+             return common::chip_digit_groups_joined(c, {U"microchip", U"Microchip", U"n.º", U"nº"});
+         },
+         [](std::u32string_view c) {
              return common::lettered_part_numbers_spelled(c, {U"referência", U"Referência", U"peça nº", U"Peça nº"},
                                                           letter_name, U" , ");
          },

@@ -1630,6 +1630,9 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
         chars, std::nullopt,
         {common::counted_capitals_times_apart,
          [](std::u32string_view c) {
+             return common::chip_digit_groups_joined(c, {U"microcip", U"Microcip", U"microchip", U"Microchip", U"nr."});
+         },
+         [](std::u32string_view c) {
              return common::lettered_part_numbers_spelled(
                  c,
                  {U"ref.", U"Ref.", U"referința", U"Referința", U"cod piesă", U"Cod piesă", U"piesa nr.", U"Piesa nr."},
