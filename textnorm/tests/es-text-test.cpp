@@ -144,6 +144,10 @@ TEST(SpanishText, Ranges) {
         {"Pauta 1-0-1.", "Pauta uno - cero - uno."},
         {"Ley 2020-12", "Ley 2020-12"},
         {"1,5-2,5 kg", "uno coma cinco a dos coma cinco kilogramos"},
+        // Numbers grouped in thousands read "a" at their dash too; a chain of them does not.
+        {"Salario: 45.000–55.000 € y 1.000 - 2.500 km.",
+         "Salario: cuarenta y cinco mil a cincuenta y cinco mil euros y mil a dos mil quinientos kilómetros."},
+        {"1.000-2.000-3.000", "mil - dos mil - tres mil"},
         // A colon before one digit joins a score or a ratio.
         {"Resultado final: 3:1, luego 0:2.", "Resultado final: tres a uno, luego cero a dos."},
         // A dilution past what a clock shows.

@@ -678,6 +678,8 @@ TEST(ItalianSentences, Ranges) {
          "Prezzo da un euro cinquanta centesimi a due euro, da un euro cinquanta centesimi a due euro cinquanta "
          "centesimi al chilogrammo."},
         {"10-20-30", "dieci - venti - trenta"},
+        {"Stipendio 45.000–55.000 €, 1.000 - 2.500 km.",
+         "Stipendio da quarantacinquemila a cinquantacinquemila euro, da mille a duemila cinquecento chilometri."},
         {"da -5 a -10", "da meno cinque a meno dieci"},
         // A dash with a blank on each side.
         {"5 – 10 km, tra 5 – 10 anni, dal 1939 – 1945",
@@ -768,6 +770,8 @@ TEST(ItalianSentences, Fractions) {
          "Voto quattro virgola cinque su cinque e otto virgola sette su "
          "dieci, dieci su dieci e cinque su cinque stelle."},
         {"15/20, 30/30 e 92/100", "quindici su venti, trenta su trenta e novantadue su cento"},
+        {"Laurea con voto 110/110, 98/110 e punteggio 85/100.",
+         "Laurea con voto cento dieci su cento dieci, novantotto su cento dieci e punteggio ottantacinque su cento."},
         {"Media 3,7/4, al torneo 6,5/9 punti.",
          "Media tre virgola sette su quattro, al torneo sei virgola cinque su nove punti."},
         // Odds after their name.

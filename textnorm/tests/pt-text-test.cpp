@@ -327,6 +327,7 @@ TEST(PortugueseText, Fractions) {
         // A mark after its word; a fraction elsewhere stays one.
         {"Tive nota 87/100, a classificação de 15/20 e 3/4 da turma.",
          "Tive nota oitenta e sete de cem, a classificação de quinze de vinte e três quartos da turma."},
+        {"Mestrado com média 16/20.", "Mestrado com média dezesseis de vinte."},
         {"Volta 52/57 do Grande Prémio.", "Volta cinquenta e dois de cinquenta e sete do Grande Prémio."},
         {"Volta mais rápida 1:32.456 e escala 1:25.000.",
          "Volta mais rápida um minuto trinta e dois vírgula quatrocentos e cinquenta e seis segundos e escala um para "
@@ -1192,6 +1193,8 @@ TEST(PortugueseText, PrintedSentences) {
         {"O voo chega à porta 23A; aula da turma 5B na sala 2.14 às 8h30.",
          "O voo chega à porta vinte e três A; aula da turma cinco B na sala dois ponto catorze às oito horas e "
          "trinta."},
+        {"Saia na saída 23B da A7, a 120 km/h.",
+         "Saia na saída vinte e três B da A sete, a cento e vinte quilômetros por hora."},
         {"A Terra está a 150 milhões de km do Sol e a sonda a 3 mil km.",
          "A Terra está a cento e cinquenta milhões de quilômetros do Sol e a sonda a três mil quilômetros."},
         {"Um jackpot de 90 milhões de € e 1 milhão de $.",

@@ -16399,6 +16399,63 @@ std::optional<size_t> number_sign_code_end(std::u32string_view chars, size_t pos
 
 namespace {
 
+// The end of a number grouped in thousands by `mark` at `pos` (one to three ASCII digits, then
+// one or more groups of `mark` and three digits, no digit after), or `pos`.
+size_t thousands_grouped_end(std::u32string_view chars, size_t pos, char32_t mark) {
+    const size_t lead = digit_run_end(chars, pos);
+    if (lead == pos || lead - pos > 3) {
+        return pos;
+    }
+    size_t end = lead;
+    while (char_at(chars, end) == mark && digit_run_end(chars, end + 1) == end + 4) {
+        end += 4;
+    }
+    return end == lead ? pos : end;
+}
+
+}  // namespace
+
+std::optional<std::u32string> grouped_number_ranges_as(std::u32string_view chars, char32_t mark,
+                                                       std::u32string_view from, std::u32string_view to,
+                                                       std::initializer_list<std::u32string_view> kept_after) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        if (!is_ascii_digit(chars[at]) ||
+            (at > 0 && (is_alphanumeric(chars[at - 1]) || text::among(U".,-\u2013", chars[at - 1])))) {
+            continue;
+        }
+        const size_t first_end = thousands_grouped_end(chars, at, mark);
+        if (first_end == at) {
+            continue;
+        }
+        const bool spaced = char_at(chars, first_end) == ' ';
+        const size_t dash = first_end + (spaced ? 1 : 0);
+        const size_t second = dash + (spaced ? 2 : 1);
+        const bool dashed = (char_at(chars, dash) == '-' || char_at(chars, dash) == U'\u2013') &&
+                            (!spaced || char_at(chars, dash + 1) == ' ');
+        const size_t second_end = dashed ? thousands_grouped_end(chars, second, mark) : second;
+        const char32_t after = char_at(chars, second_end);
+        const bool kept = std::any_of(kept_after.begin(), kept_after.end(),
+                                      [&](std::u32string_view w) { return word_before_either_case(chars, at, w); });
+        if (second_end == second || is_alphanumeric(after) || kept ||
+            (text::among(U".,-\u2013", after) && is_ascii_digit(char_at(chars, second_end + 1)))) {
+            at = first_end - 1;
+            continue;
+        }
+        insert_at(out, chars, copied, at, U"");
+        if (!from.empty()) {
+            out->append(from).append(U" ");
+        }
+        out->append(chars.substr(at, first_end - at)).append(U" ").append(to).append(U" ");
+        copied = second;
+        at = second_end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
 // A day and a month of ASCII digits parted by a point at `pos` (range_date_at), its month's end
 // and, past a closing point perhaps set apart by a blank, the end of that point; or nothing.
 struct PointDayMonth {

@@ -5109,6 +5109,17 @@ std::optional<std::u32string> chip_digit_groups_joined(std::u32string_view chars
 std::optional<size_t> number_sign_code_end(std::u32string_view chars, size_t pos,
                                            std::initializer_list<std::u32string_view> signs);
 
+// The text with the dash of each range of two numbers grouped in thousands by `mark` written as
+// a blank, `to` and a blank, and `from` and a blank before the first where `from` is given
+// ("45.000–55.000 €" as "da 45.000 a 55.000 €"); a range after one of `kept_after` (either case
+// for its first letter, "entre", "dal") stays as it is: one to three ASCII digits after no
+// letter, digit, point, comma or dash, then one or more groups of `mark` and three digits; "-" or "–",
+// glued or between blanks; the second number so, then no letter or digit, nor a point, a comma
+// or a dash and a digit. Nothing when the text holds none.
+std::optional<std::u32string> grouped_number_ranges_as(std::u32string_view chars, char32_t mark,
+                                                       std::u32string_view from, std::u32string_view to,
+                                                       std::initializer_list<std::u32string_view> kept_after);
+
 // The months' names, January first, as a grammar writes them after a day.
 using MonthNames = std::array<std::u32string_view, 12>;
 

@@ -455,6 +455,9 @@ public:
             chars, std::nullopt,
             {common::counted_capitals_times_apart,
              [](std::u32string_view c) {
+                 return common::grouped_number_ranges_as(c, U'.', U"", U"a", {U"entre", U"del"});
+             },
+             [](std::u32string_view c) {
                  return common::chip_digit_groups_joined(c, {U"microchip", U"Microchip", U"chip", U"n.º", U"nº"});
              },
              [](std::u32string_view c) {

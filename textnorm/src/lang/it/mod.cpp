@@ -282,6 +282,35 @@ bool written_date_at(std::u32string_view chars, size_t pos, const std::array<std
     return false;
 }
 
+// A degree's mark out of 110 reads "su" at its slash: "110/110" centodieci su centodieci; the
+// mark of two or three ASCII digits after no letter, digit or mark of a number, no letter, digit
+// or slash after the top, nor a point or a comma and a digit.
+std::optional<std::u32string> marks_out_of_110(std::u32string_view chars) {
+    constexpr std::u32string_view TOP = U"/110";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(TOP); slash != std::u32string_view::npos; slash = chars.find(TOP, slash + 1)) {
+        const size_t start = common::digit_run_start(chars, slash, 4);
+        const size_t end = slash + TOP.size();
+        const char32_t after = common::char_at(chars, end);
+        if (slash - start < 2 || slash - start > 3 ||
+            (start > 0 && (common::is_alphanumeric(chars[start - 1]) || text::among(U".,/", chars[start - 1]))) ||
+            common::is_alphanumeric(after) || after == '/' ||
+            (text::among(U".,", after) && common::is_ascii_digit(common::char_at(chars, end + 1)))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, slash - copied)).append(U" su ");
+        copied = slash + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A billing period from a day and a month in digits to a date with its year reads "dal ... al
 // ...": "01.01.–31.03.2024" (whose second date reads "31 marzo 2024" by now) dal primo gennaio
 // al trentuno marzo duemila ventiquattro; after "dal" only its "al".
@@ -408,6 +437,9 @@ class It : public pipeline::Grammar {
             chars, std::nullopt,
             {common::counted_capitals_times_apart,
              [](std::u32string_view c) {
+                 return common::grouped_number_ranges_as(c, U'.', U"da", U"a", {U"da", U"dal", U"dai", U"tra", U"fra"});
+             },
+             [](std::u32string_view c) {
                  return common::chip_digit_groups_joined(c, {U"microchip", U"Microchip", U"chip", U"n."});
              },
              [](std::u32string_view c) {
@@ -444,6 +476,11 @@ class It : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::marks_out_of_as(c, {U"giro", U"Giro"}, U"di");
              },
+             [](std::u32string_view c) {
+                 return common::marks_out_of_as(
+                     c, {U"voto", U"Voto", U"votazione", U"Votazione", U"punteggio", U"Punteggio"}, U"su");
+             },
+             marks_out_of_110,
              common::decimal_thousands_whole,
              [](std::u32string_view c) { return common::dice_rolls_as(c, U"di"); },
              [](std::u32string_view c) { return common::split_points_as(c, U','); },

@@ -457,10 +457,11 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::sided_angle_points_as(c, U','); },
          [](std::u32string_view c) { return common::lap_times_as(c, U",", false, U"min", U"s", true); },
          [](std::u32string_view c) {
-             return common::marks_out_of_as(c,
-                                            {U"nota", U"Nota", U"nota de", U"Nota de", U"classificação",
-                                             U"classificação de", U"pontuação", U"pontuação de", U"volta", U"Volta"},
-                                            U"de");
+             return common::marks_out_of_as(
+                 c,
+                 {U"nota", U"Nota", U"nota de", U"Nota de", U"classificação", U"classificação de", U"pontuação",
+                  U"pontuação de", U"volta", U"Volta", U"média", U"Média"},
+                 U"de");
          },
          [](std::u32string_view c) { return common::dice_rolls_as(c, U"dê"); },
          [](std::u32string_view c) { return common::split_points_as(c, U','); },
