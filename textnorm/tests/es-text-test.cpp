@@ -1087,6 +1087,8 @@ TEST(SpanishText, Measures) {
         {"Jornada de 40 h/semana, 1 h/semana o 21 h/sem. Incorporación inmediata.",
          "Jornada de cuarenta horas por semana, una hora por semana o veintiuna horas por semana. Incorporación "
          "inmediata."},
+        {"El mar sube 3,3 mm/año, 1 mm/año o 2 cm/año.",
+         "El mar sube tres coma tres milímetros por año, un milímetro por año o dos centímetros por año."},
         {"Resultados: Real Madrid 2 - 1 Barcelona; Atlético 0 – 0 Sevilla.",
          "Resultados: Real Madrid dos a uno Barcelona; Atlético cero a cero Sevilla."},
         {"Temperaturas: máx. 25°, mín. -2°. Mín. 8°, Máx. 20°; vive en el 3° piso.",

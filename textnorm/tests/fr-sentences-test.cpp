@@ -846,6 +846,8 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"Un poste à 30 k€, 40 h/semaine, qté 3, +2,5 pts",
          "Un poste à trente mille euros, quarante heures par "
          "semaine, quantité trois, plus deux virgule cinq points"},
+        {"La mer monte de 3,3 mm/an, 1 mm/an ou 2 cm/an.",
+         "La mer monte de trois virgule trois millimètres par an, un millimètre par an ou deux centimètres par an."},
         {"L'Euribor recule de 25 pb et le chômage de 3 pt.",
          "L'Euribor recule de vingt-cinq points de base et le chômage de trois points."},
         {"Dose de 2 mg/kg/jour à 300 Mb/s.",

@@ -85,6 +85,8 @@ TEST(PortugueseText, RangesAndScores) {
          "Marcou golos aos vinte e três minutos e oitenta e sete minutos, e aos noventa minutos."},
         // A rate written with a slash before a mark.
         {"Trabalho 40 h/semana. Tomar 3 vezes/dia.", "Trabalho quarenta horas por semana. Tomar três vezes por dia."},
+        {"O mar sobe 3,3 mm/ano, 1 mm/ano ou 2 cm/ano.",
+         "O mar sobe três vírgula três milímetros por ano, um milímetro por ano ou dois centímetros por ano."},
         // An apostrophe after a number that is no minute is kept.
         {"Ele disse 'Top 40' e saiu; mede 6' de altura.", "Ele disse 'Top quarenta' e saiu; mede seis' de altura."},
         // An x between blanks: a score between two names or after a word of the match, else a size.

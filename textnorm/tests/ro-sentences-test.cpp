@@ -459,6 +459,9 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Maximum 4 g/zi, 20 mg/ml.", "Maximum patru grame pe zi, douăzeci de miligrame pe mililitru."},
         {"Program: 40 h/săptămână, 1 h/săptămână, 20 h/săpt. Gata.",
          "Program: patruzeci de ore pe săptămână, o oră pe săptămână, douăzeci de ore pe săptămână. Gata."},
+        {"Marea crește cu 3,3 mm/an, 1 mm/an sau 25 mm/an.",
+         "Marea crește cu trei virgulă trei milimetri pe an, un milimetru pe an sau douăzeci și cinci de milimetri pe "
+         "an."},
         {"Doza: 500 mg de 2 ori/zi sau 20 ori/zi.",
          "Doza: cinci sute de miligrame de două ori pe zi sau douăzeci de ori pe zi."},
         {"Sold la 31.12: 1.234,56 lei. La 25.12 e închis, deschidem la 10.05.",
