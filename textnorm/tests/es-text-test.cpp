@@ -144,6 +144,10 @@ TEST(SpanishText, Ranges) {
         {"Pauta 1-0-1.", "Pauta uno - cero - uno."},
         {"Ley 2020-12", "Ley 2020-12"},
         {"1,5-2,5 kg", "uno coma cinco a dos coma cinco kilogramos"},
+        // Numbers grouped in thousands read "a" at their dash too; a chain of them does not.
+        {"Salario: 45.000–55.000 € y 1.000 - 2.500 km.",
+         "Salario: cuarenta y cinco mil a cincuenta y cinco mil euros y mil a dos mil quinientos kilómetros."},
+        {"1.000-2.000-3.000", "mil - dos mil - tres mil"},
         // A colon before one digit joins a score or a ratio.
         {"Resultado final: 3:1, luego 0:2.", "Resultado final: tres a uno, luego cero a dos."},
         // A dilution past what a clock shows.
@@ -584,6 +588,10 @@ TEST(SpanishText, WhitelistAndWords) {
          "doce"},
         {"Microchip 941000024567890.",
          "Microchip nueve cuatro uno cero cero cero cero dos cuatro cinco seis siete ocho nueve cero."},
+        {"Microchip n.º 985 112 003 456 789; artículo n.º 4006381333931; el n.º 1234567.",
+         "Microchip número nueve ocho cinco uno uno dos cero cero tres cuatro cinco seis siete ocho nueve; artículo "
+         "número cuatro cero cero seis tres ocho uno tres tres tres nueve tres uno; el número un millón doscientos "
+         "treinta y cuatro mil quinientos sesenta y siete."},
         // Roots glued to their number or spaced, a diameter and a times sign after a code.
         {"√16 = 4, ∛27 y √ 9",
          "raíz cuadrada de dieciséis es igual a cuatro, raíz cúbica de veintisiete y raíz "
@@ -966,6 +974,7 @@ TEST(SpanishText, Measures) {
          "Es dos veces más rápido, una vez al mes, veintiuna veces al año, uno coma cinco veces más."},
         {"un 4x4 de 2x3 m", "un cuatro por cuatro de dos por tres metros"},
         {"2x + 1 = 0", "dos x más uno es igual a cero"},
+        {"x² + 3x − 4 = 0", "x al cuadrado más tres x menos cuatro es igual a cero"},
         {"Si x² + y² = 25 y 3 + 1 = 4",
          "Si x al cuadrado más y al cuadrado es igual a veinticinco y tres más uno es igual a cuatro"},
         {"21-A", "veintiuno A"},
@@ -1078,6 +1087,8 @@ TEST(SpanishText, Measures) {
         {"Jornada de 40 h/semana, 1 h/semana o 21 h/sem. Incorporación inmediata.",
          "Jornada de cuarenta horas por semana, una hora por semana o veintiuna horas por semana. Incorporación "
          "inmediata."},
+        {"El mar sube 3,3 mm/año, 1 mm/año o 2 cm/año.",
+         "El mar sube tres coma tres milímetros por año, un milímetro por año o dos centímetros por año."},
         {"Resultados: Real Madrid 2 - 1 Barcelona; Atlético 0 – 0 Sevilla.",
          "Resultados: Real Madrid dos a uno Barcelona; Atlético cero a cero Sevilla."},
         {"Temperaturas: máx. 25°, mín. -2°. Mín. 8°, Máx. 20°; vive en el 3° piso.",
@@ -1177,6 +1188,9 @@ TEST(SpanishText, PrintedSentences) {
         {"Periodo 1.1. – 31.3.2024; versión 1.2 . – 3.",
          "Periodo primero de enero de dos mil veinticuatro a treinta y uno de marzo de dos mil veinticuatro; "
          "versión uno punto dos. – tres."},
+        // Two days and months closed by points, with no year, read their months too.
+        {"Del 24.12. al 06.01. cerrado.", "Del veinticuatro de diciembre al seis de enero cerrado."},
+        {"Cerrado 24.12.–06.01.", "Cerrado veinticuatro de diciembre a seis de enero."},
         {"Esta noche, -3 °C en Burgos.", "Esta noche, menos tres grados centígrados en Burgos."},
         {"El AVE de las 14:32 llega a las 17:05.",
          "El AVE de las catorce y treinta y dos llega a las diecisiete y cinco."},
@@ -1366,6 +1380,11 @@ TEST(SpanishText, PrintedSentences) {
         {"Glucosa basal 95 mg/dL (70-110).",
          "Glucosa basal noventa y cinco miligramos por decilitro (setenta a ciento diez)."},
         {"Pieza n.º 06L 115 562 en stock.", "Pieza número cero seis ele, uno uno cinco, cinco seis dos en stock."},
+        {"Recambio nº 06L 115 562; el n.º 12 y el n.º CAS 64-17-5.",
+         "Recambio número cero seis ele, uno uno cinco, cinco seis dos; el número doce y el número CAS seis cuatro, "
+         "uno siete, cinco."},
+        {"Pack 2×CD, caja 3×DVD, 12×AAA; 2×2, 2×A, 1.2×CD.",
+         "Pack dos CD, caja tres DVD, doce AAA; dos por dos, 2×A, 1.2×CD."},
         {"Tallas M/L/XL, vaquero W32/L34.", "Tallas M, L, XL, vaquero W treinta y dos L treinta y cuatro."},
         {"La película dura 135'; gol en el minuto 90'.",
          "La película dura ciento treinta y cinco minutos; gol en el minuto noventa."},

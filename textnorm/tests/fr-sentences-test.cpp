@@ -274,6 +274,10 @@ TEST(FrenchSentences, DayAndAbbreviatedMonth) {
         {"Période 1.1. – 31.3.2024 ; version 1.2 . – 3.",
          "Période premier janvier deux mille vingt-quatre au trente et un mars deux mille vingt-quatre; version un "
          "point deux. – trois."},
+        // Two days and months closed by points, with no year, read their months too.
+        {"Du 24.12.–06.01. fermé.", "Du vingt-quatre décembre au six janvier fermé."},
+        {"Fermé du 24.12. au 1.1.", "Fermé du vingt-quatre décembre au premier janvier."},
+        {"Soldes 1.5.-3.5. Venez !", "Soldes premier mai au trois mai. Venez!"},
         {"le 1 févr. et le 12 fevr. 2020", "le premier février et le douze février deux mille vingt"},
         {"le 5 avr., le 6 juil. et le 30 sept.", "le cinq avril, le six juillet et le trente septembre."},
         {"le 2 oct., le 11 nov., le 25 déc. et le 31 dec.",
@@ -469,6 +473,7 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
          "cent euros plus dix-neuf euros égale cent dix-neuf euros, moins cinq plus trois égale moins deux"},
         // A division or a minus sign between numbers; between letters it stays.
         {"10 ÷ 2, 10÷2, 5 − 3 et a ÷ b", "dix divisé par deux, dix divisé par deux, cinq moins trois et a ÷ b"},
+        {"x² + 3x − 4 = 0", "x au carré plus trois x moins quatre égale zéro"},
         // An en dash before an equals sign subtracts; without one it joins a range.
         {"10 – 3 = 7, 2,5 – 1,5 = 1 et 5 – 10 km",
          "dix moins trois égale sept, deux virgule cinq moins un virgule cinq égale un et cinq à dix kilomètres"},
@@ -652,6 +657,10 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         {"Puce n° 250269604123456, IMEI 356938035643809.",
          "Puce numéro deux cinq zéro deux six neuf six zéro quatre un deux trois quatre cinq six, IMEI trois cinq six "
          "neuf trois huit zéro trois cinq six quatre trois huit zéro neuf."},
+        {"Puce n° 985 112 003 456 789 ; 985 112 003 456 789 grains.",
+         "Puce numéro neuf huit cinq un un deux zéro zéro trois quatre cinq six sept huit neuf; neuf cent "
+         "quatre-vingt-cinq billions cent douze milliards trois millions quatre cent cinquante-six mille sept cent "
+         "quatre-vingt-neuf grains."},
         // A file or a number sign before a slash: no fraction.
         {"Réf. n° 2024/117, dossier 123/26.",
          "Référence numéro deux mille vingt-quatre barre cent dix-sept, dossier "
@@ -838,6 +847,8 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"Un poste à 30 k€, 40 h/semaine, qté 3, +2,5 pts",
          "Un poste à trente mille euros, quarante heures par "
          "semaine, quantité trois, plus deux virgule cinq points"},
+        {"La mer monte de 3,3 mm/an, 1 mm/an ou 2 cm/an.",
+         "La mer monte de trois virgule trois millimètres par an, un millimètre par an ou deux centimètres par an."},
         {"L'Euribor recule de 25 pb et le chômage de 3 pt.",
          "L'Euribor recule de vingt-cinq points de base et le chômage de trois points."},
         {"Dose de 2 mg/kg/jour à 300 Mb/s.",
@@ -1250,6 +1261,11 @@ TEST(FrenchSentences, PrintedSentences) {
          "virgule dix)."},
         {"Réf. 06L 115 562 en stock, pièce n° 4K7 B2.",
          "Référence zéro six elle, un un cinq, cinq six deux en stock, pièce numéro quatre ka sept, bé deux."},
+        {"Pièce n° 06L 115 562 ; la pièce n° 12 et le n° CAS 64-17-5.",
+         "Pièce numéro zéro six elle, un un cinq, cinq six deux; la pièce numéro douze et le numéro CAS six quatre, un "
+         "sept, cinq."},
+        {"Pack 2×CD, coffret 3×DVD, 12×AAA ; 2×2, 2×A, 1.2×CD.",
+         "Pack deux CD, coffret trois DVD, douze AAA; deux par deux, 2×A, 1.2×CD."},
         {"Tailles S/M/L/XL ou L/XL, jean W32/L34.",
          "Tailles S, M, L, XL ou L, XL, jean W trente-deux L trente-quatre."},
         {"Le film dure 135', la version longue : 3 h ; but à la 90'.",

@@ -403,6 +403,7 @@ TEST(ItalianSentences, Measures) {
         {"È 2x più veloce, 1x al mese.", "È due volte più veloce, una volta al mese."},
         {"un 4x4 di 2x3 m", "un quattro per quattro di due per tre metri"},
         {"2x + 1 = 0", "due x più uno uguale a zero"},
+        {"x² + 3x − 4 = 0", "x al quadrato più tre x meno quattro uguale a zero"},
         {"12 – 1 = 11 e 1 + 1 = 2", "dodici meno uno uguale a undici e uno più uno uguale a due"},
         // A division or a minus sign between numbers; between letters it stays.
         {"10 ÷ 2, 10÷2, 5 − 3 e a ÷ b", "dieci diviso due, dieci diviso due, cinque meno tre e a ÷ b"},
@@ -479,6 +480,10 @@ TEST(ItalianSentences, Measures) {
         {"EAN 4006381333931 e EAN 12", "EAN quattro zero zero sei tre otto uno tre tre tre nove tre uno e EAN dodici"},
         {"Microchip 380260000123456.",
          "Microchip tre otto zero due sei zero zero zero zero uno due tre quattro cinque sei."},
+        {"Microchip n. 985 112 003 456 789; articolo n. 4006381333931; il n. 1234567.",
+         "Microchip numero nove otto cinque uno uno due zero zero tre quattro cinque sei sette otto nove; articolo "
+         "numero quattro zero zero sei tre otto uno tre tre tre nove tre uno; il numero un milione duecento "
+         "trentaquattromila cinquecento sessantasette."},
         // Two sizes after a size word are no fraction.
         {"Abito taglia 38/40, pantaloni Taglia 42/44.",
          "Abito taglia trentotto quaranta, pantaloni Taglia quarantadue "
@@ -673,6 +678,8 @@ TEST(ItalianSentences, Ranges) {
          "Prezzo da un euro cinquanta centesimi a due euro, da un euro cinquanta centesimi a due euro cinquanta "
          "centesimi al chilogrammo."},
         {"10-20-30", "dieci - venti - trenta"},
+        {"Stipendio 45.000–55.000 €, 1.000 - 2.500 km.",
+         "Stipendio da quarantacinquemila a cinquantacinquemila euro, da mille a duemila cinquecento chilometri."},
         {"da -5 a -10", "da meno cinque a meno dieci"},
         // A dash with a blank on each side.
         {"5 – 10 km, tra 5 – 10 anni, dal 1939 – 1945",
@@ -698,6 +705,9 @@ TEST(ItalianSentences, NumericDates) {
         {"Fattura 1.1. – 31.3.2024, dal 01.01.–31.03.2024; versione 1.2 – 3 marzo.",
          "Fattura dal primo gennaio al trentuno marzo duemila ventiquattro, dal primo gennaio al trentuno marzo "
          "duemila ventiquattro; versione uno punto due – tre marzo."},
+        // Two days and months closed by points, with no year, read their months too.
+        {"Dal 24.12. al 06.01. chiuso.", "Dal ventiquattro dicembre al sei gennaio chiuso."},
+        {"Chiuso 24.12.–06.01.", "Chiuso ventiquattro dicembre al sei gennaio."},
         {"Il 1º gennaio.", "Il primo gennaio."},
         // A month and a year, as on a label.
         {"Da consumarsi entro 12/2027, scad. 03.2027.",
@@ -760,6 +770,8 @@ TEST(ItalianSentences, Fractions) {
          "Voto quattro virgola cinque su cinque e otto virgola sette su "
          "dieci, dieci su dieci e cinque su cinque stelle."},
         {"15/20, 30/30 e 92/100", "quindici su venti, trenta su trenta e novantadue su cento"},
+        {"Laurea con voto 110/110, 98/110 e punteggio 85/100.",
+         "Laurea con voto cento dieci su cento dieci, novantotto su cento dieci e punteggio ottantacinque su cento."},
         {"Media 3,7/4, al torneo 6,5/9 punti.",
          "Media tre virgola sette su quattro, al torneo sei virgola cinque su nove punti."},
         // Odds after their name.
@@ -1253,6 +1265,11 @@ TEST(ItalianSentences, PrintedSentences) {
         {"Glicemia 95 mg/dL, emoglobina 13,5 g/dL.",
          "Glicemia novantacinque milligrammi per decilitro, emoglobina tredici virgola cinque grammi per decilitro."},
         {"Rif. 06L 115 562 disponibile.", "Riferimento zero sei elle, uno uno cinque, cinque sei due disponibile."},
+        {"Ricambio n. 06L 115 562 e nr. 06L 115 562; il n. 5.",
+         "Ricambio numero zero sei elle, uno uno cinque, cinque sei due e nr. zero sei elle, uno uno cinque, cinque "
+         "sei due; il numero cinque."},
+        {"Pack 2×CD, cofanetto 3×DVD, 12×AAA; 2×2, 2×A.",
+         "Pack due CD, cofanetto tre DVD, dodici AAA; due per due, 2×A."},
         {"Taglie S/M/L/XL, jeans W32/L34.", "Taglie S, M, L, XL, jeans W trentadue L trentaquattro."},
         {"Il film dura 135'; gol al 90'.", "Il film dura cento trentacinque minuti; gol al novantesimo minuto."},
         {"Piatto n. 12a, ordine #A-1042, valutazione 4,7★; la partita è durata 96'.",

@@ -85,6 +85,8 @@ TEST(PortugueseText, RangesAndScores) {
          "Marcou golos aos vinte e três minutos e oitenta e sete minutos, e aos noventa minutos."},
         // A rate written with a slash before a mark.
         {"Trabalho 40 h/semana. Tomar 3 vezes/dia.", "Trabalho quarenta horas por semana. Tomar três vezes por dia."},
+        {"O mar sobe 3,3 mm/ano, 1 mm/ano ou 2 cm/ano.",
+         "O mar sobe três vírgula três milímetros por ano, um milímetro por ano ou dois centímetros por ano."},
         // An apostrophe after a number that is no minute is kept.
         {"Ele disse 'Top 40' e saiu; mede 6' de altura.", "Ele disse 'Top quarenta' e saiu; mede seis' de altura."},
         // An x between blanks: a score between two names or after a word of the match, else a size.
@@ -327,6 +329,7 @@ TEST(PortugueseText, Fractions) {
         // A mark after its word; a fraction elsewhere stays one.
         {"Tive nota 87/100, a classificação de 15/20 e 3/4 da turma.",
          "Tive nota oitenta e sete de cem, a classificação de quinze de vinte e três quartos da turma."},
+        {"Mestrado com média 16/20.", "Mestrado com média dezesseis de vinte."},
         {"Volta 52/57 do Grande Prémio.", "Volta cinquenta e dois de cinquenta e sete do Grande Prémio."},
         {"Volta mais rápida 1:32.456 e escala 1:25.000.",
          "Volta mais rápida um minuto trinta e dois vírgula quatrocentos e cinquenta e seis segundos e escala um para "
@@ -914,6 +917,9 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
          "três oito um três três três nove três um."},
         {"Microchip 941000024567890.",
          "Microchip nove quatro um zero zero zero zero dois quatro cinco seis sete oito nove zero."},
+        {"Microchip n.º 985 112 003 456 789; artigo n.º 4006381333931; o n.º 1234.",
+         "Microchip número nove oito cinco um um dois zero zero três quatro cinco seis sete oito nove; artigo número "
+         "quatro zero zero seis três oito um três três três nove três um; o número mil duzentos e trinta e quatro."},
         {"Vestido tamanho 38/40, calça Tamanho 42/44.",
          "Vestido tamanho trinta e oito quarenta, calça Tamanho quarenta "
          "e dois quarenta e quatro."},
@@ -1013,6 +1019,9 @@ TEST(PortugueseText, PrintedSentences) {
         {"Período 1.1. – 31.3.2024; versão 1.2 . – 3.",
          "Período primeiro de janeiro de dois mil e vinte e quatro a trinta e um de março de dois mil e vinte e "
          "quatro; versão um ponto dois. – três."},
+        // Two days and months closed by points, with no year, read their months too.
+        {"De 24.12. a 06.01. fechado.", "De vinte e quatro de dezembro a seis de janeiro fechado."},
+        {"Fechado 24.12.–06.01.", "Fechado vinte e quatro de dezembro a seis de janeiro."},
         {"Esta noite, -3 °C em Bragança.", "Esta noite, menos três graus celsius em Bragança."},
         {"Mora no 3.º esquerdo, n.º 12.", "Mora no terceiro esquerdo, número doze."},
         {"Rua Augusta, n.º 45, 2.º esq.", "Rua Augusta, número quarenta e cinco, segundo esquerdo."},
@@ -1186,6 +1195,8 @@ TEST(PortugueseText, PrintedSentences) {
         {"O voo chega à porta 23A; aula da turma 5B na sala 2.14 às 8h30.",
          "O voo chega à porta vinte e três A; aula da turma cinco B na sala dois ponto catorze às oito horas e "
          "trinta."},
+        {"Saia na saída 23B da A7, a 120 km/h.",
+         "Saia na saída vinte e três B da A sete, a cento e vinte quilômetros por hora."},
         {"A Terra está a 150 milhões de km do Sol e a sonda a 3 mil km.",
          "A Terra está a cento e cinquenta milhões de quilômetros do Sol e a sonda a três mil quilômetros."},
         {"Um jackpot de 90 milhões de € e 1 milhão de $.",
@@ -1196,6 +1207,10 @@ TEST(PortugueseText, PrintedSentences) {
          "Glicose: cinco vírgula quatro milimols por litro (valores de referência três vírgula nove a seis vírgula "
          "um)."},
         {"Peça nº 06L 115 562 em stock.", "Peça número zero seis ele, um um cinco, cinco seis dois em stock."},
+        {"Peça ref. 06L 115 562 e n.º 06L 115 562; a peça n.º 12.",
+         "Peça ref. zero seis ele, um um cinco, cinco seis dois e número zero seis ele, um um cinco, cinco seis dois; "
+         "a peça número doze."},
+        {"Pack 2×CD, caixa 3×DVD, 12×AAA; 2×2, 2×A.", "Pack dois CD, caixa três DVD, doze AAA; dois por dois, 2×A."},
         {"Tamanhos S/M/L/XL, calça W32/L34.", "Tamanhos S, M, L, XL, calça W trinta e dois L trinta e quatro."},
         {"O filme dura 135'; golo aos 90'.", "O filme dura cento e trinta e cinco minutos; golo aos noventa minutos."},
         {"Prato n.º 12a, pedido #A-1042, avaliação 4,7★; o jogo durou 96'.",

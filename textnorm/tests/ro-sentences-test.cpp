@@ -136,6 +136,9 @@ TEST(RoSentences, CountsAgreeWithTheirNoun) {
          "de meciuri."},
         {"Au venit 19 elevi, 101 copii și 1000000 oameni.",
          "Au venit nouăsprezece elevi, o sută unu copii și un milion de oameni."},
+        {"Am primit 100★; are 25 câini, 30 pisici, 40 ouă, 21 pachete și 20 serii de 12 repetări.",
+         "Am primit o sută de stele; are douăzeci și cinci de câini, treizeci de pisici, patruzeci de ouă, douăzeci și "
+         "unu de pachete și douăzeci de serii de douăsprezece repetări."},
         {"Trenul 25 pleacă; nr. 25 copii e listat.",
          "Trenul douăzeci și cinci pleacă; numărul douăzeci și cinci copii e listat."},
         // A masculine noun in -e after one.
@@ -196,6 +199,8 @@ TEST(RoSentences, GroupedThousands) {
         {"Datoria a ajuns la 3.500.000.000.000 lei, adică 2 000 000 000 000 €.",
          "Datoria a ajuns la trei bilioane cinci sute de miliarde de lei, adică două bilioane de euro."},
         {"Codul 4006381333931", "Codul patru zero zero șase trei opt unu trei trei trei nouă trei unu"},
+        {"Microcip nr. 985 112 003 456 789.",
+         "Microcip numărul nouă opt cinci unu unu doi zero zero trei patru cinci șase șapte opt nouă."},
     };
     check(cases, "ro");
 }
@@ -454,6 +459,9 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Maximum 4 g/zi, 20 mg/ml.", "Maximum patru grame pe zi, douăzeci de miligrame pe mililitru."},
         {"Program: 40 h/săptămână, 1 h/săptămână, 20 h/săpt. Gata.",
          "Program: patruzeci de ore pe săptămână, o oră pe săptămână, douăzeci de ore pe săptămână. Gata."},
+        {"Marea crește cu 3,3 mm/an, 1 mm/an sau 25 mm/an.",
+         "Marea crește cu trei virgulă trei milimetri pe an, un milimetru pe an sau douăzeci și cinci de milimetri pe "
+         "an."},
         {"Doza: 500 mg de 2 ori/zi sau 20 ori/zi.",
          "Doza: cinci sute de miligrame de două ori pe zi sau douăzeci de ori pe zi."},
         {"Sold la 31.12: 1.234,56 lei. La 25.12 e închis, deschidem la 10.05.",
@@ -552,6 +560,7 @@ TEST(RoSentences, MoneyAndMeasures) {
          "Zoom de unu virgulă cinci ori mai mare, plătite la unu virgulă cinci ori."},
         {"3x + 2 = 0, 2x = 4, un 4x4, procesor x86.",
          "trei x plus doi egal cu zero, doi x egal cu patru, un patru ori patru, procesor x optzeci și șase."},
+        {"x² + 3x − 4 = 0 și a × b.", "x la pătrat plus trei x minus patru egal cu zero și a ori b."},
         // A root glued or spaced, and pi.
         {"√16 = 4, √ 2 și π ≈ 3,14.",
          "radical din șaisprezece egal cu patru, radical din doi și pi aproximativ trei "
@@ -915,6 +924,10 @@ TEST(RoSentences, PrintedSentences) {
         {"Perioada 1.1. – 31.3.2024; versiunea 1.2 . – 3.",
          "Perioada întâi ianuarie două mii douăzeci și patru până la treizeci și unu martie două mii douăzeci și "
          "patru; versiunea unu punct doi. – trei."},
+        // Two days and months closed by points, with no year, read their months too.
+        {"Închis 24.12.–06.01., deschis de la 07.01. la 15.01. inclusiv.",
+         "Închis douăzeci și patru decembrie până la șase ianuarie, deschis de la șapte ianuarie la cincisprezece "
+         "ianuarie inclusiv."},
         {"Se coace la 180 °C timp de 20-25 de minute.",
          "Se coace la o sută optzeci de grade celsius timp de douăzeci până la douăzeci și cinci de minute."},
         {"Pe 1 Decembrie 1918 s-a făcut Marea Unire.",
@@ -1037,6 +1050,8 @@ TEST(RoSentences, PrintedSentences) {
          "Glicemie: cinci virgulă patru milimoli pe litru (interval de referință trei virgulă nouă la șase virgulă "
          "unu)."},
         {"Piesa nr. 06L 115 562 e pe stoc.", "Piesa numărul zero șase le, unu unu cinci, cinci șase doi e pe stoc."},
+        {"Cod nr. 06L 115 562; pachet 2×CD, cutie 3×DVD, 2×2.",
+         "Cod numărul zero șase le, unu unu cinci, cinci șase doi; pachet doi CD, cutie trei DVD, doi ori doi."},
         {"Mărimi S/M/L/XL, blugi W32/L34, țeavă Ø 6 mm.",
          "Mărimi S, M, L, XL, blugi W treizeci și doi L treizeci și patru, țeavă diametru șase milimetri."},
         {"Filmul durează 135'; gol în minutul 90'.",

@@ -16456,3 +16456,195 @@ std::optional<std::u32string> pi_in_terms_spaced(std::u32string_view chars) {
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// Four groups of ten characters and their blanks or commas, as part_numbers_spelled takes them.
+constexpr size_t PART_NUMBER_MOST_SPAN = 48;
+
+}  // namespace
+
+std::optional<std::u32string> mixed_part_numbers_spelled(std::u32string_view chars,
+                                                         std::initializer_list<std::u32string_view> words,
+                                                         std::optional<std::string> (*letter)(std::string_view),
+                                                         std::u32string_view apart) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        const auto word = std::find_if(words.begin(), words.end(), [&](std::u32string_view w) {
+            return chars.substr(at, w.size()) == w && char_at(chars, at + w.size()) == ' ';
+        });
+        if (word == words.end() || (at > 0 && is_alphanumeric(chars[at - 1]))) {
+            continue;
+        }
+        const size_t pos = at + word->size() + 1;
+        size_t first_end = pos;
+        while (first_end < chars.size() && part_code_char(chars[first_end])) {
+            ++first_end;
+        }
+        const std::u32string_view first = chars.substr(pos, first_end - pos);
+        if (std::none_of(first.begin(), first.end(), [](char32_t c) { return c >= 'A' && c <= 'Z'; }) ||
+            std::none_of(first.begin(), first.end(), [](char32_t c) { return is_ascii_digit(c); })) {
+            continue;
+        }
+        // The piece keeps the character after the number, which part_numbers_spelled looks at.
+        const size_t end = std::min(part_code_span_end(chars, pos, PART_NUMBER_MOST_SPAN) + 1, chars.size());
+        const std::optional<std::u32string> spelled =
+            part_numbers_spelled(chars.substr(at, end - at), {*word}, letter, apart);
+        if (!spelled) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, *spelled);
+        copied = end;
+        at = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<size_t> number_sign_code_end(std::u32string_view chars, size_t pos,
+                                           std::initializer_list<std::u32string_view> signs) {
+    const size_t end = digit_run_end(chars, pos);
+    if (end - pos < 8 || end - pos > 15 || is_alphanumeric(char_at(chars, end)) ||
+        !any_word_before(chars, pos, signs)) {
+        return std::nullopt;
+    }
+    return end;
+}
+
+namespace {
+
+// The end of a number grouped in thousands by `mark` at `pos` (one to three ASCII digits, then
+// one or more groups of `mark` and three digits, no digit after), or `pos`.
+size_t thousands_grouped_end(std::u32string_view chars, size_t pos, char32_t mark) {
+    const size_t lead = digit_run_end(chars, pos);
+    if (lead == pos || lead - pos > 3) {
+        return pos;
+    }
+    size_t end = lead;
+    while (char_at(chars, end) == mark && digit_run_end(chars, end + 1) == end + 4) {
+        end += 4;
+    }
+    return end == lead ? pos : end;
+}
+
+}  // namespace
+
+std::optional<std::u32string> grouped_number_ranges_as(std::u32string_view chars, char32_t mark,
+                                                       std::u32string_view from, std::u32string_view to,
+                                                       std::initializer_list<std::u32string_view> kept_after) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        if (!is_ascii_digit(chars[at]) ||
+            (at > 0 && (is_alphanumeric(chars[at - 1]) || text::among(U".,-\u2013", chars[at - 1])))) {
+            continue;
+        }
+        const size_t first_end = thousands_grouped_end(chars, at, mark);
+        if (first_end == at) {
+            continue;
+        }
+        const bool spaced = char_at(chars, first_end) == ' ';
+        const size_t dash = first_end + (spaced ? 1 : 0);
+        const size_t second = dash + (spaced ? 2 : 1);
+        const bool dashed = (char_at(chars, dash) == '-' || char_at(chars, dash) == U'\u2013') &&
+                            (!spaced || char_at(chars, dash + 1) == ' ');
+        const size_t second_end = dashed ? thousands_grouped_end(chars, second, mark) : second;
+        const char32_t after = char_at(chars, second_end);
+        const bool kept = std::any_of(kept_after.begin(), kept_after.end(),
+                                      [&](std::u32string_view w) { return word_before_either_case(chars, at, w); });
+        if (second_end == second || is_alphanumeric(after) || kept ||
+            (text::among(U".,-\u2013", after) && is_ascii_digit(char_at(chars, second_end + 1)))) {
+            at = first_end - 1;
+            continue;
+        }
+        insert_at(out, chars, copied, at, U"");
+        if (!from.empty()) {
+            out->append(from).append(U" ");
+        }
+        out->append(chars.substr(at, first_end - at)).append(U" ").append(to).append(U" ");
+        copied = second;
+        at = second_end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// A day and a month of ASCII digits parted by a point at `pos` (range_date_at), its month's end
+// and, past a closing point perhaps set apart by a blank, the end of that point; or nothing.
+struct PointDayMonth {
+    unsigned day;
+    unsigned month;
+    size_t month_end;
+    size_t end;  // past the closing point, else the month's end
+};
+
+std::optional<PointDayMonth> point_day_month_at(std::u32string_view chars, size_t pos) {
+    const std::optional<RangeDate> date = range_date_at(chars, pos, U'0', U".");
+    if (!date || date->has_year || is_alphanumeric(char_at(chars, date->month_end))) {
+        return std::nullopt;
+    }
+    const size_t point = date->month_end + (char_at(chars, date->month_end) == ' ' ? 1 : 0);
+    const size_t end = char_at(chars, point) == '.' ? point + 1 : date->month_end;
+    return PointDayMonth{date->day, date->month, date->month_end, end};
+}
+
+// Appends a day without its leading zero, `of` and its month's name.
+void append_day_month(std::u32string & out, const PointDayMonth & date, const MonthNames & months,
+                      std::u32string_view of) {
+    for (const char c : std::to_string(date.day)) {
+        out.push_back(static_cast<char32_t>(c));
+    }
+    out.append(of).append(months[date.month - 1]);
+}
+
+}  // namespace
+
+std::optional<std::u32string> day_month_point_ranges_named(std::u32string_view chars, const MonthNames & months,
+                                                           std::u32string_view of, std::u32string_view to,
+                                                           std::initializer_list<std::u32string_view> words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        if (!is_ascii_digit(chars[at]) ||
+            (at > 0 && (is_alphanumeric(chars[at - 1]) || text::among(U".,", chars[at - 1])))) {
+            continue;
+        }
+        const std::optional<PointDayMonth> first = point_day_month_at(chars, at);
+        if (!first || first->end == first->month_end) {
+            continue;
+        }
+        size_t next = first->end + (char_at(chars, first->end) == ' ' ? 1 : 0);
+        std::u32string_view joint = to;
+        if (char_at(chars, next) == '-' || char_at(chars, next) == U'\u2013') {
+            next += 1 + (char_at(chars, next + 1) == ' ' ? 1 : 0);
+        } else {
+            const auto word = std::find_if(words.begin(), words.end(), [&](std::u32string_view w) {
+                return next > first->end && chars.substr(next, w.size()) == w && char_at(chars, next + w.size()) == ' ';
+            });
+            if (word == words.end()) {
+                continue;
+            }
+            joint = *word;
+            next += word->size() + 1;
+        }
+        const std::optional<PointDayMonth> second = point_day_month_at(chars, next);
+        if (!second || is_ascii_digit(char_at(chars, second->end)) || is_alphanumeric(char_at(chars, second->end))) {
+            continue;
+        }
+        const char32_t after = char_at(chars, second->end + 1);
+        const bool drop_point = second->end > second->month_end && char_at(chars, second->end) == ' ' &&
+                                is_alphabetic(after) && text::upper_mapping(after) != std::u32string(1, after);
+        insert_at(out, chars, copied, at, U"");
+        append_day_month(*out, *first, months, of);
+        out->append(U" ").append(joint).append(U" ");
+        append_day_month(*out, *second, months, of);
+        copied = drop_point ? second->end : second->month_end;
+        at = second->end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

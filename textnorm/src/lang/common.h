@@ -5127,3 +5127,47 @@ std::optional<std::u32string> code_digits_after_words_said(std::u32string_view c
 std::optional<std::u32string> pi_in_terms_spaced(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// lettered_part_numbers_spelled for the parts' numbers whose first group holds both an ASCII digit
+// and an ASCII capital ("n.º 06L 115 562"), so that a code of letters after a number sign ("n.º
+// CAS 64-17-5") and a bare number ("n.º 12") keep their readings.
+std::optional<std::u32string> mixed_part_numbers_spelled(std::u32string_view chars,
+                                                         std::initializer_list<std::u32string_view> words,
+                                                         std::optional<std::string> (*letter)(std::string_view),
+                                                         std::u32string_view apart);
+
+// The end of a code of 8 to 15 ASCII digits at `pos` after one of `signs` and a blank (an
+// article's bar code, "n.º 4006381333931"), no letter or digit after them; or nothing.
+std::optional<size_t> number_sign_code_end(std::u32string_view chars, size_t pos,
+                                           std::initializer_list<std::u32string_view> signs);
+
+// The text with the dash of each range of two numbers grouped in thousands by `mark` written as
+// a blank, `to` and a blank, and `from` and a blank before the first where `from` is given
+// ("45.000–55.000 €" as "da 45.000 a 55.000 €"); a range after one of `kept_after` (either case
+// for its first letter, "entre", "dal") stays as it is: one to three ASCII digits after no
+// letter, digit, point, comma or dash, then one or more groups of `mark` and three digits; "-" or "–",
+// glued or between blanks; the second number so, then no letter or digit, nor a point, a comma
+// or a dash and a digit. Nothing when the text holds none.
+std::optional<std::u32string> grouped_number_ranges_as(std::u32string_view chars, char32_t mark,
+                                                       std::u32string_view from, std::u32string_view to,
+                                                       std::initializer_list<std::u32string_view> kept_after);
+
+// The months' names, January first, as a grammar writes them after a day.
+using MonthNames = std::array<std::u32string_view, 12>;
+
+// The text with each range of two days and months closed by points, without a year
+// ("24.12.–06.01.", "24.12. al 06.01."), written with the days and the months' names, `of`
+// between a day and its month ("24 de diciembre a 6 de enero"), joined by `to` at a dash and by
+// its word where one of `words` stands between them: a day up to 31 and a month up to 12 of one
+// or two ASCII digits each, parted by a point, after no letter, digit or mark of a number; the
+// first's closing point perhaps set apart by a blank; between them "-" or "–", glued or between
+// blanks, or a blank, one of `words` and a blank; the second perhaps closed by a point, which is
+// dropped before a blank and a small letter, and no digit, letter or point and digit after it.
+// Nothing when the text holds none.
+std::optional<std::u32string> day_month_point_ranges_named(std::u32string_view chars, const MonthNames & months,
+                                                           std::u32string_view of, std::u32string_view to,
+                                                           std::initializer_list<std::u32string_view> words);
+
+}  // namespace talvex_textnorm::lang::common

@@ -453,11 +453,21 @@ public:
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {[](std::u32string_view c) {
+            {common::counted_capitals_apart,
+             [](std::u32string_view c) {
+                 return common::grouped_number_ranges_as(c, U'.', U"", U"a", {U"entre", U"del"});
+             },
+             [](std::u32string_view c) {
+                 return common::code_groups_after_words_apart(c, {U"microchip", U"Microchip", U"chip", U"n.º", U"nº"}, U"");
+             },
+             [](std::u32string_view c) {
                  return common::lettered_part_numbers_spelled(c,
                                                               {U"ref.", U"Ref.", U"referencia", U"Referencia",
                                                                U"pieza n.º", U"Pieza n.º", U"pieza nº", U"Pieza nº"},
                                                               letter_name, U" , ");
+             },
+             [](std::u32string_view c) {
+                 return common::mixed_part_numbers_spelled(c, {U"n.º", U"nº", U"N.º", U"Nº"}, letter_name, U" , ");
              },
              [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
              small_sizes_named,
@@ -498,6 +508,12 @@ public:
              [](std::u32string_view c) { return common::split_points_as(c, U','); },
              [](std::u32string_view c) {
                  return common::platform_letters_apart(c, {U"andén", U"Andén", U"vía", U"Vía"});
+             },
+             [](std::u32string_view c) {
+                 static constexpr common::MonthNames MONTHS = {U"enero",      U"febrero", U"marzo",     U"abril",
+                                                               U"mayo",       U"junio",   U"julio",     U"agosto",
+                                                               U"septiembre", U"octubre", U"noviembre", U"diciembre"};
+                 return common::day_month_point_ranges_named(c, MONTHS, U" de ", U"a", {U"al", U"a"});
              },
              [](std::u32string_view c) { return common::day_month_point_rejoined(c, U'0'); },
              [](std::u32string_view c) {

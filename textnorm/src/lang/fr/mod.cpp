@@ -251,9 +251,16 @@ public:
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {[](std::u32string_view c) {
+            {common::counted_capitals_apart,
+             [](std::u32string_view c) {
+                 return common::code_groups_after_words_apart(c, {U"puce", U"Puce", U"n°", U"transpondeur"}, U"");
+             },
+             [](std::u32string_view c) {
                  return common::lettered_part_numbers_spelled(
                      c, {U"réf.", U"Réf.", U"référence", U"Référence", U"pièce n°", U"Pièce n°"}, letter_name, U", ");
+             },
+             [](std::u32string_view c) {
+                 return common::mixed_part_numbers_spelled(c, {U"n°", U"N°"}, letter_name, U", ");
              },
              [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
              common::waist_length_slashes_apart,
@@ -302,6 +309,12 @@ public:
              [](std::u32string_view c) { return common::split_points_as(c, U','); },
              [](std::u32string_view c) {
                  return common::platform_letters_apart(c, {U"voie", U"Voie", U"quai", U"Quai"});
+             },
+             [](std::u32string_view c) {
+                 static constexpr common::MonthNames MONTHS = {U"janvier",   U"février", U"mars",     U"avril",
+                                                               U"mai",       U"juin",    U"juillet",  U"août",
+                                                               U"septembre", U"octobre", U"novembre", U"décembre"};
+                 return common::day_month_point_ranges_named(c, MONTHS, U" ", U"au", {U"au"});
              },
              [](std::u32string_view c) { return common::day_month_point_rejoined(c, U'0'); },
              common::formula_counts_parted,

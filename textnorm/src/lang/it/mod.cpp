@@ -282,6 +282,35 @@ bool written_date_at(std::u32string_view chars, size_t pos, const std::array<std
     return false;
 }
 
+// A degree's mark out of 110 reads "su" at its slash: "110/110" centodieci su centodieci; the
+// mark of two or three ASCII digits after no letter, digit or mark of a number, no letter, digit
+// or slash after the top, nor a point or a comma and a digit.
+std::optional<std::u32string> marks_out_of_110(std::u32string_view chars) {
+    constexpr std::u32string_view TOP = U"/110";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(TOP); slash != std::u32string_view::npos; slash = chars.find(TOP, slash + 1)) {
+        const size_t start = common::digit_run_start(chars, slash, 4);
+        const size_t end = slash + TOP.size();
+        const char32_t after = common::char_at(chars, end);
+        if (slash - start < 2 || slash - start > 3 ||
+            (start > 0 && (common::is_alphanumeric(chars[start - 1]) || text::among(U".,/", chars[start - 1]))) ||
+            common::is_alphanumeric(after) || after == '/' ||
+            (text::among(U".,", after) && common::is_ascii_digit(common::char_at(chars, end + 1)))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, slash - copied)).append(U" su ");
+        copied = slash + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A billing period from a day and a month in digits to a date with its year reads "dal ... al
 // ...": "01.01.–31.03.2024" (whose second date reads "31 marzo 2024" by now) dal primo gennaio
 // al trentuno marzo duemila ventiquattro; after "dal" only its "al".
@@ -406,12 +435,22 @@ class It : public pipeline::Grammar {
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {[](std::u32string_view c) {
+            {common::counted_capitals_apart,
+             [](std::u32string_view c) {
+                 return common::grouped_number_ranges_as(c, U'.', U"da", U"a", {U"da", U"dal", U"dai", U"tra", U"fra"});
+             },
+             [](std::u32string_view c) {
+                 return common::code_groups_after_words_apart(c, {U"microchip", U"Microchip", U"chip", U"n."}, U"");
+             },
+             [](std::u32string_view c) {
                  return common::lettered_part_numbers_spelled(
                      c,
                      {U"rif.", U"Rif.", U"riferimento", U"Riferimento", U"codice articolo", U"Codice articolo", U"art.",
                       U"Art."},
                      letter_name, U" , ");
+             },
+             [](std::u32string_view c) {
+                 return common::mixed_part_numbers_spelled(c, {U"n.", U"N.", U"nr.", U"Nr."}, letter_name, U" , ");
              },
              [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
              common::waist_length_slashes_apart,
@@ -437,11 +476,22 @@ class It : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::marks_out_of_as(c, {U"giro", U"Giro"}, U"di");
              },
+             [](std::u32string_view c) {
+                 return common::marks_out_of_as(
+                     c, {U"voto", U"Voto", U"votazione", U"Votazione", U"punteggio", U"Punteggio"}, U"su");
+             },
+             marks_out_of_110,
              common::decimal_thousands_whole,
              [](std::u32string_view c) { return common::dice_rolls_as(c, U"di"); },
              [](std::u32string_view c) { return common::split_points_as(c, U','); },
              [](std::u32string_view c) {
                  return common::platform_letters_apart(c, {U"binario", U"Binario"});
+             },
+             [](std::u32string_view c) {
+                 static constexpr common::MonthNames MONTHS = {U"gennaio",   U"febbraio", U"marzo",    U"aprile",
+                                                               U"maggio",    U"giugno",   U"luglio",   U"agosto",
+                                                               U"settembre", U"ottobre",  U"novembre", U"dicembre"};
+                 return common::day_month_point_ranges_named(c, MONTHS, U" ", U"al", {U"al"});
              },
              dotted_day_month_ranges,
              common::formula_counts_parted,

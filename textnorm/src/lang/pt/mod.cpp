@@ -420,9 +420,17 @@ std::optional<std::u32string> law_letters(std::u32string_view chars) {
 std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
-        {[](std::u32string_view c) {
+        {common::counted_capitals_apart,
+         [](std::u32string_view c) {
+             return common::code_groups_after_words_apart(c, {U"microchip", U"Microchip", U"n.º", U"nº"}, U"");
+         },
+         [](std::u32string_view c) {
              return common::lettered_part_numbers_spelled(c, {U"referência", U"Referência", U"peça nº", U"Peça nº"},
                                                           letter_name, U" , ");
+         },
+         [](std::u32string_view c) {
+             return common::mixed_part_numbers_spelled(c, {U"ref.", U"Ref.", U"n.º", U"nº", U"N.º", U"Nº"}, letter_name,
+                                                       U" , ");
          },
          [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
          common::waist_length_slashes_apart,
@@ -449,16 +457,23 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::sided_angle_points_as(c, U','); },
          [](std::u32string_view c) { return common::lap_times_as(c, U",", false, U"min", U"s", true); },
          [](std::u32string_view c) {
-             return common::marks_out_of_as(c,
-                                            {U"nota", U"Nota", U"nota de", U"Nota de", U"classificação",
-                                             U"classificação de", U"pontuação", U"pontuação de", U"volta", U"Volta"},
-                                            U"de");
+             return common::marks_out_of_as(
+                 c,
+                 {U"nota", U"Nota", U"nota de", U"Nota de", U"classificação", U"classificação de", U"pontuação",
+                  U"pontuação de", U"volta", U"Volta", U"média", U"Média"},
+                 U"de");
          },
          [](std::u32string_view c) { return common::dice_rolls_as(c, U"dê"); },
          [](std::u32string_view c) { return common::split_points_as(c, U','); },
          [](std::u32string_view c) {
              return common::platform_letters_apart(
                  c, {U"linha", U"Linha", U"plataforma", U"Plataforma", U"cais", U"Cais"});
+         },
+         [](std::u32string_view c) {
+             static constexpr common::MonthNames MONTHS = {U"janeiro",  U"fevereiro", U"março",    U"abril",
+                                                           U"maio",     U"junho",     U"julho",    U"agosto",
+                                                           U"setembro", U"outubro",   U"novembro", U"dezembro"};
+             return common::day_month_point_ranges_named(c, MONTHS, U" de ", U"a", {U"a"});
          },
          [](std::u32string_view c) { return common::day_month_point_rejoined(c, U'0'); },
          [](std::u32string_view c) { return common::date_ranges_joined(c, U"a", {U"a"}); },

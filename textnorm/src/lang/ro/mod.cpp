@@ -395,22 +395,23 @@ bool counts_no_label(std::u32string_view chars, size_t start) {
              (start == 4 || !common::is_alphanumeric(chars[start - 5])));
 }
 
-constexpr std::array<std::u32string_view, 16> FEMININE_IN_I = {
-    U"mașini", U"pâini", U"cărți", U"flori", U"nopți", U"luni",  U"săptămâni", U"țări",
-    U"ori",    U"femei", U"idei",  U"mâini", U"felii", U"roșii", U"lămâi",     U"bucăți"};
+constexpr std::array<std::u32string_view, 17> FEMININE_IN_I = {
+    U"mașini", U"pâini", U"cărți", U"flori", U"nopți", U"luni",  U"săptămâni", U"țări",    U"ori",
+    U"femei",  U"idei",  U"mâini", U"felii", U"roșii", U"lămâi", U"bucăți",    U"repetări"};
 // A neuter plural takes "unu" in a compound one: douăzeci și unu de locuri, douăzeci și una de case.
-constexpr std::array<std::u32string_view, 28> NEUTER_IN_E = {
-    U"grade",    U"minute",   U"procente",   U"grame",       U"kilograme", U"metre",    U"kilometre",
-    U"milioane", U"miliarde", U"etaje",      U"exemplare",   U"animale",   U"articole", U"capitole",
-    U"produse",  U"secole",   U"puncte",     U"apartamente", U"proiecte",  U"orașe",    U"sate",
-    U"județe",   U"bilete",   U"comprimate", U"hectare",     U"dosare",    U"vagoane",  U"avioane"};
+constexpr std::array<std::u32string_view, 29> NEUTER_IN_E = {
+    U"grade",    U"minute",      U"procente",  U"grame",   U"kilograme", U"metre",    U"kilometre", U"milioane",
+    U"miliarde", U"etaje",       U"exemplare", U"animale", U"articole",  U"capitole", U"produse",   U"secole",
+    U"puncte",   U"apartamente", U"proiecte",  U"orașe",   U"sate",      U"județe",   U"bilete",    U"comprimate",
+    U"hectare",  U"dosare",      U"vagoane",   U"avioane", U"pachete"};
 // Plurals of people and things counted, past those above: 25 de copii, 30 de persoane.
-constexpr std::array<std::u32string_view, 40> COUNTED_PLURALS = {
+constexpr std::array<std::u32string_view, 47> COUNTED_PLURALS = {
     U"copii",      U"oameni",    U"elevi",     U"studenți", U"băieți",    U"fete",     U"persoane",     U"jucători",
     U"spectatori", U"locuitori", U"pacienți",  U"angajați", U"turiști",   U"medici",   U"clienți",      U"utilizatori",
     U"membri",     U"profesori", U"candidați", U"soldați",  U"muncitori", U"pasageri", U"participanți", U"victime",
     U"case",       U"camere",    U"echipe",    U"familii",  U"pagini",    U"clase",    U"școli",        U"firme",
-    U"companii",   U"stații",    U"linii",     U"etape",    U"runde",     U"pastile",  U"tablete",      U"doze"};
+    U"companii",   U"stații",    U"linii",     U"etape",    U"runde",     U"pastile",  U"tablete",      U"doze",
+    U"stele",      U"ouă",       U"câini",     U"pisici",   U"sticle",    U"cutii",    U"serii"};
 
 // Whether the word after `end` and one blank is a plural that a count before it takes with
 // "de" from twenty on: one of the lists above or a neuter plural in -uri (25 locuri).
@@ -1627,11 +1628,18 @@ std::optional<std::string> letter_name(std::string_view letter) {
 std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
-        {[](std::u32string_view c) {
+        {common::counted_capitals_apart,
+         [](std::u32string_view c) {
+             return common::code_groups_after_words_apart(c, {U"microcip", U"Microcip", U"microchip", U"Microchip", U"nr."}, U"");
+         },
+         [](std::u32string_view c) {
              return common::lettered_part_numbers_spelled(
                  c,
                  {U"ref.", U"Ref.", U"referința", U"Referința", U"cod piesă", U"Cod piesă", U"piesa nr.", U"Piesa nr."},
                  letter_name, U", ");
+         },
+         [](std::u32string_view c) {
+             return common::mixed_part_numbers_spelled(c, {U"nr.", U"Nr."}, letter_name, U", ");
          },
          [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
          common::waist_length_slashes_apart,
@@ -1672,6 +1680,12 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
              return common::currency_codes_after_amounts(c, {U"EUR", U"USD", U"GBP", U"CHF", U"RON", U"JPY"}, U',');
          },
          [](std::u32string_view c) { return common::split_points_as(c, U','); },
+         [](std::u32string_view c) {
+             static constexpr common::MonthNames MONTHS = {U"ianuarie",   U"februarie", U"martie",    U"aprilie",
+                                                           U"mai",        U"iunie",     U"iulie",     U"august",
+                                                           U"septembrie", U"octombrie", U"noiembrie", U"decembrie"};
+             return common::day_month_point_ranges_named(c, MONTHS, U" ", U"până la", {U"la", U"și"});
+         },
          [](std::u32string_view c) { return common::day_month_point_rejoined(c, U'0'); },
          [](std::u32string_view c) { return common::date_ranges_joined(c, U"până la", {U"până la"}); },
          [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" din ", true); },

@@ -144,6 +144,7 @@ void bar_code(std::u32string_view chars, size_t pos, Sink & sink) {
               : common::chip_number_end(chars, pos,
                                         {U"microchip", U"Microchip", U"microchip:", U"Microchip:", U"chip", U"chip:",
                                          U"Chip:", U"n.º", U"nº"});
+    end = end ? end : common::number_sign_code_end(chars, pos, {U"n.º", U"nº", U"N.º", U"Nº"});
     if (!end) {
         return;
     }

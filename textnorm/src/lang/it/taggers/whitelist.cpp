@@ -570,6 +570,7 @@ void bar_code(std::u32string_view chars, size_t pos, int64_t base, std::vector<l
               : common::chip_number_end(chars, pos,
                                         {U"microchip", U"Microchip", U"microchip:", U"Microchip:", U"chip", U"chip:",
                                          U"Chip:", U"n.", U"n°"});
+    end = end ? end : common::number_sign_code_end(chars, pos, {U"n.", U"N.", U"nr.", U"Nr.", U"n°"});
     if (!end) {
         return;
     }

@@ -292,13 +292,13 @@ void flat_side(std::u32string_view chars, size_t pos, int64_t weight, std::vecto
     }
 }
 
-// The places, classes and sessions numbered with a letter or by floor and room: «porta 23A», «turma
-// 5B», «sala 2.14», «sessão 3A».
+// The places, classes, sessions and a road's exits numbered with a letter or by floor and room:
+// «porta 23A», «turma 5B», «sala 2.14», «sessão 3A», «saída 23B».
 constexpr std::u32string_view PLACES[] = {
-    U"porta",     U"Porta",       U"portão",      U"Portão", U"lugar",  U"Lugar",  U"assento",
-    U"Assento",   U"fila",        U"Fila",        U"sala",   U"Sala",   U"gate",   U"Gate",
-    U"cais",      U"Cais",        U"turma",       U"Turma",  U"sessão", U"Sessão", U"auditório",
-    U"Auditório", U"apartamento", U"Apartamento", U"bloco",  U"Bloco",  U"painel", U"Painel"};
+    U"porta", U"Porta", U"portão", U"Portão", U"lugar",     U"Lugar",     U"assento",     U"Assento",
+    U"fila",  U"Fila",  U"sala",   U"Sala",   U"gate",      U"Gate",      U"cais",        U"Cais",
+    U"turma", U"Turma", U"sessão", U"Sessão", U"auditório", U"Auditório", U"apartamento", U"Apartamento",
+    U"bloco", U"Bloco", U"painel", U"Painel", U"saída",     U"Saída"};
 
 // A seat, a gate or a room with its letter, «porta 23A»: vinte e três A, no amperes.
 void place_letter(std::u32string_view chars, size_t pos, int64_t weight, std::vector<lattice::Candidate> & out) {

@@ -296,11 +296,11 @@ std::optional<std::string> formula(std::u32string_view span) {
                                    : "");
 }
 
-// The name of a bar code, "EAN 5601234567890", or of a pet's chip or a phone's IMEI; and the
-// word of a size, "tamanho 38/40".
-constexpr std::array<std::u32string_view, 12> CODES = {U"EAN",        U"EAN:",       U"GTIN",      U"GTIN:",
-                                                       U"UPC",        U"UPC:",       U"microchip", U"Microchip",
-                                                       U"Microchip:", U"microchip:", U"IMEI",      U"IMEI:"};
+// The name of a bar code, "EAN 5601234567890", or of a pet's chip or a phone's IMEI, or a number
+// sign before an article's code; and the word of a size, "tamanho 38/40".
+constexpr std::array<std::u32string_view, 14> CODES = {
+    U"n.º",  U"nº",        U"EAN",       U"EAN:",       U"GTIN",       U"GTIN:", U"UPC",
+    U"UPC:", U"microchip", U"Microchip", U"Microchip:", U"microchip:", U"IMEI",  U"IMEI:"};
 constexpr std::array<std::u32string_view, 2> SIZES = {U"tamanho", U"Tamanho"};
 
 template <size_t N>
@@ -347,7 +347,8 @@ std::optional<std::string> bar_code(std::u32string_view span) {
         !std::all_of(span.begin() + static_cast<std::ptrdiff_t>(blank) + 1, span.end(), graph_utils::is_ascii_digit)) {
         return std::nullopt;
     }
-    std::string words = text::encode_utf8(span.substr(0, blank));
+    const std::u32string_view name = span.substr(0, blank);
+    std::string words = name == U"n.º" || name == U"nº" ? "número" : text::encode_utf8(name);
     for (char32_t c : span.substr(blank + 1)) {
         words += " " + cardinal::digit_words()[c - '0'];
     }
