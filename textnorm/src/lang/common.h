@@ -5078,4 +5078,26 @@ std::optional<std::u32string> decimal_star_ratings_as(std::u32string_view chars,
 // or digit after them, nor a mark of a number or a dash and a digit. Nothing when it holds none.
 std::optional<std::u32string> zero_led_dash_ranges_trimmed(std::u32string_view chars);
 
+// Readers of a school mark out of its scale and of a difference sign that the Russian,
+// Ukrainian and Bulgarian grammars share.
+//
+// A mark with a decimal out of a whole scale ("3,8/4,0", "4,5/5"): one ASCII digit, `mark`, one
+// or two digits, "/", one or two digits not led by 0, perhaps `mark` and zeros, no letter or
+// digit before or after it, nor a slash, `mark` or a point and a digit after it.
+struct DecimalOutOf {
+    uint64_t whole;
+    std::string fraction;
+    uint64_t scale;
+    size_t end;
+};
+std::optional<DecimalOutOf> decimal_out_of_scale_at(std::u32string_view chars, size_t pos, char32_t mark);
+
+// A difference sign before a quantity's letter ("ΔH", "ΔT"): "Δ" after no letter or digit, one
+// ASCII letter, no letter or digit after it. The letter and the end.
+struct DeltaLetter {
+    char letter;
+    size_t end;
+};
+std::optional<DeltaLetter> delta_letter_at(std::u32string_view chars, size_t pos);
+
 }  // namespace talvex_textnorm::lang::common

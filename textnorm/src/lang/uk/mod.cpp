@@ -769,7 +769,7 @@ std::optional<std::string> bracketed_years(std::u32string_view chars, size_t sta
 
 // The words whose object a count is: «понад 1,5 млн тонн» понад одну цілу п'ять десятих
 // мільйона тонн, «склала 1,2 млрд грн» склала одну цілу дві десятих мільярда гривень.
-constexpr std::array<std::u32string_view, 48> ACCUSATIVE_WORDS = {
+constexpr std::array<std::u32string_view, 55> ACCUSATIVE_WORDS = {
     // «Файл займає 1,2 ГБ» одну цілу дві десятих гігабайта.
     U"займає",
     U"займають",
@@ -820,6 +820,14 @@ constexpr std::array<std::u32string_view, 48> ACCUSATIVE_WORDS = {
     U"Налити",
     U"всипати",
     U"Всипати",
+    // A length of time: «Фільм триває 91 хв.» дев'яносто одну хвилину.
+    U"триває",
+    U"тривають",
+    U"тривав",
+    U"тривала",
+    U"тривало",
+    U"тривали",
+    U"триватиме",
 };
 
 // "з 9 до 18", "120 із 150 місць": "з", "із" and "зі" ask the genitive too, but not before a
