@@ -68,6 +68,12 @@ constexpr int32_t MONTH_YEAR_ID = 13023;
 constexpr int32_t TYRE_INDEX_ID = 13024;
 // Minutes and seconds after a word of a length of play ("тривалість 3:45").
 constexpr int32_t PLAYED_ID = 13025;
+// A height in feet and inches ("5'11\"").
+constexpr int32_t FEET_INCHES_ID = 13026;
+// A mark with a decimal out of its scale after a word of a mark ("бал 3,8/4,0").
+constexpr int32_t MARK_OUT_OF_ID = 13027;
+// A difference sign and its quantity's letter ("ΔH").
+constexpr int32_t DELTA_ID = 13028;
 constexpr std::array<std::string_view, 10> DIGITS = {"нуль",  "один",  "два", "три",   "чотири",
                                                      "п'ять", "шість", "сім", "вісім", "дев'ять"};
 
@@ -259,6 +265,58 @@ std::string gap_words(const common::RaceDuration & gap, std::string_view plus = 
 // «поверх 4/9» поверх четвертий з дев'яти.
 std::optional<common::FloorOfFloors> floor_of_floors(std::u32string_view chars, size_t p) {
     return common::floor_of_floors_at(chars, p, {U"поверх", U"Поверх", U"поверх:", U"Поверх:"});
+}
+
+// A height in feet and inches with its inch mark: «зріст 5'11"» п'ять футів одинадцять дюймів.
+std::optional<common::NumberPair> feet_inches(std::u32string_view chars, size_t p) {
+    const std::optional<common::NumberPair> height = common::feet_inches(chars, p);
+    return height && (chars[height->end - 1] == U'"' || chars[height->end - 1] == U'″') ? height : std::nullopt;
+}
+
+std::string feet_inches_words(const common::NumberPair & height) {
+    static constexpr std::array<std::string_view, 3> FEET = {" фут", " фути", " футів"};
+    static constexpr std::array<std::string_view, 3> INCHES = {" дюйм", " дюйми", " дюймів"};
+    const std::string words = *cardinal::number(height.first, false, false) +
+                              std::string(FEET[static_cast<size_t>(cardinal::count_form(height.first))]);
+    return height.second == "0" ? words
+                                : words + " " + *cardinal::number(height.second, false, false) +
+                                      std::string(INCHES[static_cast<size_t>(cardinal::count_form(height.second))]);
+}
+
+// A decimal out of a whole after a word of a mark: «Середній бал 3,8/4,0».
+std::optional<common::DecimalOutOf> mark_out_of(std::u32string_view chars, size_t p) {
+    static constexpr std::array<std::u32string_view, 6> WORDS = {U"бал", U"Бал", U"бали", U"оцінка", U"Оцінка", U"GPA"};
+    return common::label_word_before(chars, p, WORDS) ? common::decimal_out_of_scale_at(chars, p, U',') : std::nullopt;
+}
+
+// «3,8/4,0» три цілих вісім десятих з чотирьох.
+std::string mark_out_of_words(const common::DecimalOutOf & mark) {
+    return *decimal::core(std::to_string(mark.whole) + "," + mark.fraction) + " з " +
+           *cardinal::number(std::to_string(mark.scale), false, true);
+}
+
+// The names of the letters a difference sign stands before, as a physics or a chemistry teacher
+// says them: «ΔH» дельта аш.
+std::optional<std::string> delta_words(std::u32string_view chars, size_t p) {
+    static constexpr std::array<std::pair<char, std::string_view>, 12> LETTERS = {{
+        {'H', "аш"},
+        {'G', "же"},
+        {'S', "ес"},
+        {'U', "у"},
+        {'T', "те"},
+        {'E', "е"},
+        {'V', "ве"},
+        {'P', "пе"},
+        {'p', "пе"},
+        {'t', "те"},
+        {'x', "ікс"},
+        {'v', "ве"},
+    }};
+    const std::optional<common::DeltaLetter> delta = common::delta_letter_at(chars, p);
+    const auto name = delta ? std::find_if(LETTERS.begin(), LETTERS.end(),
+                                           [&](const auto & letter) { return letter.first == delta->letter; })
+                            : LETTERS.end();
+    return name != LETTERS.end() ? std::optional<std::string>("дельта " + std::string(name->second)) : std::nullopt;
 }
 
 // «2 × на день» два рази на день.
@@ -1276,6 +1334,15 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     if (const std::optional<common::FloorOfFloors> floor = floor_of_floors(chars, p)) {
         push(out, floor->end, SIGN_WEIGHT, FLOOR_OF_FLOORS_ID);
     }
+    if (const std::optional<common::NumberPair> height = feet_inches(chars, p)) {
+        push(out, height->end, SIGN_WEIGHT, FEET_INCHES_ID);
+    }
+    if (const std::optional<common::DecimalOutOf> mark = mark_out_of(chars, p)) {
+        push(out, mark->end, SIGN_WEIGHT, MARK_OUT_OF_ID);
+    }
+    if (delta_words(chars, p)) {
+        push(out, p + 2, SIGN_WEIGHT, DELTA_ID);
+    }
     if (const std::optional<common::CountTimes> times = times_a_period(chars, p)) {
         push(out, times->end, SIGN_WEIGHT, TIMES_ID);
     }
@@ -1779,6 +1846,18 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     if (id == MONTH_YEAR_ID) {
         const common::MonthYear month = *common::month_slash_year_at(chars, start);
         candidate.text = name_tag(families::month_and_year(month.month, month.year));
+        return;
+    }
+    if (id == FEET_INCHES_ID) {
+        candidate.text = name_tag(feet_inches_words(*feet_inches(chars, start)));
+        return;
+    }
+    if (id == MARK_OUT_OF_ID) {
+        candidate.text = name_tag(mark_out_of_words(*mark_out_of(chars, start)));
+        return;
+    }
+    if (id == DELTA_ID) {
+        candidate.text = name_tag(*delta_words(chars, start));
         return;
     }
     if (id == FLOOR_OF_FLOORS_ID) {
