@@ -33,6 +33,11 @@ std::optional<std::u32string> runtime_minutes(std::u32string_view chars);
 // 1 1 5, 5 6 2"; nothing when it holds none.
 std::optional<std::u32string> part_numbers(std::u32string_view chars);
 
+// The text with minutes and seconds after a word of a length of play, or after "и" and such a
+// length, written with their words ("Продължителност 3:45" as "Продължителност 3 мин и 45 сек"),
+// so that no clock time is heard in them.
+std::optional<std::u32string> played_minutes_seconds(std::u32string_view chars);
+
 class Bulgarian : public pipeline::Grammar {
 public:
   Bulgarian()
@@ -66,8 +71,8 @@ public:
             common::equations_powers_and_ranges(years ? *years : source, U"е равно на", U"минус");
         return common::rewrite_in_turn(
             source, out ? out : years,
-            {runtime_minutes, part_numbers, common::day_month_range_points_spaced, common::date_range_points_dropped,
-             common::spaced_date_ranges,
+            {runtime_minutes, played_minutes_seconds, part_numbers, common::day_month_range_points_spaced,
+             common::date_range_points_dropped, common::spaced_date_ranges,
              [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"е равно на"); },
              [](std::u32string_view c) { return common::apertures(c, U',', U"до"); },
              [](std::u32string_view c) { return common::plus_before_blank_grouped_number_as(c, U"плюс"); },
