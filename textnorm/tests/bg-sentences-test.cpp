@@ -363,6 +363,9 @@ TEST(BgText, FormulasAndIons) {
         // A formula glued around its equals sign says its letters.
         {"Формулата E=mc² е известна, а y=x³ не.",
          "Формулата E е равно на ем це на квадрат е известна, а y е равно на икс на куб не."},
+        // A spaced minus sign after a term of letters; a word before one keeps its sign.
+        {"x² + 3x − 4 = 0, a − b, общо − 5.",
+         "x на квадрат плюс три x минус четири е равно на нула, a минус b, общо − пет."},
     };
     check(cases, "bg");
 }

@@ -16316,4 +16316,21 @@ std::optional<DeltaLetter> delta_letter_at(std::u32string_view chars, size_t pos
     return DeltaLetter{static_cast<char>(letter), pos + 2};
 }
 
+std::optional<std::u32string> minus_signs_after_terms_as(std::u32string_view chars, std::u32string_view minus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    const auto ascii_letter = [](char32_t c) { return c < 0x80 && is_alphanumeric(c) && !is_ascii_digit(c); };
+    for (size_t i = 2; i + 2 < chars.size(); ++i) {
+        const char32_t before = chars[i - 2], after = chars[i + 2];
+        if (chars[i] != U'\u2212' || chars[i - 1] != ' ' || chars[i + 1] != ' ' ||
+            !(ascii_letter(before) || superscript_digit(before) || before == ')') ||
+            !(ascii_letter(after) || is_ascii_digit(after) || after == '(')) {
+            continue;
+        }
+        insert_at(out, chars, copied, i, minus);
+        copied = i + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -5100,4 +5100,10 @@ struct DeltaLetter {
 };
 std::optional<DeltaLetter> delta_letter_at(std::u32string_view chars, size_t pos);
 
+// The text with each minus sign "−" (U+2212) between blanks after a term of letters written as
+// the word `minus` ("x² + 3x − 4 = 0" as "x² + 3x минус 4 = 0"), which a reader of numbers leaves:
+// an ASCII letter, a raised digit or ")" before the blank, an ASCII letter or digit or "(" after
+// the other. Nothing when the text holds none.
+std::optional<std::u32string> minus_signs_after_terms_as(std::u32string_view chars, std::u32string_view minus);
+
 }  // namespace talvex_textnorm::lang::common

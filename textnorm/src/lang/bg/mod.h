@@ -90,7 +90,8 @@ public:
              [](std::u32string_view c) {
                  return common::degree_sides(
                      c, {U"северна ширина", U"южна ширина", U"източна дължина", U"западна дължина"});
-             }});
+             },
+             [](std::u32string_view c) { return common::minus_signs_after_terms_as(c, U"минус"); }});
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
     std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override;
