@@ -16333,4 +16333,35 @@ std::optional<std::u32string> minus_signs_after_terms_as(std::u32string_view cha
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> microchip_digit_groups_joined(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!is_ascii_digit(chars[i]) || (i > 0 && chars[i - 1] != ' ') || !label_word_before(chars, i, words)) {
+            continue;
+        }
+        std::vector<size_t> blanks;
+        size_t end = digits_end_within(chars, i, 5), digits = end - i;
+        while (end - (blanks.empty() ? i : blanks.back() + 1) <= 4 && char_at(chars, end) == ' ' &&
+               is_ascii_digit(char_at(chars, end + 1))) {
+            const size_t group_end = digits_end_within(chars, end + 1, 5);
+            blanks.push_back(end);
+            digits += group_end - end - 1;
+            end = group_end;
+        }
+        const char32_t after = char_at(chars, end);
+        const bool tidy = end - (blanks.empty() ? i : blanks.back() + 1) <= 4 && !is_alphanumeric(after) &&
+                          !((after == '.' || after == ',') && is_ascii_digit(char_at(chars, end + 1)));
+        if (tidy && blanks.size() >= 2 && digits >= 9 && digits <= 20) {
+            for (const size_t blank : blanks) {
+                insert_at(out, chars, copied, blank, U"");
+                copied = blank + 1;
+            }
+        }
+        i = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

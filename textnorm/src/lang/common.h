@@ -5106,4 +5106,13 @@ std::optional<DeltaLetter> delta_letter_at(std::u32string_view chars, size_t pos
 // the other. Nothing when the text holds none.
 std::optional<std::u32string> minus_signs_after_terms_as(std::u32string_view chars, std::u32string_view minus);
 
+// The text with the blanks dropped from each pet's microchip number after one of `words` (the
+// word, perhaps a colon, one blank: label_word_before), so that it reads digit by digit as one
+// written whole does and no trillions are heard in it ("Микрочип 985 112 003 456 789" as "Микрочип
+// 985112003456789"): three groups or more of one to four ASCII digits parted by one blank, nine to
+// twenty digits in all, no letter or digit after them, nor a point or a comma and a digit.
+// Nothing when the text holds none.
+std::optional<std::u32string> microchip_digit_groups_joined(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> words);
+
 }  // namespace talvex_textnorm::lang::common

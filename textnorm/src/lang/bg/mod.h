@@ -71,12 +71,18 @@ public:
             common::equations_powers_and_ranges(years ? *years : source, U"е равно на", U"минус");
         return common::rewrite_in_turn(
             source, out ? out : years,
-            {runtime_minutes, played_minutes_seconds, part_numbers, common::day_month_range_points_spaced,
-             common::date_range_points_dropped, common::spaced_date_ranges,
+            {runtime_minutes,
+             played_minutes_seconds,
+             part_numbers,
+             common::day_month_range_points_spaced,
+             common::date_range_points_dropped,
+             common::spaced_date_ranges,
              [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"е равно на"); },
              [](std::u32string_view c) { return common::apertures(c, U',', U"до"); },
              [](std::u32string_view c) { return common::plus_before_blank_grouped_number_as(c, U"плюс"); },
-             common::alternating_volts, common::twelve_hour_times_as_clock, common::inch_marks,
+             common::alternating_volts,
+             common::twelve_hour_times_as_clock,
+             common::inch_marks,
              [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033"); },
              common::tyre_rims_spaced,
              [](std::u32string_view c) {
@@ -91,7 +97,11 @@ public:
                  return common::degree_sides(
                      c, {U"северна ширина", U"южна ширина", U"източна дължина", U"западна дължина"});
              },
-             [](std::u32string_view c) { return common::minus_signs_after_terms_as(c, U"минус"); }});
+             [](std::u32string_view c) { return common::minus_signs_after_terms_as(c, U"минус"); },
+             [](std::u32string_view c) {
+                 return common::microchip_digit_groups_joined(
+                     c, {U"микрочип", U"Микрочип", U"чип", U"Чип", U"чипа", U"транспондер", U"Транспондер"});
+             }});
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
     std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override;

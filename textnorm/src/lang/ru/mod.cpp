@@ -314,7 +314,11 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
              // "2,4 м × 1,2 м" две целых четыре десятых метра на одну целую ...
              return common::measures_by(c, U"на", {U"мм", U"см", U"дм", U"м", U"км"});
          },
-         [](std::u32string_view c) { return common::minus_signs_after_terms_as(c, U"минус"); }});
+         [](std::u32string_view c) { return common::minus_signs_after_terms_as(c, U"минус"); },
+         [](std::u32string_view c) {
+             return common::microchip_digit_groups_joined(
+                 c, {U"микрочип", U"Микрочип", U"чип", U"Чип", U"чипа", U"транспондер", U"Транспондер"});
+         }});
 }
 
 std::optional<std::string> Russian::verbalize(const tag::FieldList & fields) const {

@@ -143,7 +143,11 @@ public:
                  // "2,4 м × 1,2 м" ... на одну цілу дві десятих метра.
                  return common::measures_by(c, U"на", {U"мм", U"см", U"дм", U"м", U"км"});
              },
-             [](std::u32string_view c) { return common::minus_signs_after_terms_as(c, U"мінус"); }});
+             [](std::u32string_view c) { return common::minus_signs_after_terms_as(c, U"мінус"); },
+             [](std::u32string_view c) {
+                 return common::microchip_digit_groups_joined(
+                     c, {U"мікрочип", U"Мікрочип", U"чип", U"Чип", U"чипа", U"чіп", U"Чіп", U"чіпа"});
+             }});
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
 
