@@ -17,7 +17,8 @@ const std::string_view INFLECTIONS[] = {
     "ей", "му", "ому", "ему", "м", "ом", "ем", "ым", "им", "х",  "ых", "их", "ми", "ыми", "ю", "ую",
 };
 
-const std::string_view TIME_KEYS[] = {"h", "s", "ч", "ms", "min", "sec", "мс", "мин", "сек", "сек.", "сут"};
+const std::string_view TIME_KEYS[] = {"h",   "s",    "ч",   "ms",  "min",  "sec", "мс",  "мин",
+                                      "сек", "сек.", "сут", "нед", "нед.", "мес", "мес."};
 
 int64_t weight(int64_t graph_weight, double cost) {
     return common::to_weight(graph_weight / 1e6 + cost);
