@@ -812,6 +812,14 @@ void in_accusative(std::string & tag) {
     tag = out.append(tag, from, std::string::npos);
 }
 
+// Whether a fraction of one part stands at `start` after "по", whose dative is its genitive:
+// «по ½ таблетки» по одной второй таблетки.
+bool one_part_after_po(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view ONE_PARTS = U"½⅓¼⅕⅙⅛";
+    const bool one_part = chars.substr(start, 2) == U"1/" || ONE_PARTS.find(chars[start]) != std::u32string_view::npos;
+    return one_part && (word_before(chars, start) == U"по" || word_before(chars, start) == U"По");
+}
+
 // Whether a preposition that takes the instrumental stands before `start`: «под 9-м номером».
 bool instrumental_preposition_before(std::u32string_view chars, size_t start) {
     static constexpr std::array<std::u32string_view, 14> WORDS = {
@@ -2305,7 +2313,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             } else if (k == MEASURE && buffer.find(',') != std::string::npos &&
                        (word_before(chars, start) == U"на" || word_before(chars, start) == U"На")) {
                 measure::materialize_accusative(buffer, candidate);
-            } else if (k == FRACTION && agreement::genitive_before(chars, start)) {
+            } else if (k == FRACTION && (agreement::genitive_before(chars, start) || one_part_after_po(chars, start))) {
                 fraction::materialize_genitive(buffer, candidate);
             } else if (k == MEASURE && (agreement::genitive_before(chars, start) ||
                                         (price_before(chars, start) && buffer.find('%') == std::string::npos))) {

@@ -560,6 +560,17 @@ constexpr std::array<std::u32string_view, 38> FEMININE_ACCUSATIVES = {
     U"жінку",   U"тарілку", U"групу",    U"категорію", U"країну",   U"краплю",
 };
 
+// A fraction of one part in the locative of a dose after "по": "одна друга" одній другій («по ½
+// таблетки»); none for other fractions.
+std::optional<std::string> one_part_locative(std::string_view words) {
+    constexpr std::string_view ONE = "одна ";
+    const std::string_view part = common::starts_with(words, ONE) ? words.substr(ONE.size()) : std::string_view();
+    if (part.find(' ') != std::string_view::npos || !(common::ends_with(part, "а") || common::ends_with(part, "я"))) {
+        return std::nullopt;
+    }
+    return "одній " + std::string(part.substr(0, part.size() - std::string_view("а").size())) + "ій";
+}
+
 // A dose after "по" in the locative: «по 1 таблетці» по одній таблетці.
 constexpr std::array<std::u32string_view, 4> FEMININE_LOCATIVES = {U"таблетці", U"капсулі", U"ложці", U"краплі"};
 
@@ -2460,6 +2471,13 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         const std::optional<std::string> d = n ? cardinal::number(t.substr(slash + 1), false, false) : std::nullopt;
         if (d) {
             candidate.text = name_tag(*n + " дріб " + *d);
+            return;
+        }
+    }
+    if (readings[r].cls == FRACTION &&
+        (common::word_before(chars, start, U"по") || common::word_before(chars, start, U"По"))) {
+        if (const std::optional<std::string> words = one_part_locative(readings[r].words)) {
+            candidate.text = name_tag(*words);
             return;
         }
     }
