@@ -2767,4 +2767,25 @@ std::optional<std::u32string> page_abbreviations(std::u32string_view chars) {
     return out;
 }
 
+std::optional<std::u32string> zero_led_minutes_trimmed(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 5; i + 4 < chars.size(); ++i) {
+        const bool after_hours = chars.substr(i - 4, 4) == U"год " || chars.substr(i - 5, 5) == U"год. ";
+        if (chars[i] != '0' || !after_hours || chars[i + 1] < '1' || chars[i + 1] > '9' ||
+            chars.substr(i + 2, 3) != U" хв") {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, i - copied));
+        copied = i + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::uk
