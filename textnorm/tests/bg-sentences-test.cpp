@@ -369,6 +369,8 @@ TEST(BgText, FormulasAndIons) {
         // A spaced minus sign after a term of letters; a word before one keeps its sign.
         {"x² + 3x − 4 = 0, a − b, общо − 5.",
          "x на квадрат плюс три x минус четири е равно на нула, a минус b, общо − пет."},
+        {"Изчислете 7 · 8 = 56, а не 1 кВт·ч.",
+         "Изчислете седем по осем е равно на петдесет и шест, а не един киловатчас."},
     };
     check(cases, "bg");
 }

@@ -999,6 +999,8 @@ TEST(RuText, VersionsResolutionsAndTimeZones) {
         // A spaced minus sign after a term of letters; a word before one keeps its sign.
         {"x² + 3x − 4 = 0, a − b, итог − 5.",
          "икс квадрат плюс три экс минус четыре равно ноль, a минус би, итог − пять."},
+        {"Вычислите 7 · 8 = 56, а не 1 кВт·ч.",
+         "Вычислите семь на восемь равно пятьдесят шесть, а не один киловатт-час."},
         // A formula glued around its equals sign.
         {"Формула E=mc² известна всем, а y=x³ нет.",
          "Формула E равно эм цэ квадрат известна всем, а y равно икс куб нет."},

@@ -16364,4 +16364,18 @@ std::optional<std::u32string> microchip_digit_groups_joined(std::u32string_view 
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> spaced_middle_dots_as_times(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 2; i + 2 < chars.size(); ++i) {
+        if (chars[i] != U'\u00B7' || chars[i - 1] != ' ' || chars[i + 1] != ' ' || !is_ascii_digit(chars[i - 2]) ||
+            !is_ascii_digit(chars[i + 2])) {
+            continue;
+        }
+        insert_at(out, chars, copied, i, U"\u00D7");
+        copied = i + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

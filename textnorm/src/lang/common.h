@@ -5115,4 +5115,9 @@ std::optional<std::u32string> minus_signs_after_terms_as(std::u32string_view cha
 std::optional<std::u32string> microchip_digit_groups_joined(std::u32string_view chars,
                                                             std::initializer_list<std::u32string_view> words);
 
+// The text with each middle dot "·" between blanks that stands between two ASCII digits written as
+// the times sign "×" ("7 · 8 = 56" as "7 × 8 = 56"), which a grammar reads as a product. Nothing
+// when the text holds none.
+std::optional<std::u32string> spaced_middle_dots_as_times(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

@@ -98,6 +98,7 @@ public:
                      c, {U"северна ширина", U"южна ширина", U"източна дължина", U"западна дължина"});
              },
              [](std::u32string_view c) { return common::minus_signs_after_terms_as(c, U"минус"); },
+             common::spaced_middle_dots_as_times,
              [](std::u32string_view c) {
                  return common::microchip_digit_groups_joined(
                      c, {U"микрочип", U"Микрочип", U"чип", U"Чип", U"чипа", U"транспондер", U"Транспондер"});

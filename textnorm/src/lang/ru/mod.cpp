@@ -315,6 +315,7 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
              return common::measures_by(c, U"на", {U"мм", U"см", U"дм", U"м", U"км"});
          },
          [](std::u32string_view c) { return common::minus_signs_after_terms_as(c, U"минус"); },
+         common::spaced_middle_dots_as_times,
          [](std::u32string_view c) {
              return common::microchip_digit_groups_joined(
                  c, {U"микрочип", U"Микрочип", U"чип", U"Чип", U"чипа", U"транспондер", U"Транспондер"});

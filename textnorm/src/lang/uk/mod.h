@@ -149,6 +149,7 @@ public:
                  return common::measures_by(c, U"на", {U"мм", U"см", U"дм", U"м", U"км"});
              },
              [](std::u32string_view c) { return common::minus_signs_after_terms_as(c, U"мінус"); },
+             common::spaced_middle_dots_as_times,
              [](std::u32string_view c) {
                  return common::microchip_digit_groups_joined(
                      c, {U"мікрочип", U"Мікрочип", U"чип", U"Чип", U"чипа", U"чіп", U"Чіп", U"чіпа"});
