@@ -931,7 +931,9 @@ namespace {
 // A height in feet and inches with its inch mark: «ръст 5'11"» пет фута и единадесет инча.
 std::optional<std::string> feet_inches(std::u32string_view chars, size_t start) {
     const std::optional<common::NumberPair> height = common::feet_inches(chars, start);
-    if (!height || (chars[height->end - 1] != U'"' && chars[height->end - 1] != U'″')) {
+    // Seconds led by a zero make minutes: «1′05″».
+    if (!height || (chars[height->end - 1] != U'"' && chars[height->end - 1] != U'″') ||
+        common::marked_minutes_seconds(chars, start)) {
         return std::nullopt;
     }
     const auto counted = [](const std::string & digits, std::string_view one, std::string_view many) {
@@ -945,6 +947,22 @@ std::optional<std::string> feet_inches(std::u32string_view chars, size_t start) 
         return std::nullopt;
     }
     return height->second == "0" ? *feet : *feet + " и " + *inches;
+}
+
+// Minutes and seconds with their marks: «3'45"» три минути и четиридесет и пет секунди.
+std::optional<std::string> marked_minutes(std::u32string_view chars, size_t start) {
+    const std::optional<common::NumberPair> time = common::marked_minutes_seconds(chars, start);
+    const auto counted = [](const std::string & digits, std::string_view one, std::string_view many) {
+        const std::optional<std::string> words = graph_utils::cardinal(digits, FEMININE);
+        return words ? std::optional<std::string>(*words + " " + std::string(digits == "1" ? one : many))
+                     : std::nullopt;
+    };
+    const std::optional<std::string> minutes = time ? counted(time->first, "минута", "минути") : std::nullopt;
+    const std::optional<std::string> seconds = time ? counted(time->second, "секунда", "секунди") : std::nullopt;
+    if (!minutes || !seconds) {
+        return std::nullopt;
+    }
+    return time->second == "0" ? *minutes : *minutes + " и " + *seconds;
 }
 
 // A decimal out of a whole after a word of a mark: «Среден успех 3,8/4,0».
@@ -1021,6 +1039,10 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
             out.push_back(
                 {name_owned(common::nbsp_for_blanks(*whole + " от " + *scale)), mark->end, 1010000, SYMBOL_CLASS});
         }
+    }
+    if (std::optional<std::string> time = marked_minutes(chars, start)) {
+        out.push_back({name_owned(common::nbsp_for_blanks(*time)), common::marked_minutes_seconds(chars, start)->end,
+                       1010000, SYMBOL_CLASS});
     }
     if (std::optional<std::string> delta = delta_words(chars, start)) {
         out.push_back({name_owned(common::nbsp_for_blanks(*delta)), start + 2, 1010000, SYMBOL_CLASS});

@@ -84,6 +84,8 @@ constexpr int32_t FEET_INCHES_ID = 13015;
 constexpr int32_t MARK_OUT_OF_ID = 13016;
 // A difference sign and its quantity's letter ("ΔH").
 constexpr int32_t DELTA_ID = 13017;
+// Minutes and seconds with their marks ("3'45\"").
+constexpr int32_t MARKED_MINUTES_ID = 13018;
 constexpr std::array<std::string_view, 10> DIGITS = {"ноль", "один",  "два",  "три",    "четыре",
                                                      "пять", "шесть", "семь", "восемь", "девять"};
 // A rating in stars, far below a word, which would take a mark after the stars too.
@@ -1660,7 +1662,9 @@ std::optional<common::TimedRace> minutes_seconds_duration(std::u32string_view ch
 // A height in feet and inches with its inch mark: «рост 5'11"» пять футов одиннадцать дюймов.
 std::optional<common::NumberPair> feet_inches(std::u32string_view chars, size_t pos) {
     const std::optional<common::NumberPair> height = common::feet_inches(chars, pos);
-    return height && (chars[height->end - 1] == U'"' || chars[height->end - 1] == U'″') ? height : std::nullopt;
+    // Seconds led by a zero make minutes: «1′05″».
+    const bool marked = height && (chars[height->end - 1] == U'"' || chars[height->end - 1] == U'″');
+    return marked && !common::marked_minutes_seconds(chars, pos) ? height : std::nullopt;
 }
 
 std::string feet_inches_words(const common::NumberPair & height) {
@@ -1671,6 +1675,16 @@ std::string feet_inches_words(const common::NumberPair & height) {
     return inches == 0
                ? words
                : words + " " + number::cardinal(inches) + " " + std::string(INCHES[number::plural_class(inches)]);
+}
+
+// «3'45"» три минуты сорок пять секунд.
+std::string marked_minutes_words(const common::NumberPair & time) {
+    static constexpr std::string_view SECONDS[] = {"секунда", "секунды", "секунд"};
+    const uint64_t minutes = std::stoull(time.first), seconds = std::stoull(time.second);
+    const std::string words = time::render_plain_minutes(minutes, false);
+    return seconds == 0 ? words
+                        : words + " " + number::cardinal(seconds, true) + " " +
+                              std::string(SECONDS[number::plural_class(seconds)]);
 }
 
 // A decimal out of a whole after a word of a mark: «Средний балл 3,8/4,0».
@@ -1851,6 +1865,9 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (delta_words(chars, pos)) {
         out.push_back({"", pos + 2, STARS_WEIGHT / 2, DELTA_ID});
     }
+    if (const std::optional<common::NumberPair> time = common::marked_minutes_seconds(chars, pos)) {
+        out.push_back({"", time->end, STARS_WEIGHT / 2, MARKED_MINUTES_ID});
+    }
     word_fallback(chars, pos, out);
 }
 
@@ -1993,6 +2010,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (id == MARK_OUT_OF_ID) {
         candidate.text = "name: \"" + common::nbsp_for_blanks(mark_out_of_words(*mark_out_of(chars, start))) + "\"";
+        return;
+    }
+    if (id == MARKED_MINUTES_ID) {
+        candidate.text = "name: \"" +
+                         common::nbsp_for_blanks(marked_minutes_words(*common::marked_minutes_seconds(chars, start))) +
+                         "\"";
         return;
     }
     if (id == DELTA_ID) {

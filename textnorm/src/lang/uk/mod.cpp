@@ -74,6 +74,8 @@ constexpr int32_t FEET_INCHES_ID = 13026;
 constexpr int32_t MARK_OUT_OF_ID = 13027;
 // A difference sign and its quantity's letter ("ΔH").
 constexpr int32_t DELTA_ID = 13028;
+// Minutes and seconds with their marks ("3'45\"").
+constexpr int32_t MARKED_MINUTES_ID = 13029;
 constexpr std::array<std::string_view, 10> DIGITS = {"нуль",  "один",  "два", "три",   "чотири",
                                                      "п'ять", "шість", "сім", "вісім", "дев'ять"};
 
@@ -270,7 +272,9 @@ std::optional<common::FloorOfFloors> floor_of_floors(std::u32string_view chars, 
 // A height in feet and inches with its inch mark: «зріст 5'11"» п'ять футів одинадцять дюймів.
 std::optional<common::NumberPair> feet_inches(std::u32string_view chars, size_t p) {
     const std::optional<common::NumberPair> height = common::feet_inches(chars, p);
-    return height && (chars[height->end - 1] == U'"' || chars[height->end - 1] == U'″') ? height : std::nullopt;
+    // Seconds led by a zero make minutes: «1′05″».
+    const bool marked = height && (chars[height->end - 1] == U'"' || chars[height->end - 1] == U'″');
+    return marked && !common::marked_minutes_seconds(chars, p) ? height : std::nullopt;
 }
 
 std::string feet_inches_words(const common::NumberPair & height) {
@@ -281,6 +285,17 @@ std::string feet_inches_words(const common::NumberPair & height) {
     return height.second == "0" ? words
                                 : words + " " + *cardinal::number(height.second, false, false) +
                                       std::string(INCHES[static_cast<size_t>(cardinal::count_form(height.second))]);
+}
+
+// «3'45"» три хвилини сорок п'ять секунд.
+std::string marked_minutes_words(const common::NumberPair & time) {
+    static constexpr std::array<std::string_view, 3> MINUTES = {" хвилина", " хвилини", " хвилин"};
+    static constexpr std::array<std::string_view, 3> SECONDS = {" секунда", " секунди", " секунд"};
+    const std::string words = *cardinal::number(time.first, true, false) +
+                              std::string(MINUTES[static_cast<size_t>(cardinal::count_form(time.first))]);
+    return time.second == "0" ? words
+                              : words + " " + *cardinal::number(time.second, true, false) +
+                                    std::string(SECONDS[static_cast<size_t>(cardinal::count_form(time.second))]);
 }
 
 // A decimal out of a whole after a word of a mark: «Середній бал 3,8/4,0».
@@ -1354,6 +1369,9 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     if (delta_words(chars, p)) {
         push(out, p + 2, SIGN_WEIGHT, DELTA_ID);
     }
+    if (const std::optional<common::NumberPair> time = common::marked_minutes_seconds(chars, p)) {
+        push(out, time->end, SIGN_WEIGHT, MARKED_MINUTES_ID);
+    }
     if (const std::optional<common::CountTimes> times = times_a_period(chars, p)) {
         push(out, times->end, SIGN_WEIGHT, TIMES_ID);
     }
@@ -1865,6 +1883,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (id == MARK_OUT_OF_ID) {
         candidate.text = name_tag(mark_out_of_words(*mark_out_of(chars, start)));
+        return;
+    }
+    if (id == MARKED_MINUTES_ID) {
+        candidate.text = name_tag(marked_minutes_words(*common::marked_minutes_seconds(chars, start)));
         return;
     }
     if (id == DELTA_ID) {
