@@ -63,6 +63,26 @@ std::optional<std::u32string> played_minutes_seconds(std::u32string_view chars) 
     return out;
 }
 
+std::optional<std::u32string> spaced_kha_as_times(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 2; i + 2 < chars.size(); ++i) {
+        if (chars[i] != U'х' || chars[i - 1] != ' ' || chars[i + 1] != ' ' || !common::is_ascii_digit(chars[i - 2]) ||
+            !common::is_ascii_digit(chars[i + 2])) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, i - copied)).push_back(U'×');
+        copied = i + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 std::optional<std::u32string> part_numbers(std::u32string_view chars) {
     return common::part_numbers_spelled(
         chars, {U"Арт.", U"арт.", U"Артикул", U"артикул", U"Артикул:", U"артикул:"},

@@ -38,6 +38,10 @@ std::optional<std::u32string> part_numbers(std::u32string_view chars);
 // so that no clock time is heard in them.
 std::optional<std::u32string> played_minutes_seconds(std::u32string_view chars);
 
+// The text with each letter "х" between blanks between two digits written as the times sign, a
+// size typed with the letter ("30 х 60 см" as "30 × 60 см"); nothing when it holds none.
+std::optional<std::u32string> spaced_kha_as_times(std::u32string_view chars);
+
 class Bulgarian : public pipeline::Grammar {
 public:
   Bulgarian()
@@ -99,6 +103,7 @@ public:
              },
              [](std::u32string_view c) { return common::minus_signs_after_terms_as(c, U"минус"); },
              common::spaced_middle_dots_as_times,
+             spaced_kha_as_times,
              [](std::u32string_view c) {
                  return common::microchip_digit_groups_joined(
                      c, {U"микрочип", U"Микрочип", U"чип", U"Чип", U"чипа", U"транспондер", U"Транспондер"});
