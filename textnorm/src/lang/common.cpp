@@ -16647,4 +16647,54 @@ std::optional<std::u32string> day_month_point_ranges_named(std::u32string_view c
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<DecimalOutOf> decimal_out_of_scale_at(std::u32string_view chars, size_t pos, char32_t mark) {
+    const size_t fraction = pos + 2;
+    const size_t slash = digits_end_within(chars, fraction, 3);
+    if ((pos > 0 && (is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == mark || chars[pos - 1] == '/')) ||
+        !is_ascii_digit(char_at(chars, pos)) || char_at(chars, pos + 1) != mark || slash == fraction ||
+        slash - fraction > 2 || char_at(chars, slash) != '/' || char_at(chars, slash + 1) == '0') {
+        return std::nullopt;
+    }
+    const size_t scale_end = digits_end_within(chars, slash + 1, 3);
+    size_t end = scale_end;
+    if (end == slash + 1 || end - slash - 1 > 2) {
+        return std::nullopt;
+    }
+    if (char_at(chars, end) == mark && char_at(chars, end + 1) == '0') {
+        for (++end; char_at(chars, end) == '0'; ++end) {
+        }
+    }
+    const char32_t after = char_at(chars, end);
+    if (is_alphanumeric(after) ||
+        ((after == '/' || after == mark || after == '.' || after == ',') && is_ascii_digit(char_at(chars, end + 1)))) {
+        return std::nullopt;
+    }
+    return DecimalOutOf{static_cast<uint64_t>(chars[pos] - '0'),
+                        text::encode_utf8(chars.substr(fraction, slash - fraction)),
+                        std::stoull(text::encode_utf8(chars.substr(slash + 1, scale_end - slash - 1))), end};
+}
+
+std::optional<DeltaLetter> delta_letter_at(std::u32string_view chars, size_t pos) {
+    const char32_t letter = char_at(chars, pos + 1);
+    if (char_at(chars, pos) != U'\u0394' || (pos > 0 && is_alphanumeric(chars[pos - 1])) || letter > 0x7f ||
+        !is_alphanumeric(letter) || is_ascii_digit(letter) || is_alphanumeric(char_at(chars, pos + 2))) {
+        return std::nullopt;
+    }
+    return DeltaLetter{static_cast<char>(letter), pos + 2};
+}
+
+std::optional<std::u32string> spaced_middle_dots_as_times(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 2; i + 2 < chars.size(); ++i) {
+        if (chars[i] != U'\u00B7' || chars[i - 1] != ' ' || chars[i + 1] != ' ' || !is_ascii_digit(chars[i - 2]) ||
+            !is_ascii_digit(chars[i + 2])) {
+            continue;
+        }
+        insert_at(out, chars, copied, i, U"\u00D7");
+        copied = i + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

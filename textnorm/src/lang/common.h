@@ -5170,4 +5170,31 @@ std::optional<std::u32string> day_month_point_ranges_named(std::u32string_view c
                                                            std::u32string_view of, std::u32string_view to,
                                                            std::initializer_list<std::u32string_view> words);
 
+// Readers of a school mark out of its scale and of a difference sign that the Russian,
+// Ukrainian and Bulgarian grammars share.
+//
+// A mark with a decimal out of a whole scale ("3,8/4,0", "4,5/5"): one ASCII digit, `mark`, one
+// or two digits, "/", one or two digits not led by 0, perhaps `mark` and zeros, no letter or
+// digit before or after it, nor a slash, `mark` or a point and a digit after it.
+struct DecimalOutOf {
+    uint64_t whole;
+    std::string fraction;
+    uint64_t scale;
+    size_t end;
+};
+std::optional<DecimalOutOf> decimal_out_of_scale_at(std::u32string_view chars, size_t pos, char32_t mark);
+
+// A difference sign before a quantity's letter ("ΔH", "ΔT"): "Δ" after no letter or digit, one
+// ASCII letter, no letter or digit after it. The letter and the end.
+struct DeltaLetter {
+    char letter;
+    size_t end;
+};
+std::optional<DeltaLetter> delta_letter_at(std::u32string_view chars, size_t pos);
+
+// The text with each middle dot "·" between blanks that stands between two ASCII digits written as
+// the times sign "×" ("7 · 8 = 56" as "7 × 8 = 56"), which a grammar reads as a product. Nothing
+// when the text holds none.
+std::optional<std::u32string> spaced_middle_dots_as_times(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

@@ -926,6 +926,79 @@ std::optional<std::pair<std::string, size_t>> dotted_room(std::u32string_view ch
     return room ? std::optional<std::pair<std::string, size_t>>({*floor + " точка " + *room, end}) : std::nullopt;
 }
 
+namespace {
+
+// A height in feet and inches with its inch mark: «ръст 5'11"» пет фута и единадесет инча.
+std::optional<std::string> feet_inches(std::u32string_view chars, size_t start) {
+    const std::optional<common::NumberPair> height = common::feet_inches(chars, start);
+    // Seconds led by a zero make minutes: «1′05″».
+    if (!height || (chars[height->end - 1] != U'"' && chars[height->end - 1] != U'″') ||
+        common::marked_minutes_seconds(chars, start)) {
+        return std::nullopt;
+    }
+    const auto counted = [](const std::string & digits, std::string_view one, std::string_view many) {
+        const std::optional<std::string> words = graph_utils::cardinal(digits, MASCULINE);
+        return words ? std::optional<std::string>(*words + " " + std::string(digits == "1" ? one : many))
+                     : std::nullopt;
+    };
+    const std::optional<std::string> feet = counted(height->first, "фут", "фута");
+    const std::optional<std::string> inches = counted(height->second, "инч", "инча");
+    if (!feet || !inches) {
+        return std::nullopt;
+    }
+    return height->second == "0" ? *feet : *feet + " и " + *inches;
+}
+
+// Minutes and seconds with their marks: «3'45"» три минути и четиридесет и пет секунди.
+std::optional<std::string> marked_minutes(std::u32string_view chars, size_t start) {
+    const std::optional<common::NumberPair> time = common::marked_minutes_seconds(chars, start);
+    const auto counted = [](const std::string & digits, std::string_view one, std::string_view many) {
+        const std::optional<std::string> words = graph_utils::cardinal(digits, FEMININE);
+        return words ? std::optional<std::string>(*words + " " + std::string(digits == "1" ? one : many))
+                     : std::nullopt;
+    };
+    const std::optional<std::string> minutes = time ? counted(time->first, "минута", "минути") : std::nullopt;
+    const std::optional<std::string> seconds = time ? counted(time->second, "секунда", "секунди") : std::nullopt;
+    if (!minutes || !seconds) {
+        return std::nullopt;
+    }
+    return time->second == "0" ? *minutes : *minutes + " и " + *seconds;
+}
+
+// A decimal out of a whole after a word of a mark: «Среден успех 3,8/4,0».
+std::optional<common::DecimalOutOf> mark_out_of(std::u32string_view chars, size_t start) {
+    static constexpr std::array<std::u32string_view, 6> WORDS = {U"успех",  U"Успех", U"оценка",
+                                                                 U"Оценка", U"бал",   U"GPA"};
+    return common::label_word_before(chars, start, WORDS) ? common::decimal_out_of_scale_at(chars, start, U',')
+                                                          : std::nullopt;
+}
+
+// The names of the letters a difference sign stands before, as a physics or a chemistry teacher
+// says them: «ΔH» делта аш.
+std::optional<std::string> delta_words(std::u32string_view chars, size_t start) {
+    static constexpr std::array<std::pair<char, std::string_view>, 12> LETTERS = {{
+        {'H', "аш"},
+        {'G', "же"},
+        {'S', "ес"},
+        {'U', "у"},
+        {'T', "те"},
+        {'E', "е"},
+        {'V', "ве"},
+        {'P', "пе"},
+        {'p', "пе"},
+        {'t', "те"},
+        {'x', "хикс"},
+        {'v', "ве"},
+    }};
+    const std::optional<common::DeltaLetter> delta = common::delta_letter_at(chars, start);
+    const auto name = delta ? std::find_if(LETTERS.begin(), LETTERS.end(),
+                                           [&](const auto & letter) { return letter.first == delta->letter; })
+                            : LETTERS.end();
+    return name != LETTERS.end() ? std::optional<std::string>("делта " + std::string(name->second)) : std::nullopt;
+}
+
+}  // namespace
+
 void Classes::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
     if (start >= chars.size() || (start > 0 && !boundary(chars[start - 1]))) {
         return;
@@ -954,6 +1027,25 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
             out.push_back({name_owned(common::nbsp_for_blanks(text::encode_utf8(floor->word) + " " + *a + " от " + *b)),
                            floor->end, 1010000, SYMBOL_CLASS});
         }
+    }
+    if (std::optional<std::string> height = feet_inches(chars, start)) {
+        out.push_back({name_owned(common::nbsp_for_blanks(*height)), common::feet_inches(chars, start)->end, 1010000,
+                       SYMBOL_CLASS});
+    }
+    if (const std::optional<common::DecimalOutOf> mark = mark_out_of(chars, start)) {
+        const std::optional<std::string> whole = numeric::decimal(std::to_string(mark->whole) + "," + mark->fraction);
+        const std::optional<std::string> scale = graph_utils::cardinal(std::to_string(mark->scale), NEUTER);
+        if (whole && scale) {
+            out.push_back(
+                {name_owned(common::nbsp_for_blanks(*whole + " от " + *scale)), mark->end, 1010000, SYMBOL_CLASS});
+        }
+    }
+    if (std::optional<std::string> time = marked_minutes(chars, start)) {
+        out.push_back({name_owned(common::nbsp_for_blanks(*time)), common::marked_minutes_seconds(chars, start)->end,
+                       1010000, SYMBOL_CLASS});
+    }
+    if (std::optional<std::string> delta = delta_words(chars, start)) {
+        out.push_back({name_owned(common::nbsp_for_blanks(*delta)), start + 2, 1010000, SYMBOL_CLASS});
     }
     // «2 × дневно» два пъти дневно.
     if (const std::optional<common::CountTimes> times = common::count_times_before(

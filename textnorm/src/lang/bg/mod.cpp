@@ -3,6 +3,9 @@
 #include "../../text.h"
 #include "../common.h"
 
+#include <algorithm>
+#include <array>
+
 namespace talvex_textnorm::lang::bg {
 
 std::optional<std::u32string> match_minutes(std::u32string_view chars) {
@@ -17,6 +20,67 @@ std::optional<std::u32string> runtime_minutes(std::u32string_view chars) {
     return common::runtime_minute_marks_as(
         chars, {U"филм", U"анимацион", U"продължителност", U"времетраене", U"сериал", U"прожекци", U"кино"},
         {U"мин", U"min"}, U"мин");
+}
+
+std::optional<std::u32string> played_minutes_seconds(std::u32string_view chars) {
+    static constexpr std::array<std::u32string_view, 4> WORDS = {U"продължителност", U"Продължителност", U"времетраене",
+                                                                 U"Времетраене"};
+    std::optional<std::u32string> out;
+    size_t copied = 0, last_end = std::u32string_view::npos;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const bool joined =
+            last_end != std::u32string_view::npos && i == last_end + 3 && chars.substr(last_end, 3) == U" и ";
+        if (!common::is_ascii_digit(chars[i]) || (!joined && !common::label_word_before(chars, i, WORDS))) {
+            continue;
+        }
+        if (const std::optional<common::RaceDuration> hours = common::race_duration(chars, i, U'0', {}, U"")) {
+            last_end = hours->end;
+            i = hours->end - 1;
+            continue;
+        }
+        // A unit after it reads it already: «3:45 ч» три часа и четиридесет и пет минути.
+        static constexpr std::array<std::u32string_view, 6> UNITS = {U"ч", U"часа", U"h", U"мин", U"минути", U"min"};
+        const std::optional<common::TimedRace> race = common::minutes_seconds_race(chars, i);
+        if (!race || !race->fraction.empty() || common::char_at(chars, race->end) == U'–' ||
+            common::char_at(chars, race->end) == U'-' ||
+            std::find(UNITS.begin(), UNITS.end(), common::word_after(chars, race->end)) != UNITS.end()) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, i - copied));
+        const uint64_t seconds = std::stoull(race->seconds);
+        out->append(text::decode_utf8(std::to_string(std::stoull(race->minutes)) + " мин" +
+                                      (seconds > 0 ? " и " + std::to_string(seconds) + " сек" : "")));
+        copied = race->end;
+        last_end = race->end;
+        i = race->end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+std::optional<std::u32string> spaced_kha_as_times(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 2; i + 2 < chars.size(); ++i) {
+        if (chars[i] != U'х' || chars[i - 1] != ' ' || chars[i + 1] != ' ' || !common::is_ascii_digit(chars[i - 2]) ||
+            !common::is_ascii_digit(chars[i + 2])) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, i - copied)).push_back(U'×');
+        copied = i + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
 }
 
 std::optional<std::u32string> part_numbers(std::u32string_view chars) {

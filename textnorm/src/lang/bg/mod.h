@@ -33,6 +33,15 @@ std::optional<std::u32string> runtime_minutes(std::u32string_view chars);
 // 1 1 5, 5 6 2"; nothing when it holds none.
 std::optional<std::u32string> part_numbers(std::u32string_view chars);
 
+// The text with minutes and seconds after a word of a length of play, or after "и" and such a
+// length, written with their words ("Продължителност 3:45" as "Продължителност 3 мин и 45 сек"),
+// so that no clock time is heard in them.
+std::optional<std::u32string> played_minutes_seconds(std::u32string_view chars);
+
+// The text with each letter "х" between blanks between two digits written as the times sign, a
+// size typed with the letter ("30 х 60 см" as "30 × 60 см"); nothing when it holds none.
+std::optional<std::u32string> spaced_kha_as_times(std::u32string_view chars);
+
 class Bulgarian : public pipeline::Grammar {
 public:
   Bulgarian()
@@ -66,12 +75,18 @@ public:
             common::equations_powers_and_ranges(years ? *years : source, U"е равно на", U"минус");
         return common::rewrite_in_turn(
             source, out ? out : years,
-            {runtime_minutes, part_numbers, common::day_month_range_points_spaced, common::date_range_points_dropped,
+            {runtime_minutes,
+             played_minutes_seconds,
+             part_numbers,
+             common::day_month_range_points_spaced,
+             common::date_range_points_dropped,
              common::spaced_date_ranges,
              [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"е равно на"); },
              [](std::u32string_view c) { return common::apertures(c, U',', U"до"); },
              [](std::u32string_view c) { return common::plus_before_blank_grouped_number_as(c, U"плюс"); },
-             common::alternating_volts, common::twelve_hour_times_as_clock, common::inch_marks,
+             common::alternating_volts,
+             common::twelve_hour_times_as_clock,
+             common::inch_marks,
              [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033"); },
              common::tyre_rims_spaced,
              [](std::u32string_view c) {
@@ -85,6 +100,12 @@ public:
              [](std::u32string_view c) {
                  return common::degree_sides(
                      c, {U"северна ширина", U"южна ширина", U"източна дължина", U"западна дължина"});
+             },
+             [](std::u32string_view c) { return common::minus_signs_between_terms_as(c, U"минус"); },
+             common::spaced_middle_dots_as_times,
+             spaced_kha_as_times,
+             [](std::u32string_view c) {
+                 return common::code_groups_after_words_apart(c, {U"микрочип", U"Микрочип", U"чип", U"Чип", U"чипа", U"транспондер", U"Транспондер"}, U"");
              }});
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;

@@ -513,7 +513,8 @@ std::vector<Reading> classify(std::string_view text) {
             common::ends_with(right, "EUR") || common::starts_with(right, "евро") || common::ends_with(right, "евро") ||
             right.find_first_not_of("0123456789 ,.") == std::string_view::npos;
         if (euro_or_plain) {
-            if (const std::optional<std::string> a = graph_utils::cardinal(left, NEUTER)) {
+            // A grouped count reads as a plain one: «45 000–55 000 €».
+            if (const std::optional<std::string> a = numeric::number(left, NEUTER)) {
                 for (const Reading & r : rights) {
                     out.push_back({*a + " до " + r.text, r.cost + 0.98});
                 }

@@ -17,7 +17,8 @@ const std::string_view INFLECTIONS[] = {
     "ей", "му", "ому", "ему", "м", "ом", "ем", "ым", "им", "х",  "ых", "их", "ми", "ыми", "ю", "ую",
 };
 
-const std::string_view TIME_KEYS[] = {"h", "s", "ч", "ms", "min", "sec", "мс", "мин", "сек", "сек.", "сут"};
+const std::string_view TIME_KEYS[] = {"h",   "s",    "ч",   "ms",  "min",  "sec", "мс",  "мин",
+                                      "сек", "сек.", "сут", "нед", "нед.", "мес", "мес."};
 
 int64_t weight(int64_t graph_weight, double cost) {
     return common::to_weight(graph_weight / 1e6 + cost);
@@ -674,6 +675,26 @@ Best parse_measure(std::string_view text, std::optional<int64_t> wanted) {
     return best;
 }
 
+// Two counts of up to three digits joined by a hyphen or an en dash, the unit after the second:
+// "25–30" двадцать пять-тридцать секунд.
+std::optional<std::string> seconds_range(std::string_view text, const units::Noun & unit) {
+    for (const std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
+        const size_t at = text.find(dash);
+        const std::string_view low = text.substr(0, at == std::string_view::npos ? 0 : at);
+        const std::string_view high = at == std::string_view::npos ? low : text.substr(at + dash.size());
+        const auto count = [](std::string_view n) {
+            return !n.empty() && n.size() <= 3 && n[0] != '0' && common::all_ascii_digits(n);
+        };
+        if (count(low) && count(high)) {
+            const uint64_t last = std::stoull(std::string(high));
+            return number::cardinal(std::stoull(std::string(low)), unit.gender == units::Gender::Feminine) + "-" +
+                   units::agree(number::cardinal(last, unit.gender == units::Gender::Feminine), units::count_form(last),
+                                unit);
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> letter_unit(std::string_view text, After after) {
     // A gap with its sign: «+0,345 с» плюс ноль целых триста сорок пять тысячных секунды.
     const std::string_view sign = sign_word(text);
@@ -703,6 +724,12 @@ std::optional<std::string> letter_unit(std::string_view text, After after) {
         if (grouped && grouped->size() >= 4) {
             const std::optional<cardinal::Graph> graph = cardinal::number_graph(*grouped, false);
             return graph ? std::optional<std::string>(money::counted(graph->value, *unit)) : std::nullopt;
+        }
+        // A range of seconds before a mark: «за 25–30 с.» за двадцать пять-тридцать секунд.
+        if (!grams && after == After::Mark) {
+            if (const std::optional<std::string> range = seconds_range(n_text, *unit)) {
+                return range;
+            }
         }
         if ((grams || after == After::Mark) && common::all_ascii_digits(n_text)) {
             const std::optional<cardinal::Graph> graph =

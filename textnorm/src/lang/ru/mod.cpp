@@ -313,6 +313,11 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
          [](std::u32string_view c) {
              // "2,4 м × 1,2 м" две целых четыре десятых метра на одну целую ...
              return common::measures_by(c, U"на", {U"мм", U"см", U"дм", U"м", U"км"});
+         },
+         [](std::u32string_view c) { return common::minus_signs_between_terms_as(c, U"минус"); },
+         common::spaced_middle_dots_as_times,
+         [](std::u32string_view c) {
+             return common::code_groups_after_words_apart(c, {U"микрочип", U"Микрочип", U"чип", U"Чип", U"чипа", U"транспондер", U"Транспондер"}, U"");
          }});
 }
 

@@ -78,6 +78,14 @@ constexpr int32_t TIMES_ID = 13012;
 constexpr int32_t FLOOR_OF_FLOORS_ID = 13013;
 // A month and a year parted by a slash ("03/2019").
 constexpr int32_t MONTH_YEAR_ID = 13014;
+// A height in feet and inches ("5'11\"").
+constexpr int32_t FEET_INCHES_ID = 13015;
+// A mark with a decimal out of its scale after a word of a mark ("балл 3,8/4,0").
+constexpr int32_t MARK_OUT_OF_ID = 13016;
+// A difference sign and its quantity's letter ("ΔH").
+constexpr int32_t DELTA_ID = 13017;
+// Minutes and seconds with their marks ("3'45\"").
+constexpr int32_t MARKED_MINUTES_ID = 13018;
 constexpr std::array<std::string_view, 10> DIGITS = {"ноль", "один",  "два",  "три",    "четыре",
                                                      "пять", "шесть", "семь", "восемь", "девять"};
 // A rating in stars, far below a word, which would take a mark after the stars too.
@@ -647,7 +655,7 @@ void thousand_in_dative(std::string & tag) {
 
 // The verbs whose object a count is: «составила 1,2 млрд руб.» составила одну целую две
 // десятых миллиарда рублей, «Возьмите 1 ст. л.» возьмите одну столовую ложку.
-constexpr std::array<std::u32string_view, 86> ACCUSATIVE_VERBS = {
+constexpr std::array<std::u32string_view, 99> ACCUSATIVE_VERBS = {
     // «Файл занимает 1,2 ГБ» одну целую две десятых гигабайта.
     U"занимает",
     U"занимают",
@@ -736,6 +744,20 @@ constexpr std::array<std::u32string_view, 86> ACCUSATIVE_VERBS = {
     U"Разведите",
     U"залейте",
     U"Залейте",
+    // A length of time: «Фильм длится 91 мин.» девяносто одну минуту.
+    U"длится",
+    U"длятся",
+    U"длился",
+    U"длилась",
+    U"длилось",
+    U"длились",
+    U"продлится",
+    U"продолжается",
+    U"продолжаются",
+    U"продолжался",
+    U"продолжалась",
+    U"продолжалось",
+    U"продолжались",
 };
 
 // The start of the count that a comma lists before the one at `start`, at most four words
@@ -790,6 +812,14 @@ void in_accusative(std::string & tag) {
         from = close + 1;
     }
     tag = out.append(tag, from, std::string::npos);
+}
+
+// Whether a fraction of one part stands at `start` after "по", whose dative is its genitive:
+// «по ½ таблетки» по одной второй таблетки.
+bool one_part_after_po(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view ONE_PARTS = U"½⅓¼⅕⅙⅛";
+    const bool one_part = chars.substr(start, 2) == U"1/" || ONE_PARTS.find(chars[start]) != std::u32string_view::npos;
+    return one_part && (word_before(chars, start) == U"по" || word_before(chars, start) == U"По");
 }
 
 // Whether a preposition that takes the instrumental stands before `start`: «под 9-м номером».
@@ -1629,6 +1659,70 @@ std::optional<common::TimedRace> minutes_seconds_duration(std::u32string_view ch
     return race && (chars[race->end - 2] == '0' || before == U"за" || before == U"За") ? race : std::nullopt;
 }
 
+// A height in feet and inches with its inch mark: «рост 5'11"» пять футов одиннадцать дюймов.
+std::optional<common::NumberPair> feet_inches(std::u32string_view chars, size_t pos) {
+    const std::optional<common::NumberPair> height = common::feet_inches(chars, pos);
+    // Seconds led by a zero make minutes: «1′05″».
+    const bool marked = height && (chars[height->end - 1] == U'"' || chars[height->end - 1] == U'″');
+    return marked && !common::marked_minutes_seconds(chars, pos) ? height : std::nullopt;
+}
+
+std::string feet_inches_words(const common::NumberPair & height) {
+    static constexpr std::string_view FEET[] = {"фут", "фута", "футов"};
+    static constexpr std::string_view INCHES[] = {"дюйм", "дюйма", "дюймов"};
+    const uint64_t feet = std::stoull(height.first), inches = std::stoull(height.second);
+    const std::string words = number::cardinal(feet) + " " + std::string(FEET[number::plural_class(feet)]);
+    return inches == 0
+               ? words
+               : words + " " + number::cardinal(inches) + " " + std::string(INCHES[number::plural_class(inches)]);
+}
+
+// «3'45"» три минуты сорок пять секунд.
+std::string marked_minutes_words(const common::NumberPair & time) {
+    static constexpr std::string_view SECONDS[] = {"секунда", "секунды", "секунд"};
+    const uint64_t minutes = std::stoull(time.first), seconds = std::stoull(time.second);
+    const std::string words = time::render_plain_minutes(minutes, false);
+    return seconds == 0 ? words
+                        : words + " " + number::cardinal(seconds, true) + " " +
+                              std::string(SECONDS[number::plural_class(seconds)]);
+}
+
+// A decimal out of a whole after a word of a mark: «Средний балл 3,8/4,0».
+std::optional<common::DecimalOutOf> mark_out_of(std::u32string_view chars, size_t pos) {
+    return common::label_word_before(chars, pos, MARK_WORDS) ? common::decimal_out_of_scale_at(chars, pos, U',')
+                                                             : std::nullopt;
+}
+
+// «3,8/4,0» три целых восемь десятых из четырёх.
+std::string mark_out_of_words(const common::DecimalOutOf & mark) {
+    return decimal::render_integer_part(mark.whole) + " " + decimal::fractional_graph(mark.fraction)->render() +
+           " из " + number::cardinal(mark.scale, false, true);
+}
+
+// The names of the letters a difference sign stands before, as a physics or a chemistry teacher
+// says them: «ΔH» дельта аш.
+std::optional<std::string> delta_words(std::u32string_view chars, size_t pos) {
+    static constexpr std::array<std::pair<char, std::string_view>, 12> LETTERS = {{
+        {'H', "аш"},
+        {'G', "жэ"},
+        {'S', "эс"},
+        {'U', "у"},
+        {'T', "тэ"},
+        {'E', "е"},
+        {'V', "вэ"},
+        {'P', "пэ"},
+        {'p', "пэ"},
+        {'t', "тэ"},
+        {'x', "икс"},
+        {'v', "вэ"},
+    }};
+    const std::optional<common::DeltaLetter> delta = common::delta_letter_at(chars, pos);
+    const auto name = delta ? std::find_if(LETTERS.begin(), LETTERS.end(),
+                                           [&](const auto & letter) { return letter.first == delta->letter; })
+                            : LETTERS.end();
+    return name != LETTERS.end() ? std::optional<std::string>("дельта " + std::string(name->second)) : std::nullopt;
+}
+
 }  // namespace
 
 // The forms of the year word and the ordinal form a year takes before it.
@@ -1761,6 +1855,18 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     }
     if (const std::optional<common::Stars> stars = common::stars(chars, pos); stars && stars->total > 1) {
         out.push_back({"", stars->end, STARS_WEIGHT, WORD_ID});
+    }
+    if (const std::optional<common::NumberPair> height = feet_inches(chars, pos)) {
+        out.push_back({"", height->end, STARS_WEIGHT / 2, FEET_INCHES_ID});
+    }
+    if (const std::optional<common::DecimalOutOf> mark = mark_out_of(chars, pos)) {
+        out.push_back({"", mark->end, STARS_WEIGHT / 2, MARK_OUT_OF_ID});
+    }
+    if (delta_words(chars, pos)) {
+        out.push_back({"", pos + 2, STARS_WEIGHT / 2, DELTA_ID});
+    }
+    if (const std::optional<common::NumberPair> time = common::marked_minutes_seconds(chars, pos)) {
+        out.push_back({"", time->end, STARS_WEIGHT / 2, MARKED_MINUTES_ID});
     }
     word_fallback(chars, pos, out);
 }
@@ -1896,6 +2002,24 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (id == LONG_NUMBER_ID) {
         candidate.text = "name: \"" + common::nbsp_for_blanks(long_number(chars, start)->words) + "\"";
+        return;
+    }
+    if (id == FEET_INCHES_ID) {
+        candidate.text = "name: \"" + common::nbsp_for_blanks(feet_inches_words(*feet_inches(chars, start))) + "\"";
+        return;
+    }
+    if (id == MARK_OUT_OF_ID) {
+        candidate.text = "name: \"" + common::nbsp_for_blanks(mark_out_of_words(*mark_out_of(chars, start))) + "\"";
+        return;
+    }
+    if (id == MARKED_MINUTES_ID) {
+        candidate.text = "name: \"" +
+                         common::nbsp_for_blanks(marked_minutes_words(*common::marked_minutes_seconds(chars, start))) +
+                         "\"";
+        return;
+    }
+    if (id == DELTA_ID) {
+        candidate.text = "name: \"" + common::nbsp_for_blanks(*delta_words(chars, start)) + "\"";
         return;
     }
     if (id == SLASH_YEARS_ID) {
@@ -2212,7 +2336,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             } else if (k == MEASURE && buffer.find(',') != std::string::npos &&
                        (word_before(chars, start) == U"на" || word_before(chars, start) == U"На")) {
                 measure::materialize_accusative(buffer, candidate);
-            } else if (k == FRACTION && agreement::genitive_before(chars, start)) {
+            } else if (k == FRACTION && (agreement::genitive_before(chars, start) || one_part_after_po(chars, start))) {
                 fraction::materialize_genitive(buffer, candidate);
             } else if (k == MEASURE && (agreement::genitive_before(chars, start) ||
                                         (price_before(chars, start) && buffer.find('%') == std::string::npos))) {

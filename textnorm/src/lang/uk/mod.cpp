@@ -68,6 +68,14 @@ constexpr int32_t MONTH_YEAR_ID = 13023;
 constexpr int32_t TYRE_INDEX_ID = 13024;
 // Minutes and seconds after a word of a length of play ("тривалість 3:45").
 constexpr int32_t PLAYED_ID = 13025;
+// A height in feet and inches ("5'11\"").
+constexpr int32_t FEET_INCHES_ID = 13026;
+// A mark with a decimal out of its scale after a word of a mark ("бал 3,8/4,0").
+constexpr int32_t MARK_OUT_OF_ID = 13027;
+// A difference sign and its quantity's letter ("ΔH").
+constexpr int32_t DELTA_ID = 13028;
+// Minutes and seconds with their marks ("3'45\"").
+constexpr int32_t MARKED_MINUTES_ID = 13029;
 constexpr std::array<std::string_view, 10> DIGITS = {"нуль",  "один",  "два", "три",   "чотири",
                                                      "п'ять", "шість", "сім", "вісім", "дев'ять"};
 
@@ -259,6 +267,71 @@ std::string gap_words(const common::RaceDuration & gap, std::string_view plus = 
 // «поверх 4/9» поверх четвертий з дев'яти.
 std::optional<common::FloorOfFloors> floor_of_floors(std::u32string_view chars, size_t p) {
     return common::floor_of_floors_at(chars, p, {U"поверх", U"Поверх", U"поверх:", U"Поверх:"});
+}
+
+// A height in feet and inches with its inch mark: «зріст 5'11"» п'ять футів одинадцять дюймів.
+std::optional<common::NumberPair> feet_inches(std::u32string_view chars, size_t p) {
+    const std::optional<common::NumberPair> height = common::feet_inches(chars, p);
+    // Seconds led by a zero make minutes: «1′05″».
+    const bool marked = height && (chars[height->end - 1] == U'"' || chars[height->end - 1] == U'″');
+    return marked && !common::marked_minutes_seconds(chars, p) ? height : std::nullopt;
+}
+
+std::string feet_inches_words(const common::NumberPair & height) {
+    static constexpr std::array<std::string_view, 3> FEET = {" фут", " фути", " футів"};
+    static constexpr std::array<std::string_view, 3> INCHES = {" дюйм", " дюйми", " дюймів"};
+    const std::string words = *cardinal::number(height.first, false, false) +
+                              std::string(FEET[static_cast<size_t>(cardinal::count_form(height.first))]);
+    return height.second == "0" ? words
+                                : words + " " + *cardinal::number(height.second, false, false) +
+                                      std::string(INCHES[static_cast<size_t>(cardinal::count_form(height.second))]);
+}
+
+// «3'45"» три хвилини сорок п'ять секунд.
+std::string marked_minutes_words(const common::NumberPair & time) {
+    static constexpr std::array<std::string_view, 3> MINUTES = {" хвилина", " хвилини", " хвилин"};
+    static constexpr std::array<std::string_view, 3> SECONDS = {" секунда", " секунди", " секунд"};
+    const std::string words = *cardinal::number(time.first, true, false) +
+                              std::string(MINUTES[static_cast<size_t>(cardinal::count_form(time.first))]);
+    return time.second == "0" ? words
+                              : words + " " + *cardinal::number(time.second, true, false) +
+                                    std::string(SECONDS[static_cast<size_t>(cardinal::count_form(time.second))]);
+}
+
+// A decimal out of a whole after a word of a mark: «Середній бал 3,8/4,0».
+std::optional<common::DecimalOutOf> mark_out_of(std::u32string_view chars, size_t p) {
+    static constexpr std::array<std::u32string_view, 6> WORDS = {U"бал", U"Бал", U"бали", U"оцінка", U"Оцінка", U"GPA"};
+    return common::label_word_before(chars, p, WORDS) ? common::decimal_out_of_scale_at(chars, p, U',') : std::nullopt;
+}
+
+// «3,8/4,0» три цілих вісім десятих з чотирьох.
+std::string mark_out_of_words(const common::DecimalOutOf & mark) {
+    return *decimal::core(std::to_string(mark.whole) + "," + mark.fraction) + " з " +
+           *cardinal::number(std::to_string(mark.scale), false, true);
+}
+
+// The names of the letters a difference sign stands before, as a physics or a chemistry teacher
+// says them: «ΔH» дельта аш.
+std::optional<std::string> delta_words(std::u32string_view chars, size_t p) {
+    static constexpr std::array<std::pair<char, std::string_view>, 12> LETTERS = {{
+        {'H', "аш"},
+        {'G', "же"},
+        {'S', "ес"},
+        {'U', "у"},
+        {'T', "те"},
+        {'E', "е"},
+        {'V', "ве"},
+        {'P', "пе"},
+        {'p', "пе"},
+        {'t', "те"},
+        {'x', "ікс"},
+        {'v', "ве"},
+    }};
+    const std::optional<common::DeltaLetter> delta = common::delta_letter_at(chars, p);
+    const auto name = delta ? std::find_if(LETTERS.begin(), LETTERS.end(),
+                                           [&](const auto & letter) { return letter.first == delta->letter; })
+                            : LETTERS.end();
+    return name != LETTERS.end() ? std::optional<std::string>("дельта " + std::string(name->second)) : std::nullopt;
 }
 
 // «2 × на день» два рази на день.
@@ -501,6 +574,17 @@ constexpr std::array<std::u32string_view, 38> FEMININE_ACCUSATIVES = {
     U"пляшку",  U"пачку",   U"банку",    U"порцію",    U"сторінку", U"упаковку", U"пару",    U"зупинку",
     U"жінку",   U"тарілку", U"групу",    U"категорію", U"країну",   U"краплю",
 };
+
+// A fraction of one part in the locative of a dose after "по": "одна друга" одній другій («по ½
+// таблетки»); none for other fractions.
+std::optional<std::string> one_part_locative(std::string_view words) {
+    constexpr std::string_view ONE = "одна ";
+    const std::string_view part = common::starts_with(words, ONE) ? words.substr(ONE.size()) : std::string_view();
+    if (part.find(' ') != std::string_view::npos || !(common::ends_with(part, "а") || common::ends_with(part, "я"))) {
+        return std::nullopt;
+    }
+    return "одній " + std::string(part.substr(0, part.size() - std::string_view("а").size())) + "ій";
+}
 
 // A dose after "по" in the locative: «по 1 таблетці» по одній таблетці.
 constexpr std::array<std::u32string_view, 4> FEMININE_LOCATIVES = {U"таблетці", U"капсулі", U"ложці", U"краплі"};
@@ -769,7 +853,7 @@ std::optional<std::string> bracketed_years(std::u32string_view chars, size_t sta
 
 // The words whose object a count is: «понад 1,5 млн тонн» понад одну цілу п'ять десятих
 // мільйона тонн, «склала 1,2 млрд грн» склала одну цілу дві десятих мільярда гривень.
-constexpr std::array<std::u32string_view, 48> ACCUSATIVE_WORDS = {
+constexpr std::array<std::u32string_view, 55> ACCUSATIVE_WORDS = {
     // «Файл займає 1,2 ГБ» одну цілу дві десятих гігабайта.
     U"займає",
     U"займають",
@@ -820,6 +904,14 @@ constexpr std::array<std::u32string_view, 48> ACCUSATIVE_WORDS = {
     U"Налити",
     U"всипати",
     U"Всипати",
+    // A length of time: «Фільм триває 91 хв.» дев'яносто одну хвилину.
+    U"триває",
+    U"тривають",
+    U"тривав",
+    U"тривала",
+    U"тривало",
+    U"тривали",
+    U"триватиме",
 };
 
 // "з 9 до 18", "120 із 150 місць": "з", "із" and "зі" ask the genitive too, but not before a
@@ -1267,6 +1359,18 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     }
     if (const std::optional<common::FloorOfFloors> floor = floor_of_floors(chars, p)) {
         push(out, floor->end, SIGN_WEIGHT, FLOOR_OF_FLOORS_ID);
+    }
+    if (const std::optional<common::NumberPair> height = feet_inches(chars, p)) {
+        push(out, height->end, SIGN_WEIGHT, FEET_INCHES_ID);
+    }
+    if (const std::optional<common::DecimalOutOf> mark = mark_out_of(chars, p)) {
+        push(out, mark->end, SIGN_WEIGHT, MARK_OUT_OF_ID);
+    }
+    if (delta_words(chars, p)) {
+        push(out, p + 2, SIGN_WEIGHT, DELTA_ID);
+    }
+    if (const std::optional<common::NumberPair> time = common::marked_minutes_seconds(chars, p)) {
+        push(out, time->end, SIGN_WEIGHT, MARKED_MINUTES_ID);
     }
     if (const std::optional<common::CountTimes> times = times_a_period(chars, p)) {
         push(out, times->end, SIGN_WEIGHT, TIMES_ID);
@@ -1771,6 +1875,22 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     if (id == MONTH_YEAR_ID) {
         const common::MonthYear month = *common::month_slash_year_at(chars, start);
         candidate.text = name_tag(families::month_and_year(month.month, month.year));
+        return;
+    }
+    if (id == FEET_INCHES_ID) {
+        candidate.text = name_tag(feet_inches_words(*feet_inches(chars, start)));
+        return;
+    }
+    if (id == MARK_OUT_OF_ID) {
+        candidate.text = name_tag(mark_out_of_words(*mark_out_of(chars, start)));
+        return;
+    }
+    if (id == MARKED_MINUTES_ID) {
+        candidate.text = name_tag(marked_minutes_words(*common::marked_minutes_seconds(chars, start)));
+        return;
+    }
+    if (id == DELTA_ID) {
+        candidate.text = name_tag(*delta_words(chars, start));
         return;
     }
     if (id == FLOOR_OF_FLOORS_ID) {
@@ -2376,6 +2496,13 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    if (readings[r].cls == FRACTION &&
+        (common::word_before(chars, start, U"по") || common::word_before(chars, start, U"По"))) {
+        if (const std::optional<std::string> words = one_part_locative(readings[r].words)) {
+            candidate.text = name_tag(*words);
+            return;
+        }
+    }
     if (readings[r].cls == FRACTION && after_genitive_word(chars, start)) {
         if (const std::optional<std::string> words = fraction::genitive(t)) {
             candidate.text = name_tag(*words);
@@ -2655,6 +2782,27 @@ std::optional<std::u32string> page_abbreviations(std::u32string_view chars) {
         out->append(chars.substr(copied, i - copied)).append(word).push_back(U' ');
         copied = i + length;
         i = copied - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+std::optional<std::u32string> zero_led_minutes_trimmed(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 5; i + 4 < chars.size(); ++i) {
+        const bool after_hours = chars.substr(i - 4, 4) == U"год " || chars.substr(i - 5, 5) == U"год. ";
+        if (chars[i] != '0' || !after_hours || chars[i + 1] < '1' || chars[i + 1] > '9' ||
+            chars.substr(i + 2, 3) != U" хв") {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, i - copied));
+        copied = i + 1;
     }
     if (out) {
         out->append(chars.substr(copied));

@@ -28,6 +28,10 @@ std::optional<std::u32string> house_letters_hyphened(std::u32string_view chars);
 // сторінка); nothing when it holds none.
 std::optional<std::u32string> page_abbreviations(std::u32string_view chars);
 
+// The text with the zero dropped from minutes led by one after hours («4 год 05 хв» 4 год 5 хв,
+// чотири години п'ять хвилин); nothing when it holds none.
+std::optional<std::u32string> zero_led_minutes_trimmed(std::u32string_view chars);
+
 // The text with a plus set apart between a word and a number said "плюс" («90 хв + 30 с» плюс
 // тридцять секунд); nothing when it holds none.
 std::optional<std::u32string> spaced_pluses(std::u32string_view chars);
@@ -109,6 +113,7 @@ public:
              common::alternating_volts,
              house_letters_hyphened,
              page_abbreviations,
+             zero_led_minutes_trimmed,
              common::twelve_hour_times_as_clock,
              common::inch_marks,
              [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033"); },
@@ -142,6 +147,11 @@ public:
              [](std::u32string_view c) {
                  // "2,4 м × 1,2 м" ... на одну цілу дві десятих метра.
                  return common::measures_by(c, U"на", {U"мм", U"см", U"дм", U"м", U"км"});
+             },
+             [](std::u32string_view c) { return common::minus_signs_between_terms_as(c, U"мінус"); },
+             common::spaced_middle_dots_as_times,
+             [](std::u32string_view c) {
+                 return common::code_groups_after_words_apart(c, {U"мікрочип", U"Мікрочип", U"чип", U"Чип", U"чипа", U"чіп", U"Чіп", U"чіпа"}, U"");
              }});
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
