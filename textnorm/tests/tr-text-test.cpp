@@ -172,7 +172,15 @@ TEST(TrText, MendedReadings) {
         {"11,2 km/s, 9,81 m/s², 60 fps, 2 mol/l",
          "on bir virgül iki kilometre bölü saniye, dokuz virgül seksen bir metre bölü saniye kare, altmış kare bölü "
          "saniye, iki mol bölü litre"},
-        {"ΔH = −286 kJ/mol", "ΔH eşittir eksi iki yüz seksen altı kilojul bölü mol"},
+        {"ΔH = −286 kJ/mol", "delta H eşittir eksi iki yüz seksen altı kilojul bölü mol"},
+        // A Greek letter alone is named; an ohm after its number stays a unit.
+        {"λ = 500 nm, β-karoten, 10 Ω, ω-3", "lambda eşittir beş yüz nanometre, beta-karoten, on ohm, omega-3"},
+        // A height in feet and inches; a time whose seconds are led by zero is none.
+        {"Boyu 5'11\", tempo 3'05\".", "Boyu beş fit on bir inç, tempo 3'05\"."},
+        // A range of days and months closed by points; its point ends a sentence only before a capital.
+        {"Tatil 24.12.–06.01. arası, kayıt 1.3.-15.3. Sonra",
+         "Tatil yirmi dört aralık ila altı ocak arası, kayıt bir mart ila on beş mart. Sonra"},
+        {"24.12.–6.1, 1.2.-3.4.5, 32.12.–06.01.", "24.12.–6.1, 1.2.-3.4.5, 32.12.–06.01."},
         {"100 Mbit/s, 24 MP", "yüz megabit bölü saniye, yirmi dört megapiksel"},
         {"#seçim2023 ve @ahmet_yilmaz, #5", "hashtag seçim iki bin yirmi üç ve et ahmet alt çizgi yilmaz, numara beş"},
     };

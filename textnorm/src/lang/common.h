@@ -5078,4 +5078,53 @@ std::optional<std::u32string> decimal_star_ratings_as(std::u32string_view chars,
 // or digit after them, nor a mark of a number or a dash and a digit. Nothing when it holds none.
 std::optional<std::u32string> zero_led_dash_ranges_trimmed(std::u32string_view chars);
 
+// Readers of Greek letters in a formula, a height in feet and inches and a range of days and
+// months closed by points, which the East Asian, Turkish, Greek, Hebrew and Georgian grammars
+// share; each says the words in its own language.
+//
+// The text with each capital delta glued before one or two ASCII letters ("ΔH", "Δt") written as
+// `delta` and a blank before them ("delta H"): no letter below U+2E80 or digit about it. Nothing
+// when the text holds none.
+std::optional<std::u32string> formula_deltas_named(std::u32string_view chars, std::u32string_view delta);
+// The text with each Greek letter alone ("λ = 500 nm", "θは") written as its name in `names`,
+// alpha to omega: no letter below U+2E80 or digit about it, and not after a digit and a blank
+// (a unit: "10 Ω", "5 μ"). Nothing when the text holds none.
+std::optional<std::u32string> lone_greek_letters_named(std::u32string_view chars,
+                                                       const std::array<std::u32string_view, 24> & names);
+
+// The text with each height in feet and inches written with both marks ("5'11\"", "6′2″") as the
+// feet, `feet`, the inches and `inches` ("5피트 11인치"): feet_inches_shape with its inch mark and
+// inches not led by 0 (3'05" is a time), no ASCII letter, digit or mark of a number before it nor
+// a degree sign and a blank, no ASCII letter, digit or further mark after it. Nothing when the
+// text holds none.
+std::optional<std::u32string> marked_heights_as(std::u32string_view chars, std::u32string_view feet,
+                                                std::u32string_view inches);
+
+// A range of two days with their months, each closed by a point, joined by a hyphen or an en dash
+// ("24.12.–06.01."): days 1 to 31 and months 1 to 12 of one or two ASCII digits, no letter, digit
+// or mark of a number before it but a Hebrew prefix's hyphen ("ו-1.5.-3.5."), no digit after it
+// (a year makes it a range of dates). The last point may stand apart after a blank as the
+// sentence's ("24.12.–06.01 ."). The numbers and where the last point stands.
+struct PointedDayMonthRange {
+    int from_day;
+    int from_month;
+    int to_day;
+    int to_month;
+    size_t point;
+};
+std::optional<PointedDayMonthRange> pointed_day_month_range_at(std::u32string_view chars, size_t pos);
+// The text with each such range written as `words` gives it; its last point stays where it may
+// end the sentence (not before a blank and a word that is not capitalised). Nothing when the text
+// holds none.
+std::optional<std::u32string> pointed_day_month_ranges_as(
+    std::u32string_view chars, const std::function<std::u32string(const PointedDayMonthRange &)> & words);
+
+// The text with the mark of each match's minute glued after one of `words` ("後半45'" as
+// "後半45分", "下半场45'") written as `minutes`: one to three ASCII digits right after the word,
+// perhaps "+" and one or two digits of added time, "'", "′" or "’", no digit or further mark
+// after it. Nothing when the text holds none.
+std::optional<std::u32string> minute_marks_after_words_as(std::u32string_view chars,
+                                                          std::initializer_list<std::u32string_view> words,
+                                                          std::u32string_view minutes);
+
 }  // namespace talvex_textnorm::lang::common

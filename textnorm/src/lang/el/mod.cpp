@@ -143,6 +143,20 @@ std::optional<std::u32string> compass_points_after_distance(std::u32string_view 
     return out;
 }
 
+// The text with a range of days and months closed by points written with its months' names
+// ("24.12.–06.01." είκοσι τέσσερις Δεκεμβρίου έως έξι Ιανουαρίου).
+std::optional<std::u32string> day_month_ranges(std::u32string_view chars) {
+    static constexpr std::array<std::u32string_view, 12> MONTHS = {
+        U"Ιανουαρίου", U"Φεβρουαρίου", U"Μαρτίου",     U"Απριλίου",  U"Μαΐου",     U"Ιουνίου",
+        U"Ιουλίου",    U"Αυγούστου",   U"Σεπτεμβρίου", U"Οκτωβρίου", U"Νοεμβρίου", U"Δεκεμβρίου"};
+    return common::pointed_day_month_ranges_as(chars, [](const common::PointedDayMonthRange & r) {
+        const auto day = [](int d, int m) {
+            return text::decode_utf8(std::to_string(d)) + U" " + std::u32string(MONTHS[m - 1]);
+        };
+        return day(r.from_day, r.from_month) + U" έως " + day(r.to_day, r.to_month);
+    });
+}
+
 // The text with a DOI written out part by part ("DOI 10.1000/182" ένα μηδέν τελεία ένα μηδέν μηδέν μηδέν κάθετος ένα
 // οκτώ δύο).
 std::optional<std::u32string> dois(std::u32string_view chars) {
@@ -168,7 +182,11 @@ std::optional<std::u32string> showtimes(std::u32string_view chars) {
 std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) const {
     return common::rewrite_in_turn(
         original, std::nullopt,
-        {dois, [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },
+        {dois,
+         [](std::u32string_view c) { return common::formula_deltas_named(c, U"δέλτα"); },
+         [](std::u32string_view c) { return common::marked_heights_as(c, U" ft ", U"\""); },
+         day_month_ranges,
+         [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },
          common::zero_led_dash_ranges_trimmed,
          [](std::u32string_view c) { return common::decimal_star_ratings_as(c, ',', U" αστέρια", false); },
          [](std::u32string_view c) {
@@ -177,8 +195,12 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
                  U"ιξ", {U"έι", U"μπι", U"σι", U"ντι", U"ι", U"εφ"});
          },
          [](std::u32string_view c) { return common::apertures(c, U',', U""); },
-         [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"ίσον"); }, alcohol_by_volume,
-         common::dashed_number_row, showtimes, common::alternating_volts, common::year_for_open_dates,
+         [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"ίσον"); },
+         alcohol_by_volume,
+         common::dashed_number_row,
+         showtimes,
+         common::alternating_volts,
+         common::year_for_open_dates,
          [](std::u32string_view c) { return common::signed_degree_ranges_as(c, U"έως"); },
          [](std::u32string_view c) {
              return common::kelvins_written(c, U"κέλβιν", U"κέλβιν", {U'0', true, true});

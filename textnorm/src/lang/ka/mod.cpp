@@ -1237,6 +1237,30 @@ std::optional<std::u32string> streets_after_names(std::u32string_view chars) {
     return out;
 }
 
+// The text with a Greek letter of a formula written as its name ("ΔH" დელტა H, "λ = 500 nm" ლამბდა).
+std::optional<std::u32string> greek_letters(std::u32string_view chars) {
+    return common::lone_greek_letters_named(
+        chars, {U"ალფა", U"ბეტა",  U"გამა",   U"დელტა",    U"ეფსილონი", U"ზეტა", U"ეტა",      U"თეტა",
+                U"იოტა", U"კაპა",  U"ლამბდა", U"მიუ",      U"ნიუ",      U"ქსი",  U"ომიკრონი", U"პი",
+                U"რო",   U"სიგმა", U"ტაუ",    U"იფსილონი", U"ფი",       U"ხი",   U"ფსი",      U"ომეგა"});
+}
+
+// The text with a range of days and months closed by points written with its months' names
+// ("24.12.–06.01." ოცდაოთხი დეკემბრიდან ექვს იანვრამდე).
+std::optional<std::u32string> day_month_ranges(std::u32string_view chars) {
+    static constexpr std::array<std::u32string_view, 12> FROM = {
+        U"იანვრიდან", U"თებერვლიდან", U"მარტიდან",     U"აპრილიდან",   U"მაისიდან",   U"ივნისიდან",
+        U"ივლისიდან", U"აგვისტოდან",  U"სექტემბრიდან", U"ოქტომბრიდან", U"ნოემბრიდან", U"დეკემბრიდან"};
+    static constexpr std::array<std::u32string_view, 12> TO = {
+        U"იანვრამდე", U"თებერვლამდე", U"მარტამდე",     U"აპრილამდე",   U"მაისამდე",   U"ივნისამდე",
+        U"ივლისამდე", U"აგვისტომდე",  U"სექტემბრამდე", U"ოქტომბრამდე", U"ნოემბრამდე", U"დეკემბრამდე"};
+    return common::pointed_day_month_ranges_as(chars, [](const common::PointedDayMonthRange & r) {
+        const auto number = [](int n) { return text::decode_utf8(std::to_string(n)) + U" "; };
+        return number(r.from_day) + std::u32string(FROM[r.from_month - 1]) + U" " + number(r.to_day) +
+               std::u32string(TO[r.to_month - 1]);
+    });
+}
+
 // The text with a DOI written out part by part ("DOI 10.1000/182" ერთი ნული წერტილი ერთი ნული ნული ნული დახრილი ხაზი
 // ერთი რვა ორი).
 std::optional<std::u32string> dois(std::u32string_view chars) {
@@ -1327,6 +1351,10 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
     return common::rewrite_in_turn(
         original, std::nullopt,
         {dois,
+         [](std::u32string_view c) { return common::formula_deltas_named(c, U"დელტა"); },
+         greek_letters,
+         [](std::u32string_view c) { return common::marked_heights_as(c, U" ft ", U"\""); },
+         day_month_ranges,
          [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },
          common::zero_led_dash_ranges_trimmed,
          [](std::u32string_view c) { return common::decimal_star_ratings_as(c, ',', U" ვარსკვლავი", false); },

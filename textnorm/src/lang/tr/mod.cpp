@@ -1168,6 +1168,33 @@ std::optional<std::u32string> spec_marks(std::u32string_view chars) {
     return out;
 }
 
+std::optional<std::u32string> greek_deltas(std::u32string_view chars) {
+    return common::formula_deltas_named(chars, U"delta");
+}
+
+std::optional<std::u32string> greek_letters(std::u32string_view chars) {
+    return common::lone_greek_letters_named(
+        chars, {U"alfa", U"beta",  U"gama",   U"delta",   U"epsilon", U"zeta", U"eta",     U"teta",
+                U"iota", U"kappa", U"lambda", U"mü",      U"nü",      U"ksi",  U"omikron", U"pi",
+                U"ro",   U"sigma", U"tau",    U"üpsilon", U"fi",      U"ki",   U"psi",     U"omega"});
+}
+
+std::optional<std::u32string> heights(std::u32string_view chars) {
+    return common::marked_heights_as(chars, U" ft ", U"\"");
+}
+
+std::optional<std::u32string> day_month_ranges(std::u32string_view chars) {
+    static constexpr std::array<std::u32string_view, 12> MONTHS = {U"Ocak",  U"Şubat",   U"Mart",   U"Nisan",
+                                                                   U"Mayıs", U"Haziran", U"Temmuz", U"Ağustos",
+                                                                   U"Eylül", U"Ekim",    U"Kasım",  U"Aralık"};
+    return common::pointed_day_month_ranges_as(chars, [](const common::PointedDayMonthRange & r) {
+        const auto day = [](int d, int m) {
+            return text::decode_utf8(std::to_string(d)) + U" " + std::u32string(MONTHS[m - 1]);
+        };
+        return day(r.from_day, r.from_month) + U" ila " + day(r.to_day, r.to_month);
+    });
+}
+
 std::optional<std::u32string> dois(std::u32string_view chars) {
     return common::doi_words(chars,
                              {U"sıfır", U"bir", U"iki", U"üç", U"dört", U"beş", U"altı", U"yedi", U"sekiz", U"dokuz"},
