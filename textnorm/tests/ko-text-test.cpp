@@ -727,6 +727,10 @@ TEST(KoText, PlansLaboratoryLabelsAndLotteries) {
         {"ΔH = −286 kJ/mol, ΔT = 3 K", "델타 H 이퀄 마이너스 이백팔십육 킬로줄 퍼 몰, 델타 T 이퀄 삼 켈빈"},
         {"λ = 500 nm, θ는 30°, R = 10 Ω, 5 μm",
          "람다 이퀄 오백 나노미터, 세타는 삼십 도, R 이퀄 십 옴, 오 마이크로미터"},
+        // A minus sign after a term of a formula; one glued between capitals stays.
+        {"x² + 3x − 4 = 0, x − y, A−B", "x 제곱 더하기 삼 x 빼기 사 이퀄 영, x 빼기 y, A−B"},
+        // A month and its year over a slash; no month of 13.
+        {"다음 접종 12/2025, 13/2025", "다음 접종 이천이십오년 십이월, 이천이십오분의 십삼"},
         // A height in feet and inches; a pace and a time led by zero stay minutes and seconds.
         {"키 5'11\", 페이스 5'11\"/km, 3'05\"", "키 오 피트 십일 인치, 페이스 킬로미터당 오분 십일초, 삼분 오초"},
     };

@@ -390,6 +390,8 @@ TEST(ChineseNormalize, ReadsMinusSignsComparisonSignsAndTimeZones) {
         {"箭头 -> 右，<b>粗体</b>", "箭头 -> 右，<b>粗体</b>"},
         {"π≈3.14", "派约等于三点一四"},
         {"当θ=30°时，ΔH = −286 kJ/mol", "当西塔等于三十度时，德尔塔 H 等于负二百八十六千焦每摩尔"},
+        {"x² + 3x − 4 = 0，x − y", "x的平方加三x 减四等于零，x 减 y"},
+        {"下次疫苗12/2025，13/2025", "下次疫苗二零二五年十二月，两千零二十五分之十三"},
         // A number after its sign; a tilde before it is about so much.
         {"#1，№ 7，§ 5，~5", "一号，七号，第五节，约五"},
         {"#1号，§1.2", "#一号，§一点二"},

@@ -16451,4 +16451,54 @@ std::optional<std::u32string> minute_marks_after_words_as(std::u32string_view ch
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> minus_after_terms_as(std::u32string_view chars, std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = chars.find(U'\u2212'); i != std::u32string_view::npos; i = chars.find(U'\u2212', i + 1)) {
+        if (i < 2 || chars[i - 1] != ' ' || char_at(chars, i + 1) != ' ') {
+            continue;
+        }
+        const char32_t term = chars[i - 2];
+        const char32_t next = char_at(chars, i + 2);
+        if ((is_ascii_letter(term) || text::among(U"\u00B2\u00B3)", term)) &&
+            (is_ascii_letter(next) || is_ascii_digit(next) || next == '(')) {
+            insert_at(out, chars, copied, i, word);
+            copied = i + 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Whether `c` may stand about a month and a year over a slash: no ASCII letter or digit, slash or
+// point, so that a Chinese, Japanese or Korean word may be glued on.
+bool apart_from_month_year(char32_t c) {
+    return !(c < 0x2E80 && is_alphanumeric(c)) && c != '/' && c != '.';
+}
+
+}  // namespace
+
+std::optional<std::u32string> month_years_year_first(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = chars.find(U'/'); i != std::u32string_view::npos; i = chars.find(U'/', i + 1)) {
+        if (i < 2 || (i > 2 && !apart_from_month_year(chars[i - 3])) || digit_run_end(chars, i - 2) != i ||
+            digit_run_end(chars, i + 1) != i + 5 || !apart_from_month_year(char_at(chars, i + 5))) {
+            continue;
+        }
+        const int month = (chars[i - 2] - '0') * 10 + (chars[i - 1] - '0');
+        const std::u32string_view century = chars.substr(i + 1, 2);
+        if (month < 1 || month > 12 || (century != U"19" && century != U"20")) {
+            continue;
+        }
+        insert_at(out, chars, copied, i - 2, chars.substr(i + 1, 4));
+        out->push_back('/');
+        out->append(chars.substr(i - 2, 2));
+        copied = i + 5;
+        i += 4;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

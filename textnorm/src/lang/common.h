@@ -5127,4 +5127,16 @@ std::optional<std::u32string> minute_marks_after_words_as(std::u32string_view ch
                                                           std::initializer_list<std::u32string_view> words,
                                                           std::u32string_view minutes);
 
+// The text with each minus sign "−" (U+2212) between blanks after a term of a formula written as
+// `word` ("3x − 4" as "3x 빼기 4"): an ASCII letter, "²", "³" or ")" before the blank, an ASCII
+// letter or digit or "(" after the other. Nothing when the text holds none.
+std::optional<std::u32string> minus_after_terms_as(std::u32string_view chars, std::u32string_view word);
+
+// The text with each month and year over a slash ("12/2025", a vaccine or a card due then) written
+// year first ("2025/12"), as the grammars that read a year and its month take it, no fraction: a
+// month of two ASCII digits from 01 to 12, "/" and a year from 1900 to 2099, no ASCII letter or
+// digit, slash or point about them (a Chinese, Japanese or Korean word may be glued on). Nothing
+// when the text holds none.
+std::optional<std::u32string> month_years_year_first(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

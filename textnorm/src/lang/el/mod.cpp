@@ -184,6 +184,7 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
         original, std::nullopt,
         {dois,
          [](std::u32string_view c) { return common::formula_deltas_named(c, U"δέλτα"); },
+         [](std::u32string_view c) { return common::minus_after_terms_as(c, U"μείον"); },
          [](std::u32string_view c) { return common::marked_heights_as(c, U" ft ", U"\""); },
          day_month_ranges,
          [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },

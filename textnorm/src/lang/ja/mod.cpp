@@ -36,6 +36,11 @@ std::optional<std::u32string> greek_letters(std::u32string_view chars) {
                 U"ロー",     U"シグマ", U"タウ",   U"ウプシロン", U"ファイ",     U"カイ",   U"プサイ",     U"オメガ"});
 }
 
+// A minus sign after a term of a formula ("3x − 4" 三x マイナス四).
+std::optional<std::u32string> minus_after_terms(std::u32string_view chars) {
+    return common::minus_after_terms_as(chars, U"マイナス");
+}
+
 // A height in feet and inches ("5'11\"" 五フィート十一インチ), no minutes and seconds.
 std::optional<std::u32string> heights(std::u32string_view chars) {
     return common::marked_heights_as(chars, U"フィート", U"インチ");
@@ -132,12 +137,27 @@ public:
     // A floor over the building's floors is one of them ("4/9階" 九階建ての四階); a "K" after a number
     // is kelvin ("300 K").
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
-        return common::rewrite_in_turn(
-            text, std::nullopt,
-            {dois, greek_deltas, greek_letters, heights, listed_number_rows, star_ratings,
-             common::euro_decimal_commas_as_points, common::alternating_volts, showtimes, floors_of_building, runtimes,
-             half_minutes, match_minutes, kelvins, formula_number_apart, international_numbers, postal_codes_after_word,
-             short_counts});
+        return common::rewrite_in_turn(text, std::nullopt,
+                                       {dois,
+                                        greek_deltas,
+                                        greek_letters,
+                                        minus_after_terms,
+                                        common::month_years_year_first,
+                                        heights,
+                                        listed_number_rows,
+                                        star_ratings,
+                                        common::euro_decimal_commas_as_points,
+                                        common::alternating_volts,
+                                        showtimes,
+                                        floors_of_building,
+                                        runtimes,
+                                        half_minutes,
+                                        match_minutes,
+                                        kelvins,
+                                        formula_number_apart,
+                                        international_numbers,
+                                        postal_codes_after_word,
+                                        short_counts});
     }
 
     std::string_view                code() const override { return "ja"; }

@@ -533,6 +533,11 @@ std::optional<std::u32string> greek_letters(std::u32string_view chars) {
                 U"로",     U"시그마", U"타우", U"입실론", U"파이",   U"카이", U"프시",     U"오메가"});
 }
 
+// A minus sign after a term of a formula ("3x − 4" 삼 x 빼기 사).
+std::optional<std::u32string> minus_after_terms(std::u32string_view chars) {
+    return common::minus_after_terms_as(chars, U"빼기");
+}
+
 // A height in feet and inches ("5'11\"" 오 피트 십일 인치), no minutes and seconds.
 std::optional<std::u32string> heights(std::u32string_view chars) {
     return common::marked_heights_as(chars, U"피트 ", U"인치");
@@ -544,11 +549,12 @@ class Ko : public pipeline::Grammar {
     // a floor over the building's floors as one of them ("4/9층" 구 층 중 사 층); a "K" after a
     // number is kelvin ("300 K").
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
-        return common::rewrite_in_turn(text, per_unit_prices(text),
-                                       {greek_deltas, greek_letters, heights, listed_number_rows, star_ratings,
-                                        hour_ranges, common::euro_decimal_commas_as_points, common::alternating_volts,
-                                        showtimes, signed_degree_ranges, floors_of_building, runtimes, match_minutes,
-                                        kelvins, formula_number_apart, international_numbers, short_counts});
+        return common::rewrite_in_turn(
+            text, per_unit_prices(text),
+            {greek_deltas, greek_letters, minus_after_terms, common::month_years_year_first, heights,
+             listed_number_rows, star_ratings, hour_ranges, common::euro_decimal_commas_as_points,
+             common::alternating_volts, showtimes, signed_degree_ranges, floors_of_building, runtimes, match_minutes,
+             kelvins, formula_number_apart, international_numbers, short_counts});
     }
     Ko()
         : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),

@@ -56,6 +56,11 @@ std::optional<std::u32string> greek_letters(std::u32string_view chars) {
                 U"柔",     U"西格玛", U"陶",     U"宇普西隆", U"斐",       U"希",   U"普西",     U"欧米伽"});
 }
 
+// A minus sign after a term of a formula ("3x − 4" 三x 减四).
+std::optional<std::u32string> minus_after_terms(std::u32string_view chars) {
+    return common::minus_after_terms_as(chars, U"减");
+}
+
 // A height in feet and inches ("5'11\"" 五英尺十一英寸), no minutes and seconds.
 std::optional<std::u32string> heights(std::u32string_view chars) {
     return common::marked_heights_as(chars, U"英尺", U"英寸");
@@ -134,9 +139,10 @@ class Zh : public pipeline::Grammar {
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
         return common::rewrite_in_turn(
             text, std::nullopt,
-            {dois, greek_deltas, greek_letters, heights, listed_number_rows, star_ratings,
-             common::euro_decimal_commas_as_points, common::alternating_volts, showtimes, floors_of_building,
-             signed_degree_ranges, runtimes, half_minutes, game_minutes, kelvins, international_numbers, short_counts});
+            {dois, greek_deltas, greek_letters, minus_after_terms, common::month_years_year_first, heights,
+             listed_number_rows, star_ratings, common::euro_decimal_commas_as_points, common::alternating_volts,
+             showtimes, floors_of_building, signed_degree_ranges, runtimes, half_minutes, game_minutes, kelvins,
+             international_numbers, short_counts});
     }
     lattice::Shape shape() const override {
         return lattice::Shape::of(10);
