@@ -1023,6 +1023,9 @@ TEST(ElText, RatiosBesideTheirWordsAreNoClockTimes) {
     const std::pair<const char *, const char *> cases[] = {
         {"Αραίωση 1:10, αναλογία 1:20.", "Αραίωση ένα προς δέκα, αναλογία ένα προς είκοσι."},
         {"Μείγμα 1:1, κλίμακα 1:50.", "Μείγμα ένα προς ένα, κλίμακα ένα προς πενήντα."},
+        // Thousands grouped by blanks after the colon; a clock time before a count stays one.
+        {"Κλίμακα 1:50 000, 1:1 000 000, στις 12:15 100 άτομα.",
+         "Κλίμακα ένα προς πενήντα χιλιάδες, ένα προς ένα εκατομμύριο, στις δώδεκα και δεκαπέντε εκατό άτομα."},
         // Without such a word: a clock time.
         {"Ραντεβού στις 1:10.", "Ραντεβού στις μία και δέκα."},
         // A blood pressure's two values after its word; without it a fraction.

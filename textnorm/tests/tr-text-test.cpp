@@ -612,6 +612,9 @@ TEST(TrText, SeatsInchesAndConcerts) {
         {"Sonat C♯ minör, B♭ ve F# majör; C# dili.", "Sonat do diyez minör, si bemol ve fa diyez majör; C# dili."},
         {"1/25.000 ölçekli harita, 1:50.000 ölçekte, 1/25.000 oranı.",
          "yirmi beş binde bir ölçekli harita, elli binde bir ölçekte, bir bölü yirmi beş bin oranı."},
+        // A scale after its word, its thousands grouped by a blank; a ratio of small numbers stays one.
+        {"Ölçek 1:50 000, 1:25 000 ölçekli, oran 1:2.",
+         "Ölçek elli binde bir, yirmi beş binde bir ölçekli, oran bire iki."},
         {"İstanbul 41°00′K 28°58′D, 48°51′24″N.",
          "İstanbul kırk bir derece sıfır dakika kuzey enlemi yirmi sekiz derece elli sekiz dakika doğu boylamı, kırk "
          "sekiz derece elli bir dakika yirmi dört saniye kuzey enlemi."},

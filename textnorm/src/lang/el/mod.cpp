@@ -143,6 +143,42 @@ std::optional<std::u32string> compass_points_after_distance(std::u32string_view 
     return out;
 }
 
+// The text with the blanks that group the thousands of a ratio's second number dropped ("κλίμακα
+// 1:50 000" as "1:50000", ένα προς πενήντα χιλιάδες): one to three ASCII digits after no digit or
+// colon, a colon, one to three digits, then groups of a blank and "000", no digit after.
+std::optional<std::u32string> ratio_thousands_joined(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(U':'); colon != std::u32string_view::npos; colon = chars.find(U':', colon + 1)) {
+        const size_t left = common::digit_run_start(chars, colon, 4);
+        const size_t right = common::digit_run_end(chars, colon + 1);
+        if (left == colon || colon - left > 3 || (left > 0 && chars[left - 1] == ':') || right == colon + 1 ||
+            right - colon > 4) {
+            continue;
+        }
+        size_t end = right;
+        while (common::starts_with(chars, end, U" 000") && !common::is_ascii_digit(common::char_at(chars, end + 4))) {
+            end += 4;
+        }
+        if (end == right) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, right - copied));
+        for (size_t k = right; k < end; k += 4) {
+            out->append(U"000");
+        }
+        copied = end;
+        colon = end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The text with a range of days and months closed by points written with its months' names
 // ("24.12.–06.01." είκοσι τέσσερις Δεκεμβρίου έως έξι Ιανουαρίου).
 std::optional<std::u32string> day_month_ranges(std::u32string_view chars) {
@@ -185,6 +221,7 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
         {dois,
          [](std::u32string_view c) { return common::formula_deltas_named(c, U"δέλτα"); },
          [](std::u32string_view c) { return common::minus_after_terms_as(c, U"μείον"); },
+         ratio_thousands_joined,
          [](std::u32string_view c) { return common::marked_heights_as(c, U" ft ", U"\""); },
          day_month_ranges,
          [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },
