@@ -1245,6 +1245,36 @@ std::optional<std::u32string> greek_letters(std::u32string_view chars) {
                 U"რო",   U"სიგმა", U"ტაუ",    U"იფსილონი", U"ფი",       U"ხი",   U"ფსი",      U"ომეგა"});
 }
 
+// The text with a month and its year over a slash written with the year first and the month's
+// name ("12/2025" 2025 წლის დეკემბერი), no fraction; a case ending after it ("12/2025-მდე") stays.
+std::optional<std::u32string> month_years(std::u32string_view chars) {
+    static constexpr std::array<std::u32string_view, 12> MONTHS = {
+        U"იანვარი", U"თებერვალი", U"მარტი",      U"აპრილი",    U"მაისი",    U"ივნისი",
+        U"ივლისი",  U"აგვისტო",   U"სექტემბერი", U"ოქტომბერი", U"ნოემბერი", U"დეკემბერი"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = chars.find(U'/'); i != std::u32string_view::npos; i = chars.find(U'/', i + 1)) {
+        const std::optional<common::MonthYear> found =
+            i >= 2 ? common::month_slash_year_at(chars, i - 2) : std::nullopt;
+        if (!found || common::char_at(chars, found->end) == '-') {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, i - 2 - copied))
+            .append(text::decode_utf8(found->year))
+            .append(U" წლის ")
+            .append(MONTHS[found->month - 1]);
+        copied = found->end;
+        i = found->end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The text with a range of days and months closed by points written with its months' names
 // ("24.12.–06.01." ოცდაოთხი დეკემბრიდან ექვს იანვრამდე).
 std::optional<std::u32string> day_month_ranges(std::u32string_view chars) {
@@ -1355,6 +1385,7 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
          greek_letters,
          [](std::u32string_view c) { return common::marked_heights_as(c, U" ft ", U"\""); },
          day_month_ranges,
+         month_years,
          [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },
          common::zero_led_dash_ranges_trimmed,
          [](std::u32string_view c) { return common::decimal_star_ratings_as(c, ',', U" ვარსკვლავი", false); },
