@@ -554,6 +554,8 @@ TEST(HeSentences, PlansLaboratoryAndLabels) {
          "מיקרומול לליטר, אלבומין ארבעים גרם לליטר."},
         {"ΔH = −286 kJ/mol", "דלתא H שווה מינוס מאתיים ושמונים ושישה קילו ג'אול למול"},
         {"β-קרוטן, 10 Ω", "בטא-קרוטן, עשרה אוהם"},
+        // The letter after the number of an exit or a room; a debt of billions stays one.
+        {"יציאה 23B, חדר 2B, חוב של 2B", "יציאה עשרים ושלוש בי, חדר שתיים בי, חוב של שני מיליארד"},
         // A height in feet and inches; a time whose seconds are led by zero is none.
         {"גובה 5'11\", זמן 3'05\".", "גובה חמש רגל ואחד עשר אינץ', זמן 3'05\"."},
         {"בחרתי מידה 38/40, לא 3/4.", "בחרתי מידה שלושים ושמונה ארבעים, לא שלושה רבעים."},

@@ -16501,4 +16501,31 @@ std::optional<std::u32string> month_years_year_first(std::u32string_view chars) 
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> room_letters_named(std::u32string_view chars,
+                                                 std::initializer_list<std::u32string_view> words,
+                                                 const std::array<std::u32string_view, 26> & names) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const auto word =
+            std::find_if(words.begin(), words.end(), [&](std::u32string_view w) { return starts_with(chars, i, w); });
+        if (word == words.end() || (i > 0 && is_alphanumeric(chars[i - 1])) ||
+            char_at(chars, i + word->size()) != ' ') {
+            continue;
+        }
+        const size_t digits = i + word->size() + 1;
+        const size_t letter = digit_run_end(chars, digits);
+        const char32_t capital = char_at(chars, letter);
+        if (letter == digits || letter - digits > 4 || capital < 'A' || capital > 'Z' ||
+            is_alphanumeric(char_at(chars, letter + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, letter, U" ");
+        out->append(names[capital - 'A']);
+        copied = letter + 1;
+        i = letter;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

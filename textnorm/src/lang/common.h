@@ -5139,4 +5139,12 @@ std::optional<std::u32string> minus_after_terms_as(std::u32string_view chars, st
 // when the text holds none.
 std::optional<std::u32string> month_years_year_first(std::u32string_view chars);
 
+// The text with the capital glued after the number of a room, an exit or a gate after one of
+// `words` written apart as its name in `names`, A to Z ("יציאה 23B" as "יציאה 23 בי"), no
+// unit of bytes or billions: the word after no letter, one blank, one to four ASCII digits, one
+// ASCII capital, no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> room_letters_named(std::u32string_view chars,
+                                                 std::initializer_list<std::u32string_view> words,
+                                                 const std::array<std::u32string_view, 26> & names);
+
 }  // namespace talvex_textnorm::lang::common

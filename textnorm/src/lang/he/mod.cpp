@@ -1893,6 +1893,15 @@ std::optional<std::u32string> greek_letters(std::u32string_view chars) {
                 U"רו",   U"סיגמא", U"טאו",  U"אופסילון", U"פי",      U"חי",  U"פסי",      U"אומגה"});
 }
 
+// The text with the capital after the number of a room or an exit said apart ("יציאה 23B" עשרים
+// ושלוש בי), no billions.
+std::optional<std::u32string> room_letters(std::u32string_view chars) {
+    return common::room_letters_named(
+        chars, {U"יציאה", U"חדר", U"שער", U"כיתה", U"דירה", U"רציף", U"אולם"},
+        {U"איי", U"בי", U"סי", U"די",  U"אי", U"אף", U"ג'י", U"אייץ'", U"איי", U"ג'יי",  U"קיי",  U"אל",   U"אם",
+         U"אן",  U"או", U"פי", U"קיו", U"אר", U"אס", U"טי",  U"יו",    U"וי",  U"דבליו", U"איקס", U"וואי", U"זד"});
+}
+
 // The text with a range of days and months closed by points written with its months' names
 // ("24.12.–06.01." עשרים וארבעה בדצמבר עד שישה בינואר).
 std::optional<std::u32string> day_month_ranges(std::u32string_view chars) {
@@ -1953,7 +1962,7 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
         input, volts,
         {dois, [](std::u32string_view c) { return common::formula_deltas_named(c, U"דלתא"); }, greek_letters,
          [](std::u32string_view c) { return common::marked_heights_as(c, U" רגל ו-", U"\""); }, day_month_ranges,
-         [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },
+         room_letters, [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },
          [](std::u32string_view c) { return common::decimal_star_ratings_as(c, '.', U" כוכבים", false); },
          common::euro_decimal_commas_as_points, common::bracketed_count_apart, showtimes, common::year_for_open_dates,
          signed_degree_ranges, runtimes, added_minutes, kelvins, formula_number_apart, common::masked_digits_apart,

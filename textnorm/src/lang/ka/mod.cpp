@@ -1245,6 +1245,15 @@ std::optional<std::u32string> greek_letters(std::u32string_view chars) {
                 U"რო",   U"სიგმა", U"ტაუ",    U"იფსილონი", U"ფი",       U"ხი",   U"ფსი",      U"ომეგა"});
 }
 
+// The text with the capital after the number of a room or an exit said apart ("გასასვლელი 23B"
+// ოცდასამი ბი), no bytes.
+std::optional<std::u32string> room_letters(std::u32string_view chars) {
+    return common::room_letters_named(
+        chars, {U"გასასვლელი", U"ოთახი", U"აუდიტორია", U"კარიბჭე", U"ბინა", U"ბაქანი", U"კაბინეტი"},
+        {U"ეი", U"ბი", U"სი", U"დი",  U"ი",  U"ეფ", U"ჯი", U"ეიჩ", U"აი", U"ჯეი",    U"კეი", U"ელ",  U"ემ",
+         U"ენ", U"ოუ", U"პი", U"ქიუ", U"არ", U"ეს", U"ტი", U"იუ",  U"ვი", U"დაბლიუ", U"ექს", U"უაი", U"ზედ"});
+}
+
 // The text with a month and its year over a slash written with the year first and the month's
 // name ("12/2025" 2025 წლის დეკემბერი), no fraction; a case ending after it ("12/2025-მდე") stays.
 std::optional<std::u32string> month_years(std::u32string_view chars) {
@@ -1386,6 +1395,7 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
          [](std::u32string_view c) { return common::marked_heights_as(c, U" ft ", U"\""); },
          day_month_ranges,
          month_years,
+         room_letters,
          [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },
          common::zero_led_dash_ranges_trimmed,
          [](std::u32string_view c) { return common::decimal_star_ratings_as(c, ',', U" ვარსკვლავი", false); },
