@@ -620,7 +620,7 @@ TEST(KoText, AreasGroupedMeasuresPerMilleAndTheMinusSign) {
         {"중력 가속도 9.8 m/s²", "중력 가속도 구점팔 미터 퍼 제곱초"},
         {"혈중 알코올 농도 0.5‰", "혈중 알코올 농도 영점오 퍼밀"},
         {"오차 ±0.5mm", "오차 플러스마이너스 영점오 밀리미터"},
-        {"π ≈ 3.14", "π 약 삼점일사"},
+        {"π ≈ 3.14", "파이 약 삼점일사"},
         // Powers after a caret or in superscripts.
         {"세포 10^6개", "세포 십의 육제곱 개"},
         {"오차 10⁻³", "오차 십의 마이너스 삼제곱"},
@@ -723,6 +723,16 @@ TEST(KoText, PlansLaboratoryLabelsAndLotteries) {
         // Infinity, a factorial and an absolute value.
         {"∞, 5!=120, |x|", "무한대, 오 팩토리얼 이퀄 백이십, x의 절댓값"},
         {"5! = 120, 3! + 4! = 30", "오 팩토리얼 이퀄 백이십, 삼 팩토리얼 더하기 사 팩토리얼 이퀄 삼십"},
+        // A Greek letter of a formula by its name; an ohm after its number stays a unit.
+        {"ΔH = −286 kJ/mol, ΔT = 3 K", "델타 H 이퀄 마이너스 이백팔십육 킬로줄 퍼 몰, 델타 T 이퀄 삼 켈빈"},
+        {"λ = 500 nm, θ는 30°, R = 10 Ω, 5 μm",
+         "람다 이퀄 오백 나노미터, 세타는 삼십 도, R 이퀄 십 옴, 오 마이크로미터"},
+        // A minus sign after a term of a formula; one glued between capitals stays.
+        {"x² + 3x − 4 = 0, x − y, A−B", "x 제곱 더하기 삼 x 빼기 사 이퀄 영, x 빼기 y, A−B"},
+        // A month and its year over a slash; no month of 13.
+        {"다음 접종 12/2025, 13/2025", "다음 접종 이천이십오년 십이월, 이천이십오분의 십삼"},
+        // A height in feet and inches; a pace and a time led by zero stay minutes and seconds.
+        {"키 5'11\", 페이스 5'11\"/km, 3'05\"", "키 오 피트 십일 인치, 페이스 킬로미터당 오분 십일초, 삼분 오초"},
     };
     check(cases, "ko");
 }

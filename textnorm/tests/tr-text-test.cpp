@@ -172,7 +172,15 @@ TEST(TrText, MendedReadings) {
         {"11,2 km/s, 9,81 m/s², 60 fps, 2 mol/l",
          "on bir virgül iki kilometre bölü saniye, dokuz virgül seksen bir metre bölü saniye kare, altmış kare bölü "
          "saniye, iki mol bölü litre"},
-        {"ΔH = −286 kJ/mol", "ΔH eşittir eksi iki yüz seksen altı kilojul bölü mol"},
+        {"ΔH = −286 kJ/mol", "delta H eşittir eksi iki yüz seksen altı kilojul bölü mol"},
+        // A Greek letter alone is named; an ohm after its number stays a unit.
+        {"λ = 500 nm, β-karoten, 10 Ω, ω-3", "lambda eşittir beş yüz nanometre, beta-karoten, on ohm, omega-3"},
+        // A height in feet and inches; a time whose seconds are led by zero is none.
+        {"Boyu 5'11\", tempo 3'05\".", "Boyu beş fit on bir inç, tempo 3'05\"."},
+        // A range of days and months closed by points; its point ends a sentence only before a capital.
+        {"Tatil 24.12.–06.01. arası, kayıt 1.3.-15.3. Sonra",
+         "Tatil yirmi dört aralık ila altı ocak arası, kayıt bir mart ila on beş mart. Sonra"},
+        {"24.12.–6.1, 1.2.-3.4.5, 32.12.–06.01.", "24.12.–6.1, 1.2.-3.4.5, 32.12.–06.01."},
         {"100 Mbit/s, 24 MP", "yüz megabit bölü saniye, yirmi dört megapiksel"},
         {"#seçim2023 ve @ahmet_yilmaz, #5", "hashtag seçim iki bin yirmi üç ve et ahmet alt çizgi yilmaz, numara beş"},
     };
@@ -604,6 +612,9 @@ TEST(TrText, SeatsInchesAndConcerts) {
         {"Sonat C♯ minör, B♭ ve F# majör; C# dili.", "Sonat do diyez minör, si bemol ve fa diyez majör; C# dili."},
         {"1/25.000 ölçekli harita, 1:50.000 ölçekte, 1/25.000 oranı.",
          "yirmi beş binde bir ölçekli harita, elli binde bir ölçekte, bir bölü yirmi beş bin oranı."},
+        // A scale after its word, its thousands grouped by a blank; a ratio of small numbers stays one.
+        {"Ölçek 1:50 000, 1:25 000 ölçekli, oran 1:2.",
+         "Ölçek elli binde bir, yirmi beş binde bir ölçekli, oran bire iki."},
         {"İstanbul 41°00′K 28°58′D, 48°51′24″N.",
          "İstanbul kırk bir derece sıfır dakika kuzey enlemi yirmi sekiz derece elli sekiz dakika doğu boylamı, kırk "
          "sekiz derece elli bir dakika yirmi dört saniye kuzey enlemi."},

@@ -16697,4 +16697,234 @@ std::optional<std::u32string> spaced_middle_dots_as_times(std::u32string_view ch
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// Whether `c` is a letter or digit that a Greek letter of a formula may not touch: below U+2E80,
+// so that Chinese, Japanese and Korean letters may be glued on.
+bool touches_formula_letter(char32_t c) {
+    return c < 0x2E80 && is_alphanumeric(c);
+}
+
+// The index of a Greek letter from alpha to omega, capital or small, or -1.
+int greek_letter_index(char32_t c) {
+    if (c >= 0x391 && c <= 0x3A9 && c != 0x3A2) {
+        return static_cast<int>(c - 0x391) - (c > 0x3A2 ? 1 : 0);
+    }
+    if (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2) {
+        return static_cast<int>(c - 0x3B1) - (c > 0x3C2 ? 1 : 0);
+    }
+    return -1;
+}
+
+}  // namespace
+
+std::optional<std::u32string> formula_deltas_named(std::u32string_view chars, std::u32string_view delta) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = chars.find(U'\u0394'); i != std::u32string_view::npos; i = chars.find(U'\u0394', i + 1)) {
+        size_t end = i + 1;
+        while (end < chars.size() && end - i <= 2 && is_ascii_letter(chars[end])) {
+            ++end;
+        }
+        if (end == i + 1 || (i > 0 && touches_formula_letter(chars[i - 1])) ||
+            touches_formula_letter(char_at(chars, end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, i, delta);
+        out->push_back(' ');
+        copied = i + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> lone_greek_letters_named(std::u32string_view chars,
+                                                       const std::array<std::u32string_view, 24> & names) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const int index = greek_letter_index(chars[i]);
+        if (index < 0 || (i > 0 && touches_formula_letter(chars[i - 1])) ||
+            touches_formula_letter(char_at(chars, i + 1)) ||
+            (i >= 2 && chars[i - 1] == ' ' && is_ascii_digit(chars[i - 2]))) {
+            continue;
+        }
+        insert_at(out, chars, copied, i, names[static_cast<size_t>(index)]);
+        copied = i + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> marked_heights_as(std::u32string_view chars, std::u32string_view feet,
+                                                std::u32string_view inches) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i + 3 < chars.size(); ++i) {
+        const char32_t before = i > 0 ? chars[i - 1] : U' ';
+        if (is_ascii_digit(before) || is_ascii_letter(before) || number_mark(before) ||
+            (before == ' ' && i >= 2 && chars[i - 2] == U'\u00B0')) {
+            continue;
+        }
+        const std::optional<NumberPair> height = feet_inches_shape(chars, i);
+        if (!height || chars[i + 2] == '0' || !text::among(U"\"\u2033", chars[height->end - 1])) {
+            continue;
+        }
+        const char32_t after = char_at(chars, height->end);
+        if (is_ascii_digit(after) || is_ascii_letter(after) || text::among(U"'\"/\u2032\u2033", after)) {
+            continue;
+        }
+        insert_at(out, chars, copied, i, text::decode_utf8(height->first));
+        out->append(feet).append(text::decode_utf8(height->second)).append(inches);
+        copied = height->end;
+        i = height->end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// A day or a month of one or two ASCII digits at `pos` up to `most`, closed by a point: the
+// number and the end after the point.
+std::optional<std::pair<int, size_t>> pointed_number_at(std::u32string_view chars, size_t pos, int most) {
+    const size_t end = digits_end(chars, pos, 2);
+    if (end == pos || char_at(chars, end) != '.') {
+        return std::nullopt;
+    }
+    const int value = std::stoi(text::encode_utf8(chars.substr(pos, end - pos)));
+    return value >= 1 && value <= most ? std::optional<std::pair<int, size_t>>({value, end + 1}) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<PointedDayMonthRange> pointed_day_month_range_at(std::u32string_view chars, size_t pos) {
+    const char32_t before = pos > 0 ? chars[pos - 1] : U' ';
+    const bool prefixed = before == '-' && pos >= 2 && chars[pos - 2] >= U'\u05D0' && chars[pos - 2] <= U'\u05EA';
+    if (is_alphanumeric(before) || number_mark(before) || (text::among(U"-\u2013", before) && !prefixed)) {
+        return std::nullopt;
+    }
+    const auto from_day = pointed_number_at(chars, pos, 31);
+    const auto from_month = from_day ? pointed_number_at(chars, from_day->second, 12) : std::nullopt;
+    if (!from_month || !text::among(U"-\u2013", char_at(chars, from_month->second))) {
+        return std::nullopt;
+    }
+    const auto to_day = pointed_number_at(chars, from_month->second + 1, 31);
+    const size_t to_month = to_day ? digits_end(chars, to_day->second, 2) : 0;
+    if (!to_day || to_month == to_day->second) {
+        return std::nullopt;
+    }
+    const int month = std::stoi(text::encode_utf8(chars.substr(to_day->second, to_month - to_day->second)));
+    const size_t point = char_at(chars, to_month) == ' ' ? to_month + 1 : to_month;
+    if (month < 1 || month > 12 || char_at(chars, point) != '.' || is_ascii_digit(char_at(chars, point + 1))) {
+        return std::nullopt;
+    }
+    return PointedDayMonthRange{from_day->first, from_month->first, to_day->first, month, point};
+}
+
+std::optional<std::u32string> pointed_day_month_ranges_as(
+    std::u32string_view chars, const std::function<std::u32string(const PointedDayMonthRange &)> & words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const std::optional<PointedDayMonthRange> range =
+            is_ascii_digit(chars[i]) ? pointed_day_month_range_at(chars, i) : std::nullopt;
+        if (!range) {
+            continue;
+        }
+        const char32_t next = char_at(chars, range->point + 2);
+        const bool in_sentence = char_at(chars, range->point + 1) == ' ' && is_alphabetic(next) &&
+                                 text::lower_mapping(next) == std::u32string(1, next);
+        insert_at(out, chars, copied, i, words(*range));
+        copied = range->point + (in_sentence ? 1 : 0);
+        i = range->point;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> minute_marks_after_words_as(std::u32string_view chars,
+                                                          std::initializer_list<std::u32string_view> words,
+                                                          std::u32string_view minutes) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const auto word =
+            std::find_if(words.begin(), words.end(), [&](std::u32string_view w) { return starts_with(chars, i, w); });
+        if (word == words.end()) {
+            continue;
+        }
+        const size_t digits = i + word->size();
+        size_t mark = digits_end_within(chars, digits, 3);
+        if (mark > digits && char_at(chars, mark) == '+') {
+            const size_t added = digits_end_within(chars, mark + 1, 2);
+            mark = added > mark + 1 ? added : mark;
+        }
+        const char32_t after = char_at(chars, mark + 1);
+        if (mark == digits || !minute_mark(char_at(chars, mark)) || is_ascii_digit(after) || minute_mark(after) ||
+            text::among(U"\"\u2033", after)) {
+            continue;
+        }
+        insert_at(out, chars, copied, mark, minutes);
+        copied = mark + 1;
+        i = mark;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Whether `c` may stand about a month and a year over a slash: no ASCII letter or digit, slash or
+// point, so that a Chinese, Japanese or Korean word may be glued on.
+bool apart_from_month_year(char32_t c) {
+    return !(c < 0x2E80 && is_alphanumeric(c)) && c != '/' && c != '.';
+}
+
+}  // namespace
+
+std::optional<std::u32string> month_years_year_first(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = chars.find(U'/'); i != std::u32string_view::npos; i = chars.find(U'/', i + 1)) {
+        if (i < 2 || (i > 2 && !apart_from_month_year(chars[i - 3])) || digit_run_end(chars, i - 2) != i ||
+            digit_run_end(chars, i + 1) != i + 5 || !apart_from_month_year(char_at(chars, i + 5))) {
+            continue;
+        }
+        const int month = (chars[i - 2] - '0') * 10 + (chars[i - 1] - '0');
+        const std::u32string_view century = chars.substr(i + 1, 2);
+        if (month < 1 || month > 12 || (century != U"19" && century != U"20")) {
+            continue;
+        }
+        insert_at(out, chars, copied, i - 2, chars.substr(i + 1, 4));
+        out->push_back('/');
+        out->append(chars.substr(i - 2, 2));
+        copied = i + 5;
+        i += 4;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> room_letters_named(std::u32string_view chars,
+                                                 std::initializer_list<std::u32string_view> words,
+                                                 const std::array<std::u32string_view, 26> & names) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const auto word =
+            std::find_if(words.begin(), words.end(), [&](std::u32string_view w) { return starts_with(chars, i, w); });
+        if (word == words.end() || (i > 0 && is_alphanumeric(chars[i - 1])) ||
+            char_at(chars, i + word->size()) != ' ') {
+            continue;
+        }
+        const size_t digits = i + word->size() + 1;
+        const size_t letter = digit_run_end(chars, digits);
+        const char32_t capital = char_at(chars, letter);
+        if (letter == digits || letter - digits > 4 || capital < 'A' || capital > 'Z' ||
+            is_alphanumeric(char_at(chars, letter + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, letter, U" ");
+        out->append(names[capital - 'A']);
+        copied = letter + 1;
+        i = letter;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

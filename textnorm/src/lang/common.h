@@ -5197,4 +5197,68 @@ std::optional<DeltaLetter> delta_letter_at(std::u32string_view chars, size_t pos
 // when the text holds none.
 std::optional<std::u32string> spaced_middle_dots_as_times(std::u32string_view chars);
 
+// Readers of Greek letters in a formula, a height in feet and inches and a range of days and
+// months closed by points, which the East Asian, Turkish, Greek, Hebrew and Georgian grammars
+// share; each says the words in its own language.
+//
+// The text with each capital delta glued before one or two ASCII letters ("ΔH", "Δt") written as
+// `delta` and a blank before them ("delta H"): no letter below U+2E80 or digit about it. Nothing
+// when the text holds none.
+std::optional<std::u32string> formula_deltas_named(std::u32string_view chars, std::u32string_view delta);
+// The text with each Greek letter alone ("λ = 500 nm", "θは") written as its name in `names`,
+// alpha to omega: no letter below U+2E80 or digit about it, and not after a digit and a blank
+// (a unit: "10 Ω", "5 μ"). Nothing when the text holds none.
+std::optional<std::u32string> lone_greek_letters_named(std::u32string_view chars,
+                                                       const std::array<std::u32string_view, 24> & names);
+
+// The text with each height in feet and inches written with both marks ("5'11\"", "6′2″") as the
+// feet, `feet`, the inches and `inches` ("5피트 11인치"): feet_inches_shape with its inch mark and
+// inches not led by 0 (3'05" is a time), no ASCII letter, digit or mark of a number before it nor
+// a degree sign and a blank, no ASCII letter, digit or further mark after it. Nothing when the
+// text holds none.
+std::optional<std::u32string> marked_heights_as(std::u32string_view chars, std::u32string_view feet,
+                                                std::u32string_view inches);
+
+// A range of two days with their months, each closed by a point, joined by a hyphen or an en dash
+// ("24.12.–06.01."): days 1 to 31 and months 1 to 12 of one or two ASCII digits, no letter, digit
+// or mark of a number before it but a Hebrew prefix's hyphen ("ו-1.5.-3.5."), no digit after it
+// (a year makes it a range of dates). The last point may stand apart after a blank as the
+// sentence's ("24.12.–06.01 ."). The numbers and where the last point stands.
+struct PointedDayMonthRange {
+    int from_day;
+    int from_month;
+    int to_day;
+    int to_month;
+    size_t point;
+};
+std::optional<PointedDayMonthRange> pointed_day_month_range_at(std::u32string_view chars, size_t pos);
+// The text with each such range written as `words` gives it; its last point stays where it may
+// end the sentence (not before a blank and a word that is not capitalised). Nothing when the text
+// holds none.
+std::optional<std::u32string> pointed_day_month_ranges_as(
+    std::u32string_view chars, const std::function<std::u32string(const PointedDayMonthRange &)> & words);
+
+// The text with the mark of each match's minute glued after one of `words` ("後半45'" as
+// "後半45分", "下半场45'") written as `minutes`: one to three ASCII digits right after the word,
+// perhaps "+" and one or two digits of added time, "'", "′" or "’", no digit or further mark
+// after it. Nothing when the text holds none.
+std::optional<std::u32string> minute_marks_after_words_as(std::u32string_view chars,
+                                                          std::initializer_list<std::u32string_view> words,
+                                                          std::u32string_view minutes);
+
+// The text with each month and year over a slash ("12/2025", a vaccine or a card due then) written
+// year first ("2025/12"), as the grammars that read a year and its month take it, no fraction: a
+// month of two ASCII digits from 01 to 12, "/" and a year from 1900 to 2099, no ASCII letter or
+// digit, slash or point about them (a Chinese, Japanese or Korean word may be glued on). Nothing
+// when the text holds none.
+std::optional<std::u32string> month_years_year_first(std::u32string_view chars);
+
+// The text with the capital glued after the number of a room, an exit or a gate after one of
+// `words` written apart as its name in `names`, A to Z ("יציאה 23B" as "יציאה 23 בי"), no
+// unit of bytes or billions: the word after no letter, one blank, one to four ASCII digits, one
+// ASCII capital, no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> room_letters_named(std::u32string_view chars,
+                                                 std::initializer_list<std::u32string_view> words,
+                                                 const std::array<std::u32string_view, 26> & names);
+
 }  // namespace talvex_textnorm::lang::common

@@ -143,6 +143,56 @@ std::optional<std::u32string> compass_points_after_distance(std::u32string_view 
     return out;
 }
 
+// The text with the blanks that group the thousands of a ratio's second number dropped ("κλίμακα
+// 1:50 000" as "1:50000", ένα προς πενήντα χιλιάδες): one to three ASCII digits after no digit or
+// colon, a colon, one to three digits, then groups of a blank and "000", no digit after.
+std::optional<std::u32string> ratio_thousands_joined(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(U':'); colon != std::u32string_view::npos; colon = chars.find(U':', colon + 1)) {
+        const size_t left = common::digit_run_start(chars, colon, 4);
+        const size_t right = common::digit_run_end(chars, colon + 1);
+        if (left == colon || colon - left > 3 || (left > 0 && chars[left - 1] == ':') || right == colon + 1 ||
+            right - colon > 4) {
+            continue;
+        }
+        size_t end = right;
+        while (common::starts_with(chars, end, U" 000") && !common::is_ascii_digit(common::char_at(chars, end + 4))) {
+            end += 4;
+        }
+        if (end == right) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, right - copied));
+        for (size_t k = right; k < end; k += 4) {
+            out->append(U"000");
+        }
+        copied = end;
+        colon = end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// The text with a range of days and months closed by points written with its months' names
+// ("24.12.–06.01." είκοσι τέσσερις Δεκεμβρίου έως έξι Ιανουαρίου).
+std::optional<std::u32string> day_month_ranges(std::u32string_view chars) {
+    static constexpr std::array<std::u32string_view, 12> MONTHS = {
+        U"Ιανουαρίου", U"Φεβρουαρίου", U"Μαρτίου",     U"Απριλίου",  U"Μαΐου",     U"Ιουνίου",
+        U"Ιουλίου",    U"Αυγούστου",   U"Σεπτεμβρίου", U"Οκτωβρίου", U"Νοεμβρίου", U"Δεκεμβρίου"};
+    return common::pointed_day_month_ranges_as(chars, [](const common::PointedDayMonthRange & r) {
+        const auto day = [](int d, int m) {
+            return text::decode_utf8(std::to_string(d)) + U" " + std::u32string(MONTHS[m - 1]);
+        };
+        return day(r.from_day, r.from_month) + U" έως " + day(r.to_day, r.to_month);
+    });
+}
+
 // The text with a DOI written out part by part ("DOI 10.1000/182" ένα μηδέν τελεία ένα μηδέν μηδέν μηδέν κάθετος ένα
 // οκτώ δύο).
 std::optional<std::u32string> dois(std::u32string_view chars) {
@@ -168,7 +218,13 @@ std::optional<std::u32string> showtimes(std::u32string_view chars) {
 std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) const {
     return common::rewrite_in_turn(
         original, std::nullopt,
-        {dois, [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },
+        {dois,
+         [](std::u32string_view c) { return common::formula_deltas_named(c, U"δέλτα"); },
+         [](std::u32string_view c) { return common::minus_signs_between_terms_as(c, U"μείον"); },
+         ratio_thousands_joined,
+         [](std::u32string_view c) { return common::marked_heights_as(c, U" ft ", U"\""); },
+         day_month_ranges,
+         [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },
          common::zero_led_dash_ranges_trimmed,
          [](std::u32string_view c) { return common::decimal_star_ratings_as(c, ',', U" αστέρια", false); },
          [](std::u32string_view c) {
@@ -177,8 +233,12 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
                  U"ιξ", {U"έι", U"μπι", U"σι", U"ντι", U"ι", U"εφ"});
          },
          [](std::u32string_view c) { return common::apertures(c, U',', U""); },
-         [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"ίσον"); }, alcohol_by_volume,
-         common::dashed_number_row, showtimes, common::alternating_volts, common::year_for_open_dates,
+         [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"ίσον"); },
+         alcohol_by_volume,
+         common::dashed_number_row,
+         showtimes,
+         common::alternating_volts,
+         common::year_for_open_dates,
          [](std::u32string_view c) { return common::signed_degree_ranges_as(c, U"έως"); },
          [](std::u32string_view c) {
              return common::kelvins_written(c, U"κέλβιν", U"κέλβιν", {U'0', true, true});

@@ -1885,6 +1885,37 @@ std::optional<std::u32string> added_minutes(std::u32string_view chars) {
         });
 }
 
+// The text with a Greek letter of a formula written as its name ("ΔH" דלתא H, "λ = 500 nm" למדא).
+std::optional<std::u32string> greek_letters(std::u32string_view chars) {
+    return common::lone_greek_letters_named(
+        chars, {U"אלפא", U"בטא",   U"גמא",  U"דלתא",     U"אפסילון", U"זטא", U"אטא",      U"תטא",
+                U"יוטא", U"קאפא",  U"למדא", U"מיו",      U"ניו",     U"קסי", U"אומיקרון", U"פאי",
+                U"רו",   U"סיגמא", U"טאו",  U"אופסילון", U"פי",      U"חי",  U"פסי",      U"אומגה"});
+}
+
+// The text with the capital after the number of a room or an exit said apart ("יציאה 23B" עשרים
+// ושלוש בי), no billions.
+std::optional<std::u32string> room_letters(std::u32string_view chars) {
+    return common::room_letters_named(
+        chars, {U"יציאה", U"חדר", U"שער", U"כיתה", U"דירה", U"רציף", U"אולם"},
+        {U"איי", U"בי", U"סי", U"די",  U"אי", U"אף", U"ג'י", U"אייץ'", U"איי", U"ג'יי",  U"קיי",  U"אל",   U"אם",
+         U"אן",  U"או", U"פי", U"קיו", U"אר", U"אס", U"טי",  U"יו",    U"וי",  U"דבליו", U"איקס", U"וואי", U"זד"});
+}
+
+// The text with a range of days and months closed by points written with its months' names
+// ("24.12.–06.01." עשרים וארבעה בדצמבר עד שישה בינואר).
+std::optional<std::u32string> day_month_ranges(std::u32string_view chars) {
+    static constexpr std::array<std::u32string_view, 12> MONTHS = {U"בינואר",  U"בפברואר",  U"במרץ",    U"באפריל",
+                                                                   U"במאי",    U"ביוני",    U"ביולי",   U"באוגוסט",
+                                                                   U"בספטמבר", U"באוקטובר", U"בנובמבר", U"בדצמבר"};
+    return common::pointed_day_month_ranges_as(chars, [](const common::PointedDayMonthRange & r) {
+        const auto day = [](int d, int m) {
+            return text::decode_utf8(std::to_string(d)) + U" " + std::u32string(MONTHS[m - 1]);
+        };
+        return day(r.from_day, r.from_month) + U" עד " + day(r.to_day, r.to_month);
+    });
+}
+
 // The text with a DOI written out part by part ("DOI 10.1000/182" אחת אפס נקודה אחת אפס אפס אפס לוכסן אחת שמונה שתיים).
 std::optional<std::u32string> dois(std::u32string_view chars) {
     return common::doi_words(chars,
@@ -1929,7 +1960,9 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
     const std::optional<std::u32string> volts = common::alternating_volts(input);
     const std::optional<std::u32string> brackets = common::rewrite_in_turn(
         input, volts,
-        {dois, [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },
+        {dois, [](std::u32string_view c) { return common::formula_deltas_named(c, U"דלתא"); }, greek_letters,
+         [](std::u32string_view c) { return common::marked_heights_as(c, U" רגל ו-", U"\""); }, day_month_ranges,
+         room_letters, [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },
          [](std::u32string_view c) { return common::decimal_star_ratings_as(c, '.', U" כוכבים", false); },
          common::euro_decimal_commas_as_points, common::bracketed_count_apart, showtimes, common::year_for_open_dates,
          signed_degree_ranges, runtimes, added_minutes, kelvins, formula_number_apart, common::masked_digits_apart,

@@ -24,6 +24,33 @@ std::optional<std::u32string> match_minutes(std::u32string_view chars) {
         });
 }
 
+// A Greek letter of a formula by its name ("ΔH" デルタ H, "λ = 500 nm" ラムダ).
+std::optional<std::u32string> greek_deltas(std::u32string_view chars) {
+    return common::formula_deltas_named(chars, U"デルタ");
+}
+
+std::optional<std::u32string> greek_letters(std::u32string_view chars) {
+    return common::lone_greek_letters_named(
+        chars, {U"アルファ", U"ベータ", U"ガンマ", U"デルタ",     U"イプシロン", U"ゼータ", U"イータ",     U"シータ",
+                U"イオタ",   U"カッパ", U"ラムダ", U"ミュー",     U"ニュー",     U"クシー", U"オミクロン", U"パイ",
+                U"ロー",     U"シグマ", U"タウ",   U"ウプシロン", U"ファイ",     U"カイ",   U"プサイ",     U"オメガ"});
+}
+
+// A minus sign after a term of a formula ("3x − 4" 三x マイナス四).
+std::optional<std::u32string> minus_after_terms(std::u32string_view chars) {
+    return common::minus_signs_between_terms_as(chars, U"マイナス");
+}
+
+// A height in feet and inches ("5'11\"" 五フィート十一インチ), no minutes and seconds.
+std::optional<std::u32string> heights(std::u32string_view chars) {
+    return common::marked_heights_as(chars, U"フィート", U"インチ");
+}
+
+// A match's minute glued after its half ("後半45'" 後半四十五分).
+std::optional<std::u32string> half_minutes(std::u32string_view chars) {
+    return common::minute_marks_after_words_as(chars, {U"前半", U"後半"}, U"分");
+}
+
 std::optional<std::u32string> floors_of_building(std::u32string_view chars) {
     return common::floor_of_floors(chars, U"階", U"階建ての");
 }
@@ -110,11 +137,27 @@ public:
     // A floor over the building's floors is one of them ("4/9階" 九階建ての四階); a "K" after a number
     // is kelvin ("300 K").
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
-        return common::rewrite_in_turn(
-            text, std::nullopt,
-            {dois, listed_number_rows, star_ratings, common::euro_decimal_commas_as_points, common::alternating_volts,
-             showtimes, floors_of_building, runtimes, match_minutes, kelvins, formula_number_apart,
-             international_numbers, postal_codes_after_word, short_counts});
+        return common::rewrite_in_turn(text, std::nullopt,
+                                       {dois,
+                                        greek_deltas,
+                                        greek_letters,
+                                        minus_after_terms,
+                                        common::month_years_year_first,
+                                        heights,
+                                        listed_number_rows,
+                                        star_ratings,
+                                        common::euro_decimal_commas_as_points,
+                                        common::alternating_volts,
+                                        showtimes,
+                                        floors_of_building,
+                                        runtimes,
+                                        half_minutes,
+                                        match_minutes,
+                                        kelvins,
+                                        formula_number_apart,
+                                        international_numbers,
+                                        postal_codes_after_word,
+                                        short_counts});
     }
 
     std::string_view                code() const override { return "ja"; }

@@ -1237,6 +1237,69 @@ std::optional<std::u32string> streets_after_names(std::u32string_view chars) {
     return out;
 }
 
+// The text with a Greek letter of a formula written as its name ("ΔH" დელტა H, "λ = 500 nm" ლამბდა).
+std::optional<std::u32string> greek_letters(std::u32string_view chars) {
+    return common::lone_greek_letters_named(
+        chars, {U"ალფა", U"ბეტა",  U"გამა",   U"დელტა",    U"ეფსილონი", U"ზეტა", U"ეტა",      U"თეტა",
+                U"იოტა", U"კაპა",  U"ლამბდა", U"მიუ",      U"ნიუ",      U"ქსი",  U"ომიკრონი", U"პი",
+                U"რო",   U"სიგმა", U"ტაუ",    U"იფსილონი", U"ფი",       U"ხი",   U"ფსი",      U"ომეგა"});
+}
+
+// The text with the capital after the number of a room or an exit said apart ("გასასვლელი 23B"
+// ოცდასამი ბი), no bytes.
+std::optional<std::u32string> room_letters(std::u32string_view chars) {
+    return common::room_letters_named(
+        chars, {U"გასასვლელი", U"ოთახი", U"აუდიტორია", U"კარიბჭე", U"ბინა", U"ბაქანი", U"კაბინეტი"},
+        {U"ეი", U"ბი", U"სი", U"დი",  U"ი",  U"ეფ", U"ჯი", U"ეიჩ", U"აი", U"ჯეი",    U"კეი", U"ელ",  U"ემ",
+         U"ენ", U"ოუ", U"პი", U"ქიუ", U"არ", U"ეს", U"ტი", U"იუ",  U"ვი", U"დაბლიუ", U"ექს", U"უაი", U"ზედ"});
+}
+
+// The text with a month and its year over a slash written with the year first and the month's
+// name ("12/2025" 2025 წლის დეკემბერი), no fraction; a case ending after it ("12/2025-მდე") stays.
+std::optional<std::u32string> month_years(std::u32string_view chars) {
+    static constexpr std::array<std::u32string_view, 12> MONTHS = {
+        U"იანვარი", U"თებერვალი", U"მარტი",      U"აპრილი",    U"მაისი",    U"ივნისი",
+        U"ივლისი",  U"აგვისტო",   U"სექტემბერი", U"ოქტომბერი", U"ნოემბერი", U"დეკემბერი"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = chars.find(U'/'); i != std::u32string_view::npos; i = chars.find(U'/', i + 1)) {
+        const std::optional<common::MonthYear> found =
+            i >= 2 ? common::month_slash_year_at(chars, i - 2) : std::nullopt;
+        if (!found || common::char_at(chars, found->end) == '-') {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, i - 2 - copied))
+            .append(text::decode_utf8(found->year))
+            .append(U" წლის ")
+            .append(MONTHS[found->month - 1]);
+        copied = found->end;
+        i = found->end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// The text with a range of days and months closed by points written with its months' names
+// ("24.12.–06.01." ოცდაოთხი დეკემბრიდან ექვს იანვრამდე).
+std::optional<std::u32string> day_month_ranges(std::u32string_view chars) {
+    static constexpr std::array<std::u32string_view, 12> FROM = {
+        U"იანვრიდან", U"თებერვლიდან", U"მარტიდან",     U"აპრილიდან",   U"მაისიდან",   U"ივნისიდან",
+        U"ივლისიდან", U"აგვისტოდან",  U"სექტემბრიდან", U"ოქტომბრიდან", U"ნოემბრიდან", U"დეკემბრიდან"};
+    static constexpr std::array<std::u32string_view, 12> TO = {
+        U"იანვრამდე", U"თებერვლამდე", U"მარტამდე",     U"აპრილამდე",   U"მაისამდე",   U"ივნისამდე",
+        U"ივლისამდე", U"აგვისტომდე",  U"სექტემბრამდე", U"ოქტომბრამდე", U"ნოემბრამდე", U"დეკემბრამდე"};
+    return common::pointed_day_month_ranges_as(chars, [](const common::PointedDayMonthRange & r) {
+        const auto number = [](int n) { return text::decode_utf8(std::to_string(n)) + U" "; };
+        return number(r.from_day) + std::u32string(FROM[r.from_month - 1]) + U" " + number(r.to_day) +
+               std::u32string(TO[r.to_month - 1]);
+    });
+}
+
 // The text with a DOI written out part by part ("DOI 10.1000/182" ერთი ნული წერტილი ერთი ნული ნული ნული დახრილი ხაზი
 // ერთი რვა ორი).
 std::optional<std::u32string> dois(std::u32string_view chars) {
@@ -1327,6 +1390,12 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
     return common::rewrite_in_turn(
         original, std::nullopt,
         {dois,
+         [](std::u32string_view c) { return common::formula_deltas_named(c, U"დელტა"); },
+         greek_letters,
+         [](std::u32string_view c) { return common::marked_heights_as(c, U" ft ", U"\""); },
+         day_month_ranges,
+         month_years,
+         room_letters,
          [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },
          common::zero_led_dash_ranges_trimmed,
          [](std::u32string_view c) { return common::decimal_star_ratings_as(c, ',', U" ვარსკვლავი", false); },

@@ -521,6 +521,28 @@ std::optional<std::u32string> runtimes(std::u32string_view chars) {
         chars, {U"러닝타임", U"런타임", U"상영시간", U"상영 시간", U"재생시간", U"재생 시간", U"영화"}, U"분");
 }
 
+// A Greek letter of a formula by its name ("ΔH" 델타 H, "λ = 500 nm" 람다).
+std::optional<std::u32string> greek_deltas(std::u32string_view chars) {
+    return common::formula_deltas_named(chars, U"델타");
+}
+
+std::optional<std::u32string> greek_letters(std::u32string_view chars) {
+    return common::lone_greek_letters_named(
+        chars, {U"알파",   U"베타",   U"감마", U"델타",   U"엡실론", U"제타", U"에타",     U"세타",
+                U"이오타", U"카파",   U"람다", U"뮤",     U"뉴",     U"크시", U"오미크론", U"파이",
+                U"로",     U"시그마", U"타우", U"입실론", U"파이",   U"카이", U"프시",     U"오메가"});
+}
+
+// A minus sign after a term of a formula ("3x − 4" 삼 x 빼기 사).
+std::optional<std::u32string> minus_after_terms(std::u32string_view chars) {
+    return common::minus_signs_between_terms_as(chars, U"빼기");
+}
+
+// A height in feet and inches ("5'11\"" 오 피트 십일 인치), no minutes and seconds.
+std::optional<std::u32string> heights(std::u32string_view chars) {
+    return common::marked_heights_as(chars, U"피트 ", U"인치");
+}
+
 class Ko : public pipeline::Grammar {
   public:
     // A price per unit is said before its amount, a range of signed temperatures with 에서 ("−3~+5°"),
@@ -529,7 +551,8 @@ class Ko : public pipeline::Grammar {
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
         return common::rewrite_in_turn(
             text, per_unit_prices(text),
-            {listed_number_rows, star_ratings, hour_ranges, common::euro_decimal_commas_as_points,
+            {greek_deltas, greek_letters, minus_after_terms, common::month_years_year_first, heights,
+             listed_number_rows, star_ratings, hour_ranges, common::euro_decimal_commas_as_points,
              common::alternating_volts, showtimes, signed_degree_ranges, floors_of_building, runtimes, match_minutes,
              kelvins, formula_number_apart, international_numbers, short_counts});
     }

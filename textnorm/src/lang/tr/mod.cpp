@@ -185,24 +185,33 @@ std::optional<std::pair<size_t, std::string>> note(std::u32string_view chars, si
     return std::make_pair(n->end, std::string(NAMES[n->letter]) + (n->flat ? " bemol" : " diyez"));
 }
 
-// A map's scale before "ölçek" at `start` ("1/25.000 ölçekli", "1:50.000 ölçekte"): its end
-// and its words, «yirmi beş binde bir».
+// A map's scale before "ölçek" at `start` ("1/25.000 ölçekli", "1:50.000 ölçekte") or after it
+// ("ölçek 1:50 000"), its thousands grouped by points or blanks: its end and its words, «yirmi beş
+// binde bir».
 std::optional<std::pair<size_t, std::string>> scale(std::u32string_view chars, size_t start) {
     if (common::char_at(chars, start) != '1' || !text::among(U"/:", common::char_at(chars, start + 1))) {
         return std::nullopt;
     }
     size_t end = start + 2;
     std::string digits;
+    const auto group_at = [&](size_t at) {
+        return text::among(U". ", chars[at]) && common::digit_run_end(chars, at + 1) == at + 4;
+    };
     while (end < chars.size() && end - start < 16 &&
-           (common::is_ascii_digit(chars[end]) ||
-            (chars[end] == '.' && common::is_ascii_digit(common::char_at(chars, end + 1))))) {
-        if (chars[end] != '.') {
+           (common::is_ascii_digit(chars[end]) || (end > start + 2 && group_at(end)))) {
+        if (common::is_ascii_digit(chars[end])) {
             digits.push_back(static_cast<char>(chars[end]));
         }
         ++end;
     }
+    const auto after_word = [&](std::u32string_view word) {
+        return start >= word.size() && chars.substr(start - word.size(), word.size()) == word;
+    };
+    const bool named =
+        after_word(U"ölçek ") || after_word(U"Ölçek ") || after_word(U"ölçeği ") || after_word(U"Ölçeği ");
     const std::optional<std::string> words = digits.size() >= 3 ? graph_utils::cardinal(digits) : std::nullopt;
-    if (!words || !common::starts_with(chars, end, U" ölçe")) {
+    if (!words || (!named && !common::starts_with(chars, end, U" ölçe")) ||
+        common::is_ascii_digit(common::char_at(chars, end))) {
         return std::nullopt;
     }
     return std::make_pair(end, with_case(*words, "a", "e") + " bir");
@@ -1166,6 +1175,33 @@ std::optional<std::u32string> spec_marks(std::u32string_view chars) {
         out->append(chars.substr(copied));
     }
     return out;
+}
+
+std::optional<std::u32string> greek_deltas(std::u32string_view chars) {
+    return common::formula_deltas_named(chars, U"delta");
+}
+
+std::optional<std::u32string> greek_letters(std::u32string_view chars) {
+    return common::lone_greek_letters_named(
+        chars, {U"alfa", U"beta",  U"gama",   U"delta",   U"epsilon", U"zeta", U"eta",     U"teta",
+                U"iota", U"kappa", U"lambda", U"mü",      U"nü",      U"ksi",  U"omikron", U"pi",
+                U"ro",   U"sigma", U"tau",    U"üpsilon", U"fi",      U"ki",   U"psi",     U"omega"});
+}
+
+std::optional<std::u32string> heights(std::u32string_view chars) {
+    return common::marked_heights_as(chars, U" ft ", U"\"");
+}
+
+std::optional<std::u32string> day_month_ranges(std::u32string_view chars) {
+    static constexpr std::array<std::u32string_view, 12> MONTHS = {U"Ocak",  U"Şubat",   U"Mart",   U"Nisan",
+                                                                   U"Mayıs", U"Haziran", U"Temmuz", U"Ağustos",
+                                                                   U"Eylül", U"Ekim",    U"Kasım",  U"Aralık"};
+    return common::pointed_day_month_ranges_as(chars, [](const common::PointedDayMonthRange & r) {
+        const auto day = [](int d, int m) {
+            return text::decode_utf8(std::to_string(d)) + U" " + std::u32string(MONTHS[m - 1]);
+        };
+        return day(r.from_day, r.from_month) + U" ila " + day(r.to_day, r.to_month);
+    });
 }
 
 std::optional<std::u32string> dois(std::u32string_view chars) {

@@ -141,6 +141,19 @@ std::optional<std::u32string> spec_marks(std::u32string_view chars);
 // it holds none.
 std::optional<std::u32string> thousands_before_count_word(std::u32string_view chars);
 
+// The text with a Greek letter of a formula written as its name ("ΔH" delta H, "λ = 500 nm"
+// lambda); nothing when it holds none.
+std::optional<std::u32string> greek_deltas(std::u32string_view chars);
+std::optional<std::u32string> greek_letters(std::u32string_view chars);
+
+// The text with a height in feet and inches written with "ft" ("5'11\"" beş fit on bir inç),
+// no minutes and seconds; nothing when it holds none.
+std::optional<std::u32string> heights(std::u32string_view chars);
+
+// The text with a range of days and months closed by points written with its months' names
+// ("24.12.–06.01." yirmi dört aralık ila altı ocak); nothing when it holds none.
+std::optional<std::u32string> day_month_ranges(std::u32string_view chars);
+
 // The text with a DOI written out part by part ("DOI 10.1000/182" bir sıfır nokta bir sıfır sıfır
 // sıfır eğik çizgi bir sekiz iki); nothing when it holds none.
 std::optional<std::u32string> dois(std::u32string_view chars);
@@ -178,6 +191,10 @@ class Turkish : public pipeline::Grammar {
         return common::rewrite_in_turn(
             text, std::nullopt,
             {dois,
+             greek_deltas,
+             greek_letters,
+             heights,
+             day_month_ranges,
              [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },
              common::zero_led_dash_ranges_trimmed,
              [](std::u32string_view c) { return common::decimal_star_ratings_as(c, ',', U" yıldız", false); },

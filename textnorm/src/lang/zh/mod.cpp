@@ -44,6 +44,34 @@ std::optional<std::u32string> international_numbers(std::u32string_view chars) {
         chars, U"加", {U"零", U"一", U"二", U"三", U"四", U"五", U"六", U"七", U"八", U"九"}, U"");
 }
 
+// A Greek letter of a formula by its name ("ΔH" 德尔塔 H, "λ = 500 nm" 兰姆达).
+std::optional<std::u32string> greek_deltas(std::u32string_view chars) {
+    return common::formula_deltas_named(chars, U"德尔塔");
+}
+
+std::optional<std::u32string> greek_letters(std::u32string_view chars) {
+    return common::lone_greek_letters_named(
+        chars, {U"阿尔法", U"贝塔",   U"伽马",   U"德尔塔",   U"艾普西隆", U"泽塔", U"伊塔",     U"西塔",
+                U"约塔",   U"卡帕",   U"兰姆达", U"缪",       U"纽",       U"克西", U"奥米克戎", U"派",
+                U"柔",     U"西格玛", U"陶",     U"宇普西隆", U"斐",       U"希",   U"普西",     U"欧米伽"});
+}
+
+// A minus sign after a term of a formula ("3x − 4" 三x 减四).
+std::optional<std::u32string> minus_after_terms(std::u32string_view chars) {
+    return common::minus_signs_between_terms_as(chars, U"减");
+}
+
+// A height in feet and inches ("5'11\"" 五英尺十一英寸), no minutes and seconds.
+std::optional<std::u32string> heights(std::u32string_view chars) {
+    return common::marked_heights_as(chars, U"英尺", U"英寸");
+}
+
+// A match's minute glued after its half ("下半场45'" 下半场四十五分钟).
+std::optional<std::u32string> half_minutes(std::u32string_view chars) {
+    return common::minute_marks_after_words_as(
+        chars, {U"上半场", U"下半场", U"上半时", U"下半时", U"上半場", U"下半場"}, U"分钟");
+}
+
 std::optional<std::u32string> game_minutes(std::u32string_view chars) {
     std::optional<std::u32string> out;
     size_t copied = 0;
@@ -109,10 +137,12 @@ class Zh : public pipeline::Grammar {
     // temperatures is said with 到 ("-3~+5℃"), a game's minute mark 分钟 ("第90'"), a "K" after a
     // number 开尔文 ("300 K").
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
-        return common::rewrite_in_turn(text, std::nullopt,
-                                       {dois, listed_number_rows, star_ratings, common::euro_decimal_commas_as_points,
-                                        common::alternating_volts, showtimes, floors_of_building, signed_degree_ranges,
-                                        runtimes, game_minutes, kelvins, international_numbers, short_counts});
+        return common::rewrite_in_turn(
+            text, std::nullopt,
+            {dois, greek_deltas, greek_letters, minus_after_terms, common::month_years_year_first, heights,
+             listed_number_rows, star_ratings, common::euro_decimal_commas_as_points, common::alternating_volts,
+             showtimes, floors_of_building, signed_degree_ranges, runtimes, half_minutes, game_minutes, kelvins,
+             international_numbers, short_counts});
     }
     lattice::Shape shape() const override {
         return lattice::Shape::of(10);

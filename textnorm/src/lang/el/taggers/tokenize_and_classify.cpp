@@ -557,13 +557,13 @@ number::Words game_score(std::u32string_view chars, size_t p, std::string_view t
     return number::cardinal_pair(text, "-", " προς ");
 }
 
-// A seat, gate, runway, flat or platform with its letter after its word ("θέση 23A", "διάδρομος 27L"): the
+// A seat, gate, runway, flat, platform, exit or room with its letter after its word ("θέση 23A", "διάδρομος 27L"): the
 // number and the letter, which is no unit.
 number::Words seat_number(std::u32string_view chars, size_t p, std::string_view text) {
-    static const std::u32string_view WORDS[] = {U"θέση",     U"Θέση",      U"κάθισμα",    U"Κάθισμα",    U"σειρά",
-                                                U"Σειρά",    U"πύλη",      U"Πύλη",       U"διάδρομος",  U"Διάδρομος",
-                                                U"διάδρομο", U"Διάδρομο",  U"διαμέρισμα", U"Διαμέρισμα", U"αποβάθρα",
-                                                U"Αποβάθρα", U"πλατφόρμα", U"Πλατφόρμα"};
+    static const std::u32string_view WORDS[] = {
+        U"θέση",      U"Θέση",      U"κάθισμα",  U"Κάθισμα",  U"σειρά",      U"Σειρά",      U"πύλη",     U"Πύλη",
+        U"διάδρομος", U"Διάδρομος", U"διάδρομο", U"Διάδρομο", U"διαμέρισμα", U"Διαμέρισμα", U"αποβάθρα", U"Αποβάθρα",
+        U"πλατφόρμα", U"Πλατφόρμα", U"έξοδος",   U"Έξοδος",   U"έξοδο",      U"Έξοδο",      U"αίθουσα",  U"Αίθουσα"};
     if (text.size() < 2 || text.back() < 'A' || text.back() > 'Z' || !word_before(chars, p, WORDS)) {
         return std::nullopt;
     }
