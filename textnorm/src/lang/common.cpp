@@ -16281,3 +16281,145 @@ std::optional<std::u32string> zero_led_dash_ranges_trimmed(std::u32string_view c
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// The day and month of a date without its year at `pos` closed by its point ("24.12."), as
+// range_date_at reads one; the point may stand after a blank (" .", as a sentence's point is set
+// apart before the grammar sees it), and `end` is then past it.
+std::optional<RangeDate> closed_day_month_at(std::u32string_view chars, size_t pos, char32_t zero) {
+    std::optional<RangeDate> date = range_date_at(chars, pos, zero, U".");
+    if (!date || date->has_year) {
+        return std::nullopt;
+    }
+    if (date->end == date->month_end && starts_with(chars, date->end, U" .")) {
+        date->end += 2;
+    }
+    return date->end > date->month_end ? date : std::nullopt;
+}
+
+// The day of `date` at `pos` without a leading zero, a blank and its month's name.
+std::u32string day_and_month_name(std::u32string_view chars, size_t pos, const RangeDate & date,
+                                  const std::array<std::u32string_view, 12> & months, char32_t zero) {
+    const size_t day = pos + (date.day_end - pos == 2 && digit_from(chars[pos], zero) == 0);
+    return std::u32string(chars.substr(day, date.day_end - day)).append(U" ").append(months[date.month - 1]);
+}
+
+bool only_blanks_from(std::u32string_view chars, size_t pos) {
+    return chars.find_first_not_of(U' ', pos) == std::u32string_view::npos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> yearless_day_month_ranges_as(std::u32string_view chars, std::u32string_view to,
+                                                           const std::array<std::u32string_view, 12> & months,
+                                                           char32_t zero) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (digit_from(chars[pos], zero) < 0 ||
+            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '.'))) {
+            continue;
+        }
+        const std::optional<RangeDate> first = closed_day_month_at(chars, pos, zero);
+        const size_t second_at = first ? date_dash_end(chars, first->end, U"-\u2013", true) : pos;
+        const std::optional<RangeDate> second =
+            first && second_at > first->end ? closed_day_month_at(chars, second_at, zero) : std::nullopt;
+        if (!second || is_alphanumeric(char_at(chars, second->end))) {
+            if (first) {
+                pos = first->end - 1;
+            }
+            continue;
+        }
+        insert_at(out, chars, copied, pos, day_and_month_name(chars, pos, *first, months, zero));
+        out->append(U" ").append(to).append(U" ").append(day_and_month_name(chars, second_at, *second, months, zero));
+        copied = second->end;
+        if (only_blanks_from(chars, second->end)) {
+            out->append(U" .");
+        }
+        pos = second->end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> greek_symbols_named(std::u32string_view chars, TextPairs names,
+                                                  std::optional<std::string> (*letter)(std::string_view)) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (chars[pos] < 0x391 || chars[pos] > 0x3C9 || (pos > 0 && is_alphanumeric(chars[pos - 1]))) {
+            continue;
+        }
+        const auto name = std::find_if(names.begin(), names.end(), [&](const auto & entry) {
+            return entry.first.size() == 1 && entry.first[0] == chars[pos];
+        });
+        const char32_t next = char_at(chars, pos + 1);
+        const bool with_letter = is_ascii_letter(next) && !is_alphanumeric(char_at(chars, pos + 2));
+        if (name == names.end() || (is_alphanumeric(next) && !with_letter)) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, name->second);
+        copied = pos + 1;
+        if (with_letter) {
+            const std::optional<std::string> said = letter(std::string(1, static_cast<char>(next)));
+            out->append(U" ").append(said ? text::decode_utf8(*said) : std::u32string(1, next));
+            copied = pos + 2;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> listed_durations_after_words(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> words,
+                                                           std::initializer_list<std::u32string_view> ands,
+                                                           const std::array<std::u32string_view, 3> & units,
+                                                           std::initializer_list<std::u32string_view> stops) {
+    const auto listed_at = [&](size_t end) -> std::optional<RaceDuration> {
+        const auto clock_after = [&](size_t at) {
+            const size_t next = char_at(chars, at) == ' ' ? at + 1 : at;
+            return text::among(U"-\u2013\u2014/", char_at(chars, next)) ||
+                   (next > at && std::any_of(stops.begin(), stops.end(),
+                                             [&](std::u32string_view word) { return starts_with(chars, next, word); }));
+        };
+        std::optional<RaceDuration> race = duration_at(chars, end);
+        return race && !clock_after(race->end) ? race : std::nullopt;
+    };
+    // Where the next item of a list starts after an item ending at `end`; `end` for none.
+    const auto next_item = [&](size_t end) {
+        const size_t comma = char_at(chars, end) == ' ' ? end + 1 : end;
+        if (starts_with(chars, comma, U", ") && is_ascii_digit(char_at(chars, comma + 2))) {
+            return comma + 2;
+        }
+        for (std::u32string_view word : ands) {
+            const size_t at = end + 1 + word.size() + 1;
+            if (char_at(chars, end) == ' ' && starts_with(chars, end + 1, word) && char_at(chars, at - 1) == ' ' &&
+                is_ascii_digit(char_at(chars, at))) {
+                return at;
+            }
+        }
+        return end;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 1; p < chars.size(); ++p) {
+        if (!is_ascii_digit(chars[p]) || chars[p - 1] != ' ' || !label_word_before(chars, p, words)) {
+            continue;
+        }
+        std::optional<RaceDuration> race = listed_at(p);
+        const size_t second_at = race ? next_item(race->end) : p;
+        if (second_at == p || second_at == race->end || !listed_at(second_at)) {
+            continue;
+        }
+        for (size_t at = p; race; at = next_item(race->end), race = at > p ? listed_at(at) : std::nullopt) {
+            insert_at(out, chars, copied, at, U"");
+            append_duration_parts(*out, *race, units);
+            copied = race->end;
+            p = race->end;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

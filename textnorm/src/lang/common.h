@@ -5079,3 +5079,37 @@ std::optional<std::u32string> decimal_star_ratings_as(std::u32string_view chars,
 std::optional<std::u32string> zero_led_dash_ranges_trimmed(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with each range of two days and months closed by points and joined by a hyphen or an
+// en dash ("24.12.–06.01.", a holiday's closing) written as the day, the name `months` gives its
+// month, `to`, and the second likewise ("24 दिसंबर से 6 जनवरी"): a day of 1 to 31 and a month of 1
+// to 12, one or two digits each, ASCII or of the script whose zero is `zero`, parted and closed by
+// a point (perhaps after a blank, as a sentence's point is set apart), no year; no letter, digit
+// or point before the first, no letter or digit after the second's point, which stays as " ."
+// where nothing but blanks follows it (the sentence's end). Nothing when the text holds none.
+std::optional<std::u32string> yearless_day_month_ranges_as(std::u32string_view chars, std::u32string_view to,
+                                                           const std::array<std::u32string_view, 12> & months,
+                                                           char32_t zero);
+
+// The text with a Greek letter of `names` that stands as a symbol written as its name ("ΔH" as
+// "डेल्टा एच", "λ = 500 nm" as "लैम्ब्डा = 500 nm"): no letter or digit before it, and after it no
+// letter or digit, or one ASCII letter, named by `letter` where it can, with no letter or digit
+// after that. Nothing when the text holds none.
+std::optional<std::u32string> greek_symbols_named(std::u32string_view chars, TextPairs names,
+                                                  std::optional<std::string> (*letter)(std::string_view));
+
+// The text with each duration of a list after one of `words` (durations_after_words), its later
+// items after ", " (perhaps after a blank) or a blank, one of `ands` and a blank ("अवधि 3:45 और
+// 1:02:30"), written each as
+// durations_after_words writes one, so that no later item reads as a clock time; the list ends at
+// an item that durations_after_words would leave. Only a list of two items or more is written.
+// Nothing when the text holds none.
+std::optional<std::u32string> listed_durations_after_words(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> words,
+                                                           std::initializer_list<std::u32string_view> ands,
+                                                           const std::array<std::u32string_view, 3> & units,
+                                                           std::initializer_list<std::u32string_view> stops);
+
+}  // namespace talvex_textnorm::lang::common

@@ -1526,6 +1526,12 @@ constexpr std::array<std::u32string_view, 12> MONTH_NAMES = {U"জানুয�
                                                              U"মে",       U"জুন",       U"জুলাই",   U"আগস্ট",
                                                              U"সেপ্টেম্বর", U"অক্টোবর",   U"নভেম্বর", U"ডিসেম্বর"};
 
+// Greek letters a teacher reads by name in a formula.
+constexpr common::TextPairs GREEK_NAMES = {
+    {U"Δ", U"ডেল্টা"}, {U"δ", U"ডেল্টা"},  {U"α", U"আলফা"},  {U"β", U"বিটা"}, {U"γ", U"গামা"},
+    {U"θ", U"থিটা"},  {U"λ", U"ল্যামডা"}, {U"σ", U"সিগমা"}, {U"φ", U"ফাই"},  {U"ω", U"ওমেগা"},
+};
+
 std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("bn-units.tsv");
     // A part of the day is said once: the marker goes after one ("সকাল 10:30 AM" is "সকাল 10:30").
@@ -1552,6 +1558,11 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) {
                 return common::serial_number_digits_apart(
                     c, {U"পলিসি নং", U"পলিসি নম্বর", U"অ্যাকাউন্ট নং", U"অ্যাকাউন্ট নম্বর"});
+            },
+            [](std::u32string_view c) {
+                return common::listed_durations_after_words(c, {U"দৈর্ঘ্য", U"সময়কাল", U"ব্যাপ্তি", U"রানটাইম"},
+                                                            {U"ও", U"এবং", U"আর"}, {U"ঘণ্টা", U"মিনিট", U"সেকেন্ড"},
+                                                            {U"টা", U"থেকে", U"পর্যন্ত", U"মিনিট"});
             },
             [](std::u32string_view c) {
                 return common::durations_after_words(c, {U"দৈর্ঘ্য", U"সময়কাল", U"ব্যাপ্তি", U"রানটাইম"},
@@ -1600,6 +1611,10 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
                 return common::day_month_slash_before_word(c, MONTH_NAMES, {U"তারিখে"}, U'\u09E6');
             },
             [](std::u32string_view c) { return common::dotted_date_ranges_as(c, U"থেকে", MONTH_NAMES, U'\u09E6'); },
+            [](std::u32string_view c) {
+                return common::yearless_day_month_ranges_as(c, U"থেকে", MONTH_NAMES, U'\u09E6');
+            },
+            [](std::u32string_view c) { return common::greek_symbols_named(c, GREEK_NAMES, letter_words); },
             ending_on_taka,
             [](std::u32string_view c) {
                 return common::units_before_hyphened_endings(

@@ -778,6 +778,12 @@ std::optional<std::u32string> feminine_irregular_ordinals(std::u32string_view ch
 constexpr std::array<std::u32string_view, 12> MONTH_NAMES = {
     U"جنوری", U"فروری", U"مارچ", U"اپریل", U"مئی", U"جون", U"جولائی", U"اگست", U"ستمبر", U"اکتوبر", U"نومبر", U"دسمبر"};
 
+// Greek letters a teacher reads by name in a formula.
+constexpr common::TextPairs GREEK_NAMES = {
+    {U"Δ", U"ڈیلٹا"}, {U"δ", U"ڈیلٹا"},  {U"α", U"الفا"}, {U"β", U"بیٹا"}, {U"γ", U"گاما"},
+    {U"θ", U"تھیٹا"}, {U"λ", U"لیمبڈا"}, {U"σ", U"سگما"}, {U"φ", U"فائی"}, {U"ω", U"اومیگا"},
+};
+
 std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("ur-units.tsv");
     // A part of the day is said once: the marker goes after one ("صبح 10:30 AM" is "صبح 10:30").
@@ -794,6 +800,10 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
         {[](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
          common::counted_capitals_apart,
          [](std::u32string_view c) { return common::stars_after_numbers_as(c, U"اسٹار"); },
+         [](std::u32string_view c) {
+             return common::listed_durations_after_words(c, {U"دورانیہ", U"مدت", U"لمبائی"}, {U"اور", U"و"},
+                                                         {U"گھنٹے", U"منٹ", U"سیکنڈ"}, {U"بجے", U"سے", U"تک", U"منٹ"});
+         },
          [](std::u32string_view c) {
              return common::durations_after_words(c, {U"دورانیہ", U"مدت", U"لمبائی"}, {U"گھنٹے", U"منٹ", U"سیکنڈ"},
                                                   {U"بجے", U"سے", U"تک", U"منٹ"});
@@ -840,6 +850,8 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::day_month_slash_before_word(c, MONTH_NAMES, {U"کو"}, U'\u06F0'); },
          common::box_sides_apart,
          [](std::u32string_view c) { return common::dotted_date_ranges_as(c, U"سے", MONTH_NAMES, U'\u06F0'); },
+         [](std::u32string_view c) { return common::yearless_day_month_ranges_as(c, U"سے", MONTH_NAMES, U'\u06F0'); },
+         [](std::u32string_view c) { return common::greek_symbols_named(c, GREEK_NAMES, letter_words); },
          [](std::u32string_view c) { return common::times_after_amount(c, {}); },
          [](std::u32string_view c) {
              return common::times_before_amount(c, {}, {U"روپے", U"روپیہ"}, U"ضرب");
