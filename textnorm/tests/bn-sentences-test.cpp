@@ -1062,7 +1062,9 @@ TEST(BnSentences, SchoolMathematicsAndAirQuality) {
     // An x written onto a number is a letter, one apart between numbers is "by"; a map's scale is a
     // ratio, no clock time; pi, infinity and the units of air quality are read.
     const std::pair<const char *, const char *> cases[] = {
-        {"f(x) = 2x + 1", "f(x) সমান দুই এক্স যোগ এক"},
+        {"f(x) = 2x + 1", "এফ এক্স সমান দুই এক্স যোগ এক"},
+        {"x² + 3x − 4 = 0", "এক্স স্কয়ার যোগ তিন এক্স বিয়োগ চার সমান শূন্য"},
+        {"A = πr²", "এ সমান পাই আর স্কয়ার"},
         {"৩/৪ + ১/৪ = ১", "তিন চতুর্থাংশ যোগ এক চতুর্থাংশ সমান এক"},
         {"8 x 2 মিটার", "আট বাই দুই মিটার"},
         {"১:৫০,০০০ স্কেলের মানচিত্র", "এক অনুপাত পঞ্চাশ হাজার স্কেলের মানচিত্র"},
@@ -1083,7 +1085,7 @@ TEST(BnSentences, NumbersInParenthesesAfterALetter) {
     // A word ends before an opening parenthesis: the numbers of a point and of a function are read.
     const std::pair<const char *, const char *> cases[] = {
         {"বিন্দু A(2, 3)", "বিন্দু A(দুই, তিন)"},
-        {"f(2) = 5", "f(দুই) সমান পাঁচ"},
+        {"f(2) = 5", "এফ দুই সমান পাঁচ"},
         {"gcd(12, 18) = 6", "gcd(বারো, আঠারো) সমান ছয়"},
         // A footnote's mark glued to a word was left in digits.
         {"গবেষণা[১২] দেখায়।", "গবেষণা[বারো] দেখায়।"},

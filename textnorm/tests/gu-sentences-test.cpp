@@ -930,7 +930,9 @@ TEST(GuSentences, SchoolMathematicsAndAirQuality) {
     // An x written onto a number is a letter; raised powers of letters and numbers, pi, infinity
     // and the units of air quality are read.
     const std::pair<const char *, const char *> cases[] = {
-        {"f(x) = 2x + 1", "f(x) બરાબર બે એક્સ વત્તા એક"},
+        {"f(x) = 2x + 1", "એફ એક્સ બરાબર બે એક્સ વત્તા એક"},
+        {"x² + 3x − 4 = 0", "એક્સ વર્ગ વત્તા ત્રણ એક્સ બાદ ચાર બરાબર શૂન્ય"},
+        {"A = πr²", "એ બરાબર પાઈ આર વર્ગ"},
         {"3/4 + 1/4 = 1", "પોણો વત્તા પા બરાબર એક"},
         {"a² + b² = c²", "એ વર્ગ વત્તા બી વર્ગ બરાબર સી વર્ગ"},
         {"x² + 2x + 1 = 0", "એક્સ વર્ગ વત્તા બે એક્સ વત્તા એક બરાબર શૂન્ય"},
@@ -963,7 +965,7 @@ TEST(GuSentences, NumbersInParenthesesAfterALetter) {
     // A word ends before an opening parenthesis: the numbers of a point and of a function are read.
     const std::pair<const char *, const char *> cases[] = {
         {"બિંદુ A(2, 3) પર", "બિંદુ A(બે, ત્રણ) પર"},
-        {"f(2) = 5", "f(બે) બરાબર પાંચ"},
+        {"f(2) = 5", "એફ બે બરાબર પાંચ"},
         {"gcd(12, 18) = 6", "gcd(બાર, અઢાર) બરાબર છ"},
     };
     check(cases, "gu");
@@ -995,14 +997,14 @@ TEST(GuSentences, BarCodesReadDigitByDigit) {
 // letter before = is no Roman numeral; units of physics and the laboratory.
 TEST(GuSentences, PhysicsAndChemistry) {
     const std::pair<const char *, const char *> cases[] = {
-        {"t = 0.5 s", "t બરાબર શૂન્ય દશાંશ પાંચ સેકન્ડ"},
+        {"t = 0.5 s", "ટી બરાબર શૂન્ય દશાંશ પાંચ સેકન્ડ"},
         {"0.25 h", "શૂન્ય દશાંશ બે પાંચ કલાક"},
         {"3.5 s", "સાડા ત્રણ સેકન્ડ"},
         {"CO₂ ઉત્સર્જન", "સી ઓ બે ઉત્સર્જન"},
         {"2 H₂ + O₂ → 2 H₂O", "બે એચ બે + ઓ બે → બે એચ બે ઓ"},
         {"100 µF", "એકસો માઇક્રોફેરડ"},
-        {"V = 12 V", "V બરાબર બાર વોલ્ટ"},
-        {"C = 100 µF", "C બરાબર એકસો માઇક્રોફેરડ"},
+        {"V = 12 V", "વી બરાબર બાર વોલ્ટ"},
+        {"C = 100 µF", "સી બરાબર એકસો માઇક્રોફેરડ"},
         {"10 N", "દસ ન્યૂટન"},
         {"12 ms", "બાર મિલિસેકન્ડ"},
         {"1 eV", "એક ઇલેક્ટ્રોન વોલ્ટ"},

@@ -1131,7 +1131,12 @@ TEST(HiSentences, SchoolMathematicsAndAirQuality) {
     // between numbers is "by"; a map's scale is a ratio, no clock time; pi, infinity and the
     // units of air quality are read.
     const std::pair<const char *, const char *> cases[] = {
-        {"f(x) = 2x + 1", "f(x) बराबर दो एक्स धन एक"},
+        {"f(x) = 2x + 1", "एफ एक्स बराबर दो एक्स धन एक"},
+        {"x² + 3x − 4 = 0", "एक्स का वर्ग धन तीन एक्स घटा चार बराबर शून्य"},
+        {"A = πr² है।", "ए बराबर पाई आर का वर्ग है।"},
+        {"y = 3x - 2", "वाई बराबर तीन एक्स घटा दो"},
+        {"खंड A - B देखें", "खंड A - B देखें"},
+        {"E=mc²", "ई बराबर एम सी का वर्ग"},
         {"3/4 + 1/4 = 1", "तीन चौथाई धन चौथाई बराबर एक"},
         {"दिनांक 12/03/2024 + 5", "दिनांक बारह मार्च दो हज़ार चौबीस + पाँच"},
         {"यह 2x तेज़ है और 1.5x सस्ता।", "यह दो गुना तेज़ है और एक दशमलव पाँच गुना सस्ता।"},
@@ -1175,7 +1180,7 @@ TEST(HiSentences, NumbersInParenthesesAfterALetter) {
     // A word ends before an opening parenthesis: the numbers of a point and of a function are read.
     const std::pair<const char *, const char *> cases[] = {
         {"बिंदु A(2, 3) पर", "बिंदु A(दो, तीन) पर"},
-        {"f(2) = 5", "f(दो) बराबर पाँच"},
+        {"f(2) = 5", "एफ दो बराबर पाँच"},
         {"gcd(12, 18) = 6", "gcd(बारह, अठारह) बराबर छह"},
     };
     check(cases, "hi");

@@ -971,7 +971,10 @@ TEST(MrSentences, SchoolMathematicsAndAirQuality) {
     // An x written onto a number is a letter, one apart between numbers is "by"; a map's scale is a
     // ratio, no clock time; pi, infinity and the units of air quality are read.
     const std::pair<const char *, const char *> cases[] = {
-        {"f(x) = 2x + 1", "f(x) बरोबर दोन एक्स अधिक एक"},
+        {"f(x) = 2x + 1", "एफ एक्स बरोबर दोन एक्स अधिक एक"},
+        {"x² + 3x − 4 = 0", "एक्स वर्ग अधिक तीन एक्स वजा चार बरोबर शून्य"},
+        {"A = πr²", "ए बरोबर पाय आर वर्ग"},
+        {"y = 3x - 2", "वाय बरोबर तीन एक्स वजा दोन"},
         {"3/4 + 1/4 = 1", "पाऊण अधिक पाव बरोबर एक"},
         {"8 x 2 मीटर", "आठ बाय दोन मीटर"},
         {"१:५०,००० प्रमाणाचा नकाशा", "एकास पन्नास हजार प्रमाणाचा नकाशा"},
@@ -989,7 +992,7 @@ TEST(MrSentences, NumbersInParenthesesAfterALetter) {
     // A word ends before an opening parenthesis: the numbers of a point and of a function are read.
     const std::pair<const char *, const char *> cases[] = {
         {"बिंदू A(2, 3) वर", "बिंदू A(दोन, तीन) वर"},
-        {"f(2) = 5", "f(दोन) बरोबर पाच"},
+        {"f(2) = 5", "एफ दोन बरोबर पाच"},
         {"gcd(12, 18) = 6", "gcd(बारा, अठरा) बरोबर सहा"},
     };
     check(cases, "mr");
@@ -1020,14 +1023,14 @@ TEST(MrSentences, BarCodesReadDigitByDigit) {
 // letter before = is no Roman numeral; units of physics and the laboratory.
 TEST(MrSentences, PhysicsAndChemistry) {
     const std::pair<const char *, const char *> cases[] = {
-        {"t = 0.5 s", "t बरोबर शून्य दशांश पाच सेकंद"},
+        {"t = 0.5 s", "टी बरोबर शून्य दशांश पाच सेकंद"},
         {"0.25 h", "शून्य दशांश दोन पाच तास"},
         {"3.5 s", "साडे तीन सेकंद"},
         {"CO₂ उत्सर्जन", "सी ओ दोन उत्सर्जन"},
         {"2 H₂ + O₂ → 2 H₂O", "दोन एच दोन + ओ दोन → दोन एच दोन ओ"},
         {"100 µF", "शंभर मायक्रोफॅरड"},
-        {"V = 12 V", "V बरोबर बारा व्होल्ट"},
-        {"I = 2 A", "I बरोबर दोन अँपियर"},
+        {"V = 12 V", "व्ही बरोबर बारा व्होल्ट"},
+        {"I = 2 A", "आय बरोबर दोन अँपियर"},
         {"50 µL", "पन्नास मायक्रोलीटर"},
         {"1 atm", "एक वातावरण"},
     };

@@ -831,7 +831,9 @@ TEST(PaSentences, SchoolMathematicsAndAirQuality) {
     // says its sign; a map's scale is a ratio, no clock time; a sign and its blank lead a decimal;
     // pi, infinity and the units of air quality are read.
     const std::pair<const char *, const char *> cases[] = {
-        {"f(x) = 2x + 1", "f(x) ਬਰਾਬਰ ਦੋ ਐਕਸ ਜੋੜ ਇੱਕ"},
+        {"f(x) = 2x + 1", "ਐੱਫ ਐਕਸ ਬਰਾਬਰ ਦੋ ਐਕਸ ਜੋੜ ਇੱਕ"},
+        {"x² + 3x − 4 = 0", "ਐਕਸ ਸਕੇਅਰ ਜੋੜ ਤਿੰਨ ਐਕਸ ਘਟਾਓ ਚਾਰ ਬਰਾਬਰ ਸਿਫ਼ਰ"},
+        {"A = πr²", "ਏ ਬਰਾਬਰ ਪਾਈ ਆਰ ਸਕੇਅਰ"},
         {"3/4 + 1/4 = 1", "ਪੌਣਾ ਜੋੜ ਚੌਥਾਈ ਬਰਾਬਰ ਇੱਕ"},
         {"10⁻⁹ ਮੀਟਰ", "ਦਸ ਦੀ ਘਾਤ ਰਿਣ ਨੌਂ ਮੀਟਰ"},
         {"10^-3", "ਦਸ ਦੀ ਘਾਤ ਰਿਣ ਤਿੰਨ"},
@@ -855,7 +857,7 @@ TEST(PaSentences, NumbersInParenthesesAfterALetter) {
     // A word ends before an opening parenthesis: the numbers of a point and of a function are read.
     const std::pair<const char *, const char *> cases[] = {
         {"ਬਿੰਦੂ A(2, 3) ਉੱਤੇ", "ਬਿੰਦੂ A(ਦੋ, ਤਿੰਨ) ਉੱਤੇ"},
-        {"f(2) = 5", "f(ਦੋ) ਬਰਾਬਰ ਪੰਜ"},
+        {"f(2) = 5", "ਐੱਫ ਦੋ ਬਰਾਬਰ ਪੰਜ"},
         {"gcd(12, 18) = 6", "gcd(ਬਾਰਾਂ, ਅਠਾਰਾਂ) ਬਰਾਬਰ ਛੇ"},
     };
     check(cases, "pa");

@@ -881,7 +881,9 @@ TEST(UrSentences, SchoolMathematicsAndAirQuality) {
     // An x written onto a number is a letter, one apart between numbers is "by"; a map's scale is a
     // ratio, no clock time; pi, infinity and the units of air quality are read.
     const std::pair<const char *, const char *> cases[] = {
-        {"f(x) = 2x + 1", "f(x) برابر دو ایکس جمع ایک"},
+        {"f(x) = 2x + 1", "ایف ایکس برابر دو ایکس جمع ایک"},
+        {"x² + 3x − 4 = 0", "ایکس کا مربع جمع تین ایکس منفی چار برابر صفر"},
+        {"A = πr²", "اے برابر پائی آر کا مربع"},
         {"8 x 2 میٹر", "آٹھ بائی دو میٹر"},
         {"1:50,000 کے پیمانے کا نقشہ", "ایک نسبت پچاس ہزار کے پیمانے کا نقشہ"},
         {"محلول کو 1:10 کے تناسب سے پتلا کریں۔", "محلول کو ایک نسبت دس کے تناسب سے پتلا کریں۔"},
@@ -901,7 +903,7 @@ TEST(UrSentences, NumbersInParenthesesAfterALetter) {
     // A word ends before an opening parenthesis: the numbers of a point and of a function are read.
     const std::pair<const char *, const char *> cases[] = {
         {"نقطہ A(2, 3) پر", "نقطہ A(دو, تین) پر"},
-        {"f(2) = 5", "f(دو) برابر پانچ"},
+        {"f(2) = 5", "ایف دو برابر پانچ"},
         {"gcd(12, 18) = 6", "gcd(بارہ, اٹھارہ) برابر چھ"},
     };
     check(cases, "ur");
@@ -941,7 +943,7 @@ TEST(UrSentences, BarCodesReadDigitByDigit) {
 // Half or a quarter of nothing is no ساڑھے or سوا; units of physics and the laboratory.
 TEST(UrSentences, PhysicsAndLaboratoryUnits) {
     const std::pair<const char *, const char *> cases[] = {
-        {"t = 0.5 s", "t برابر صفر اعشاریہ پانچ سیکنڈ"},
+        {"t = 0.5 s", "ٹی برابر صفر اعشاریہ پانچ سیکنڈ"},
         {"0.25 h", "صفر اعشاریہ دو پانچ گھنٹے"},
         {"3.5 s", "ساڑھے تین سیکنڈ"},
         {"100 µF", "ایک سو مائیکرو فیراڈ"},

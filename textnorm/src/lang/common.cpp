@@ -16422,4 +16422,108 @@ std::optional<std::u32string> listed_durations_after_words(std::u32string_view c
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// Whether a term of a formula ends right before `end`: a lone ASCII letter, perhaps after digits,
+// perhaps with "²" or "³" after it; `raised` tells whether it has one.
+bool formula_term_before(std::u32string_view chars, size_t end, bool & raised) {
+    raised = end > 0 && text::among(U"\u00B2\u00B3", chars[end - 1]);
+    if (end < 1 + raised || !is_ascii_letter(chars[end - 1 - raised])) {
+        return false;
+    }
+    const size_t letter = end - 1 - raised;
+    return letter == 0 || !is_alphanumeric(chars[letter - 1]) || is_ascii_digit(chars[letter - 1]);
+}
+
+// Whether "=" or the word `equals` stands within `reach` characters before `begin` or after `end`.
+bool equals_near(std::u32string_view chars, size_t begin, size_t end, size_t reach, std::u32string_view equals) {
+    const size_t from = begin > reach ? begin - reach : 0;
+    const std::u32string_view before = chars.substr(from, begin - from);
+    const std::u32string_view after = chars.substr(end, reach + equals.size());
+    return before.find('=') != std::u32string_view::npos ||
+           after.substr(0, reach).find('=') != std::u32string_view::npos ||
+           before.find(equals) != std::u32string_view::npos || after.find(equals) != std::u32string_view::npos;
+}
+
+// The name `letter` gives an ASCII letter, else the letter as written.
+std::u32string letter_named(char32_t c, std::optional<std::string> (*letter)(std::string_view)) {
+    const std::optional<std::string> said = letter(std::string(1, static_cast<char>(c)));
+    return said ? text::decode_utf8(*said) : std::u32string(1, c);
+}
+
+}  // namespace
+
+std::optional<std::u32string> minus_after_formula_terms_as(std::u32string_view chars, std::u32string_view minus,
+                                                           std::u32string_view equals) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 2; pos + 2 < chars.size(); ++pos) {
+        if ((chars[pos] != '-' && chars[pos] != U'\u2212') || chars[pos - 1] != ' ' || chars[pos + 1] != ' ' ||
+            !(is_ascii_digit(chars[pos + 2]) || is_ascii_letter(chars[pos + 2]))) {
+            continue;
+        }
+        bool raised = false;
+        if (!formula_term_before(chars, pos - 1, raised) ||
+            (!raised && !equals_near(chars, pos, pos + 1, 40, equals))) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, minus);
+        copied = pos + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> formula_letters_named(std::u32string_view chars, std::u32string_view equals,
+                                                    std::optional<std::string> (*letter)(std::string_view)) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_letter(chars[pos]) ||
+            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U"()?&/=._-@", chars[pos - 1])))) {
+            continue;
+        }
+        size_t end = pos + 1;
+        size_t inner = end;
+        if (char_at(chars, end) == '(') {
+            inner = end + 1;
+            size_t close = inner;
+            while (close < chars.size() && close - inner < 4 && is_ascii_digit(chars[close])) {
+                ++close;
+            }
+            if (close == inner && is_ascii_letter(char_at(chars, inner))) {
+                ++close;
+            }
+            end = close > inner && char_at(chars, close) == ')' ? close + 1 : pos;
+        }
+        const size_t sign = end + 1;
+        if (end == pos || char_at(chars, end) != ' ' ||
+            (char_at(chars, sign) != '=' &&
+             !(starts_with(chars, sign, equals) && !is_alphanumeric(char_at(chars, sign + equals.size()))))) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, letter_named(chars[pos], letter));
+        if (end > pos + 1) {
+            const std::u32string_view inside = chars.substr(inner, end - 1 - inner);
+            out->append(U" ").append(is_ascii_letter(inside[0]) ? letter_named(inside[0], letter)
+                                                                : std::u32string(inside));
+        }
+        copied = end;
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> pi_glued_terms_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U'\u03C0'); pos != std::u32string_view::npos; pos = chars.find(U'\u03C0', pos + 1)) {
+        if ((pos > 0 && is_alphanumeric(chars[pos - 1])) || !is_ascii_letter(char_at(chars, pos + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos + 1, U" ");
+        copied = pos + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

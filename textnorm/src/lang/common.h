@@ -5112,4 +5112,24 @@ std::optional<std::u32string> listed_durations_after_words(std::u32string_view c
                                                            const std::array<std::u32string_view, 3> & units,
                                                            std::initializer_list<std::u32string_view> stops);
 
+// The text with `minus` for each minus sign ("−" or "-") between blanks after a term of a formula
+// ("3x − 4 = 0", "x² − 4"): before it a lone ASCII letter, perhaps after digits, or such a letter
+// with "²" or "³"; after it an ASCII digit or letter; and, but after a raised term, an equals sign
+// or the word `equals` (as an earlier step may write the sign) within 40 characters before or
+// after it. Nothing when the text holds none.
+std::optional<std::u32string> minus_after_formula_terms_as(std::u32string_view chars, std::u32string_view minus,
+                                                           std::u32string_view equals);
+
+// The text with each lone ASCII letter before an equals sign ("y = 3x", "f(x) = 2x + 1", the
+// letter perhaps with a lone letter or digits in brackets after it) named by `letter`, a blank
+// between the names and the digits kept ("f(2) =" as "एफ 2 ="): no letter, digit, bracket or
+// mark of an address or a query ("?q=5") before it, then a blank and "=" or the word `equals`
+// (a glued "E=mc²" stays). Nothing when the text holds none.
+std::optional<std::u32string> formula_letters_named(std::u32string_view chars, std::u32string_view equals,
+                                                    std::optional<std::string> (*letter)(std::string_view));
+
+// The text with a blank after each "π" glued before an ASCII letter of a formula ("πr²" as "π
+// r²"), no letter or digit before the "π". Nothing when the text holds none.
+std::optional<std::u32string> pi_glued_terms_apart(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

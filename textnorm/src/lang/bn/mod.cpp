@@ -1615,6 +1615,9 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
                 return common::yearless_day_month_ranges_as(c, U"থেকে", MONTH_NAMES, U'\u09E6');
             },
             [](std::u32string_view c) { return common::greek_symbols_named(c, GREEK_NAMES, letter_words); },
+            [](std::u32string_view c) { return common::minus_after_formula_terms_as(c, U"বিয়োগ", U"সমান"); },
+            [](std::u32string_view c) { return common::formula_letters_named(c, U"সমান", letter_words); },
+            common::pi_glued_terms_apart,
             ending_on_taka,
             [](std::u32string_view c) {
                 return common::units_before_hyphened_endings(

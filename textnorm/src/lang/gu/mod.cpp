@@ -1207,6 +1207,9 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
                 return common::yearless_day_month_ranges_as(c, U"થી", MONTH_NAMES, U'\u0AE6');
             },
             [](std::u32string_view c) { return common::greek_symbols_named(c, GREEK_NAMES, letter_words); },
+            [](std::u32string_view c) { return common::minus_after_formula_terms_as(c, U"બાદ", U"બરાબર"); },
+            [](std::u32string_view c) { return common::formula_letters_named(c, U"બરાબર", letter_words); },
+            common::pi_glued_terms_apart,
             [](std::u32string_view c) {
                 return common::sign_dropped_before_word(c, {U"₹", U"રૂ.", U"Rs."}, {U"હજાર", U"લાખ", U"કરોડ"},
                                                         {U"રૂપિયા", U"રૂપિયો"}, U'\u0AE6');

@@ -1265,6 +1265,9 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::dotted_date_ranges_as(c, U"ते", MONTH_NAMES, U'\u0966'); },
             [](std::u32string_view c) { return common::yearless_day_month_ranges_as(c, U"ते", MONTH_NAMES, U'\u0966'); },
             [](std::u32string_view c) { return common::greek_symbols_named(c, GREEK_NAMES, letter_words); },
+            [](std::u32string_view c) { return common::minus_after_formula_terms_as(c, U"वजा", U"बरोबर"); },
+            [](std::u32string_view c) { return common::formula_letters_named(c, U"बरोबर", letter_words); },
+            common::pi_glued_terms_apart,
             [](std::u32string_view c) {
                 return common::sign_dropped_before_word(c, {U"₹", U"रु.", U"रू.", U"Rs."}, {U"हजार", U"लाख", U"कोटी"},
                                                         {U"रुपये", U"रुपया"}, U'\u0966');

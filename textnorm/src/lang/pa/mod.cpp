@@ -1175,6 +1175,9 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::dotted_date_ranges_as(c, U"ਤੋਂ", MONTH_NAMES, U'\u0A66'); },
             [](std::u32string_view c) { return common::yearless_day_month_ranges_as(c, U"ਤੋਂ", MONTH_NAMES, U'\u0A66'); },
             [](std::u32string_view c) { return common::greek_symbols_named(c, GREEK_NAMES, letter_words); },
+            [](std::u32string_view c) { return common::minus_after_formula_terms_as(c, U"ਘਟਾਓ", U"ਬਰਾਬਰ"); },
+            [](std::u32string_view c) { return common::formula_letters_named(c, U"ਬਰਾਬਰ", letter_words); },
+            common::pi_glued_terms_apart,
             [](std::u32string_view c) {
                 return common::sign_dropped_before_word(c, {U"₹", U"ਰੁ.", U"Rs."}, {U"ਹਜ਼ਾਰ", U"ਹਜਾਰ", U"ਲੱਖ", U"ਕਰੋੜ"},
                                                         {U"ਰੁਪਏ", U"ਰੁਪਇਆ"}, U'\u0A66');

@@ -852,6 +852,9 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::dotted_date_ranges_as(c, U"سے", MONTH_NAMES, U'\u06F0'); },
          [](std::u32string_view c) { return common::yearless_day_month_ranges_as(c, U"سے", MONTH_NAMES, U'\u06F0'); },
          [](std::u32string_view c) { return common::greek_symbols_named(c, GREEK_NAMES, letter_words); },
+         [](std::u32string_view c) { return common::minus_after_formula_terms_as(c, U"منفی", U"برابر"); },
+         [](std::u32string_view c) { return common::formula_letters_named(c, U"برابر", letter_words); },
+         common::pi_glued_terms_apart,
          [](std::u32string_view c) { return common::times_after_amount(c, {}); },
          [](std::u32string_view c) {
              return common::times_before_amount(c, {}, {U"روپے", U"روپیہ"}, U"ضرب");
