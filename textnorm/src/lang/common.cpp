@@ -16526,4 +16526,96 @@ std::optional<std::u32string> pi_glued_terms_apart(std::u32string_view chars) {
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// The words `units` gives chars[begin, end), or nothing where it lacks them.
+std::optional<std::string_view> unit_words(std::u32string_view chars, size_t begin, size_t end,
+                                           const text::Table & units) {
+    const text::RowRange rows = units.exact(text::encode_utf8(chars.substr(begin, end - begin)));
+    if (rows.size() == 0) {
+        return std::nullopt;
+    }
+    return (*rows.begin()).value;
+}
+
+// The end of a run of a unit's characters but "/" from `pos`, at most 8 of them.
+size_t unit_part_end(std::u32string_view chars, size_t pos) {
+    size_t end = pos;
+    while (end < chars.size() && end - pos < 8 && chars[end] != '/' && latin_unit_char(chars[end])) {
+        ++end;
+    }
+    return end;
+}
+
+}  // namespace
+
+std::optional<std::u32string> three_digit_group_codes_apart(std::u32string_view chars) {
+    constexpr size_t FEWEST_GROUPS = 5;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) ||
+            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U".,", chars[pos - 1])))) {
+            continue;
+        }
+        size_t end = digit_run_end(chars, pos);
+        size_t groups = 1;
+        while (end - pos == groups * 4 - 1 && char_at(chars, end) == ',' && digit_run_end(chars, end + 1) == end + 4) {
+            end += 4;
+            ++groups;
+        }
+        const char32_t after = char_at(chars, end);
+        if (end - pos != groups * 4 - 1 || groups < FEWEST_GROUPS || is_alphanumeric(after) ||
+            (text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+            pos = end;
+            continue;
+        }
+        insert_at(out, chars, copied, pos, U"");
+        for (size_t k = pos; k < end; ++k) {
+            if (chars[k] == ',') {
+                out->append(U", ");
+            } else {
+                out->append(k > pos && chars[k - 1] != ',' ? U" " : U"").push_back(chars[k]);
+            }
+        }
+        copied = end;
+        pos = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> slashed_units_per(std::u32string_view chars, const text::Table & units,
+                                                std::u32string_view per) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        size_t first = slash;
+        while (first > 0 && slash - first < 8 && latin_unit_char(chars[first - 1]) && chars[first - 1] != '/') {
+            --first;
+        }
+        const size_t number = first > 0 && chars[first - 1] == ' ' ? first - 1 : first;
+        const size_t end = unit_part_end(chars, slash + 1);
+        if (first == slash || end == slash + 1 || first < copied || number == 0 || !text::is_digit(chars[number - 1]) ||
+            is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == '/' ||
+            unit_words(chars, first, end, units)) {
+            continue;
+        }
+        size_t digits = number - 1;
+        while (digits > 0 && number - digits < 8 && text::is_digit(chars[digits - 1])) {
+            --digits;
+        }
+        const std::optional<std::string_view> over = unit_words(chars, first, slash, units);
+        const std::optional<std::string_view> under = unit_words(chars, slash + 1, end, units);
+        // (A pace's "4:05 min/km" is read with its clock-like number.)
+        if (!over || !under || (digits > 0 && chars[digits - 1] == ':')) {
+            continue;
+        }
+        insert_at(out, chars, copied, first, text::decode_utf8(*over));
+        out->append(U" ").append(per).append(U" ").append(text::decode_utf8(*under));
+        copied = end;
+        slash = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -5132,4 +5132,20 @@ std::optional<std::u32string> formula_letters_named(std::u32string_view chars, s
 // r²"), no letter or digit before the "π". Nothing when the text holds none.
 std::optional<std::u32string> pi_glued_terms_apart(std::u32string_view chars);
 
+// The text with each code of five or more groups of three ASCII digits parted by commas
+// ("985,112,003,456,789", a pet's microchip, as the shared steps group one written with blanks)
+// written digit by digit, a blank between the digits and ", " between the groups, so that no
+// number past a hundred trillion is heard: three digits after no letter, digit, point or comma,
+// then the groups, no letter or digit after them, nor a point or a comma and a digit. Nothing when
+// the text holds none.
+std::optional<std::u32string> three_digit_group_codes_apart(std::u32string_view chars);
+
+// The text with each unit over a unit after a number that `units` lacks as a whole but holds in
+// both parts ("3.3 mm/yr", "5 mm/s") written as the first's words, `per` and the second's
+// ("मिलीमीटर प्रति साल"): a digit, a blank or none, then Latin letters (perhaps "²", "³" or "µ"),
+// "/", such letters, and no letter or digit after them; a pace's "4:05 min/km" stays. Nothing when
+// the text holds none.
+std::optional<std::u32string> slashed_units_per(std::u32string_view chars, const text::Table & units,
+                                                std::u32string_view per);
+
 }  // namespace talvex_textnorm::lang::common

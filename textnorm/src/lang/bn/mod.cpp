@@ -1618,6 +1618,8 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::minus_after_formula_terms_as(c, U"বিয়োগ", U"সমান"); },
             [](std::u32string_view c) { return common::formula_letters_named(c, U"সমান", letter_words); },
             common::pi_glued_terms_apart,
+            common::three_digit_group_codes_apart,
+            [](std::u32string_view c) { return common::slashed_units_per(c, UNITS, U"প্রতি"); },
             ending_on_taka,
             [](std::u32string_view c) {
                 return common::units_before_hyphened_endings(

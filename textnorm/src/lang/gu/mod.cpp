@@ -1210,6 +1210,8 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::minus_after_formula_terms_as(c, U"બાદ", U"બરાબર"); },
             [](std::u32string_view c) { return common::formula_letters_named(c, U"બરાબર", letter_words); },
             common::pi_glued_terms_apart,
+            common::three_digit_group_codes_apart,
+            [](std::u32string_view c) { return common::slashed_units_per(c, UNITS, U"પ્રતિ"); },
             [](std::u32string_view c) {
                 return common::sign_dropped_before_word(c, {U"₹", U"રૂ.", U"Rs."}, {U"હજાર", U"લાખ", U"કરોડ"},
                                                         {U"રૂપિયા", U"રૂપિયો"}, U'\u0AE6');

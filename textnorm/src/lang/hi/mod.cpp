@@ -1311,6 +1311,8 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             [](std::u32string_view c) { return common::minus_after_formula_terms_as(c, U"घटा", U"बराबर"); },
             [](std::u32string_view c) { return common::formula_letters_named(c, U"बराबर", letter_words); },
             common::pi_glued_terms_apart,
+            common::three_digit_group_codes_apart,
+            [](std::u32string_view c) { return common::slashed_units_per(c, UNITS, U"प्रति"); },
             [](std::u32string_view c) {
                 return common::sign_dropped_before_word(c, {U"₹", U"रु.", U"रू.", U"Rs."},
                                                         {U"हज़ार", U"ह\u095Bार", U"हजार", U"लाख", U"करोड़", U"करो\u095C"},

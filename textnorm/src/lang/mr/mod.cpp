@@ -1268,6 +1268,8 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::minus_after_formula_terms_as(c, U"वजा", U"बरोबर"); },
             [](std::u32string_view c) { return common::formula_letters_named(c, U"बरोबर", letter_words); },
             common::pi_glued_terms_apart,
+            common::three_digit_group_codes_apart,
+            [](std::u32string_view c) { return common::slashed_units_per(c, UNITS, U"प्रति"); },
             [](std::u32string_view c) {
                 return common::sign_dropped_before_word(c, {U"₹", U"रु.", U"रू.", U"Rs."}, {U"हजार", U"लाख", U"कोटी"},
                                                         {U"रुपये", U"रुपया"}, U'\u0966');

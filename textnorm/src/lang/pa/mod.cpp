@@ -1178,6 +1178,8 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::minus_after_formula_terms_as(c, U"ਘਟਾਓ", U"ਬਰਾਬਰ"); },
             [](std::u32string_view c) { return common::formula_letters_named(c, U"ਬਰਾਬਰ", letter_words); },
             common::pi_glued_terms_apart,
+            common::three_digit_group_codes_apart,
+            [](std::u32string_view c) { return common::slashed_units_per(c, UNITS, U"ਪ੍ਰਤੀ"); },
             [](std::u32string_view c) {
                 return common::sign_dropped_before_word(c, {U"₹", U"ਰੁ.", U"Rs."}, {U"ਹਜ਼ਾਰ", U"ਹਜਾਰ", U"ਲੱਖ", U"ਕਰੋੜ"},
                                                         {U"ਰੁਪਏ", U"ਰੁਪਇਆ"}, U'\u0A66');

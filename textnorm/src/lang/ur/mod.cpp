@@ -855,6 +855,8 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::minus_after_formula_terms_as(c, U"منفی", U"برابر"); },
          [](std::u32string_view c) { return common::formula_letters_named(c, U"برابر", letter_words); },
          common::pi_glued_terms_apart,
+         common::three_digit_group_codes_apart,
+         [](std::u32string_view c) { return common::slashed_units_per(c, UNITS, U"فی"); },
          [](std::u32string_view c) { return common::times_after_amount(c, {}); },
          [](std::u32string_view c) {
              return common::times_before_amount(c, {}, {U"روپے", U"روپیہ"}, U"ضرب");
