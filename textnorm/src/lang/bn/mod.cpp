@@ -1532,6 +1532,50 @@ constexpr common::TextPairs GREEK_NAMES = {
     {U"θ", U"থিটা"},  {U"λ", U"ল্যামডা"}, {U"σ", U"সিগমা"}, {U"φ", U"ফাই"},  {U"ω", U"ওমেগা"},
 };
 
+namespace {
+
+// The text with the month of each month and year glued by a hyphen to a case ending ("12/2025-এ",
+// a vaccine due then) written as its name ("ডিসেম্বর 2025-এ"), as the month and year without the
+// ending read: a month of 1 to 12, one or two ASCII digits after no letter, digit, slash or point,
+// "/", a year of four digits, then "-" and a Bengali letter.
+std::optional<std::u32string> month_years_before_endings(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        size_t month = slash;
+        while (month > 0 && slash - month < 3 && common::is_ascii_digit(chars[month - 1])) {
+            --month;
+        }
+        const size_t year_end = slash + 5;
+        bool year = year_end < chars.size();
+        for (size_t k = slash + 1; year && k < year_end; ++k) {
+            year = common::is_ascii_digit(chars[k]);
+        }
+        const bool starts_clear = month == 0 || !(common::is_alphanumeric(chars[month - 1]) ||
+                                                  chars[month - 1] == '/' || chars[month - 1] == '.');
+        if (month == slash || slash - month > 2 || month < copied || !starts_clear || !year || chars[year_end] != '-' ||
+            common::char_at(chars, year_end + 1) < 0x0985 || common::char_at(chars, year_end + 1) > 0x09FF) {
+            continue;
+        }
+        const unsigned number =
+            slash - month == 1 ? chars[month] - '0' : (chars[month] - '0') * 10 + chars[month + 1] - '0';
+        if (number < 1 || number > 12) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, month - copied)).append(MONTH_NAMES[number - 1]).push_back(' ');
+        copied = slash + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+}  // namespace
+
 std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("bn-units.tsv");
     // A part of the day is said once: the marker goes after one ("সকাল 10:30 AM" is "সকাল 10:30").
@@ -1625,6 +1669,7 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
                 return common::units_before_hyphened_endings(
                     c, UNITS, {U"এর", U"এ", U"র", U"তে", U"কে", U"ও", U"ই", U"য়"}, unit_with_ending);
             },
+            month_years_before_endings,
             hour_dash_ranges,
             floor_of_floors_before_tola,
             [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U", "); },
