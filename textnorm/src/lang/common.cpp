@@ -16618,4 +16618,26 @@ std::optional<std::u32string> slashed_units_per(std::u32string_view chars, const
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> halves_before_nouns_as(std::u32string_view chars, std::u32string_view half,
+                                                     std::initializer_list<std::u32string_view> nouns) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const size_t written = starts_with(chars, pos, U"\u00BD") ? 1 : starts_with(chars, pos, U"1/2") ? 3 : 0;
+        const size_t noun = pos + written + 1;
+        const bool whole_before = pos > 1 && chars[pos - 1] == ' ' && text::is_digit(chars[pos - 2]);
+        if (written == 0 || whole_before ||
+            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U".,/", chars[pos - 1]))) ||
+            char_at(chars, noun - 1) != ' ' || std::none_of(nouns.begin(), nouns.end(), [&](std::u32string_view w) {
+                return starts_with(chars, noun, w) && !is_alphanumeric(char_at(chars, noun + w.size()));
+            })) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, half);
+        copied = pos + written;
+        pos = noun - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -5148,4 +5148,10 @@ std::optional<std::u32string> three_digit_group_codes_apart(std::u32string_view 
 std::optional<std::u32string> slashed_units_per(std::u32string_view chars, const text::Table & units,
                                                 std::u32string_view per);
 
+// The text with `half` for each half, "½" or "1/2", before a blank and one of `nouns` that it
+// agrees with ("½ گولی" as "آدھی گولی"): after no letter, digit, mark of a number nor a whole
+// number and a blank ("1 1/2"), no letter or digit after the noun. Nothing when the text holds none.
+std::optional<std::u32string> halves_before_nouns_as(std::u32string_view chars, std::u32string_view half,
+                                                     std::initializer_list<std::u32string_view> nouns);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1092,6 +1092,10 @@ std::optional<std::u32string> floor_of_floors_before_manzil(std::u32string_view 
 constexpr std::array<std::u32string_view, 12> MONTH_NAMES = {U"ਜਨਵਰੀ", U"ਫ਼ਰਵਰੀ", U"ਮਾਰਚ", U"ਅਪ੍ਰੈਲ",  U"ਮਈ",   U"ਜੂਨ",
                                                              U"ਜੁਲਾਈ",  U"ਅਗਸਤ",  U"ਸਤੰਬਰ", U"ਅਕਤੂਬਰ", U"ਨਵੰਬਰ", U"ਦਸੰਬਰ"};
 
+// A dose's or a portion's feminine nouns, which a half before them agrees with ("ਅੱਧੀ ਗੋਲੀ").
+constexpr std::initializer_list<std::u32string_view> FEMININE_PORTIONS = {U"ਗੋਲੀ", U"ਟਿੱਕੀ", U"ਕਟੋਰੀ",
+                                                                          U"ਰੋਟੀ", U"ਬੋਤਲ",  U"ਖੁਰਾਕ"};
+
 // Greek letters a teacher reads by name in a formula.
 constexpr common::TextPairs GREEK_NAMES = {
     {U"Δ", U"ਡੈਲਟਾ"}, {U"δ", U"ਡੈਲਟਾ"}, {U"α", U"ਅਲਫ਼ਾ"},  {U"β", U"ਬੀਟਾ"}, {U"γ", U"ਗਾਮਾ"},
@@ -1178,6 +1182,7 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::minus_after_formula_terms_as(c, U"ਘਟਾਓ", U"ਬਰਾਬਰ"); },
             [](std::u32string_view c) { return common::formula_letters_named(c, U"ਬਰਾਬਰ", letter_words); },
             common::pi_glued_terms_apart,
+            [](std::u32string_view c) { return common::halves_before_nouns_as(c, U"ਅੱਧੀ", FEMININE_PORTIONS); },
             common::three_digit_group_codes_apart,
             [](std::u32string_view c) { return common::slashed_units_per(c, UNITS, U"ਪ੍ਰਤੀ"); },
             [](std::u32string_view c) {

@@ -736,38 +736,9 @@ std::optional<std::u32string> floor_of_floors_before_manzil(std::u32string_view 
         });
 }
 
-// "½ گولی" as "آدھی گولی": a half, "½" or "1/2", after no letter, digit, mark of a number nor a
-// whole number and a blank ("1 1/2"), before a blank and a feminine noun of a dose or a portion,
-// agrees with it.
-std::optional<std::u32string> feminine_halves(std::u32string_view chars) {
-    constexpr std::u32string_view FEMININE[] = {U"گولی", U"ٹکیہ", U"پیالی", U"روٹی", U"چپاتی", U"بوتل", U"خوراک"};
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = 0; pos < chars.size(); ++pos) {
-        const size_t half = common::starts_with(chars, pos, U"½") ? 1 : common::starts_with(chars, pos, U"1/2") ? 3 : 0;
-        const size_t noun = pos + half + 1;
-        const bool whole_before = pos > 1 && chars[pos - 1] == ' ' && text::is_digit(chars[pos - 2]);
-        if (half == 0 || whole_before ||
-            (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || text::among(U".,/", chars[pos - 1]))) ||
-            common::char_at(chars, noun - 1) != ' ' ||
-            std::none_of(std::begin(FEMININE), std::end(FEMININE), [&](std::u32string_view w) {
-                return common::starts_with(chars, noun, w) &&
-                       !common::is_alphanumeric(common::char_at(chars, noun + w.size()));
-            })) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, pos - copied)).append(U"آدھی");
-        copied = pos + half;
-        pos = noun - 1;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
+// A dose's or a portion's feminine nouns, which a half before them agrees with ("آدھی گولی").
+constexpr std::initializer_list<std::u32string_view> FEMININE_PORTIONS = {U"گولی",  U"ٹکیہ", U"پیالی", U"روٹی",
+                                                                          U"چپاتی", U"بوتل", U"خوراک"};
 
 // "4ویں منزل" as "4تھی منزل", which reads چوتھی منزل: an irregular ordinal of one digit with ویں,
 // glued or a blank apart, after no letter or digit, before a blank and a feminine noun.
@@ -907,7 +878,7 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
          },
          floor_of_floors_before_manzil,
          feminine_irregular_ordinals,
-         feminine_halves,
+         [](std::u32string_view c) { return common::halves_before_nouns_as(c, U"آدھی", FEMININE_PORTIONS); },
          [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U"، "); },
          [](std::u32string_view c) {
              return common::route_letters_named(c, {U"بس نمبر", U"روٹ"}, {U"اور", U"یا"}, letter_words);
