@@ -16928,3 +16928,363 @@ std::optional<std::u32string> room_letters_named(std::u32string_view chars,
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// The day and month of a date without its year at `pos` closed by its point ("24.12."), as
+// range_date_at reads one; the point may stand after a blank (" .", as a sentence's point is set
+// apart before the grammar sees it), and `end` is then past it.
+std::optional<RangeDate> closed_day_month_at(std::u32string_view chars, size_t pos, char32_t zero) {
+    std::optional<RangeDate> date = range_date_at(chars, pos, zero, U".");
+    if (!date || date->has_year) {
+        return std::nullopt;
+    }
+    if (date->end == date->month_end && starts_with(chars, date->end, U" .")) {
+        date->end += 2;
+    }
+    return date->end > date->month_end ? date : std::nullopt;
+}
+
+// The day of `date` at `pos` without a leading zero, a blank and its month's name.
+std::u32string day_and_month_name(std::u32string_view chars, size_t pos, const RangeDate & date,
+                                  const std::array<std::u32string_view, 12> & months, char32_t zero) {
+    const size_t day = pos + (date.day_end - pos == 2 && digit_from(chars[pos], zero) == 0);
+    return std::u32string(chars.substr(day, date.day_end - day)).append(U" ").append(months[date.month - 1]);
+}
+
+bool only_blanks_from(std::u32string_view chars, size_t pos) {
+    return chars.find_first_not_of(U' ', pos) == std::u32string_view::npos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> yearless_day_month_ranges_as(std::u32string_view chars, std::u32string_view to,
+                                                           const std::array<std::u32string_view, 12> & months,
+                                                           char32_t zero) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (digit_from(chars[pos], zero) < 0 ||
+            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '.'))) {
+            continue;
+        }
+        const std::optional<RangeDate> first = closed_day_month_at(chars, pos, zero);
+        const size_t second_at = first ? date_dash_end(chars, first->end, U"-\u2013", true) : pos;
+        const std::optional<RangeDate> second =
+            first && second_at > first->end ? closed_day_month_at(chars, second_at, zero) : std::nullopt;
+        if (!second || is_alphanumeric(char_at(chars, second->end))) {
+            if (first) {
+                pos = first->end - 1;
+            }
+            continue;
+        }
+        insert_at(out, chars, copied, pos, day_and_month_name(chars, pos, *first, months, zero));
+        out->append(U" ").append(to).append(U" ").append(day_and_month_name(chars, second_at, *second, months, zero));
+        copied = second->end;
+        if (only_blanks_from(chars, second->end)) {
+            out->append(U" .");
+        }
+        pos = second->end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> greek_symbols_named(std::u32string_view chars, TextPairs names,
+                                                  std::optional<std::string> (*letter)(std::string_view)) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (chars[pos] < 0x391 || chars[pos] > 0x3C9 || (pos > 0 && is_alphanumeric(chars[pos - 1]))) {
+            continue;
+        }
+        const auto name = std::find_if(names.begin(), names.end(), [&](const auto & entry) {
+            return entry.first.size() == 1 && entry.first[0] == chars[pos];
+        });
+        const char32_t next = char_at(chars, pos + 1);
+        const bool with_letter = is_ascii_letter(next) && !is_alphanumeric(char_at(chars, pos + 2));
+        if (name == names.end() || (is_alphanumeric(next) && !with_letter)) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, name->second);
+        copied = pos + 1;
+        if (with_letter) {
+            const std::optional<std::string> said = letter(std::string(1, static_cast<char>(next)));
+            out->append(U" ").append(said ? text::decode_utf8(*said) : std::u32string(1, next));
+            copied = pos + 2;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> listed_durations_after_words(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> words,
+                                                           std::initializer_list<std::u32string_view> ands,
+                                                           const std::array<std::u32string_view, 3> & units,
+                                                           std::initializer_list<std::u32string_view> stops) {
+    const auto listed_at = [&](size_t end) -> std::optional<RaceDuration> {
+        const auto clock_after = [&](size_t at) {
+            const size_t next = char_at(chars, at) == ' ' ? at + 1 : at;
+            return text::among(U"-\u2013\u2014/", char_at(chars, next)) ||
+                   (next > at && std::any_of(stops.begin(), stops.end(),
+                                             [&](std::u32string_view word) { return starts_with(chars, next, word); }));
+        };
+        std::optional<RaceDuration> race = duration_at(chars, end);
+        return race && !clock_after(race->end) ? race : std::nullopt;
+    };
+    // Where the next item of a list starts after an item ending at `end`; `end` for none.
+    const auto next_item = [&](size_t end) {
+        const size_t comma = char_at(chars, end) == ' ' ? end + 1 : end;
+        if (starts_with(chars, comma, U", ") && is_ascii_digit(char_at(chars, comma + 2))) {
+            return comma + 2;
+        }
+        for (std::u32string_view word : ands) {
+            const size_t at = end + 1 + word.size() + 1;
+            if (char_at(chars, end) == ' ' && starts_with(chars, end + 1, word) && char_at(chars, at - 1) == ' ' &&
+                is_ascii_digit(char_at(chars, at))) {
+                return at;
+            }
+        }
+        return end;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 1; p < chars.size(); ++p) {
+        if (!is_ascii_digit(chars[p]) || chars[p - 1] != ' ' || !label_word_before(chars, p, words)) {
+            continue;
+        }
+        std::optional<RaceDuration> race = listed_at(p);
+        const size_t second_at = race ? next_item(race->end) : p;
+        if (second_at == p || second_at == race->end || !listed_at(second_at)) {
+            continue;
+        }
+        for (size_t at = p; race; at = next_item(race->end), race = at > p ? listed_at(at) : std::nullopt) {
+            insert_at(out, chars, copied, at, U"");
+            append_duration_parts(*out, *race, units);
+            copied = race->end;
+            p = race->end;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Whether a term of a formula ends right before `end`: a lone ASCII letter, perhaps after digits,
+// perhaps with "²" or "³" after it; `raised` tells whether it has one.
+bool formula_term_before(std::u32string_view chars, size_t end, bool & raised) {
+    raised = end > 0 && text::among(U"\u00B2\u00B3", chars[end - 1]);
+    if (end < 1 + raised || !is_ascii_letter(chars[end - 1 - raised])) {
+        return false;
+    }
+    const size_t letter = end - 1 - raised;
+    return letter == 0 || !is_alphanumeric(chars[letter - 1]) || is_ascii_digit(chars[letter - 1]);
+}
+
+// Whether "=" or the word `equals` stands within `reach` characters before `begin` or after `end`.
+bool equals_near(std::u32string_view chars, size_t begin, size_t end, size_t reach, std::u32string_view equals) {
+    const size_t from = begin > reach ? begin - reach : 0;
+    const std::u32string_view before = chars.substr(from, begin - from);
+    const std::u32string_view after = chars.substr(end, reach + equals.size());
+    return before.find('=') != std::u32string_view::npos ||
+           after.substr(0, reach).find('=') != std::u32string_view::npos ||
+           before.find(equals) != std::u32string_view::npos || after.find(equals) != std::u32string_view::npos;
+}
+
+// The name `letter` gives an ASCII letter, else the letter as written.
+std::u32string letter_named(char32_t c, std::optional<std::string> (*letter)(std::string_view)) {
+    const std::optional<std::string> said = letter(std::string(1, static_cast<char>(c)));
+    return said ? text::decode_utf8(*said) : std::u32string(1, c);
+}
+
+}  // namespace
+
+std::optional<std::u32string> minus_after_formula_terms_as(std::u32string_view chars, std::u32string_view minus,
+                                                           std::u32string_view equals) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 2; pos + 2 < chars.size(); ++pos) {
+        if ((chars[pos] != '-' && chars[pos] != U'\u2212') || chars[pos - 1] != ' ' || chars[pos + 1] != ' ' ||
+            !(is_ascii_digit(chars[pos + 2]) || is_ascii_letter(chars[pos + 2]))) {
+            continue;
+        }
+        bool raised = false;
+        if (!formula_term_before(chars, pos - 1, raised) ||
+            (!raised && !equals_near(chars, pos, pos + 1, 40, equals))) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, minus);
+        copied = pos + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> formula_letters_named(std::u32string_view chars, std::u32string_view equals,
+                                                    std::optional<std::string> (*letter)(std::string_view)) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_letter(chars[pos]) ||
+            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U"()?&/=._-@", chars[pos - 1])))) {
+            continue;
+        }
+        size_t end = pos + 1;
+        size_t inner = end;
+        if (char_at(chars, end) == '(') {
+            inner = end + 1;
+            size_t close = inner;
+            while (close < chars.size() && close - inner < 4 && is_ascii_digit(chars[close])) {
+                ++close;
+            }
+            if (close == inner && is_ascii_letter(char_at(chars, inner))) {
+                ++close;
+            }
+            end = close > inner && char_at(chars, close) == ')' ? close + 1 : pos;
+        }
+        const size_t sign = end + 1;
+        if (end == pos || char_at(chars, end) != ' ' ||
+            (char_at(chars, sign) != '=' &&
+             !(starts_with(chars, sign, equals) && !is_alphanumeric(char_at(chars, sign + equals.size()))))) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, letter_named(chars[pos], letter));
+        if (end > pos + 1) {
+            const std::u32string_view inside = chars.substr(inner, end - 1 - inner);
+            out->append(U" ").append(is_ascii_letter(inside[0]) ? letter_named(inside[0], letter)
+                                                                : std::u32string(inside));
+        }
+        copied = end;
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> pi_glued_terms_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U'\u03C0'); pos != std::u32string_view::npos; pos = chars.find(U'\u03C0', pos + 1)) {
+        if ((pos > 0 && is_alphanumeric(chars[pos - 1])) || !is_ascii_letter(char_at(chars, pos + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos + 1, U" ");
+        copied = pos + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The words `units` gives chars[begin, end), or nothing where it lacks them.
+std::optional<std::string_view> unit_words(std::u32string_view chars, size_t begin, size_t end,
+                                           const text::Table & units) {
+    const text::RowRange rows = units.exact(text::encode_utf8(chars.substr(begin, end - begin)));
+    if (rows.size() == 0) {
+        return std::nullopt;
+    }
+    return (*rows.begin()).value;
+}
+
+// The end of a run of a unit's characters but "/" from `pos`, at most 8 of them.
+size_t unit_part_end(std::u32string_view chars, size_t pos) {
+    size_t end = pos;
+    while (end < chars.size() && end - pos < 8 && chars[end] != '/' && latin_unit_char(chars[end])) {
+        ++end;
+    }
+    return end;
+}
+
+}  // namespace
+
+std::optional<std::u32string> three_digit_group_codes_apart(std::u32string_view chars) {
+    constexpr size_t FEWEST_GROUPS = 5;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) ||
+            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U".,", chars[pos - 1])))) {
+            continue;
+        }
+        size_t end = digit_run_end(chars, pos);
+        size_t groups = 1;
+        while (end - pos == groups * 4 - 1 && char_at(chars, end) == ',' && digit_run_end(chars, end + 1) == end + 4) {
+            end += 4;
+            ++groups;
+        }
+        const char32_t after = char_at(chars, end);
+        if (end - pos != groups * 4 - 1 || groups < FEWEST_GROUPS || is_alphanumeric(after) ||
+            (text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+            pos = end;
+            continue;
+        }
+        insert_at(out, chars, copied, pos, U"");
+        for (size_t k = pos; k < end; ++k) {
+            if (chars[k] == ',') {
+                out->append(U", ");
+            } else {
+                out->append(k > pos && chars[k - 1] != ',' ? U" " : U"").push_back(chars[k]);
+            }
+        }
+        copied = end;
+        pos = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> slashed_units_per(std::u32string_view chars, const text::Table & units,
+                                                std::u32string_view per) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        size_t first = slash;
+        while (first > 0 && slash - first < 8 && latin_unit_char(chars[first - 1]) && chars[first - 1] != '/') {
+            --first;
+        }
+        const size_t number = first > 0 && chars[first - 1] == ' ' ? first - 1 : first;
+        const size_t end = unit_part_end(chars, slash + 1);
+        if (first == slash || end == slash + 1 || first < copied || number == 0 || !text::is_digit(chars[number - 1]) ||
+            is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == '/' ||
+            unit_words(chars, first, end, units)) {
+            continue;
+        }
+        size_t digits = number - 1;
+        while (digits > 0 && number - digits < 8 && text::is_digit(chars[digits - 1])) {
+            --digits;
+        }
+        const std::optional<std::string_view> over = unit_words(chars, first, slash, units);
+        const std::optional<std::string_view> under = unit_words(chars, slash + 1, end, units);
+        // (A pace's "4:05 min/km" is read with its clock-like number.)
+        if (!over || !under || (digits > 0 && chars[digits - 1] == ':')) {
+            continue;
+        }
+        insert_at(out, chars, copied, first, text::decode_utf8(*over));
+        out->append(U" ").append(per).append(U" ").append(text::decode_utf8(*under));
+        copied = end;
+        slash = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> halves_before_nouns_as(std::u32string_view chars, std::u32string_view half,
+                                                     std::initializer_list<std::u32string_view> nouns) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const size_t written = starts_with(chars, pos, U"\u00BD") ? 1 : starts_with(chars, pos, U"1/2") ? 3 : 0;
+        const size_t noun = pos + written + 1;
+        const bool whole_before = pos > 1 && chars[pos - 1] == ' ' && text::is_digit(chars[pos - 2]);
+        if (written == 0 || whole_before ||
+            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U".,/", chars[pos - 1]))) ||
+            char_at(chars, noun - 1) != ' ' || std::none_of(nouns.begin(), nouns.end(), [&](std::u32string_view w) {
+                return starts_with(chars, noun, w) && !is_alphanumeric(char_at(chars, noun + w.size()));
+            })) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, half);
+        copied = pos + written;
+        pos = noun - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

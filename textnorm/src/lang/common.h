@@ -5262,3 +5262,79 @@ std::optional<std::u32string> room_letters_named(std::u32string_view chars,
                                                  const std::array<std::u32string_view, 26> & names);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with each range of two days and months closed by points and joined by a hyphen or an
+// en dash ("24.12.–06.01.", a holiday's closing) written as the day, the name `months` gives its
+// month, `to`, and the second likewise ("24 दिसंबर से 6 जनवरी"): a day of 1 to 31 and a month of 1
+// to 12, one or two digits each, ASCII or of the script whose zero is `zero`, parted and closed by
+// a point (perhaps after a blank, as a sentence's point is set apart), no year; no letter, digit
+// or point before the first, no letter or digit after the second's point, which stays as " ."
+// where nothing but blanks follows it (the sentence's end). Nothing when the text holds none.
+std::optional<std::u32string> yearless_day_month_ranges_as(std::u32string_view chars, std::u32string_view to,
+                                                           const std::array<std::u32string_view, 12> & months,
+                                                           char32_t zero);
+
+// The text with a Greek letter of `names` that stands as a symbol written as its name ("ΔH" as
+// "डेल्टा एच", "λ = 500 nm" as "लैम्ब्डा = 500 nm"): no letter or digit before it, and after it no
+// letter or digit, or one ASCII letter, named by `letter` where it can, with no letter or digit
+// after that. Nothing when the text holds none.
+std::optional<std::u32string> greek_symbols_named(std::u32string_view chars, TextPairs names,
+                                                  std::optional<std::string> (*letter)(std::string_view));
+
+// The text with each duration of a list after one of `words` (durations_after_words), its later
+// items after ", " (perhaps after a blank) or a blank, one of `ands` and a blank ("अवधि 3:45 और
+// 1:02:30"), written each as
+// durations_after_words writes one, so that no later item reads as a clock time; the list ends at
+// an item that durations_after_words would leave. Only a list of two items or more is written.
+// Nothing when the text holds none.
+std::optional<std::u32string> listed_durations_after_words(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> words,
+                                                           std::initializer_list<std::u32string_view> ands,
+                                                           const std::array<std::u32string_view, 3> & units,
+                                                           std::initializer_list<std::u32string_view> stops);
+
+// The text with `minus` for each minus sign ("−" or "-") between blanks after a term of a formula
+// ("3x − 4 = 0", "x² − 4"): before it a lone ASCII letter, perhaps after digits, or such a letter
+// with "²" or "³"; after it an ASCII digit or letter; and, but after a raised term, an equals sign
+// or the word `equals` (as an earlier step may write the sign) within 40 characters before or
+// after it. Nothing when the text holds none.
+std::optional<std::u32string> minus_after_formula_terms_as(std::u32string_view chars, std::u32string_view minus,
+                                                           std::u32string_view equals);
+
+// The text with each lone ASCII letter before an equals sign ("y = 3x", "f(x) = 2x + 1", the
+// letter perhaps with a lone letter or digits in brackets after it) named by `letter`, a blank
+// between the names and the digits kept ("f(2) =" as "एफ 2 ="): no letter, digit, bracket or
+// mark of an address or a query ("?q=5") before it, then a blank and "=" or the word `equals`
+// (a glued "E=mc²" stays). Nothing when the text holds none.
+std::optional<std::u32string> formula_letters_named(std::u32string_view chars, std::u32string_view equals,
+                                                    std::optional<std::string> (*letter)(std::string_view));
+
+// The text with a blank after each "π" glued before an ASCII letter of a formula ("πr²" as "π
+// r²"), no letter or digit before the "π". Nothing when the text holds none.
+std::optional<std::u32string> pi_glued_terms_apart(std::u32string_view chars);
+
+// The text with each code of five or more groups of three ASCII digits parted by commas
+// ("985,112,003,456,789", a pet's microchip, as the shared steps group one written with blanks)
+// written digit by digit, a blank between the digits and ", " between the groups, so that no
+// number past a hundred trillion is heard: three digits after no letter, digit, point or comma,
+// then the groups, no letter or digit after them, nor a point or a comma and a digit. Nothing when
+// the text holds none.
+std::optional<std::u32string> three_digit_group_codes_apart(std::u32string_view chars);
+
+// The text with each unit over a unit after a number that `units` lacks as a whole but holds in
+// both parts ("3.3 mm/yr", "5 mm/s") written as the first's words, `per` and the second's
+// ("मिलीमीटर प्रति साल"): a digit, a blank or none, then Latin letters (perhaps "²", "³" or "µ"),
+// "/", such letters, and no letter or digit after them; a pace's "4:05 min/km" stays. Nothing when
+// the text holds none.
+std::optional<std::u32string> slashed_units_per(std::u32string_view chars, const text::Table & units,
+                                                std::u32string_view per);
+
+// The text with `half` for each half, "½" or "1/2", before a blank and one of `nouns` that it
+// agrees with ("½ گولی" as "آدھی گولی"): after no letter, digit, mark of a number nor a whole
+// number and a blank ("1 1/2"), no letter or digit after the noun. Nothing when the text holds none.
+std::optional<std::u32string> halves_before_nouns_as(std::u32string_view chars, std::u32string_view half,
+                                                     std::initializer_list<std::u32string_view> nouns);
+
+}  // namespace talvex_textnorm::lang::common

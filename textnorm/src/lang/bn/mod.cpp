@@ -1526,6 +1526,56 @@ constexpr std::array<std::u32string_view, 12> MONTH_NAMES = {U"জানুয�
                                                              U"মে",       U"জুন",       U"জুলাই",   U"আগস্ট",
                                                              U"সেপ্টেম্বর", U"অক্টোবর",   U"নভেম্বর", U"ডিসেম্বর"};
 
+// Greek letters a teacher reads by name in a formula.
+constexpr common::TextPairs GREEK_NAMES = {
+    {U"Δ", U"ডেল্টা"}, {U"δ", U"ডেল্টা"},  {U"α", U"আলফা"},  {U"β", U"বিটা"}, {U"γ", U"গামা"},
+    {U"θ", U"থিটা"},  {U"λ", U"ল্যামডা"}, {U"σ", U"সিগমা"}, {U"φ", U"ফাই"},  {U"ω", U"ওমেগা"},
+};
+
+namespace {
+
+// The text with the month of each month and year glued by a hyphen to a case ending ("12/2025-এ",
+// a vaccine due then) written as its name ("ডিসেম্বর 2025-এ"), as the month and year without the
+// ending read: a month of 1 to 12, one or two ASCII digits after no letter, digit, slash or point,
+// "/", a year of four digits, then "-" and a Bengali letter.
+std::optional<std::u32string> month_years_before_endings(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        size_t month = slash;
+        while (month > 0 && slash - month < 3 && common::is_ascii_digit(chars[month - 1])) {
+            --month;
+        }
+        const size_t year_end = slash + 5;
+        bool year = year_end < chars.size();
+        for (size_t k = slash + 1; year && k < year_end; ++k) {
+            year = common::is_ascii_digit(chars[k]);
+        }
+        const bool starts_clear = month == 0 || !(common::is_alphanumeric(chars[month - 1]) ||
+                                                  chars[month - 1] == '/' || chars[month - 1] == '.');
+        if (month == slash || slash - month > 2 || month < copied || !starts_clear || !year || chars[year_end] != '-' ||
+            common::char_at(chars, year_end + 1) < 0x0985 || common::char_at(chars, year_end + 1) > 0x09FF) {
+            continue;
+        }
+        const unsigned number =
+            slash - month == 1 ? chars[month] - '0' : (chars[month] - '0') * 10 + chars[month + 1] - '0';
+        if (number < 1 || number > 12) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, month - copied)).append(MONTH_NAMES[number - 1]).push_back(' ');
+        copied = slash + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+}  // namespace
+
 std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("bn-units.tsv");
     // A part of the day is said once: the marker goes after one ("সকাল 10:30 AM" is "সকাল 10:30").
@@ -1552,6 +1602,11 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) {
                 return common::serial_number_digits_apart(
                     c, {U"পলিসি নং", U"পলিসি নম্বর", U"অ্যাকাউন্ট নং", U"অ্যাকাউন্ট নম্বর"});
+            },
+            [](std::u32string_view c) {
+                return common::listed_durations_after_words(c, {U"দৈর্ঘ্য", U"সময়কাল", U"ব্যাপ্তি", U"রানটাইম"},
+                                                            {U"ও", U"এবং", U"আর"}, {U"ঘণ্টা", U"মিনিট", U"সেকেন্ড"},
+                                                            {U"টা", U"থেকে", U"পর্যন্ত", U"মিনিট"});
             },
             [](std::u32string_view c) {
                 return common::durations_after_words(c, {U"দৈর্ঘ্য", U"সময়কাল", U"ব্যাপ্তি", U"রানটাইম"},
@@ -1600,11 +1655,21 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
                 return common::day_month_slash_before_word(c, MONTH_NAMES, {U"তারিখে"}, U'\u09E6');
             },
             [](std::u32string_view c) { return common::dotted_date_ranges_as(c, U"থেকে", MONTH_NAMES, U'\u09E6'); },
+            [](std::u32string_view c) {
+                return common::yearless_day_month_ranges_as(c, U"থেকে", MONTH_NAMES, U'\u09E6');
+            },
+            [](std::u32string_view c) { return common::greek_symbols_named(c, GREEK_NAMES, letter_words); },
+            [](std::u32string_view c) { return common::minus_after_formula_terms_as(c, U"বিয়োগ", U"সমান"); },
+            [](std::u32string_view c) { return common::formula_letters_named(c, U"সমান", letter_words); },
+            common::pi_glued_terms_apart,
+            common::three_digit_group_codes_apart,
+            [](std::u32string_view c) { return common::slashed_units_per(c, UNITS, U"প্রতি"); },
             ending_on_taka,
             [](std::u32string_view c) {
                 return common::units_before_hyphened_endings(
                     c, UNITS, {U"এর", U"এ", U"র", U"তে", U"কে", U"ও", U"ই", U"য়"}, unit_with_ending);
             },
+            month_years_before_endings,
             hour_dash_ranges,
             floor_of_floors_before_tola,
             [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U", "); },

@@ -1114,6 +1114,12 @@ std::optional<std::u32string> floor_of_floors_before_maal(std::u32string_view ch
 constexpr std::array<std::u32string_view, 12> MONTH_NAMES = {
     U"જાન્યુઆરી", U"ફેબ્રુઆરી", U"માર્ચ", U"એપ્રિલ", U"મે", U"જૂન", U"જુલાઈ", U"ઑગસ્ટ", U"સપ્ટેમ્બર", U"ઑક્ટોબર", U"નવેમ્બર", U"ડિસેમ્બર"};
 
+// Greek letters a teacher reads by name in a formula.
+constexpr common::TextPairs GREEK_NAMES = {
+    {U"Δ", U"ડેલ્ટા"}, {U"δ", U"ડેલ્ટા"},  {U"α", U"આલ્ફા"},  {U"β", U"બીટા"}, {U"γ", U"ગામા"},
+    {U"θ", U"થીટા"}, {U"λ", U"લેમ્બડા"}, {U"σ", U"સિગ્મા"}, {U"φ", U"ફાઈ"},  {U"ω", U"ઓમેગા"},
+};
+
 std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("gu-units.tsv");
     // A part of the day is said once: the marker goes after one ("સવારે 10:30 AM" is "સવારે 10:30").
@@ -1133,6 +1139,11 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
             common::counted_capitals_apart,
             [](std::u32string_view c) { return common::rating_stars_named(c, U"સ્ટાર", U"સ્ટાર"); },
+            [](std::u32string_view c) {
+                return common::listed_durations_after_words(c, {U"અવધિ", U"સમયગાળો", U"લંબાઈ", U"રનટાઇમ"},
+                                                            {U"અને", U"તથા"}, {U"કલાક", U"મિનિટ", U"સેકન્ડ"},
+                                                            {U"વાગ્યે", U"થી", U"સુધી", U"મિનિટ"});
+            },
             [](std::u32string_view c) {
                 return common::durations_after_words(c, {U"અવધિ", U"સમયગાળો", U"લંબાઈ", U"રનટાઇમ"},
                                                      {U"કલાક", U"મિનિટ", U"સેકન્ડ"}, {U"વાગ્યે", U"થી", U"સુધી", U"મિનિટ"});
@@ -1192,6 +1203,15 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
                 return common::day_month_slash_before_word(c, MONTH_NAMES, {U"ના રોજ"}, U'\u0AE6');
             },
             [](std::u32string_view c) { return common::dotted_date_ranges_as(c, U"થી", MONTH_NAMES, U'\u0AE6'); },
+            [](std::u32string_view c) {
+                return common::yearless_day_month_ranges_as(c, U"થી", MONTH_NAMES, U'\u0AE6');
+            },
+            [](std::u32string_view c) { return common::greek_symbols_named(c, GREEK_NAMES, letter_words); },
+            [](std::u32string_view c) { return common::minus_after_formula_terms_as(c, U"બાદ", U"બરાબર"); },
+            [](std::u32string_view c) { return common::formula_letters_named(c, U"બરાબર", letter_words); },
+            common::pi_glued_terms_apart,
+            common::three_digit_group_codes_apart,
+            [](std::u32string_view c) { return common::slashed_units_per(c, UNITS, U"પ્રતિ"); },
             [](std::u32string_view c) {
                 return common::sign_dropped_before_word(c, {U"₹", U"રૂ.", U"Rs."}, {U"હજાર", U"લાખ", U"કરોડ"},
                                                         {U"રૂપિયા", U"રૂપિયો"}, U'\u0AE6');

@@ -1221,6 +1221,12 @@ std::optional<std::u32string> floor_of_floors_before_manzil(std::u32string_view 
 constexpr std::array<std::u32string_view, 12> MONTH_NAMES = {U"जनवरी", U"फरवरी", U"मार्च",  U"अप्रैल",  U"मई",   U"जून",
                                                              U"जुलाई",  U"अगस्त",  U"सितंबर", U"अक्टूबर", U"नवंबर", U"दिसंबर"};
 
+// Greek letters a teacher reads by name in a formula.
+constexpr common::TextPairs GREEK_NAMES = {
+    {U"Δ", U"डेल्टा"}, {U"δ", U"डेल्टा"},  {U"α", U"अल्फ़ा"},  {U"β", U"बीटा"}, {U"γ", U"गामा"},
+    {U"θ", U"थीटा"}, {U"λ", U"लैम्ब्डा"}, {U"σ", U"सिग्मा"}, {U"φ", U"फ़ाई"},  {U"ω", U"ओमेगा"},
+};
+
 std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("hi-units.tsv");
     // A part of the day is said once: the marker goes after one ("सुबह 10:30 AM" is "सुबह 10:30").
@@ -1240,6 +1246,11 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
             common::counted_capitals_apart,
             [](std::u32string_view c) { return common::rating_stars_named(c, U"स्टार", U"स्टार"); },
+            [](std::u32string_view c) {
+                return common::listed_durations_after_words(c, {U"अवधि", U"लंबाई", U"रनटाइम", U"ड्यूरेशन"},
+                                                            {U"और", U"व", U"तथा"}, {U"घंटे", U"मिनट", U"सेकंड"},
+                                                            {U"बजे", U"से", U"तक", U"मिनट"});
+            },
             [](std::u32string_view c) {
                 return common::durations_after_words(c, {U"अवधि", U"लंबाई", U"रनटाइम", U"ड्यूरेशन"},
                                                      {U"घंटे", U"मिनट", U"सेकंड"}, {U"बजे", U"से", U"तक", U"मिनट"});
@@ -1295,6 +1306,13 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             },
             common::box_sides_apart,
             [](std::u32string_view c) { return common::dotted_date_ranges_as(c, U"से", MONTH_NAMES, U'\u0966'); },
+            [](std::u32string_view c) { return common::yearless_day_month_ranges_as(c, U"से", MONTH_NAMES, U'\u0966'); },
+            [](std::u32string_view c) { return common::greek_symbols_named(c, GREEK_NAMES, letter_words); },
+            [](std::u32string_view c) { return common::minus_after_formula_terms_as(c, U"घटा", U"बराबर"); },
+            [](std::u32string_view c) { return common::formula_letters_named(c, U"बराबर", letter_words); },
+            common::pi_glued_terms_apart,
+            common::three_digit_group_codes_apart,
+            [](std::u32string_view c) { return common::slashed_units_per(c, UNITS, U"प्रति"); },
             [](std::u32string_view c) {
                 return common::sign_dropped_before_word(c, {U"₹", U"रु.", U"रू.", U"Rs."},
                                                         {U"हज़ार", U"ह\u095Bार", U"हजार", U"लाख", U"करोड़", U"करो\u095C"},

@@ -1172,6 +1172,12 @@ std::optional<std::u32string> blank_before_glued_fraction(std::u32string_view ch
 constexpr std::array<std::u32string_view, 12> MONTH_NAMES = {
     U"जानेवारी", U"फेब्रुवारी", U"मार्च", U"एप्रिल", U"मे", U"जून", U"जुलै", U"ऑगस्ट", U"सप्टेंबर", U"ऑक्टोबर", U"नोव्हेंबर", U"डिसेंबर"};
 
+// Greek letters a teacher reads by name in a formula.
+constexpr common::TextPairs GREEK_NAMES = {
+    {U"Δ", U"डेल्टा"}, {U"δ", U"डेल्टा"}, {U"α", U"अल्फा"},  {U"β", U"बीटा"}, {U"γ", U"गॅमा"},
+    {U"θ", U"थीटा"}, {U"λ", U"लॅम्डा"}, {U"σ", U"सिग्मा"}, {U"φ", U"फाय"},  {U"ω", U"ओमेगा"},
+};
+
 std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("mr-units.tsv");
     // A part of the day is said once: the marker goes after one ("सकाळी 10:30 AM" is "सकाळी 10:30").
@@ -1192,6 +1198,11 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             common::counted_capitals_apart,
             blank_before_glued_fraction,
             [](std::u32string_view c) { return common::rating_stars_named(c, U"स्टार", U"स्टार"); },
+            [](std::u32string_view c) {
+                return common::listed_durations_after_words(c, {U"कालावधी", U"लांबी", U"रनटाइम"}, {U"आणि", U"व"},
+                                                            {U"तास", U"मिनिटे", U"सेकंद"},
+                                                            {U"वाजता", U"वाजे", U"ते", U"पर्यंत", U"मिनिट"});
+            },
             [](std::u32string_view c) {
                 return common::durations_after_words(c, {U"कालावधी", U"लांबी", U"रनटाइम"}, {U"तास", U"मिनिटे", U"सेकंद"},
                                                      {U"वाजता", U"वाजे", U"ते", U"पर्यंत", U"मिनिट"});
@@ -1252,6 +1263,13 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             },
             common::box_sides_apart,
             [](std::u32string_view c) { return common::dotted_date_ranges_as(c, U"ते", MONTH_NAMES, U'\u0966'); },
+            [](std::u32string_view c) { return common::yearless_day_month_ranges_as(c, U"ते", MONTH_NAMES, U'\u0966'); },
+            [](std::u32string_view c) { return common::greek_symbols_named(c, GREEK_NAMES, letter_words); },
+            [](std::u32string_view c) { return common::minus_after_formula_terms_as(c, U"वजा", U"बरोबर"); },
+            [](std::u32string_view c) { return common::formula_letters_named(c, U"बरोबर", letter_words); },
+            common::pi_glued_terms_apart,
+            common::three_digit_group_codes_apart,
+            [](std::u32string_view c) { return common::slashed_units_per(c, UNITS, U"प्रति"); },
             [](std::u32string_view c) {
                 return common::sign_dropped_before_word(c, {U"₹", U"रु.", U"रू.", U"Rs."}, {U"हजार", U"लाख", U"कोटी"},
                                                         {U"रुपये", U"रुपया"}, U'\u0966');

@@ -1092,6 +1092,16 @@ std::optional<std::u32string> floor_of_floors_before_manzil(std::u32string_view 
 constexpr std::array<std::u32string_view, 12> MONTH_NAMES = {U"ਜਨਵਰੀ", U"ਫ਼ਰਵਰੀ", U"ਮਾਰਚ", U"ਅਪ੍ਰੈਲ",  U"ਮਈ",   U"ਜੂਨ",
                                                              U"ਜੁਲਾਈ",  U"ਅਗਸਤ",  U"ਸਤੰਬਰ", U"ਅਕਤੂਬਰ", U"ਨਵੰਬਰ", U"ਦਸੰਬਰ"};
 
+// A dose's or a portion's feminine nouns, which a half before them agrees with ("ਅੱਧੀ ਗੋਲੀ").
+constexpr std::initializer_list<std::u32string_view> FEMININE_PORTIONS = {U"ਗੋਲੀ", U"ਟਿੱਕੀ", U"ਕਟੋਰੀ",
+                                                                          U"ਰੋਟੀ", U"ਬੋਤਲ",  U"ਖੁਰਾਕ"};
+
+// Greek letters a teacher reads by name in a formula.
+constexpr common::TextPairs GREEK_NAMES = {
+    {U"Δ", U"ਡੈਲਟਾ"}, {U"δ", U"ਡੈਲਟਾ"}, {U"α", U"ਅਲਫ਼ਾ"},  {U"β", U"ਬੀਟਾ"}, {U"γ", U"ਗਾਮਾ"},
+    {U"θ", U"ਥੀਟਾ"}, {U"λ", U"ਲੈਂਬਡਾ"}, {U"σ", U"ਸਿਗਮਾ"}, {U"φ", U"ਫਾਈ"},  {U"ω", U"ਓਮੇਗਾ"},
+};
+
 std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("pa-units.tsv");
     // A part of the day is said once: the marker goes after one ("ਸਵੇਰੇ 10:30 AM" is "ਸਵੇਰੇ 10:30").
@@ -1111,6 +1121,10 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
             common::counted_capitals_apart,
             [](std::u32string_view c) { return common::rating_stars_named(c, U"ਸਟਾਰ", U"ਸਟਾਰ"); },
+            [](std::u32string_view c) {
+                return common::listed_durations_after_words(c, {U"ਅਵਧੀ", U"ਲੰਬਾਈ", U"ਮਿਆਦ", U"ਰਨਟਾਈਮ"}, {U"ਅਤੇ"},
+                                                            {U"ਘੰਟੇ", U"ਮਿੰਟ", U"ਸਕਿੰਟ"}, {U"ਵਜੇ", U"ਤੋਂ", U"ਤੱਕ", U"ਮਿੰਟ"});
+            },
             [](std::u32string_view c) {
                 return common::durations_after_words(c, {U"ਅਵਧੀ", U"ਲੰਬਾਈ", U"ਮਿਆਦ", U"ਰਨਟਾਈਮ"},
                                                      {U"ਘੰਟੇ", U"ਮਿੰਟ", U"ਸਕਿੰਟ"}, {U"ਵਜੇ", U"ਤੋਂ", U"ਤੱਕ", U"ਮਿੰਟ"});
@@ -1163,6 +1177,14 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             },
             common::box_sides_apart,
             [](std::u32string_view c) { return common::dotted_date_ranges_as(c, U"ਤੋਂ", MONTH_NAMES, U'\u0A66'); },
+            [](std::u32string_view c) { return common::yearless_day_month_ranges_as(c, U"ਤੋਂ", MONTH_NAMES, U'\u0A66'); },
+            [](std::u32string_view c) { return common::greek_symbols_named(c, GREEK_NAMES, letter_words); },
+            [](std::u32string_view c) { return common::minus_after_formula_terms_as(c, U"ਘਟਾਓ", U"ਬਰਾਬਰ"); },
+            [](std::u32string_view c) { return common::formula_letters_named(c, U"ਬਰਾਬਰ", letter_words); },
+            common::pi_glued_terms_apart,
+            [](std::u32string_view c) { return common::halves_before_nouns_as(c, U"ਅੱਧੀ", FEMININE_PORTIONS); },
+            common::three_digit_group_codes_apart,
+            [](std::u32string_view c) { return common::slashed_units_per(c, UNITS, U"ਪ੍ਰਤੀ"); },
             [](std::u32string_view c) {
                 return common::sign_dropped_before_word(c, {U"₹", U"ਰੁ.", U"Rs."}, {U"ਹਜ਼ਾਰ", U"ਹਜਾਰ", U"ਲੱਖ", U"ਕਰੋੜ"},
                                                         {U"ਰੁਪਏ", U"ਰੁਪਇਆ"}, U'\u0A66');

@@ -736,6 +736,10 @@ std::optional<std::u32string> floor_of_floors_before_manzil(std::u32string_view 
         });
 }
 
+// A dose's or a portion's feminine nouns, which a half before them agrees with ("آدھی گولی").
+constexpr std::initializer_list<std::u32string_view> FEMININE_PORTIONS = {U"گولی",  U"ٹکیہ", U"پیالی", U"روٹی",
+                                                                          U"چپاتی", U"بوتل", U"خوراک"};
+
 // "4ویں منزل" as "4تھی منزل", which reads چوتھی منزل: an irregular ordinal of one digit with ویں,
 // glued or a blank apart, after no letter or digit, before a blank and a feminine noun.
 std::optional<std::u32string> feminine_irregular_ordinals(std::u32string_view chars) {
@@ -778,6 +782,12 @@ std::optional<std::u32string> feminine_irregular_ordinals(std::u32string_view ch
 constexpr std::array<std::u32string_view, 12> MONTH_NAMES = {
     U"جنوری", U"فروری", U"مارچ", U"اپریل", U"مئی", U"جون", U"جولائی", U"اگست", U"ستمبر", U"اکتوبر", U"نومبر", U"دسمبر"};
 
+// Greek letters a teacher reads by name in a formula.
+constexpr common::TextPairs GREEK_NAMES = {
+    {U"Δ", U"ڈیلٹا"}, {U"δ", U"ڈیلٹا"},  {U"α", U"الفا"}, {U"β", U"بیٹا"}, {U"γ", U"گاما"},
+    {U"θ", U"تھیٹا"}, {U"λ", U"لیمبڈا"}, {U"σ", U"سگما"}, {U"φ", U"فائی"}, {U"ω", U"اومیگا"},
+};
+
 std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("ur-units.tsv");
     // A part of the day is said once: the marker goes after one ("صبح 10:30 AM" is "صبح 10:30").
@@ -794,6 +804,10 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
         {[](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
          common::counted_capitals_apart,
          [](std::u32string_view c) { return common::rating_stars_named(c, U"اسٹار", U"اسٹار"); },
+         [](std::u32string_view c) {
+             return common::listed_durations_after_words(c, {U"دورانیہ", U"مدت", U"لمبائی"}, {U"اور", U"و"},
+                                                         {U"گھنٹے", U"منٹ", U"سیکنڈ"}, {U"بجے", U"سے", U"تک", U"منٹ"});
+         },
          [](std::u32string_view c) {
              return common::durations_after_words(c, {U"دورانیہ", U"مدت", U"لمبائی"}, {U"گھنٹے", U"منٹ", U"سیکنڈ"},
                                                   {U"بجے", U"سے", U"تک", U"منٹ"});
@@ -840,6 +854,13 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::day_month_slash_before_word(c, MONTH_NAMES, {U"کو"}, U'\u06F0'); },
          common::box_sides_apart,
          [](std::u32string_view c) { return common::dotted_date_ranges_as(c, U"سے", MONTH_NAMES, U'\u06F0'); },
+         [](std::u32string_view c) { return common::yearless_day_month_ranges_as(c, U"سے", MONTH_NAMES, U'\u06F0'); },
+         [](std::u32string_view c) { return common::greek_symbols_named(c, GREEK_NAMES, letter_words); },
+         [](std::u32string_view c) { return common::minus_after_formula_terms_as(c, U"منفی", U"برابر"); },
+         [](std::u32string_view c) { return common::formula_letters_named(c, U"برابر", letter_words); },
+         common::pi_glued_terms_apart,
+         common::three_digit_group_codes_apart,
+         [](std::u32string_view c) { return common::slashed_units_per(c, UNITS, U"فی"); },
          [](std::u32string_view c) { return common::times_after_amount(c, {}); },
          [](std::u32string_view c) {
              return common::times_before_amount(c, {}, {U"روپے", U"روپیہ"}, U"ضرب");
@@ -857,6 +878,7 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
          },
          floor_of_floors_before_manzil,
          feminine_irregular_ordinals,
+         [](std::u32string_view c) { return common::halves_before_nouns_as(c, U"آدھی", FEMININE_PORTIONS); },
          [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U"، "); },
          [](std::u32string_view c) {
              return common::route_letters_named(c, {U"بس نمبر", U"روٹ"}, {U"اور", U"یا"}, letter_words);
