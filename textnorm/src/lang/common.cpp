@@ -16281,3 +16281,247 @@ std::optional<std::u32string> zero_led_dash_ranges_trimmed(std::u32string_view c
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// The value of one or two ASCII digits at `pos` between 1 and `most`, their end in `end`; 0 when
+// none stands there.
+unsigned small_number_at(std::u32string_view chars, size_t pos, unsigned most, size_t & end) {
+    end = digits_end(chars, pos, 2);
+    if (end == pos) {
+        return 0;
+    }
+    unsigned value = 0;
+    for (size_t k = pos; k < end; ++k) {
+        value = value * 10 + static_cast<unsigned>(chars[k] - '0');
+    }
+    return value <= most ? value : 0;
+}
+
+// A day and a month closed by points at `pos` ("24.12.", "06.01."): their values and end.
+struct PointDayMonth {
+    unsigned day;
+    unsigned month;
+    size_t end;
+};
+// The closing point may stand after a blank, as the text's points before a blank reach a grammar
+// ("24.12 . – 06.01 ."); the second's so set apart at the text's end stays the sentence's.
+std::optional<PointDayMonth> point_day_month_at(std::u32string_view chars, size_t pos, bool first) {
+    size_t end = pos;
+    const unsigned day = small_number_at(chars, pos, 31, end);
+    if (day == 0 || char_at(chars, end) != '.') {
+        return std::nullopt;
+    }
+    size_t month_end = end + 1;
+    const unsigned month = small_number_at(chars, end + 1, 12, month_end);
+    const bool glued = char_at(chars, month_end) == '.';
+    const bool apart = !glued && starts_with(chars, month_end, U" .");
+    if (month == 0 || (!glued && !apart) || (glued && is_ascii_digit(char_at(chars, month_end + 1)))) {
+        return std::nullopt;
+    }
+    const bool sentence_end = apart && !first && month_end + 2 == chars.size();
+    return PointDayMonth{day, month, month_end + (glued ? 1 : sentence_end ? 0 : 2)};
+}
+
+bool is_greek_letter(char32_t c) {
+    return c >= 0x0370 && c <= 0x03FF;
+}
+
+bool is_raised_digit(char32_t c) {
+    return c == U'\u00B2' || c == U'\u00B3' || c == U'\u00B9' || (c >= 0x2070 && c <= 0x2079);
+}
+
+}  // namespace
+
+std::optional<std::u32string> point_day_month_ranges_as(std::u32string_view chars,
+                                                        const std::array<std::u32string_view, 12> & first_months,
+                                                        std::u32string_view between,
+                                                        const std::array<std::u32string_view, 12> & second_months,
+                                                        std::u32string_view after) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const char32_t before = i > 0 ? chars[i - 1] : U' ';
+        if (!is_ascii_digit(chars[i]) || is_alphanumeric(before) || number_mark(before) || before == '-') {
+            continue;
+        }
+        const std::optional<PointDayMonth> first = point_day_month_at(chars, i, true);
+        if (!first) {
+            continue;
+        }
+        size_t p = first->end + (char_at(chars, first->end) == ' ' ? 1 : 0);
+        if (!text::among(U"-\u2013", char_at(chars, p))) {
+            i = first->end - 1;
+            continue;
+        }
+        p += char_at(chars, p + 1) == ' ' ? 2 : 1;
+        const std::optional<PointDayMonth> second = point_day_month_at(chars, p, false);
+        if (!second || is_alphanumeric(char_at(chars, second->end))) {
+            i = first->end - 1;
+            continue;
+        }
+        std::u32string words = text::decode_utf8(std::to_string(first->day));
+        words.append(U" ").append(first_months[first->month - 1]).append(between);
+        words.append(text::decode_utf8(std::to_string(second->day)));
+        words.append(U" ").append(second_months[second->month - 1]).append(after);
+        if (second->end == chars.size() && chars.back() == '.') {
+            words.push_back('.');
+        }
+        insert_at(out, chars, copied, i, words);
+        copied = second->end;
+        i = second->end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> delta_and_pi_said(std::u32string_view chars, std::u32string_view delta,
+                                                std::u32string_view pi) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (chars[i] != U'\u0394' && chars[i] != U'\u03C0') {
+            continue;
+        }
+        const char32_t before = i > 0 ? chars[i - 1] : U' ';
+        const char32_t next = char_at(chars, i + 1);
+        if (is_greek_letter(before) || is_greek_letter(next)) {
+            continue;
+        }
+        std::u32string words = is_alphanumeric(before) ? U" " : U"";
+        words.append(chars[i] == U'\u0394' ? delta : pi);
+        if (is_alphanumeric(next) || is_raised_digit(next)) {
+            words.push_back(' ');
+        }
+        insert_at(out, chars, copied, i, words);
+        copied = i + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> minus_after_terms_as(std::u32string_view chars, std::u32string_view minus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = chars.find(U'\u2212'); i != std::u32string_view::npos; i = chars.find(U'\u2212', i + 1)) {
+        if (i < 2 || chars[i - 1] != ' ' || char_at(chars, i + 1) != ' ') {
+            continue;
+        }
+        const char32_t term = chars[i - 2];
+        const char32_t next = char_at(chars, i + 2);
+        if (!(is_ascii_letter(term) || is_raised_digit(term) || term == ')') ||
+            !(is_ascii_letter(next) || is_ascii_digit(next) || next == '(')) {
+            continue;
+        }
+        insert_at(out, chars, copied, i, minus);
+        copied = i + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> zero_decimal_scales_trimmed(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        size_t fraction = slash;
+        while (fraction > 0 && slash - fraction < 3 && is_ascii_digit(chars[fraction - 1])) {
+            --fraction;
+        }
+        if (fraction == slash || fraction < 3 || chars[fraction - 1] != '.') {
+            continue;
+        }
+        const size_t point = fraction - 1;
+        size_t whole = point;
+        while (whole > 0 && point - whole < 3 && is_ascii_digit(chars[whole - 1])) {
+            --whole;
+        }
+        const char32_t before = whole > 0 ? chars[whole - 1] : U' ';
+        const size_t scale_end = digits_end(chars, slash + 1, 2);
+        const size_t end = scale_end + 2;
+        if (whole == point || point - whole > 2 || slash - fraction > 2 || is_alphanumeric(before) ||
+            number_mark(before) || scale_end == slash + 1 || chars[slash + 1] == '0' ||
+            !starts_with(chars, scale_end, U".0") || is_alphanumeric(char_at(chars, end)) ||
+            (text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, scale_end, U"");
+        copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> rep_maximums_as(std::u32string_view chars, std::u32string_view rm) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"RM"); at != std::u32string_view::npos; at = chars.find(U"RM", at + 1)) {
+        size_t count = at;
+        while (count > 0 && at - count < 3 && is_ascii_digit(chars[count - 1])) {
+            --count;
+        }
+        const char32_t before = count > 0 ? chars[count - 1] : U' ';
+        if (count == at || at - count > 2 || chars[count] == '0' || is_alphanumeric(before) || number_mark(before) ||
+            is_alphanumeric(char_at(chars, at + 2))) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, U" ");
+        out->append(rm);
+        copied = at + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> grouped_code_digits_after_words_apart(std::u32string_view chars,
+                                                                    std::initializer_list<std::u32string_view> words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (i > 0 && is_alphanumeric(chars[i - 1])) {
+            continue;
+        }
+        size_t start = 0;
+        for (const std::u32string_view word : words) {
+            if (starts_with(chars, i, word)) {
+                start = i + word.size();
+                break;
+            }
+        }
+        if (start == 0) {
+            continue;
+        }
+        start += char_at(chars, start) == ':' ? 1 : 0;
+        if (char_at(chars, start) != ' ') {
+            continue;
+        }
+        ++start;
+        size_t end = start;
+        size_t digits = 0;
+        std::u32string spelled;
+        while (true) {
+            const size_t group_end = digits_end(chars, end, 15);
+            if (group_end - end < 2) {
+                break;
+            }
+            if (!spelled.empty()) {
+                spelled.append(U", ");
+            }
+            append_apart(spelled, chars.substr(end, group_end - end));
+            digits += group_end - end;
+            end = group_end;
+            if (!text::among(U" ,", char_at(chars, end)) || !is_ascii_digit(char_at(chars, end + 1))) {
+                break;
+            }
+            ++end;
+        }
+        const char32_t after = char_at(chars, end);
+        if (digits < 9 || !is_ascii_digit(chars[end - 1]) || is_alphanumeric(after) ||
+            (text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, start, spelled);
+        copied = end;
+        i = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

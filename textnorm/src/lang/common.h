@@ -5079,3 +5079,50 @@ std::optional<std::u32string> decimal_star_ratings_as(std::u32string_view chars,
 std::optional<std::u32string> zero_led_dash_ranges_trimmed(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with each range of two days and months closed by points ("24.12.–06.01.") written
+// with the months' names and `between` and `after` around its second day ("24 డిసెంబర్ నుండి 6
+// జనవరి వరకు"), so that no decimal is heard: a day of one or two ASCII digits (1 to 31) after no
+// letter, digit or mark of a number, a point, a month of one or two digits (1 to 12), a point, an
+// en dash or a hyphen perhaps between blanks, the second day and month so written (its last
+// point perhaps set apart at the text's end), and no letter or digit after. A day's leading zero is dropped;
+// `first_months` names the first month, `second_months` the second. Nothing when the text holds none.
+std::optional<std::u32string> point_day_month_ranges_as(std::u32string_view chars,
+                                                        const std::array<std::u32string_view, 12> & first_months,
+                                                        std::u32string_view between,
+                                                        const std::array<std::u32string_view, 12> & second_months,
+                                                        std::u32string_view after);
+
+// The text with each "Δ" and "π" of a formula written as `delta` and `pi` ("ΔH" as "ಡೆಲ್ಟಾ H",
+// "πr²" as "ಪೈ r²"), a blank between the word and a letter or digit beside it; a letter of a
+// Greek word (a Greek letter beside it) stays. Nothing when the text holds none.
+std::optional<std::u32string> delta_and_pi_said(std::u32string_view chars, std::u32string_view delta,
+                                                std::u32string_view pi);
+
+// The text with `minus` for each minus sign "−" between blanks after a term that ends in a letter,
+// a raised digit or a closing parenthesis and before an ASCII letter, digit or "(" ("x² + 3x − 4"
+// as "x² + 3x ತೆಗೆ 4"), which no reader of two numbers takes. Nothing when the text holds none.
+std::optional<std::u32string> minus_after_terms_as(std::u32string_view chars, std::u32string_view minus);
+
+// The text with the ".0" of each whole scale after a decimal rating and its slash dropped ("GPA
+// 3.8/4.0" as "3.8/4"), so that the rating reads out of its scale: one or two ASCII digits after
+// no letter, digit or mark of a number, a point, one or two digits, "/", one or two digits not led
+// by 0, ".0", then no letter or digit, nor a point or comma and a digit. Nothing when it holds none.
+std::optional<std::u32string> zero_decimal_scales_trimmed(std::u32string_view chars);
+
+// The text with each one-rep maximum ("1RM", "5RM") written as its count, a blank and `rm`, so no
+// ringgit is heard: one or two ASCII digits not led by 0 after no letter, digit or mark of a
+// number, "RM", no letter or digit after. Nothing when the text holds none.
+std::optional<std::u32string> rep_maximums_as(std::u32string_view chars, std::u32string_view rm);
+
+// The text with a pet's chip number or a like code after one of `words`, perhaps a colon, and a
+// blank written digit by digit, its groups parted by commas ("985 112 003 456 789" as "9 8 5, 1
+// 1 2, ..."), no giant number: groups of two to fifteen ASCII digits parted by single blanks or
+// commas (as a text's blanks between groups of digits reach a grammar), nine digits or more in all, then no letter or
+// digit, nor a point or comma and a digit. Nothing when the text holds none.
+std::optional<std::u32string> grouped_code_digits_after_words_apart(std::u32string_view chars,
+                                                                    std::initializer_list<std::u32string_view> words);
+
+}  // namespace talvex_textnorm::lang::common

@@ -1499,6 +1499,25 @@ std::optional<std::u32string> rates_after_powers(std::u32string_view chars) {
     return out;
 }
 
+// The months as a date reads them, and with the ending of where a span starts.
+constexpr std::array<std::u32string_view, 12> KN_MONTHS = {
+    U"ಜನವರಿ", U"ಫೆಬ್ರವರಿ", U"ಮಾರ್ಚ್", U"ಏಪ್ರಿಲ್", U"ಮೇ", U"ಜೂನ್", U"ಜುಲೈ", U"ಆಗಸ್ಟ್", U"ಸೆಪ್ಟೆಂಬರ್", U"ಅಕ್ಟೋಬರ್", U"ನವೆಂಬರ್", U"ಡಿಸೆಂಬರ್",
+};
+constexpr std::array<std::u32string_view, 12> KN_FROM_MONTHS = {
+    U"ಜನವರಿಯಿಂದ",
+    U"ಫೆಬ್ರವರಿಯಿಂದ",
+    U"ಮಾರ್ಚ್‌ನಿಂದ",
+    U"ಏಪ್ರಿಲ್‌ನಿಂದ",
+    U"ಮೇಯಿಂದ",
+    U"ಜೂನ್‌ನಿಂದ",
+    U"ಜುಲೈನಿಂದ",
+    U"ಆಗಸ್ಟ್‌ನಿಂದ",
+    U"ಸೆಪ್ಟೆಂಬರ್‌ನಿಂದ",
+    U"ಅಕ್ಟೋಬರ್‌ನಿಂದ",
+    U"ನವೆಂಬರ್‌ನಿಂದ",
+    U"ಡಿಸೆಂಬರ್‌ನಿಂದ",
+};
+
 }  // namespace
 
 Kn::Kn()
@@ -1530,6 +1549,9 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
     return common::rewrite_in_turn(
         chars, std::move(out),
         {
+            [](std::u32string_view c) {
+                return common::point_day_month_ranges_as(c, KN_FROM_MONTHS, U" ", KN_MONTHS, U"");
+            },
             common::date_spans_with_years,
             [](std::u32string_view c) { return common::screw_sizes(c, U"ಬೈ"); },
             common::inch_marks,
@@ -1599,7 +1621,16 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) {
                 return common::native_pace_per_km(c, {U"ನಿಮಿಷ", U"ನಿಮಿ.", U"ನಿಮಿ"}, {U"ಕಿ.ಮೀ", U"ಕಿಮೀ"});
             },
-            [](std::u32string_view c) { return common::code_digits_after_labels_apart(c, {U"ಒಟಿಪಿ"}); },
+            [](std::u32string_view c) {
+                return common::code_digits_after_labels_apart(c, {U"ಒಟಿಪಿ", U"ಐಟಂ ಸಂಖ್ಯೆ"});
+            },
+            [](std::u32string_view c) {
+                return common::grouped_code_digits_after_words_apart(c, {U"ಮೈಕ್ರೋಚಿಪ್", U"microchip", U"Microchip"});
+            },
+            common::zero_decimal_scales_trimmed,
+            [](std::u32string_view c) { return common::rep_maximums_as(c, U"ಆರ್ ಎಂ"); },
+            common::counted_capitals_apart,
+            [](std::u32string_view c) { return common::delta_and_pi_said(c, U"ಡೆಲ್ಟಾ", U"ಪೈ"); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"ವಾಲ್ಯೂಮ್"); },
             [](std::u32string_view c) { return common::apertures(c, U'.', U""); },
             [](std::u32string_view c) { return common::race_gaps(c, U"ಪ್ಲಸ್", U"ನಿಮಿಷ", U"ನಿಮಿಷ", U"ಸೆಕೆಂಡ್", U"ಸೆಕೆಂಡ್"); },
@@ -1631,6 +1662,7 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
                 return common::dash_between_names_apart(c, {U"ಜನವರಿ", U"ಫೆಬ್ರವರಿ", U"ಮಾರ್ಚ್", U"ಏಪ್ರಿಲ್", U"ಮೇ", U"ಜೂನ್", U"ಜುಲೈ",
                                                             U"ಆಗಸ್ಟ್", U"ಸೆಪ್ಟೆಂಬರ್", U"ಅಕ್ಟೋಬರ್", U"ನವೆಂಬರ್", U"ಡಿಸೆಂಬರ್"});
             },
+            [](std::u32string_view c) { return common::minus_after_terms_as(c, U"ಕಳೆ"); },
         });
 }
 

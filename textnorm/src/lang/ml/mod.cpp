@@ -1462,6 +1462,12 @@ std::optional<std::u32string> ungrouped_commas_apart(std::u32string_view chars) 
     return out;
 }
 
+// The months as a date reads them.
+constexpr std::array<std::u32string_view, 12> ML_MONTHS = {
+    U"ജനുവരി", U"ഫെബ്രുവരി", U"മാർച്ച്",    U"ഏപ്രിൽ",  U"മേയ്",   U"ജൂൺ",
+    U"ജൂലൈ",   U"ഓഗസ്റ്റ്",   U"സെപ്റ്റംബർ", U"ഒക്ടോബർ", U"നവംബർ", U"ഡിസംബർ",
+};
+
 }  // namespace
 
 Ml::Ml()
@@ -1488,6 +1494,9 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
     return common::rewrite_in_turn(
         chars, std::move(out),
         {
+            [](std::u32string_view c) {
+                return common::point_day_month_ranges_as(c, ML_MONTHS, U" മുതൽ ", ML_MONTHS, U" വരെ");
+            },
             common::date_spans_with_years,
             [](std::u32string_view c) { return common::screw_sizes(c, U"ബൈ"); },
             common::inch_marks,
@@ -1562,7 +1571,15 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) {
                 return common::native_pace_per_km(c, {U"മിനിറ്റ്", U"മിനി.", U"മിനി"}, {U"കി.മീ", U"കിമീ"});
             },
-            [](std::u32string_view c) { return common::code_digits_after_labels_apart(c, {U"ഒടിപി"}); },
+            [](std::u32string_view c) {
+                return common::code_digits_after_labels_apart(c, {U"ഒടിപി", U"ഐറ്റം നമ്പർ"});
+            },
+            [](std::u32string_view c) {
+                return common::grouped_code_digits_after_words_apart(c, {U"മൈക്രോചിപ്പ്", U"microchip", U"Microchip"});
+            },
+            common::zero_decimal_scales_trimmed,
+            common::counted_capitals_apart,
+            [](std::u32string_view c) { return common::delta_and_pi_said(c, U"ഡെൽറ്റ", U"പൈ"); },
             [](std::u32string_view c) { return common::apertures(c, U'.', U""); },
             [](std::u32string_view c) {
                 return common::race_gaps(c, U"പ്ലസ്", U"മിനിറ്റ്", U"മിനിറ്റ്", U"സെക്കൻഡ്", U"സെക്കൻഡ്");
@@ -1596,6 +1613,7 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
                         U"മേയ",      U"ജൂൺ",      U"ജൂണ",     U"ജൂലൈ",   U"ഓഗസ്റ്റ്", U"ഓഗസ്റ്റ",  U"സെപ്റ്റംബർ",
                         U"സെപ്റ്റംബറ", U"ഒക്ടോബർ",  U"ഒക്ടോബറ", U"നവംബർ", U"നവംബറ", U"ഡിസംബർ", U"ഡിസംബറ"});
             },
+            [](std::u32string_view c) { return common::minus_after_terms_as(c, U"കുറയ്ക്കുക"); },
             ungrouped_commas_apart,
         });
 }

@@ -1691,6 +1691,11 @@ std::optional<std::u32string> unit_endings_as_words(std::u32string_view chars) {
     return out;
 }
 
+// The months as a date reads them.
+constexpr std::array<std::u32string_view, 12> TE_MONTHS = {
+    U"జనవరి", U"ఫిబ్రవరి", U"మార్చి", U"ఏప్రిల్", U"మే", U"జూన్", U"జులై", U"ఆగస్టు", U"సెప్టెంబర్", U"అక్టోబర్", U"నవంబర్", U"డిసెంబర్",
+};
+
 }  // namespace
 
 Te::Te()
@@ -1721,6 +1726,9 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
     return common::rewrite_in_turn(
         chars, std::move(out),
         {
+            [](std::u32string_view c) {
+                return common::point_day_month_ranges_as(c, TE_MONTHS, U" నుండి ", TE_MONTHS, U" వరకు");
+            },
             common::date_spans_with_years,
             [](std::u32string_view c) { return common::screw_sizes(c, U"బై"); },
             common::inch_marks,
@@ -1788,6 +1796,13 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
                 return common::native_pace_per_km(c, {U"నిమిషాలు", U"నిమిషం", U"నిమి.", U"నిమి", U"ని."}, {U"కి.మీ", U"కిమీ"});
             },
             [](std::u32string_view c) { return common::code_digits_after_labels_apart(c, {U"ఓటీపీ"}); },
+            [](std::u32string_view c) {
+                return common::grouped_code_digits_after_words_apart(c, {U"మైక్రోచిప్", U"microchip", U"Microchip"});
+            },
+            common::zero_decimal_scales_trimmed,
+            [](std::u32string_view c) { return common::rep_maximums_as(c, U"ఆర్ ఎం"); },
+            common::counted_capitals_apart,
+            [](std::u32string_view c) { return common::delta_and_pi_said(c, U"డెల్టా", U"పై"); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"వాల్యూమ్"); },
             [](std::u32string_view c) { return common::apertures(c, U'.', U""); },
             [](std::u32string_view c) { return common::race_gaps(c, U"ప్లస్", U"నిమిషం", U"నిమిషాల", U"సెకను", U"సెకన్లు"); },
@@ -1817,6 +1832,7 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
                 return common::dash_between_names_apart(c, {U"జనవరి", U"ఫిబ్రవరి", U"మార్చి", U"ఏప్రిల్", U"మే", U"జూన్", U"జూలై",
                                                             U"ఆగస్టు", U"సెప్టెంబర్", U"అక్టోబర్", U"నవంబర్", U"డిసెంబర్"});
             },
+            [](std::u32string_view c) { return common::minus_after_terms_as(c, U"తీసివేత"); },
         });
 }
 
