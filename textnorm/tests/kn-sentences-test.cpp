@@ -1614,7 +1614,8 @@ TEST(KnSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
     const std::pair<const char *, const char *> cases[] = {
         // A span of days and months closed by points reads two dates, no decimal.
         {"ರಜೆ 24.12.–06.01. ಮುಚ್ಚಲಾಗಿದೆ.",
-         "ರಜೆ ಇಪ್ಪತ್ತನಾಲ್ಕು ಡಿಸೆಂಬರ್‌ನಿಂದ ಆರು ಜನವರಿ "
+         "ರಜೆ ಇಪ್ಪತ್ತನಾಲ್ಕು ಡಿಸೆಂಬರ್‌ನಿಂದ ಆರು "
+         "ಜನವರಿ "
          "ಮುಚ್ಚಲಾಗಿದೆ."},
         {"24.12. – 06.01.",
          "ಇಪ್ಪತ್ತನಾಲ್ಕು ಡಿಸೆಂಬರ್‌ನಿಂದ ಆರು ಜನವರಿ."},
@@ -1638,6 +1639,9 @@ TEST(KnSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // A count before the capitals it counts.
         {"2×CD ಸೆಟ್.", "ಎರಡು CD ಸೆಟ್."},
         {"2×A", "2×A"},
+        // Spoons of a recipe and millimetres a year are units.
+        {"1 tsp ಉಪ್ಪು, 2 tbsp ಎಣ್ಣೆ.", "ಒಂದು ಟೀ ಚಮಚ ಉಪ್ಪು, ಎರಡು ಟೇಬಲ್ ಚಮಚ ಎಣ್ಣೆ."},
+        {"ಸಮುದ್ರ ಮಟ್ಟ +3.3 mm/yr.", "ಸಮುದ್ರ ಮಟ್ಟ ಪ್ಲಸ್ ವರ್ಷಕ್ಕೆ ಮೂರು ದಶಮಾಂಶ ಮೂರು ಮಿಲಿಮೀಟರ್."},
     };
     check(cases, "kn");
 }

@@ -1601,6 +1601,12 @@ TEST(MlSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // A count before the capitals it counts.
         {"2×CD സെറ്റ്.", "രണ്ട് CD സെറ്റ്."},
         {"2×A", "2×A"},
+        // Spoons of a recipe and millimetres a year are units.
+        {"1 tsp ഉപ്പ്, 2 tbsp എണ്ണ.", "ഒരു ടീസ്പൂൺ ഉപ്പ്, രണ്ട് ടേബിൾസ്പൂൺ എണ്ണ."},
+        {"സമുദ്രനിരപ്പ് +3.3 mm/yr.", "സമുദ്രനിരപ്പ് പ്ലസ് മൂന്ന് ദശാംശം മൂന്ന് മില്ലീമീറ്റർ പ്രതി വർഷം."},
+        // A case ending after euros goes to the currency's name.
+        {"€50 ന് മുകളിൽ സൗജന്യ ഡെലിവറി.", "അൻപത് യൂറോയ്ക്ക് മുകളിൽ സൗജന്യ ഡെലിവറി."},
+        {"€50ന്റെ കൂപ്പൺ", "അൻപത് യൂറോയുടെ കൂപ്പൺ"},
     };
     check(cases, "ml");
 }

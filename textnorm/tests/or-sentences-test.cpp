@@ -1362,6 +1362,11 @@ TEST(OrSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // A count before the capitals it counts.
         {"2×CD ସେଟ୍।", "ଦୁଇ CD ସେଟ୍।"},
         {"2×A", "2×A"},
+        // Spoons of a recipe, millimetres a year and tonnes are units.
+        {"1 tsp ଲୁଣ, 2 tbsp ତେଲ।", "ଏକ ଛୋଟ ଚାମଚ ଲୁଣ, ଦୁଇ ବଡ଼ ଚାମଚ ତେଲ।"},
+        {"ସମୁଦ୍ର ପତ୍ତନ +3.3 mm/yr।", "ସମୁଦ୍ର ପତ୍ତନ ପ୍ଲସ୍ ତିନି ଦଶମିକ ତିନି ମିଲିମିଟର ପ୍ରତି ବର୍ଷ।"},
+        {"ପ୍ରତି ବ୍ୟକ୍ତି 12 t CO₂e।", "ପ୍ରତି ବ୍ୟକ୍ତି ବାର ମେଟ୍ରିକ ଟନ୍ ସି ଓ ଦୁଇ ଇ।"},
+        {"t = 5 s", "t ସମାନ ପାଞ୍ଚ ସେକେଣ୍ଡ"},
     };
     check(cases, "or");
 }

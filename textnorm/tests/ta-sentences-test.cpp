@@ -1582,6 +1582,15 @@ TEST(TaSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // A count before the capitals it counts.
         {"2×CD தொகுப்பு.", "இரண்டு CD தொகுப்பு."},
         {"2×A", "2×A"},
+        // Spoons of a recipe and millimetres a year are units.
+        {"1 tsp உப்பு, 2 tbsp எண்ணெய்.", "ஒரு தேக்கரண்டி உப்பு, இரண்டு மேசைக்கரண்டி எண்ணெய்."},
+        {"கடல் மட்டம் +3.3 mm/yr.", "கடல் மட்டம் பிளஸ் ஆண்டுக்கு மூன்று புள்ளி மூன்று மில்லிமீட்டர்."},
+        // A case ending after euros, dollars or pounds goes to the currency's name.
+        {"€50 க்கு மேல் இலவச டெலிவரி.", "ஐம்பது யூரோவுக்கு மேல் இலவச டெலிவரி."},
+        {"$20க்கு வாங்கினேன்", "இருபது டாலருக்கு வாங்கினேன்"},
+        {"€50இல்", "ஐம்பது யூரோவில்"},
+        // A month and a year over a slash give their ending to the year.
+        {"தடுப்பூசி 12/2025 இல் போட வேண்டும்.", "தடுப்பூசி டிசம்பர் இரண்டாயிரத்து இருபத்து ஐந்தில் போட வேண்டும்."},
     };
     check(cases, "ta");
 }

@@ -1733,6 +1733,13 @@ TEST(TeSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // A count before the capitals it counts.
         {"2×CD సెట్.", "రెండు CD సెట్."},
         {"2×A", "2×A"},
+        // Spoons of a recipe and millimetres a year are units.
+        {"1 tsp ఉప్పు, 2 tbsp నూనె.",
+         "ఒక టీస్పూన్ ఉప్పు, రెండు టేబుల్‌స్పూన్ల "
+         "నూనె."},
+        {"సముద్ర మట్టం +3.3 mm/yr.", "సముద్ర మట్టం ప్లస్ సంవత్సరానికి మూడు దశాంశం మూడు మిల్లీమీటర్లు."},
+        // A month and a year over a slash give their ending to the year.
+        {"టీకా 12/2025లో వేయాలి.", "టీకా డిసెంబర్ రెండు వేల ఇరవై ఐదులో వేయాలి."},
     };
     check(cases, "te");
 }

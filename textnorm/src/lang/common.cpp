@@ -16288,7 +16288,7 @@ namespace {
 
 // The value of one or two ASCII digits at `pos` between 1 and `most`, their end in `end`; 0 when
 // none stands there.
-unsigned small_number_at(std::u32string_view chars, size_t pos, unsigned most, size_t & end) {
+unsigned bounded_number_at(std::u32string_view chars, size_t pos, unsigned most, size_t & end) {
     end = digits_end(chars, pos, 2);
     if (end == pos) {
         return 0;
@@ -16310,12 +16310,12 @@ struct PointDayMonth {
 // ("24.12 . – 06.01 ."); the second's so set apart at the text's end stays the sentence's.
 std::optional<PointDayMonth> point_day_month_at(std::u32string_view chars, size_t pos, bool first) {
     size_t end = pos;
-    const unsigned day = small_number_at(chars, pos, 31, end);
+    const unsigned day = bounded_number_at(chars, pos, 31, end);
     if (day == 0 || char_at(chars, end) != '.') {
         return std::nullopt;
     }
     size_t month_end = end + 1;
-    const unsigned month = small_number_at(chars, end + 1, 12, month_end);
+    const unsigned month = bounded_number_at(chars, end + 1, 12, month_end);
     const bool glued = char_at(chars, month_end) == '.';
     const bool apart = !glued && starts_with(chars, month_end, U" .");
     if (month == 0 || (!glued && !apart) || (glued && is_ascii_digit(char_at(chars, month_end + 1)))) {
@@ -16520,6 +16520,33 @@ std::optional<std::u32string> grouped_code_digits_after_words_apart(std::u32stri
         insert_at(out, chars, copied, start, spelled);
         copied = end;
         i = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> month_years_before_endings_named(std::u32string_view chars,
+                                                               const std::array<std::u32string_view, 12> & months) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        if (slash < 2 || slash + 5 > chars.size()) {
+            continue;
+        }
+        const size_t start = slash - 2;
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        size_t month_end = start;
+        const unsigned month = bounded_number_at(chars, start, 12, month_end);
+        const size_t year_end = slash + 5;
+        const bool century = starts_with(chars, slash + 1, U"19") || starts_with(chars, slash + 1, U"20");
+        const size_t ending = year_end + (char_at(chars, year_end) == ' ' ? 1 : 0);
+        if (month == 0 || month_end != slash || is_alphanumeric(before) || number_mark(before) || !century ||
+            digits_end(chars, slash + 1, 4) != year_end || char_at(chars, ending) <= 0x02FF ||
+            !is_alphanumeric(char_at(chars, ending))) {
+            continue;
+        }
+        insert_at(out, chars, copied, start, months[month - 1]);
+        out->push_back(' ');
+        copied = slash + 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

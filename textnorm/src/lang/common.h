@@ -5125,4 +5125,12 @@ std::optional<std::u32string> rep_maximums_as(std::u32string_view chars, std::u3
 std::optional<std::u32string> grouped_code_digits_after_words_apart(std::u32string_view chars,
                                                                     std::initializer_list<std::u32string_view> words);
 
+// The text with each month and year over a slash before a case ending ("12/2025లో", "12/2025
+// இல்") written with the month's name from `months` ("డిసెంబర్ 2025లో"), so that the ending
+// goes to the year: two ASCII digits of a month (01 to 12) after no letter, digit or mark of a
+// number, "/", four digits of a year from 1900 to 2099, then a letter past U+02FF right after or
+// after one blank. Nothing when the text holds none.
+std::optional<std::u32string> month_years_before_endings_named(std::u32string_view chars,
+                                                               const std::array<std::u32string_view, 12> & months);
+
 }  // namespace talvex_textnorm::lang::common
