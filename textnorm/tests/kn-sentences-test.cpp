@@ -1639,6 +1639,9 @@ TEST(KnSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // A count before the capitals it counts.
         {"2×CD ಸೆಟ್.", "ಎರಡು CD ಸೆಟ್."},
         {"2×A", "2×A"},
+        // A range of rupees before a scale word takes the scale and the currency for both.
+        {"ವೇತನ ₹6-8 LPA", "ವೇತನ ವರ್ಷಕ್ಕೆ ಆರರಿಂದ ಎಂಟು ಲಕ್ಷ ರೂಪಾಯಿ"},
+        {"₹6–8 ಲಕ್ಷ", "ಆರರಿಂದ ಎಂಟು ಲಕ್ಷ ರೂಪಾಯಿ"},
         // Spoons of a recipe and millimetres a year are units.
         {"1 tsp ಉಪ್ಪು, 2 tbsp ಎಣ್ಣೆ.", "ಒಂದು ಟೀ ಚಮಚ ಉಪ್ಪು, ಎರಡು ಟೇಬಲ್ ಚಮಚ ಎಣ್ಣೆ."},
         {"ಸಮುದ್ರ ಮಟ್ಟ +3.3 mm/yr.", "ಸಮುದ್ರ ಮಟ್ಟ ಪ್ಲಸ್ ವರ್ಷಕ್ಕೆ ಮೂರು ದಶಮಾಂಶ ಮೂರು ಮಿಲಿಮೀಟರ್."},

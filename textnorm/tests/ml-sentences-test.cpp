@@ -1601,6 +1601,9 @@ TEST(MlSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // A count before the capitals it counts.
         {"2×CD സെറ്റ്.", "രണ്ട് CD സെറ്റ്."},
         {"2×A", "2×A"},
+        // A range of rupees before a scale word takes the scale and the currency for both.
+        {"ശമ്പളം ₹6-8 LPA", "ശമ്പളം പ്രതിവർഷം ആറ് മുതൽ എട്ട് ലക്ഷം രൂപ"},
+        {"₹6–8 ലക്ഷം", "ആറ് മുതൽ എട്ട് ലക്ഷം രൂപ"},
         // Spoons of a recipe and millimetres a year are units.
         {"1 tsp ഉപ്പ്, 2 tbsp എണ്ണ.", "ഒരു ടീസ്പൂൺ ഉപ്പ്, രണ്ട് ടേബിൾസ്പൂൺ എണ്ണ."},
         {"സമുദ്രനിരപ്പ് +3.3 mm/yr.", "സമുദ്രനിരപ്പ് പ്ലസ് മൂന്ന് ദശാംശം മൂന്ന് മില്ലീമീറ്റർ പ്രതി വർഷം."},

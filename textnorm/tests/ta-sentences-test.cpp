@@ -1582,6 +1582,9 @@ TEST(TaSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // A count before the capitals it counts.
         {"2×CD தொகுப்பு.", "இரண்டு CD தொகுப்பு."},
         {"2×A", "2×A"},
+        // A range of rupees before a scale word takes the scale and the currency for both.
+        {"சம்பளம் ₹6-8 LPA", "சம்பளம் ஆண்டுக்கு ஆறு முதல் எட்டு லட்சம் ரூபாய்"},
+        {"₹6–8 லட்சம்", "ஆறு முதல் எட்டு லட்சம் ரூபாய்"},
         // Spoons of a recipe and millimetres a year are units.
         {"1 tsp உப்பு, 2 tbsp எண்ணெய்.", "ஒரு தேக்கரண்டி உப்பு, இரண்டு மேசைக்கரண்டி எண்ணெய்."},
         {"கடல் மட்டம் +3.3 mm/yr.", "கடல் மட்டம் பிளஸ் ஆண்டுக்கு மூன்று புள்ளி மூன்று மில்லிமீட்டர்."},

@@ -1733,6 +1733,10 @@ TEST(TeSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // A count before the capitals it counts.
         {"2×CD సెట్.", "రెండు CD సెట్."},
         {"2×A", "2×A"},
+        // A range of rupees before a scale word takes the scale and the currency for both.
+        {"జీతం ₹6-8 LPA", "జీతం సంవత్సరానికి ఆరు నుండి ఎనిమిది లక్షల రూపాయలు"},
+        {"₹1.5-2 కోట్లు", "ఒకటి దశాంశం ఐదు నుండి రెండు కోట్ల రూపాయలు"},
+        {"₹500-1000 మధ్య", "ఐదు వందలు నుండి వెయ్యి రూపాయలు మధ్య"},
         // Spoons of a recipe and millimetres a year are units.
         {"1 tsp ఉప్పు, 2 tbsp నూనె.",
          "ఒక టీస్పూన్ ఉప్పు, రెండు టేబుల్‌స్పూన్ల "

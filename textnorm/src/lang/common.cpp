@@ -16551,4 +16551,53 @@ std::optional<std::u32string> month_years_before_endings_named(std::u32string_vi
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// The end of ASCII digits at `pos`, perhaps a point and more digits; `pos` when none.
+size_t plain_amount_end(std::u32string_view chars, size_t pos) {
+    size_t end = pos;
+    while (is_ascii_digit(char_at(chars, end))) {
+        ++end;
+    }
+    if (end > pos && char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1))) {
+        end += 2;
+        while (is_ascii_digit(char_at(chars, end))) {
+            ++end;
+        }
+    }
+    return end;
+}
+
+}  // namespace
+
+std::optional<std::u32string> rupee_ranges_before_scales(std::u32string_view chars,
+                                                         std::initializer_list<std::u32string_view> scales,
+                                                         std::u32string_view to) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(U'\u20B9'); sign != std::u32string_view::npos;
+         sign = chars.find(U'\u20B9', sign + 1)) {
+        const size_t first_end = plain_amount_end(chars, sign + 1);
+        if ((sign > 0 && is_alphanumeric(chars[sign - 1])) || first_end == sign + 1 ||
+            !text::among(U"-\u2013", char_at(chars, first_end))) {
+            continue;
+        }
+        const size_t second_end = plain_amount_end(chars, first_end + 1);
+        if (second_end == first_end + 1 || char_at(chars, second_end) != ' ') {
+            continue;
+        }
+        const bool scaled = std::any_of(scales.begin(), scales.end(), [&](std::u32string_view scale) {
+            return starts_with(chars, second_end + 1, scale) &&
+                   !is_alphanumeric(char_at(chars, second_end + 1 + scale.size()));
+        });
+        if (!scaled) {
+            continue;
+        }
+        insert_at(out, chars, copied, sign, U"");
+        out->append(chars.substr(sign + 1, first_end - sign - 1)).append(to).push_back(U'\u20B9');
+        copied = first_end + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

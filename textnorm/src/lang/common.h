@@ -5133,4 +5133,13 @@ std::optional<std::u32string> grouped_code_digits_after_words_apart(std::u32stri
 std::optional<std::u32string> month_years_before_endings_named(std::u32string_view chars,
                                                                const std::array<std::u32string_view, 12> & months);
 
+// The text with each range of rupees before a scale word ("₹6-8 లక్షలు", "₹6–8 லட்சம்") written
+// with `to` for its dash and the sign before its second amount ("6 నుండి ₹8 లక్షలు"), so that the
+// scale and the currency go to both: "₹" after no letter or digit, ASCII digits, perhaps a point
+// and more, a hyphen or an en dash, the second amount so written, a blank and one of `scales`
+// whole. Nothing when the text holds none.
+std::optional<std::u32string> rupee_ranges_before_scales(std::u32string_view chars,
+                                                         std::initializer_list<std::u32string_view> scales,
+                                                         std::u32string_view to);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1552,6 +1552,9 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) {
                 return common::point_day_month_ranges_as(c, KN_FROM_MONTHS, U" ", KN_MONTHS, U"");
             },
+            [](std::u32string_view c) {
+                return common::rupee_ranges_before_scales(c, {U"ಲಕ್ಷ", U"ಕೋಟಿ"}, U"ರಿಂದ ");
+            },
             common::date_spans_with_years,
             [](std::u32string_view c) { return common::screw_sizes(c, U"ಬೈ"); },
             common::inch_marks,

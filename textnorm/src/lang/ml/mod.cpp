@@ -1497,6 +1497,9 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) {
                 return common::point_day_month_ranges_as(c, ML_MONTHS, U" മുതൽ ", ML_MONTHS, U" വരെ");
             },
+            [](std::u32string_view c) {
+                return common::rupee_ranges_before_scales(c, {U"ലക്ഷം", U"കോടി"}, U" മുതൽ ");
+            },
             common::date_spans_with_years,
             [](std::u32string_view c) { return common::screw_sizes(c, U"ബൈ"); },
             common::inch_marks,

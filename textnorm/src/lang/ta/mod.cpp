@@ -416,6 +416,9 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view chars) con
                 return common::point_day_month_ranges_as(c, TA_MONTHS, U" முதல் ", TA_MONTHS, U" வரை");
             },
             [](std::u32string_view c) { return common::month_years_before_endings_named(c, TA_MONTHS); },
+            [](std::u32string_view c) {
+                return common::rupee_ranges_before_scales(c, {U"லட்சம்", U"கோடி"}, U" முதல் ");
+            },
             common::date_spans_with_years,
             [](std::u32string_view c) { return common::added_minutes_said(c, U"கூட்டல்", U"பிளஸ்"); },
             [](std::u32string_view c) {
