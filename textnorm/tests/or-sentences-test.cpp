@@ -1362,6 +1362,13 @@ TEST(OrSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // A count before the capitals it counts.
         {"2×CD ସେଟ୍।", "ଦୁଇ CD ସେଟ୍।"},
         {"2×A", "2×A"},
+        // A pay in lakhs a year, and a range of rupees before a scale word.
+        {"ଦରମା ₹6-8 LPA", "ଦରମା ବର୍ଷକୁ ଛଅ ରୁ ଆଠ ଲକ୍ଷ ଟଙ୍କା"},
+        {"₹12 LPA", "ବର୍ଷକୁ ବାର ଲକ୍ଷ ଟଙ୍କା"},
+        {"₹6–8 ଲକ୍ଷ", "ଛଅ ରୁ ଆଠ ଲକ୍ଷ ଟଙ୍କା"},
+        // Short weekdays joined by a dash before hours read as a span of days.
+        {"ଶ୍ରେଣୀ ସୋମ–ଶୁକ୍ର 18:30–19:45।", "ଶ୍ରେଣୀ ସୋମବାରରୁ ଶୁକ୍ରବାର ପର୍ଯ୍ୟନ୍ତ ଅଠରଟା ତିରିଶ ରୁ ଊଣେଇଶଟା ପଞ୍ଚଚାଳିଶ।"},
+        {"ସୋମ–ଶୁକ୍ର ଖୋଲା", "ସୋମ–ଶୁକ୍ର ଖୋଲା"},
         // Spoons of a recipe, millimetres a year and tonnes are units.
         {"1 tsp ଲୁଣ, 2 tbsp ତେଲ।", "ଏକ ଛୋଟ ଚାମଚ ଲୁଣ, ଦୁଇ ବଡ଼ ଚାମଚ ତେଲ।"},
         {"ସମୁଦ୍ର ପତ୍ତନ +3.3 mm/yr।", "ସମୁଦ୍ର ପତ୍ତନ ପ୍ଲସ୍ ତିନି ଦଶମିକ ତିନି ମିଲିମିଟର ପ୍ରତି ବର୍ଷ।"},

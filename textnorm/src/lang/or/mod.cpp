@@ -1181,10 +1181,15 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
     static const text::Table UNITS = common::embedded_table("or-units.tsv");
     std::optional<std::u32string> equations = common::letter_equals_number(
         chars, common::equation_minus_and_spaced_powers(chars, U"ସମାନ", U"\u2212"), U"ସମାନ", letter_words);
+    std::optional<std::u32string> paid = common::lakhs_per_annum(
+        chars, common::units_after_powers(chars, std::move(equations), UNITS, U"କୁଲମ୍ବ"), U"ବର୍ଷକୁ", U"ଲକ୍ଷ");
     // An amount with decimals before the word of its currency ("2,340.50 ଟଙ୍କା") is read as after ₹;
     // a spaced times sign between two measures is ବାଇ (2.4 m × 1.2 m).
-    return common::rewrite_in_turn(chars, common::units_after_powers(chars, std::move(equations), UNITS, U"କୁଲମ୍ବ"),
+    return common::rewrite_in_turn(chars, std::move(paid),
                                    {[](std::u32string_view c) {
+                                        return common::rupee_ranges_before_scales(c, {U"ଲକ୍ଷ", U"କୋଟି"}, U" ରୁ ");
+                                    },
+                                    [](std::u32string_view c) {
                                         return common::point_day_month_ranges_as(c, OR_MONTHS, U"ରୁ ", OR_MONTHS,
                                                                                  U" ପର୍ଯ୍ୟନ୍ତ");
                                     },
@@ -1270,6 +1275,17 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     [](std::u32string_view c) { return common::apertures(c, U'.', U""); },
                                     [](std::u32string_view c) {
                                         return common::race_gaps(c, U"ପ୍ଲସ୍", U"ମିନିଟ୍", U"ମିନିଟ୍", U"ସେକେଣ୍ଡ", U"ସେକେଣ୍ଡ");
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::short_day_ranges_before_hours(c,
+                                                                                     {{U"ସୋମ", U"ସୋମବାର"},
+                                                                                      {U"ମଙ୍ଗଳ", U"ମଙ୍ଗଳବାର"},
+                                                                                      {U"ବୁଧ", U"ବୁଧବାର"},
+                                                                                      {U"ଗୁରୁ", U"ଗୁରୁବାର"},
+                                                                                      {U"ଶୁକ୍ର", U"ଶୁକ୍ରବାର"},
+                                                                                      {U"ଶନି", U"ଶନିବାର"},
+                                                                                      {U"ରବି", U"ରବିବାର"}},
+                                                                                     U"ରୁ ", U" ପର୍ଯ୍ୟନ୍ତ");
                                     },
                                     [](std::u32string_view c) {
                                         return common::weekday_dash_ranges(c,
