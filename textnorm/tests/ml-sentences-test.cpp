@@ -1601,6 +1601,9 @@ TEST(MlSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // A count before the capitals it counts.
         {"2×CD സെറ്റ്.", "രണ്ട് CD സെറ്റ്."},
         {"2×A", "2×A"},
+        // A reference code's slash is said, no fraction.
+        {"റഫറൻസ് JD-2025/14.", "റഫറൻസ് ജെ ഡി-രണ്ടായിരത്തി ഇരുപത്തിയഞ്ച് സ്ലാഷ് പതിനാല്."},
+        {"3/4 ഭാഗം", "മുക്കാൽ ഭാഗം"},
         // A range of rupees before a scale word takes the scale and the currency for both.
         {"ശമ്പളം ₹6-8 LPA", "ശമ്പളം പ്രതിവർഷം ആറ് മുതൽ എട്ട് ലക്ഷം രൂപ"},
         {"₹6–8 ലക്ഷം", "ആറ് മുതൽ എട്ട് ലക്ഷം രൂപ"},

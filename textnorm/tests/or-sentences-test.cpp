@@ -1362,6 +1362,9 @@ TEST(OrSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // A count before the capitals it counts.
         {"2×CD ସେଟ୍।", "ଦୁଇ CD ସେଟ୍।"},
         {"2×A", "2×A"},
+        // A reference code's slash is said, no fraction.
+        {"ରେଫରେନ୍ସ JD-2025/14।", "ରେଫରେନ୍ସ ଜେ ଡି ଦୁଇ ଶୂନ୍ୟ ଦୁଇ ପାଞ୍ଚ ସ୍ଲାସ୍ ଚଉଦ।"},
+        {"3/4 ଭାଗ", "ତିନି ଚତୁର୍ଥାଂଶ ଭାଗ"},
         // A pay in lakhs a year, and a range of rupees before a scale word.
         {"ଦରମା ₹6-8 LPA", "ଦରମା ବର୍ଷକୁ ଛଅ ରୁ ଆଠ ଲକ୍ଷ ଟଙ୍କା"},
         {"₹12 LPA", "ବର୍ଷକୁ ବାର ଲକ୍ଷ ଟଙ୍କା"},

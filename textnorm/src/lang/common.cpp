@@ -16600,4 +16600,33 @@ std::optional<std::u32string> rupee_ranges_before_scales(std::u32string_view cha
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> reference_code_slashes_as(std::u32string_view chars, std::u32string_view slash) {
+    const auto capital = [&](size_t at) { return at < chars.size() && chars[at] >= 'A' && chars[at] <= 'Z'; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find('/'); at != std::u32string_view::npos; at = chars.find('/', at + 1)) {
+        size_t digits = at;
+        while (digits > 0 && at - digits < 7 && is_ascii_digit(chars[digits - 1])) {
+            --digits;
+        }
+        if (digits == at || at - digits > 6 || digits < 2 || chars[digits - 1] != '-') {
+            continue;
+        }
+        size_t letters = digits - 1;
+        while (letters > 0 && digits - 1 - letters < 5 && capital(letters - 1)) {
+            --letters;
+        }
+        const size_t count = digits - 1 - letters;
+        const size_t end = digits_end(chars, at + 1, 6);
+        if (count == 0 || count > 4 || (letters > 0 && is_alphanumeric(chars[letters - 1])) || end == at + 1 ||
+            is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == '/') {
+            continue;
+        }
+        insert_at(out, chars, copied, at, U" ");
+        out->append(slash).push_back(' ');
+        copied = at + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

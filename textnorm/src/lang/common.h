@@ -5142,4 +5142,10 @@ std::optional<std::u32string> rupee_ranges_before_scales(std::u32string_view cha
                                                          std::initializer_list<std::u32string_view> scales,
                                                          std::u32string_view to);
 
+// The text with `slash` between blanks for the slash of each reference code of capitals, a hyphen
+// and numbers ("JD-2025/14" as "JD-2025 ସ୍ଲାସ୍ 14"), so the code reads: one to four ASCII capitals
+// after no letter or digit, "-", one to six ASCII digits, "/", one to six digits, then no letter,
+// digit or further slash. Nothing when the text holds none.
+std::optional<std::u32string> reference_code_slashes_as(std::u32string_view chars, std::u32string_view slash);
+
 }  // namespace talvex_textnorm::lang::common

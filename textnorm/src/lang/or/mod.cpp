@@ -1189,6 +1189,7 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                    {[](std::u32string_view c) {
                                         return common::rupee_ranges_before_scales(c, {U"ଲକ୍ଷ", U"କୋଟି"}, U" ରୁ ");
                                     },
+                                    [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"ସ୍ଲାସ୍"); },
                                     [](std::u32string_view c) {
                                         return common::point_day_month_ranges_as(c, OR_MONTHS, U"ରୁ ", OR_MONTHS,
                                                                                  U" ପର୍ଯ୍ୟନ୍ତ");
