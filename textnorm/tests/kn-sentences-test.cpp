@@ -1639,6 +1639,10 @@ TEST(KnSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // A count before the capitals it counts.
         {"2×CD ಸೆಟ್.", "ಎರಡು CD ಸೆಟ್."},
         {"2×A", "2×A"},
+        // Kilograms per square metre are a unit.
+        {"BMI 24.5 kg/m².",
+         "BMI ಚದರ ಮೀಟರ್‌ಗೆ ಇಪ್ಪತ್ತನಾಲ್ಕು ದಶಮಾಂಶ ಐದು "
+         "ಕಿಲೋಗ್ರಾಂ."},
         // A range of rupees before a scale word takes the scale and the currency for both.
         {"ವೇತನ ₹6-8 LPA", "ವೇತನ ವರ್ಷಕ್ಕೆ ಆರರಿಂದ ಎಂಟು ಲಕ್ಷ ರೂಪಾಯಿ"},
         {"₹6–8 ಲಕ್ಷ", "ಆರರಿಂದ ಎಂಟು ಲಕ್ಷ ರೂಪಾಯಿ"},

@@ -1601,6 +1601,11 @@ TEST(MlSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // A count before the capitals it counts.
         {"2×CD സെറ്റ്.", "രണ്ട് CD സെറ്റ്."},
         {"2×A", "2×A"},
+        // Kilograms per square metre are a unit.
+        {"BMI 24.5 kg/m².", "BMI ഇരുപത്തിനാല് ദശാംശം അഞ്ച് കിലോഗ്രാം പ്രതി ചതുരശ്ര മീറ്റർ."},
+        // A range of temperatures with a blank before each scale says it once.
+        {"താപനില 12 °C–18 °C", "താപനില പന്ത്രണ്ട് മുതൽ പതിനെട്ട് വരെ ഡിഗ്രി സെൽഷ്യസ്"},
+        {"12 °C", "പന്ത്രണ്ട് ഡിഗ്രി സെൽഷ്യസ്"},
         // A reference code's slash is said, no fraction.
         {"റഫറൻസ് JD-2025/14.", "റഫറൻസ് ജെ ഡി-രണ്ടായിരത്തി ഇരുപത്തിയഞ്ച് സ്ലാഷ് പതിനാല്."},
         {"3/4 ഭാഗം", "മുക്കാൽ ഭാഗം"},

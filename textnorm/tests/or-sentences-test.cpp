@@ -1362,6 +1362,8 @@ TEST(OrSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // A count before the capitals it counts.
         {"2×CD ସେଟ୍।", "ଦୁଇ CD ସେଟ୍।"},
         {"2×A", "2×A"},
+        // Kilograms per square metre are a unit.
+        {"BMI 24.5 kg/m².", "BMI ଚଉବିଶ ଦଶମିକ ପାଞ୍ଚ କିଲୋଗ୍ରାମ ପ୍ରତି ବର୍ଗ ମିଟର."},
         // A reference code's slash is said, no fraction.
         {"ରେଫରେନ୍ସ JD-2025/14।", "ରେଫରେନ୍ସ ଜେ ଡି ଦୁଇ ଶୂନ୍ୟ ଦୁଇ ପାଞ୍ଚ ସ୍ଲାସ୍ ଚଉଦ।"},
         {"3/4 ଭାଗ", "ତିନି ଚତୁର୍ଥାଂଶ ଭାଗ"},

@@ -1582,6 +1582,8 @@ TEST(TaSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // A count before the capitals it counts.
         {"2×CD தொகுப்பு.", "இரண்டு CD தொகுப்பு."},
         {"2×A", "2×A"},
+        // Kilograms per square metre are a unit.
+        {"BMI 24.5 kg/m².", "BMI ஒரு சதுர மீட்டருக்கு இருபத்து நான்கு புள்ளி ஐந்து கிலோகிராம்."},
         // A range of rupees before a scale word takes the scale and the currency for both.
         {"சம்பளம் ₹6-8 LPA", "சம்பளம் ஆண்டுக்கு ஆறு முதல் எட்டு லட்சம் ரூபாய்"},
         {"₹6–8 லட்சம்", "ஆறு முதல் எட்டு லட்சம் ரூபாய்"},

@@ -1733,6 +1733,8 @@ TEST(TeSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // A count before the capitals it counts.
         {"2×CD సెట్.", "రెండు CD సెట్."},
         {"2×A", "2×A"},
+        // Kilograms per square metre are a unit.
+        {"BMI 24.5 kg/m².", "BMI చదరపు మీటరుకు ఇరవై నాలుగు దశాంశం ఐదు కిలోగ్రాములు."},
         // A range of rupees before a scale word takes the scale and the currency for both.
         {"జీతం ₹6-8 LPA", "జీతం సంవత్సరానికి ఆరు నుండి ఎనిమిది లక్షల రూపాయలు"},
         {"₹1.5-2 కోట్లు", "ఒకటి దశాంశం ఐదు నుండి రెండు కోట్ల రూపాయలు"},

@@ -1368,15 +1368,17 @@ std::string hours_race_words(const common::HoursRace & race) {
 }
 
 // The text with the scale of a range of temperatures said once, after its second number
-// ("0°C–40°C" as "0–40°C"): digits and the scale after no letter, digit or minus, a hyphen or an en
-// dash, perhaps a minus, digits and the same scale. Nothing when it holds none.
+// ("0°C–40°C" as "0–40°C", "12 °C–18 °C" as "12–18 °C"): digits and the scale, perhaps after a
+// blank, after no letter, digit or minus, a hyphen or an en dash, perhaps a minus, digits and the
+// same scale, perhaps after a blank. Nothing when it holds none.
 std::optional<std::u32string> temperature_scale_once(std::u32string_view chars) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t degree = 1; degree + 3 < chars.size(); ++degree) {
         const std::u32string_view scale = chars.substr(degree, 2);
-        if (chars[degree] != U'°' || !common::is_ascii_digit(chars[degree - 1]) || (scale != U"°C" && scale != U"°F") ||
-            (chars[degree + 2] != '-' && chars[degree + 2] != U'–')) {
+        const size_t number_end = degree - (chars[degree - 1] == ' ' ? 1 : 0);
+        if (chars[degree] != U'°' || number_end == 0 || !common::is_ascii_digit(chars[number_end - 1]) ||
+            (scale != U"°C" && scale != U"°F") || (chars[degree + 2] != '-' && chars[degree + 2] != U'–')) {
             continue;
         }
         size_t end =
@@ -1385,21 +1387,22 @@ std::optional<std::u32string> temperature_scale_once(std::u32string_view chars) 
         while (end < chars.size() && (common::is_ascii_digit(chars[end]) || (end > digits && chars[end] == '.'))) {
             ++end;
         }
-        size_t start = degree;
+        size_t start = number_end;
         while (start > 0 && (common::is_ascii_digit(chars[start - 1]) || chars[start - 1] == '.')) {
             --start;
         }
         const char32_t before = start > 0 ? chars[start - 1] : U' ';
-        if (end == digits || chars.substr(end, 2) != scale || before == '-' || before == U'−' ||
+        const size_t second_scale = end + (common::char_at(chars, end) == ' ' ? 1 : 0);
+        if (end == digits || chars.substr(second_scale, 2) != scale || before == '-' || before == U'−' ||
             common::is_alphanumeric(before)) {
             continue;
         }
         if (!out) {
             out.emplace();
         }
-        out->append(chars.substr(copied, degree - copied));
+        out->append(chars.substr(copied, number_end - copied));
         copied = degree + 2;
-        degree = end + 1;
+        degree = second_scale + 1;
     }
     if (out) {
         out->append(chars.substr(copied));
