@@ -1639,6 +1639,8 @@ TEST(KnSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // A count before the capitals it counts.
         {"2×CD ಸೆಟ್.", "ಎರಡು CD ಸೆಟ್."},
         {"2×A", "2×A"},
+        // An ending written apart after a clock's AM or PM goes to the time.
+        {"10:30 AM ಕ್ಕೆ ಸಭೆ", "ಬೆಳಗ್ಗೆ ಹತ್ತು ಗಂಟೆ ಮೂವತ್ತು ನಿಮಿಷಕ್ಕೆ ಸಭೆ"},
         // Kilograms per square metre are a unit.
         {"BMI 24.5 kg/m².",
          "BMI ಚದರ ಮೀಟರ್‌ಗೆ ಇಪ್ಪತ್ತನಾಲ್ಕು ದಶಮಾಂಶ ಐದು "

@@ -1601,6 +1601,8 @@ TEST(MlSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // A count before the capitals it counts.
         {"2×CD സെറ്റ്.", "രണ്ട് CD സെറ്റ്."},
         {"2×A", "2×A"},
+        // An ending written apart after a clock's AM or PM goes to the time.
+        {"10:30 AM ന് യോഗം", "രാവിലെ പത്ത് മുപ്പതിന് യോഗം"},
         // Kilograms per square metre are a unit.
         {"BMI 24.5 kg/m².", "BMI ഇരുപത്തിനാല് ദശാംശം അഞ്ച് കിലോഗ്രാം പ്രതി ചതുരശ്ര മീറ്റർ."},
         // A range of temperatures with a blank before each scale says it once.

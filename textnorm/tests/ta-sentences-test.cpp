@@ -1582,6 +1582,8 @@ TEST(TaSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // A count before the capitals it counts.
         {"2×CD தொகுப்பு.", "இரண்டு CD தொகுப்பு."},
         {"2×A", "2×A"},
+        // An ending written apart after a clock's AM or PM goes to the time.
+        {"10:30 AM க்கு கூட்டம்", "காலை பத்து முப்பதுக்கு கூட்டம்"},
         // Kilograms per square metre are a unit.
         {"BMI 24.5 kg/m².", "BMI ஒரு சதுர மீட்டருக்கு இருபத்து நான்கு புள்ளி ஐந்து கிலோகிராம்."},
         // A range of rupees before a scale word takes the scale and the currency for both.

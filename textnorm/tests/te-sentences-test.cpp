@@ -1733,6 +1733,10 @@ TEST(TeSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // A count before the capitals it counts.
         {"2×CD సెట్.", "రెండు CD సెట్."},
         {"2×A", "2×A"},
+        // An ending written apart after a clock's AM or PM goes to the time.
+        {"10:30 AM కు సమావేశం", "ఉదయం పది గంటల ముప్పై నిమిషాలకు సమావేశం"},
+        {"5 PM కి", "సాయంత్రం ఐదు గంటలకి"},
+        {"10 AM కుటుంబం", "ఉదయం పది గంటలు కుటుంబం"},
         // Kilograms per square metre are a unit.
         {"BMI 24.5 kg/m².", "BMI చదరపు మీటరుకు ఇరవై నాలుగు దశాంశం ఐదు కిలోగ్రాములు."},
         // A range of rupees before a scale word takes the scale and the currency for both.

@@ -16629,4 +16629,31 @@ std::optional<std::u32string> reference_code_slashes_as(std::u32string_view char
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> endings_after_day_marks_glued(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> endings) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mark = 1; mark + 3 < chars.size(); ++mark) {
+        const char32_t first = chars[mark];
+        const char32_t m = chars[mark + 1];
+        const bool day_mark =
+            ((first == 'A' || first == 'P') && m == 'M') || ((first == 'a' || first == 'p') && m == 'm');
+        const size_t digit = chars[mark - 1] == ' ' && mark > 1 ? mark - 2 : mark - 1;
+        if (!day_mark || !is_ascii_digit(chars[digit]) || chars[mark + 2] != ' ') {
+            continue;
+        }
+        const size_t at = mark + 3;
+        const bool glued = std::any_of(endings.begin(), endings.end(), [&](std::u32string_view ending) {
+            return starts_with(chars, at, ending) && !is_alphanumeric(char_at(chars, at + ending.size()));
+        });
+        if (!glued) {
+            continue;
+        }
+        insert_at(out, chars, copied, mark + 2, U"");
+        copied = at;
+        mark = at;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

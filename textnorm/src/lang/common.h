@@ -5148,4 +5148,11 @@ std::optional<std::u32string> rupee_ranges_before_scales(std::u32string_view cha
 // digit or further slash. Nothing when the text holds none.
 std::optional<std::u32string> reference_code_slashes_as(std::u32string_view chars, std::u32string_view slash);
 
+// The text with the blank dropped before each of `endings` written apart after a clock's "AM" or
+// "PM" ("10:30 AM కు" as "10:30 AMకు"), as a grammar reads the ending glued: "AM", "PM", "am" or
+// "pm" right after an ASCII digit or a digit and a blank, a blank, the ending, then no letter or
+// digit. Nothing when the text holds none.
+std::optional<std::u32string> endings_after_day_marks_glued(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> endings);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1541,12 +1541,14 @@ std::optional<std::string> Kn::verbalize(const tag::FieldList & fields) const {
 // of three numbers is read with ಬೈ (120 x 60 x 75 ಸೆಂ.ಮೀ.); a dash between two months is a pause
 // (ಫೆಬ್ರವರಿ–ಮಾರ್ಚ್‌ನಲ್ಲಿ); a spaced times sign between two measures is ಬೈ (2.4 m × 1.2
 // m).
-std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const {
+std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) const {
+    const std::optional<std::u32string> glued = common::endings_after_day_marks_glued(original, {U"ಕ್ಕೆ", U"ಗೆ", U"ರಿಂದ"});
+    const std::u32string_view chars = glued ? std::u32string_view(*glued) : original;
     std::optional<std::u32string> out = common::day_part_for_marker(
         chars, {U"ಬೆಳಿಗ್ಗೆ", U"ಬೆಳಗ್ಗೆ", U"ಮಧ್ಯಾಹ್ನ", U"ಸಂಜೆ", U"ರಾತ್ರಿ"},
         [](unsigned hour, bool before_noon) { return datetime::day_period(before_noon, hour); });
     out = common::lakhs_per_annum(chars, std::move(out), U"ವರ್ಷಕ್ಕೆ", U"ಲಕ್ಷ");
-    return common::rewrite_in_turn(
+    std::optional<std::u32string> rewritten = common::rewrite_in_turn(
         chars, std::move(out),
         {
             [](std::u32string_view c) {
@@ -1667,6 +1669,7 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) { return common::minus_after_terms_as(c, U"ಕಳೆ"); },
         });
+    return rewritten ? rewritten : glued;
 }
 
 std::optional<std::string> Kn::verbalize_split(const std::vector<tag::FieldList> & tokens) const {

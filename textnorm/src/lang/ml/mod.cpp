@@ -1489,12 +1489,14 @@ Ml::Ml()
 // day is said once, വൈകിട്ട് 5 PM as വൈകിട്ട് 5:00; ₹5 crore is read as ₹5 കോടി and 500/- as ₹500;
 // a size of three numbers is read with ബൈ (120 x 60 x 75 സെ.മീ.); a dash between two months is a
 // pause (ഫെബ്രുവരി–മാർച്ചിൽ); a spaced times sign between two measures is ബൈ (2.4 m × 1.2 m).
-std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const {
+std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) const {
+    const std::optional<std::u32string> glued = common::endings_after_day_marks_glued(original, {U"ന്", U"ൽ", U"ഓടെ"});
+    const std::u32string_view chars = glued ? std::u32string_view(*glued) : original;
     std::optional<std::u32string> out = common::day_part_for_marker(
         chars, {U"രാവിലെ", U"ഉച്ചയ്ക്ക്", U"ഉച്ചക്ക്", U"വൈകിട്ട്", U"വൈകുന്നേരം", U"രാത്രി", U"പുലർച്ചെ"},
         [](unsigned hour, bool before_noon) { return datetime::day_period(!before_noon, hour); });
     out = common::lakhs_per_annum(chars, std::move(out), U"പ്രതിവർഷം", U"ലക്ഷം");
-    return common::rewrite_in_turn(
+    std::optional<std::u32string> rewritten = common::rewrite_in_turn(
         chars, std::move(out),
         {
             [](std::u32string_view c) {
@@ -1623,6 +1625,7 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::minus_after_terms_as(c, U"കുറയ്ക്കുക"); },
             ungrouped_commas_apart,
         });
+    return rewritten ? rewritten : glued;
 }
 
 std::optional<std::string> Ml::verbalize(const tag::FieldList & fields) const {

@@ -404,12 +404,14 @@ Tamil::Tamil()
 // spaced "=" before money is its word; an inch's double quote is written ″; the sides of a size of
 // three numbers take க்கு (120 x 60 x 75 செ.மீ.); a dash between two months is a pause
 // (பிப்ரவரி–மார்ச்சில்).
-std::optional<std::u32string> Tamil::pre_classify(std::u32string_view chars) const {
+std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) const {
+    const std::optional<std::u32string> glued = common::endings_after_day_marks_glued(original, {U"க்கு", U"இல்", U"ஆக"});
+    const std::u32string_view chars = glued ? std::u32string_view(*glued) : original;
     std::optional<std::u32string> out = common::day_part_for_marker(
         chars, {U"காலை", U"அதிகாலை", U"மதியம்", U"பிற்பகல்", U"மாலை", U"இரவு"},
         [](unsigned hour, bool before_noon) { return date_time::day_period(!before_noon, hour); });
     out = common::lakhs_per_annum(chars, std::move(out), U"ஆண்டுக்கு", U"லட்சம்");
-    return common::rewrite_in_turn(
+    std::optional<std::u32string> rewritten = common::rewrite_in_turn(
         chars, std::move(out),
         {
             [](std::u32string_view c) {
@@ -525,6 +527,7 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view chars) con
             },
             [](std::u32string_view c) { return common::minus_after_terms_as(c, U"கழித்தல்"); },
         });
+    return rewritten ? rewritten : glued;
 }
 
 std::optional<std::string> Tamil::verbalize(const tag::FieldList & fields) const {

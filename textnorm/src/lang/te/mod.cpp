@@ -1718,12 +1718,14 @@ Te::Te()
 // ₹500; a size of three numbers is read with బై (120 x 60 x 75 సెం.మీ.); a dash between two
 // months is a pause (ఫిబ్రవరి–మార్చిలో); a spaced times sign between two measures is బై
 // (2.4 m × 1.2 m).
-std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const {
+std::optional<std::u32string> Te::pre_classify(std::u32string_view original) const {
+    const std::optional<std::u32string> glued = common::endings_after_day_marks_glued(original, {U"కు", U"కి", U"లో"});
+    const std::u32string_view chars = glued ? std::u32string_view(*glued) : original;
     std::optional<std::u32string> out = common::day_part_for_marker(
         chars, {U"ఉదయం", U"తెల్లవారుజామున", U"మధ్యాహ్నం", U"సాయంత్రం", U"రాత్రి"},
         [](unsigned hour, bool before_noon) { return *time::day_period(hour, before_noon); });
     out = common::lakhs_per_annum(chars, std::move(out), U"సంవత్సరానికి", U"లక్షలు");
-    return common::rewrite_in_turn(
+    std::optional<std::u32string> rewritten = common::rewrite_in_turn(
         chars, std::move(out),
         {
             [](std::u32string_view c) {
@@ -1839,6 +1841,7 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) { return common::minus_after_terms_as(c, U"తీసివేత"); },
         });
+    return rewritten ? rewritten : glued;
 }
 
 std::optional<std::string> Te::verbalize(const tag::FieldList & fields) const {
