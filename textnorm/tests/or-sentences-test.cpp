@@ -1072,7 +1072,7 @@ TEST(OrSentences, LaboratoryPharmacyAndDataRateUnits) {
         // Nanofarads and kilojoules per mole (were nF and kJ/mol).
         {"100 nF", "ଶହେ ନାନୋଫାରାଡ୍"},
         {"10 g/m² ସାର", "ଦଶ ଗ୍ରାମ ପ୍ରତି ବର୍ଗ ମିଟର ସାର"},
-        {"ΔH = −286 kJ/mol", "ΔH ସମାନ ଋଣ ଦୁଇ ଶହ ଛିଆଶୀ କିଲୋଜୁଲ୍ ପ୍ରତି ମୋଲ୍"},
+        {"ΔH = −286 kJ/mol", "ଡେଲ୍ଟା H ସମାନ ଋଣ ଦୁଇ ଶହ ଛିଆଶୀ କିଲୋଜୁଲ୍ ପ୍ରତି ମୋଲ୍"},
         {"1.5 GB/day ଡାଟା", "ଏକ ଦଶମିକ ପାଞ୍ଚ ଗିଗାବାଇଟ୍ ପ୍ରତି ଦିନ ଡାଟା"},
         {"4G/5G ନେଟୱର୍କ", "ଚାରି G/ପାଞ୍ଚ G ନେଟୱର୍କ"},
         {"4G/LTE", "ଚାରି G/LTE"},
@@ -1337,6 +1337,48 @@ TEST(OrSentences, SchoolNoticeMenuBankLetterTimetableAndLabel) {
         {"ଧାରା 19(1)(a)", "ଧାରା ଊଣେଇଶ(ଏକ)(a)"},
         {"SpO2 98%", "ଏସ୍‌ପିଓ ଟୁ ଅଠାନବେ ପ୍ରତିଶତ"},
         {"ଫଳାଫଳ ½–½", "ଫଳାଫଳ ଅଧା – ଅଧା"},
+    };
+    check(cases, "or");
+}
+
+// A job advert, a vet's note, a gym's plan and a homework in mathematics.
+TEST(OrSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A span of days and months closed by points reads two dates, no decimal.
+        {"ଛୁଟି 24.12.–06.01. ବନ୍ଦ।", "ଛୁଟି ଚଉବିଶ ଡିସେମ୍ବରରୁ ଛଅ ଜାନୁଆରୀ ପର୍ଯ୍ୟନ୍ତ ବନ୍ଦ।"},
+        {"24.12. – 06.01.", "ଚଉବିଶ ଡିସେମ୍ବରରୁ ଛଅ ଜାନୁଆରୀ ପର୍ଯ୍ୟନ୍ତ."},
+        {"ଓଜନ 1.5–2.5 kg", "ଓଜନ ଏକ ଦଶମିକ ପାଞ୍ଚ ରୁ ଦୁଇ ଦଶମିକ ପାଞ୍ଚ କିଲୋଗ୍ରାମ"},
+        // A rating over a whole scale written with its decimal reads out of that scale.
+        {"GPA 3.8/4.0, 2019–2023 ସ୍ନାତକ।", "GPA ଚାରି ମଧ୍ୟରୁ ତିନି ଦଶମିକ ଆଠ, ଦୁଇ ହଜାର ଊଣେଇଶ ରୁ ଦୁଇ ହଜାର ତେଇଶ ସ୍ନାତକ।"},
+        // A chip's number in groups and an item's number read digit by digit.
+        {"ମାଇକ୍ରୋଚିପ୍ 985 112 003 456 789।", "ମାଇକ୍ରୋଚିପ୍ ନଅ ଆଠ ପାଞ୍ଚ, ଏକ ଏକ ଦୁଇ, ଶୂନ୍ୟ ଶୂନ୍ୟ ତିନି, ଚାରି ପାଞ୍ଚ ଛଅ, ସାତ ଆଠ ନଅ।"},
+        {"ମାଇକ୍ରୋଚିପ୍ 1,234", "ମାଇକ୍ରୋଚିପ୍ ଏକ ହଜାର ଦୁଇ ଶହ ଚଉତିରିଶ"},
+        {"ଆଇଟମ୍ ନମ୍ବର 4006381333931।", "ଆଇଟମ୍ ନମ୍ବର ଚାରି ଶୂନ୍ୟ ଶୂନ୍ୟ ଛଅ ତିନି ଆଠ ଏକ ତିନି ତିନି ତିନି ନଅ ତିନି ଏକ।"},
+        // A minus after a letter, the delta and pi of a formula are said.
+        {"x² + 3x − 4 = 0 ସମାଧାନ କର।", "ଏକ୍ସ ସ୍କୋୟାର ଯୋଗ ତିନି ଏକ୍ସ ବିଯୋଗ ଚାରି ସମାନ ଶୂନ୍ୟ ସମାଧାନ କର।"},
+        {"5 − 4 = 1", "ପାଞ୍ଚ ବିଯୋଗ ଚାରି ସମାନ ଏକ"},
+        {"କୋଣ 45°, କ୍ଷେତ୍ରଫଳ πr²।", "କୋଣ ପଞ୍ଚଚାଳିଶ ଡିଗ୍ରୀ, କ୍ଷେତ୍ରଫଳ ପାଇ r²।"},
+        {"ΔT = 5 K", "ଡେଲ୍ଟା T ସମାନ ପାଞ୍ଚ କେଲଭିନ୍"},
+        // A count before the capitals it counts.
+        {"2×CD ସେଟ୍।", "ଦୁଇ CD ସେଟ୍।"},
+        {"2×A", "2×A"},
+        // Kilograms per square metre are a unit.
+        {"BMI 24.5 kg/m².", "BMI ଚଉବିଶ ଦଶମିକ ପାଞ୍ଚ କିଲୋଗ୍ରାମ ପ୍ରତି ବର୍ଗ ମିଟର."},
+        // A reference code's slash is said, no fraction.
+        {"ରେଫରେନ୍ସ JD-2025/14।", "ରେଫରେନ୍ସ ଜେ ଡି ଦୁଇ ଶୂନ୍ୟ ଦୁଇ ପାଞ୍ଚ ସ୍ଲାସ୍ ଚଉଦ।"},
+        {"3/4 ଭାଗ", "ତିନି ଚତୁର୍ଥାଂଶ ଭାଗ"},
+        // A pay in lakhs a year, and a range of rupees before a scale word.
+        {"ଦରମା ₹6-8 LPA", "ଦରମା ବର୍ଷକୁ ଛଅ ରୁ ଆଠ ଲକ୍ଷ ଟଙ୍କା"},
+        {"₹12 LPA", "ବର୍ଷକୁ ବାର ଲକ୍ଷ ଟଙ୍କା"},
+        {"₹6–8 ଲକ୍ଷ", "ଛଅ ରୁ ଆଠ ଲକ୍ଷ ଟଙ୍କା"},
+        // Short weekdays joined by a dash before hours read as a span of days.
+        {"ଶ୍ରେଣୀ ସୋମ–ଶୁକ୍ର 18:30–19:45।", "ଶ୍ରେଣୀ ସୋମବାରରୁ ଶୁକ୍ରବାର ପର୍ଯ୍ୟନ୍ତ ଅଠରଟା ତିରିଶ ରୁ ଊଣେଇଶଟା ପଞ୍ଚଚାଳିଶ।"},
+        {"ସୋମ–ଶୁକ୍ର ଖୋଲା", "ସୋମ–ଶୁକ୍ର ଖୋଲା"},
+        // Spoons of a recipe, millimetres a year and tonnes are units.
+        {"1 tsp ଲୁଣ, 2 tbsp ତେଲ।", "ଏକ ଛୋଟ ଚାମଚ ଲୁଣ, ଦୁଇ ବଡ଼ ଚାମଚ ତେଲ।"},
+        {"ସମୁଦ୍ର ପତ୍ତନ +3.3 mm/yr।", "ସମୁଦ୍ର ପତ୍ତନ ପ୍ଲସ୍ ତିନି ଦଶମିକ ତିନି ମିଲିମିଟର ପ୍ରତି ବର୍ଷ।"},
+        {"ପ୍ରତି ବ୍ୟକ୍ତି 12 t CO₂e।", "ପ୍ରତି ବ୍ୟକ୍ତି ବାର ମେଟ୍ରିକ ଟନ୍ ସି ଓ ଦୁଇ ଇ।"},
+        {"t = 5 s", "t ସମାନ ପାଞ୍ଚ ସେକେଣ୍ଡ"},
     };
     check(cases, "or");
 }

@@ -17288,3 +17288,360 @@ std::optional<std::u32string> halves_before_nouns_as(std::u32string_view chars, 
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// The value of one or two ASCII digits at `pos` between 1 and `most`, their end in `end`; 0 when
+// none stands there.
+unsigned bounded_number_at(std::u32string_view chars, size_t pos, unsigned most, size_t & end) {
+    end = digits_end(chars, pos, 2);
+    if (end == pos) {
+        return 0;
+    }
+    unsigned value = 0;
+    for (size_t k = pos; k < end; ++k) {
+        value = value * 10 + static_cast<unsigned>(chars[k] - '0');
+    }
+    return value <= most ? value : 0;
+}
+
+// A day and a month closed by points at `pos` ("24.12.", "06.01."): their values and end.
+struct RangeDayMonth {
+    unsigned day;
+    unsigned month;
+    size_t end;
+};
+// The closing point may stand after a blank, as the text's points before a blank reach a grammar
+// ("24.12 . – 06.01 ."); the second's so set apart at the text's end stays the sentence's.
+std::optional<RangeDayMonth> range_day_month_at(std::u32string_view chars, size_t pos, bool first) {
+    size_t end = pos;
+    const unsigned day = bounded_number_at(chars, pos, 31, end);
+    if (day == 0 || char_at(chars, end) != '.') {
+        return std::nullopt;
+    }
+    size_t month_end = end + 1;
+    const unsigned month = bounded_number_at(chars, end + 1, 12, month_end);
+    const bool glued = char_at(chars, month_end) == '.';
+    const bool apart = !glued && starts_with(chars, month_end, U" .");
+    if (month == 0 || (!glued && !apart) || (glued && is_ascii_digit(char_at(chars, month_end + 1)))) {
+        return std::nullopt;
+    }
+    const bool sentence_end = apart && !first && month_end + 2 == chars.size();
+    return RangeDayMonth{day, month, month_end + (glued ? 1 : sentence_end ? 0 : 2)};
+}
+
+bool is_greek_letter(char32_t c) {
+    return c >= 0x0370 && c <= 0x03FF;
+}
+
+bool is_raised_digit(char32_t c) {
+    return c == U'\u00B2' || c == U'\u00B3' || c == U'\u00B9' || (c >= 0x2070 && c <= 0x2079);
+}
+
+}  // namespace
+
+std::optional<std::u32string> point_day_month_ranges_as(std::u32string_view chars,
+                                                        const std::array<std::u32string_view, 12> & first_months,
+                                                        std::u32string_view between,
+                                                        const std::array<std::u32string_view, 12> & second_months,
+                                                        std::u32string_view after) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const char32_t before = i > 0 ? chars[i - 1] : U' ';
+        if (!is_ascii_digit(chars[i]) || is_alphanumeric(before) || number_mark(before) || before == '-') {
+            continue;
+        }
+        const std::optional<RangeDayMonth> first = range_day_month_at(chars, i, true);
+        if (!first) {
+            continue;
+        }
+        size_t p = first->end + (char_at(chars, first->end) == ' ' ? 1 : 0);
+        if (!text::among(U"-\u2013", char_at(chars, p))) {
+            i = first->end - 1;
+            continue;
+        }
+        p += char_at(chars, p + 1) == ' ' ? 2 : 1;
+        const std::optional<RangeDayMonth> second = range_day_month_at(chars, p, false);
+        if (!second || is_alphanumeric(char_at(chars, second->end))) {
+            i = first->end - 1;
+            continue;
+        }
+        std::u32string words = text::decode_utf8(std::to_string(first->day));
+        words.append(U" ").append(first_months[first->month - 1]).append(between);
+        words.append(text::decode_utf8(std::to_string(second->day)));
+        words.append(U" ").append(second_months[second->month - 1]).append(after);
+        if (second->end == chars.size() && chars.back() == '.') {
+            words.push_back('.');
+        }
+        insert_at(out, chars, copied, i, words);
+        copied = second->end;
+        i = second->end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> delta_and_pi_said(std::u32string_view chars, std::u32string_view delta,
+                                                std::u32string_view pi) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (chars[i] != U'\u0394' && chars[i] != U'\u03C0') {
+            continue;
+        }
+        const char32_t before = i > 0 ? chars[i - 1] : U' ';
+        const char32_t next = char_at(chars, i + 1);
+        if (is_greek_letter(before) || is_greek_letter(next)) {
+            continue;
+        }
+        std::u32string words = is_alphanumeric(before) ? U" " : U"";
+        words.append(chars[i] == U'\u0394' ? delta : pi);
+        if (is_alphanumeric(next) || is_raised_digit(next)) {
+            words.push_back(' ');
+        }
+        insert_at(out, chars, copied, i, words);
+        copied = i + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> zero_decimal_scales_trimmed(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        size_t fraction = slash;
+        while (fraction > 0 && slash - fraction < 3 && is_ascii_digit(chars[fraction - 1])) {
+            --fraction;
+        }
+        if (fraction == slash || fraction < 3 || chars[fraction - 1] != '.') {
+            continue;
+        }
+        const size_t point = fraction - 1;
+        size_t whole = point;
+        while (whole > 0 && point - whole < 3 && is_ascii_digit(chars[whole - 1])) {
+            --whole;
+        }
+        const char32_t before = whole > 0 ? chars[whole - 1] : U' ';
+        const size_t scale_end = digits_end(chars, slash + 1, 2);
+        const size_t end = scale_end + 2;
+        if (whole == point || point - whole > 2 || slash - fraction > 2 || is_alphanumeric(before) ||
+            number_mark(before) || scale_end == slash + 1 || chars[slash + 1] == '0' ||
+            !starts_with(chars, scale_end, U".0") || is_alphanumeric(char_at(chars, end)) ||
+            (text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, scale_end, U"");
+        copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> rep_maximums_as(std::u32string_view chars, std::u32string_view rm) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"RM"); at != std::u32string_view::npos; at = chars.find(U"RM", at + 1)) {
+        size_t count = at;
+        while (count > 0 && at - count < 3 && is_ascii_digit(chars[count - 1])) {
+            --count;
+        }
+        const char32_t before = count > 0 ? chars[count - 1] : U' ';
+        if (count == at || at - count > 2 || chars[count] == '0' || is_alphanumeric(before) || number_mark(before) ||
+            is_alphanumeric(char_at(chars, at + 2))) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, U" ");
+        out->append(rm);
+        copied = at + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> grouped_code_digits_after_words_apart(std::u32string_view chars,
+                                                                    std::initializer_list<std::u32string_view> words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (i > 0 && is_alphanumeric(chars[i - 1])) {
+            continue;
+        }
+        size_t start = 0;
+        for (const std::u32string_view word : words) {
+            if (starts_with(chars, i, word)) {
+                start = i + word.size();
+                break;
+            }
+        }
+        if (start == 0) {
+            continue;
+        }
+        start += char_at(chars, start) == ':' ? 1 : 0;
+        if (char_at(chars, start) != ' ') {
+            continue;
+        }
+        ++start;
+        size_t end = start;
+        size_t digits = 0;
+        std::u32string spelled;
+        while (true) {
+            const size_t group_end = digits_end(chars, end, 15);
+            if (group_end - end < 2) {
+                break;
+            }
+            if (!spelled.empty()) {
+                spelled.append(U", ");
+            }
+            append_apart(spelled, chars.substr(end, group_end - end));
+            digits += group_end - end;
+            end = group_end;
+            if (!text::among(U" ,", char_at(chars, end)) || !is_ascii_digit(char_at(chars, end + 1))) {
+                break;
+            }
+            ++end;
+        }
+        const char32_t after = char_at(chars, end);
+        if (digits < 9 || !is_ascii_digit(chars[end - 1]) || is_alphanumeric(after) ||
+            (text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, start, spelled);
+        copied = end;
+        i = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> month_years_before_endings_named(std::u32string_view chars,
+                                                               const std::array<std::u32string_view, 12> & months) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        if (slash < 2 || slash + 5 > chars.size()) {
+            continue;
+        }
+        const size_t start = slash - 2;
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        size_t month_end = start;
+        const unsigned month = bounded_number_at(chars, start, 12, month_end);
+        const size_t year_end = slash + 5;
+        const bool century = starts_with(chars, slash + 1, U"19") || starts_with(chars, slash + 1, U"20");
+        const size_t ending = year_end + (char_at(chars, year_end) == ' ' ? 1 : 0);
+        if (month == 0 || month_end != slash || is_alphanumeric(before) || number_mark(before) || !century ||
+            digits_end(chars, slash + 1, 4) != year_end || char_at(chars, ending) <= 0x02FF ||
+            !is_alphanumeric(char_at(chars, ending))) {
+            continue;
+        }
+        insert_at(out, chars, copied, start, months[month - 1]);
+        out->push_back(' ');
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The end of ASCII digits at `pos`, perhaps a point and more digits; `pos` when none.
+size_t plain_amount_end(std::u32string_view chars, size_t pos) {
+    size_t end = pos;
+    while (is_ascii_digit(char_at(chars, end))) {
+        ++end;
+    }
+    if (end > pos && char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1))) {
+        end += 2;
+        while (is_ascii_digit(char_at(chars, end))) {
+            ++end;
+        }
+    }
+    return end;
+}
+
+}  // namespace
+
+std::optional<std::u32string> rupee_ranges_before_scales(std::u32string_view chars,
+                                                         std::initializer_list<std::u32string_view> scales,
+                                                         std::u32string_view to) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(U'\u20B9'); sign != std::u32string_view::npos;
+         sign = chars.find(U'\u20B9', sign + 1)) {
+        const size_t first_end = plain_amount_end(chars, sign + 1);
+        if ((sign > 0 && is_alphanumeric(chars[sign - 1])) || first_end == sign + 1 ||
+            !text::among(U"-\u2013", char_at(chars, first_end))) {
+            continue;
+        }
+        const size_t second_end = plain_amount_end(chars, first_end + 1);
+        if (second_end == first_end + 1 || char_at(chars, second_end) != ' ') {
+            continue;
+        }
+        const bool scaled = std::any_of(scales.begin(), scales.end(), [&](std::u32string_view scale) {
+            return starts_with(chars, second_end + 1, scale) &&
+                   !is_alphanumeric(char_at(chars, second_end + 1 + scale.size()));
+        });
+        if (!scaled) {
+            continue;
+        }
+        insert_at(out, chars, copied, sign, U"");
+        out->append(chars.substr(sign + 1, first_end - sign - 1)).append(to).push_back(U'\u20B9');
+        copied = first_end + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> reference_code_slashes_as(std::u32string_view chars, std::u32string_view slash) {
+    const auto capital = [&](size_t at) { return at < chars.size() && chars[at] >= 'A' && chars[at] <= 'Z'; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find('/'); at != std::u32string_view::npos; at = chars.find('/', at + 1)) {
+        size_t digits = at;
+        while (digits > 0 && at - digits < 7 && is_ascii_digit(chars[digits - 1])) {
+            --digits;
+        }
+        if (digits == at || at - digits > 6 || digits < 2 || chars[digits - 1] != '-') {
+            continue;
+        }
+        size_t letters = digits - 1;
+        while (letters > 0 && digits - 1 - letters < 5 && capital(letters - 1)) {
+            --letters;
+        }
+        const size_t count = digits - 1 - letters;
+        const size_t end = digits_end(chars, at + 1, 6);
+        if (count == 0 || count > 4 || (letters > 0 && is_alphanumeric(chars[letters - 1])) || end == at + 1 ||
+            is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == '/') {
+            continue;
+        }
+        insert_at(out, chars, copied, at, U" ");
+        out->append(slash).push_back(' ');
+        copied = at + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> endings_after_day_marks_glued(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> endings) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mark = 1; mark + 3 < chars.size(); ++mark) {
+        const char32_t first = chars[mark];
+        const char32_t m = chars[mark + 1];
+        const bool day_mark =
+            ((first == 'A' || first == 'P') && m == 'M') || ((first == 'a' || first == 'p') && m == 'm');
+        const size_t digit = chars[mark - 1] == ' ' && mark > 1 ? mark - 2 : mark - 1;
+        if (!day_mark || !is_ascii_digit(chars[digit]) || chars[mark + 2] != ' ') {
+            continue;
+        }
+        const size_t at = mark + 3;
+        const bool glued = std::any_of(endings.begin(), endings.end(), [&](std::u32string_view ending) {
+            return starts_with(chars, at, ending) && !is_alphanumeric(char_at(chars, at + ending.size()));
+        });
+        if (!glued) {
+            continue;
+        }
+        insert_at(out, chars, copied, mark + 2, U"");
+        copied = at;
+        mark = at;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

@@ -5338,3 +5338,75 @@ std::optional<std::u32string> halves_before_nouns_as(std::u32string_view chars, 
                                                      std::initializer_list<std::u32string_view> nouns);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with each range of two days and months closed by points ("24.12.–06.01.") written
+// with the months' names and `between` and `after` around its second day ("24 డిసెంబర్ నుండి 6
+// జనవరి వరకు"), so that no decimal is heard: a day of one or two ASCII digits (1 to 31) after no
+// letter, digit or mark of a number, a point, a month of one or two digits (1 to 12), a point, an
+// en dash or a hyphen perhaps between blanks, the second day and month so written (its last
+// point perhaps set apart at the text's end), and no letter or digit after. A day's leading zero is dropped;
+// `first_months` names the first month, `second_months` the second. Nothing when the text holds none.
+std::optional<std::u32string> point_day_month_ranges_as(std::u32string_view chars,
+                                                        const std::array<std::u32string_view, 12> & first_months,
+                                                        std::u32string_view between,
+                                                        const std::array<std::u32string_view, 12> & second_months,
+                                                        std::u32string_view after);
+
+// The text with each "Δ" and "π" of a formula written as `delta` and `pi` ("ΔH" as "ಡೆಲ್ಟಾ H",
+// "πr²" as "ಪೈ r²"), a blank between the word and a letter or digit beside it; a letter of a
+// Greek word (a Greek letter beside it) stays. Nothing when the text holds none.
+std::optional<std::u32string> delta_and_pi_said(std::u32string_view chars, std::u32string_view delta,
+                                                std::u32string_view pi);
+
+// The text with the ".0" of each whole scale after a decimal rating and its slash dropped ("GPA
+// 3.8/4.0" as "3.8/4"), so that the rating reads out of its scale: one or two ASCII digits after
+// no letter, digit or mark of a number, a point, one or two digits, "/", one or two digits not led
+// by 0, ".0", then no letter or digit, nor a point or comma and a digit. Nothing when it holds none.
+std::optional<std::u32string> zero_decimal_scales_trimmed(std::u32string_view chars);
+
+// The text with each one-rep maximum ("1RM", "5RM") written as its count, a blank and `rm`, so no
+// ringgit is heard: one or two ASCII digits not led by 0 after no letter, digit or mark of a
+// number, "RM", no letter or digit after. Nothing when the text holds none.
+std::optional<std::u32string> rep_maximums_as(std::u32string_view chars, std::u32string_view rm);
+
+// The text with a pet's chip number or a like code after one of `words`, perhaps a colon, and a
+// blank written digit by digit, its groups parted by commas ("985 112 003 456 789" as "9 8 5, 1
+// 1 2, ..."), no giant number: groups of two to fifteen ASCII digits parted by single blanks or
+// commas (as a text's blanks between groups of digits reach a grammar), nine digits or more in all, then no letter or
+// digit, nor a point or comma and a digit. Nothing when the text holds none.
+std::optional<std::u32string> grouped_code_digits_after_words_apart(std::u32string_view chars,
+                                                                    std::initializer_list<std::u32string_view> words);
+
+// The text with each month and year over a slash before a case ending ("12/2025లో", "12/2025
+// இல்") written with the month's name from `months` ("డిసెంబర్ 2025లో"), so that the ending
+// goes to the year: two ASCII digits of a month (01 to 12) after no letter, digit or mark of a
+// number, "/", four digits of a year from 1900 to 2099, then a letter past U+02FF right after or
+// after one blank. Nothing when the text holds none.
+std::optional<std::u32string> month_years_before_endings_named(std::u32string_view chars,
+                                                               const std::array<std::u32string_view, 12> & months);
+
+// The text with each range of rupees before a scale word ("₹6-8 లక్షలు", "₹6–8 லட்சம்") written
+// with `to` for its dash and the sign before its second amount ("6 నుండి ₹8 లక్షలు"), so that the
+// scale and the currency go to both: "₹" after no letter or digit, ASCII digits, perhaps a point
+// and more, a hyphen or an en dash, the second amount so written, a blank and one of `scales`
+// whole. Nothing when the text holds none.
+std::optional<std::u32string> rupee_ranges_before_scales(std::u32string_view chars,
+                                                         std::initializer_list<std::u32string_view> scales,
+                                                         std::u32string_view to);
+
+// The text with `slash` between blanks for the slash of each reference code of capitals, a hyphen
+// and numbers ("JD-2025/14" as "JD-2025 ସ୍ଲାସ୍ 14"), so the code reads: one to four ASCII capitals
+// after no letter or digit, "-", one to six ASCII digits, "/", one to six digits, then no letter,
+// digit or further slash. Nothing when the text holds none.
+std::optional<std::u32string> reference_code_slashes_as(std::u32string_view chars, std::u32string_view slash);
+
+// The text with the blank dropped before each of `endings` written apart after a clock's "AM" or
+// "PM" ("10:30 AM కు" as "10:30 AMకు"), as a grammar reads the ending glued: "AM", "PM", "am" or
+// "pm" right after an ASCII digit or a digit and a blank, a blank, the ending, then no letter or
+// digit. Nothing when the text holds none.
+std::optional<std::u32string> endings_after_day_marks_glued(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> endings);
+
+}  // namespace talvex_textnorm::lang::common

@@ -1499,6 +1499,25 @@ std::optional<std::u32string> rates_after_powers(std::u32string_view chars) {
     return out;
 }
 
+// The months as a date reads them, and with the ending of where a span starts.
+constexpr std::array<std::u32string_view, 12> KN_MONTHS = {
+    U"ಜನವರಿ", U"ಫೆಬ್ರವರಿ", U"ಮಾರ್ಚ್", U"ಏಪ್ರಿಲ್", U"ಮೇ", U"ಜೂನ್", U"ಜುಲೈ", U"ಆಗಸ್ಟ್", U"ಸೆಪ್ಟೆಂಬರ್", U"ಅಕ್ಟೋಬರ್", U"ನವೆಂಬರ್", U"ಡಿಸೆಂಬರ್",
+};
+constexpr std::array<std::u32string_view, 12> KN_FROM_MONTHS = {
+    U"ಜನವರಿಯಿಂದ",
+    U"ಫೆಬ್ರವರಿಯಿಂದ",
+    U"ಮಾರ್ಚ್‌ನಿಂದ",
+    U"ಏಪ್ರಿಲ್‌ನಿಂದ",
+    U"ಮೇಯಿಂದ",
+    U"ಜೂನ್‌ನಿಂದ",
+    U"ಜುಲೈನಿಂದ",
+    U"ಆಗಸ್ಟ್‌ನಿಂದ",
+    U"ಸೆಪ್ಟೆಂಬರ್‌ನಿಂದ",
+    U"ಅಕ್ಟೋಬರ್‌ನಿಂದ",
+    U"ನವೆಂಬರ್‌ನಿಂದ",
+    U"ಡಿಸೆಂಬರ್‌ನಿಂದ",
+};
+
 }  // namespace
 
 Kn::Kn()
@@ -1522,14 +1541,22 @@ std::optional<std::string> Kn::verbalize(const tag::FieldList & fields) const {
 // of three numbers is read with ಬೈ (120 x 60 x 75 ಸೆಂ.ಮೀ.); a dash between two months is a pause
 // (ಫೆಬ್ರವರಿ–ಮಾರ್ಚ್‌ನಲ್ಲಿ); a spaced times sign between two measures is ಬೈ (2.4 m × 1.2
 // m).
-std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const {
+std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) const {
+    const std::optional<std::u32string> glued = common::endings_after_day_marks_glued(original, {U"ಕ್ಕೆ", U"ಗೆ", U"ರಿಂದ"});
+    const std::u32string_view chars = glued ? std::u32string_view(*glued) : original;
     std::optional<std::u32string> out = common::day_part_for_marker(
         chars, {U"ಬೆಳಿಗ್ಗೆ", U"ಬೆಳಗ್ಗೆ", U"ಮಧ್ಯಾಹ್ನ", U"ಸಂಜೆ", U"ರಾತ್ರಿ"},
         [](unsigned hour, bool before_noon) { return datetime::day_period(before_noon, hour); });
     out = common::lakhs_per_annum(chars, std::move(out), U"ವರ್ಷಕ್ಕೆ", U"ಲಕ್ಷ");
-    return common::rewrite_in_turn(
+    std::optional<std::u32string> rewritten = common::rewrite_in_turn(
         chars, std::move(out),
         {
+            [](std::u32string_view c) {
+                return common::point_day_month_ranges_as(c, KN_FROM_MONTHS, U" ", KN_MONTHS, U"");
+            },
+            [](std::u32string_view c) {
+                return common::rupee_ranges_before_scales(c, {U"ಲಕ್ಷ", U"ಕೋಟಿ"}, U"ರಿಂದ ");
+            },
             common::date_spans_with_years,
             [](std::u32string_view c) { return common::screw_sizes(c, U"ಬೈ"); },
             common::inch_marks,
@@ -1599,7 +1626,16 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) {
                 return common::native_pace_per_km(c, {U"ನಿಮಿಷ", U"ನಿಮಿ.", U"ನಿಮಿ"}, {U"ಕಿ.ಮೀ", U"ಕಿಮೀ"});
             },
-            [](std::u32string_view c) { return common::code_digits_after_labels_apart(c, {U"ಒಟಿಪಿ"}); },
+            [](std::u32string_view c) {
+                return common::code_digits_after_labels_apart(c, {U"ಒಟಿಪಿ", U"ಐಟಂ ಸಂಖ್ಯೆ"});
+            },
+            [](std::u32string_view c) {
+                return common::grouped_code_digits_after_words_apart(c, {U"ಮೈಕ್ರೋಚಿಪ್", U"microchip", U"Microchip"});
+            },
+            common::zero_decimal_scales_trimmed,
+            [](std::u32string_view c) { return common::rep_maximums_as(c, U"ಆರ್ ಎಂ"); },
+            common::counted_capitals_apart,
+            [](std::u32string_view c) { return common::delta_and_pi_said(c, U"ಡೆಲ್ಟಾ", U"ಪೈ"); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"ವಾಲ್ಯೂಮ್"); },
             [](std::u32string_view c) { return common::apertures(c, U'.', U""); },
             [](std::u32string_view c) { return common::race_gaps(c, U"ಪ್ಲಸ್", U"ನಿಮಿಷ", U"ನಿಮಿಷ", U"ಸೆಕೆಂಡ್", U"ಸೆಕೆಂಡ್"); },
@@ -1631,7 +1667,9 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
                 return common::dash_between_names_apart(c, {U"ಜನವರಿ", U"ಫೆಬ್ರವರಿ", U"ಮಾರ್ಚ್", U"ಏಪ್ರಿಲ್", U"ಮೇ", U"ಜೂನ್", U"ಜುಲೈ",
                                                             U"ಆಗಸ್ಟ್", U"ಸೆಪ್ಟೆಂಬರ್", U"ಅಕ್ಟೋಬರ್", U"ನವೆಂಬರ್", U"ಡಿಸೆಂಬರ್"});
             },
+            [](std::u32string_view c) { return common::minus_signs_between_terms_as(c, U"ಕಳೆ"); },
         });
+    return rewritten ? rewritten : glued;
 }
 
 std::optional<std::string> Kn::verbalize_split(const std::vector<tag::FieldList> & tokens) const {

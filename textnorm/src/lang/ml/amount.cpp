@@ -443,9 +443,9 @@ std::optional<Words> shorthand(std::string_view text) {
     return w;
 }
 
-// "₹500ന്", "₹500 കോടിയുടെ": a case ending written after the digits or the scale word goes,
-// in its form after രൂപ and പൈസ, to the last money word ("അഞ്ഞൂറ് രൂപയ്ക്ക്", "പത്ത് രൂപ അൻപത്
-// പൈസയ്ക്ക്", "അഞ്ഞൂറ് കോടി രൂപയുടെ").
+// "₹500ന്", "₹500 കോടിയുടെ", "€50ന്": a case ending written after the digits or the scale word
+// goes, in its form after രൂപ, യൂറോ and പൈസ, to the last money word ("അഞ്ഞൂറ് രൂപയ്ക്ക്", "പത്ത്
+// രൂപ അൻപത് പൈസയ്ക്ക്", "അഞ്ഞൂറ് കോടി രൂപയുടെ", "അൻപത് യൂറോയ്ക്ക്").
 bool rupees_with_ending(std::string_view text, Readings & readings) {
     struct Ending {
         std::string_view written;
@@ -475,7 +475,8 @@ bool rupees_with_ending(std::string_view text, Readings & readings) {
         {"ബില്യണിൽ", "ബില്യൺ", "യിൽ"},
         {"ബില്യണോളം", "ബില്യൺ", "യോളം"},
     };
-    constexpr std::string_view RUPEE = "രൂപ";
+    // The currencies whose names end in a vowel, as രൂപ does.
+    constexpr std::string_view VOWEL_ENDED[] = {"രൂപ", "യൂറോ"};
     for (const Ending & e : ENDINGS) {
         if (!common::ends_with(text, e.written)) {
             continue;
@@ -485,19 +486,26 @@ bool rupees_with_ending(std::string_view text, Readings & readings) {
             continue;
         }
         for (const text::Row & row : currencies().rows) {
-            if (row.value != RUPEE || !common::starts_with(head, row.key)) {
+            if (std::find(std::begin(VOWEL_ENDED), std::end(VOWEL_ENDED), row.value) == std::end(VOWEL_ENDED) ||
+                !common::starts_with(head, row.key)) {
                 continue;
             }
             Readings found;
             amount_at({true, "", &row, std::nullopt}, without_leading_blank(std::string_view(head).substr(row.key.size())), false,
                       found);
+            bool any = false;
             for (Reading & r : found) {
-                const std::string_view field = r.text.find("currency_min") != std::string::npos ? "currency_min" : "currency_maj";
+                const bool cents = r.text.find("currency_min") != std::string::npos;
+                if (cents && row.value != VOWEL_ENDED[0]) {
+                    continue;  // a cent's name ends in a consonant
+                }
+                const std::string_view field = cents ? "currency_min" : "currency_maj";
                 const size_t at = r.text.find('"', r.text.find(field) + field.size() + 3);
                 r.text.insert(at, e.spoken);
                 readings.push_back(std::move(r));
+                any = true;
             }
-            return !found.empty();
+            return any;
         }
         return false;
     }

@@ -1368,15 +1368,17 @@ std::string hours_race_words(const common::HoursRace & race) {
 }
 
 // The text with the scale of a range of temperatures said once, after its second number
-// ("0°C–40°C" as "0–40°C"): digits and the scale after no letter, digit or minus, a hyphen or an en
-// dash, perhaps a minus, digits and the same scale. Nothing when it holds none.
+// ("0°C–40°C" as "0–40°C", "12 °C–18 °C" as "12–18 °C"): digits and the scale, perhaps after a
+// blank, after no letter, digit or minus, a hyphen or an en dash, perhaps a minus, digits and the
+// same scale, perhaps after a blank. Nothing when it holds none.
 std::optional<std::u32string> temperature_scale_once(std::u32string_view chars) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t degree = 1; degree + 3 < chars.size(); ++degree) {
         const std::u32string_view scale = chars.substr(degree, 2);
-        if (chars[degree] != U'°' || !common::is_ascii_digit(chars[degree - 1]) || (scale != U"°C" && scale != U"°F") ||
-            (chars[degree + 2] != '-' && chars[degree + 2] != U'–')) {
+        const size_t number_end = degree - (chars[degree - 1] == ' ' ? 1 : 0);
+        if (chars[degree] != U'°' || number_end == 0 || !common::is_ascii_digit(chars[number_end - 1]) ||
+            (scale != U"°C" && scale != U"°F") || (chars[degree + 2] != '-' && chars[degree + 2] != U'–')) {
             continue;
         }
         size_t end =
@@ -1385,21 +1387,22 @@ std::optional<std::u32string> temperature_scale_once(std::u32string_view chars) 
         while (end < chars.size() && (common::is_ascii_digit(chars[end]) || (end > digits && chars[end] == '.'))) {
             ++end;
         }
-        size_t start = degree;
+        size_t start = number_end;
         while (start > 0 && (common::is_ascii_digit(chars[start - 1]) || chars[start - 1] == '.')) {
             --start;
         }
         const char32_t before = start > 0 ? chars[start - 1] : U' ';
-        if (end == digits || chars.substr(end, 2) != scale || before == '-' || before == U'−' ||
+        const size_t second_scale = end + (common::char_at(chars, end) == ' ' ? 1 : 0);
+        if (end == digits || chars.substr(second_scale, 2) != scale || before == '-' || before == U'−' ||
             common::is_alphanumeric(before)) {
             continue;
         }
         if (!out) {
             out.emplace();
         }
-        out->append(chars.substr(copied, degree - copied));
+        out->append(chars.substr(copied, number_end - copied));
         copied = degree + 2;
-        degree = end + 1;
+        degree = second_scale + 1;
     }
     if (out) {
         out->append(chars.substr(copied));
@@ -1462,6 +1465,12 @@ std::optional<std::u32string> ungrouped_commas_apart(std::u32string_view chars) 
     return out;
 }
 
+// The months as a date reads them.
+constexpr std::array<std::u32string_view, 12> ML_MONTHS = {
+    U"ജനുവരി", U"ഫെബ്രുവരി", U"മാർച്ച്",    U"ഏപ്രിൽ",  U"മേയ്",   U"ജൂൺ",
+    U"ജൂലൈ",   U"ഓഗസ്റ്റ്",   U"സെപ്റ്റംബർ", U"ഒക്ടോബർ", U"നവംബർ", U"ഡിസംബർ",
+};
+
 }  // namespace
 
 Ml::Ml()
@@ -1480,14 +1489,23 @@ Ml::Ml()
 // day is said once, വൈകിട്ട് 5 PM as വൈകിട്ട് 5:00; ₹5 crore is read as ₹5 കോടി and 500/- as ₹500;
 // a size of three numbers is read with ബൈ (120 x 60 x 75 സെ.മീ.); a dash between two months is a
 // pause (ഫെബ്രുവരി–മാർച്ചിൽ); a spaced times sign between two measures is ബൈ (2.4 m × 1.2 m).
-std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const {
+std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) const {
+    const std::optional<std::u32string> glued = common::endings_after_day_marks_glued(original, {U"ന്", U"ൽ", U"ഓടെ"});
+    const std::u32string_view chars = glued ? std::u32string_view(*glued) : original;
     std::optional<std::u32string> out = common::day_part_for_marker(
         chars, {U"രാവിലെ", U"ഉച്ചയ്ക്ക്", U"ഉച്ചക്ക്", U"വൈകിട്ട്", U"വൈകുന്നേരം", U"രാത്രി", U"പുലർച്ചെ"},
         [](unsigned hour, bool before_noon) { return datetime::day_period(!before_noon, hour); });
     out = common::lakhs_per_annum(chars, std::move(out), U"പ്രതിവർഷം", U"ലക്ഷം");
-    return common::rewrite_in_turn(
+    std::optional<std::u32string> rewritten = common::rewrite_in_turn(
         chars, std::move(out),
         {
+            [](std::u32string_view c) {
+                return common::point_day_month_ranges_as(c, ML_MONTHS, U" മുതൽ ", ML_MONTHS, U" വരെ");
+            },
+            [](std::u32string_view c) {
+                return common::rupee_ranges_before_scales(c, {U"ലക്ഷം", U"കോടി"}, U" മുതൽ ");
+            },
+            [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"സ്ലാഷ്"); },
             common::date_spans_with_years,
             [](std::u32string_view c) { return common::screw_sizes(c, U"ബൈ"); },
             common::inch_marks,
@@ -1562,7 +1580,15 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) {
                 return common::native_pace_per_km(c, {U"മിനിറ്റ്", U"മിനി.", U"മിനി"}, {U"കി.മീ", U"കിമീ"});
             },
-            [](std::u32string_view c) { return common::code_digits_after_labels_apart(c, {U"ഒടിപി"}); },
+            [](std::u32string_view c) {
+                return common::code_digits_after_labels_apart(c, {U"ഒടിപി", U"ഐറ്റം നമ്പർ"});
+            },
+            [](std::u32string_view c) {
+                return common::grouped_code_digits_after_words_apart(c, {U"മൈക്രോചിപ്പ്", U"microchip", U"Microchip"});
+            },
+            common::zero_decimal_scales_trimmed,
+            common::counted_capitals_apart,
+            [](std::u32string_view c) { return common::delta_and_pi_said(c, U"ഡെൽറ്റ", U"പൈ"); },
             [](std::u32string_view c) { return common::apertures(c, U'.', U""); },
             [](std::u32string_view c) {
                 return common::race_gaps(c, U"പ്ലസ്", U"മിനിറ്റ്", U"മിനിറ്റ്", U"സെക്കൻഡ്", U"സെക്കൻഡ്");
@@ -1596,8 +1622,10 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
                         U"മേയ",      U"ജൂൺ",      U"ജൂണ",     U"ജൂലൈ",   U"ഓഗസ്റ്റ്", U"ഓഗസ്റ്റ",  U"സെപ്റ്റംബർ",
                         U"സെപ്റ്റംബറ", U"ഒക്ടോബർ",  U"ഒക്ടോബറ", U"നവംബർ", U"നവംബറ", U"ഡിസംബർ", U"ഡിസംബറ"});
             },
+            [](std::u32string_view c) { return common::minus_signs_between_terms_as(c, U"കുറയ്ക്കുക"); },
             ungrouped_commas_apart,
         });
+    return rewritten ? rewritten : glued;
 }
 
 std::optional<std::string> Ml::verbalize(const tag::FieldList & fields) const {

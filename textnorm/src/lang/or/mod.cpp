@@ -1169,16 +1169,32 @@ std::optional<std::u32string> marker_after_day_part(std::u32string_view chars) {
         [](unsigned hour, bool before_noon) { return readings::day_part(hour % 12 + (before_noon ? 0 : 12)); });
 }
 
+// The months as a date reads them.
+constexpr std::array<std::u32string_view, 12> OR_MONTHS = {
+    U"ଜାନୁଆରୀ", U"ଫେବୃଆରୀ", U"ମାର୍ଚ୍ଚ",    U"ଅପ୍ରେଲ",  U"ମଇ",     U"ଜୁନ",
+    U"ଜୁଲାଇ",   U"ଅଗଷ୍ଟ",   U"ସେପ୍ଟେମ୍ବର", U"ଅକ୍ଟୋବର", U"ନଭେମ୍ବର", U"ଡିସେମ୍ବର",
+};
+
 }  // namespace
 
 std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("or-units.tsv");
     std::optional<std::u32string> equations = common::letter_equals_number(
         chars, common::equation_minus_and_spaced_powers(chars, U"ସମାନ", U"\u2212"), U"ସମାନ", letter_words);
+    std::optional<std::u32string> paid = common::lakhs_per_annum(
+        chars, common::units_after_powers(chars, std::move(equations), UNITS, U"କୁଲମ୍ବ"), U"ବର୍ଷକୁ", U"ଲକ୍ଷ");
     // An amount with decimals before the word of its currency ("2,340.50 ଟଙ୍କା") is read as after ₹;
     // a spaced times sign between two measures is ବାଇ (2.4 m × 1.2 m).
-    return common::rewrite_in_turn(chars, common::units_after_powers(chars, std::move(equations), UNITS, U"କୁଲମ୍ବ"),
-                                   {marker_after_day_part, scale_blanks_joined, common::date_spans_with_years,
+    return common::rewrite_in_turn(chars, std::move(paid),
+                                   {[](std::u32string_view c) {
+                                        return common::rupee_ranges_before_scales(c, {U"ଲକ୍ଷ", U"କୋଟି"}, U" ରୁ ");
+                                    },
+                                    [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"ସ୍ଲାସ୍"); },
+                                    [](std::u32string_view c) {
+                                        return common::point_day_month_ranges_as(c, OR_MONTHS, U"ରୁ ", OR_MONTHS,
+                                                                                 U" ପର୍ଯ୍ୟନ୍ତ");
+                                    },
+                                    marker_after_day_part, scale_blanks_joined, common::date_spans_with_years,
                                     common::signed_ranges_spaced,
                                     [](std::u32string_view c) { return common::oil_grades(c, U"ଡବ୍ଲ୍ୟୁ"); },
                                     [](std::u32string_view c) { return common::screw_sizes(c, U"ବାଇ"); },
@@ -1248,12 +1264,31 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                         return common::native_pace_per_km(c, {U"ମିନିଟ୍", U"ମିନିଟ", U"ମି."}, {U"କି.ମି", U"କିମି"});
                                     },
                                     [](std::u32string_view c) {
-                                        return common::code_digits_after_labels_apart(c, {U"ଓଟିପି"});
+                                        return common::code_digits_after_labels_apart(c, {U"ଓଟିପି", U"ଆଇଟମ୍ ନମ୍ବର"});
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::grouped_code_digits_after_words_apart(
+                                            c, {U"ମାଇକ୍ରୋଚିପ୍", U"microchip", U"Microchip"});
+                                    },
+                                    common::zero_decimal_scales_trimmed, common::counted_capitals_apart,
+                                    [](std::u32string_view c) {
+                                        return common::delta_and_pi_said(c, U"ଡେଲ୍ଟା", U"ପାଇ");
                                     },
                                     [](std::u32string_view c) { return common::volume_after_percent(c, U"ଭଲ୍ୟୁମ"); },
                                     [](std::u32string_view c) { return common::apertures(c, U'.', U""); },
                                     [](std::u32string_view c) {
                                         return common::race_gaps(c, U"ପ୍ଲସ୍", U"ମିନିଟ୍", U"ମିନିଟ୍", U"ସେକେଣ୍ଡ", U"ସେକେଣ୍ଡ");
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::short_day_ranges_before_hours(c,
+                                                                                     {{U"ସୋମ", U"ସୋମବାର"},
+                                                                                      {U"ମଙ୍ଗଳ", U"ମଙ୍ଗଳବାର"},
+                                                                                      {U"ବୁଧ", U"ବୁଧବାର"},
+                                                                                      {U"ଗୁରୁ", U"ଗୁରୁବାର"},
+                                                                                      {U"ଶୁକ୍ର", U"ଶୁକ୍ରବାର"},
+                                                                                      {U"ଶନି", U"ଶନିବାର"},
+                                                                                      {U"ରବି", U"ରବିବାର"}},
+                                                                                     U"ରୁ ", U" ପର୍ଯ୍ୟନ୍ତ");
                                     },
                                     [](std::u32string_view c) {
                                         return common::weekday_dash_ranges(c,
@@ -1271,7 +1306,8 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                         return common::dash_between_names_apart(
                                             c, {U"ଜାନୁଆରୀ", U"ଫେବୃଆରୀ", U"ମାର୍ଚ୍ଚ", U"ଅପ୍ରେଲ", U"ମଇ", U"ଜୁନ", U"ଜୁଲାଇ",
                                                 U"ଅଗଷ୍ଟ", U"ସେପ୍ଟେମ୍ବର", U"ଅକ୍ଟୋବର", U"ନଭେମ୍ବର", U"ଡିସେମ୍ବର"});
-                                    }});
+                                    },
+                                    [](std::u32string_view c) { return common::minus_signs_between_terms_as(c, U"ବିଯୋଗ"); }});
 }
 
 Odia::Odia()

@@ -378,6 +378,11 @@ std::optional<std::u32string> size_unit_once(std::u32string_view chars) {
     return out;
 }
 
+// The months as a date reads them.
+constexpr std::array<std::u32string_view, 12> TA_MONTHS = {
+    U"ஜனவரி", U"பிப்ரவரி", U"மார்ச்", U"ஏப்ரல்", U"மே", U"ஜூன்", U"ஜூலை", U"ஆகஸ்ட்", U"செப்டம்பர்", U"அக்டோபர்", U"நவம்பர்", U"டிசம்பர்",
+};
+
 }  // namespace
 
 Tamil::Tamil()
@@ -399,14 +404,23 @@ Tamil::Tamil()
 // spaced "=" before money is its word; an inch's double quote is written ″; the sides of a size of
 // three numbers take க்கு (120 x 60 x 75 செ.மீ.); a dash between two months is a pause
 // (பிப்ரவரி–மார்ச்சில்).
-std::optional<std::u32string> Tamil::pre_classify(std::u32string_view chars) const {
+std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) const {
+    const std::optional<std::u32string> glued = common::endings_after_day_marks_glued(original, {U"க்கு", U"இல்", U"ஆக"});
+    const std::u32string_view chars = glued ? std::u32string_view(*glued) : original;
     std::optional<std::u32string> out = common::day_part_for_marker(
         chars, {U"காலை", U"அதிகாலை", U"மதியம்", U"பிற்பகல்", U"மாலை", U"இரவு"},
         [](unsigned hour, bool before_noon) { return date_time::day_period(!before_noon, hour); });
     out = common::lakhs_per_annum(chars, std::move(out), U"ஆண்டுக்கு", U"லட்சம்");
-    return common::rewrite_in_turn(
+    std::optional<std::u32string> rewritten = common::rewrite_in_turn(
         chars, std::move(out),
         {
+            [](std::u32string_view c) {
+                return common::point_day_month_ranges_as(c, TA_MONTHS, U" முதல் ", TA_MONTHS, U" வரை");
+            },
+            [](std::u32string_view c) { return common::month_years_before_endings_named(c, TA_MONTHS); },
+            [](std::u32string_view c) {
+                return common::rupee_ranges_before_scales(c, {U"லட்சம்", U"கோடி"}, U" முதல் ");
+            },
             common::date_spans_with_years,
             [](std::u32string_view c) { return common::added_minutes_said(c, U"கூட்டல்", U"பிளஸ்"); },
             [](std::u32string_view c) {
@@ -472,6 +486,13 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view chars) con
                 return common::native_pace_per_km(c, {U"நிமிடம்", U"நிமி.", U"நிமி"}, {U"கி.மீ", U"கிமீ"});
             },
             [](std::u32string_view c) { return common::code_digits_after_labels_apart(c, {U"ஓடிபி"}); },
+            [](std::u32string_view c) {
+                return common::grouped_code_digits_after_words_apart(c, {U"மைக்ரோசிப்", U"microchip", U"Microchip"});
+            },
+            common::zero_decimal_scales_trimmed,
+            [](std::u32string_view c) { return common::rep_maximums_as(c, U"ஆர் எம்"); },
+            common::counted_capitals_apart,
+            [](std::u32string_view c) { return common::delta_and_pi_said(c, U"டெல்டா", U"பை"); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"வால்யூம்"); },
             [](std::u32string_view c) { return common::apertures(c, U'.', U""); },
             [](std::u32string_view c) {
@@ -504,7 +525,9 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view chars) con
                     c, {U"ஜனவரி", U"பிப்ரவரி", U"மார்ச்", U"ஏப்ரல்", U"மே", U"ஜூன்", U"ஜூலை", U"ஆகஸ்ட்", U"செப்டம்பர்", U"அக்டோபர்",
                         U"நவம்பர்", U"டிசம்பர்"});
             },
+            [](std::u32string_view c) { return common::minus_signs_between_terms_as(c, U"கழித்தல்"); },
         });
+    return rewritten ? rewritten : glued;
 }
 
 std::optional<std::string> Tamil::verbalize(const tag::FieldList & fields) const {

@@ -780,13 +780,13 @@ std::optional<std::string> numeric_date_words(std::string_view text) {
 
 // A rupee amount's words, the paise after the rupees. The paise word takes its glide vowel
 // so that an ending can join it (பைசாவுக்கு).
-std::optional<std::string> rupee_words(std::string_view amount) {
+std::optional<std::string> rupee_words(std::string_view amount, std::string_view currency = "ரூபாய்") {
     const size_t dot = amount.find('.');
     const auto   whole = number::final_graph(amount.substr(0, dot));
     if (!whole || whole->digit_by_digit) {
         return std::nullopt;
     }
-    std::string words = number::attributive(whole->words) + " ரூபாய்";
+    std::string words = number::attributive(whole->words) + " " + std::string(currency);
     if (dot == std::string_view::npos) {
         return words;
     }
@@ -879,19 +879,24 @@ void foreign_scaled(const Span & s, Out & out) {
 }
 
 // A rupee amount with an ending joins it to the last money word (₹500க்கு, ரூ.10.50க்கு,
-// ₹500 கோடிக்கு).
+// ₹500 கோடிக்கு); so does a whole amount of euros, dollars or pounds (€50க்கு).
 void rupees_suffixed(const Span & s, Out & out) {
+    static constexpr std::pair<std::string_view, std::string_view> SIGNS[] = {
+        {"₹", "ரூபாய்"}, {"ரூ.", "ரூபாய்"}, {"€", "யூரோவு"}, {"$", "டாலர்"}, {"£", "பவுண்டு"}};
     std::string_view text = s.text;
     if (s.whitespace > 1) {
         return;
     }
-    for (const std::string_view sign : {std::string_view("₹"), std::string_view("ரூ.")}) {
+    std::string_view currency;
+    for (const auto & [sign, name] : SIGNS) {
         if (common::starts_with(text, sign)) {
             text.remove_prefix(sign.size());
+            currency = name;
             break;
         }
     }
-    if (text.size() == s.text.size()) {
+    const bool rupees = currency == SIGNS[0].second;
+    if (text.size() == s.text.size() || (!rupees && text.find_first_of(". ") != std::string_view::npos)) {
         return;
     }
     const std::u32string chars = text::decode_utf8(text);
@@ -919,7 +924,7 @@ void rupees_suffixed(const Span & s, Out & out) {
     if (!is_digit(chars[amount_end - 1])) {
         return;
     }
-    const auto words = rupee_words(text::encode_utf8(std::u32string_view(chars).substr(0, amount_end)));
+    const auto words = rupee_words(text::encode_utf8(std::u32string_view(chars).substr(0, amount_end)), currency);
     const auto joined = words ? number::with_ending(*words, text::encode_utf8(std::u32string_view(chars).substr(k)), false) : std::nullopt;
     if (joined) {
         push(out, s, 1050000, NAME_ID, name_field(*joined));
@@ -1276,6 +1281,7 @@ void process(Span & s, Out & out) {
         rupees_suffixed(s, out);
     } else if (s.first == '$' || s.first == U'€' || s.first == U'£') {
         foreign_scaled(s, out);
+        rupees_suffixed(s, out);
     } else if (s.digits > 6 && (s.first == '(' || s.first == '+')) {
         telephones(s, out);
     } else if ((is_tamil_letter(s.first) || common::is_ascii_letter(s.first)) && s.digits >= 4) {

@@ -1691,6 +1691,11 @@ std::optional<std::u32string> unit_endings_as_words(std::u32string_view chars) {
     return out;
 }
 
+// The months as a date reads them.
+constexpr std::array<std::u32string_view, 12> TE_MONTHS = {
+    U"జనవరి", U"ఫిబ్రవరి", U"మార్చి", U"ఏప్రిల్", U"మే", U"జూన్", U"జులై", U"ఆగస్టు", U"సెప్టెంబర్", U"అక్టోబర్", U"నవంబర్", U"డిసెంబర్",
+};
+
 }  // namespace
 
 Te::Te()
@@ -1713,14 +1718,24 @@ Te::Te()
 // ₹500; a size of three numbers is read with బై (120 x 60 x 75 సెం.మీ.); a dash between two
 // months is a pause (ఫిబ్రవరి–మార్చిలో); a spaced times sign between two measures is బై
 // (2.4 m × 1.2 m).
-std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const {
+std::optional<std::u32string> Te::pre_classify(std::u32string_view original) const {
+    const std::optional<std::u32string> glued = common::endings_after_day_marks_glued(original, {U"కు", U"కి", U"లో"});
+    const std::u32string_view chars = glued ? std::u32string_view(*glued) : original;
     std::optional<std::u32string> out = common::day_part_for_marker(
         chars, {U"ఉదయం", U"తెల్లవారుజామున", U"మధ్యాహ్నం", U"సాయంత్రం", U"రాత్రి"},
         [](unsigned hour, bool before_noon) { return *time::day_period(hour, before_noon); });
     out = common::lakhs_per_annum(chars, std::move(out), U"సంవత్సరానికి", U"లక్షలు");
-    return common::rewrite_in_turn(
+    std::optional<std::u32string> rewritten = common::rewrite_in_turn(
         chars, std::move(out),
         {
+            [](std::u32string_view c) {
+                return common::point_day_month_ranges_as(c, TE_MONTHS, U" నుండి ", TE_MONTHS, U" వరకు");
+            },
+            [](std::u32string_view c) { return common::month_years_before_endings_named(c, TE_MONTHS); },
+            [](std::u32string_view c) {
+                return common::rupee_ranges_before_scales(c, {U"లక్షలు", U"లక్షల", U"లక్ష", U"కోట్లు", U"కోట్ల", U"కోటి"},
+                                                          U" నుండి ");
+            },
             common::date_spans_with_years,
             [](std::u32string_view c) { return common::screw_sizes(c, U"బై"); },
             common::inch_marks,
@@ -1788,6 +1803,13 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
                 return common::native_pace_per_km(c, {U"నిమిషాలు", U"నిమిషం", U"నిమి.", U"నిమి", U"ని."}, {U"కి.మీ", U"కిమీ"});
             },
             [](std::u32string_view c) { return common::code_digits_after_labels_apart(c, {U"ఓటీపీ"}); },
+            [](std::u32string_view c) {
+                return common::grouped_code_digits_after_words_apart(c, {U"మైక్రోచిప్", U"microchip", U"Microchip"});
+            },
+            common::zero_decimal_scales_trimmed,
+            [](std::u32string_view c) { return common::rep_maximums_as(c, U"ఆర్ ఎం"); },
+            common::counted_capitals_apart,
+            [](std::u32string_view c) { return common::delta_and_pi_said(c, U"డెల్టా", U"పై"); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"వాల్యూమ్"); },
             [](std::u32string_view c) { return common::apertures(c, U'.', U""); },
             [](std::u32string_view c) { return common::race_gaps(c, U"ప్లస్", U"నిమిషం", U"నిమిషాల", U"సెకను", U"సెకన్లు"); },
@@ -1817,7 +1839,9 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
                 return common::dash_between_names_apart(c, {U"జనవరి", U"ఫిబ్రవరి", U"మార్చి", U"ఏప్రిల్", U"మే", U"జూన్", U"జూలై",
                                                             U"ఆగస్టు", U"సెప్టెంబర్", U"అక్టోబర్", U"నవంబర్", U"డిసెంబర్"});
             },
+            [](std::u32string_view c) { return common::minus_signs_between_terms_as(c, U"తీసివేత"); },
         });
+    return rewritten ? rewritten : glued;
 }
 
 std::optional<std::string> Te::verbalize(const tag::FieldList & fields) const {
