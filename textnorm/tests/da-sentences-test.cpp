@@ -271,6 +271,12 @@ TEST(DaSentences, MoneyMeasuresAndFractions) {
         {"Delnr. 06L 115 562, str. S/M/L/XL, W32/L34, bor Ø 6 mm.",
          "Delnr. nul seks Æl, et et fem, fem seks to, størrelse S, M, L, XL, w toogtredive l fireogtredive, bor "
          "diameter seks millimeter."},
+        // A chip's and an item's number read digit by digit; kroner grouped by blanks read as one amount.
+        {"Mikrochip 985 112 003 456 789, varenr. 4006381333931; i alt 1 234,50 kr.",
+         "Mikrochip ni otte fem et et to nul nul tre fire fem seks syv otte ni, varenr. fire nul nul seks tre otte et "
+         "tre tre tre ni tre et; i alt et tusind tohundrede og fireogtredive kroner og halvtreds øre."},
+        {"Løn 450 000–550 000 kr om året.",
+         "Løn firehundrede og halvtreds tusind til femhundrede og halvtreds tusind kroner om året."},
         // An ellipsis between two numbers is a range; a count of them stays.
         {"I morgen −3…+5 °C, dosen 0,5...1,5 mg, tæl 1…2…3",
          "I morgen minus tre til plus fem grader celsius, dosen nul komma fem til en komma fem milligram, tæl 1…2…3"},

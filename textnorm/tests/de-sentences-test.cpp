@@ -331,6 +331,10 @@ TEST(GermanSentences, HyphenBetweenNumbersIsARange) {
         {"Teilenr. 06L 115 562, Größen S/M/L/XL, W32/L34, Bohrer Ø 6 mm.",
          "Teilenummer null sechs El, eins eins fünf, fünf sechs zwei, Größen S, M, L, XL, W zwei und dreißig L vier "
          "und dreißig, Bohrer Durchmesser sechs millimeter."},
+        // A chip's number reads digit by digit; a weight grouped by blanks stays a number.
+        {"Mikrochip 985 112 003 456 789, Futter 1 234 g.",
+         "Mikrochip neun acht fünf, eins eins zwei, null null drei, vier fünf sechs, sieben acht neun, Futter ein "
+         "tausend zwei hundert vier und dreißig gramm."},
         // An ellipsis between two numbers is a range; a count of them stays.
         {"Morgen −3…+5 °C, Dosis 0,5...1,5 mg, zähl 1…2…3",
          "Morgen minus drei bis plus fünf grad celsius, Dosis null komma fünf bis eins komma fünf milligramm, zähl "

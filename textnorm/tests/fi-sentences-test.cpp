@@ -619,6 +619,12 @@ TEST(FiSentences, EventsLivesAndAviation) {
         {"Osanumero 06L 115 562, koot S/M/L/XL, W32/L34, pora Ø 6 mm.",
          "Osanumero nolla kuusi Äl, yksi yksi viisi, viisi kuusi kaksi, koot S, M, L, XL, W kolmekymmentäkaksi L "
          "kolmekymmentäneljä, pora halkaisija kuusi millimetriä."},
+        // A chip's and an item's number read digit by digit; a weight grouped by blanks stays a number.
+        {"Siru 985 112 003 456 789, tuotenro 4006381333931; ruokaa 1 234 g.",
+         "Siru yhdeksän kahdeksan viisi, yksi yksi kaksi, nolla nolla kolme, neljä viisi kuusi, seitsemän kahdeksan "
+         "yhdeksän, tuotenro neljä nolla nolla kuusi kolme kahdeksan yksi kolme kolme kolme yhdeksän kolme yksi; "
+         "ruokaa "
+         "tuhatkaksisataakolmekymmentäneljä grammaa."},
         {"Laskutuskausi 01.01.–31.03.2024, 01.–03.6.",
          "Laskutuskausi ensimmäisestä tammikuuta kolmanteenkymmenenteenensimmäiseen maaliskuuta "
          "kaksituhattakaksikymmentäneljä, ensimmäisestä kolmanteen kesäkuuta."},

@@ -933,6 +933,10 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Artikelnr. 06L 115 562, storlek S/M/L/XL, W32/L34, borr Ø 6 mm.",
          "Artikelnr. noll sex Ell, ett ett fem, fem sex två, storlek S, M, L, XL, W trettiotvå L trettiofyra, borr "
          "diameter sex millimeter."},
+        // A chip's and an item's number read digit by digit; a weight grouped by blanks stays a number.
+        {"Chip 985 112 003 456 789, artikelnr 4006381333931; foder 1 234 g.",
+         "Chip nio åtta fem, ett ett två, noll noll tre, fyra fem sex, sju åtta nio, artikelnr fyra noll noll sex tre "
+         "åtta ett tre tre tre nio tre ett; foder tusen tvåhundratrettiofyra gram."},
         {"Huset byggdes på 1800-talet.", "Huset byggdes på artonhundratalet."},
         {"Det hände på 90-talet.", "Det hände på nittiotalet."},
         {"Ring 112 vid nödsituationer, det kom 112 personer.",

@@ -16281,3 +16281,75 @@ std::optional<std::u32string> zero_led_dash_ranges_trimmed(std::u32string_view c
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// The end of the digit groups of an identifier at `pos` as digit_groups_after_labels_apart takes
+// them, or `pos` when none are there.
+size_t identifier_groups_end(std::u32string_view chars, size_t pos) {
+    constexpr size_t MOST_GROUP = 6;
+    constexpr size_t FEWEST_DIGITS = 9;
+    constexpr size_t MOST_DIGITS = 24;
+    size_t end = pos;
+    size_t digits = 0;
+    size_t groups = 0;
+    while (digits <= MOST_DIGITS) {
+        const size_t group_end = digit_run_end(chars, end);
+        if (group_end == end || group_end - end > MOST_GROUP) {
+            return pos;
+        }
+        digits += group_end - end;
+        ++groups;
+        end = group_end;
+        const char32_t after = char_at(chars, end);
+        if ((after != ' ' && after != 0xA0) || !is_ascii_digit(char_at(chars, end + 1))) {
+            break;
+        }
+        ++end;
+    }
+    const char32_t after = char_at(chars, end);
+    const bool fraction = text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1));
+    if (groups < 2 || digits < FEWEST_DIGITS || digits > MOST_DIGITS || is_alphanumeric(after) || fraction) {
+        return pos;
+    }
+    return end;
+}
+
+}  // namespace
+
+std::optional<std::u32string> digit_groups_after_labels_apart(std::u32string_view chars,
+                                                              std::initializer_list<std::u32string_view> labels,
+                                                              std::u32string_view apart) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (pos > 0 && is_alphanumeric(chars[pos - 1])) {
+            continue;
+        }
+        const auto label = std::find_if(labels.begin(), labels.end(), [&](std::u32string_view l) {
+            return starts_with(chars, pos, l) && char_at(chars, pos + l.size()) == ' ';
+        });
+        if (label == labels.end()) {
+            continue;
+        }
+        const size_t first = pos + label->size() + 1;
+        const size_t end = identifier_groups_end(chars, first);
+        if (end == first) {
+            continue;
+        }
+        insert_at(out, chars, copied, first, U"");
+        for (size_t at = first; at < end;) {
+            const size_t group_end = digit_run_end(chars, at);
+            out->append(at > first ? apart : U"");
+            append_apart(*out, chars.substr(at, group_end - at));
+            at = group_end + 1;
+        }
+        copied = end;
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

@@ -5079,3 +5079,17 @@ std::optional<std::u32string> decimal_star_ratings_as(std::u32string_view chars,
 std::optional<std::u32string> zero_led_dash_ranges_trimmed(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with an identifier of digit groups after one of `labels` and a blank written digit by
+// digit, its groups parted by `apart` ("Mikrochip 985 112 003 456 789" as "Mikrochip 9 8 5, 1 1 2,
+// 0 0 3, 4 5 6, 7 8 9"), so that no quantity is heard in it: the label after no letter or digit,
+// two groups or more of one to six ASCII digits joined by single blanks (perhaps no-break ones),
+// nine to twenty-four digits in all, no letter or digit after them, nor a point or a comma and a
+// digit. Nothing when it holds none.
+std::optional<std::u32string> digit_groups_after_labels_apart(std::u32string_view chars,
+                                                              std::initializer_list<std::u32string_view> labels,
+                                                              std::u32string_view apart);
+
+}  // namespace talvex_textnorm::lang::common

@@ -23,6 +23,13 @@ namespace talvex_textnorm::lang::da {
 // that no unit is read after a digit.
 std::optional<std::string> letter_name(std::string_view letter);
 
+// The text with the blanks that group an amount's thousands next to its currency written as full
+// stops ("1 234,50 kr" as "1.234,50 kr", "kr. 12 500"), so that the amount reads as one number: a
+// first group of one to three ASCII digits after no letter, digit, point or comma, then groups of
+// three after single blanks (perhaps no-break ones), perhaps a comma and two digits or a dash,
+// then a blank and a currency, or a currency and a blank before it. Nothing when it holds none.
+std::optional<std::u32string> blank_thousands_pointed_by_currency(std::u32string_view chars);
+
 class Union : public lattice::Classifier {
   public:
     void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
@@ -90,6 +97,8 @@ class Danish : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::runtime_minute_marks_as(c, {U"spilletid", U"varighed", U"film", U"længde"}, U"min");
              },
+             // 1 234,50 kr: an amount's thousands grouped by blanks.
+             blank_thousands_pointed_by_currency,
              // Delnr. 06L 115 562: a part's number character by character.
              [](std::u32string_view c) {
                  return common::part_numbers_spelled(c,

@@ -431,6 +431,14 @@ public:
                                              letter_name, U", ")) {
             out = std::move(parts);
         }
+        // Mikrochip 985 112 003 456 789: a chip's number digit by digit.
+        if (std::optional<std::u32string> chips = common::digit_groups_after_labels_apart(
+                out ? *out : text,
+                {U"Mikrochip", U"mikrochip", U"Mikrochip:", U"Chip", U"Chip:", U"Chipnummer", U"Chipnummer:",
+                 U"Chip-Nr.", U"Transpondernummer", U"Transpondernummer:", U"Transponder-Nr."},
+                U", ")) {
+            out = std::move(chips);
+        }
         // S/M/L/XL, W32/L34: sizes, no slashes said.
         if (std::optional<std::u32string> sizes = common::clothing_size_slashes_as(out ? *out : text, U", ")) {
             out = std::move(sizes);

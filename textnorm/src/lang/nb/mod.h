@@ -137,6 +137,18 @@ class Norwegian : public pipeline::Grammar {
                                                       U"varenr.", U"Artikkelnr.", U"artikkelnr."},
                                                      letter_name, U", ");
              },
+             // Varenr. 4006381333931, Mikrochip 985 112 003 456 789: an item's or a chip's number digit by digit.
+             [](std::u32string_view c) {
+                 return common::code_digits_after_labels_apart(
+                     c, {U"Varenr.", U"varenr.", U"Varenummer", U"varenummer", U"EAN", U"Strekkode", U"strekkode"});
+             },
+             [](std::u32string_view c) {
+                 return common::digit_groups_after_labels_apart(
+                     c,
+                     {U"Mikrochip", U"mikrochip", U"Mikrochip:", U"Chipnummer", U"chipnummer", U"Chipnummer:",
+                      U"Chipnr.", U"chipnr."},
+                     U", ");
+             },
              // S/M/L/XL, W32/L34: sizes, no slashes said.
              [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
              common::waist_length_slashes_apart,

@@ -98,6 +98,19 @@ class Swedish : public pipeline::Grammar {
                       U"Detaljnr.", U"detaljnr.", U"Reservdelsnr.", U"reservdelsnr."},
                      letter_name, U", ");
              },
+             // Artikelnr 4006381333931, Chip 985 112 003 456 789: an item's or a chip's number digit by digit.
+             [](std::u32string_view c) {
+                 return common::code_digits_after_labels_apart(
+                     c, {U"Artikelnr.", U"artikelnr.", U"Artikelnr", U"artikelnr", U"Artikelnummer", U"artikelnummer",
+                         U"EAN", U"Streckkod", U"streckkod"});
+             },
+             [](std::u32string_view c) {
+                 return common::digit_groups_after_labels_apart(
+                     c,
+                     {U"Chip", U"chip", U"Chip:", U"Mikrochip", U"mikrochip", U"Mikrochip:", U"Chipnummer",
+                      U"chipnummer", U"Chipnummer:", U"Chipnr", U"chipnr"},
+                     U", ");
+             },
              // S/M/L/XL, W32/L34: sizes, no slashes said.
              [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
              common::waist_length_slashes_apart,
