@@ -277,6 +277,9 @@ TEST(DaSentences, MoneyMeasuresAndFractions) {
          "tre tre tre ni tre et; i alt et tusind tohundrede og fireogtredive kroner og halvtreds øre."},
         {"Løn 450 000–550 000 kr om året.",
          "Løn firehundrede og halvtreds tusind til femhundrede og halvtreds tusind kroner om året."},
+        // A parking sign's t is hours; a load's stays tonnes.
+        {"Parkering maks. 2 t, maks 1 t ved 30 kr/t; lasten er maks. 2 t.",
+         "Parkering maks to timer, maks en time ved tredive kroner i timen; lasten er maks to ton."},
         // An ellipsis between two numbers is a range; a count of them stays.
         {"I morgen −3…+5 °C, dosen 0,5...1,5 mg, tæl 1…2…3",
          "I morgen minus tre til plus fem grader celsius, dosen nul komma fem til en komma fem milligram, tæl 1…2…3"},

@@ -16352,4 +16352,63 @@ std::optional<std::u32string> digit_groups_after_labels_apart(std::u32string_vie
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// Whether one of `stems` opens a word in the `reach` characters before `pos`.
+bool stem_opens_word_before(std::u32string_view chars, size_t pos, size_t reach,
+                            std::initializer_list<std::u32string_view> stems) {
+    for (size_t at = pos > reach ? pos - reach : 0; at < pos; ++at) {
+        if (at > 0 && is_alphabetic(chars[at - 1])) {
+            continue;
+        }
+        if (std::any_of(stems.begin(), stems.end(), [&](std::u32string_view s) { return starts_with(chars, at, s); })) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether "/t" stands in the `reach` characters from `pos`, no letter after it.
+bool per_hour_t_after(std::u32string_view chars, size_t pos, size_t reach) {
+    const size_t end = std::min(chars.size(), pos + reach);
+    for (size_t at = pos; at + 1 < end; ++at) {
+        if (chars[at] == '/' && chars[at + 1] == 't' && !is_alphanumeric(char_at(chars, at + 2))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<std::u32string> parking_hours_named(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> stems,
+                                                  std::u32string_view one, std::u32string_view many) {
+    constexpr size_t STEM_REACH = 48;
+    constexpr size_t PRICE_REACH = 24;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const char32_t before = pos > 0 ? chars[pos - 1] : U' ';
+        if (!is_ascii_digit(chars[pos]) || is_alphanumeric(before) || before == '.' || before == ',') {
+            continue;
+        }
+        size_t end = digit_run_end(chars, pos);
+        if (char_at(chars, end) == ',' && is_ascii_digit(char_at(chars, end + 1))) {
+            end = digit_run_end(chars, end + 1);
+        }
+        const size_t unit = end + 1;
+        const char32_t after = char_at(chars, unit + 1);
+        if (char_at(chars, end) != ' ' || char_at(chars, unit) != 't' || is_alphanumeric(after) || after == '/' ||
+            !(stem_opens_word_before(chars, pos, STEM_REACH, stems) ||
+              per_hour_t_after(chars, unit + 1, PRICE_REACH))) {
+            pos = end;
+            continue;
+        }
+        insert_at(out, chars, copied, unit, end - pos == 1 && chars[pos] == '1' ? one : many);
+        copied = unit + 1;
+        pos = unit;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
 }  // namespace talvex_textnorm::lang::common

@@ -5092,4 +5092,14 @@ std::optional<std::u32string> digit_groups_after_labels_apart(std::u32string_vie
                                                               std::initializer_list<std::u32string_view> labels,
                                                               std::u32string_view apart);
 
+// The text with a "t" after a number written as `one` after "1", else as `many`, where a parking
+// sign's hours are meant ("Parkering maks. 2 t" as "Parkering maks. 2 timer"), not tonnes: the
+// number after no letter, digit or point, ASCII digits perhaps with a comma and digits, one blank,
+// "t" with no letter, digit or slash after it, and one of `stems` opening a word at most 48
+// characters before the number, or "/t" at most 24 characters after it ("kr 30/t"). Nothing when
+// it holds none.
+std::optional<std::u32string> parking_hours_named(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> stems,
+                                                  std::u32string_view one, std::u32string_view many);
+
 }  // namespace talvex_textnorm::lang::common

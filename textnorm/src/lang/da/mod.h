@@ -97,6 +97,11 @@ class Danish : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::runtime_minute_marks_as(c, {U"spilletid", U"varighed", U"film", U"længde"}, U"min");
              },
+             // Parkering maks. 2 t: a parking sign's hours, no tonnes.
+             [](std::u32string_view c) {
+                 return common::parking_hours_named(c, {U"parker", U"Parker", U"P-plads", U"p-plads"}, U"time",
+                                                    U"timer");
+             },
              // 1 234,50 kr: an amount's thousands grouped by blanks.
              blank_thousands_pointed_by_currency,
              // Delnr. 06L 115 562: a part's number character by character.

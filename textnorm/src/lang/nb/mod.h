@@ -130,6 +130,11 @@ class Norwegian : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::runtime_minute_marks_as(c, {U"spilletid", U"varighet", U"film", U"lengde"}, U"min");
              },
+             // Parkering maks. 2 t: a parking sign's hours, no tonnes.
+             [](std::u32string_view c) {
+                 return common::parking_hours_named(c, {U"parker", U"Parker", U"P-plass", U"p-plass"}, U"time",
+                                                    U"timer");
+             },
              // Delenr. 06L 115 562: a part's number character by character.
              [](std::u32string_view c) {
                  return common::part_numbers_spelled(c,
