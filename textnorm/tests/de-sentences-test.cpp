@@ -335,6 +335,9 @@ TEST(GermanSentences, HyphenBetweenNumbersIsARange) {
         {"Mikrochip 985 112 003 456 789, Futter 1 234 g.",
          "Mikrochip neun acht fünf, eins eins zwei, null null drei, vier fünf sechs, sieben acht neun, Futter ein "
          "tausend zwei hundert vier und dreißig gramm."},
+        // A twelve-hour time reads on the 24-hour clock where its context shows a time; picometres and am stay.
+        {"Start um 12 pm ET, Einlass ab 7:15 AM, Treffen um 8 am Bahnhof, Radius 5 pm.",
+         "Start um zwölf uhr ET, Einlass ab sieben uhr fünfzehn, Treffen um acht am Bahnhof, Radius fünf pikometer."},
         // An ellipsis between two numbers is a range; a count of them stays.
         {"Morgen −3…+5 °C, Dosis 0,5...1,5 mg, zähl 1…2…3",
          "Morgen minus drei bis plus fünf grad celsius, Dosis null komma fünf bis eins komma fünf milligramm, zähl "

@@ -625,6 +625,8 @@ TEST(FiSentences, EventsLivesAndAviation) {
          "yhdeksän, tuotenro neljä nolla nolla kuusi kolme kahdeksan yksi kolme kolme kolme yhdeksän kolme yksi; "
          "ruokaa "
          "tuhatkaksisataakolmekymmentäneljä grammaa."},
+        // A bare twelve-hour time reads its part of the day where its context shows a time.
+        {"Alkaa klo 12 pm ET, säde 5 pm.", "Alkaa kello kaksitoista iltapäivällä ET, säde viisi pm."},
         {"Laskutuskausi 01.01.–31.03.2024, 01.–03.6.",
          "Laskutuskausi ensimmäisestä tammikuuta kolmanteenkymmenenteenensimmäiseen maaliskuuta "
          "kaksituhattakaksikymmentäneljä, ensimmäisestä kolmanteen kesäkuuta."},

@@ -248,6 +248,8 @@ TEST(NlNormalize, GroupsDegreesHoursAndAddresses) {
         {"Onderdeelnr. 06L 115 562, maten S/M/L/XL, W32/L34, boor Ø 6 mm.",
          "Onderdeelnr. nul zes El, een een vijf, vijf zes twee, maten S, M, L, X L, W tweeëndertig L vierendertig, "
          "boor diameter zes millimeter."},
+        // A bare twelve-hour time reads its part of the day where its context shows a time.
+        {"Start om 12 pm ET, een straal van 5 pm.", "Start om twaalf uur 's middags ET, een straal van vijf pm."},
         {"Afgekoeld tot 300 K, bij 77 K vloeibaar; salaris 50 K per jaar.",
          "Afgekoeld tot driehonderd kelvin, bij zevenenzeventig kelvin vloeibaar; salaris vijftig K per jaar."},
         // An ellipsis between two numbers is a range; a count of them stays.

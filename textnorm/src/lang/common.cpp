@@ -16411,4 +16411,51 @@ std::optional<std::u32string> parking_hours_named(std::u32string_view chars,
     }
     return with_rest(std::move(out), chars, copied);
 }
+
+namespace {
+
+// Whether a blank and one of `zones` stand at `pos`, no letter or digit after the zone.
+bool zone_after(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> zones) {
+    return char_at(chars, pos) == ' ' && std::any_of(zones.begin(), zones.end(), [&](std::u32string_view z) {
+               return starts_with(chars, pos + 1, z) && !is_alphanumeric(char_at(chars, pos + 1 + z.size()));
+           });
+}
+
+}  // namespace
+
+std::optional<std::u32string> twelve_hour_times_in_context_as_clock(
+    std::u32string_view chars, std::initializer_list<std::u32string_view> clock_words,
+    std::initializer_list<std::u32string_view> zones, bool marker_kept) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!is_ascii_digit(chars[i]) ||
+            (i > 0 && (is_alphanumeric(chars[i - 1]) || text::among(U":.,", chars[i - 1])))) {
+            continue;
+        }
+        const size_t hour_end = digit_run_end(chars, i);
+        const bool minutes = char_at(chars, hour_end) == ':' && digit_run_end(chars, hour_end + 1) == hour_end + 3;
+        const size_t end = minutes ? hour_end + 3 : hour_end;
+        const size_t marker = end + (char_at(chars, end) == ' ' ? 1 : 0);
+        bool afternoon = false;
+        const bool timed = hour_end - i <= 2 && day_half_marker_at(chars, marker, afternoon) &&
+                           (zone_after(chars, marker + 2, zones) || (minutes && (afternoon || chars[marker] == 'A')) ||
+                            (afternoon && any_word_before(chars, i, clock_words)));
+        if (!timed) {
+            i = end - 1;
+            continue;
+        }
+        if (marker_kept) {
+            if (!minutes) {
+                insert_at(out, chars, copied, hour_end, U":00");
+            }
+        } else if (const std::optional<std::u32string> clock =
+                       twelve_hour_times_as_clock(chars.substr(i, marker + 2 - i))) {
+            insert_at(out, chars, copied, i, *clock);
+            copied = marker + 2;
+        }
+        i = marker + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
 }  // namespace talvex_textnorm::lang::common

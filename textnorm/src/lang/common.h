@@ -5102,4 +5102,14 @@ std::optional<std::u32string> parking_hours_named(std::u32string_view chars,
                                                   std::initializer_list<std::u32string_view> stems,
                                                   std::u32string_view one, std::u32string_view many);
 
+// twelve_hour_times_as_clock for the times a clock's context shows, where the marker may be a
+// word or a unit too ("Start um 12 pm ET" as "Start um 12:00 ET", but "Treffen um 8 am Bahnhof",
+// "ein Radius von 5 pm" stay): a "pm" time after one of `clock_words` and a blank; a "pm" or
+// "AM" time with its minutes; any time before a blank and one of `zones`, with no letter after
+// the zone. With `marker_kept`, for a grammar that reads the marker after minutes, only a bare
+// hour is rewritten, with ":00" after it ("om 12 pm ET" as "om 12:00 pm ET").
+std::optional<std::u32string> twelve_hour_times_in_context_as_clock(
+    std::u32string_view chars, std::initializer_list<std::u32string_view> clock_words,
+    std::initializer_list<std::u32string_view> zones, bool marker_kept);
+
 }  // namespace talvex_textnorm::lang::common

@@ -102,6 +102,13 @@ class Danish : public pipeline::Grammar {
                  return common::parking_hours_named(c, {U"parker", U"Parker", U"P-plads", U"p-plads"}, U"time",
                                                     U"timer");
              },
+             // kl. 12 pm ET: a time on the twelve-hour clock, read as on the 24-hour one.
+             [](std::u32string_view c) {
+                 return common::twelve_hour_times_in_context_as_clock(
+                     c, {U"kl.", U"Kl.", U"kl", U"Kl", U"klokken", U"Klokken"},
+                     {U"ET", U"EST", U"EDT", U"CT", U"CST", U"PT", U"PST", U"PDT", U"CET", U"CEST", U"UTC", U"GMT"},
+                     false);
+             },
              // 1 234,50 kr: an amount's thousands grouped by blanks.
              blank_thousands_pointed_by_currency,
              // Delnr. 06L 115 562: a part's number character by character.

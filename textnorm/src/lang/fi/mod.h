@@ -126,6 +126,13 @@ public:
                       U"sirunumero", U"Sirunumero:", U"Tunnistussiru", U"tunnistussiru"},
                      U", ");
              },
+             // klo 12 pm ET: a bare hour on the twelve-hour clock, read with its minutes.
+             [](std::u32string_view c) {
+                 return common::twelve_hour_times_in_context_as_clock(
+                     c, {U"klo", U"Klo", U"kello", U"Kello"},
+                     {U"ET", U"EST", U"EDT", U"CT", U"CST", U"PT", U"PST", U"PDT", U"CET", U"CEST", U"UTC", U"GMT"},
+                     true);
+             },
              // Osanumero 06L 115 562: a part's number character by character.
              [](std::u32string_view c) {
                  return common::part_numbers_spelled(

@@ -124,6 +124,12 @@ class Dutch : public pipeline::Grammar {
                 out ? *out : chars, {U"speelduur", U"looptijd", U"duur", U"film", U"lengte"}, U"min")) {
             out = std::move(runtimes);
         }
+        // om 12 pm ET: a bare hour on the twelve-hour clock, read with its minutes.
+        if (std::optional<std::u32string> clocks = common::twelve_hour_times_in_context_as_clock(
+                out ? *out : chars, {U"om", U"Om", U"vanaf", U"Vanaf", U"tot"},
+                {U"ET", U"EST", U"EDT", U"CT", U"CST", U"PT", U"PST", U"PDT", U"CET", U"CEST", U"UTC", U"GMT"}, true)) {
+            out = std::move(clocks);
+        }
         // Onderdeelnr. 06L 115 562: a part's number character by character.
         if (std::optional<std::u32string> parts =
                 common::part_numbers_spelled(out ? *out : chars,
