@@ -344,6 +344,9 @@ TEST(NlNormalize, ShoppingCarsAndTitles) {
         {"Voeg 1 1/2 l water, 1½ liter melk en 2 1/2 kg bloem toe, dan 3 1/4 uur en 1 1/2 uur.",
          "Voeg anderhalve liter water, anderhalve liter melk en twee en een halve kilogram bloem toe, dan drie en een "
          "kwart uur en anderhalf uur."},
+        // A half before a de-word takes -e; after the article its een is said once.
+        {"Een ½ portie friet, 2× per dag ½ tablet, een ½ glas water, ½ kopje suiker.",
+         "Een halve portie friet, twee keer per dag een halve tablet, een half glas water, een half kopje suiker."},
         {"een 20%-korting, 55\"-tv", "een twintig procent korting, vijfenvijftig inch tv"},
         // A spoon with its full stop inside a sentence; at the end the stop ends it.
         {"Voeg 2 el. suiker en 1 tl. zout toe. Neem 2 el.",
