@@ -46,6 +46,8 @@ TEST(NlNormalize, WholeTexts) {
         {"Periode 1.1. – 31.3.2024 en 1.4.2024–30.6.2024",
          "Periode een januari tot eenendertig maart tweeduizend vierentwintig en een april tweeduizend vierentwintig "
          "tot dertig juni tweeduizend vierentwintig"},
+        // A range of days and months with no year names its months; a point within the sentence goes.
+        {"Gesloten 24.12.–06.01. wegens vakantie.", "Gesloten vierentwintig december tot zes januari wegens vakantie."},
         {"1980s", "jaren tachtig"},
         {"jaren '80", "jaren tachtig"},
         {"50 v.Chr.", "vijftig voor Christus."},

@@ -16458,4 +16458,91 @@ std::optional<std::u32string> twelve_hour_times_in_context_as_clock(
     }
     return with_rest(std::move(out), chars, copied);
 }
+
+namespace {
+
+// A day and a month written "24.12." at `pos`, no letter, digit or point before it.
+struct DottedDayMonth {
+    unsigned day;
+    unsigned month;
+    size_t end;
+};
+
+// The value of one or two ASCII digits from `pos` to `end`, or 0 for none or more.
+unsigned small_value(std::u32string_view chars, size_t pos, size_t end) {
+    if (end == pos || end - pos > 2) {
+        return 0;
+    }
+    unsigned value = 0;
+    for (size_t k = pos; k < end; ++k) {
+        value = value * 10 + static_cast<unsigned>(chars[k] - '0');
+    }
+    return value;
+}
+
+// With `set_apart` the point after the month may stand after a blank, as the sentence's last
+// point is set apart ("06.01 ."); `end` is then that point's place, which stays.
+std::optional<DottedDayMonth> dotted_day_month_at(std::u32string_view chars, size_t pos, bool set_apart) {
+    const size_t day_end = digit_run_end(chars, pos);
+    if (char_at(chars, day_end) != '.') {
+        return std::nullopt;
+    }
+    const size_t month_end = digit_run_end(chars, day_end + 1);
+    const bool apart = set_apart && char_at(chars, month_end) == ' ' && char_at(chars, month_end + 1) == '.';
+    if (char_at(chars, month_end) != '.' && !apart) {
+        return std::nullopt;
+    }
+    const unsigned day = small_value(chars, pos, day_end);
+    const unsigned month = small_value(chars, day_end + 1, month_end);
+    if (day < 1 || day > 31 || month < 1 || month > 12) {
+        return std::nullopt;
+    }
+    return DottedDayMonth{day, month, month_end + 1};
+}
+
+void append_day_month(std::u32string & out, const DottedDayMonth & date,
+                      const std::array<std::u32string_view, 12> & months) {
+    out += text::decode_utf8(std::to_string(date.day));
+    out += U' ';
+    out += months[date.month - 1];
+}
+
+}  // namespace
+
+std::optional<std::u32string> yearless_day_month_ranges_named(std::u32string_view chars,
+                                                              const std::array<std::u32string_view, 12> & months,
+                                                              std::u32string_view to) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) || (pos > 0 && (is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '.'))) {
+            continue;
+        }
+        const std::optional<DottedDayMonth> first = dotted_day_month_at(chars, pos, false);
+        const char32_t dash = first ? char_at(chars, first->end) : 0;
+        const std::optional<DottedDayMonth> last =
+            dash == U'\u2013' || dash == '-' ? dotted_day_month_at(chars, first->end + 1, true) : std::nullopt;
+        if (!last || is_ascii_digit(char_at(chars, last->end)) ||
+            (char_at(chars, last->end) == ' ' && is_ascii_digit(char_at(chars, last->end + 1)))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos - copied));
+        append_day_month(*out, *first, months);
+        out->append(U" ").append(to).append(U" ");
+        append_day_month(*out, *last, months);
+        // A point set apart (last->end at it) stays with its blank where it ends the sentence.
+        const bool apart = chars[last->end - 1] == ' ';
+        const size_t after_point = apart ? last->end + 1 : last->end;
+        copied = sentence_ends(chars, after_point) ? last->end - 1 : after_point;
+        pos = last->end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common
