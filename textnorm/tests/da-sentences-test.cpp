@@ -282,6 +282,8 @@ TEST(DaSentences, MoneyMeasuresAndFractions) {
          "Parkering maks to timer, maks en time ved tredive kroner i timen; lasten er maks to ton."},
         // A twelve-hour time reads on the 24-hour clock where its context shows a time.
         {"Start kl. 12 pm ET, en radius på 5 pm.", "Start klokken tolv nul nul ET, en radius på fem pm."},
+        // A rate per year is named.
+        {"Havet stiger 3,3 mm/år.", "Havet stiger tre komma tre millimeter om året."},
         // An ellipsis between two numbers is a range; a count of them stays.
         {"I morgen −3…+5 °C, dosen 0,5...1,5 mg, tæl 1…2…3",
          "I morgen minus tre til plus fem grader celsius, dosen nul komma fem til en komma fem milligram, tæl 1…2…3"},

@@ -909,6 +909,10 @@ TEST(GermanSentences, ShoppingHousingCarsAndTitles) {
         // An ordinal that opens a heading takes the ending of its noun; after an article it keeps its own.
         {"1. Satz: Allegro, 3. Kapitel, 2. Strophe; der 1. Satz ist schnell.",
          "erster Satz: Allegro, drittes Kapitel, zweite Strophe; der erste Satz ist schnell."},
+        // A rate per year is named.
+        {"Der Meeresspiegel steigt um 3,3 mm/Jahr, der Gletscher schrumpft 40 cm/Jahr.",
+         "Der Meeresspiegel steigt um drei komma drei millimeter pro jahr, der Gletscher schrumpft vierzig zentimeter "
+         "pro jahr."},
         {"Etage 4/9, Etage: 3/5; die Wohnung liegt im 4/9 OG.",
          "Etage vier von neun, Etage: drei von fünf; die Wohnung liegt im vierten obergeschoss von neun."},
         {"Seite 4/9, Etage 9/4, 3/4 Liter", "Seite vier neuntel, Etage neun viertel, drei viertel Liter"},

@@ -627,6 +627,8 @@ TEST(FiSentences, EventsLivesAndAviation) {
          "tuhatkaksisataakolmekymmentäneljä grammaa."},
         // A bare twelve-hour time reads its part of the day where its context shows a time.
         {"Alkaa klo 12 pm ET, säde 5 pm.", "Alkaa kello kaksitoista iltapäivällä ET, säde viisi pm."},
+        // A rate per year is named.
+        {"Merenpinta nousee 3,3 mm/v.", "Merenpinta nousee kolme pilkku kolme millimetriä vuodessa."},
         {"Laskutuskausi 01.01.–31.03.2024, 01.–03.6.",
          "Laskutuskausi ensimmäisestä tammikuuta kolmanteenkymmenenteenensimmäiseen maaliskuuta "
          "kaksituhattakaksikymmentäneljä, ensimmäisestä kolmanteen kesäkuuta."},

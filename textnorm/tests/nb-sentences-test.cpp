@@ -788,6 +788,8 @@ TEST(NbSentences, NewspaperRecipesTimetablesAndLetters) {
         // A parking sign's t is hours; a load's stays tonnes.
         {"Parkering maks. 2 t, maks 1 t ved 30 kr/t; lasten er maks. 2 t.",
          "Parkering maks. to timer, maks en time ved tretti kroner per time; lasten er maks. to tonn."},
+        // A rate per year is named.
+        {"Havet stiger 3,3 mm/år.", "Havet stiger tre komma tre millimeter i året."},
         // An ellipsis between two numbers is a range; a count of them stays.
         {"I morgen −3…+5 °C, dosen 0,5...1,5 mg, tell 1…2…3",
          "I morgen minus tre til pluss fem celsiusgrader, dosen null komma fem til en komma fem milligram, tell "
