@@ -284,6 +284,8 @@ TEST(DaSentences, MoneyMeasuresAndFractions) {
         {"Start kl. 12 pm ET, en radius på 5 pm.", "Start klokken tolv nul nul ET, en radius på fem pm."},
         // A rate per year is named.
         {"Havet stiger 3,3 mm/år.", "Havet stiger tre komma tre millimeter om året."},
+        // A minus sign between a formula's terms is said.
+        {"x² + 3x − 4 = 0, (a + b) − c", "x i anden plus 3x minus fire er lig med nul, (a plus b) minus c"},
         // An ellipsis between two numbers is a range; a count of them stays.
         {"I morgen −3…+5 °C, dosen 0,5...1,5 mg, tæl 1…2…3",
          "I morgen minus tre til plus fem grader celsius, dosen nul komma fem til en komma fem milligram, tæl 1…2…3"},

@@ -629,6 +629,8 @@ TEST(FiSentences, EventsLivesAndAviation) {
         {"Alkaa klo 12 pm ET, säde 5 pm.", "Alkaa kello kaksitoista iltapäivällä ET, säde viisi pm."},
         // A rate per year is named.
         {"Merenpinta nousee 3,3 mm/v.", "Merenpinta nousee kolme pilkku kolme millimetriä vuodessa."},
+        // A minus sign between terms is said.
+        {"(a + b) − c", "(a plus b) miinus c"},
         {"Laskutuskausi 01.01.–31.03.2024, 01.–03.6.",
          "Laskutuskausi ensimmäisestä tammikuuta kolmanteenkymmenenteenensimmäiseen maaliskuuta "
          "kaksituhattakaksikymmentäneljä, ensimmäisestä kolmanteen kesäkuuta."},

@@ -48,6 +48,8 @@ TEST(NlNormalize, WholeTexts) {
          "tot dertig juni tweeduizend vierentwintig"},
         // A range of days and months with no year names its months; a point within the sentence goes.
         {"Gesloten 24.12.–06.01. wegens vakantie.", "Gesloten vierentwintig december tot zes januari wegens vakantie."},
+        // A minus sign between a formula's terms is said.
+        {"x² + 3x − 4 = 0, (a + b) − c", "x kwadraat plus drie x min vier is gelijk aan nul, (a plus b) min c"},
         {"1980s", "jaren tachtig"},
         {"jaren '80", "jaren tachtig"},
         {"50 v.Chr.", "vijftig voor Christus."},

@@ -937,6 +937,9 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Chip 985 112 003 456 789, artikelnr 4006381333931; foder 1 234 g.",
          "Chip nio åtta fem, ett ett två, noll noll tre, fyra fem sex, sju åtta nio, artikelnr fyra noll noll sex tre "
          "åtta ett tre tre tre nio tre ett; foder tusen tvåhundratrettiofyra gram."},
+        // A minus sign between a formula's terms is said.
+        {"x² + 3x − 4 = 0, (a + b) − c",
+         "x upphöjt till två plus tre x minus fyra är lika med noll, (a plus b) minus c"},
         {"Huset byggdes på 1800-talet.", "Huset byggdes på artonhundratalet."},
         {"Det hände på 90-talet.", "Det hände på nittiotalet."},
         {"Ring 112 vid nödsituationer, det kom 112 personer.",

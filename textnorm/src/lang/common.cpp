@@ -16545,4 +16545,20 @@ std::optional<std::u32string> yearless_day_month_ranges_named(std::u32string_vie
     return out;
 }
 
+std::optional<std::u32string> spaced_minus_signs_as(std::u32string_view chars, std::u32string_view minus) {
+    const auto term_end = [](char32_t c) { return is_alphanumeric(c) || text::among(U")]²³¹⁰⁴⁵⁶⁷⁸⁹", c); };
+    const auto term_start = [](char32_t c) { return is_alphanumeric(c) || text::among(U"([√", c); };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 2; pos + 2 < chars.size(); ++pos) {
+        const bool between_numbers = is_ascii_digit(chars[pos - 2]) && is_ascii_digit(chars[pos + 2]);
+        if (chars[pos] != U'\u2212' || chars[pos - 1] != ' ' || chars[pos + 1] != ' ' || !term_end(chars[pos - 2]) ||
+            !term_start(chars[pos + 2]) || between_numbers) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, minus);
+        copied = pos + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
 }  // namespace talvex_textnorm::lang::common

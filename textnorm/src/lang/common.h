@@ -5121,4 +5121,11 @@ std::optional<std::u32string> yearless_day_month_ranges_named(std::u32string_vie
                                                               const std::array<std::u32string_view, 12> & months,
                                                               std::u32string_view to);
 
+// The text with each minus sign U+2212 that stands between blanks within a formula written as
+// the word `minus` ("x² + 3x − 4 = 0" as "x² + 3x minus 4 = 0"): a blank on each side, a letter,
+// digit, closing bracket or raised figure before the first blank, a letter, digit or opening
+// bracket after the second, not digits on both sides (the grammars read "5 − 3" as they read a
+// difference). Nothing when the text holds none.
+std::optional<std::u32string> spaced_minus_signs_as(std::u32string_view chars, std::u32string_view minus);
+
 }  // namespace talvex_textnorm::lang::common

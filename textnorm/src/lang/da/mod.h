@@ -63,6 +63,8 @@ class Danish : public pipeline::Grammar {
         return common::rewrite_in_turn(
             chars, std::nullopt,
             {[](std::u32string_view c) { return common::minus_for_equation_dashes(c, U"er lig med", U"minus", true); },
+             // x² + 3x − 4: a minus sign between a formula's terms.
+             [](std::u32string_view c) { return common::spaced_minus_signs_as(c, U"minus"); },
              // A middle dot before a power of ten multiplies: 6,02 · 10²³.
              common::dots_as_times_before_powers,
              // 9.8/10: a rating written with a point.

@@ -113,7 +113,9 @@ public:
         // 6–7 (3), a set lost in a tie-break; 230 V~; M4,5, a magnitude; 1,5×.
         return common::rewrite_in_turn(
             chars, std::move(out),
-            {// Tuotenro 4006381333931, Siru 985 112 003 456 789: an item's or a chip's number digit by digit.
+            {// x² + 3x − 4: a minus sign between a formula's terms.
+             [](std::u32string_view c) { return common::spaced_minus_signs_as(c, U"miinus"); },
+             // Tuotenro 4006381333931, Siru 985 112 003 456 789: an item's or a chip's number digit by digit.
              [](std::u32string_view c) {
                  return common::code_digits_after_labels_apart(
                      c, {U"Tuotenro", U"tuotenro", U"Tuotenro.", U"tuotenro.", U"Tuotenumero", U"tuotenumero", U"EAN",

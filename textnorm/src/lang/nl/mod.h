@@ -93,6 +93,10 @@ class Dutch : public pipeline::Grammar {
     }
     std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
         std::optional<std::u32string> out = common::minus_for_equation_dashes(chars, U"is gelijk aan", U"min", true);
+        // x² + 3x − 4: a minus sign between a formula's terms.
+        if (std::optional<std::u32string> minus = common::spaced_minus_signs_as(out ? *out : chars, U"min")) {
+            out = std::move(minus);
+        }
         if (std::optional<std::u32string> clocks = time::clock_points_as_colons(out ? *out : chars)) {
             out = std::move(clocks);
         }
