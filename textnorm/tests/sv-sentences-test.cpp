@@ -940,6 +940,9 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         // A minus sign between a formula's terms is said.
         {"x² + 3x − 4 = 0, (a + b) − c",
          "x upphöjt till två plus tre x minus fyra är lika med noll, (a plus b) minus c"},
+        // A ratio after its word reads with till; a match's result stays a score.
+        {"Förhållande 1:2 med vatten; matchen slutade 1:2.",
+         "Förhållande ett till två med vatten; matchen slutade ett två."},
         {"Huset byggdes på 1800-talet.", "Huset byggdes på artonhundratalet."},
         {"Det hände på 90-talet.", "Det hände på nittiotalet."},
         {"Ring 112 vid nödsituationer, det kom 112 personer.",

@@ -201,7 +201,7 @@ class Swedish : public pipeline::Grammar {
                  return common::odds_colons_as(c, {U"odds", U"oddset", U"oddsen"}, {U"är", U"var", U"blir"}, U"mot");
              },
              [](std::u32string_view c) {
-                 return common::ratio_colons_as(c, {U"späd", U"utspädning", U"blandning"}, {}, U"till");
+                 return common::ratio_colons_as(c, {U"späd", U"utspädning", U"blandning", U"förhållande"}, {}, U"till");
              }});
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
