@@ -271,6 +271,21 @@ TEST(DaSentences, MoneyMeasuresAndFractions) {
         {"Delnr. 06L 115 562, str. S/M/L/XL, W32/L34, bor Ø 6 mm.",
          "Delnr. nul seks Æl, et et fem, fem seks to, størrelse S, M, L, XL, w toogtredive l fireogtredive, bor "
          "diameter seks millimeter."},
+        // A chip's and an item's number read digit by digit; kroner grouped by blanks read as one amount.
+        {"Mikrochip 985 112 003 456 789, varenr. 4006381333931; i alt 1 234,50 kr.",
+         "Mikrochip ni otte fem et et to nul nul tre fire fem seks syv otte ni, varenr. fire nul nul seks tre otte et "
+         "tre tre tre ni tre et; i alt et tusind tohundrede og fireogtredive kroner og halvtreds øre."},
+        {"Løn 450 000–550 000 kr om året.",
+         "Løn firehundrede og halvtreds tusind til femhundrede og halvtreds tusind kroner om året."},
+        // A parking sign's t is hours; a load's stays tonnes.
+        {"Parkering maks. 2 t, maks 1 t ved 30 kr/t; lasten er maks. 2 t.",
+         "Parkering maks to timer, maks en time ved tredive kroner i timen; lasten er maks to ton."},
+        // A twelve-hour time reads on the 24-hour clock where its context shows a time.
+        {"Start kl. 12 pm ET, en radius på 5 pm.", "Start klokken tolv nul nul ET, en radius på fem pm."},
+        // A rate per year is named.
+        {"Havet stiger 3,3 mm/år.", "Havet stiger tre komma tre millimeter om året."},
+        // A minus sign between a formula's terms is said.
+        {"x² + 3x − 4 = 0, (a + b) − c", "x i anden plus 3x minus fire er lig med nul, (a plus b) minus c"},
         // An ellipsis between two numbers is a range; a count of them stays.
         {"I morgen −3…+5 °C, dosen 0,5...1,5 mg, tæl 1…2…3",
          "I morgen minus tre til plus fem grader celsius, dosen nul komma fem til en komma fem milligram, tæl 1…2…3"},

@@ -332,6 +332,13 @@ TEST(GermanSentences, HyphenBetweenNumbersIsARange) {
         {"Teilenr. 06L 115 562, Größen S/M/L/XL, W32/L34, Bohrer Ø 6 mm.",
          "Teilenummer null sechs El, eins eins fünf, fünf sechs zwei, Größen S, M, L, XL, W zwei und dreißig L vier "
          "und dreißig, Bohrer Durchmesser sechs millimeter."},
+        // A chip's number reads digit by digit; a weight grouped by blanks stays a number.
+        {"Mikrochip 985 112 003 456 789, Futter 1 234 g.",
+         "Mikrochip neun acht fünf, eins eins zwei, null null drei, vier fünf sechs, sieben acht neun, Futter ein "
+         "tausend zwei hundert vier und dreißig gramm."},
+        // A twelve-hour time reads on the 24-hour clock where its context shows a time; picometres and am stay.
+        {"Start um 12 pm ET, Einlass ab 7:15 AM, Treffen um 8 am Bahnhof, Radius 5 pm.",
+         "Start um zwölf uhr ET, Einlass ab sieben uhr fünfzehn, Treffen um acht am Bahnhof, Radius fünf pikometer."},
         // An ellipsis between two numbers is a range; a count of them stays.
         {"Morgen −3…+5 °C, Dosis 0,5...1,5 mg, zähl 1…2…3",
          "Morgen minus drei bis plus fünf grad celsius, Dosis null komma fünf bis eins komma fünf milligramm, zähl "
@@ -900,6 +907,13 @@ TEST(GermanSentences, ShoppingHousingCarsAndTitles) {
         {"Wohnung 4. OG, ein 3. Stockwerk, das 4. OG",
          "Wohnung viertes obergeschoss, ein drittes Stockwerk, das vierte "
          "obergeschoss"},
+        // An ordinal that opens a heading takes the ending of its noun; after an article it keeps its own.
+        {"1. Satz: Allegro, 3. Kapitel, 2. Strophe; der 1. Satz ist schnell.",
+         "erster Satz: Allegro, drittes Kapitel, zweite Strophe; der erste Satz ist schnell."},
+        // A rate per year is named.
+        {"Der Meeresspiegel steigt um 3,3 mm/Jahr, der Gletscher schrumpft 40 cm/Jahr.",
+         "Der Meeresspiegel steigt um drei komma drei millimeter pro jahr, der Gletscher schrumpft vierzig zentimeter "
+         "pro jahr."},
         {"Etage 4/9, Etage: 3/5; die Wohnung liegt im 4/9 OG.",
          "Etage vier von neun, Etage: drei von fünf; die Wohnung liegt im vierten obergeschoss von neun."},
         {"Seite 4/9, Etage 9/4, 3/4 Liter", "Seite vier neuntel, Etage neun viertel, drei viertel Liter"},

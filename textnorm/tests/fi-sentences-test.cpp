@@ -619,6 +619,18 @@ TEST(FiSentences, EventsLivesAndAviation) {
         {"Osanumero 06L 115 562, koot S/M/L/XL, W32/L34, pora Ø 6 mm.",
          "Osanumero nolla kuusi Äl, yksi yksi viisi, viisi kuusi kaksi, koot S, M, L, XL, W kolmekymmentäkaksi L "
          "kolmekymmentäneljä, pora halkaisija kuusi millimetriä."},
+        // A chip's and an item's number read digit by digit; a weight grouped by blanks stays a number.
+        {"Siru 985 112 003 456 789, tuotenro 4006381333931; ruokaa 1 234 g.",
+         "Siru yhdeksän kahdeksan viisi, yksi yksi kaksi, nolla nolla kolme, neljä viisi kuusi, seitsemän kahdeksan "
+         "yhdeksän, tuotenro neljä nolla nolla kuusi kolme kahdeksan yksi kolme kolme kolme yhdeksän kolme yksi; "
+         "ruokaa "
+         "tuhatkaksisataakolmekymmentäneljä grammaa."},
+        // A bare twelve-hour time reads its part of the day where its context shows a time.
+        {"Alkaa klo 12 pm ET, säde 5 pm.", "Alkaa kello kaksitoista iltapäivällä ET, säde viisi pm."},
+        // A rate per year is named.
+        {"Merenpinta nousee 3,3 mm/v.", "Merenpinta nousee kolme pilkku kolme millimetriä vuodessa."},
+        // A minus sign between terms is said.
+        {"(a + b) − c", "(a plus b) miinus c"},
         {"Laskutuskausi 01.01.–31.03.2024, 01.–03.6.",
          "Laskutuskausi ensimmäisestä tammikuuta kolmanteenkymmenenteenensimmäiseen maaliskuuta "
          "kaksituhattakaksikymmentäneljä, ensimmäisestä kolmanteen kesäkuuta."},

@@ -782,6 +782,15 @@ TEST(NbSentences, NewspaperRecipesTimetablesAndLetters) {
         {"Delenr. 06L 115 562, str. S/M/L/XL, W32/L34, bor Ø 6 mm.",
          "Delenr. null seks Ell, en en fem, fem seks to, størrelse S, M, L, XL, W trettito L trettifire, bor diameter "
          "seks millimeter."},
+        // A chip's and an item's number read digit by digit; a weight grouped by blanks stays a number.
+        {"Mikrochip 985 112 003 456 789, varenr. 4006381333931; fôr 1 234 g.",
+         "Mikrochip ni åtte fem, en en to, null null tre, fire fem seks, sju åtte ni, varenr. fire null null seks tre "
+         "åtte en tre tre tre ni tre en; fôr tusen to hundre og trettifire gram."},
+        // A parking sign's t is hours; a load's stays tonnes.
+        {"Parkering maks. 2 t, maks 1 t ved 30 kr/t; lasten er maks. 2 t.",
+         "Parkering maks. to timer, maks en time ved tretti kroner per time; lasten er maks. to tonn."},
+        // A rate per year is named.
+        {"Havet stiger 3,3 mm/år.", "Havet stiger tre komma tre millimeter i året."},
         // An ellipsis between two numbers is a range; a count of them stays.
         {"I morgen −3…+5 °C, dosen 0,5...1,5 mg, tell 1…2…3",
          "I morgen minus tre til pluss fem celsiusgrader, dosen null komma fem til en komma fem milligram, tell "

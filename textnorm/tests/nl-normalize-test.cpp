@@ -46,6 +46,10 @@ TEST(NlNormalize, WholeTexts) {
         {"Periode 1.1. – 31.3.2024 en 1.4.2024–30.6.2024",
          "Periode een januari tot eenendertig maart tweeduizend vierentwintig en een april tweeduizend vierentwintig "
          "tot dertig juni tweeduizend vierentwintig"},
+        // A range of days and months with no year names its months; a point within the sentence goes.
+        {"Gesloten 24.12.–06.01. wegens vakantie.", "Gesloten vierentwintig december tot zes januari wegens vakantie."},
+        // A minus sign between a formula's terms is said.
+        {"x² + 3x − 4 = 0, (a + b) − c", "x kwadraat plus drie x min vier is gelijk aan nul, (a plus b) min c"},
         {"1980s", "jaren tachtig"},
         {"jaren '80", "jaren tachtig"},
         {"50 v.Chr.", "vijftig voor Christus."},
@@ -248,6 +252,8 @@ TEST(NlNormalize, GroupsDegreesHoursAndAddresses) {
         {"Onderdeelnr. 06L 115 562, maten S/M/L/XL, W32/L34, boor Ø 6 mm.",
          "Onderdeelnr. nul zes El, een een vijf, vijf zes twee, maten S, M, L, X L, W tweeëndertig L vierendertig, "
          "boor diameter zes millimeter."},
+        // A bare twelve-hour time reads its part of the day where its context shows a time.
+        {"Start om 12 pm ET, een straal van 5 pm.", "Start om twaalf uur 's middags ET, een straal van vijf pm."},
         {"Afgekoeld tot 300 K, bij 77 K vloeibaar; salaris 50 K per jaar.",
          "Afgekoeld tot driehonderd kelvin, bij zevenenzeventig kelvin vloeibaar; salaris vijftig K per jaar."},
         // An ellipsis between two numbers is a range; a count of them stays.
@@ -342,6 +348,9 @@ TEST(NlNormalize, ShoppingCarsAndTitles) {
         {"Voeg 1 1/2 l water, 1½ liter melk en 2 1/2 kg bloem toe, dan 3 1/4 uur en 1 1/2 uur.",
          "Voeg anderhalve liter water, anderhalve liter melk en twee en een halve kilogram bloem toe, dan drie en een "
          "kwart uur en anderhalf uur."},
+        // A half before a de-word takes -e; after the article its een is said once.
+        {"Een ½ portie friet, 2× per dag ½ tablet, een ½ glas water, ½ kopje suiker.",
+         "Een halve portie friet, twee keer per dag een halve tablet, een half glas water, een half kopje suiker."},
         {"een 20%-korting, 55\"-tv", "een twintig procent korting, vijfenvijftig inch tv"},
         // A spoon with its full stop inside a sentence; at the end the stop ends it.
         {"Voeg 2 el. suiker en 1 tl. zout toe. Neem 2 el.",

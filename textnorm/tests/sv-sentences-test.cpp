@@ -933,6 +933,16 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Artikelnr. 06L 115 562, storlek S/M/L/XL, W32/L34, borr Ø 6 mm.",
          "Artikelnr. noll sex Ell, ett ett fem, fem sex två, storlek S, M, L, XL, W trettiotvå L trettiofyra, borr "
          "diameter sex millimeter."},
+        // A chip's and an item's number read digit by digit; a weight grouped by blanks stays a number.
+        {"Chip 985 112 003 456 789, artikelnr 4006381333931; foder 1 234 g.",
+         "Chip nio åtta fem, ett ett två, noll noll tre, fyra fem sex, sju åtta nio, artikelnr fyra noll noll sex tre "
+         "åtta ett tre tre tre nio tre ett; foder tusen tvåhundratrettiofyra gram."},
+        // A minus sign between a formula's terms is said.
+        {"x² + 3x − 4 = 0, (a + b) − c",
+         "x upphöjt till två plus tre x minus fyra är lika med noll, (a plus b) minus c"},
+        // A ratio after its word reads with till; a match's result stays a score.
+        {"Förhållande 1:2 med vatten; matchen slutade 1:2.",
+         "Förhållande ett till två med vatten; matchen slutade ett två."},
         {"Huset byggdes på 1800-talet.", "Huset byggdes på artonhundratalet."},
         {"Det hände på 90-talet.", "Det hände på nittiotalet."},
         {"Ring 112 vid nödsituationer, det kom 112 personer.",

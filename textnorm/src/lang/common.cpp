@@ -17645,3 +17645,284 @@ std::optional<std::u32string> endings_after_day_marks_glued(std::u32string_view 
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// The end of the digit groups of an identifier at `pos` as digit_groups_after_labels_apart takes
+// them, or `pos` when none are there.
+size_t identifier_groups_end(std::u32string_view chars, size_t pos) {
+    constexpr size_t MOST_GROUP = 6;
+    constexpr size_t FEWEST_DIGITS = 9;
+    constexpr size_t MOST_DIGITS = 24;
+    size_t end = pos;
+    size_t digits = 0;
+    size_t groups = 0;
+    while (digits <= MOST_DIGITS) {
+        const size_t group_end = digit_run_end(chars, end);
+        if (group_end == end || group_end - end > MOST_GROUP) {
+            return pos;
+        }
+        digits += group_end - end;
+        ++groups;
+        end = group_end;
+        const char32_t after = char_at(chars, end);
+        if ((after != ' ' && after != 0xA0) || !is_ascii_digit(char_at(chars, end + 1))) {
+            break;
+        }
+        ++end;
+    }
+    const char32_t after = char_at(chars, end);
+    const bool fraction = text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1));
+    if (groups < 2 || digits < FEWEST_DIGITS || digits > MOST_DIGITS || is_alphanumeric(after) || fraction) {
+        return pos;
+    }
+    return end;
+}
+
+}  // namespace
+
+std::optional<std::u32string> digit_groups_after_labels_apart(std::u32string_view chars,
+                                                              std::initializer_list<std::u32string_view> labels,
+                                                              std::u32string_view apart) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (pos > 0 && is_alphanumeric(chars[pos - 1])) {
+            continue;
+        }
+        const auto label = std::find_if(labels.begin(), labels.end(), [&](std::u32string_view l) {
+            return starts_with(chars, pos, l) && char_at(chars, pos + l.size()) == ' ';
+        });
+        if (label == labels.end()) {
+            continue;
+        }
+        const size_t first = pos + label->size() + 1;
+        const size_t end = identifier_groups_end(chars, first);
+        if (end == first) {
+            continue;
+        }
+        insert_at(out, chars, copied, first, U"");
+        for (size_t at = first; at < end;) {
+            const size_t group_end = digit_run_end(chars, at);
+            out->append(at > first ? apart : U"");
+            append_apart(*out, chars.substr(at, group_end - at));
+            at = group_end + 1;
+        }
+        copied = end;
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Whether one of `stems` opens a word in the `reach` characters before `pos`.
+bool stem_opens_word_before(std::u32string_view chars, size_t pos, size_t reach,
+                            std::initializer_list<std::u32string_view> stems) {
+    for (size_t at = pos > reach ? pos - reach : 0; at < pos; ++at) {
+        if (at > 0 && is_alphabetic(chars[at - 1])) {
+            continue;
+        }
+        if (std::any_of(stems.begin(), stems.end(), [&](std::u32string_view s) { return starts_with(chars, at, s); })) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether "/t" stands in the `reach` characters from `pos`, no letter after it.
+bool per_hour_t_after(std::u32string_view chars, size_t pos, size_t reach) {
+    const size_t end = std::min(chars.size(), pos + reach);
+    for (size_t at = pos; at + 1 < end; ++at) {
+        if (chars[at] == '/' && chars[at + 1] == 't' && !is_alphanumeric(char_at(chars, at + 2))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<std::u32string> parking_hours_named(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> stems,
+                                                  std::u32string_view one, std::u32string_view many) {
+    constexpr size_t STEM_REACH = 48;
+    constexpr size_t PRICE_REACH = 24;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const char32_t before = pos > 0 ? chars[pos - 1] : U' ';
+        if (!is_ascii_digit(chars[pos]) || is_alphanumeric(before) || before == '.' || before == ',') {
+            continue;
+        }
+        size_t end = digit_run_end(chars, pos);
+        if (char_at(chars, end) == ',' && is_ascii_digit(char_at(chars, end + 1))) {
+            end = digit_run_end(chars, end + 1);
+        }
+        const size_t unit = end + 1;
+        const char32_t after = char_at(chars, unit + 1);
+        if (char_at(chars, end) != ' ' || char_at(chars, unit) != 't' || is_alphanumeric(after) || after == '/' ||
+            !(stem_opens_word_before(chars, pos, STEM_REACH, stems) ||
+              per_hour_t_after(chars, unit + 1, PRICE_REACH))) {
+            pos = end;
+            continue;
+        }
+        insert_at(out, chars, copied, unit, end - pos == 1 && chars[pos] == '1' ? one : many);
+        copied = unit + 1;
+        pos = unit;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Whether a blank and one of `zones` stand at `pos`, no letter or digit after the zone.
+bool zone_after(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> zones) {
+    return char_at(chars, pos) == ' ' && std::any_of(zones.begin(), zones.end(), [&](std::u32string_view z) {
+               return starts_with(chars, pos + 1, z) && !is_alphanumeric(char_at(chars, pos + 1 + z.size()));
+           });
+}
+
+}  // namespace
+
+std::optional<std::u32string> twelve_hour_times_in_context_as_clock(
+    std::u32string_view chars, std::initializer_list<std::u32string_view> clock_words,
+    std::initializer_list<std::u32string_view> zones, bool marker_kept) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!is_ascii_digit(chars[i]) ||
+            (i > 0 && (is_alphanumeric(chars[i - 1]) || text::among(U":.,", chars[i - 1])))) {
+            continue;
+        }
+        const size_t hour_end = digit_run_end(chars, i);
+        const bool minutes = char_at(chars, hour_end) == ':' && digit_run_end(chars, hour_end + 1) == hour_end + 3;
+        const size_t end = minutes ? hour_end + 3 : hour_end;
+        const size_t marker = end + (char_at(chars, end) == ' ' ? 1 : 0);
+        bool afternoon = false;
+        const bool timed = hour_end - i <= 2 && day_half_marker_at(chars, marker, afternoon) &&
+                           (zone_after(chars, marker + 2, zones) || (minutes && (afternoon || chars[marker] == 'A')) ||
+                            (afternoon && any_word_before(chars, i, clock_words)));
+        if (!timed) {
+            i = end - 1;
+            continue;
+        }
+        if (marker_kept) {
+            if (!minutes) {
+                insert_at(out, chars, copied, hour_end, U":00");
+            }
+        } else if (const std::optional<std::u32string> clock =
+                       twelve_hour_times_as_clock(chars.substr(i, marker + 2 - i))) {
+            insert_at(out, chars, copied, i, *clock);
+            copied = marker + 2;
+        }
+        i = marker + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// A day and a month written "24.12." at `pos`, no letter, digit or point before it.
+struct DottedDayMonth {
+    unsigned day;
+    unsigned month;
+    size_t end;
+};
+
+// The value of one or two ASCII digits from `pos` to `end`, or 0 for none or more.
+unsigned small_value(std::u32string_view chars, size_t pos, size_t end) {
+    if (end == pos || end - pos > 2) {
+        return 0;
+    }
+    unsigned value = 0;
+    for (size_t k = pos; k < end; ++k) {
+        value = value * 10 + static_cast<unsigned>(chars[k] - '0');
+    }
+    return value;
+}
+
+// With `set_apart` the point after the month may stand after a blank, as the sentence's last
+// point is set apart ("06.01 ."); `end` is then that point's place, which stays.
+std::optional<DottedDayMonth> dotted_day_month_at(std::u32string_view chars, size_t pos, bool set_apart) {
+    const size_t day_end = digit_run_end(chars, pos);
+    if (char_at(chars, day_end) != '.') {
+        return std::nullopt;
+    }
+    const size_t month_end = digit_run_end(chars, day_end + 1);
+    const bool apart = set_apart && char_at(chars, month_end) == ' ' && char_at(chars, month_end + 1) == '.';
+    if (char_at(chars, month_end) != '.' && !apart) {
+        return std::nullopt;
+    }
+    const unsigned day = small_value(chars, pos, day_end);
+    const unsigned month = small_value(chars, day_end + 1, month_end);
+    if (day < 1 || day > 31 || month < 1 || month > 12) {
+        return std::nullopt;
+    }
+    return DottedDayMonth{day, month, month_end + 1};
+}
+
+void append_day_month(std::u32string & out, const DottedDayMonth & date,
+                      const std::array<std::u32string_view, 12> & months) {
+    out += text::decode_utf8(std::to_string(date.day));
+    out += U' ';
+    out += months[date.month - 1];
+}
+
+}  // namespace
+
+std::optional<std::u32string> yearless_day_month_ranges_named(std::u32string_view chars,
+                                                              const std::array<std::u32string_view, 12> & months,
+                                                              std::u32string_view to) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) || (pos > 0 && (is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '.'))) {
+            continue;
+        }
+        const std::optional<DottedDayMonth> first = dotted_day_month_at(chars, pos, false);
+        const char32_t dash = first ? char_at(chars, first->end) : 0;
+        const std::optional<DottedDayMonth> last =
+            dash == U'\u2013' || dash == '-' ? dotted_day_month_at(chars, first->end + 1, true) : std::nullopt;
+        if (!last || is_ascii_digit(char_at(chars, last->end)) ||
+            (char_at(chars, last->end) == ' ' && is_ascii_digit(char_at(chars, last->end + 1)))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos - copied));
+        append_day_month(*out, *first, months);
+        out->append(U" ").append(to).append(U" ");
+        append_day_month(*out, *last, months);
+        // A point set apart (last->end at it) stays with its blank where it ends the sentence.
+        const bool apart = chars[last->end - 1] == ' ';
+        const size_t after_point = apart ? last->end + 1 : last->end;
+        copied = sentence_ends(chars, after_point) ? last->end - 1 : after_point;
+        pos = last->end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+std::optional<std::u32string> spaced_minus_signs_as(std::u32string_view chars, std::u32string_view minus) {
+    const auto term_end = [](char32_t c) { return is_alphanumeric(c) || text::among(U")]²³¹⁰⁴⁵⁶⁷⁸⁹", c); };
+    const auto term_start = [](char32_t c) { return is_alphanumeric(c) || text::among(U"([√", c); };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 2; pos + 2 < chars.size(); ++pos) {
+        const bool between_numbers = is_ascii_digit(chars[pos - 2]) && is_ascii_digit(chars[pos + 2]);
+        if (chars[pos] != U'\u2212' || chars[pos - 1] != ' ' || chars[pos + 1] != ' ' || !term_end(chars[pos - 2]) ||
+            !term_start(chars[pos + 2]) || between_numbers) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, minus);
+        copied = pos + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+}  // namespace talvex_textnorm::lang::common

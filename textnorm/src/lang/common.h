@@ -5410,3 +5410,53 @@ std::optional<std::u32string> endings_after_day_marks_glued(std::u32string_view 
                                                             std::initializer_list<std::u32string_view> endings);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with an identifier of digit groups after one of `labels` and a blank written digit by
+// digit, its groups parted by `apart` ("Mikrochip 985 112 003 456 789" as "Mikrochip 9 8 5, 1 1 2,
+// 0 0 3, 4 5 6, 7 8 9"), so that no quantity is heard in it: the label after no letter or digit,
+// two groups or more of one to six ASCII digits joined by single blanks (perhaps no-break ones),
+// nine to twenty-four digits in all, no letter or digit after them, nor a point or a comma and a
+// digit. Nothing when it holds none.
+std::optional<std::u32string> digit_groups_after_labels_apart(std::u32string_view chars,
+                                                              std::initializer_list<std::u32string_view> labels,
+                                                              std::u32string_view apart);
+
+// The text with a "t" after a number written as `one` after "1", else as `many`, where a parking
+// sign's hours are meant ("Parkering maks. 2 t" as "Parkering maks. 2 timer"), not tonnes: the
+// number after no letter, digit or point, ASCII digits perhaps with a comma and digits, one blank,
+// "t" with no letter, digit or slash after it, and one of `stems` opening a word at most 48
+// characters before the number, or "/t" at most 24 characters after it ("kr 30/t"). Nothing when
+// it holds none.
+std::optional<std::u32string> parking_hours_named(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> stems,
+                                                  std::u32string_view one, std::u32string_view many);
+
+// twelve_hour_times_as_clock for the times a clock's context shows, where the marker may be a
+// word or a unit too ("Start um 12 pm ET" as "Start um 12:00 ET", but "Treffen um 8 am Bahnhof",
+// "ein Radius von 5 pm" stay): a "pm" time after one of `clock_words` and a blank; a "pm" or
+// "AM" time with its minutes; any time before a blank and one of `zones`, with no letter after
+// the zone. With `marker_kept`, for a grammar that reads the marker after minutes, only a bare
+// hour is rewritten, with ":00" after it ("om 12 pm ET" as "om 12:00 pm ET").
+std::optional<std::u32string> twelve_hour_times_in_context_as_clock(
+    std::u32string_view chars, std::initializer_list<std::u32string_view> clock_words,
+    std::initializer_list<std::u32string_view> zones, bool marker_kept);
+
+// The text with each range of two days and months written with points and no year
+// ("24.12.–06.01.") as the days before their names in `months` and `to` ("24 december till 6
+// januari"): a day up to 31 and a month up to 12 of one or two ASCII digits, each followed by a
+// point, after no letter, digit or point, "–" or "-" between, no digit after the second, nor a
+// blank and one. The last point stays where it ends the sentence. Nothing when the text holds none.
+std::optional<std::u32string> yearless_day_month_ranges_named(std::u32string_view chars,
+                                                              const std::array<std::u32string_view, 12> & months,
+                                                              std::u32string_view to);
+
+// The text with each minus sign U+2212 that stands between blanks within a formula written as
+// the word `minus` ("x² + 3x − 4 = 0" as "x² + 3x minus 4 = 0"): a blank on each side, a letter,
+// digit, closing bracket or raised figure before the first blank, a letter, digit or opening
+// bracket after the second, not digits on both sides (the grammars read "5 − 3" as they read a
+// difference). Nothing when the text holds none.
+std::optional<std::u32string> spaced_minus_signs_as(std::u32string_view chars, std::u32string_view minus);
+
+}  // namespace talvex_textnorm::lang::common

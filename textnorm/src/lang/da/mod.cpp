@@ -470,6 +470,14 @@ std::optional<common::DigitWords> identifier_at(std::u32string_view chars, size_
                                       U"Chipnr.",
                                       U"chipnr.",
                                       U"Chipnr.:",
+                                      U"Mikrochip",
+                                      U"mikrochip",
+                                      U"Mikrochip:",
+                                      U"Varenr.",
+                                      U"varenr.",
+                                      U"Varenummer",
+                                      U"varenummer",
+                                      U"EAN",
                                       U"Kundenr.",
                                       U"kundenr.",
                                       U"Ordrenr.",
@@ -1358,6 +1366,72 @@ std::optional<std::string> Danish::verbalize(const tag::FieldList & fields) cons
         return std::nullopt;
     }
     return common::name_words(fields[0].value);
+}
+
+namespace {
+
+constexpr std::u32string_view CURRENCIES[] = {U"kr.", U"kr", U"kroner", U"DKK", U"€", U"EUR", U"euro"};
+
+// Whether a currency of CURRENCIES and a blank stand before `pos`.
+bool currency_before(std::u32string_view chars, size_t pos) {
+    return common::any_word_before(chars, pos, CURRENCIES);
+}
+
+// Whether a blank and a currency of CURRENCIES stand at `pos`, no letter after it.
+bool currency_after(std::u32string_view chars, size_t pos) {
+    if (common::char_at(chars, pos) != ' ') {
+        return false;
+    }
+    return std::any_of(std::begin(CURRENCIES), std::end(CURRENCIES), [&](std::u32string_view c) {
+        return common::starts_with(chars, pos + 1, c) &&
+               !common::is_alphabetic(common::char_at(chars, pos + 1 + c.size()));
+    });
+}
+
+bool is_group_blank(char32_t c) {
+    return c == ' ' || c == 0xA0;
+}
+
+}  // namespace
+
+std::optional<std::u32string> blank_thousands_pointed_by_currency(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const char32_t before = pos > 0 ? chars[pos - 1] : U' ';
+        if (!common::is_ascii_digit(chars[pos]) || common::is_alphanumeric(before) || text::among(U".,", before)) {
+            continue;
+        }
+        const size_t first_end = common::digit_run_end(chars, pos);
+        size_t end = first_end;
+        while (is_group_blank(common::char_at(chars, end)) && common::digit_run_end(chars, end + 1) == end + 4) {
+            end += 4;
+        }
+        size_t amount_end = end;
+        if (common::char_at(chars, end) == ',') {
+            amount_end = common::char_at(chars, end + 1) == '-'             ? end + 2
+                         : common::digit_run_end(chars, end + 1) == end + 3 ? end + 3
+                                                                            : end;
+        }
+        const bool priced = currency_after(chars, amount_end) || currency_before(chars, pos);
+        if (first_end - pos > 3 || end == first_end || common::is_alphanumeric(common::char_at(chars, amount_end)) ||
+            !priced) {
+            pos = end;
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        for (size_t blank = first_end; blank < end; blank += 4) {
+            out->append(chars.substr(copied, blank - copied)).push_back('.');
+            copied = blank + 1;
+        }
+        pos = end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
 }
 
 std::optional<std::string> letter_name(std::string_view letter) {

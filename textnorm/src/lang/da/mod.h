@@ -23,6 +23,13 @@ namespace talvex_textnorm::lang::da {
 // that no unit is read after a digit.
 std::optional<std::string> letter_name(std::string_view letter);
 
+// The text with the blanks that group an amount's thousands next to its currency written as full
+// stops ("1 234,50 kr" as "1.234,50 kr", "kr. 12 500"), so that the amount reads as one number: a
+// first group of one to three ASCII digits after no letter, digit, point or comma, then groups of
+// three after single blanks (perhaps no-break ones), perhaps a comma and two digits or a dash,
+// then a blank and a currency, or a currency and a blank before it. Nothing when it holds none.
+std::optional<std::u32string> blank_thousands_pointed_by_currency(std::u32string_view chars);
+
 class Union : public lattice::Classifier {
   public:
     void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
@@ -56,6 +63,8 @@ class Danish : public pipeline::Grammar {
         return common::rewrite_in_turn(
             chars, std::nullopt,
             {[](std::u32string_view c) { return common::minus_for_equation_dashes(c, U"er lig med", U"minus", true); },
+             // x² + 3x − 4: a minus sign between a formula's terms.
+             [](std::u32string_view c) { return common::spaced_minus_signs_as(c, U"minus"); },
              // A middle dot before a power of ten multiplies: 6,02 · 10²³.
              common::dots_as_times_before_powers,
              // 9.8/10: a rating written with a point.
@@ -90,6 +99,20 @@ class Danish : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::runtime_minute_marks_as(c, {U"spilletid", U"varighed", U"film", U"længde"}, U"min");
              },
+             // Parkering maks. 2 t: a parking sign's hours, no tonnes.
+             [](std::u32string_view c) {
+                 return common::parking_hours_named(c, {U"parker", U"Parker", U"P-plads", U"p-plads"}, U"time",
+                                                    U"timer");
+             },
+             // kl. 12 pm ET: a time on the twelve-hour clock, read as on the 24-hour one.
+             [](std::u32string_view c) {
+                 return common::twelve_hour_times_in_context_as_clock(
+                     c, {U"kl.", U"Kl.", U"kl", U"Kl", U"klokken", U"Klokken"},
+                     {U"ET", U"EST", U"EDT", U"CT", U"CST", U"PT", U"PST", U"PDT", U"CET", U"CEST", U"UTC", U"GMT"},
+                     false);
+             },
+             // 1 234,50 kr: an amount's thousands grouped by blanks.
+             blank_thousands_pointed_by_currency,
              // Delnr. 06L 115 562: a part's number character by character.
              [](std::u32string_view c) {
                  return common::part_numbers_spelled(c,

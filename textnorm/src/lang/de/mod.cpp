@@ -431,6 +431,22 @@ public:
                                              letter_name, U", ")) {
             out = std::move(parts);
         }
+        // 12 pm ET, 8:30 pm: a time on the twelve-hour clock, read as on the 24-hour one.
+        if (std::optional<std::u32string> clocks = common::twelve_hour_times_in_context_as_clock(
+                out ? *out : text, {U"um", U"Um", U"ab", U"Ab", U"bis", U"gegen", U"Gegen"},
+                {U"ET", U"EST", U"EDT", U"CT", U"CST", U"PT", U"PST", U"PDT", U"MEZ", U"MESZ", U"CET", U"CEST", U"UTC",
+                 U"GMT"},
+                false)) {
+            out = std::move(clocks);
+        }
+        // Mikrochip 985 112 003 456 789: a chip's number digit by digit.
+        if (std::optional<std::u32string> chips = common::digit_groups_after_labels_apart(
+                out ? *out : text,
+                {U"Mikrochip", U"mikrochip", U"Mikrochip:", U"Chip", U"Chip:", U"Chipnummer", U"Chipnummer:",
+                 U"Chip-Nr.", U"Transpondernummer", U"Transpondernummer:", U"Transponder-Nr."},
+                U", ")) {
+            out = std::move(chips);
+        }
         // S/M/L/XL, W32/L34: sizes, no slashes said.
         if (std::optional<std::u32string> sizes = common::clothing_size_slashes_as(out ? *out : text, U", ")) {
             out = std::move(sizes);

@@ -113,7 +113,29 @@ public:
         // 6–7 (3), a set lost in a tie-break; 230 V~; M4,5, a magnitude; 1,5×.
         return common::rewrite_in_turn(
             chars, std::move(out),
-            {// Osanumero 06L 115 562: a part's number character by character.
+            {// x² + 3x − 4: a minus sign between a formula's terms.
+             [](std::u32string_view c) { return common::spaced_minus_signs_as(c, U"miinus"); },
+             // Tuotenro 4006381333931, Siru 985 112 003 456 789: an item's or a chip's number digit by digit.
+             [](std::u32string_view c) {
+                 return common::code_digits_after_labels_apart(
+                     c, {U"Tuotenro", U"tuotenro", U"Tuotenro.", U"tuotenro.", U"Tuotenumero", U"tuotenumero", U"EAN",
+                         U"Viivakoodi", U"viivakoodi"});
+             },
+             [](std::u32string_view c) {
+                 return common::digit_groups_after_labels_apart(
+                     c,
+                     {U"Siru", U"siru", U"Siru:", U"Mikrosiru", U"mikrosiru", U"Mikrosiru:", U"Sirunumero",
+                      U"sirunumero", U"Sirunumero:", U"Tunnistussiru", U"tunnistussiru"},
+                     U", ");
+             },
+             // klo 12 pm ET: a bare hour on the twelve-hour clock, read with its minutes.
+             [](std::u32string_view c) {
+                 return common::twelve_hour_times_in_context_as_clock(
+                     c, {U"klo", U"Klo", U"kello", U"Kello"},
+                     {U"ET", U"EST", U"EDT", U"CT", U"CST", U"PT", U"PST", U"PDT", U"CET", U"CEST", U"UTC", U"GMT"},
+                     true);
+             },
+             // Osanumero 06L 115 562: a part's number character by character.
              [](std::u32string_view c) {
                  return common::part_numbers_spelled(
                      c, {U"Osanumero", U"osanumero", U"Osanro", U"osanro", U"Tuotenumero", U"tuotenumero"}, letter_name,

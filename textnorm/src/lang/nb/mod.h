@@ -130,12 +130,29 @@ class Norwegian : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::runtime_minute_marks_as(c, {U"spilletid", U"varighet", U"film", U"lengde"}, U"min");
              },
+             // Parkering maks. 2 t: a parking sign's hours, no tonnes.
+             [](std::u32string_view c) {
+                 return common::parking_hours_named(c, {U"parker", U"Parker", U"P-plass", U"p-plass"}, U"time",
+                                                    U"timer");
+             },
              // Delenr. 06L 115 562: a part's number character by character.
              [](std::u32string_view c) {
                  return common::part_numbers_spelled(c,
                                                      {U"Delenr.", U"delenr.", U"Delenummer", U"delenummer", U"Varenr.",
                                                       U"varenr.", U"Artikkelnr.", U"artikkelnr."},
                                                      letter_name, U", ");
+             },
+             // Varenr. 4006381333931, Mikrochip 985 112 003 456 789: an item's or a chip's number digit by digit.
+             [](std::u32string_view c) {
+                 return common::code_digits_after_labels_apart(
+                     c, {U"Varenr.", U"varenr.", U"Varenummer", U"varenummer", U"EAN", U"Strekkode", U"strekkode"});
+             },
+             [](std::u32string_view c) {
+                 return common::digit_groups_after_labels_apart(
+                     c,
+                     {U"Mikrochip", U"mikrochip", U"Mikrochip:", U"Chipnummer", U"chipnummer", U"Chipnummer:",
+                      U"Chipnr.", U"chipnr."},
+                     U", ");
              },
              // S/M/L/XL, W32/L34: sizes, no slashes said.
              [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },

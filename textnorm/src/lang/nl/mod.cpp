@@ -443,10 +443,15 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             out.push_back({name(*first + " " + *second), score->end, 1010000, ABBREVIATION});
         }
     }
-    // A half before a de-word unit written out: 1/2 liter is een halve liter; 1 1/2 liter, 1½
-    // liter and 11/2 liter, a recipe's 1 1/2 without its blank, are anderhalve liter.
-    static constexpr std::u32string_view HALF_UNITS[] = {U"liter",     U"deciliter", U"meter",    U"kilo",
-                                                         U"kilometer", U"theelepel", U"eetlepel", U"kop"};
+    // A half before a de-word written out: 1/2 liter is een halve liter, ½ portie een halve portie;
+    // 1 1/2 liter, 1½ liter and 11/2 liter, a recipe's 1 1/2 without its blank, are anderhalve
+    // liter. After the article its een is said once: een ½ portie is een halve portie, een ½ glas
+    // een half glas.
+    static constexpr std::u32string_view HALF_UNITS[] = {
+        U"liter",  U"deciliter", U"meter",  U"kilo",  U"kilometer", U"theelepel", U"eetlepel",
+        U"kop",    U"portie",    U"tablet", U"pil",   U"capsule",   U"dosis",     U"beker",
+        U"fles",   U"schep",     U"maand",  U"week",  U"dag",       U"minuut",    U"mok",
+        U"banaan", U"citroen",   U"ui",     U"appel", U"avocado",   U"paprika"};
     const size_t one_and_half_end = chars.substr(start, 4) == U"11/2"      ? start + 4
                                     : chars.substr(start, 5) == U"1 1/2"   ? start + 5
                                     : chars.substr(start, 2) == U"1\u00BD" ? start + 2
@@ -456,10 +461,16 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
                             : chars.substr(start, 3) == U"1/2" ? start + 3
                             : chars[start] == U'\u00BD'        ? start + 1
                                                                : start;
-    if (half_end > start && (start == 0 || !is_letter_or_digit(chars[start - 1])) &&
-        std::find(std::begin(HALF_UNITS), std::end(HALF_UNITS), common::word_after(chars, half_end)) !=
-            std::end(HALF_UNITS)) {
-        out.push_back({name(one_and_half ? "anderhalve" : "een halve"), half_end, 1010000, ABBREVIATION});
+    const bool de_word = std::find(std::begin(HALF_UNITS), std::end(HALF_UNITS), common::word_after(chars, half_end)) !=
+                         std::end(HALF_UNITS);
+    const bool article =
+        !one_and_half && (common::word_before(chars, start, U"een") || common::word_before(chars, start, U"Een"));
+    if (half_end > start && (start == 0 || !is_letter_or_digit(chars[start - 1])) && (de_word || article)) {
+        const std::string half = de_word ? "halve" : "half";
+        out.push_back({name(one_and_half ? "ander" + half
+                            : article    ? half
+                                         : "een " + half),
+                       half_end, 1010000, ABBREVIATION});
     }
     // So is 112 after the words that call it: bel bij brand 112 is bel bij brand een een twee.
     static constexpr std::u32string_view EMERGENCY_CALLS[] = {

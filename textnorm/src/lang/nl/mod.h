@@ -93,6 +93,10 @@ class Dutch : public pipeline::Grammar {
     }
     std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
         std::optional<std::u32string> out = common::minus_for_equation_dashes(chars, U"is gelijk aan", U"min", true);
+        // x² + 3x − 4: a minus sign between a formula's terms.
+        if (std::optional<std::u32string> minus = common::spaced_minus_signs_as(out ? *out : chars, U"min")) {
+            out = std::move(minus);
+        }
         if (std::optional<std::u32string> clocks = time::clock_points_as_colons(out ? *out : chars)) {
             out = std::move(clocks);
         }
@@ -123,6 +127,12 @@ class Dutch : public pipeline::Grammar {
         if (std::optional<std::u32string> runtimes = common::runtime_minute_marks_as(
                 out ? *out : chars, {U"speelduur", U"looptijd", U"duur", U"film", U"lengte"}, U"min")) {
             out = std::move(runtimes);
+        }
+        // om 12 pm ET: a bare hour on the twelve-hour clock, read with its minutes.
+        if (std::optional<std::u32string> clocks = common::twelve_hour_times_in_context_as_clock(
+                out ? *out : chars, {U"om", U"Om", U"vanaf", U"Vanaf", U"tot"},
+                {U"ET", U"EST", U"EDT", U"CT", U"CST", U"PT", U"PST", U"PDT", U"CET", U"CEST", U"UTC", U"GMT"}, true)) {
+            out = std::move(clocks);
         }
         // Onderdeelnr. 06L 115 562: a part's number character by character.
         if (std::optional<std::u32string> parts =
@@ -170,6 +180,14 @@ class Dutch : public pipeline::Grammar {
         // 67′: a match's minute.
         if (std::optional<std::u32string> minutes = common::match_minutes_as(out ? *out : chars, U"e minuut")) {
             out = std::move(minutes);
+        }
+        // 24.12.–06.01.: a range of days and months with no year.
+        if (std::optional<std::u32string> named = common::yearless_day_month_ranges_named(
+                out ? *out : chars,
+                {U"januari", U"februari", U"maart", U"april", U"mei", U"juni", U"juli", U"augustus", U"september",
+                 U"oktober", U"november", U"december"},
+                U"tot")) {
+            out = std::move(named);
         }
         // 1.1.–31.3.2024: a range of dates, the first with its month's name.
         if (std::optional<std::u32string> named =

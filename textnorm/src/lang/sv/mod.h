@@ -78,6 +78,8 @@ class Swedish : public pipeline::Grammar {
         return common::rewrite_in_turn(
             chars, std::nullopt,
             {[](std::u32string_view c) { return common::minus_for_equation_dashes(c, U"är lika med", U"minus", true); },
+             // x² + 3x − 4: a minus sign between a formula's terms.
+             [](std::u32string_view c) { return common::spaced_minus_signs_as(c, U"minus"); },
              // A middle dot before a power of ten multiplies: 6,02 · 10²³.
              common::dots_as_times_before_powers,
              // 9.8/10: a rating written with a point.
@@ -97,6 +99,19 @@ class Swedish : public pipeline::Grammar {
                      {U"Artikelnr.", U"artikelnr.", U"Artikelnr", U"artikelnr", U"Artikelnummer", U"artikelnummer",
                       U"Detaljnr.", U"detaljnr.", U"Reservdelsnr.", U"reservdelsnr."},
                      letter_name, U", ");
+             },
+             // Artikelnr 4006381333931, Chip 985 112 003 456 789: an item's or a chip's number digit by digit.
+             [](std::u32string_view c) {
+                 return common::code_digits_after_labels_apart(
+                     c, {U"Artikelnr.", U"artikelnr.", U"Artikelnr", U"artikelnr", U"Artikelnummer", U"artikelnummer",
+                         U"EAN", U"Streckkod", U"streckkod"});
+             },
+             [](std::u32string_view c) {
+                 return common::digit_groups_after_labels_apart(
+                     c,
+                     {U"Chip", U"chip", U"Chip:", U"Mikrochip", U"mikrochip", U"Mikrochip:", U"Chipnummer",
+                      U"chipnummer", U"Chipnummer:", U"Chipnr", U"chipnr"},
+                     U", ");
              },
              // S/M/L/XL, W32/L34: sizes, no slashes said.
              [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
@@ -119,7 +134,13 @@ class Swedish : public pipeline::Grammar {
              // 67′: a match's minute.
              [](std::u32string_view c) { return common::match_minutes_as(c, U":e minuten"); },
              // 24.12.–06.01.: a range of days and months with no year.
-             date::yearless_day_month_ranges_named,
+             [](std::u32string_view c) {
+                 return common::yearless_day_month_ranges_named(
+                     c,
+                     {U"januari", U"februari", U"mars", U"april", U"maj", U"juni", U"juli", U"augusti", U"september",
+                      U"oktober", U"november", U"december"},
+                     U"till");
+             },
              // 1.1.–31.3.2024: a range of dates, the first with its month's name.
              [](std::u32string_view c) {
                  return common::day_month_ranges_named(
@@ -180,7 +201,7 @@ class Swedish : public pipeline::Grammar {
                  return common::odds_colons_as(c, {U"odds", U"oddset", U"oddsen"}, {U"är", U"var", U"blir"}, U"mot");
              },
              [](std::u32string_view c) {
-                 return common::ratio_colons_as(c, {U"späd", U"utspädning", U"blandning"}, {}, U"till");
+                 return common::ratio_colons_as(c, {U"späd", U"utspädning", U"blandning", U"förhållande"}, {}, U"till");
              }});
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;

@@ -202,6 +202,29 @@ std::string_view storey_ending(std::u32string_view chars, size_t pos, size_t poi
                                                                                       : ending;
 }
 
+// The ending of an ordinal with its point at `point` that opens a heading or an item, no word
+// before it, before a masculine or neuter noun: 1. Satz is erster satz, 3. Kapitel drittes
+// kapitel; der 1. Satz keeps erste. `ending` elsewhere.
+std::string_view heading_ending(std::u32string_view chars, size_t pos, size_t point, std::string_view ending) {
+    static constexpr std::u32string_view MASCULINE[] = {U"Satz", U"Platz", U"Preis",   U"Akt",      U"Teil",
+                                                        U"Band", U"Tag",   U"Schritt", U"Versuch",  U"Durchgang",
+                                                        U"Rang", U"Lauf",  U"Gang",    U"Spieltag", U"Abschnitt"};
+    static constexpr std::u32string_view NEUTER[] = {U"Kapitel",  U"Buch",    U"Spiel",   U"Rennen", U"Jahr",
+                                                     U"Semester", U"Quartal", U"Konzert", U"Album",  U"Treffen"};
+    const bool word_before = pos >= 2 && chars[pos - 1] == ' ' && common::is_alphanumeric(chars[pos - 2]);
+    if (!ending.empty() || word_before || common::char_at(chars, point + 1) != ' ') {
+        return ending;
+    }
+    const auto noun_after = [&](std::u32string_view w) {
+        return common::starts_with(chars, point + 2, w) &&
+               !common::is_alphabetic(common::char_at(chars, point + 2 + w.size()));
+    };
+    if (std::any_of(std::begin(MASCULINE), std::end(MASCULINE), noun_after)) {
+        return "ter";
+    }
+    return std::any_of(std::begin(NEUTER), std::end(NEUTER), noun_after) ? std::string_view("tes") : ending;
+}
+
 }  // namespace
 
 bool Ordinal::may_start(char32_t c) const {
@@ -225,7 +248,8 @@ void Ordinal::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
     if (!c) {
         return;
     }
-    const std::string_view ending = storey_ending(chars, pos, a, ending::before(chars, pos, ending::Of::Ordinal));
+    const std::string_view ending =
+        heading_ending(chars, pos, a, storey_ending(chars, pos, a, ending::before(chars, pos, ending::Of::Ordinal)));
     auto write = [digits, ending](std::string & out) {
         common::TagWriter tag(out, "ordinal");
         std::string words;
