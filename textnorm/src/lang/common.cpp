@@ -14821,6 +14821,22 @@ std::vector<std::u32string_view> part_groups(std::u32string_view chars, size_t p
 
 }  // namespace
 
+namespace {
+
+// The label of `words` that stands at `at` after no letter or digit, a blank after it, or the
+// words' end.
+const std::u32string_view * part_label_at(std::u32string_view chars, size_t at,
+                                          std::initializer_list<std::u32string_view> words) {
+    if (at > 0 && is_alphanumeric(chars[at - 1])) {
+        return words.end();
+    }
+    return std::find_if(words.begin(), words.end(), [&](std::u32string_view w) {
+        return chars.substr(at, w.size()) == w && char_at(chars, at + w.size()) == ' ';
+    });
+}
+
+}  // namespace
+
 std::optional<std::u32string> part_numbers_spelled(std::u32string_view chars,
                                                    std::initializer_list<std::u32string_view> words,
                                                    std::optional<std::string> (*letter)(std::string_view),
@@ -14828,10 +14844,8 @@ std::optional<std::u32string> part_numbers_spelled(std::u32string_view chars,
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t at = 0; at < chars.size(); ++at) {
-        const auto word = std::find_if(words.begin(), words.end(), [&](std::u32string_view w) {
-            return chars.substr(at, w.size()) == w && char_at(chars, at + w.size()) == ' ';
-        });
-        if (word == words.end() || (at > 0 && is_alphanumeric(chars[at - 1]))) {
+        const auto word = part_label_at(chars, at, words);
+        if (word == words.end()) {
             continue;
         }
         const size_t pos = at + word->size() + 1;
@@ -15466,10 +15480,8 @@ std::optional<std::u32string> lettered_part_numbers_spelled(std::u32string_view 
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t at = 0; at < chars.size(); ++at) {
-        const auto word = std::find_if(words.begin(), words.end(), [&](std::u32string_view w) {
-            return chars.substr(at, w.size()) == w && char_at(chars, at + w.size()) == ' ';
-        });
-        if (word == words.end() || (at > 0 && is_alphanumeric(chars[at - 1]))) {
+        const auto word = part_label_at(chars, at, words);
+        if (word == words.end()) {
             continue;
         }
         const size_t pos = at + word->size() + 1;
@@ -16473,10 +16485,8 @@ std::optional<std::u32string> mixed_part_numbers_spelled(std::u32string_view cha
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t at = 0; at < chars.size(); ++at) {
-        const auto word = std::find_if(words.begin(), words.end(), [&](std::u32string_view w) {
-            return chars.substr(at, w.size()) == w && char_at(chars, at + w.size()) == ' ';
-        });
-        if (word == words.end() || (at > 0 && is_alphanumeric(chars[at - 1]))) {
+        const auto word = part_label_at(chars, at, words);
+        if (word == words.end()) {
             continue;
         }
         const size_t pos = at + word->size() + 1;
@@ -16681,6 +16691,16 @@ std::optional<DeltaLetter> delta_letter_at(std::u32string_view chars, size_t pos
         return std::nullopt;
     }
     return DeltaLetter{static_cast<char>(letter), pos + 2};
+}
+
+std::optional<std::string> delta_letter_words(std::u32string_view chars, size_t pos, std::string_view delta,
+                                              const DeltaLetterNames & letters) {
+    const std::optional<DeltaLetter> found = delta_letter_at(chars, pos);
+    const auto name = found ? std::find_if(letters.begin(), letters.end(),
+                                           [&](const auto & letter) { return letter.first == found->letter; })
+                            : letters.end();
+    return name != letters.end() ? std::optional<std::string>(std::string(delta) + " " + std::string(name->second))
+                                 : std::nullopt;
 }
 
 std::optional<std::u32string> spaced_middle_dots_as_times(std::u32string_view chars) {

@@ -5192,6 +5192,13 @@ struct DeltaLetter {
 };
 std::optional<DeltaLetter> delta_letter_at(std::u32string_view chars, size_t pos);
 
+// The words for the difference sign and the letter after it at `pos` (delta_letter_at): `delta`, a
+// blank and the letter's name in `letters` ("дельта аш"); nothing when none stands there or its
+// letter has no name.
+using DeltaLetterNames = std::array<std::pair<char, std::string_view>, 12>;
+std::optional<std::string> delta_letter_words(std::u32string_view chars, size_t pos, std::string_view delta,
+                                              const DeltaLetterNames & letters);
+
 // The text with each middle dot "·" between blanks that stands between two ASCII digits written as
 // the times sign "×" ("7 · 8 = 56" as "7 × 8 = 56"), which a grammar reads as a product. Nothing
 // when the text holds none.

@@ -976,7 +976,7 @@ std::optional<common::DecimalOutOf> mark_out_of(std::u32string_view chars, size_
 // The names of the letters a difference sign stands before, as a physics or a chemistry teacher
 // says them: «ΔH» делта аш.
 std::optional<std::string> delta_words(std::u32string_view chars, size_t start) {
-    static constexpr std::array<std::pair<char, std::string_view>, 12> LETTERS = {{
+    static constexpr common::DeltaLetterNames LETTERS = {{
         {'H', "аш"},
         {'G', "же"},
         {'S', "ес"},
@@ -990,11 +990,7 @@ std::optional<std::string> delta_words(std::u32string_view chars, size_t start) 
         {'x', "хикс"},
         {'v', "ве"},
     }};
-    const std::optional<common::DeltaLetter> delta = common::delta_letter_at(chars, start);
-    const auto name = delta ? std::find_if(LETTERS.begin(), LETTERS.end(),
-                                           [&](const auto & letter) { return letter.first == delta->letter; })
-                            : LETTERS.end();
-    return name != LETTERS.end() ? std::optional<std::string>("делта " + std::string(name->second)) : std::nullopt;
+    return common::delta_letter_words(chars, start, "делта", LETTERS);
 }
 
 }  // namespace

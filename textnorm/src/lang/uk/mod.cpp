@@ -313,7 +313,7 @@ std::string mark_out_of_words(const common::DecimalOutOf & mark) {
 // The names of the letters a difference sign stands before, as a physics or a chemistry teacher
 // says them: «ΔH» дельта аш.
 std::optional<std::string> delta_words(std::u32string_view chars, size_t p) {
-    static constexpr std::array<std::pair<char, std::string_view>, 12> LETTERS = {{
+    static constexpr common::DeltaLetterNames LETTERS = {{
         {'H', "аш"},
         {'G', "же"},
         {'S', "ес"},
@@ -327,11 +327,7 @@ std::optional<std::string> delta_words(std::u32string_view chars, size_t p) {
         {'x', "ікс"},
         {'v', "ве"},
     }};
-    const std::optional<common::DeltaLetter> delta = common::delta_letter_at(chars, p);
-    const auto name = delta ? std::find_if(LETTERS.begin(), LETTERS.end(),
-                                           [&](const auto & letter) { return letter.first == delta->letter; })
-                            : LETTERS.end();
-    return name != LETTERS.end() ? std::optional<std::string>("дельта " + std::string(name->second)) : std::nullopt;
+    return common::delta_letter_words(chars, p, "дельта", LETTERS);
 }
 
 // «2 × на день» два рази на день.
