@@ -7032,7 +7032,7 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         return i + 1;
     }
     // "Area = 1/2 × b × h": a fraction times a term.
-    if (x == U'\u00D7' && i > 3 && c[i - 1] == ' ' && fraction_term_before(c, i - 1) &&
+    if (x == U'\u00D7' && i > 1 && c[i - 1] == ' ' && fraction_term_before(c, i - 1) &&
         c.compare(i + 1, 1, U" ") == 0) {
         out += "times";
         return i + 1;
@@ -8896,7 +8896,12 @@ Rewrite en_variable_denominators(std::string_view text) {
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
         if (c[i] == U'\u03C0' && (i == 0 || !is_ascii_letter(c[i - 1]))) {
             const size_t slash = i + 1 < c.size() && text::among(U"\u00B2\u00B3", c[i + 1]) ? i + 2 : i + 1;
-            const size_t end = c.compare(slash, 1, U"/") == 0 ? short_run_end(c, slash + 1, 3) : slash;
+            const size_t whole_end = c.compare(slash, 1, U"/") == 0 ? short_run_end(c, slash + 1, 3) : slash;
+            // ("π/2.5": a decimal below it.)
+            const size_t end =
+                whole_end > slash + 1 && c.compare(whole_end, 1, U".") == 0 && ascii_digit_at(c, whole_end + 1)
+                    ? short_run_end(c, whole_end + 1, 3)
+                    : whole_end;
             if (end == slash || end == slash + 1 || !ends_free_number(c, end)) {
                 return i;
             }

@@ -248,6 +248,7 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
          "Starts Saturday the fourteenth of September at ten; delivery Tuesday the fourteenth to Thursday the "
          "sixteenth of january. Area equals one half times base times height."},
         {"Roaming on a 24-month contract, from Q", "Roaming on a twenty four-month contract, from Q"},
+        {"½ × 4 = 2 and θ = π/2.5.", "one half times four equals two and theta equals pi over two point five."},
     });
 }
 
