@@ -5155,6 +5155,39 @@ Rewrite en_scaled_price_ranges(std::string_view text) {
     });
 }
 
+Rewrite en_lakhs_per_annum(std::string_view text) {
+    if (text.find(" LPA") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "₹6-8 LPA", "12.5 LPA": a yearly pay in lakhs of rupees, "6 to 8 lakh rupees per annum".
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        const auto number_end = [&](size_t k) {
+            size_t end = short_run_end(c, k, 3);
+            if (end > k && c.compare(end, 1, U".") == 0 && ascii_digit_at(c, end + 1)) {
+                end = short_run_end(c, end + 1, 2);
+            }
+            return end;
+        };
+        const size_t first = c[i] == U'\u20B9' ? i + 1 : i;
+        if ((i > 0 && word_at(c, i - 1)) || !ascii_digit_at(c, first)) {
+            return i;
+        }
+        const size_t first_end = number_end(first);
+        const bool ranged = first_end > first && first_end < c.size() && text::among(U"-\u2013", c[first_end]);
+        const size_t second = ranged && c.compare(first_end + 1, 1, U"\u20B9") == 0 ? first_end + 2 : first_end + 1;
+        const size_t end = ranged ? number_end(second) : first_end;
+        if (first_end == first || (ranged && end == second) || c.compare(end, 4, U" LPA") != 0 || word_at(c, end + 4)) {
+            return i;
+        }
+        out += text::encode_utf8(std::u32string_view(c.data() + first, first_end - first));
+        if (ranged) {
+            out += " to " + text::encode_utf8(std::u32string_view(c.data() + second, end - second));
+        }
+        out += " lakh rupees per annum";
+        return end + 4;
+    });
+}
+
 Rewrite en_trend_arrows(std::string_view text) {
     if (text.find("\xE2\x86") == std::string_view::npos) {
         return std::nullopt;

@@ -142,6 +142,8 @@ Rewrite en_price_range_rates(std::string_view text);
 Rewrite en_highway_directions(std::string_view text);
 // A rise or a fall by a number, "↑0.2 kg" "up 0.2 kg", "↓ 3%" "down 3%".
 Rewrite en_trend_arrows(std::string_view text);
+// A yearly pay in lakhs of rupees, "₹6-8 LPA" "6 to 8 lakh rupees per annum".
+Rewrite en_lakhs_per_annum(std::string_view text);
 // A range of prices with its scale and sign written once, "€70–85k", as "€70k–€85k".
 Rewrite en_scaled_price_ranges(std::string_view text);
 // A map's grid reference after its words, "Grid ref. SD 123 456", letter by letter and figure by figure.

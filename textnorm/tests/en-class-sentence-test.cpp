@@ -249,6 +249,8 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
          "sixteenth of january. Area equals one half times base times height."},
         {"Roaming on a 24-month contract, from Q", "Roaming on a twenty four-month contract, from Q"},
         {"½ × 4 = 2 and θ = π/2.5.", "one half times four equals two and theta equals pi over two point five."},
+        {"CTC ₹6-8 LPA or 12.5 LPA; 6 LPAs.",
+         "CTC six to eight lakh rupees per annum or twelve point five lakh rupees per annum; six LPAs."},
     });
 }
 
