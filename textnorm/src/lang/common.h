@@ -5450,15 +5450,6 @@ std::optional<std::u32string> twelve_hour_times_in_context_as_clock(
     std::u32string_view chars, std::initializer_list<std::u32string_view> clock_words,
     std::initializer_list<std::u32string_view> zones, bool marker_kept);
 
-// The text with each range of two days and months written with points and no year
-// ("24.12.–06.01.") as the days before their names in `months` and `to` ("24 december till 6
-// januari"): a day up to 31 and a month up to 12 of one or two ASCII digits, each followed by a
-// point, after no letter, digit or point, "–" or "-" between, no digit after the second, nor a
-// blank and one. The last point stays where it ends the sentence. Nothing when the text holds none.
-std::optional<std::u32string> yearless_day_month_ranges_named(std::u32string_view chars,
-                                                              const std::array<std::u32string_view, 12> & months,
-                                                              std::u32string_view to);
-
 // The text with each minus sign U+2212 that stands between blanks within a formula written as
 // the word `minus` ("x² + 3x − 4 = 0" as "x² + 3x minus 4 = 0"): a blank on each side, a letter,
 // digit, closing bracket or raised figure before the first blank, a letter, digit or opening

@@ -182,11 +182,11 @@ class Dutch : public pipeline::Grammar {
             out = std::move(minutes);
         }
         // 24.12.–06.01.: a range of days and months with no year.
-        if (std::optional<std::u32string> named = common::yearless_day_month_ranges_named(
+        if (std::optional<std::u32string> named = common::day_month_point_ranges_named(
                 out ? *out : chars,
                 {U"januari", U"februari", U"maart", U"april", U"mei", U"juni", U"juli", U"augustus", U"september",
                  U"oktober", U"november", U"december"},
-                U"tot")) {
+                U" ", U"tot", {})) {
             out = std::move(named);
         }
         // 1.1.–31.3.2024: a range of dates, the first with its month's name.

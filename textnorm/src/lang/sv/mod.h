@@ -135,11 +135,11 @@ class Swedish : public pipeline::Grammar {
              [](std::u32string_view c) { return common::match_minutes_as(c, U":e minuten"); },
              // 24.12.–06.01.: a range of days and months with no year.
              [](std::u32string_view c) {
-                 return common::yearless_day_month_ranges_named(
+                 return common::day_month_point_ranges_named(
                      c,
                      {U"januari", U"februari", U"mars", U"april", U"maj", U"juni", U"juli", U"augusti", U"september",
                       U"oktober", U"november", U"december"},
-                     U"till");
+                     U" ", U"till", {});
              },
              // 1.1.–31.3.2024: a range of dates, the first with its month's name.
              [](std::u32string_view c) {
