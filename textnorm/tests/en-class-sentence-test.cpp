@@ -251,6 +251,9 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
         {"½ × 4 = 2 and θ = π/2.5.", "one half times four equals two and theta equals pi over two point five."},
         {"CTC ₹6-8 LPA or 12.5 LPA; 6 LPAs.",
          "CTC six to eight lakh rupees per annum or twelve point five lakh rupees per annum; six LPAs."},
+        {"Pay US$25–30/hr or NZ$40-50/h.",
+         "Pay twenty five US dollars to thirty US dollars per hour or forty New Zealand dollars to fifty New Zealand "
+         "dollars per hour."},
     });
 }
 
