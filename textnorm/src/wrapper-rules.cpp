@@ -5194,6 +5194,53 @@ Rewrite en_lakhs_per_annum(std::string_view text) {
     });
 }
 
+Rewrite en_calculus_notation(std::string_view text) {
+    if (text.find('(') == std::string_view::npos && text.find("/d") == std::string_view::npos &&
+        text.find("\xE2\x88\xAB") == std::string_view::npos && text.find("\xE2\x84") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "f(x)", "g'(t)": a function of its variable, "f of x", "g prime of t"; "dy/dx": "d y by d x";
+    // "∫": "the integral of"; "ℝ", "ℕ", "ℤ", "ℚ", "ℂ": the sets of numbers.
+    static constexpr std::pair<char32_t, std::string_view> SETS[] = {{U'\u211D', "the real numbers"},
+                                                                     {U'\u2115', "the natural numbers"},
+                                                                     {U'\u2124', "the integers"},
+                                                                     {U'\u211A', "the rational numbers"},
+                                                                     {U'\u2102', "the complex numbers"}};
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        const bool free = i == 0 || !word_at(c, i - 1);
+        const auto set =
+            std::find_if(std::begin(SETS), std::end(SETS), [&](const auto & s) { return s.first == c[i]; });
+        if (set != std::end(SETS) && free && !word_at(c, i + 1)) {
+            out += set->second;
+            return i + 1;
+        }
+        if (c[i] == U'\u222B' && c.compare(i + 1, 1, U" ") == 0) {
+            out += "the integral of";
+            return i + 1;
+        }
+        const auto letter = [&](size_t k) { return k < c.size() && c[k] >= 'a' && c[k] <= 'z' && !word_at(c, k + 1); };
+        // "dy/dx"
+        if (free && c.compare(i, 1, U"d") == 0 && letter(i + 1) && c.compare(i + 2, 2, U"/d") == 0 && letter(i + 4)) {
+            out += "d ";
+            text::append_utf8(out, c[i + 1]);
+            out += " by d ";
+            text::append_utf8(out, c[i + 4]);
+            return i + 5;
+        }
+        // "f(x)", "f'(x)"
+        const bool prime = c.compare(i + 1, 1, U"'") == 0;
+        const size_t open = prime ? i + 2 : i + 1;
+        if (!free || !text::among(U"fgh", c[i]) || c.compare(open, 1, U"(") != 0 || !letter(open + 1) ||
+            c.compare(open + 2, 1, U")") != 0 || word_at(c, open + 3)) {
+            return i;
+        }
+        text::append_utf8(out, c[i]);
+        out += prime ? " prime of " : " of ";
+        text::append_utf8(out, c[open + 1]);
+        return open + 3;
+    });
+}
+
 Rewrite en_trend_arrows(std::string_view text) {
     if (text.find("\xE2\x86") == std::string_view::npos) {
         return std::nullopt;

@@ -142,6 +142,9 @@ Rewrite en_price_range_rates(std::string_view text);
 Rewrite en_highway_directions(std::string_view text);
 // A rise or a fall by a number, "↑0.2 kg" "up 0.2 kg", "↓ 3%" "down 3%".
 Rewrite en_trend_arrows(std::string_view text);
+// Calculus and set notation: "f(x)" "f of x", "f'(x)" "f prime of x", "dy/dx" "d y by d x", "∫" "the
+// integral of", "ℝ" "the real numbers".
+Rewrite en_calculus_notation(std::string_view text);
 // A yearly pay in lakhs of rupees, "₹6-8 LPA" "6 to 8 lakh rupees per annum".
 Rewrite en_lakhs_per_annum(std::string_view text);
 // A range of prices with its scale and sign written once, "€70–85k", as "€70k–€85k".

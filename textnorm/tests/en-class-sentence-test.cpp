@@ -254,6 +254,10 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
         {"Pay US$25–30/hr or NZ$40-50/h.",
          "Pay twenty five US dollars to thirty US dollars per hour or forty New Zealand dollars to fifty New Zealand "
          "dollars per hour."},
+        {"If f(x) = 2x + 1, then f'(x) = 2, dy/dx = 2 and ∫ f(x) dx is known for x ∈ ℝ.",
+         "If f of x equals two x plus one, then f prime of x equals two, d y by d x equals two and the integral of f "
+         "of "
+         "x dx is known for x in the real numbers."},
     });
 }
 
