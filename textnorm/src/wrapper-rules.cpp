@@ -5196,11 +5196,13 @@ Rewrite en_lakhs_per_annum(std::string_view text) {
 
 Rewrite en_calculus_notation(std::string_view text) {
     if (text.find('(') == std::string_view::npos && text.find("/d") == std::string_view::npos &&
-        text.find("\xE2\x88\xAB") == std::string_view::npos && text.find("\xE2\x84") == std::string_view::npos) {
+        text.find("\xE2\x88\xAB") == std::string_view::npos && text.find("\xE2\x84") == std::string_view::npos &&
+        text.find("sin") == std::string_view::npos && text.find("cos") == std::string_view::npos &&
+        text.find("tan") == std::string_view::npos) {
         return std::nullopt;
     }
     // "f(x)", "g'(t)": a function of its variable, "f of x", "g prime of t"; "dy/dx": "d y by d x";
-    // "∫": "the integral of"; "ℝ", "ℕ", "ℤ", "ℚ", "ℂ": the sets of numbers.
+    // "∫": "the integral of"; "ℝ", "ℕ", "ℤ", "ℚ", "ℂ": the sets of numbers; "sin 30°": the sine.
     static constexpr std::pair<char32_t, std::string_view> SETS[] = {{U'\u211D', "the real numbers"},
                                                                      {U'\u2115', "the natural numbers"},
                                                                      {U'\u2124', "the integers"},
@@ -5219,6 +5221,33 @@ Rewrite en_calculus_notation(std::string_view text) {
             return i + 1;
         }
         const auto letter = [&](size_t k) { return k < c.size() && c[k] >= 'a' && c[k] <= 'z' && !word_at(c, k + 1); };
+        // "sin 30°", "sin²θ", "cos(x)": the sine, cosine and tangent before an angle or a variable.
+        static constexpr std::pair<std::u32string_view, std::string_view> RATIOS[] = {
+            {U"sin", "sine"}, {U"cos", "cosine"}, {U"tan", "tangent"}};
+        const auto ratio = std::find_if(std::begin(RATIOS), std::end(RATIOS),
+                                        [&](const auto & r) { return c.compare(i, 3, r.first) == 0; });
+        if (ratio != std::end(RATIOS) && free && i + 3 < c.size()) {
+            const size_t after = i + 3;
+            const auto greek = [&](size_t k) { return k < c.size() && c[k] >= U'\u03B1' && c[k] <= U'\u03C9'; };
+            const size_t degrees = c[after] == ' ' ? short_run_end(c, after + 1, 3) : after;
+            const bool angle = (degrees > after + 1 && c.compare(degrees, 1, U"\u00B0") == 0) ||
+                               (c[after] == ' ' && greek(after + 1)) || greek(after) || c[after] == '(' ||
+                               (text::among(U"\u00B2\u00B3", c[after]) && (greek(after + 1) || letter(after + 1)));
+            const bool bracketed = c[after] == '(' && letter(after + 1) && c.compare(after + 2, 1, U")") == 0;
+            if (bracketed) {
+                out += std::string(ratio->second) + " of ";
+                text::append_utf8(out, c[after + 1]);
+                return after + 3;
+            }
+            if (angle) {
+                out += ratio->second;
+                const bool raised = text::among(U"\u00B2\u00B3", c[after]);
+                out += raised                            ? (c[after] == U'\u00B2' ? " squared " : " cubed ")
+                       : greek(after) || c[after] == '(' ? " "
+                                                         : "";
+                return raised ? after + 1 : after;
+            }
+        }
         // "dy/dx"
         if (free && c.compare(i, 1, U"d") == 0 && letter(i + 1) && c.compare(i + 2, 2, U"/d") == 0 && letter(i + 4)) {
             out += "d ";

@@ -258,6 +258,9 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
          "If f of x equals two x plus one, then f prime of x equals two, d y by d x equals two and the integral of f "
          "of "
          "x dx is known for x in the real numbers."},
+        {"sin²θ + cos²θ = 1, cos 60° = 1/2 and sin(x); a sin, cos I said, tan 5 shoes.",
+         "sine squared theta plus cosine squared theta equals one, cosine sixty degrees equals one half and sine of x; "
+         "a sin, cos I said, tan five shoes."},
     });
 }
 

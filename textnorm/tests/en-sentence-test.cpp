@@ -1116,7 +1116,7 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
         {"So \u221A16 = 4, \u221B27 = 3, 5! = 120, sin 30\u00B0 = 0.5, log\u2082 8 = 3, |x| < 3, x \u2208 [0, 1] "
          "and \u221E; wow 5!",
          "So the square root of sixteen equals four, the cube root of twenty seven equals three, five factorial "
-         "equals one hundred and twenty, sin thirty degrees equals zero point five, log base two of eight equals "
+         "equals one hundred and twenty, sine thirty degrees equals zero point five, log base two of eight equals "
          "three, the absolute value of x less than three, x in [zero, one] and infinity; wow five!"},
     });
 }
