@@ -5107,14 +5107,16 @@ Rewrite en_price_range_rates(std::string_view text) {
             return i;
         }
         const size_t first = number_start(dash - 1);
-        // ("US$25–30/hr": a dollar's country before its sign.)
-        size_t country = first > 0 && c[first - 1] == '$' ? first - 1 : first;
-        while (country > 0 && first - country <= 3 && is_ascii_capital(c[country - 1])) {
-            --country;
+        if (first == dash - 1 || first == 0 || !text::among(U"£$€", c[first - 1])) {
+            return i;
         }
-        const size_t sign_start = first > 0 && c[first - 1] == '$' ? country : first - 1;
-        if (first == dash - 1 || first == 0 || !text::among(U"£$€", c[first - 1]) ||
-            (sign_start > 0 && word_at(c, sign_start - 1))) {
+        // ("US$25–30/hr": a dollar's country before its sign.)
+        size_t sign_start = first - 1;
+        while (c[first - 1] == '$' && sign_start > 0 && first - sign_start <= 3 &&
+               is_ascii_capital(c[sign_start - 1])) {
+            --sign_start;
+        }
+        if (sign_start > 0 && word_at(c, sign_start - 1)) {
             return i;
         }
         out += " per ";

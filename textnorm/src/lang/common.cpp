@@ -17095,10 +17095,11 @@ namespace {
 // perhaps with "²" or "³" after it; `raised` tells whether it has one.
 bool formula_term_before(std::u32string_view chars, size_t end, bool & raised) {
     raised = end > 0 && text::among(U"\u00B2\u00B3", chars[end - 1]);
-    if (end < 1 + raised || !is_ascii_letter(chars[end - 1 - raised])) {
+    const size_t letter_end = raised ? end - 1 : end;
+    if (letter_end == 0 || !is_ascii_letter(chars[letter_end - 1])) {
         return false;
     }
-    const size_t letter = end - 1 - raised;
+    const size_t letter = letter_end - 1;
     return letter == 0 || !is_alphanumeric(chars[letter - 1]) || is_ascii_digit(chars[letter - 1]);
 }
 

@@ -1256,7 +1256,7 @@ std::optional<std::u32string> long_digit_groups_apart(std::u32string_view chars)
         }
         for (size_t k = i; k < end; ++k) {
             const bool parting = !common::is_ascii_digit(chars[k]);
-            out.append(parting ? U" " : std::u32string(1, chars[k]));
+            out.push_back(parting ? U' ' : chars[k]);
             out.append(parting || k + 1 == end ? U"" : common::is_ascii_digit(chars[k + 1]) ? U" " : U"،");
         }
         i = end - 1;
@@ -1312,7 +1312,11 @@ std::optional<std::u32string> weekday_slash_lists(std::u32string_view chars) {
         }
         const bool listed = chars[i] == '/' && day < i && (char_util::left_edge(chars, day) || chars[day - 1] == '/') &&
                             weekday_name_end(chars, day) == i && weekday_name_end(chars, i + 1) > i + 1;
-        out.append(listed ? U" و" : std::u32string(1, chars[i]));
+        if (listed) {
+            out.append(U" و");
+        } else {
+            out.push_back(chars[i]);
+        }
         changed = changed || listed;
         day = chars[i] == '/' ? i + 1 : day;
     }
