@@ -52,6 +52,13 @@ struct kavel3_cpu_kernels {
     // out[k] = cap tanh(y[k] / cap) for k in [0, n), as cap (2 / (1 + e^(-2 y[k] / cap)) - 1)
     // with silu_times' e^x; out may be y.
     void (*softcap)(const float * y, float * out, int64_t n, float cap);
+    // One decode step of the delta rule on rows [j0, j1) of a head's state S (D
+    // rows of D values; D a multiple of 16, j0 and j1 of 4): row j is decayed,
+    // moved toward v[j] along k by beta and read out along q,
+    //   s = decay S_j, s += beta (v[j] - s . k) k, S_j = s, out[j] = scale (s . q),
+    // each dot product summed as a product's sums.
+    void (*delta_rule_rows)(float * S, int64_t D, int64_t j0, int64_t j1, const float * q, const float * k,
+                            const float * v, float decay, float beta, float scale, float * out);
 };
 
 // gemm_f32 packs the columns into panels of at most this many columns and keeps

@@ -674,6 +674,41 @@ void gdn_conv_step_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/)
     }
 }
 
+// Each thread takes a share of all positions' state rows, four at a time: a row's
+// decay, correction and read-out need no other row, so the share changes no bits.
+// An idle position leaves its state as it is and gives zeros.
+void gdn_step_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
+    const ggml_tensor * q = dst->src[0];
+    const ggml_tensor * k = dst->src[1];
+    const ggml_tensor * v = dst->src[2];
+    const ggml_tensor * gates = dst->src[3];
+    const ggml_tensor * state = dst->src[4];
+    const ggml_tensor * active = dst->src[5];
+    const int64_t D = v->ne[0], H = v->ne[1], N = v->ne[3];
+    const float scale = 1.0f / std::sqrt((float)D);
+    const int64_t blocks = N * H * D / 4;
+    const int64_t end = blocks * (ith + 1) / nth * 4;
+    for (int64_t row = blocks * ith / nth * 4; row < end;) {
+        const int64_t unit = row / D, t = unit / H, h = unit % H;
+        const int64_t j0 = row - unit * D, j1 = std::min(end, (unit + 1) * D) - unit * D;
+        float * out = (float *)((char *)dst->data + t * dst->nb[1]) + h * D;
+        row += j1 - j0;
+        if (active && ((const float *)active->data)[t] == 0.0f) {
+            std::fill(out + j0, out + j1, 0.0f);
+            continue;
+        }
+        auto head_of = [h, t](const ggml_tensor * x) {
+            return (const float *)((const char *)x->data + h * x->nb[1] + t * x->nb[3]);
+        };
+        const char * gate = (const char *)gates->data + t * gates->nb[1] + h * sizeof(float);
+        float decay, beta;
+        std::memcpy(&decay, gate, sizeof decay);
+        std::memcpy(&beta, gate + gates->nb[2], sizeof beta);
+        float * S = (float *)((char *)state->data + h * state->nb[2] + t * state->nb[3]);
+        kernels().delta_rule_rows(S, D, j0, j1, head_of(q), head_of(k), head_of(v), std::exp(decay), beta, scale, out);
+    }
+}
+
 }  // namespace
 
 bool kavel3_cpu_runs(kavel3_cpu_isa isa) {
@@ -829,4 +864,23 @@ ggml_tensor * kavel3_gdn_conv_step(ggml_context * ctx, ggml_tensor * x, ggml_ten
     const conv_step_params cp = {head_dim, qk_heads};
     std::memcpy(&t->op_params[k_conv_step_slot], &cp, sizeof cp);
     return t;
+}
+
+bool kavel3_gdn_step_fits(const ggml_tensor * q, const ggml_tensor * k, const ggml_tensor * v,
+                          const ggml_tensor * state) {
+    const int64_t D = v->ne[0];
+    auto heads = [&](const ggml_tensor * x) {
+        return x->type == GGML_TYPE_F32 && x->nb[0] == sizeof(float) && x->ne[0] == D && x->ne[1] == v->ne[1] &&
+               x->ne[2] == 1 && x->ne[3] == v->ne[3];
+    };
+    return D % 16 == 0 && heads(q) && heads(k) && heads(v) && state->type == GGML_TYPE_F32 && state->ne[0] == D &&
+           state->ne[1] == D && state->ne[2] == v->ne[1] && state->ne[3] == v->ne[3] &&
+           state->nb[1] == D * sizeof(float) && state->nb[2] == D * state->nb[1];
+}
+
+ggml_tensor * kavel3_gdn_step(ggml_context * ctx, ggml_tensor * q, ggml_tensor * k, ggml_tensor * v,
+                              ggml_tensor * gates, ggml_tensor * state, ggml_tensor * active) {
+    ggml_tensor * args[6] = {q, k, v, gates, state, active};
+    return ggml_custom_4d(ctx, GGML_TYPE_F32, v->ne[0] * v->ne[1], v->ne[3], 1, 1, args, active ? 6 : 5, gdn_step_cpu,
+                          GGML_N_TASKS_MAX, nullptr);
 }

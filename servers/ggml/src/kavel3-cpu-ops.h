@@ -112,3 +112,16 @@ bool kavel3_gdn_conv_step_fits(const ggml_tensor * x, const ggml_tensor * prev, 
 
 ggml_tensor * kavel3_gdn_conv_step(ggml_context * ctx, ggml_tensor * x, ggml_tensor * prev, ggml_tensor * w,
                                    ggml_tensor * block, ggml_tensor * rows, int head_dim, int qk_heads);
+
+// One decode step of a Gated DeltaNet layer's recurrence, with the state updated in
+// place: q, k, v [D, H, 1, N] float32 (D a multiple of 16, each head's D values
+// contiguous), gates [H, N, 2] as kavel3_gdn_gates gives them, state [D, D, H, N]
+// float32 (row j of a head's block its state's column j), active null or [N]
+// float32. Gives [D H, N]: for each row j, s = e^decay S_j, s += beta (v[j] - s . k) k,
+// S_j = s, out[j] = (s . q) / sqrt(D); an idle position (active 0) keeps its state
+// and gives zeros.
+bool kavel3_gdn_step_fits(const ggml_tensor * q, const ggml_tensor * k, const ggml_tensor * v,
+                          const ggml_tensor * state);
+
+ggml_tensor * kavel3_gdn_step(ggml_context * ctx, ggml_tensor * q, ggml_tensor * k, ggml_tensor * v,
+                              ggml_tensor * gates, ggml_tensor * state, ggml_tensor * active);

@@ -449,6 +449,10 @@ ggml_tensor * gdn_sequence(gctx & g, ggml_tensor * p, int c, int s, int N, const
     ggml_tensor * beta = nullptr;
     if (!g.model->on_gpu) {
         ggml_tensor * gates = kavel3_gdn_gates(ctx, a, b, l.gdn_dt_bias, l.gdn_A_log, g.decode ? g.slot_active : nullptr);
+        if (conv_step && kavel3_gdn_step_fits(q, k, v, state_prev)) {
+            // Each state row read and written once, in place in the cache
+            return kavel3_gdn_step(ctx, q, k, v, gates, state_prev, g.slot_active);
+        }
         gd = ggml_view_2d(ctx, gates, H, c, gates->nb[1], 0);
         beta = ggml_view_2d(ctx, gates, H, c, gates->nb[1], gates->nb[2]);
     } else {

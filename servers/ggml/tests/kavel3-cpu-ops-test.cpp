@@ -710,6 +710,90 @@ TEST(GdnConvStep, MatchesPlainLoopsAndStoresEachTail) {
     EXPECT_EQ(stored, want_tails);
 }
 
+// Three positions of three heads of 32 values, the heads strided inside a wider
+// row as the convolution gives them; position 1 is idle. Every twin and thread
+// count (4 splits the rows inside a head) give the same bits, the state is
+// updated in place and the idle position's state keeps its bits.
+TEST(GdnStep, MatchesPlainLoopsAndKeepsAnIdleState) {
+    const int64_t D = 32, H = 3, N = 3, row = 4 * D * H;
+    const float on[N] = {1.0f, 0.0f, 1.0f};
+    const vec x = seeded(row * N, 21, false);
+    const vec states = seeded(D * D * H * N, 22, false);
+    vec gates = seeded(H * N * 2, 23, false);
+    for (int64_t t = 0; t < N; ++t) {
+        for (int64_t h = 0; h < H; ++h) {
+            gates[t * H + h] = -std::fabs(gates[t * H + h]) * on[t];
+            gates[(N + t) * H + h] = (0.5f + 0.5f * gates[(N + t) * H + h]) * on[t];
+        }
+    }
+    vec first_out, first_state;
+    for (const int threads : {1, 3, 4}) {
+        graph_run g(threads);
+        ggml_tensor * xt = ggml_new_tensor_2d(g.ctx, GGML_TYPE_F32, row, N);
+        ggml_tensor * gt = ggml_new_tensor_3d(g.ctx, GGML_TYPE_F32, H, N, 2);
+        ggml_tensor * st = ggml_new_tensor_4d(g.ctx, GGML_TYPE_F32, D, D, H, N);
+        ggml_tensor * at = ggml_new_tensor_1d(g.ctx, GGML_TYPE_F32, N);
+        auto heads = [&](int64_t part) {
+            return ggml_view_4d(g.ctx, xt, D, H, 1, N, D * sizeof(float), xt->nb[1], xt->nb[1],
+                                (size_t)part * D * H * sizeof(float));
+        };
+        ggml_tensor * q = heads(0);
+        ggml_tensor * k = heads(1);
+        ggml_tensor * v = heads(2);
+        ASSERT_TRUE(kavel3_gdn_step_fits(q, k, v, st));
+        ASSERT_FALSE(kavel3_gdn_step_fits(q, k, v, ggml_new_tensor_4d(g.ctx, GGML_TYPE_F32, D, D, H, N - 1)));
+        ggml_tensor * out = kavel3_gdn_step(g.ctx, q, k, v, gt, st, at);
+        vec stored(states.size());
+        const vec y = on_every_isa([&] {
+            const vec got = g.run(out, [&] {
+                set_f32(xt, x);
+                set_f32(gt, gates);
+                set_f32(st, states);
+                set_f32(at, vec(on, on + N));
+            });
+            ggml_backend_tensor_get(st, stored.data(), 0, stored.size() * sizeof(float));
+            return got;
+        });
+        if (first_out.empty()) {
+            first_out = y;
+            first_state = stored;
+        }
+        ASSERT_EQ(std::memcmp(y.data(), first_out.data(), y.size() * sizeof(float)), 0) << threads << " threads";
+        ASSERT_EQ(std::memcmp(stored.data(), first_state.data(), stored.size() * sizeof(float)), 0)
+            << threads << " threads";
+    }
+    for (int64_t t = 0; t < N; ++t) {
+        for (int64_t h = 0; h < H; ++h) {
+            const float * q = x.data() + t * row + h * D;
+            const float * k = q + D * H;
+            const float * v = k + D * H;
+            const double decay = std::exp((double)gates[t * H + h]), beta = gates[(N + t) * H + h];
+            for (int64_t j = 0; j < D; ++j) {
+                const size_t at = (size_t)((t * H + h) * D + j) * D;
+                if (on[t] == 0.0f) {
+                    ASSERT_EQ(std::memcmp(first_state.data() + at, states.data() + at, D * sizeof(float)), 0);
+                    ASSERT_EQ(first_out[t * D * H + h * D + j], 0.0f);
+                    continue;
+                }
+                std::vector<double> s(D);
+                double along_k = 0.0;
+                for (int64_t i = 0; i < D; ++i) {
+                    s[i] = decay * states[at + i];
+                    along_k += s[i] * k[i];
+                }
+                double along_q = 0.0;
+                for (int64_t i = 0; i < D; ++i) {
+                    s[i] += beta * (v[j] - along_k) * k[i];
+                    along_q += s[i] * q[i];
+                    ASSERT_NEAR(first_state[at + i], s[i], 1e-5) << "position " << t << " head " << h << " row " << j;
+                }
+                ASSERT_NEAR(first_out[t * D * H + h * D + j], along_q / std::sqrt((double)D), 1e-5)
+                    << "position " << t << " head " << h << " row " << j;
+            }
+        }
+    }
+}
+
 TEST(F16Matmul, RefusesOperandsItCannotTake) {
     ggml_init_params params = {32 * ggml_tensor_overhead(), nullptr, true};
     ggml_context * ctx = ggml_init(params);
