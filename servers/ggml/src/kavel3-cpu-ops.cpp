@@ -709,6 +709,47 @@ void gdn_step_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
     }
 }
 
+constexpr size_t k_attend_slot = GGML_MAX_OP_PARAMS / sizeof(int32_t) - 1;
+
+// Each thread takes whole key heads of positions, with the query heads that share
+// them; a position's mask row decides which cache rows it sees.
+void attend_step_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
+    const ggml_tensor * q = dst->src[0];
+    const ggml_tensor * K = dst->src[1];
+    const ggml_tensor * V = dst->src[2];
+    const ggml_tensor * mask = dst->src[3];
+    float scale;
+    std::memcpy(&scale, &dst->op_params[k_attend_slot], sizeof scale);
+    const int64_t D = q->ne[0], S = q->ne[2], R = K->ne[1], Hkv = K->ne[2], group = q->ne[1] / Hkv;
+    const int64_t units = Hkv * S;
+    thread_local std::vector<int32_t> rows;
+    thread_local std::vector<float> bias, logits;
+    for (int64_t u = units * ith / nth; u < units * (ith + 1) / nth; ++u) {
+        const int64_t b = u / Hkv, h = u % Hkv;
+        const ggml_fp16_t * m = (const ggml_fp16_t *)((const char *)mask->data + b * mask->nb[3]);
+        rows.clear();
+        bias.clear();
+        for (int64_t r = 0; r < R; ++r) {
+            const float x = ggml_fp16_to_fp32(m[r]);
+            if (x != -INFINITY) {
+                rows.push_back((int32_t)r);
+                bias.push_back(x);
+            }
+        }
+        float * out = (float *)((char *)dst->data + b * dst->nb[2] + h * group * dst->nb[1]);
+        if (rows.empty()) {
+            std::fill(out, out + group * D, 0.0f);
+            continue;
+        }
+        logits.resize(4 * (rows.size() + 16));
+        const float * qh = (const float *)((const char *)q->data + b * q->nb[2] + h * group * q->nb[1]);
+        const size_t at = h * K->nb[2] + b * K->nb[3];
+        kernels().attend_f16(qh, q->nb[1] / sizeof(float), group, D, (const uint8_t *)K->data + at, K->nb[1],
+                             (const uint8_t *)V->data + h * V->nb[2] + b * V->nb[3], V->nb[1], rows.data(), bias.data(),
+                             (int64_t)rows.size(), scale, logits.data(), out, dst->nb[1] / sizeof(float));
+    }
+}
+
 }  // namespace
 
 bool kavel3_cpu_runs(kavel3_cpu_isa isa) {
@@ -883,4 +924,24 @@ ggml_tensor * kavel3_gdn_step(ggml_context * ctx, ggml_tensor * q, ggml_tensor *
     ggml_tensor * args[6] = {q, k, v, gates, state, active};
     return ggml_custom_4d(ctx, GGML_TYPE_F32, v->ne[0] * v->ne[1], v->ne[3], 1, 1, args, active ? 6 : 5, gdn_step_cpu,
                           GGML_N_TASKS_MAX, nullptr);
+}
+
+bool kavel3_attend_step_fits(const ggml_tensor * q, const ggml_tensor * K, const ggml_tensor * V,
+                             const ggml_tensor * mask) {
+    auto cache = [&](const ggml_tensor * c) {
+        return c->type == GGML_TYPE_F16 && c->nb[0] == sizeof(ggml_fp16_t) && c->ne[0] >= q->ne[0] &&
+               c->ne[1] == K->ne[1] && c->ne[2] == K->ne[2] && c->ne[3] == q->ne[2];
+    };
+    return q->type == GGML_TYPE_F32 && ggml_is_contiguous(q) && q->ne[3] == 1 && q->ne[0] % 16 == 0 && cache(K) &&
+           cache(V) && q->ne[1] % K->ne[2] == 0 && mask->type == GGML_TYPE_F16 && mask->nb[0] == sizeof(ggml_fp16_t) &&
+           mask->ne[0] == K->ne[1] && mask->ne[3] == q->ne[2];
+}
+
+ggml_tensor * kavel3_attend_step(ggml_context * ctx, ggml_tensor * q, ggml_tensor * K, ggml_tensor * V,
+                                 ggml_tensor * mask, float scale) {
+    ggml_tensor * args[4] = {q, K, V, mask};
+    ggml_tensor * t = ggml_custom_4d(ctx, GGML_TYPE_F32, q->ne[0], q->ne[1], q->ne[2], 1, args, 4, attend_step_cpu,
+                                     GGML_N_TASKS_MAX, nullptr);
+    std::memcpy(&t->op_params[k_attend_slot], &scale, sizeof scale);
+    return t;
 }

@@ -125,3 +125,14 @@ bool kavel3_gdn_step_fits(const ggml_tensor * q, const ggml_tensor * k, const gg
 
 ggml_tensor * kavel3_gdn_step(ggml_context * ctx, ggml_tensor * q, ggml_tensor * k, ggml_tensor * v,
                               ggml_tensor * gates, ggml_tensor * state, ggml_tensor * active);
+
+// One decode step of attention over cached F16 keys and values: q [D, H, S]
+// float32 (D a multiple of 16), K and V [at least D, R, Hkv, S] (Hkv dividing H;
+// query head i reads key head i / (H / Hkv)), mask [R, Q, 1, S] F16, of which
+// each position's first row is added to its logits (-inf: the row is not read).
+// Gives [D, H, S]: softmax(scale q . K + mask) V for each head, in float32.
+bool kavel3_attend_step_fits(const ggml_tensor * q, const ggml_tensor * K, const ggml_tensor * V,
+                             const ggml_tensor * mask);
+
+ggml_tensor * kavel3_attend_step(ggml_context * ctx, ggml_tensor * q, ggml_tensor * K, ggml_tensor * V,
+                                 ggml_tensor * mask, float scale);

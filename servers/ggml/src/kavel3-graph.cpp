@@ -698,15 +698,20 @@ ggml_tensor * build_attention(gctx & g, ggml_tensor * x, const kavel3_layer & l,
             // A lone slot asks a second, zero query (Q = 2): ggml splits a single
             // query's keys over the threads, which would sum them in another order
             // than the slot gets beside others.
-            const int64_t Q = g.kq_mask->ne[1];
-            ggml_tensor * qa = Q == 1 ? qd : ggml_pad(ctx, qd, 0, (int)(Q - 1), 0, 0);
-            ggml_tensor * res = ggml_flash_attn_ext(ctx, qa, Kv, Vv, g.kq_mask, scale, 0.0f, 0.0f);
-            if (kc->type == GGML_TYPE_F32) {
-                ggml_flash_attn_ext_set_prec(res, GGML_PREC_F32);
-            }
-            out = ggml_view_3d(ctx, res, Dp, H, S, res->nb[1], res->nb[3], 0);
-            if (D < Dp) {
-                out = ggml_cont(ctx, ggml_view_3d(ctx, out, D, H, S, out->nb[1], out->nb[2], 0));
+            if (!g.model->on_gpu && kavel3_attend_step_fits(q, Kv, Vv, g.kq_mask)) {
+                // Each position's heads whole on one thread, in one order at any width
+                out = kavel3_attend_step(ctx, q, Kv, Vv, g.kq_mask, scale);
+            } else {
+                const int64_t Q = g.kq_mask->ne[1];
+                ggml_tensor * qa = Q == 1 ? qd : ggml_pad(ctx, qd, 0, (int)(Q - 1), 0, 0);
+                ggml_tensor * res = ggml_flash_attn_ext(ctx, qa, Kv, Vv, g.kq_mask, scale, 0.0f, 0.0f);
+                if (kc->type == GGML_TYPE_F32) {
+                    ggml_flash_attn_ext_set_prec(res, GGML_PREC_F32);
+                }
+                out = ggml_view_3d(ctx, res, Dp, H, S, res->nb[1], res->nb[3], 0);
+                if (D < Dp) {
+                    out = ggml_cont(ctx, ggml_view_3d(ctx, out, D, H, S, out->nb[1], out->nb[2], 0));
+                }
             }
             kavel3_feature_io * f = g.features.get();
             if (f && f->probe_text > 0) {

@@ -794,6 +794,81 @@ TEST(GdnStep, MatchesPlainLoopsAndKeepsAnIdleState) {
     }
 }
 
+// Two positions over cache rows wider than the heads: position 0 sees rows 0-4
+// and one more with a finite mask value, position 1 rows 0-36 (past a 16-row
+// block). Key heads shared by four query heads and by three (three one at a
+// time) give the softmax-weighted values; every twin and thread count gives the
+// same bits.
+TEST(AttendStep, MatchesPlainLoopsOverTheRowsTheMaskShows) {
+    const int64_t D = 16, Dp = 32, R = 40, S = 2;
+    for (const int64_t group : {4, 3}) {
+        const int64_t Hkv = 2, H = group * Hkv;
+        const vec q = seeded(D * H * S, 31, false);
+        const vec keys = seeded(Dp * R * Hkv * S, 32, true);
+        const vec values = seeded(Dp * R * Hkv * S, 33, true);
+        vec mask(R * 2 * S, -INFINITY);
+        for (int64_t r = 0; r < 5; ++r) {
+            mask[r] = 0.0f;
+        }
+        mask[9] = -0.75f;
+        for (int64_t r = 0; r < 37; ++r) {
+            mask[2 * R + r] = 0.0f;
+        }
+        const float scale = 0.3f;
+        vec first;
+        for (const int threads : {1, 3, 4}) {
+            graph_run g(threads);
+            ggml_tensor * qt = ggml_new_tensor_3d(g.ctx, GGML_TYPE_F32, D, H, S);
+            ggml_tensor * kt = ggml_new_tensor_4d(g.ctx, GGML_TYPE_F16, Dp, R, Hkv, S);
+            ggml_tensor * vt = ggml_new_tensor_4d(g.ctx, GGML_TYPE_F16, Dp, R, Hkv, S);
+            ggml_tensor * mt = ggml_new_tensor_4d(g.ctx, GGML_TYPE_F16, R, 2, 1, S);
+            ASSERT_TRUE(kavel3_attend_step_fits(qt, kt, vt, mt));
+            ASSERT_FALSE(kavel3_attend_step_fits(qt, kt, vt, ggml_new_tensor_4d(g.ctx, GGML_TYPE_F16, R - 1, 2, 1, S)));
+            ggml_tensor * out = kavel3_attend_step(g.ctx, qt, kt, vt, mt, scale);
+            const vec y = on_every_isa([&] {
+                return g.run(out, [&] {
+                    set_f32(qt, q);
+                    set_f16(kt, keys);
+                    set_f16(vt, values);
+                    set_f16(mt, mask);
+                });
+            });
+            if (first.empty()) {
+                first = y;
+            }
+            ASSERT_EQ(std::memcmp(y.data(), first.data(), y.size() * sizeof(float)), 0) << threads << " threads";
+        }
+        for (int64_t b = 0; b < S; ++b) {
+            for (int64_t h = 0; h < H; ++h) {
+                const int64_t kh = h / group;
+                std::vector<double> p(R, 0.0);
+                double top = -INFINITY, total = 0.0;
+                for (int64_t r = 0; r < R; ++r) {
+                    const float m = mask[b * 2 * R + r];
+                    if (m == -INFINITY) {
+                        continue;
+                    }
+                    const float * key = keys.data() + ((b * Hkv + kh) * R + r) * Dp;
+                    p[r] = scale * dot(q.data() + (b * H + h) * D, key, D).first + m;
+                    top = std::max(top, p[r]);
+                }
+                for (int64_t r = 0; r < R; ++r) {
+                    p[r] = mask[b * 2 * R + r] == -INFINITY ? 0.0 : std::exp(p[r] - top);
+                    total += p[r];
+                }
+                for (int64_t d = 0; d < D; ++d) {
+                    double want = 0.0;
+                    for (int64_t r = 0; r < R; ++r) {
+                        want += p[r] * values[((b * Hkv + kh) * R + r) * Dp + d] / total;
+                    }
+                    ASSERT_NEAR(first[(b * H + h) * D + d], want, 1e-5)
+                        << "group " << group << " position " << b << " head " << h << " value " << d;
+                }
+            }
+        }
+    }
+}
+
 TEST(F16Matmul, RefusesOperandsItCannotTake) {
     ggml_init_params params = {32 * ggml_tensor_overhead(), nullptr, true};
     ggml_context * ctx = ggml_init(params);
