@@ -60,12 +60,12 @@ struct kavel3_cpu_kernels {
     void (*delta_rule_rows)(float * S, int64_t D, int64_t j0, int64_t j1, const float * q, const float * k,
                             const float * v, float decay, float beta, float scale, float * out);
     // Attention of g queries (q_c at q + c q_stride, D values, D a multiple of 16)
-    // that share one head of F16 keys and values over n of its rows (row rows[i],
-    // at K + rows[i] k_stride and V + rows[i] v_stride, with the mask value
-    // bias[i]): out_c = sum_i p_ci V_i / sum_i p_ci, p_ci = e^(l_ci - max_i l_ci),
+    // that share one head of keys and values over n of its rows (row rows[i], at
+    // K + rows[i] k_stride and V + rows[i] v_stride, with the mask value bias[i]):
+    // out_c = sum_i p_ci V_i / sum_i p_ci, p_ci = e^(l_ci - max_i l_ci),
     // l_ci = scale (q_c . K_i) + bias[i]. `logits` holds 4 (n + 16) floats; n > 0.
-    void (*attend_f16)(const float * q, size_t q_stride, int64_t g, int64_t D, const uint8_t * K, size_t k_stride,
-                       const uint8_t * V, size_t v_stride, const int32_t * rows, const float * bias, int64_t n,
+    void (*attend_f32)(const float * q, size_t q_stride, int64_t g, int64_t D, const float * K, size_t k_stride,
+                       const float * V, size_t v_stride, const int32_t * rows, const float * bias, int64_t n,
                        float scale, float * logits, float * out, size_t out_stride);
 };
 

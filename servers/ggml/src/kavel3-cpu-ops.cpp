@@ -583,6 +583,14 @@ void attnres_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
     }
 }
 
+// A head's decay -softplus(a + dt_bias) e^a_log and write strength sigmoid(b).
+void gate_values(float a, float b, float dt_bias, float a_log, float & decay, float & beta) {
+    const float x = a + dt_bias;
+    const float softplus = x > 20.0f ? x : std::log(1.0f + std::exp(x));
+    decay = -(softplus * std::exp(a_log));
+    beta = 1.0f / (1.0f + std::exp(-b));
+}
+
 // The few gate values of a step in one thread: a node per operation would cost
 // a thread barrier each.
 void gdn_gates_cpu(ggml_tensor * dst, int ith, int /*nth*/, void * /*userdata*/) {
@@ -602,10 +610,7 @@ void gdn_gates_cpu(ggml_tensor * dst, int ith, int /*nth*/, void * /*userdata*/)
         float * beta = (float *) dst->data + (c + t) * H;
         const float on = active ? ((const float *) active->data)[t] : 1.0f;
         for (int64_t h = 0; h < H; ++h) {
-            const float x = at[h] + dt_bias[h];
-            const float softplus = x > 20.0f ? x : std::log(1.0f + std::exp(x));
-            decay[h] = -(softplus * std::exp(a_log[h]));
-            beta[h] = 1.0f / (1.0f + std::exp(-bt[h]));
+            gate_values(at[h], bt[h], dt_bias[h], a_log[h], decay[h], beta[h]);
             if (active) {
                 decay[h] *= on;
                 beta[h] *= on;
@@ -622,6 +627,42 @@ struct conv_step_params {
 };
 constexpr size_t k_conv_step_slot = GGML_MAX_OP_PARAMS / sizeof(int32_t) - 2;
 
+// Channels [ch0, ch0 + n) of position b through the convolution: each window is
+// the channel's K - 1 values before (prev) and this one (xb[ch]). Writes silu of
+// each sum to y and the channel's new last K - 1 inputs at tails + ch (K - 1),
+// which may be the old ones themselves: shifting them down in place reads each
+// value first.
+void convolve_channels(const float * xb, const ggml_tensor * prev, const ggml_tensor * w, int64_t b, int64_t ch0,
+                       int64_t n, float * tails, float * y) {
+    const int64_t K = w->ne[0];
+    for (int64_t i = 0; i < n; ++i) {
+        const int64_t ch = ch0 + i;
+        const float * before = (const float *)((const char *)prev->data + ch * prev->nb[1] + b * prev->nb[2]);
+        const float * wc = (const float *)((const char *)w->data + ch * w->nb[1]);
+        float sum = 0.0f;
+        for (int64_t j = 0; j + 1 < K; ++j) {
+            sum += before[j] * wc[j];
+        }
+        sum += xb[ch] * wc[K - 1];
+        float * new_tail = tails + ch * (K - 1);
+        for (int64_t j = 0; j + 2 < K; ++j) {
+            new_tail[j] = before[j + 1];
+        }
+        new_tail[K - 2] = xb[ch];
+        y[i] = sum;
+    }
+    kernels().silu_times(y, nullptr, y, n);
+}
+
+// A query or key head: L2-normed and scaled by 1 / sqrt(D), in place.
+void norm_query_key(float * y, int64_t D) {
+    const float inv_sqrt_d = 1.0f / std::sqrt((float)D);
+    rms_norm_columns<1>(&y, nullptr, D, 1e-6f / (float)D, y);
+    for (int64_t i = 0; i < D; ++i) {
+        y[i] *= inv_sqrt_d;
+    }
+}
+
 // Each thread takes whole heads of positions: a head's channels are convolved,
 // stored as the new tail and (query and key heads) normed together.
 void gdn_conv_step_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
@@ -632,80 +673,66 @@ void gdn_conv_step_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/)
     const ggml_tensor * rows = dst->src[4];
     conv_step_params cp;
     std::memcpy(&cp, &dst->op_params[k_conv_step_slot], sizeof cp);
-    const int64_t D = cp.head_dim, channels = x->ne[0], N = x->ne[1], K = w->ne[0];
+    const int64_t D = cp.head_dim, channels = x->ne[0], N = x->ne[1];
     const int64_t heads = channels / D, units = heads * N;
-    const float eps = 1e-6f / (float) D;
-    const float inv_sqrt_d = 1.0f / std::sqrt((float) D);
-    thread_local std::vector<float> y;
-    y.resize(D);
     for (int64_t u = units * ith / nth; u < units * (ith + 1) / nth; ++u) {
         const int64_t b = u / heads, head = u % heads;
         const float * xb = (const float *) ((const char *) x->data + b * x->nb[1]);
         const int32_t row = ((const int32_t *) rows->data)[b];
-        float * tail = (float *) ((char *) block->data + row * block->nb[1]);
-        for (int64_t i = 0; i < D; ++i) {
-            const int64_t ch = head * D + i;
-            const float * before = (const float *) ((const char *) prev->data + ch * prev->nb[1] + b * prev->nb[2]);
-            const float * wc = (const float *) ((const char *) w->data + ch * w->nb[1]);
-            // The window is the K - 1 values before and this one. The new tail may be
-            // the old one itself: shifting it down in place reads each value first.
-            float sum = 0.0f;
-            for (int64_t j = 0; j + 1 < K; ++j) {
-                sum += before[j] * wc[j];
-            }
-            sum += xb[ch] * wc[K - 1];
-            float * new_tail = tail + ch * (K - 1);
-            for (int64_t j = 0; j + 2 < K; ++j) {
-                new_tail[j] = before[j + 1];
-            }
-            new_tail[K - 2] = xb[ch];
-            y[i] = sum;
-        }
-        kernels().silu_times(y.data(), nullptr, y.data(), D);
+        float * tails = (float *)((char *)block->data + row * block->nb[1]);
         float * out = (float *) ((char *) dst->data + b * dst->nb[1]) + head * D;
+        convolve_channels(xb, prev, w, b, head * D, D, tails, out);
         if (head < cp.qk_heads) {
-            const float * column = y.data();
-            rms_norm_columns<1>(&column, nullptr, D, eps, y.data());
-            for (int64_t i = 0; i < D; ++i) {
-                y[i] *= inv_sqrt_d;
-            }
+            norm_query_key(out, D);
         }
-        std::copy(y.begin(), y.end(), out);
     }
 }
 
-// Each thread takes a share of all positions' state rows, four at a time: a row's
-// decay, correction and read-out need no other row, so the share changes no bits.
-// An idle position leaves its state as it is and gives zeros.
-void gdn_step_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
-    const ggml_tensor * q = dst->src[0];
-    const ggml_tensor * k = dst->src[1];
-    const ggml_tensor * v = dst->src[2];
-    const ggml_tensor * gates = dst->src[3];
-    const ggml_tensor * state = dst->src[4];
+constexpr size_t k_gdn_decode_slot = GGML_MAX_OP_PARAMS / sizeof(int32_t) - 1;
+
+// Each thread takes whole heads of positions: a head's query, key and value
+// channels through the convolution (their new tails stored in place), its gates,
+// one pass over its state rows and the gated norm of its outputs. An idle
+// position leaves its tails and state as they are and gives zeros.
+void gdn_decode_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
+    const ggml_tensor * proj = dst->src[0];
+    const ggml_tensor * prev = dst->src[1];
+    const ggml_tensor * w = dst->src[2];
+    const float * dt_bias = (const float *)dst->src[3]->data;
+    const float * a_log = (const float *)dst->src[4]->data;
     const ggml_tensor * active = dst->src[5];
-    const int64_t D = v->ne[0], H = v->ne[1], N = v->ne[3];
-    const float scale = 1.0f / std::sqrt((float)D);
-    const int64_t blocks = N * H * D / 4;
-    const int64_t end = blocks * (ith + 1) / nth * 4;
-    for (int64_t row = blocks * ith / nth * 4; row < end;) {
-        const int64_t unit = row / D, t = unit / H, h = unit % H;
-        const int64_t j0 = row - unit * D, j1 = std::min(end, (unit + 1) * D) - unit * D;
-        float * out = (float *)((char *)dst->data + t * dst->nb[1]) + h * D;
-        row += j1 - j0;
-        if (active && ((const float *)active->data)[t] == 0.0f) {
-            std::fill(out + j0, out + j1, 0.0f);
+    const ggml_tensor * state = dst->src[6];
+    const float * gain = dst->src[7] ? (const float *)dst->src[7]->data : nullptr;
+    float eps;
+    std::memcpy(&eps, &dst->op_params[k_gdn_decode_slot], sizeof eps);
+    const int64_t D = state->ne[0], H = state->ne[2], N = state->ne[3], HD = H * D;
+    const int64_t units = H * N;
+    thread_local std::vector<float> qkvo;
+    qkvo.resize(4 * D);
+    float * q = qkvo.data();
+    float * k = q + D;
+    float * v = k + D;
+    float * o = v + D;
+    for (int64_t u = units * ith / nth; u < units * (ith + 1) / nth; ++u) {
+        const int64_t b = u / H, h = u % H;
+        float * y = (float *)((char *)dst->data + b * dst->nb[1]) + h * D;
+        if (active && ((const float *)active->data)[b] == 0.0f) {
+            std::fill(y, y + D, 0.0f);
             continue;
         }
-        auto head_of = [h, t](const ggml_tensor * x) {
-            return (const float *)((const char *)x->data + h * x->nb[1] + t * x->nb[3]);
-        };
-        const char * gate = (const char *)gates->data + t * gates->nb[1] + h * sizeof(float);
+        const float * p = (const float *)((const char *)proj->data + b * proj->nb[1]);
+        float * tails = (float *)((char *)prev->data + b * prev->nb[2]);
+        convolve_channels(p, prev, w, b, h * D, D, tails, q);
+        convolve_channels(p, prev, w, b, HD + h * D, D, tails, k);
+        convolve_channels(p, prev, w, b, 2 * HD + h * D, D, tails, v);
+        norm_query_key(q, D);
+        norm_query_key(k, D);
         float decay, beta;
-        std::memcpy(&decay, gate, sizeof decay);
-        std::memcpy(&beta, gate + gates->nb[2], sizeof beta);
-        float * S = (float *)((char *)state->data + h * state->nb[2] + t * state->nb[3]);
-        kernels().delta_rule_rows(S, D, j0, j1, head_of(q), head_of(k), head_of(v), std::exp(decay), beta, scale, out);
+        gate_values(p[4 * HD + h], p[4 * HD + H + h], dt_bias[h], a_log[h], decay, beta);
+        float * S = (float *)((char *)state->data + h * state->nb[2] + b * state->nb[3]);
+        kernels().delta_rule_rows(S, D, 0, D, q, k, v, std::exp(decay), beta, 1.0f / std::sqrt((float)D), o);
+        rms_norm_columns<1>(&o, gain, D, eps, o);
+        kernels().silu_times(p + 3 * HD + h * D, o, y, D);
     }
 }
 
@@ -743,10 +770,12 @@ void attend_step_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
         }
         logits.resize(4 * (rows.size() + 16));
         const float * qh = (const float *)((const char *)q->data + b * q->nb[2] + h * group * q->nb[1]);
-        const size_t at = h * K->nb[2] + b * K->nb[3];
-        kernels().attend_f16(qh, q->nb[1] / sizeof(float), group, D, (const uint8_t *)K->data + at, K->nb[1],
-                             (const uint8_t *)V->data + h * V->nb[2] + b * V->nb[3], V->nb[1], rows.data(), bias.data(),
-                             (int64_t)rows.size(), scale, logits.data(), out, dst->nb[1] / sizeof(float));
+        auto head_rows = [h, b](const ggml_tensor * c) {
+            return (const float *)((const char *)c->data + h * c->nb[2] + b * c->nb[3]);
+        };
+        kernels().attend_f32(qh, q->nb[1] / sizeof(float), group, D, head_rows(K), K->nb[1] / sizeof(float),
+                             head_rows(V), V->nb[1] / sizeof(float), rows.data(), bias.data(), (int64_t)rows.size(),
+                             scale, logits.data(), out, dst->nb[1] / sizeof(float));
     }
 }
 
@@ -907,30 +936,31 @@ ggml_tensor * kavel3_gdn_conv_step(ggml_context * ctx, ggml_tensor * x, ggml_ten
     return t;
 }
 
-bool kavel3_gdn_step_fits(const ggml_tensor * q, const ggml_tensor * k, const ggml_tensor * v,
-                          const ggml_tensor * state) {
-    const int64_t D = v->ne[0];
-    auto heads = [&](const ggml_tensor * x) {
-        return x->type == GGML_TYPE_F32 && x->nb[0] == sizeof(float) && x->ne[0] == D && x->ne[1] == v->ne[1] &&
-               x->ne[2] == 1 && x->ne[3] == v->ne[3];
-    };
-    return D % 16 == 0 && heads(q) && heads(k) && heads(v) && state->type == GGML_TYPE_F32 && state->ne[0] == D &&
-           state->ne[1] == D && state->ne[2] == v->ne[1] && state->ne[3] == v->ne[3] &&
-           state->nb[1] == D * sizeof(float) && state->nb[2] == D * state->nb[1];
+bool kavel3_gdn_decode_fits(const ggml_tensor * proj, const ggml_tensor * prev, const ggml_tensor * w,
+                            const ggml_tensor * state) {
+    const int64_t D = state->ne[0], H = state->ne[2], N = state->ne[3], K = w->ne[0];
+    auto floats = [](const ggml_tensor * t) { return t->type == GGML_TYPE_F32 && t->nb[0] == sizeof(float); };
+    return D % 16 == 0 && floats(proj) && proj->ne[0] == 4 * H * D + 2 * H && proj->ne[1] == N && floats(w) && K >= 2 &&
+           K <= 8 && w->ne[1] == 3 * H * D && floats(prev) && prev->ne[0] == K - 1 &&
+           prev->nb[1] == (size_t)(K - 1) * sizeof(float) && prev->ne[1] == 3 * H * D && prev->ne[2] == N &&
+           floats(state) && state->ne[1] == D && state->nb[1] == D * sizeof(float) && state->nb[2] == D * state->nb[1];
 }
 
-ggml_tensor * kavel3_gdn_step(ggml_context * ctx, ggml_tensor * q, ggml_tensor * k, ggml_tensor * v,
-                              ggml_tensor * gates, ggml_tensor * state, ggml_tensor * active) {
-    ggml_tensor * args[6] = {q, k, v, gates, state, active};
-    return ggml_custom_4d(ctx, GGML_TYPE_F32, v->ne[0] * v->ne[1], v->ne[3], 1, 1, args, active ? 6 : 5, gdn_step_cpu,
-                          GGML_N_TASKS_MAX, nullptr);
+ggml_tensor * kavel3_gdn_decode(ggml_context * ctx, ggml_tensor * proj, ggml_tensor * prev, ggml_tensor * w,
+                                ggml_tensor * dt_bias, ggml_tensor * a_log, ggml_tensor * active, ggml_tensor * state,
+                                ggml_tensor * gain, float eps) {
+    ggml_tensor * args[8] = {proj, prev, w, dt_bias, a_log, active, state, gain};
+    ggml_tensor * t = ggml_custom_4d(ctx, GGML_TYPE_F32, state->ne[0] * state->ne[2], state->ne[3], 1, 1, args,
+                                     gain ? 8 : 7, gdn_decode_cpu, GGML_N_TASKS_MAX, nullptr);
+    std::memcpy(&t->op_params[k_gdn_decode_slot], &eps, sizeof eps);
+    return t;
 }
 
 bool kavel3_attend_step_fits(const ggml_tensor * q, const ggml_tensor * K, const ggml_tensor * V,
                              const ggml_tensor * mask) {
     auto cache = [&](const ggml_tensor * c) {
-        return c->type == GGML_TYPE_F16 && c->nb[0] == sizeof(ggml_fp16_t) && c->ne[0] >= q->ne[0] &&
-               c->ne[1] == K->ne[1] && c->ne[2] == K->ne[2] && c->ne[3] == q->ne[2];
+        return c->type == GGML_TYPE_F32 && c->nb[0] == sizeof(float) && c->nb[1] % sizeof(float) == 0 &&
+               c->ne[0] >= q->ne[0] && c->ne[1] == K->ne[1] && c->ne[2] == K->ne[2] && c->ne[3] == q->ne[2];
     };
     return q->type == GGML_TYPE_F32 && ggml_is_contiguous(q) && q->ne[3] == 1 && q->ne[0] % 16 == 0 && cache(K) &&
            cache(V) && q->ne[1] % K->ne[2] == 0 && mask->type == GGML_TYPE_F16 && mask->nb[0] == sizeof(ggml_fp16_t) &&

@@ -113,24 +113,29 @@ bool kavel3_gdn_conv_step_fits(const ggml_tensor * x, const ggml_tensor * prev, 
 ggml_tensor * kavel3_gdn_conv_step(ggml_context * ctx, ggml_tensor * x, ggml_tensor * prev, ggml_tensor * w,
                                    ggml_tensor * block, ggml_tensor * rows, int head_dim, int qk_heads);
 
-// One decode step of a Gated DeltaNet layer's recurrence, with the state updated in
-// place: q, k, v [D, H, 1, N] float32 (D a multiple of 16, each head's D values
-// contiguous), gates [H, N, 2] as kavel3_gdn_gates gives them, state [D, D, H, N]
-// float32 (row j of a head's block its state's column j), active null or [N]
-// float32. Gives [D H, N]: for each row j, s = e^decay S_j, s += beta (v[j] - s . k) k,
-// S_j = s, out[j] = (s . q) / sqrt(D); an idle position (active 0) keeps its state
-// and gives zeros.
-bool kavel3_gdn_step_fits(const ggml_tensor * q, const ggml_tensor * k, const ggml_tensor * v,
-                          const ggml_tensor * state);
+// One decode step of a Gated DeltaNet layer after its input projection, as one
+// operation: proj [4 HD + 2 H, N] float32 (rows may be strided) holds each
+// position's convolution inputs (query, key and value heads), z, a and b; prev
+// [K - 1, 3 HD, N] each position's last K - 1 inputs (updated in place), w [K, 3 HD]
+// the kernel, dt_bias and a_log [H], active null or [N], state [D, D, H, N] (row j
+// of a head's block its state's column j; updated in place), gain null or [D]. The
+// query and key heads are normed as kavel3_gdn_conv_step norms them, the gates are
+// kavel3_gdn_gates' and each state row takes s = e^decay S_j, s += beta (v[j] - s . k) k,
+// o[j] = (s . q) / sqrt(D). Gives [HD, N]: silu(z) times o normed as ggml's RMS_NORM
+// (eps) and times gain. An idle position (active 0) keeps its tails and state and
+// gives zeros. D is a multiple of 16.
+bool kavel3_gdn_decode_fits(const ggml_tensor * proj, const ggml_tensor * prev, const ggml_tensor * w,
+                            const ggml_tensor * state);
 
-ggml_tensor * kavel3_gdn_step(ggml_context * ctx, ggml_tensor * q, ggml_tensor * k, ggml_tensor * v,
-                              ggml_tensor * gates, ggml_tensor * state, ggml_tensor * active);
+ggml_tensor * kavel3_gdn_decode(ggml_context * ctx, ggml_tensor * proj, ggml_tensor * prev, ggml_tensor * w,
+                                ggml_tensor * dt_bias, ggml_tensor * a_log, ggml_tensor * active, ggml_tensor * state,
+                                ggml_tensor * gain, float eps);
 
-// One decode step of attention over cached F16 keys and values: q [D, H, S]
-// float32 (D a multiple of 16), K and V [at least D, R, Hkv, S] (Hkv dividing H;
+// One decode step of attention over cached keys and values: q [D, H, S] float32
+// (D a multiple of 16), K and V float32 [at least D, R, Hkv, S] (Hkv dividing H;
 // query head i reads key head i / (H / Hkv)), mask [R, Q, 1, S] F16, of which
 // each position's first row is added to its logits (-inf: the row is not read).
-// Gives [D, H, S]: softmax(scale q . K + mask) V for each head, in float32.
+// Gives [D, H, S]: softmax(scale q . K + mask) V for each head.
 bool kavel3_attend_step_fits(const ggml_tensor * q, const ggml_tensor * K, const ggml_tensor * V,
                              const ggml_tensor * mask);
 

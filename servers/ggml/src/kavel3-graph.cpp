@@ -448,11 +448,8 @@ ggml_tensor * gdn_sequence(gctx & g, ggml_tensor * p, int c, int s, int N, const
     ggml_tensor * gd = nullptr;
     ggml_tensor * beta = nullptr;
     if (!g.model->on_gpu) {
-        ggml_tensor * gates = kavel3_gdn_gates(ctx, a, b, l.gdn_dt_bias, l.gdn_A_log, g.decode ? g.slot_active : nullptr);
-        if (conv_step && kavel3_gdn_step_fits(q, k, v, state_prev)) {
-            // Each state row read and written once, in place in the cache
-            return kavel3_gdn_step(ctx, q, k, v, gates, state_prev, g.slot_active);
-        }
+        ggml_tensor * gates =
+            kavel3_gdn_gates(ctx, a, b, l.gdn_dt_bias, l.gdn_A_log, g.decode ? g.slot_active : nullptr);
         gd = ggml_view_2d(ctx, gates, H, c, gates->nb[1], 0);
         beta = ggml_view_2d(ctx, gates, H, c, gates->nb[1], gates->nb[2]);
     } else {
@@ -730,6 +727,28 @@ ggml_tensor * build_attention(gctx & g, ggml_tensor * x, const kavel3_layer & l,
     return lin(g, l.attn_output, ggml_reshape_2d(ctx, out, H * D, T), weight_name(il, "attn_output"));
 }
 
+// A decode step of the layer from its projection to its gated outputs [HD, T] as
+// one node, each cached state and tail read and written once in place; null where
+// the node does not fit.
+ggml_tensor * gdn_decode_step(gctx & g, ggml_tensor * proj, const kavel3_layer & l, int il) {
+    const kavel3_hparams & hp = g.model->hparams;
+    if (!g.gdn_state || !g.gdn_conv_state || !g.gdn_state_in_place || g.capture || g.model->on_gpu ||
+        (l.gdn_norm && l.gdn_norm->type != GGML_TYPE_F32)) {
+        return nullptr;
+    }
+    ggml_context * ctx = g.ctx;
+    const int64_t D = hp.gdn_head_dim, H = hp.gdn_n_head, K = hp.gdn_conv_kernel, N = g.n_slots;
+    ggml_tensor * cc = (*g.gdn_conv_state)[il];
+    ggml_tensor * sc = (*g.gdn_state)[il];
+    ggml_tensor * prev = ggml_view_3d(ctx, cc, K - 1, 3 * H * D, N, cc->nb[1], cc->nb[2], 0);
+    ggml_tensor * state = ggml_view_4d(ctx, sc, D, D, H, N, sc->nb[1], sc->nb[2], sc->nb[3], 0);
+    if (!kavel3_gdn_decode_fits(proj, prev, l.gdn_conv, state)) {
+        return nullptr;
+    }
+    return kavel3_gdn_decode(ctx, proj, prev, l.gdn_conv, l.gdn_dt_bias, l.gdn_A_log, g.slot_active, state, l.gdn_norm,
+                             1e-5f);
+}
+
 ggml_tensor * build_gdn(gctx & g, ggml_tensor * x, const kavel3_layer & l, int il) {
     const kavel3_hparams & hp = g.model->hparams;
     ggml_context * ctx = g.ctx;
@@ -745,6 +764,9 @@ ggml_tensor * build_gdn(gctx & g, ggml_tensor * x, const kavel3_layer & l, int i
 
     ggml_tensor * core = nullptr;  // [HD, T]
     if (g.decode) {
+        if (ggml_tensor * y = gdn_decode_step(g, proj, l, il)) {
+            return lin(g, l.attn_output, y, weight_name(il, "attn_output"));
+        }
         core = gdn_sequence(g, proj, (int)T, 0, g.n_slots, l, il);
     } else {
         for (const gctx::segment & s : runs_of(g)) {

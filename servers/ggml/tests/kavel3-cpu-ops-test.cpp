@@ -710,86 +710,123 @@ TEST(GdnConvStep, MatchesPlainLoopsAndStoresEachTail) {
     EXPECT_EQ(stored, want_tails);
 }
 
-// Three positions of three heads of 32 values, the heads strided inside a wider
-// row as the convolution gives them; position 1 is idle. Every twin and thread
-// count (4 splits the rows inside a head) give the same bits, the state is
-// updated in place and the idle position's state keeps its bits.
-TEST(GdnStep, MatchesPlainLoopsAndKeepsAnIdleState) {
-    const int64_t D = 32, H = 3, N = 3, row = 4 * D * H;
-    const float on[N] = {1.0f, 0.0f, 1.0f};
-    const vec x = seeded(row * N, 21, false);
-    const vec states = seeded(D * D * H * N, 22, false);
-    vec gates = seeded(H * N * 2, 23, false);
-    for (int64_t t = 0; t < N; ++t) {
-        for (int64_t h = 0; h < H; ++h) {
-            gates[t * H + h] = -std::fabs(gates[t * H + h]) * on[t];
-            gates[(N + t) * H + h] = (0.5f + 0.5f * gates[(N + t) * H + h]) * on[t];
+// A Gated DeltaNet decode step as one node gives what the convolution step, the
+// gates, ggml's delta rule, its norm and the SwiGLU give as separate nodes, to
+// float rounding, with the same tails and states; position 1 is idle and keeps its
+// tail and state bit for bit. Every twin and thread count give the same bits.
+TEST(GdnDecode, MatchesTheSeparateNodesAndKeepsAnIdlePosition) {
+    const int64_t D = 32, H = 2, K = 4, N = 3, HD = H * D, C = 3 * HD, width = 4 * HD + 2 * H;
+    const vec on = {1.0f, 0.0f, 1.0f};
+    const vec proj = seeded(width * N, 41, false);
+    const vec w = seeded(K * C, 42, false);
+    const vec tails = seeded((K - 1) * C * (N + 1), 43, false);
+    const vec states = seeded(D * D * H * N, 44, false);
+    const vec dt_bias = seeded(H, 45, false), a_log = seeded(H, 46, false), gain = seeded(D, 47, false);
+    struct step {
+        vec y, tails, states;
+    };
+    // inputs of one graph; the caches are filled again before each run
+    struct inputs {
+        ggml_tensor *proj, *w, *block, *state, *dt_bias, *a_log, *active, *gain;
+        ggml_tensor * prev(ggml_context * ctx) const {
+            return ggml_view_3d(ctx, block, K - 1, C, N, (K - 1) * sizeof(float), block->nb[1], 0);
         }
-    }
-    vec first_out, first_state;
+    };
+    auto make = [&](ggml_context * ctx) {
+        return inputs{ggml_new_tensor_2d(ctx, GGML_TYPE_F32, width, N),
+                      ggml_new_tensor_2d(ctx, GGML_TYPE_F32, K, C),
+                      ggml_new_tensor_2d(ctx, GGML_TYPE_F32, (K - 1) * C, N + 1),
+                      ggml_new_tensor_4d(ctx, GGML_TYPE_F32, D, D, H, N),
+                      ggml_new_tensor_1d(ctx, GGML_TYPE_F32, H),
+                      ggml_new_tensor_1d(ctx, GGML_TYPE_F32, H),
+                      ggml_new_tensor_1d(ctx, GGML_TYPE_F32, N),
+                      ggml_new_tensor_1d(ctx, GGML_TYPE_F32, D)};
+    };
+    auto run = [&](graph_run & g, const inputs & in, ggml_tensor * y, ggml_tensor * state_out,
+                   const std::function<void()> & more) {
+        step got;
+        got.y = g.run(y, [&] {
+            more();
+            set_f32(in.proj, proj);
+            set_f32(in.w, w);
+            set_f32(in.block, tails);
+            set_f32(in.state, states);
+            set_f32(in.dt_bias, dt_bias);
+            set_f32(in.a_log, a_log);
+            set_f32(in.active, on);
+            set_f32(in.gain, gain);
+        });
+        got.tails.resize(tails.size());
+        ggml_backend_tensor_get(in.block, got.tails.data(), 0, tails.size() * sizeof(float));
+        got.states.resize(states.size());
+        ggml_backend_tensor_get(state_out, got.states.data(), 0, states.size() * sizeof(float));
+        return got;
+    };
+
+    step fused;
     for (const int threads : {1, 3, 4}) {
         graph_run g(threads);
-        ggml_tensor * xt = ggml_new_tensor_2d(g.ctx, GGML_TYPE_F32, row, N);
-        ggml_tensor * gt = ggml_new_tensor_3d(g.ctx, GGML_TYPE_F32, H, N, 2);
-        ggml_tensor * st = ggml_new_tensor_4d(g.ctx, GGML_TYPE_F32, D, D, H, N);
-        ggml_tensor * at = ggml_new_tensor_1d(g.ctx, GGML_TYPE_F32, N);
-        auto heads = [&](int64_t part) {
-            return ggml_view_4d(g.ctx, xt, D, H, 1, N, D * sizeof(float), xt->nb[1], xt->nb[1],
-                                (size_t)part * D * H * sizeof(float));
-        };
-        ggml_tensor * q = heads(0);
-        ggml_tensor * k = heads(1);
-        ggml_tensor * v = heads(2);
-        ASSERT_TRUE(kavel3_gdn_step_fits(q, k, v, st));
-        ASSERT_FALSE(kavel3_gdn_step_fits(q, k, v, ggml_new_tensor_4d(g.ctx, GGML_TYPE_F32, D, D, H, N - 1)));
-        ggml_tensor * out = kavel3_gdn_step(g.ctx, q, k, v, gt, st, at);
-        vec stored(states.size());
-        const vec y = on_every_isa([&] {
-            const vec got = g.run(out, [&] {
-                set_f32(xt, x);
-                set_f32(gt, gates);
-                set_f32(st, states);
-                set_f32(at, vec(on, on + N));
-            });
-            ggml_backend_tensor_get(st, stored.data(), 0, stored.size() * sizeof(float));
-            return got;
+        const inputs in = make(g.ctx);
+        ASSERT_TRUE(kavel3_gdn_decode_fits(in.proj, in.prev(g.ctx), in.w, in.state));
+        ASSERT_FALSE(kavel3_gdn_decode_fits(in.proj, in.prev(g.ctx), in.w,
+                                            ggml_new_tensor_4d(g.ctx, GGML_TYPE_F32, 24, 24, H, N)));
+        ggml_tensor * y = kavel3_gdn_decode(g.ctx, in.proj, in.prev(g.ctx), in.w, in.dt_bias, in.a_log, in.active,
+                                            in.state, in.gain, 1e-5f);
+        step got;
+        const vec values = on_every_isa([&] {
+            got = run(g, in, y, in.state, [] {});
+            return got.y;
         });
-        if (first_out.empty()) {
-            first_out = y;
-            first_state = stored;
+        if (fused.y.empty()) {
+            fused = got;
         }
-        ASSERT_EQ(std::memcmp(y.data(), first_out.data(), y.size() * sizeof(float)), 0) << threads << " threads";
-        ASSERT_EQ(std::memcmp(stored.data(), first_state.data(), stored.size() * sizeof(float)), 0)
-            << threads << " threads";
+        ASSERT_EQ(std::memcmp(values.data(), fused.y.data(), values.size() * sizeof(float)), 0) << threads;
+        ASSERT_EQ(std::memcmp(got.states.data(), fused.states.data(), states.size() * sizeof(float)), 0) << threads;
     }
-    for (int64_t t = 0; t < N; ++t) {
-        for (int64_t h = 0; h < H; ++h) {
-            const float * q = x.data() + t * row + h * D;
-            const float * k = q + D * H;
-            const float * v = k + D * H;
-            const double decay = std::exp((double)gates[t * H + h]), beta = gates[(N + t) * H + h];
-            for (int64_t j = 0; j < D; ++j) {
-                const size_t at = (size_t)((t * H + h) * D + j) * D;
-                if (on[t] == 0.0f) {
-                    ASSERT_EQ(std::memcmp(first_state.data() + at, states.data() + at, D * sizeof(float)), 0);
-                    ASSERT_EQ(first_out[t * D * H + h * D + j], 0.0f);
-                    continue;
-                }
-                std::vector<double> s(D);
-                double along_k = 0.0;
-                for (int64_t i = 0; i < D; ++i) {
-                    s[i] = decay * states[at + i];
-                    along_k += s[i] * k[i];
-                }
-                double along_q = 0.0;
-                for (int64_t i = 0; i < D; ++i) {
-                    s[i] += beta * (v[j] - along_k) * k[i];
-                    along_q += s[i] * q[i];
-                    ASSERT_NEAR(first_state[at + i], s[i], 1e-5) << "position " << t << " head " << h << " row " << j;
-                }
-                ASSERT_NEAR(first_out[t * D * H + h * D + j], along_q / std::sqrt((double)D), 1e-5)
-                    << "position " << t << " head " << h << " row " << j;
+
+    graph_run g;
+    const inputs in = make(g.ctx);
+    ggml_tensor * rows = ggml_new_tensor_1d(g.ctx, GGML_TYPE_I32, N);
+    ggml_tensor * qkv = ggml_view_2d(g.ctx, in.proj, C, N, in.proj->nb[1], 0);
+    ggml_tensor * conv = kavel3_gdn_conv_step(g.ctx, qkv, in.prev(g.ctx), in.w, in.block, rows, (int)D, (int)(2 * H));
+    auto heads = [&](int64_t part) {
+        return ggml_view_4d(g.ctx, conv, D, H, 1, N, D * sizeof(float), conv->nb[1], conv->nb[1],
+                            (size_t)part * HD * sizeof(float));
+    };
+    auto columns = [&](int64_t offset, int64_t n) {
+        return ggml_view_2d(g.ctx, in.proj, n, N, in.proj->nb[1], (size_t)offset * sizeof(float));
+    };
+    ggml_tensor * gates =
+        kavel3_gdn_gates(g.ctx, columns(4 * HD, H), columns(4 * HD + H, H), in.dt_bias, in.a_log, in.active);
+    auto gate = [&](int64_t part) {
+        return ggml_reshape_4d(g.ctx, ggml_view_2d(g.ctx, gates, H, N, gates->nb[1], part * gates->nb[2]), 1, H, 1, N);
+    };
+    ggml_tensor * r = ggml_gated_delta_net(g.ctx, heads(0), heads(1), heads(2), gate(0), gate(1), in.state, 1);
+    ggml_tensor * o = ggml_view_3d(g.ctx, r, D, H, N, D * sizeof(float), HD * sizeof(float), 0);
+    ggml_tensor * n = ggml_mul(g.ctx, ggml_rms_norm(g.ctx, o, 1e-5f), in.gain);
+    ggml_tensor * y = ggml_swiglu_split(g.ctx, columns(3 * HD, HD), ggml_reshape_2d(g.ctx, n, HD, N));
+    ggml_tensor * state_out = ggml_view_1d(g.ctx, r, D * D * H * N, HD * N * sizeof(float));
+    // the idle position stores its new tail in the scratch row
+    const std::vector<int32_t> row_of = {0, (int32_t)N, 2};
+    const step separate = run(
+        g, in, y, state_out, [&] { ggml_backend_tensor_set(rows, row_of.data(), 0, row_of.size() * sizeof(int32_t)); });
+
+    for (int64_t b = 0; b < N; ++b) {
+        const size_t tail = (size_t)b * (K - 1) * C, state = (size_t)b * D * D * H;
+        if (on[b] == 0.0f) {
+            EXPECT_EQ(std::memcmp(fused.tails.data() + tail, tails.data() + tail, (K - 1) * C * sizeof(float)), 0);
+            EXPECT_EQ(std::memcmp(fused.states.data() + state, states.data() + state, D * D * H * sizeof(float)), 0);
+            for (int64_t i = 0; i < HD; ++i) {
+                ASSERT_EQ(fused.y[b * HD + i], 0.0f);
             }
+            continue;
+        }
+        EXPECT_EQ(std::memcmp(fused.tails.data() + tail, separate.tails.data() + tail, (K - 1) * C * sizeof(float)), 0);
+        for (int64_t i = 0; i < D * D * H; ++i) {
+            ASSERT_NEAR(fused.states[state + i], separate.states[state + i], 1e-5) << "position " << b << " " << i;
+        }
+        for (int64_t i = 0; i < HD; ++i) {
+            ASSERT_NEAR(fused.y[b * HD + i], separate.y[b * HD + i], 1e-5) << "position " << b << " value " << i;
         }
     }
 }
@@ -804,8 +841,8 @@ TEST(AttendStep, MatchesPlainLoopsOverTheRowsTheMaskShows) {
     for (const int64_t group : {4, 3}) {
         const int64_t Hkv = 2, H = group * Hkv;
         const vec q = seeded(D * H * S, 31, false);
-        const vec keys = seeded(Dp * R * Hkv * S, 32, true);
-        const vec values = seeded(Dp * R * Hkv * S, 33, true);
+        const vec keys = seeded(Dp * R * Hkv * S, 32, false);
+        const vec values = seeded(Dp * R * Hkv * S, 33, false);
         vec mask(R * 2 * S, -INFINITY);
         for (int64_t r = 0; r < 5; ++r) {
             mask[r] = 0.0f;
@@ -819,8 +856,8 @@ TEST(AttendStep, MatchesPlainLoopsOverTheRowsTheMaskShows) {
         for (const int threads : {1, 3, 4}) {
             graph_run g(threads);
             ggml_tensor * qt = ggml_new_tensor_3d(g.ctx, GGML_TYPE_F32, D, H, S);
-            ggml_tensor * kt = ggml_new_tensor_4d(g.ctx, GGML_TYPE_F16, Dp, R, Hkv, S);
-            ggml_tensor * vt = ggml_new_tensor_4d(g.ctx, GGML_TYPE_F16, Dp, R, Hkv, S);
+            ggml_tensor * kt = ggml_new_tensor_4d(g.ctx, GGML_TYPE_F32, Dp, R, Hkv, S);
+            ggml_tensor * vt = ggml_new_tensor_4d(g.ctx, GGML_TYPE_F32, Dp, R, Hkv, S);
             ggml_tensor * mt = ggml_new_tensor_4d(g.ctx, GGML_TYPE_F16, R, 2, 1, S);
             ASSERT_TRUE(kavel3_attend_step_fits(qt, kt, vt, mt));
             ASSERT_FALSE(kavel3_attend_step_fits(qt, kt, vt, ggml_new_tensor_4d(g.ctx, GGML_TYPE_F16, R - 1, 2, 1, S)));
@@ -828,8 +865,8 @@ TEST(AttendStep, MatchesPlainLoopsOverTheRowsTheMaskShows) {
             const vec y = on_every_isa([&] {
                 return g.run(out, [&] {
                     set_f32(qt, q);
-                    set_f16(kt, keys);
-                    set_f16(vt, values);
+                    set_f32(kt, keys);
+                    set_f32(vt, values);
                     set_f16(mt, mask);
                 });
             });
