@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <csignal>
 #include <mutex>
@@ -190,7 +191,10 @@ TEST(Keepalive, AClientThatHangsUpEarlyLeavesTheServerServing) {
 
     auto res = host.client().Post("/run/ok", KEEPALIVE, "{}", "application/json");
     ASSERT_TRUE(res);
-    EXPECT_EQ(res->body, R"( {"done":true,"text":"café"})");
+    // a space at once and one more for each 5 ms the answer takes on a busy machine
+    const size_t answer = res->body.find_first_not_of(' ');
+    EXPECT_GE(answer, 1u);
+    EXPECT_EQ(res->body.substr(std::min(answer, res->body.size())), R"({"done":true,"text":"café"})");
 }
 
 }  // namespace
