@@ -313,6 +313,9 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_price_range_rates);
         r = then(std::move(r), text, en_highway_directions);
         r = then(std::move(r), text, en_trend_arrows);
+        r = then(std::move(r), text, en_ordinal_slashes);
+        r = then(std::move(r), text, en_win_draw_loss_records);
+        r = then(std::move(r), text, en_dated_reference_slashes);
         r = then(std::move(r), text, en_calculus_notation);
         r = then(std::move(r), text, en_lakhs_per_annum);
         r = then(std::move(r), text, en_tax_codes);

@@ -5316,6 +5316,111 @@ Rewrite en_highway_directions(std::string_view text) {
     });
 }
 
+// The end of an ordinal written in figures at k ("1st", "22nd", "13th"), or k.
+size_t en_figure_ordinal_end(const std::u32string & c, size_t k) {
+    const size_t digits = short_run_end(c, k, 4);
+    if (digits == k || digits + 2 > c.size()) {
+        return k;
+    }
+    static constexpr std::u32string_view SUFFIXES[] = {U"st", U"nd", U"rd", U"th"};
+    for (const std::u32string_view suffix : SUFFIXES) {
+        if (c.compare(digits, 2, suffix) == 0 && !word_at(c, digits + 2)) {
+            return digits + 2;
+        }
+    }
+    return k;
+}
+
+Rewrite en_ordinal_slashes(std::string_view text) {
+    if (text.find('/') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "1st/2nd/3rd place": ordinals listed with slashes, one after another.
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (i > 0 && (word_at(c, i - 1) || c[i - 1] == '/')) {
+            return i;
+        }
+        size_t end = en_figure_ordinal_end(c, i);
+        if (end == i || c.compare(end, 1, U"/") != 0 || en_figure_ordinal_end(c, end + 1) == end + 1) {
+            return i;
+        }
+        size_t from = i;
+        while (end > from && c.compare(end, 1, U"/") == 0 && en_figure_ordinal_end(c, end + 1) > end + 1) {
+            out += text::encode_utf8(std::u32string_view(c.data() + from, end - from)) + ", ";
+            from = end + 1;
+            end = en_figure_ordinal_end(c, from);
+        }
+        out += text::encode_utf8(std::u32string_view(c.data() + from, end - from));
+        return end;
+    });
+}
+
+Rewrite en_win_draw_loss_records(std::string_view text) {
+    if (text.find('W') == std::string_view::npos || text.find('L') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "12 W 3 D 5 L", "12W, 3D, 5L": a team's wins, draws and losses.
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (!starts_word(c, i)) {
+            return i;
+        }
+        static constexpr char32_t LETTERS[] = {U'W', U'D', U'L'};
+        static constexpr const char * ONE[] = {" win", " draw", " loss"};
+        static constexpr const char * MANY[] = {" wins", " draws", " losses"};
+        std::string read;
+        size_t k = i;
+        for (int part = 0; part < 3; ++part) {
+            const size_t digits = short_run_end(c, k, 3);
+            const size_t letter = one_blank_past(c, digits);
+            if (digits == k || letter >= c.size() || c[letter] != LETTERS[part] || word_at(c, letter + 1)) {
+                return i;
+            }
+            read += text::encode_utf8(std::u32string_view(c.data() + k, digits - k));
+            read += digits == k + 1 && c[k] == '1' ? ONE[part] : MANY[part];
+            k = letter + 1;
+            if (part < 2) {
+                const size_t next = c.compare(k, 2, U", ") == 0 ? k + 2 : c.compare(k, 1, U" ") == 0 ? k + 1 : k;
+                if (next == k) {
+                    return i;
+                }
+                read += text::encode_utf8(std::u32string_view(c.data() + k, next - k));
+                k = next;
+            }
+        }
+        out += read;
+        return k;
+    });
+}
+
+Rewrite en_dated_reference_slashes(std::string_view text) {
+    if (text.find('/') == std::string_view::npos || text.find('-') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "ref. JD-2025/14": a reference's letters, its year and its number after a slash.
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (!starts_word(c, i)) {
+            return i;
+        }
+        size_t letters = i;
+        while (letters < c.size() && letters - i < 4 && c[letters] >= 'A' && c[letters] <= 'Z') {
+            ++letters;
+        }
+        const size_t year = letters + 1;
+        if (letters == i || c.compare(letters, 1, U"-") != 0 || short_run_end(c, year, 4) != year + 4 ||
+            (c.compare(year, 2, U"19") != 0 && c.compare(year, 2, U"20") != 0) || c.compare(year + 4, 1, U"/") != 0) {
+            return i;
+        }
+        const size_t number = year + 5;
+        const size_t end = short_run_end(c, number, 4);
+        if (end == number || word_at(c, end) || c.compare(end, 1, U"/") == 0) {
+            return i;
+        }
+        out += text::encode_utf8(std::u32string_view(c.data() + i, year + 4 - i)) + " slash " +
+               text::encode_utf8(std::u32string_view(c.data() + number, end - number));
+        return end;
+    });
+}
+
 Rewrite en_grid_references(std::string_view text) {
     bool bracketed_square = false;
     for (size_t p = text.find('('); p != std::string_view::npos && !bracketed_square; p = text.find('(', p + 1)) {

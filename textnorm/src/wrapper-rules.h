@@ -142,6 +142,12 @@ Rewrite en_price_range_rates(std::string_view text);
 Rewrite en_highway_directions(std::string_view text);
 // A rise or a fall by a number, "↑0.2 kg" "up 0.2 kg", "↓ 3%" "down 3%".
 Rewrite en_trend_arrows(std::string_view text);
+
+Rewrite en_ordinal_slashes(std::string_view text);
+
+Rewrite en_win_draw_loss_records(std::string_view text);
+
+Rewrite en_dated_reference_slashes(std::string_view text);
 // Calculus and set notation: "f(x)" "f of x", "f'(x)" "f prime of x", "dy/dx" "d y by d x", "∫" "the
 // integral of", "ℝ" "the real numbers".
 Rewrite en_calculus_notation(std::string_view text);

@@ -261,6 +261,11 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
         {"sin²θ + cos²θ = 1, cos 60° = 1/2 and sin(x); a sin, cos I said, tan 5 shoes.",
          "sine squared theta plus cosine squared theta equals one, cosine sixty degrees equals one half and sine of x; "
          "a sin, cos I said, tan five shoes."},
+        {"1st/2nd/3rd place: 12 W 3 D 5 L, then 1W, 0D, 1L; a 100 W bulb and 2 D cells.",
+         "first, second, third place: twelve wins three draws five losses, then one win, zero draws, one loss; a one "
+         "hundred watt bulb and two D cells."},
+        {"Ref. JD-2025/14 applies; use 1/2 cup.",
+         "Ref. J D twenty twenty five slash fourteen applies; use one half cup."},
     });
 }
 
