@@ -396,6 +396,10 @@ std::optional<std::u32string> gaps_and_long_times(std::u32string_view chars) {
                                                     U"الزمن", U"لفة",   U"مدة", U"المدة", U"والمدة"};
     // ("زمنًا قدره 27:34": قدره after a word of time; "مبلغ قدره 12:30" is a sum.)
     static constexpr std::u32string_view AMOUNTING[] = {U"قدره"};
+    // ("أنهى الماراثون في 2:05:37": hours, minutes and seconds after a race and في.)
+    static constexpr std::u32string_view IN[] = {U"في"};
+    static constexpr std::u32string_view RACES[] = {U"الماراثون", U"والماراثون", U"ماراثون", U"السباق",
+                                                    U"والسباق",   U"سباق",       U"المسافة"};
     const auto word_before = [&](size_t k, const auto & words) {
         return std::any_of(std::begin(words), std::end(words), [&](std::u32string_view word) {
             return k > word.size() && chars[k - 1] == ' ' && chars.substr(k - 1 - word.size(), word.size()) == word &&
@@ -434,8 +438,9 @@ std::optional<std::u32string> gaps_and_long_times(std::u32string_view chars) {
         const bool split = fraction && chars[seconds_end] == '.' && (i == 0 || !digit(i - 1));
         // ("المدة 3:45 و1:02:30": a second time after و goes with the first.)
         const bool listed = said_end > 0 && i == said_end + 2 && chars[said_end] == ' ' && chars[i - 1] == U'و';
+        const bool raced = hours && i >= 3 && word_before(i, IN) && word_before(i - 3, RACES);
         const bool taken =
-            parts && chars[i] != '+' && (listed || (hours ? word_before(i, TAKEN) || owned : timed || split));
+            parts && chars[i] != '+' && (listed || (hours ? word_before(i, TAKEN) || owned || raced : timed || split));
         const bool comma_fraction = end + 1 < chars.size() && chars[end] == ',' && digit(end + 1);
         if (!(gap || taken) || digit(end) || (end < chars.size() && chars[end] == ':') || comma_fraction ||
             !char_util::right_edge(chars, end)) {
@@ -799,6 +804,38 @@ std::optional<std::u32string> hijri_numeric_dates(std::u32string_view chars) {
         out.append(MONTHS[month - 1]).push_back(' ');
         out.append(chars.substr(year[0], 4)).append(U"هـ");
         i = mark + 1;
+        changed = true;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
+// "متاحة من 01.02.", "حتى 14.06.": a day and a month closed by points after a word of dates, the
+// day and the month's name (a decimal such as "السعر 14.06." keeps its reading).
+std::optional<std::u32string> day_month_points(std::u32string_view chars) {
+    static constexpr std::u32string_view WORDS[] = {U"من ", U"حتى ", U"إلى ", U"بتاريخ ", U"يوم ", U"منذ "};
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const bool after_word = std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view w) {
+            return i >= w.size() && chars.substr(i - w.size(), w.size()) == w &&
+                   char_util::left_edge(chars, i - w.size());
+        });
+        // (the closing point may stand apart: "14.06 . فقط")
+        const size_t close = char_util::char_at(chars, i + 5) == ' ' ? i + 6 : i + 5;
+        const bool shape = after_word && common::digit_run_end(chars, i) == i + 2 &&
+                           char_util::char_at(chars, i + 2) == '.' && common::digit_run_end(chars, i + 3) == i + 5 &&
+                           char_util::char_at(chars, close) == '.' && !char_util::ascii_digit_at(chars, close + 1);
+        const uint64_t day = shape ? char_util::digits_value(chars, i, i + 2) : 0;
+        const uint64_t month = shape ? char_util::digits_value(chars, i + 3, i + 5) : 0;
+        const std::optional<std::string_view> name =
+            month >= 1 && month <= 12 ? date::get_month_name((uint32_t)month) : std::nullopt;
+        if (day < 1 || day > 31 || !name) {
+            out.push_back(chars[i]);
+            continue;
+        }
+        out.append(text::decode_utf8(std::to_string(day))).push_back(' ');
+        out.append(text::decode_utf8(*name));
+        i += 4;  // the closing point stays
         changed = true;
     }
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
@@ -1752,10 +1789,10 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
          },
          clock_marks, gaps_and_long_times, minutes_and_seconds, unit_after_magnitude, per_time_span,
          era_after_year_range, between_ranges, hour_range_day_parts, seat_letters, ports_and_protocols, flight_codes,
-         hijri_numeric_dates, lettered_numbers, signs_after_words, long_digit_groups_apart, colour_signs_and_pi,
-         [](std::u32string_view c) { return common::order_code_signs_as(c, U"رقم"); }, minus_after_letter_terms,
-         equation_signs_after_words, weekday_slash_lists, weekday_ranges, hours_and_minutes, per_amounts,
-         alternating_current,
+         hijri_numeric_dates, day_month_points, lettered_numbers, signs_after_words, long_digit_groups_apart,
+         colour_signs_and_pi, [](std::u32string_view c) { return common::order_code_signs_as(c, U"رقم"); },
+         minus_after_letter_terms, equation_signs_after_words, weekday_slash_lists, weekday_ranges, hours_and_minutes,
+         per_amounts, alternating_current,
          [](std::u32string_view c) { return common::decimal_ranges(c, std::nullopt, U"إلى", '0'); }});
 }
 
