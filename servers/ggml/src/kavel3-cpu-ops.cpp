@@ -136,6 +136,8 @@ struct norm_params {
     float eps;
 };
 constexpr size_t k_norm_slot = GGML_MAX_OP_PARAMS / sizeof(int32_t) - 2;
+// The number of weights of a product of several, in the slot before.
+constexpr size_t k_weights_slot = k_norm_slot - 1;
 
 // x * scale * g (g may be null) of K values into out, with the scale of ggml's own
 // RMS_NORM for the column's sum of squares, and rounded as it and MUL round them.
@@ -177,15 +179,19 @@ void column_pointers(const ggml_tensor * x, const ggml_tensor * dst, std::vector
 }
 
 // A normed product's threads each norm every column themselves (a few thousand
-// values) rather than wait at a barrier for one node to do it.
+// values) rather than wait at a barrier for one node to do it. The weights (one,
+// or several of one width) come first among the sources, then the columns and
+// the gain; their rows follow one another in the result.
 void matmul_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
-    const ggml_tensor * w = dst->src[0];
-    const ggml_tensor * x = dst->src[1];
-    const ggml_tensor * g = dst->src[2];
+    int32_t n_weights;
+    std::memcpy(&n_weights, &dst->op_params[k_weights_slot], sizeof n_weights);
+    n_weights = std::max(n_weights, 1);
+    const ggml_tensor * x = dst->src[n_weights];
+    const ggml_tensor * g = dst->src[n_weights + 1];
     norm_params np;
     std::memcpy(&np, &dst->op_params[k_norm_slot], sizeof np);
     int64_t r0 = 0, r1 = 0;
-    thread_rows(w->ne[1], ith, nth, r0, r1);
+    thread_rows(dst->ne[0], ith, nth, r0, r1);
     if (r0 >= r1) {
         return;
     }
@@ -208,7 +214,30 @@ void matmul_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
             xs[c] = normed.data() + c * K;
         }
     }
-    weight_product(w, w->data, r0, r1, xs.data(), ys.data(), m);
+    if (n_weights == 1) {
+        weight_product(dst->src[0], dst->src[0]->data, r0, r1, xs.data(), ys.data(), m);
+        return;
+    }
+    thread_local q8_columns q8;
+    bool quantized = false;
+    std::vector<float *> rows_of(ys.size());
+    for (int i = 0, first = 0; i < n_weights; first += (int)dst->src[i]->ne[1], ++i) {
+        const ggml_tensor * w = dst->src[i];
+        const int64_t a = std::max<int64_t>(r0, first), b = std::min<int64_t>(r1, first + w->ne[1]);
+        if (a >= b) {
+            continue;
+        }
+        if (w->type == GGML_TYPE_Q8_0 && !quantized) {
+            quantize_columns(xs.data(), m, K, q8);
+            quantized = true;
+        }
+        for (int64_t c = 0; c < m; ++c) {
+            rows_of[c] = ys[c] + first;
+        }
+        const bool q = w->type == GGML_TYPE_Q8_0;
+        weight_product(w, w->data, a - first, b - first, xs.data(), rows_of.data(), m, q ? q8.xq.data() : nullptr,
+                       q ? q8.xd.data() : nullptr);
+    }
 }
 
 // With enough columns each thread takes whole panels of them and every row, so
@@ -839,6 +868,30 @@ ggml_tensor * kavel3_matmul_normed(ggml_context * ctx, ggml_tensor * w, ggml_ten
     ggml_tensor * t = ggml_custom_4d(ctx, GGML_TYPE_F32, w->ne[1], x->ne[1], 1, 1, args, g ? 3 : 2, matmul_cpu,
                                      GGML_N_TASKS_MAX, nullptr);
     const norm_params np = {1, eps};
+    std::memcpy(&t->op_params[k_norm_slot], &np, sizeof np);
+    return t;
+}
+
+bool kavel3_matmul_many_fits(const std::vector<ggml_tensor *> & ws, const ggml_tensor * x, const ggml_tensor * g) {
+    return ws.size() >= 2 && ws.size() + 2 <= GGML_MAX_SRC &&
+           std::all_of(ws.begin(), ws.end(), [&](const ggml_tensor * w) { return kavel3_matmul_normed_fits(w, x, g); });
+}
+
+ggml_tensor * kavel3_matmul_many(ggml_context * ctx, const std::vector<ggml_tensor *> & ws, ggml_tensor * x,
+                                 ggml_tensor * g, bool normed, float eps) {
+    ggml_tensor * args[GGML_MAX_SRC] = {};
+    int64_t rows = 0;
+    for (size_t i = 0; i < ws.size(); ++i) {
+        args[i] = ws[i];
+        rows += ws[i]->ne[1];
+    }
+    args[ws.size()] = x;
+    args[ws.size() + 1] = g;
+    ggml_tensor * t = ggml_custom_4d(ctx, GGML_TYPE_F32, rows, x->ne[1], 1, 1, args, (int)ws.size() + (g ? 2 : 1),
+                                     matmul_cpu, GGML_N_TASKS_MAX, nullptr);
+    const int32_t n_weights = (int32_t)ws.size();
+    std::memcpy(&t->op_params[k_weights_slot], &n_weights, sizeof n_weights);
+    const norm_params np = {normed ? 1 : 0, eps};
     std::memcpy(&t->op_params[k_norm_slot], &np, sizeof np);
     return t;
 }

@@ -9,6 +9,8 @@
 
 #include "ggml.h"
 
+#include <vector>
+
 // The instruction sets the operations' kernels are built for. The operations use
 // the widest this CPU runs; all give the same bits.
 enum kavel3_cpu_isa { KAVEL3_CPU_PLAIN, KAVEL3_CPU_AVX2, KAVEL3_CPU_AVX512, KAVEL3_CPU_AVX512_VNNI };
@@ -43,6 +45,15 @@ ggml_tensor * kavel3_gemm(ggml_context * ctx, ggml_tensor * w, ggml_tensor * x);
 bool kavel3_matmul_normed_fits(const ggml_tensor * w, const ggml_tensor * x, const ggml_tensor * g);
 
 ggml_tensor * kavel3_matmul_normed(ggml_context * ctx, ggml_tensor * w, ggml_tensor * x, ggml_tensor * g, float eps);
+
+// The products of several weights with the same columns x in one node, each as
+// kavel3_matmul (or, normed, kavel3_matmul_normed with g and eps) gives it:
+// [sum of the weights' N, M], each weight's rows after those of the weights before
+// it. At least two weights, at most GGML_MAX_SRC - 2.
+bool kavel3_matmul_many_fits(const std::vector<ggml_tensor *> & ws, const ggml_tensor * x, const ggml_tensor * g);
+
+ggml_tensor * kavel3_matmul_many(ggml_context * ctx, const std::vector<ggml_tensor *> & ws, ggml_tensor * x,
+                                 ggml_tensor * g, bool normed, float eps);
 
 // The same for an expert stack: as [K, N, E] F16, float32 or Q8_0, b [K, 1 or n_used, T] float32
 // (one column for all chosen experts of a row, or one each), ids [n_used, T] the

@@ -606,20 +606,66 @@ ggml_tensor * gctx::out_named(const std::string & name, ggml_tensor * t) {
     return copy;
 }
 
-ggml_tensor * lin(gctx & g, ggml_tensor * W, ggml_tensor * x, const std::string & name) {
-    ggml_context * ctx = g.ctx;
-    ggml_tensor * y = weight_mm(g, W, x);
+namespace {
+
+// y plus the low-rank accent term of the weight `name` for the columns x, when
+// this graph adds one.
+ggml_tensor * with_accent(gctx & g, ggml_tensor * y, ggml_tensor * x, const std::string & name) {
     const kavel3_feature_io * f = g.features.get();
     const kavel3_accents * acc = g.model->accents;
     if (f && f->accent_on && f->accent_mask && acc) {
         auto it = acc->linear.find(name);
         if (it != acc->linear.end()) {
             // The mask holds each row's strength in its adapter's rank block.
-            ggml_tensor * t = ggml_mul(ctx, weight_mm(g, it->second.down, x), f->accent_mask);
-            y = ggml_add(ctx, y, weight_mm(g, it->second.up, t));
+            ggml_tensor * t = ggml_mul(g.ctx, weight_mm(g, it->second.down, x), f->accent_mask);
+            y = ggml_add(g.ctx, y, weight_mm(g, it->second.up, t));
         }
     }
     return y;
+}
+
+// The products of several weights with the same columns in one node on the CPU
+// (normed there as weight_mm norms them), or null.
+ggml_tensor * weight_mm_many(const gctx & g, const std::vector<ggml_tensor *> & ws, ggml_tensor * x) {
+    if (g.model->on_gpu) {
+        return nullptr;
+    }
+    ggml_tensor * norm = x->op == GGML_OP_MUL ? x->src[0] : x;
+    ggml_tensor * gain = x->op == GGML_OP_MUL ? x->src[1] : nullptr;
+    if (norm->op == GGML_OP_RMS_NORM && kavel3_matmul_many_fits(ws, norm->src[0], gain)) {
+        return kavel3_matmul_many(g.ctx, ws, norm->src[0], gain, true, rms_norm_eps(norm));
+    }
+    return kavel3_matmul_many_fits(ws, x, nullptr) ? kavel3_matmul_many(g.ctx, ws, x, nullptr, false, 0.0f) : nullptr;
+}
+
+// lin of each weight with the same columns: one product where it can be, each
+// result a view of its rows (rows strided as the product's columns).
+std::vector<ggml_tensor *> lin_many(gctx & g, const std::vector<ggml_tensor *> & ws, ggml_tensor * x,
+                                    const std::vector<std::string> & names) {
+    std::vector<ggml_tensor *> ys;
+    ggml_tensor * all = weight_mm_many(g, ws, x);
+    int64_t first = 0;
+    for (size_t i = 0; i < ws.size(); ++i) {
+        if (!all) {
+            ys.push_back(lin(g, ws[i], x, names[i]));
+            continue;
+        }
+        ggml_tensor * y = ggml_view_2d(g.ctx, all, ws[i]->ne[1], all->ne[1], all->nb[1], (size_t)first * sizeof(float));
+        first += ws[i]->ne[1];
+        ys.push_back(with_accent(g, y, x, names[i]));
+    }
+    return ys;
+}
+
+// y [D n, T] as n heads of D values: [D, n, T].
+ggml_tensor * as_heads(ggml_context * ctx, ggml_tensor * y, int64_t D, int64_t n, int64_t T) {
+    return ggml_view_3d(ctx, y, D, n, T, (size_t)D * sizeof(float), y->nb[1], 0);
+}
+
+}  // namespace
+
+ggml_tensor * lin(gctx & g, ggml_tensor * W, ggml_tensor * x, const std::string & name) {
+    return with_accent(g, weight_mm(g, W, x), x, name);
 }
 
 ggml_tensor * build_attention(gctx & g, ggml_tensor * x, const kavel3_layer & l, int il) {
@@ -632,12 +678,15 @@ ggml_tensor * build_attention(gctx & g, ggml_tensor * x, const kavel3_layer & l,
     const int64_t Dp = std::max<int64_t>(D, 64);
     const float scale = 1.0f / std::sqrt((float)D);
 
+    const std::vector<ggml_tensor *> ys = lin_many(g, {l.attn_gate, l.attn_q, l.attn_k, l.attn_v}, x,
+                                                   {weight_name(il, "attn_gate"), weight_name(il, "attn_q"),
+                                                    weight_name(il, "attn_k"), weight_name(il, "attn_v")});
     // gate: [H, T]
-    ggml_tensor * gate = ggml_sigmoid(ctx, lin(g, l.attn_gate, x, weight_name(il, "attn_gate")));
+    ggml_tensor * gate = ggml_sigmoid(ctx, ys[0]);
     // q: [D, H, T]; k, v: [D, Hkv, T]
-    ggml_tensor * q = ggml_reshape_3d(ctx, lin(g, l.attn_q, x, weight_name(il, "attn_q")), D, H, T);
-    ggml_tensor * k = ggml_reshape_3d(ctx, lin(g, l.attn_k, x, weight_name(il, "attn_k")), D, Hkv, T);
-    ggml_tensor * v = ggml_reshape_3d(ctx, lin(g, l.attn_v, x, weight_name(il, "attn_v")), D, Hkv, T);
+    ggml_tensor * q = as_heads(ctx, ys[1], D, H, T);
+    ggml_tensor * k = as_heads(ctx, ys[2], D, Hkv, T);
+    ggml_tensor * v = as_heads(ctx, ys[3], D, Hkv, T);
     q = ggml_mul(ctx, ggml_rms_norm(ctx, q, hp.qk_eps), ggml_reshape_3d(ctx, l.attn_temp, 1, H, 1));
     k = ggml_rms_norm(ctx, k, hp.qk_eps);
     q = ggml_rope_ext(ctx, q, g.pos, nullptr, (int)D, 0, (int)hp.n_ctx, hp.rope_base, 1.0f, 0.0f, 1.0f, 32.0f, 1.0f);
@@ -792,8 +841,9 @@ ggml_tensor * build_gdn(gctx & g, ggml_tensor * x, const kavel3_layer & l, int i
 ggml_tensor * build_dense_ffn(gctx & g, ggml_tensor * x, const kavel3_layer & l, int il) {
     ggml_context * ctx = g.ctx;
     // h: [n_ff, T]
-    ggml_tensor * h = ggml_swiglu_split(ctx, lin(g, l.ffn_gate, x, weight_name(il, "ffn_gate")),
-                                        lin(g, l.ffn_up, x, weight_name(il, "ffn_up")));
+    const std::vector<ggml_tensor *> ys =
+        lin_many(g, {l.ffn_gate, l.ffn_up}, x, {weight_name(il, "ffn_gate"), weight_name(il, "ffn_up")});
+    ggml_tensor * h = ggml_swiglu_split(ctx, ys[0], ys[1]);
     return lin(g, l.ffn_down, h, weight_name(il, "ffn_down"));
 }
 

@@ -316,6 +316,68 @@ TEST(F16Matmul, NormedProductEqualsTheNormThenTheProduct) {
     }
 }
 
+// Three weights of one width (F16, Q8_0, float32; row counts that end inside a row
+// block) in one product, normed or not: each weight's rows hold the bits of its
+// own product, at thread counts that split the rows anywhere.
+TEST(F16Matmul, SeveralWeightsInOneProductGiveEachItsOwnRows) {
+    const int64_t K = 64, M = 3;
+    const int64_t rows[] = {13, 40, 5};
+    const ggml_type types[] = {GGML_TYPE_F16, GGML_TYPE_Q8_0, GGML_TYPE_F32};
+    const float eps = 1e-5f;
+    const vec x = seeded(K * M, 18, false);
+    const vec gain = seeded(K, 19, false);
+    std::vector<vec> ws;
+    for (int i = 0; i < 3; ++i) {
+        ws.push_back(seeded(K * rows[i], 20 + i, true));
+    }
+    for (const bool normed : {false, true}) {
+        for (const int threads : {1, 3, 4}) {
+            graph_run g(threads);
+            std::vector<ggml_tensor *> wt;
+            for (int i = 0; i < 3; ++i) {
+                wt.push_back(ggml_new_tensor_2d(g.ctx, types[i], K, rows[i]));
+            }
+            ggml_tensor * xt = ggml_new_tensor_2d(g.ctx, GGML_TYPE_F32, K, M);
+            ggml_tensor * gt = normed ? ggml_new_tensor_1d(g.ctx, GGML_TYPE_F32, K) : nullptr;
+            ASSERT_TRUE(kavel3_matmul_many_fits(wt, xt, gt));
+            ASSERT_FALSE(kavel3_matmul_many_fits({wt[0]}, xt, gt));
+            ggml_tensor * all = kavel3_matmul_many(g.ctx, wt, xt, gt, normed, eps);
+            ASSERT_EQ(all->ne[0], 58);
+            auto fill = [&] {
+                for (int i = 0; i < 3; ++i) {
+                    set_weights(wt[i], ws[i]);
+                }
+                set_f32(xt, x);
+                if (gt) {
+                    set_f32(gt, gain);
+                }
+            };
+            const vec together = on_every_isa([&] { return g.run(all, fill); });
+            for (int i = 0, first = 0; i < 3; first += (int)rows[i], ++i) {
+                graph_run alone(threads);
+                ggml_tensor * w1 = ggml_new_tensor_2d(alone.ctx, types[i], K, rows[i]);
+                ggml_tensor * x1 = ggml_new_tensor_2d(alone.ctx, GGML_TYPE_F32, K, M);
+                ggml_tensor * g1 = normed ? ggml_new_tensor_1d(alone.ctx, GGML_TYPE_F32, K) : nullptr;
+                ggml_tensor * y =
+                    normed ? kavel3_matmul_normed(alone.ctx, w1, x1, g1, eps) : kavel3_matmul(alone.ctx, w1, x1);
+                const vec own = alone.run(y, [&] {
+                    set_weights(w1, ws[i]);
+                    set_f32(x1, x);
+                    if (g1) {
+                        set_f32(g1, gain);
+                    }
+                });
+                for (int64_t c = 0; c < M; ++c) {
+                    ASSERT_EQ(std::memcmp(together.data() + c * 58 + first, own.data() + c * rows[i],
+                                          rows[i] * sizeof(float)),
+                              0)
+                        << "weight " << i << " column " << c << ", " << threads << " threads, normed " << normed;
+                }
+            }
+        }
+    }
+}
+
 // One column per row for all its experts or one per expert, the SwiGLU of a
 // gate and an up stack, and the outputs mixed by a soft-max over router logits.
 TEST(F16Matmul, ExpertStacksMatchPlainLoops) {
