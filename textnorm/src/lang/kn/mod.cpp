@@ -1452,8 +1452,15 @@ std::optional<std::u32string> rates_after_powers(std::u32string_view chars) {
         while (end < chars.size() && end - unit < MOST && chars[end] != ' ') {
             ++end;
         }
-        const std::u32string_view key = chars.substr(unit, end - unit);
-        const auto rate = std::find_if(RATES.begin(), RATES.end(), [&](const auto & r) { return r.first == key; });
+        const auto rate_of = [&](size_t stop) {
+            const std::u32string_view key = chars.substr(unit, stop - unit);
+            return std::find_if(RATES.begin(), RATES.end(), [&](const auto & r) { return r.first == key; });
+        };
+        auto rate = rate_of(end);
+        // A full stop or a comma after a unit ends the sentence or the clause (m/s.).
+        if (rate == RATES.end() && end > unit + 1 && (chars[end - 1] == '.' || chars[end - 1] == ',')) {
+            rate = rate_of(--end);
+        }
         if (rate == RATES.end()) {
             continue;
         }
@@ -1557,6 +1564,7 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) {
                 return common::rupee_ranges_before_scales(c, {U"ಲಕ್ಷ", U"ಕೋಟಿ"}, U"ರಿಂದ ");
             },
+            [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"ಸ್ಲ್ಯಾಶ್"); },
             common::date_spans_with_years,
             [](std::u32string_view c) { return common::screw_sizes(c, U"ಬೈ"); },
             common::inch_marks,

@@ -581,7 +581,10 @@ void money(const Span & s, Out & out) {
         if (number::all_digits(*part)) {
             push(out, s, to_weight(c + 1.081), MONEY_ID);
         }
-        if (number::char_count(*part) == 2 && number::all_digits(*part) && number::digit_value(common::first_char(*part)) != 0 &&
+        // Paise: two digits, not both zeros (.07 is seven paise).
+        if (number::char_count(*part) == 2 && number::all_digits(*part) &&
+            (number::digit_value(common::first_char(*part)) != 0 ||
+             number::digit_value(common::last_char(*part)) != 0) &&
             quantity::has_minor(row.name)) {
             push(out, s, to_weight(c + 1.08 - (row.singular ? 0.002 : 0.001)), MONEY_ID);
         }

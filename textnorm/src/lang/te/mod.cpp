@@ -1736,6 +1736,7 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
                 return common::rupee_ranges_before_scales(c, {U"లక్షలు", U"లక్షల", U"లక్ష", U"కోట్లు", U"కోట్ల", U"కోటి"},
                                                           U" నుండి ");
             },
+            [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"స్లాష్"); },
             common::date_spans_with_years,
             [](std::u32string_view c) { return common::screw_sizes(c, U"బై"); },
             common::inch_marks,
