@@ -605,6 +605,14 @@ TEST(KnSentences, CapitalsBeforeADecimalOrASubscript) {
         {"PM10 ಮಟ್ಟ", "ಪಿ ಎಮ್ ಹತ್ತು ಮಟ್ಟ"},
         {"CO₂ ಹೊರಸೂಸುವಿಕೆ", "ಸಿ ಒ ಎರಡು ಹೊರಸೂಸುವಿಕೆ"},
         {"H₂O", "ಹೆಚ್ ಎರಡು ಒ"},
+        // The e of an equivalent is said as the word (was ಸಿ ಒ ಎರಡು ಇ).
+        {"ಹೊರಸೂಸುವಿಕೆ 2.5 t CO₂e.", "ಹೊರಸೂಸುವಿಕೆ ಎರಡು ದಶಮಾಂಶ ಐದು ಮೆಟ್ರಿಕ್ ಟನ್ ಸಿ ಒ ಎರಡು ಸಮಾನ."},
+        // A plus after a count before a noun of time is more than it (was ಮೂರು ಪ್ಲಸ್ ವರ್ಷ).
+        {"3+ ವರ್ಷ ಅನುಭವ ಬೇಕು.", "ಮೂರಕ್ಕಿಂತ ಹೆಚ್ಚು ವರ್ಷ ಅನುಭವ ಬೇಕು."},
+        {"18+ ಮಾತ್ರ", "ಹದಿನೆಂಟು ಪ್ಲಸ್ ಮಾತ್ರ"},
+        // A signed or decimal count of pp is percentage points (was ಪುಟಗಳು, pages).
+        {"ಬಡ್ಡಿ +0.25 pp.", "ಬಡ್ಡಿ ಪ್ಲಸ್ ಸೊನ್ನೆ ದಶಮಾಂಶ ಎರಡು ಐದು ಶೇಕಡಾ ಅಂಶ."},
+        {"ಉಲ್ಲೇಖ ಸಂಖ್ಯೆ JD-2025/14", "ಉಲ್ಲೇಖ ಸಂಖ್ಯೆ ಜೆ ಡಿ-ಎರಡು ಸೊನ್ನೆ ಎರಡು ಐದು ಸ್ಲ್ಯಾಶ್ ಹದಿನಾಲ್ಕು"},
         {"V2.1", "ವಿ ಎರಡು ಡಾಟ್ ಒಂದು"},
     };
     check(cases, "kn");

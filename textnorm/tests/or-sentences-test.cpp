@@ -1377,7 +1377,12 @@ TEST(OrSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // Spoons of a recipe, millimetres a year and tonnes are units.
         {"1 tsp ଲୁଣ, 2 tbsp ତେଲ।", "ଏକ ଛୋଟ ଚାମଚ ଲୁଣ, ଦୁଇ ବଡ଼ ଚାମଚ ତେଲ।"},
         {"ସମୁଦ୍ର ପତ୍ତନ +3.3 mm/yr।", "ସମୁଦ୍ର ପତ୍ତନ ପ୍ଲସ୍ ତିନି ଦଶମିକ ତିନି ମିଲିମିଟର ପ୍ରତି ବର୍ଷ।"},
-        {"ପ୍ରତି ବ୍ୟକ୍ତି 12 t CO₂e।", "ପ୍ରତି ବ୍ୟକ୍ତି ବାର ମେଟ୍ରିକ ଟନ୍ ସି ଓ ଦୁଇ ଇ।"},
+        // The e of an equivalent is said as the word, no letter.
+        {"ପ୍ରତି ବ୍ୟକ୍ତି 12 t CO₂e।", "ପ୍ରତି ବ୍ୟକ୍ତି ବାର ମେଟ୍ରିକ ଟନ୍ ସି ଓ ଦୁଇ ସମତୁଲ୍ୟ।"},
+        // A plus after a count before a noun of time is more than it (was ତିନି ପ୍ଲସ୍ ବର୍ଷ).
+        {"3+ ବର୍ଷ ଅଭିଜ୍ଞତା ଆବଶ୍ୟକ।", "ତିନିରୁ ଅଧିକ ବର୍ଷ ଅଭିଜ୍ଞତା ଆବଶ୍ୟକ।"},
+        // A signed or decimal count of pp is percentage points (was ପୃଷ୍ଠା, pages).
+        {"ସୁଧ +0.25 pp.", "ସୁଧ ପ୍ଲସ୍ ଶୂନ୍ୟ ଦଶମିକ ଦୁଇ ପାଞ୍ଚ ପ୍ରତିଶତ ପଏଣ୍ଟ."},
         {"t = 5 s", "t ସମାନ ପାଞ୍ଚ ସେକେଣ୍ଡ"},
     };
     check(cases, "or");

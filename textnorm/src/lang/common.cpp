@@ -17861,3 +17861,53 @@ std::optional<std::u32string> spaced_minus_signs_as(std::u32string_view chars, s
     return with_rest(std::move(out), chars, copied);
 }
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> plus_counts_before_nouns_as(std::u32string_view chars,
+                                                          std::initializer_list<std::u32string_view> stems,
+                                                          std::u32string_view more) {
+    constexpr size_t MOST_DIGITS = 3;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t plus = chars.find('+'); plus != std::u32string_view::npos; plus = chars.find('+', plus + 1)) {
+        size_t start = plus;
+        while (start > 0 && plus - start < MOST_DIGITS && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const bool count =
+            start < plus && chars[start] != '0' &&
+            (start == 0 || !(is_alphanumeric(chars[start - 1]) || text::among(U".,+-\u2212", chars[start - 1])));
+        const bool noun = char_at(chars, plus + 1) == ' ' && std::any_of(stems.begin(), stems.end(), [&](auto s) {
+                              return starts_with(chars, plus + 2, s);
+                          });
+        if (!count || !noun) {
+            continue;
+        }
+        insert_at(out, chars, copied, plus, more);
+        copied = plus + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> carbon_dioxide_equivalents_as(std::u32string_view chars, std::u32string_view equivalent) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"CO"); at != std::u32string_view::npos; at = chars.find(U"CO", at + 1)) {
+        const size_t two = at + 2;
+        if ((at > 0 && is_alphanumeric(chars[at - 1])) || (char_at(chars, two) != U'₂' && char_at(chars, two) != '2')) {
+            continue;
+        }
+        const size_t mark = two + 1 + (char_at(chars, two + 1) == '-' ? 1 : 0);
+        const size_t end = mark + (starts_with(chars, mark, U"eq") ? 2 : char_at(chars, mark) == 'e' ? 1 : 0);
+        if (end == mark || is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, two + 1, U" ");
+        out->append(equivalent);
+        copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

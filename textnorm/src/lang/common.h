@@ -5458,3 +5458,20 @@ std::optional<std::u32string> twelve_hour_times_in_context_as_clock(
 std::optional<std::u32string> spaced_minus_signs_as(std::u32string_view chars, std::u32string_view minus);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with `more` for the plus glued after a count before one of `stems` ("3+ ವರ್ಷ" as
+// "3ಕ್ಕಿಂತ ಹೆಚ್ಚು ವರ್ಷ", more than three years): one to three ASCII digits not led by 0, after no
+// letter, digit, point, comma or sign, "+", a blank and a word that starts with one of `stems`. A
+// plus before no such word ("18+", "3+1") stays. Nothing when the text holds none.
+std::optional<std::u32string> plus_counts_before_nouns_as(std::u32string_view chars,
+                                                          std::initializer_list<std::u32string_view> stems,
+                                                          std::u32string_view more);
+
+// The text with a blank and `equivalent` for the mark of carbon dioxide's equivalent ("2.5 t
+// CO₂e" as "2.5 t CO₂ సమానం"): "CO" after no letter or digit, "₂" or "2", then "e" or "eq", perhaps
+// after a hyphen, and no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> carbon_dioxide_equivalents_as(std::u32string_view chars, std::u32string_view equivalent);
+
+}  // namespace talvex_textnorm::lang::common

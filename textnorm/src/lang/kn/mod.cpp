@@ -1565,6 +1565,11 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
                 return common::rupee_ranges_before_scales(c, {U"ಲಕ್ಷ", U"ಕೋಟಿ"}, U"ರಿಂದ ");
             },
             [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"ಸ್ಲ್ಯಾಶ್"); },
+            [](std::u32string_view c) { return common::percentage_points_as(c, U"ಶೇಕಡಾ ಅಂಶ", U'\u0CE6'); },
+            [](std::u32string_view c) {
+                return common::plus_counts_before_nouns_as(c, {U"ವರ್ಷ", U"ತಿಂಗಳ", U"ವಾರ", U"ದಿನ", U"ಗಂಟೆ"}, U"ಕ್ಕಿಂತ ಹೆಚ್ಚು");
+            },
+            [](std::u32string_view c) { return common::carbon_dioxide_equivalents_as(c, U"ಸಮಾನ"); },
             common::date_spans_with_years,
             [](std::u32string_view c) { return common::screw_sizes(c, U"ಬೈ"); },
             common::inch_marks,

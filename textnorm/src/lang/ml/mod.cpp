@@ -1506,6 +1506,11 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
                 return common::rupee_ranges_before_scales(c, {U"ലക്ഷം", U"കോടി"}, U" മുതൽ ");
             },
             [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"സ്ലാഷ്"); },
+            [](std::u32string_view c) { return common::percentage_points_as(c, U"ശതമാന പോയിന്റ്", U'\u0D66'); },
+            [](std::u32string_view c) {
+                return common::plus_counts_before_nouns_as(c, {U"വർഷ", U"മാസ", U"ആഴ്ച", U"ദിവസ", U"മണിക്കൂ"}, U"ലധികം");
+            },
+            [](std::u32string_view c) { return common::carbon_dioxide_equivalents_as(c, U"തുല്യം"); },
             common::date_spans_with_years,
             [](std::u32string_view c) { return common::screw_sizes(c, U"ബൈ"); },
             common::inch_marks,

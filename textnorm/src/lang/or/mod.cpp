@@ -1191,6 +1191,16 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     },
                                     [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"ସ୍ଲାସ୍"); },
                                     [](std::u32string_view c) {
+                                        return common::percentage_points_as(c, U"ପ୍ରତିଶତ ପଏଣ୍ଟ", U'\u0B66');
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::plus_counts_before_nouns_as(
+                                            c, {U"ବର୍ଷ", U"ମାସ", U"ସପ୍ତାହ", U"ଦିନ", U"ଘଣ୍ଟା"}, U"ରୁ ଅଧିକ");
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::carbon_dioxide_equivalents_as(c, U"ସମତୁଲ୍ୟ");
+                                    },
+                                    [](std::u32string_view c) {
                                         return common::point_day_month_ranges_as(c, OR_MONTHS, U"ରୁ ", OR_MONTHS,
                                                                                  U" ପର୍ଯ୍ୟନ୍ତ");
                                     },
@@ -1307,7 +1317,9 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                             c, {U"ଜାନୁଆରୀ", U"ଫେବୃଆରୀ", U"ମାର୍ଚ୍ଚ", U"ଅପ୍ରେଲ", U"ମଇ", U"ଜୁନ", U"ଜୁଲାଇ",
                                                 U"ଅଗଷ୍ଟ", U"ସେପ୍ଟେମ୍ବର", U"ଅକ୍ଟୋବର", U"ନଭେମ୍ବର", U"ଡିସେମ୍ବର"});
                                     },
-                                    [](std::u32string_view c) { return common::minus_signs_between_terms_as(c, U"ବିଯୋଗ"); }});
+                                    [](std::u32string_view c) {
+                                        return common::minus_signs_between_terms_as(c, U"ବିଯୋଗ");
+                                    }});
 }
 
 Odia::Odia()

@@ -422,6 +422,12 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
                 return common::rupee_ranges_before_scales(c, {U"லட்சம்", U"கோடி"}, U" முதல் ");
             },
             [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"ஸ்லாஷ்"); },
+            [](std::u32string_view c) { return common::percentage_points_as(c, U"சதவீதப் புள்ளிகள்", U'\u0BE6'); },
+            [](std::u32string_view c) {
+                return common::plus_counts_before_nouns_as(
+                    c, {U"ஆண்டு", U"வருட", U"மாத", U"வார", U"நாள்", U"நாட்க", U"மணி"}, U"க்கும் மேற்பட்ட");
+            },
+            [](std::u32string_view c) { return common::carbon_dioxide_equivalents_as(c, U"சமானம்"); },
             common::date_spans_with_years,
             [](std::u32string_view c) { return common::added_minutes_said(c, U"கூட்டல்", U"பிளஸ்"); },
             [](std::u32string_view c) {

@@ -1737,6 +1737,12 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
                                                           U" నుండి ");
             },
             [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"స్లాష్"); },
+            [](std::u32string_view c) { return common::percentage_points_as(c, U"శాతం పాయింట్లు", U'\u0C66'); },
+            [](std::u32string_view c) {
+                return common::plus_counts_before_nouns_as(
+                    c, {U"సంవత్సర", U"ఏళ్ల", U"ఏళ్లు", U"నెల", U"వార", U"రోజు", U"రోజుల", U"గంట"}, U" కంటే ఎక్కువ");
+            },
+            [](std::u32string_view c) { return common::carbon_dioxide_equivalents_as(c, U"సమానం"); },
             common::date_spans_with_years,
             [](std::u32string_view c) { return common::screw_sizes(c, U"బై"); },
             common::inch_marks,
