@@ -736,6 +736,9 @@ TEST(MlSentences, HouseNumbersMedicalUnitsAndSections) {
         {"140 mg/dl", "നൂറ്റി നാൽപ്പത് മില്ലിഗ്രാം പ്രതി ഡെസിലിറ്റർ"},
         {"ഹീമോഗ്ലോബിൻ 13.5 g/dL", "ഹീമോഗ്ലോബിൻ പതിമൂന്ന് ദശാംശം അഞ്ച് ഗ്രാം പ്രതി ഡെസിലിറ്റർ"},
         {"72 bpm", "എഴുപത്തിരണ്ട് മിടിപ്പ് പ്രതി മിനിറ്റ്"},
+        // Frames per second are a rate, and a display mode's @ before one is said (4K@60 fps was left as written).
+        {"4K@60 fps", "നാല് കെ അറ്റ് അറുപത് ഫ്രെയിം പ്രതി സെക്കൻഡ്"},
+        {"120 fps", "നൂറ്റി ഇരുപത് ഫ്രെയിം പ്രതി സെക്കൻഡ്"},
         // English titles before a name.
         {"Dr. Rao വന്നു", "ഡോക്ടർ Rao വന്നു"},
         {"Prof. Rao", "പ്രൊഫസർ Rao"},

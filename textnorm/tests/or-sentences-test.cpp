@@ -646,6 +646,9 @@ TEST(OrSentences, HouseNumbersPostalCodesMedicalUnitsAndReferences) {
         {"ମାତ୍ରା 1 mg/kg/ଦିନ।", "ମାତ୍ରା ଏକ ମିଲିଗ୍ରାମ ପ୍ରତି କିଲୋଗ୍ରାମ ପ୍ରତି ଦିନ।"},
         {"5 mg/ଦିନ", "ପାଞ୍ଚ ମିଲିଗ୍ରାମ ପ୍ରତି ଦିନ"},
         {"72 bpm", "ବାସତୁରୀ ସ୍ପନ୍ଦନ ପ୍ରତି ମିନିଟ"},
+        // Frames per second are a rate, and a display mode's @ before one is said (4K@60 fps was left as written).
+        {"4K@60 fps", "ଚାରି କେ ଆଟ୍ ଷାଠିଏ ଫ୍ରେମ୍ ପ୍ରତି ସେକେଣ୍ଡ"},
+        {"4K @ 120 Hz", "ଚାରି କେ ଆଟ୍ ଏକ ଶହ କୋଡ଼ିଏ ହର୍ଟ୍ଜ୍"},
         {"ରକ୍ତଚାପ 120 mmHg", "ରକ୍ତଚାପ ଏକ ଶହ କୋଡ଼ିଏ ମିଲିମିଟର ପାରଦ"},
         // Round the clock is no fraction; sections, eras before a year and a page.
         {"24/7 ସେବା", "ଚଉବିଶ ଘଣ୍ଟା ସାତ ଦିନ ସେବା"},

@@ -691,6 +691,8 @@ TEST(TaSentences, HouseNumbersMedicalUnitsAndSections) {
          "மில்லிகிராம்."},
         {"118 bhp இன்ஜின்", "நூற்று பதினெட்டு குதிரைத்திறன் இன்ஜின்"},
         {"நாடித்துடிப்பு 72 bpm", "நாடித்துடிப்பு நிமிடத்திற்கு எழுபத்து இரண்டு துடிப்புகள்"},
+        // Frames per second are a rate (was அறுபது fps).
+        {"4K@60 fps", "நான்கு கே அட் வினாடிக்கு அறுபது பிரேம்கள்"},
         // The abbreviated page.
         {"பக். 12–15", "பக்கம் பன்னிரண்டு முதல் பதினைந்து வரை"},
         // Round the clock is no fraction; two section signs are sections.

@@ -862,6 +862,10 @@ TEST(TeSentences, HouseNumbersMedicalUnitsAndSections) {
          "హిమోగ్లోబిన్ డెసిలీటరుకు పదమూడు దశాంశం ఐదు గ్రాములు, షుగర్ డెసిలీటరుకు నూట పది మిల్లీగ్రాములు."},
         {"1.5L ఇంజిన్, 118 bhp", "ఒకటి దశాంశం ఐదు లీటర్లు ఇంజిన్, నూట పద్దెనిమిది బ్రేక్ హార్స్పవర్"},
         {"72 bpm", "నిమిషానికి డెబ్బై రెండు స్పందనలు"},
+        // Frames per second are a rate, and a display mode's @ before one is said (were అరవై fps and నాలుగు K ఎట్ ఆరు సున్నా
+        // fps).
+        {"4K@60 fps వీడియో", "నాలుగు కె ఎట్ సెకనుకు అరవై ఫ్రేములు వీడియో"},
+        {"1 fps", "సెకనుకు ఒక ఫ్రేమ్"},
         // English titles before a name.
         {"Dr. Rao వచ్చారు", "డాక్టర్ Rao వచ్చారు"},
         {"Prof. Rao", "ప్రొఫెసర్ Rao"},
