@@ -1633,6 +1633,10 @@ TEST(KnSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
          "ಮುಚ್ಚಲಾಗಿದೆ."},
         {"24.12. – 06.01.",
          "ಇಪ್ಪತ್ತನಾಲ್ಕು ಡಿಸೆಂಬರ್‌ನಿಂದ ಆರು ಜನವರಿ."},
+        // A lone day and month closed by points is a date too (was ಸೊನ್ನೆ ಒಂದು. ಸೊನ್ನೆ ಎರಡು.); a full date and a decimal
+        // keep their readings.
+        {"01.02. ರಿಂದ ಲಭ್ಯ.", "ಒಂದು ಫೆಬ್ರವರಿ ರಿಂದ ಲಭ್ಯ."},
+        {"12.45 kg", "ಹನ್ನೆರಡು ದಶಮಾಂಶ ನಾಲ್ಕು ಐದು ಕಿಲೋಗ್ರಾಂ"},
         {"ತೂಕ 1.5–2.5 kg", "ತೂಕ ಒಂದು ದಶಮಾಂಶ ಐದರಿಂದ ಎರಡು ದಶಮಾಂಶ ಐದು ಕಿಲೋಗ್ರಾಂ"},
         // A rating over a whole scale written with its decimal reads out of that scale.
         {"GPA 3.8/4.0, 2019–2023 ಪದವಿ.",

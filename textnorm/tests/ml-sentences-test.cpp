@@ -1596,6 +1596,8 @@ TEST(MlSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // A span of days and months closed by points reads two dates, no decimal.
         {"അവധി 24.12.–06.01. അടച്ചിരിക്കും.", "അവധി ഇരുപത്തിനാല് ഡിസംബർ മുതൽ ആറ് ജനുവരി വരെ അടച്ചിരിക്കും."},
         {"24.12. – 06.01.", "ഇരുപത്തിനാല് ഡിസംബർ മുതൽ ആറ് ജനുവരി വരെ."},
+        // A lone day and month closed by points is a date too (was പൂജ്യം ഒന്ന് ഡോട്ട് പൂജ്യം രണ്ട്.).
+        {"01.02. മുതൽ ലഭ്യം.", "ഒന്ന് ഫെബ്രുവരി മുതൽ ലഭ്യം."},
         {"ഭാരം 1.5–2.5 kg", "ഭാരം ഒന്ന് ദശാംശം അഞ്ച് മുതൽ രണ്ട് ദശാംശം അഞ്ച് വരെ കിലോഗ്രാം"},
         // A rating over a whole scale written with its decimal reads out of that scale.
         {"GPA 3.8/4.0, 2019–2023 ബിരുദം.",

@@ -1350,6 +1350,8 @@ TEST(OrSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // A span of days and months closed by points reads two dates, no decimal.
         {"ଛୁଟି 24.12.–06.01. ବନ୍ଦ।", "ଛୁଟି ଚଉବିଶ ଡିସେମ୍ବରରୁ ଛଅ ଜାନୁଆରୀ ପର୍ଯ୍ୟନ୍ତ ବନ୍ଦ।"},
         {"24.12. – 06.01.", "ଚଉବିଶ ଡିସେମ୍ବରରୁ ଛଅ ଜାନୁଆରୀ ପର୍ଯ୍ୟନ୍ତ."},
+        // A lone day and month closed by points is a date too (was left as written).
+        {"01.02. ରୁ ଉପଲବ୍ଧ।", "ଏକ ଫେବୃଆରୀ ରୁ ଉପଲବ୍ଧ।"},
         {"ଓଜନ 1.5–2.5 kg", "ଓଜନ ଏକ ଦଶମିକ ପାଞ୍ଚ ରୁ ଦୁଇ ଦଶମିକ ପାଞ୍ଚ କିଲୋଗ୍ରାମ"},
         // A rating over a whole scale written with its decimal reads out of that scale.
         {"GPA 3.8/4.0, 2019–2023 ସ୍ନାତକ।", "GPA ଚାରି ମଧ୍ୟରୁ ତିନି ଦଶମିକ ଆଠ, ଦୁଇ ହଜାର ଊଣେଇଶ ରୁ ଦୁଇ ହଜାର ତେଇଶ ସ୍ନାତକ।"},

@@ -1578,6 +1578,10 @@ TEST(TaSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // A span of days and months closed by points reads two dates, no decimal.
         {"விடுமுறை 24.12.–06.01. மூடப்பட்டது.", "விடுமுறை இருபத்து நான்கு டிசம்பர் முதல் ஆறு ஜனவரி வரை மூடப்பட்டது."},
         {"24.12. – 06.01.", "இருபத்து நான்கு டிசம்பர் முதல் ஆறு ஜனவரி வரை."},
+        // A lone day and month closed by points is a date too (was பூஜ்யம் ஒன்று புள்ளி பூஜ்யம் இரண்டு.); a full date and a
+        // decimal keep their readings.
+        {"01.02. முதல் கிடைக்கும்.", "ஒன்று பிப்ரவரி முதல் கிடைக்கும்."},
+        {"01.02.2025", "ஒன்று பிப்ரவரி இரண்டாயிரத்து இருபத்து ஐந்து"},
         {"எடை 1.5–2.5 kg", "எடை ஒன்று புள்ளி ஐந்து முதல் இரண்டு புள்ளி ஐந்து கிலோகிராம்"},
         // A rating over a whole scale written with its decimal reads out of that scale.
         {"GPA 3.8/4.0, 2019–2023 பட்டம்.",

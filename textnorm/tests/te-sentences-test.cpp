@@ -1733,6 +1733,11 @@ TEST(TeSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // A span of days and months closed by points reads two dates, no decimal.
         {"సెలవులు 24.12.–06.01. మూసివేయబడింది.", "సెలవులు ఇరవై నాలుగు డిసెంబర్ నుండి ఆరు జనవరి వరకు మూసివేయబడింది."},
         {"24.12. – 06.01.", "ఇరవై నాలుగు డిసెంబర్ నుండి ఆరు జనవరి వరకు."},
+        // A lone day and month closed by points is a date too (was సున్నా ఒకటి. సున్నా రెండు.); a full date and a decimal
+        // keep their readings.
+        {"01.02. నుండి అందుబాటులో ఉంది.", "ఒకటి ఫిబ్రవరి నుండి అందుబాటులో ఉంది."},
+        {"ఇది 24.12.", "ఇది ఇరవై నాలుగు డిసెంబర్."},
+        {"01.02.2025 నుండి", "ఒకటి ఫిబ్రవరి రెండు వేల ఇరవై ఐదు నుండి"},
         {"బరువు 1.5–2.5 kg", "బరువు ఒకటి దశాంశం ఐదు నుండి రెండు దశాంశం ఐదు కిలోగ్రాములు"},
         // A rating over a whole scale written with its decimal reads out of that scale.
         {"GPA 3.8/4.0, 2019–2023 బీటెక్.", "GPA నాలుగింటిలో మూడు దశాంశం ఎనిమిది, రెండు వేల పంతొమ్మిది నుండి రెండు వేల ఇరవై మూడు బీటెక్."},

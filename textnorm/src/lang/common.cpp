@@ -17910,4 +17910,35 @@ std::optional<std::u32string> carbon_dioxide_equivalents_as(std::u32string_view 
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> lone_pointed_day_months_named(std::u32string_view chars,
+                                                            const std::array<std::u32string_view, 12> & months) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i + 5 < chars.size(); ++i) {
+        const char32_t before = i > 0 ? chars[i - 1] : U' ';
+        const bool two_and_two = is_ascii_digit(chars[i]) && is_ascii_digit(chars[i + 1]) && chars[i + 2] == '.' &&
+                                 is_ascii_digit(chars[i + 3]) && is_ascii_digit(chars[i + 4]);
+        if (!two_and_two || is_alphanumeric(before) || number_mark(before) || before == '-') {
+            continue;
+        }
+        const std::optional<RangeDayMonth> date = range_day_month_at(chars, i, true);
+        const size_t end = date ? std::min(date->end, chars.size()) : i;
+        const char32_t next = char_at(chars, end + 1);
+        const bool alone = date && (end == chars.size() || (chars[end] == ' ' && !is_ascii_digit(next) &&
+                                                            !text::among(U"-\u2013\u2014", next)));
+        if (!alone) {
+            continue;
+        }
+        std::u32string words = text::decode_utf8(std::to_string(date->day));
+        words.append(U" ").append(months[date->month - 1]);
+        if (end == chars.size() && chars.back() == '.') {
+            words.push_back('.');
+        }
+        insert_at(out, chars, copied, i, words);
+        copied = end;
+        i = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

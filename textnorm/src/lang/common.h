@@ -5474,4 +5474,13 @@ std::optional<std::u32string> plus_counts_before_nouns_as(std::u32string_view ch
 // after a hyphen, and no letter or digit after it. Nothing when the text holds none.
 std::optional<std::u32string> carbon_dioxide_equivalents_as(std::u32string_view chars, std::u32string_view equivalent);
 
+// The text with each day and month of two digits each closed by points and standing alone
+// ("01.02. నుండి", "ab 24.12.") written as the day and the name `months` gives its month ("1
+// ఫిబ్రవరి నుండి"), so that no decimal or digits are heard: ASCII digits of a day (01 to 31) after
+// no letter, digit or mark of a number, a point, a month (01 to 12), a point (perhaps set apart
+// after a blank), then the text's end or a blank and no digit or dash (a year's or a range's).
+// A day's leading zero is dropped. Nothing when the text holds none.
+std::optional<std::u32string> lone_pointed_day_months_named(std::u32string_view chars,
+                                                            const std::array<std::u32string_view, 12> & months);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1205,6 +1205,9 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                         return common::point_day_month_ranges_as(c, OR_MONTHS, U"ରୁ ", OR_MONTHS,
                                                                                  U" ପର୍ଯ୍ୟନ୍ତ");
                                     },
+                                    [](std::u32string_view c) {
+                                        return common::lone_pointed_day_months_named(c, OR_MONTHS);
+                                    },
                                     marker_after_day_part, scale_blanks_joined, common::date_spans_with_years,
                                     common::signed_ranges_spaced,
                                     [](std::u32string_view c) { return common::oil_grades(c, U"ଡବ୍ଲ୍ୟୁ"); },

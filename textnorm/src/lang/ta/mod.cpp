@@ -417,6 +417,7 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
             [](std::u32string_view c) {
                 return common::point_day_month_ranges_as(c, TA_MONTHS, U" முதல் ", TA_MONTHS, U" வரை");
             },
+            [](std::u32string_view c) { return common::lone_pointed_day_months_named(c, TA_MONTHS); },
             [](std::u32string_view c) { return common::month_years_before_endings_named(c, TA_MONTHS); },
             [](std::u32string_view c) {
                 return common::rupee_ranges_before_scales(c, {U"லட்சம்", U"கோடி"}, U" முதல் ");

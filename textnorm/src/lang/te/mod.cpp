@@ -1731,6 +1731,7 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) {
                 return common::point_day_month_ranges_as(c, TE_MONTHS, U" నుండి ", TE_MONTHS, U" వరకు");
             },
+            [](std::u32string_view c) { return common::lone_pointed_day_months_named(c, TE_MONTHS); },
             [](std::u32string_view c) { return common::month_years_before_endings_named(c, TE_MONTHS); },
             [](std::u32string_view c) {
                 return common::rupee_ranges_before_scales(c, {U"లక్షలు", U"లక్షల", U"లక్ష", U"కోట్లు", U"కోట్ల", U"కోటి"},
