@@ -1567,6 +1567,8 @@ TEST(KnSentences, AReportARecipeAndAMatchTime) {
         // A minute by a match's word reads as the ordinal minute, its mark not (was ತೊಂಬತ್ತು'); a
         // height in feet keeps its mark.
         {"ಗೋಲು 90' ನಿಮಿಷದಲ್ಲಿ.", "ಗೋಲು ತೊಂಬತ್ತನೇ ನಿಮಿಷದಲ್ಲಿ."},
+        // And with the ordinal's ending written apart after the mark (was ಎಂಬತ್ತೊಂಬತ್ತು' ನೇ).
+        {"89' ನೇ ನಿಮಿಷದಲ್ಲಿ ಗೋಲು.", "ಎಂಬತ್ತೊಂಬತ್ತನೇ ನಿಮಿಷದಲ್ಲಿ ಗೋಲು."},
         {"ಮೆಸ್ಸಿ 90′ ಗೋಲು ಹೊಡೆದರು.", "ಮೆಸ್ಸಿ ತೊಂಬತ್ತನೇ ನಿಮಿಷದಲ್ಲಿ ಗೋಲು ಹೊಡೆದರು."},
         {"ಎತ್ತರ 5' ಇದೆ.", "ಎತ್ತರ ಐದು' ಇದೆ."},
         // A film's runtime by its mark reads in minutes (was ನೂರ ಮೂವತ್ತೈದು').

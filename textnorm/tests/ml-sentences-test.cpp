@@ -1551,6 +1551,8 @@ TEST(MlSentences, AReportARecipeAndAMatchTime) {
         // A minute by a match's word reads as the ordinal minute, its mark not (was തൊണ്ണൂറ്'); a
         // height in feet keeps its mark.
         {"ഗോൾ 90' മിനിറ്റിൽ.", "ഗോൾ തൊണ്ണൂറാം മിനിറ്റിൽ."},
+        // And with the ordinal's ending written apart after the mark (was എൺപത്തിയൊൻപത്' -ാം).
+        {"89' -ാം മിനിറ്റിൽ ഗോൾ.", "എൺപത്തിയൊൻപതാം മിനിറ്റിൽ ഗോൾ."},
         {"മെസ്സി 90′ ഗോൾ നേടി.", "മെസ്സി തൊണ്ണൂറാം മിനിറ്റിൽ ഗോൾ നേടി."},
         {"ഉയരം 5' ആണ്.", "ഉയരം അഞ്ച്' ആണ്."},
         // A film's runtime by its mark reads in minutes (was നൂറ്റി മുപ്പത്തിയഞ്ച്').

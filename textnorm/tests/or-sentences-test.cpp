@@ -1224,6 +1224,8 @@ TEST(OrSentences, NewsRecipeTimetableAndLetterLines) {
         // A minute by a match's word reads as the ordinal minute, its mark not (was ନବେ'); a
         // height in feet keeps its mark.
         {"ଗୋଲ୍ 90' ମିନିଟରେ।", "ଗୋଲ୍ ନବେତମ ମିନିଟରେ।"},
+        // And with the ordinal's ending written apart after the mark (was ଊଣାନବେ' ତମ).
+        {"89' ତମ ମିନିଟରେ ଗୋଲ୍।", "ଊଣାନବେତମ ମିନିଟରେ ଗୋଲ୍।"},
         {"ମେସି 90′ ଗୋଲ୍ କଲେ।", "ମେସି ନବେତମ ମିନିଟରେ ଗୋଲ୍ କଲେ।"},
         {"ଉଚ୍ଚତା 5' ଅଟେ।", "ଉଚ୍ଚତା ପାଞ୍ଚ' ଅଟେ।"},
         // A film's runtime by its mark reads in minutes (was ଏକ ଶହ ପଞ୍ଚତିରିଶ').

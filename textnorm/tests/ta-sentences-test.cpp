@@ -1528,6 +1528,9 @@ TEST(TaSentences, AReportARecipeAndAMatchTime) {
         // A minute by a match's word reads as the ordinal minute, its mark not (was தொண்ணூறு'); a
         // height in feet keeps its mark.
         {"கோல் 90' நிமிடத்தில்.", "கோல் தொண்ணூறாவது நிமிடத்தில்."},
+        // And with the ordinal's ending written apart after the mark (was எண்பத்து ஒன்பது' வது).
+        {"89' வது நிமிடத்தில் கோல்.", "எண்பத்து ஒன்பதாவது நிமிடத்தில் கோல்."},
+        {"89' ஆவது நிமிடத்தில்", "எண்பத்து ஒன்பதாவது நிமிடத்தில்"},
         {"மெஸ்ஸி 90′ கோல் அடித்தார்.", "மெஸ்ஸி தொண்ணூறாவது நிமிடத்தில் கோல் அடித்தார்."},
         {"உயரம் 5' ஆகும்.", "உயரம் ஐந்து' ஆகும்."},
         // A film's runtime by its mark reads in minutes (was நூற்று முப்பத்து ஐந்து').

@@ -1680,6 +1680,8 @@ TEST(TeSentences, AReportARecipeAndAMatchTime) {
         // A minute by a match's word reads as the ordinal minute, its mark not (was తొంభై'); a
         // height in feet keeps its mark.
         {"గోల్ 90' నిమిషంలో.", "గోల్ తొంభయ్యవ నిమిషంలో."},
+        // And with the ordinal's ending written apart after the mark (was ఎనభై తొమ్మిది' వ).
+        {"89' వ నిమిషంలో గోల్.", "ఎనభై తొమ్మిదవ నిమిషంలో గోల్."},
         {"మెస్సీ 90′ గోల్ చేశాడు.", "మెస్సీ తొంభయ్యవ నిమిషంలో గోల్ చేశాడు."},
         {"అతని ఎత్తు 5' ఉంది.", "అతని ఎత్తు ఐదు' ఉంది."},
         // A film's runtime by its mark reads in minutes (was నూట ముప్పై ఐదు').

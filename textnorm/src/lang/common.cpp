@@ -17941,4 +17941,32 @@ std::optional<std::u32string> lone_pointed_day_months_named(std::u32string_view 
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> minute_marks_before_ordinal_endings_dropped(
+    std::u32string_view chars, std::initializer_list<std::u32string_view> endings) {
+    constexpr size_t MOST_DIGITS = 3;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mark = 1; mark + 2 < chars.size(); ++mark) {
+        if (chars[mark] != '\'' && chars[mark] != U'\u2032') {
+            continue;
+        }
+        size_t start = mark;
+        while (start > 0 && mark - start < MOST_DIGITS && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const bool minute =
+            start < mark && (start == 0 || !(is_alphanumeric(chars[start - 1]) || number_mark(chars[start - 1])));
+        const auto ending = std::find_if(endings.begin(), endings.end(), [&](std::u32string_view e) {
+            const char32_t after = char_at(chars, mark + 2 + e.size());
+            return starts_with(chars, mark + 2, e) && (after == 0 || after == ' ');
+        });
+        if (!minute || chars[mark + 1] != ' ' || ending == endings.end()) {
+            continue;
+        }
+        insert_at(out, chars, copied, mark, U"");
+        copied = mark + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -5483,4 +5483,11 @@ std::optional<std::u32string> carbon_dioxide_equivalents_as(std::u32string_view 
 std::optional<std::u32string> lone_pointed_day_months_named(std::u32string_view chars,
                                                             const std::array<std::u32string_view, 12> & months);
 
+// The text with the minute's mark and the blank dropped before an ordinal's ending written apart
+// after a match's minute ("89' ನೇ ನಿಮಿಷದಲ್ಲಿ" as "89ನೇ ನಿಮಿಷದಲ್ಲಿ"), so the grammar reads the
+// ordinal: one to three ASCII digits after no letter, digit or mark of a number, "'" or "′", a
+// blank and one of `endings`, then a blank or the text's end. Nothing when the text holds none.
+std::optional<std::u32string> minute_marks_before_ordinal_endings_dropped(
+    std::u32string_view chars, std::initializer_list<std::u32string_view> endings);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1577,6 +1577,7 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
             common::inch_marks,
             [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"Ø"); },
             [](std::u32string_view c) { return common::added_minutes_said(c, U"ಕೂಡು", U"ಪ್ಲಸ್"); },
+            [](std::u32string_view c) { return common::minute_marks_before_ordinal_endings_dropped(c, {U"ನೇ"}); },
             [](std::u32string_view c) {
                 return common::ordinal_match_minutes(c, U"ನೇ", U"ನಿಮಿಷದಲ್ಲಿ", {U"ನಿಮಿಷ"},
                                                      {U"ಗೋಲ", U"ಪೆನಾಲ್ಟಿ", U"ಕಾರ್ಡ್", U"ಪಂದ್ಯ"});

@@ -1523,6 +1523,9 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
             common::signed_ranges_spaced,
             [](std::u32string_view c) { return common::added_minutes_said(c, U"കൂട്ടുക", U"പ്ലസ്"); },
             [](std::u32string_view c) {
+                return common::minute_marks_before_ordinal_endings_dropped(c, {U"-ാം", U"ാം"});
+            },
+            [](std::u32string_view c) {
                 return common::ordinal_match_minutes(c, U"-ാം", U"മിനിറ്റിൽ", {U"മിനിറ്റ"},
                                                      {U"ഗോൾ", U"ഗോള", U"പെനാൽറ്റി", U"കാർഡ", U"മത്സര"});
             },

@@ -1222,6 +1222,9 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     },
                                     [](std::u32string_view c) { return common::added_minutes_said(c, U"ଯୋଗ", U"ପ୍ଲସ୍"); },
                                     [](std::u32string_view c) {
+                                        return common::minute_marks_before_ordinal_endings_dropped(c, {U"ତମ"});
+                                    },
+                                    [](std::u32string_view c) {
                                         return common::ordinal_match_minutes(c, U"ତମ", U"ମିନିଟରେ", {U"ମିନିଟ"},
                                                                              {U"ଗୋଲ", U"ପେନାଲ୍ଟି", U"କାର୍ଡ", U"ମ୍ୟାଚ"});
                                     },

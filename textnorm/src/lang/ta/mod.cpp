@@ -433,6 +433,9 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
             common::date_spans_with_years,
             [](std::u32string_view c) { return common::added_minutes_said(c, U"கூட்டல்", U"பிளஸ்"); },
             [](std::u32string_view c) {
+                return common::minute_marks_before_ordinal_endings_dropped(c, {U"ஆவது", U"வது"});
+            },
+            [](std::u32string_view c) {
                 return common::ordinal_match_minutes(c, U"ஆவது", U"நிமிடத்தில்", {U"நிமிட"},
                                                      {U"கோல்", U"பெனால்டி", U"அட்டை", U"போட்டி"});
             },

@@ -1750,6 +1750,7 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
             common::inch_marks,
             [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"Ø"); },
             [](std::u32string_view c) { return common::added_minutes_said(c, U"కూడిక", U"ప్లస్"); },
+            [](std::u32string_view c) { return common::minute_marks_before_ordinal_endings_dropped(c, {U"వ"}); },
             [](std::u32string_view c) {
                 return common::ordinal_match_minutes(c, U"వ", U"నిమిషంలో", {U"నిమిష"},
                                                      {U"గోల్", U"పెనాల్టీ", U"కార్డ్", U"కార్డు", U"మ్యాచ్"});
