@@ -1525,6 +1525,21 @@ constexpr std::array<std::u32string_view, 12> KN_FROM_MONTHS = {
     U"ಡಿಸೆಂಬರ್‌ನಿಂದ",
 };
 
+constexpr std::array<std::string_view, 10> IBAN_DIGITS = {"ಸೊನ್ನೆ", "ಒಂದು", "ಎರಡು", "ಮೂರು", "ನಾಲ್ಕು",
+                                                          "ಐದು",  "ಆರು",  "ಏಳು",  "ಎಂಟು", "ಒಂಬತ್ತು"};
+
+// The name of an IBAN's capital.
+std::string_view iban_letter(char32_t capital) {
+    static const std::array<std::string, 26> NAMES = [] {
+        std::array<std::string, 26> names;
+        for (char c = 'A'; c <= 'Z'; ++c) {
+            names[c - 'A'] = other::letters(std::string(1, c)).value_or(std::string(1, c));
+        }
+        return names;
+    }();
+    return NAMES[capital - 'A'];
+}
+
 }  // namespace
 
 Kn::Kn()
@@ -1536,8 +1551,9 @@ Kn::Kn()
       race_point_(race_words, SLASH_WEIGHT, false, nullptr, std::u32string_view(), U'.'),
       race_hours_(hours_race_words, SLASH_WEIGHT, U'.'),
       race_thousandths_(race_words, SLASH_WEIGHT),
-      classifiers_{&classify_,   &not_equal_,  &slash_,      &equals_,          &formula_,
-                   &race_comma_, &race_point_, &race_hours_, &race_thousandths_} {}
+      ibans_(IBAN_DIGITS, graph_utils::cardinal, U"", 0, SLASH_WEIGHT, iban_letter),
+      classifiers_{&classify_,   &not_equal_,  &slash_,      &equals_,           &formula_,
+                   &race_comma_, &race_point_, &race_hours_, &race_thousandths_, &ibans_} {}
 
 std::optional<std::string> Kn::verbalize(const tag::FieldList & fields) const {
     return verbalize::token(fields);

@@ -1471,6 +1471,21 @@ constexpr std::array<std::u32string_view, 12> ML_MONTHS = {
     U"ജൂലൈ",   U"ഓഗസ്റ്റ്",   U"സെപ്റ്റംബർ", U"ഒക്ടോബർ", U"നവംബർ", U"ഡിസംബർ",
 };
 
+constexpr std::array<std::string_view, 10> IBAN_DIGITS = {"പൂജ്യം", "ഒന്ന്", "രണ്ട്", "മൂന്ന്", "നാല്",
+                                                          "അഞ്ച്",  "ആറ്",  "ഏഴ്",  "എട്ട്", "ഒൻപത്"};
+
+// The name of an IBAN's capital.
+std::string_view iban_letter(char32_t capital) {
+    static const std::array<std::string, 26> NAMES = [] {
+        std::array<std::string, 26> names;
+        for (char c = 'A'; c <= 'Z'; ++c) {
+            names[c - 'A'] = composite::letter_names(std::string(1, c)).value_or(std::string(1, c));
+        }
+        return names;
+    }();
+    return NAMES[capital - 'A'];
+}
+
 }  // namespace
 
 Ml::Ml()
@@ -1481,8 +1496,9 @@ Ml::Ml()
       race_point_(race_words, NOT_EQUAL_WEIGHT, false, nullptr, std::u32string_view(), U'.'),
       race_hours_(hours_race_words, NOT_EQUAL_WEIGHT, U'.'),
       race_thousandths_(race_words, NOT_EQUAL_WEIGHT),
-      classifiers_{&union_,      &not_equal_,  &equals_,     &formula_,
-                   &race_comma_, &race_point_, &race_hours_, &race_thousandths_} {}
+      ibans_(IBAN_DIGITS, number::cardinal, U"", 0, NOT_EQUAL_WEIGHT, iban_letter),
+      classifiers_{&union_,      &not_equal_,  &equals_,           &formula_, &race_comma_,
+                   &race_point_, &race_hours_, &race_thousandths_, &ibans_} {}
 
 // "10 – 3 = 7" and "10-3=7" are read with the word for minus, "5×10³" as with a spaced times sign;
 // a postal code in an address stands apart from its place, വിലാസം: കൊച്ചി-682011; a part of the

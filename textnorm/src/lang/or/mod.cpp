@@ -1175,6 +1175,21 @@ constexpr std::array<std::u32string_view, 12> OR_MONTHS = {
     U"ଜୁଲାଇ",   U"ଅଗଷ୍ଟ",   U"ସେପ୍ଟେମ୍ବର", U"ଅକ୍ଟୋବର", U"ନଭେମ୍ବର", U"ଡିସେମ୍ବର",
 };
 
+constexpr std::array<std::string_view, 10> IBAN_DIGITS = {"ଶୂନ୍ୟ",  "ଏକ", "ଦୁଇ",  "ତିନି", "ଚାରି",
+                                                          "ପାଞ୍ଚ", "ଛଅ", "ସାତ", "ଆଠ", "ନଅ"};
+
+// The name of an IBAN's capital.
+std::string_view iban_letter(char32_t capital) {
+    static const std::array<std::string, 26> NAMES = [] {
+        std::array<std::string, 26> names;
+        for (char c = 'A'; c <= 'Z'; ++c) {
+            names[c - 'A'] = electronic::letter_names(std::string(1, c)).value_or(std::string(1, c));
+        }
+        return names;
+    }();
+    return NAMES[capital - 'A'];
+}
+
 }  // namespace
 
 std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) const {
@@ -1338,8 +1353,9 @@ Odia::Odia()
       race_point_(race_words, SIGN_WEIGHT, false, nullptr, std::u32string_view(), U'.'),
       race_hours_(hours_race_words, SIGN_WEIGHT, U'.'),
       race_thousandths_(race_words, SIGN_WEIGHT),
-      classifiers_{&union_,   &not_equal_,  &slash_,      &times_,           &equals_,
-                   &formula_, &race_point_, &race_hours_, &race_thousandths_} {}
+      ibans_(IBAN_DIGITS, numbers::grouped_cardinal, U"", 0, SIGN_WEIGHT, iban_letter),
+      classifiers_{&union_,      &not_equal_,        &slash_, &times_, &equals_, &formula_, &race_point_,
+                   &race_hours_, &race_thousandths_, &ibans_} {}
 
 std::optional<std::string> Odia::verbalize(const tag::FieldList & fields) const {
     return common::name_or_date_words(fields);

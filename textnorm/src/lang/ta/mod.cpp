@@ -383,6 +383,21 @@ constexpr std::array<std::u32string_view, 12> TA_MONTHS = {
     U"ஜனவரி", U"பிப்ரவரி", U"மார்ச்", U"ஏப்ரல்", U"மே", U"ஜூன்", U"ஜூலை", U"ஆகஸ்ட்", U"செப்டம்பர்", U"அக்டோபர்", U"நவம்பர்", U"டிசம்பர்",
 };
 
+constexpr std::array<std::string_view, 10> IBAN_DIGITS = {"பூஜ்யம்", "ஒன்று", "இரண்டு", "மூன்று", "நான்கு",
+                                                          "ஐந்து",  "ஆறு",  "ஏழு",   "எட்டு",  "ஒன்பது"};
+
+// The name of an IBAN's capital.
+std::string_view iban_letter(char32_t capital) {
+    static const std::array<std::string, 26> NAMES = [] {
+        std::array<std::string, 26> names;
+        for (char c = 'A'; c <= 'Z'; ++c) {
+            names[c - 'A'] = letter_words(std::string(1, c)).value_or(std::string(1, c));
+        }
+        return names;
+    }();
+    return NAMES[capital - 'A'];
+}
+
 }  // namespace
 
 Tamil::Tamil()
@@ -395,8 +410,9 @@ Tamil::Tamil()
       race_point_(race_words, SIGN_WEIGHT, false, nullptr, std::u32string_view(), U'.'),
       race_hours_(hours_race_words, SIGN_WEIGHT, U'.'),
       race_thousandths_(race_words, SIGN_WEIGHT),
-      classifiers_{&union_,   &word_,       &not_equal_,  &slash_,      &times_,           &equals_,
-                   &formula_, &race_comma_, &race_point_, &race_hours_, &race_thousandths_} {}
+      ibans_(IBAN_DIGITS, number_words, U"", 0, SIGN_WEIGHT, iban_letter),
+      classifiers_{&union_,      &word_,       &not_equal_,        &slash_, &times_, &equals_, &formula_, &race_comma_,
+                   &race_point_, &race_hours_, &race_thousandths_, &ibans_} {}
 
 // "10 – 3 = 7" and "10-3=7" are read as with a minus sign, "5×10³" as with a spaced times sign;
 // a postal code in an address stands apart from its place, முகவரி: சென்னை-600017; a part of the

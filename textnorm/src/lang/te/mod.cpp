@@ -1584,6 +1584,14 @@ std::optional<std::string> number_words(std::string_view digits) {
     return numbers::spell_cardinal(std::stoull(std::string(digits)));
 }
 
+constexpr std::array<std::string_view, 10> DIGIT_WORDS = {"సున్నా", "ఒకటి", "రెండు", "మూడు", "నాలుగు",
+                                                          "ఐదు",  "ఆరు", "ఏడు",  "ఎనిమిది", "తొమ్మిది"};
+
+// The name of an IBAN's capital.
+std::string_view iban_letter(char32_t capital) {
+    return serial::LETTER_NAMES[capital - 'A'];
+}
+
 // The name of a letter beside "≠" ("a ≠ b" ఎ బికి సమానం కాదు).
 std::optional<std::string> letter_words(std::string_view letter) {
     return common::spelled_letters(letter, serial::LETTER_NAMES);
@@ -1708,9 +1716,10 @@ Te::Te()
       race_point_(race_words, TIMES_WEIGHT, false, nullptr, std::u32string_view(), U'.'),
       race_hours_(hours_race_words, TIMES_WEIGHT, U'.'),
       race_thousandths_(race_words, TIMES_WEIGHT),
+      ibans_(DIGIT_WORDS, number_words, U"", 0, TIMES_WEIGHT, iban_letter),
       punct_(telugu_marks()),
-      classifiers_{&union_,   &not_equal_,  &times_,      &slash_,      &equals_,
-                   &formula_, &race_comma_, &race_point_, &race_hours_, &race_thousandths_} {}
+      classifiers_{&union_,      &not_equal_,        &times_, &slash_, &equals_, &formula_, &race_comma_, &race_point_,
+                   &race_hours_, &race_thousandths_, &ibans_} {}
 
 // "10 – 3 = 7" and "10-3=7" are read as with a minus sign, "5×10³" as with a spaced times sign;
 // a postal code in an address stands apart from its place, చిరునామా: హైదరాబాద్-500001; a part of
