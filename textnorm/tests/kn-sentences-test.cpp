@@ -857,7 +857,11 @@ TEST(KnSentences, ACricketScoreIsRunsForWickets) {
     // Before ರನ್ or after the overs a score is runs for wickets; elsewhere a slash is a fraction.
     const std::pair<const char *, const char *> cases[] = {
         {"ಭಾರತ 180/5 ರನ್ ಗಳಿಸಿತು", "ಭಾರತ ನೂರ ಎಂಬತ್ತಕ್ಕೆ ಐದು ರನ್ ಗಳಿಸಿತು"},
-        {"ಭಾರತ 20 ಓವರ್‌ಗಳಲ್ಲಿ 100/0", "ಭಾರತ ಇಪ್ಪತ್ತು ಓವರ್‌ಗಳಲ್ಲಿ ನೂರಕ್ಕೆ ಸೊನ್ನೆ"},
+        // And after the score's word (was ಆರರಲ್ಲಿ ಇನ್ನೂರ ನಲವತ್ತೈದು).
+        {"ಸ್ಕೋರ್ 245/6 (50 ಓವರ್)", "ಸ್ಕೋರ್ ಇನ್ನೂರ ನಲವತ್ತೈದಕ್ಕೆ ಆರು (ಐವತ್ತು ಓವರ್)"},
+        {"ಭಾರತ 20 ಓವರ್‌ಗಳಲ್ಲಿ 100/0",
+         "ಭಾರತ ಇಪ್ಪತ್ತು ಓವರ್‌ಗಳಲ್ಲಿ ನೂರಕ್ಕೆ "
+         "ಸೊನ್ನೆ"},
         {"180/5", "ಐದರಲ್ಲಿ ನೂರ ಎಂಬತ್ತು"},
     };
     check(cases, "kn");

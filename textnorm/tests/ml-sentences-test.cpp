@@ -872,6 +872,8 @@ TEST(MlSentences, ACricketScoreIsRunsForWickets) {
     // Before റൺസ് or after the overs a score is runs for wickets; elsewhere a slash is a fraction.
     const std::pair<const char *, const char *> cases[] = {
         {"ഇന്ത്യ 180/5 റൺസ്", "ഇന്ത്യ നൂറ്റി എൺപതിന് അഞ്ച് റൺസ്"},
+        // And after the score's word (was ആറിൽ ഇരുനൂറ്റി നാൽപ്പത്തിയഞ്ച്).
+        {"സ്കോർ 245/6 (50 ഓവർ)", "സ്കോർ ഇരുനൂറ്റി നാൽപ്പത്തിയഞ്ചിന് ആറ് (അൻപത് ഓവർ)"},
         {"ഇന്ത്യ 20 ഓവറിൽ 100/0", "ഇന്ത്യ ഇരുപത് ഓവറിൽ നൂറിന് പൂജ്യം"},
         {"180/5", "അഞ്ചിൽ നൂറ്റി എൺപത്"},
     };

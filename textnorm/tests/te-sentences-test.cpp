@@ -1042,6 +1042,8 @@ TEST(TeSentences, ACricketScoreIsRunsForWickets) {
     // Before పరుగులు or after the overs a score is runs for wickets; elsewhere a slash is a fraction.
     const std::pair<const char *, const char *> cases[] = {
         {"భారత్ 180/5 పరుగులు", "భారత్ నూట ఎనభైకి ఐదు పరుగులు"},
+        // And after the score's word (was ఆరింటిలో రెండు వందల నలభై ఐదు).
+        {"స్కోరు 245/6 (50 ఓవర్లు)", "స్కోరు రెండు వందల నలభై ఐదుకి ఆరు (యాభై ఓవర్లు)"},
         {"భారత్ 20 ఓవర్లలో 200/3", "భారత్ ఇరవై ఓవర్లలో రెండు వందలకి మూడు"},
         {"180/5", "ఐదింటిలో నూట ఎనభై"},
     };

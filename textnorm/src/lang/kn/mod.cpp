@@ -860,7 +860,11 @@ std::optional<std::pair<size_t, std::string>> race_time(std::u32string_view char
 // A cricket score, runs for wickets, before ರನ್ or after the overs (20 ಓವರ್‌ಗಳಲ್ಲಿ 180/5):
 // ನೂರ ಎಂಬತ್ತಕ್ಕೆ ಐದು, no fraction.
 std::optional<std::pair<size_t, std::string>> cricket_score(std::u32string_view chars, size_t start) {
-    const std::optional<common::NumberPair> shape = common::cricket_score(chars, start, {{U"ರನ್"}, U"ಓವರ್"});
+    std::optional<common::NumberPair> shape = common::cricket_score(chars, start, {{U"ರನ್"}, U"ಓವರ್"});
+    // Or after the score's word (ಸ್ಕೋರ್ 245/6).
+    if (!shape) {
+        shape = common::cricket_score(chars, start, {{}, U"ಸ್ಕೋರ"});
+    }
     const std::optional<std::string> r = shape ? graph_utils::cardinal(shape->first) : std::nullopt;
     const std::optional<std::string> w = r ? graph_utils::cardinal(shape->second) : std::nullopt;
     if (!w) {

@@ -759,7 +759,11 @@ std::optional<std::pair<size_t, std::string>> race_time(std::u32string_view char
 // A cricket score, runs for wickets, before റൺസ് or after the overs (20 ഓവറിൽ 180/5):
 // നൂറ്റി എൺപതിന് അഞ്ച്, no fraction.
 std::optional<std::pair<size_t, std::string>> cricket_score(std::u32string_view chars, size_t start) {
-    const std::optional<common::NumberPair> shape = common::cricket_score(chars, start, {{U"റൺ"}, U"ഓവ"});
+    std::optional<common::NumberPair> shape = common::cricket_score(chars, start, {{U"റൺ"}, U"ഓവ"});
+    // Or after the score's word (സ്കോർ 245/6).
+    if (!shape) {
+        shape = common::cricket_score(chars, start, {{}, U"സ്കോർ"});
+    }
     const std::optional<std::string> r = shape ? number::cardinal(shape->first) : std::nullopt;
     const std::optional<std::string> w = r ? number::cardinal(shape->second) : std::nullopt;
     if (!w) {

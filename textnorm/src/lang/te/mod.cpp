@@ -585,7 +585,11 @@ void race_time(std::u32string_view chars, size_t start, std::vector<lattice::Can
 // A cricket score, runs for wickets, before పరుగులు or after the overs (20 ఓవర్లలో 180/5):
 // నూట ఎనభైకి ఐదు, no fraction.
 void cricket_score(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    const std::optional<common::NumberPair> shape = common::cricket_score(chars, start, {{U"పరుగు", U"రన్"}, U"ఓవర్"});
+    std::optional<common::NumberPair> shape = common::cricket_score(chars, start, {{U"పరుగు", U"రన్"}, U"ఓవర్"});
+    // Or after the score's word (స్కోరు 245/6).
+    if (!shape) {
+        shape = common::cricket_score(chars, start, {{}, U"స్కోర"});
+    }
     if (!shape) {
         return;
     }
