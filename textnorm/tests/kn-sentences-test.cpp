@@ -691,12 +691,17 @@ TEST(KnSentences, HouseNumbersAndMedicalUnits) {
         {"140 mg/dl",
          "ಡೆಸಿಲೀಟರ್‌ಗೆ ನೂರ ನಲವತ್ತು ಮಿಲಿಗ್ರಾಂ"},
         {"ಹಿಮೋಗ್ಲೋಬಿನ್ 13.5 g/dL, ಸಕ್ಕರೆ 110 mg/dL.",
-         "ಹಿಮೋಗ್ಲೋಬಿನ್ ಡೆಸಿಲೀಟರ್‌ಗೆ ಹದಿಮೂರು ದಶಮಾಂಶ ಐದು ಗ್ರಾಂ, ಸಕ್ಕರೆ ಡೆಸಿಲೀಟರ್‌ಗೆ "
+         "ಹಿಮೋಗ್ಲೋಬಿನ್ ಡೆಸಿಲೀಟರ್‌ಗೆ ಹದಿಮೂರು ದಶಮಾಂಶ ಐದು ಗ್ರಾಂ, ಸಕ್ಕರೆ "
+         "ಡೆಸಿಲೀಟರ್‌ಗೆ "
          "ನೂರ "
          "ಹತ್ತು "
          "ಮಿಲಿಗ್ರಾಂ."},
         {"118 bhp ಎಂಜಿನ್", "ನೂರ ಹದಿನೆಂಟು ಬ್ರೇಕ್ ಹಾರ್ಸ್ಪವರ್ ಎಂಜಿನ್"},
         {"72 bpm", "ನಿಮಿಷಕ್ಕೆ ಎಪ್ಪತ್ತೆರಡು ಬಡಿತ"},
+        // A count per litre after a power of ten reads whole, then per litre (10⁹/L was left as written).
+        {"WBC 7.5 × 10⁹/L",
+         "WBC ಏಳು ದಶಮಾಂಶ ಐದು ಗುಣಿಸು ಹತ್ತು ಟು ದಿ ಪವರ್ ಒಂಬತ್ತು ಪ್ರತಿ "
+         "ಲೀಟರ್‌ಗೆ"},
         // Frames per second are a rate, and a display mode's @ before one is said (was ... ಅಟ್ ಆರು ಸೊನ್ನೆ fps).
         {"4K@60 fps", "ನಾಲ್ಕು ಕೆ ಅಟ್ ಸೆಕೆಂಡಿಗೆ ಅರವತ್ತು ಫ್ರೇಮ್"},
         // English titles before a name.

@@ -740,6 +740,8 @@ TEST(MlSentences, HouseNumbersMedicalUnitsAndSections) {
         {"140 mg/dl", "നൂറ്റി നാൽപ്പത് മില്ലിഗ്രാം പ്രതി ഡെസിലിറ്റർ"},
         {"ഹീമോഗ്ലോബിൻ 13.5 g/dL", "ഹീമോഗ്ലോബിൻ പതിമൂന്ന് ദശാംശം അഞ്ച് ഗ്രാം പ്രതി ഡെസിലിറ്റർ"},
         {"72 bpm", "എഴുപത്തിരണ്ട് മിടിപ്പ് പ്രതി മിനിറ്റ്"},
+        // A count per litre after a power of ten reads whole, then per litre (10⁹/L was left as written).
+        {"WBC 4.5–11.0 × 10⁹/L.", "WBC നാല് ദശാംശം അഞ്ച് മുതൽ പതിനൊന്ന് ദശാംശം പൂജ്യം വരെ ഗുണം പത്ത് ഘാതം ഒൻപത് പ്രതി ലിറ്റർ."},
         // Frames per second are a rate, and a display mode's @ before one is said (4K@60 fps was left as written).
         {"4K@60 fps", "നാല് കെ അറ്റ് അറുപത് ഫ്രെയിം പ്രതി സെക്കൻഡ്"},
         {"120 fps", "നൂറ്റി ഇരുപത് ഫ്രെയിം പ്രതി സെക്കൻഡ്"},

@@ -650,6 +650,8 @@ TEST(OrSentences, HouseNumbersPostalCodesMedicalUnitsAndReferences) {
         {"ମାତ୍ରା 1 mg/kg/ଦିନ।", "ମାତ୍ରା ଏକ ମିଲିଗ୍ରାମ ପ୍ରତି କିଲୋଗ୍ରାମ ପ୍ରତି ଦିନ।"},
         {"5 mg/ଦିନ", "ପାଞ୍ଚ ମିଲିଗ୍ରାମ ପ୍ରତି ଦିନ"},
         {"72 bpm", "ବାସତୁରୀ ସ୍ପନ୍ଦନ ପ୍ରତି ମିନିଟ"},
+        // A count per litre after a power of ten reads whole, then per litre (10⁹/L was left as written).
+        {"WBC 4.5–11.0 × 10⁹/L.", "WBC ଚାରି ଦଶମିକ ପାଞ୍ଚ ରୁ ଏଗାର ଦଶମିକ ଶୂନ୍ୟ ଗୁଣନ ଦଶ ଘାତ ନଅ ପ୍ରତି ଲିଟର."},
         // Frames per second are a rate, and a display mode's @ before one is said (4K@60 fps was left as written).
         {"4K@60 fps", "ଚାରି କେ ଆଟ୍ ଷାଠିଏ ଫ୍ରେମ୍ ପ୍ରତି ସେକେଣ୍ଡ"},
         {"4K @ 120 Hz", "ଚାରି କେ ଆଟ୍ ଏକ ଶହ କୋଡ଼ିଏ ହର୍ଟ୍ଜ୍"},

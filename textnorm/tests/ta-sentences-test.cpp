@@ -696,6 +696,8 @@ TEST(TaSentences, HouseNumbersMedicalUnitsAndSections) {
          "மில்லிகிராம்."},
         {"118 bhp இன்ஜின்", "நூற்று பதினெட்டு குதிரைத்திறன் இன்ஜின்"},
         {"நாடித்துடிப்பு 72 bpm", "நாடித்துடிப்பு நிமிடத்திற்கு எழுபத்து இரண்டு துடிப்புகள்"},
+        // A count per litre after a power of ten reads whole, then per litre (10⁹/L was left as written).
+        {"WBC 7.5 × 10⁹/L", "WBC ஏழு புள்ளி ஐந்து பெருக்கல் பத்து அடுக்கு ஒன்பது ஒரு லிட்டருக்கு"},
         // Frames per second are a rate (was அறுபது fps).
         {"4K@60 fps", "நான்கு கே அட் வினாடிக்கு அறுபது பிரேம்கள்"},
         // The abbreviated page.

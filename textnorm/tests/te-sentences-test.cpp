@@ -862,6 +862,8 @@ TEST(TeSentences, HouseNumbersMedicalUnitsAndSections) {
          "హిమోగ్లోబిన్ డెసిలీటరుకు పదమూడు దశాంశం ఐదు గ్రాములు, షుగర్ డెసిలీటరుకు నూట పది మిల్లీగ్రాములు."},
         {"1.5L ఇంజిన్, 118 bhp", "ఒకటి దశాంశం ఐదు లీటర్లు ఇంజిన్, నూట పద్దెనిమిది బ్రేక్ హార్స్పవర్"},
         {"72 bpm", "నిమిషానికి డెబ్బై రెండు స్పందనలు"},
+        // A count per litre after a power of ten reads whole, then per litre (10⁹/L was left as written).
+        {"WBC 4.5–11.0 × 10⁹/L.", "WBC నాలుగు దశాంశం ఐదు నుండి పదకొండు దశాంశం సున్నా గుణకారం పది టు ది పవర్ తొమ్మిది ప్రతి లీటరుకు."},
         // Frames per second are a rate, and a display mode's @ before one is said (were అరవై fps and నాలుగు K ఎట్ ఆరు సున్నా
         // fps).
         {"4K@60 fps వీడియో", "నాలుగు కె ఎట్ సెకనుకు అరవై ఫ్రేములు వీడియో"},

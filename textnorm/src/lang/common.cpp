@@ -17969,4 +17969,22 @@ std::optional<std::u32string> minute_marks_before_ordinal_endings_dropped(
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> powers_of_ten_per_litre_as(std::u32string_view chars, std::u32string_view per_litre) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t ten = chars.find(U"10"); ten != std::u32string_view::npos; ten = chars.find(U"10", ten + 1)) {
+        const std::optional<RaisedExponent> power =
+            ten > 0 && is_alphanumeric(chars[ten - 1]) ? std::nullopt : raised_exponent(chars, ten + 2);
+        const size_t slash = power ? power->end : ten;
+        if (!power || char_at(chars, slash) != '/' || !text::among(U"Ll", char_at(chars, slash + 1)) ||
+            is_alphanumeric(char_at(chars, slash + 2))) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(per_litre);
+        copied = slash + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

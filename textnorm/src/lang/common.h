@@ -5490,4 +5490,10 @@ std::optional<std::u32string> lone_pointed_day_months_named(std::u32string_view 
 std::optional<std::u32string> minute_marks_before_ordinal_endings_dropped(
     std::u32string_view chars, std::initializer_list<std::u32string_view> endings);
 
+// The text with a blank and `per_litre` for the "/L" of a count per litre after a power of ten
+// ("WBC 7.5 × 10⁹/L" as "WBC 7.5 × 10⁹ ప్రతి లీటరుకు"), so the whole count is read before its
+// unit: "10" after no letter or digit, a raised exponent, "/L" or "/l" and no letter or digit
+// after it. Nothing when the text holds none.
+std::optional<std::u32string> powers_of_ten_per_litre_as(std::u32string_view chars, std::u32string_view per_litre);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1591,6 +1591,9 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
                 return common::plus_counts_before_nouns_as(c, {U"ವರ್ಷ", U"ತಿಂಗಳ", U"ವಾರ", U"ದಿನ", U"ಗಂಟೆ"}, U"ಕ್ಕಿಂತ ಹೆಚ್ಚು");
             },
             [](std::u32string_view c) { return common::carbon_dioxide_equivalents_as(c, U"ಸಮಾನ"); },
+            [](std::u32string_view c) {
+                return common::powers_of_ten_per_litre_as(c, U"ಪ್ರತಿ ಲೀಟರ್‌ಗೆ");
+            },
             [](std::u32string_view c) { return common::rate_at_signs_as(c, U"ಅಟ್"); },
             common::date_spans_with_years,
             [](std::u32string_view c) { return common::screw_sizes(c, U"ಬೈ"); },

@@ -1215,6 +1215,9 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     [](std::u32string_view c) {
                                         return common::carbon_dioxide_equivalents_as(c, U"ସମତୁଲ୍ୟ");
                                     },
+                                    [](std::u32string_view c) {
+                                        return common::powers_of_ten_per_litre_as(c, U"ପ୍ରତି ଲିଟର");
+                                    },
                                     [](std::u32string_view c) { return common::rate_at_signs_as(c, U"ଆଟ୍"); },
                                     [](std::u32string_view c) {
                                         return common::point_day_month_ranges_as(c, OR_MONTHS, U"ରୁ ", OR_MONTHS,
