@@ -55,7 +55,7 @@ bool has_id(const std::vector<std::pair<int32_t, int64_t>> & v, int32_t id) {
 
 TEST(MlGrammar, RegisteredUnderItsCode) {
     EXPECT_EQ(malayalam().code(), "ml");
-    EXPECT_EQ(malayalam().classifiers().size(), 8u);
+    EXPECT_EQ(malayalam().classifiers().size(), 9u);
     EXPECT_NE(malayalam().punct(), nullptr);
 }
 

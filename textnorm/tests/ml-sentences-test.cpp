@@ -98,6 +98,10 @@ TEST(MlSentences, ComparisonAndPlusSigns) {
         {"+5 °C", "പ്ലസ് അഞ്ച് ഡിഗ്രി സെൽഷ്യസ്"},
         {"ഉഷ്ണം 34°സെൽഷ്യസ്", "ഉഷ്ണം മുപ്പത്തിനാല് ഡിഗ്രി സെൽഷ്യസ്"},
         {"18+", "പതിനെട്ട് പ്ലസ്"},
+        // A plus after a count before a noun of time is more than it (was മൂന്ന് പ്ലസ് വർഷത്തെ).
+        {"3+ വർഷത്തെ പരിചയം വേണം.", "മൂന്നിലധികം വർഷത്തെ പരിചയം വേണം."},
+        // A signed or decimal count of pp is percentage points (was പേജുകൾ, pages).
+        {"പലിശ +0.25 pp.", "പലിശ പ്ലസ് പൂജ്യം ദശാംശം രണ്ട് അഞ്ച് ശതമാന പോയിന്റ്."},
         {"C++", "C++"},
         {"+919876543210", "പ്ലസ് ഒൻപത് ഒന്ന് ഒൻപത് എട്ട് ഏഴ് ആറ് അഞ്ച് നാല് മൂന്ന് രണ്ട് ഒന്ന് പൂജ്യം"},
         // A short count after a plus sign, alone or before a word, is signed too.
@@ -458,6 +462,8 @@ TEST(MlSentences, LabelUnitsAndDecimalRanges) {
         {"vol. 3, pp. 123–145.", "വാല്യം മൂന്ന്, പേജുകൾ നൂറ്റി ഇരുപത്തിമൂന്ന് മുതൽ നൂറ്റി നാൽപ്പത്തിയഞ്ച് വരെ."},
         {"വീഞ്ഞ് 13.5% vol.", "വീഞ്ഞ് പതിമൂന്ന് ദശാംശം അഞ്ച് ശതമാനം വോളിയം."},
         {"CO₂ പുറന്തള്ളൽ", "സി ഒ രണ്ട് പുറന്തള്ളൽ"},
+        // The e of an equivalent is said as the word (was സി ഒ രണ്ട് ഇ).
+        {"പുറന്തള്ളൽ 2.5 t CO₂e.", "പുറന്തള്ളൽ രണ്ട് ദശാംശം അഞ്ച് ടൺ സി ഒ രണ്ട് തുല്യം."},
         {"NO₂", "എൻ ഒ രണ്ട്"},
         {"40 µg/m³", "നാൽപ്പത് മൈക്രോഗ്രാം പ്രതി ഘന മീറ്റർ"},
         {"2.5-3 കിലോ", "രണ്ട് ദശാംശം അഞ്ച് മുതൽ മൂന്ന് വരെ കിലോ"},
@@ -562,6 +568,10 @@ TEST(MlSentences, PostalCodesAndSpeeds) {
         {"അക്കൗണ്ട് XX1234 ൽ നിന്ന്", "അക്കൗണ്ട് എക്സ് എക്സ് ഒന്ന് രണ്ട് മൂന്ന് നാല് ൽ നിന്ന്"},
         {"OTP 482913 ആരുമായും പങ്കിടരുത്", "OTP നാല് എട്ട് രണ്ട് ഒൻപത് ഒന്ന് മൂന്ന് ആരുമായും പങ്കിടരുത്"},
         {"A/c no. 123456789012", "അക്കൗണ്ട് no. ഒന്ന് രണ്ട് മൂന്ന് നാല് അഞ്ച് ആറ് ഏഴ് എട്ട് ഒൻപത് പൂജ്യം ഒന്ന് രണ്ട്"},
+        // An IBAN after its word reads letter by letter and digit by digit, its check digits a number (was ...
+        // മൂന്നായിരത്തി എഴുന്നൂറ്റി നാല് ...).
+        {"IBAN DE89 3704 0044 0532 0130 00 ആണ്",
+         "IBAN ഡി ഇ എൺപത്തിയൊൻപത് മൂന്ന് ഏഴ് പൂജ്യം നാല് പൂജ്യം പൂജ്യം നാല് നാല് പൂജ്യം അഞ്ച് മൂന്ന് രണ്ട് പൂജ്യം ഒന്ന് മൂന്ന് പൂജ്യം പൂജ്യം പൂജ്യം ആണ്"},
         {"24x7 സേവനം", "ഇരുപത്തിനാല് മണിക്കൂറും ഏഴ് ദിവസവും സേവനം"},
         {"ലെൻസ് f/2.8", "ലെൻസ് f രണ്ട് ദശാംശം എട്ട്"},
         {"GTIN: 04012345", "GTIN: പൂജ്യം നാല് പൂജ്യം ഒന്ന് രണ്ട് മൂന്ന് നാല് അഞ്ച്"},
@@ -730,6 +740,11 @@ TEST(MlSentences, HouseNumbersMedicalUnitsAndSections) {
         {"140 mg/dl", "നൂറ്റി നാൽപ്പത് മില്ലിഗ്രാം പ്രതി ഡെസിലിറ്റർ"},
         {"ഹീമോഗ്ലോബിൻ 13.5 g/dL", "ഹീമോഗ്ലോബിൻ പതിമൂന്ന് ദശാംശം അഞ്ച് ഗ്രാം പ്രതി ഡെസിലിറ്റർ"},
         {"72 bpm", "എഴുപത്തിരണ്ട് മിടിപ്പ് പ്രതി മിനിറ്റ്"},
+        // A count per litre after a power of ten reads whole, then per litre (10⁹/L was left as written).
+        {"WBC 4.5–11.0 × 10⁹/L.", "WBC നാല് ദശാംശം അഞ്ച് മുതൽ പതിനൊന്ന് ദശാംശം പൂജ്യം വരെ ഗുണം പത്ത് ഘാതം ഒൻപത് പ്രതി ലിറ്റർ."},
+        // Frames per second are a rate, and a display mode's @ before one is said (4K@60 fps was left as written).
+        {"4K@60 fps", "നാല് കെ അറ്റ് അറുപത് ഫ്രെയിം പ്രതി സെക്കൻഡ്"},
+        {"120 fps", "നൂറ്റി ഇരുപത് ഫ്രെയിം പ്രതി സെക്കൻഡ്"},
         // English titles before a name.
         {"Dr. Rao വന്നു", "ഡോക്ടർ Rao വന്നു"},
         {"Prof. Rao", "പ്രൊഫസർ Rao"},
@@ -859,6 +874,8 @@ TEST(MlSentences, ACricketScoreIsRunsForWickets) {
     // Before റൺസ് or after the overs a score is runs for wickets; elsewhere a slash is a fraction.
     const std::pair<const char *, const char *> cases[] = {
         {"ഇന്ത്യ 180/5 റൺസ്", "ഇന്ത്യ നൂറ്റി എൺപതിന് അഞ്ച് റൺസ്"},
+        // And after the score's word (was ആറിൽ ഇരുനൂറ്റി നാൽപ്പത്തിയഞ്ച്).
+        {"സ്കോർ 245/6 (50 ഓവർ)", "സ്കോർ ഇരുനൂറ്റി നാൽപ്പത്തിയഞ്ചിന് ആറ് (അൻപത് ഓവർ)"},
         {"ഇന്ത്യ 20 ഓവറിൽ 100/0", "ഇന്ത്യ ഇരുപത് ഓവറിൽ നൂറിന് പൂജ്യം"},
         {"180/5", "അഞ്ചിൽ നൂറ്റി എൺപത്"},
     };
@@ -1116,6 +1133,9 @@ TEST(MlSentences, EnglishOrdinalEndingsPhAndQuarters) {
         {"10th ക്ലാസ്", "പത്താം ക്ലാസ്"},
         {"pH 7.4", "pH ഏഴ് ദശാംശം നാല്"},
         {"Android 7.4", "Android ഏഴ് ഡോട്ട് നാല്"},
+        // A blood count's value after Hb is a decimal with its unit (was പതിമൂന്ന് ഡോട്ട് അഞ്ച് g/dL).
+        {"Hb 13.5 g/dL.", "Hb പതിമൂന്ന് ദശാംശം അഞ്ച് ഗ്രാം പ്രതി ഡെസിലിറ്റർ."},
+        {"Hb 13.5", "Hb പതിമൂന്ന് ദശാംശം അഞ്ച്"},
         {"GDP 6.5% വളർച്ച", "GDP ആറ് ദശാംശം അഞ്ച് ശതമാനം വളർച്ച"},
         {"p < 0.05, HR 0.75.", "p പൂജ്യം ദശാംശം പൂജ്യം അഞ്ചിൽ കുറവ്, HR പൂജ്യം ദശാംശം ഏഴ് അഞ്ച്."},
         {"Q1/2026 റിപ്പോർട്ട്", "ക്യു ഒന്ന് രണ്ടായിരത്തി ഇരുപത്തിയാറ് റിപ്പോർട്ട്"},
@@ -1539,6 +1559,8 @@ TEST(MlSentences, AReportARecipeAndAMatchTime) {
         // A minute by a match's word reads as the ordinal minute, its mark not (was തൊണ്ണൂറ്'); a
         // height in feet keeps its mark.
         {"ഗോൾ 90' മിനിറ്റിൽ.", "ഗോൾ തൊണ്ണൂറാം മിനിറ്റിൽ."},
+        // And with the ordinal's ending written apart after the mark (was എൺപത്തിയൊൻപത്' -ാം).
+        {"89' -ാം മിനിറ്റിൽ ഗോൾ.", "എൺപത്തിയൊൻപതാം മിനിറ്റിൽ ഗോൾ."},
         {"മെസ്സി 90′ ഗോൾ നേടി.", "മെസ്സി തൊണ്ണൂറാം മിനിറ്റിൽ ഗോൾ നേടി."},
         {"ഉയരം 5' ആണ്.", "ഉയരം അഞ്ച്' ആണ്."},
         // A film's runtime by its mark reads in minutes (was നൂറ്റി മുപ്പത്തിയഞ്ച്').
@@ -1584,6 +1606,8 @@ TEST(MlSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // A span of days and months closed by points reads two dates, no decimal.
         {"അവധി 24.12.–06.01. അടച്ചിരിക്കും.", "അവധി ഇരുപത്തിനാല് ഡിസംബർ മുതൽ ആറ് ജനുവരി വരെ അടച്ചിരിക്കും."},
         {"24.12. – 06.01.", "ഇരുപത്തിനാല് ഡിസംബർ മുതൽ ആറ് ജനുവരി വരെ."},
+        // A lone day and month closed by points is a date too (was പൂജ്യം ഒന്ന് ഡോട്ട് പൂജ്യം രണ്ട്.).
+        {"01.02. മുതൽ ലഭ്യം.", "ഒന്ന് ഫെബ്രുവരി മുതൽ ലഭ്യം."},
         {"ഭാരം 1.5–2.5 kg", "ഭാരം ഒന്ന് ദശാംശം അഞ്ച് മുതൽ രണ്ട് ദശാംശം അഞ്ച് വരെ കിലോഗ്രാം"},
         // A rating over a whole scale written with its decimal reads out of that scale.
         {"GPA 3.8/4.0, 2019–2023 ബിരുദം.",

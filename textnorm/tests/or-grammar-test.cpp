@@ -34,7 +34,7 @@ TEST(OrGrammar, InterfaceValues) {
     EXPECT_EQ(odia().code(), "or");
     EXPECT_EQ(odia().token_join(), " ");
     EXPECT_EQ(odia().shape().kind, 2);
-    EXPECT_EQ(odia().classifiers().size(), 9u);
+    EXPECT_EQ(odia().classifiers().size(), 10u);
 }
 
 TEST(OrGrammar, PunctuationGivesOneCandidatePerMark) {

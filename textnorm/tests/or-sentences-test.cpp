@@ -624,6 +624,10 @@ TEST(OrSentences, HouseNumbersPostalCodesMedicalUnitsAndReferences) {
         {"XXXX-XXXX-1234", "XXXX-XXXX ଏକ ଦୁଇ ତିନି ଚାରି"},
         {"ଆପଣଙ୍କ OTP 482913", "ଆପଣଙ୍କ OTP ଚାରି ଆଠ ଦୁଇ ନଅ ଏକ ତିନି"},
         {"A/c no. 123456789012", "ଖାତା no. ଏକ ଦୁଇ ତିନି ଚାରି ପାଞ୍ଚ ଛଅ ସାତ ଆଠ ନଅ ଶୂନ୍ୟ ଏକ ଦୁଇ"},
+        // An IBAN after its word reads letter by letter and digit by digit, its check digits a number (was ... ତିନି ହଜାର
+        // ସାତ ଶହ ଚାରି ...).
+        {"IBAN DE89 3704 0044 0532 0130 00.",
+         "IBAN ଡି ଇ ଊଣାନବେ ତିନି ସାତ ଶୂନ୍ୟ ଚାରି ଶୂନ୍ୟ ଶୂନ୍ୟ ଚାରି ଚାରି ଶୂନ୍ୟ ପାଞ୍ଚ ତିନି ଦୁଇ ଶୂନ୍ୟ ଏକ ତିନି ଶୂନ୍ୟ ଶୂନ୍ୟ ଶୂନ୍ୟ."},
         {"24x7 ସେବା", "ଚଉବିଶ ଘଣ୍ଟା ସାତ ଦିନ ସେବା"},
         {"ଲେନ୍ସ f/2.8", "ଲେନ୍ସ f ଦୁଇ ଦଶମିକ ଆଠ"},
         {"ରୋଲ ନଂ. 15 ଅନୁପସ୍ଥିତ", "ରୋଲ ନମ୍ବର ପନ୍ଦର ଅନୁପସ୍ଥିତ"},
@@ -646,6 +650,11 @@ TEST(OrSentences, HouseNumbersPostalCodesMedicalUnitsAndReferences) {
         {"ମାତ୍ରା 1 mg/kg/ଦିନ।", "ମାତ୍ରା ଏକ ମିଲିଗ୍ରାମ ପ୍ରତି କିଲୋଗ୍ରାମ ପ୍ରତି ଦିନ।"},
         {"5 mg/ଦିନ", "ପାଞ୍ଚ ମିଲିଗ୍ରାମ ପ୍ରତି ଦିନ"},
         {"72 bpm", "ବାସତୁରୀ ସ୍ପନ୍ଦନ ପ୍ରତି ମିନିଟ"},
+        // A count per litre after a power of ten reads whole, then per litre (10⁹/L was left as written).
+        {"WBC 4.5–11.0 × 10⁹/L.", "WBC ଚାରି ଦଶମିକ ପାଞ୍ଚ ରୁ ଏଗାର ଦଶମିକ ଶୂନ୍ୟ ଗୁଣନ ଦଶ ଘାତ ନଅ ପ୍ରତି ଲିଟର."},
+        // Frames per second are a rate, and a display mode's @ before one is said (4K@60 fps was left as written).
+        {"4K@60 fps", "ଚାରି କେ ଆଟ୍ ଷାଠିଏ ଫ୍ରେମ୍ ପ୍ରତି ସେକେଣ୍ଡ"},
+        {"4K @ 120 Hz", "ଚାରି କେ ଆଟ୍ ଏକ ଶହ କୋଡ଼ିଏ ହର୍ଟ୍ଜ୍"},
         {"ରକ୍ତଚାପ 120 mmHg", "ରକ୍ତଚାପ ଏକ ଶହ କୋଡ଼ିଏ ମିଲିମିଟର ପାରଦ"},
         // Round the clock is no fraction; sections, eras before a year and a page.
         {"24/7 ସେବା", "ଚଉବିଶ ଘଣ୍ଟା ସାତ ଦିନ ସେବା"},
@@ -1221,6 +1230,8 @@ TEST(OrSentences, NewsRecipeTimetableAndLetterLines) {
         // A minute by a match's word reads as the ordinal minute, its mark not (was ନବେ'); a
         // height in feet keeps its mark.
         {"ଗୋଲ୍ 90' ମିନିଟରେ।", "ଗୋଲ୍ ନବେତମ ମିନିଟରେ।"},
+        // And with the ordinal's ending written apart after the mark (was ଊଣାନବେ' ତମ).
+        {"89' ତମ ମିନିଟରେ ଗୋଲ୍।", "ଊଣାନବେତମ ମିନିଟରେ ଗୋଲ୍।"},
         {"ମେସି 90′ ଗୋଲ୍ କଲେ।", "ମେସି ନବେତମ ମିନିଟରେ ଗୋଲ୍ କଲେ।"},
         {"ଉଚ୍ଚତା 5' ଅଟେ।", "ଉଚ୍ଚତା ପାଞ୍ଚ' ଅଟେ।"},
         // A film's runtime by its mark reads in minutes (was ଏକ ଶହ ପଞ୍ଚତିରିଶ').
@@ -1347,6 +1358,8 @@ TEST(OrSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // A span of days and months closed by points reads two dates, no decimal.
         {"ଛୁଟି 24.12.–06.01. ବନ୍ଦ।", "ଛୁଟି ଚଉବିଶ ଡିସେମ୍ବରରୁ ଛଅ ଜାନୁଆରୀ ପର୍ଯ୍ୟନ୍ତ ବନ୍ଦ।"},
         {"24.12. – 06.01.", "ଚଉବିଶ ଡିସେମ୍ବରରୁ ଛଅ ଜାନୁଆରୀ ପର୍ଯ୍ୟନ୍ତ."},
+        // A lone day and month closed by points is a date too (was left as written).
+        {"01.02. ରୁ ଉପଲବ୍ଧ।", "ଏକ ଫେବୃଆରୀ ରୁ ଉପଲବ୍ଧ।"},
         {"ଓଜନ 1.5–2.5 kg", "ଓଜନ ଏକ ଦଶମିକ ପାଞ୍ଚ ରୁ ଦୁଇ ଦଶମିକ ପାଞ୍ଚ କିଲୋଗ୍ରାମ"},
         // A rating over a whole scale written with its decimal reads out of that scale.
         {"GPA 3.8/4.0, 2019–2023 ସ୍ନାତକ।", "GPA ଚାରି ମଧ୍ୟରୁ ତିନି ଦଶମିକ ଆଠ, ଦୁଇ ହଜାର ଊଣେଇଶ ରୁ ଦୁଇ ହଜାର ତେଇଶ ସ୍ନାତକ।"},
@@ -1377,7 +1390,12 @@ TEST(OrSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // Spoons of a recipe, millimetres a year and tonnes are units.
         {"1 tsp ଲୁଣ, 2 tbsp ତେଲ।", "ଏକ ଛୋଟ ଚାମଚ ଲୁଣ, ଦୁଇ ବଡ଼ ଚାମଚ ତେଲ।"},
         {"ସମୁଦ୍ର ପତ୍ତନ +3.3 mm/yr।", "ସମୁଦ୍ର ପତ୍ତନ ପ୍ଲସ୍ ତିନି ଦଶମିକ ତିନି ମିଲିମିଟର ପ୍ରତି ବର୍ଷ।"},
-        {"ପ୍ରତି ବ୍ୟକ୍ତି 12 t CO₂e।", "ପ୍ରତି ବ୍ୟକ୍ତି ବାର ମେଟ୍ରିକ ଟନ୍ ସି ଓ ଦୁଇ ଇ।"},
+        // The e of an equivalent is said as the word, no letter.
+        {"ପ୍ରତି ବ୍ୟକ୍ତି 12 t CO₂e।", "ପ୍ରତି ବ୍ୟକ୍ତି ବାର ମେଟ୍ରିକ ଟନ୍ ସି ଓ ଦୁଇ ସମତୁଲ୍ୟ।"},
+        // A plus after a count before a noun of time is more than it (was ତିନି ପ୍ଲସ୍ ବର୍ଷ).
+        {"3+ ବର୍ଷ ଅଭିଜ୍ଞତା ଆବଶ୍ୟକ।", "ତିନିରୁ ଅଧିକ ବର୍ଷ ଅଭିଜ୍ଞତା ଆବଶ୍ୟକ।"},
+        // A signed or decimal count of pp is percentage points (was ପୃଷ୍ଠା, pages).
+        {"ସୁଧ +0.25 pp.", "ସୁଧ ପ୍ଲସ୍ ଶୂନ୍ୟ ଦଶମିକ ଦୁଇ ପାଞ୍ଚ ପ୍ରତିଶତ ପଏଣ୍ଟ."},
         {"t = 5 s", "t ସମାନ ପାଞ୍ଚ ସେକେଣ୍ଡ"},
     };
     check(cases, "or");

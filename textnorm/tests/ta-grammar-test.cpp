@@ -45,7 +45,7 @@ TEST(TaGrammar, Interface) {
     EXPECT_EQ(g->code(), "ta");
     EXPECT_EQ(g->shape().kind, 0);
     EXPECT_EQ(g->token_join(), " ");
-    ASSERT_EQ(g->classifiers().size(), 11u);
+    ASSERT_EQ(g->classifiers().size(), 12u);
     EXPECT_NE(dynamic_cast<const ta::Union *>(g->classifiers()[0]), nullptr);
     EXPECT_NE(dynamic_cast<const ta::Word *>(g->classifiers()[1]), nullptr);
     EXPECT_NE(dynamic_cast<const common::NotEqual *>(g->classifiers()[2]), nullptr);

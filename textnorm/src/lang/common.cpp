@@ -17861,3 +17861,130 @@ std::optional<std::u32string> spaced_minus_signs_as(std::u32string_view chars, s
     return with_rest(std::move(out), chars, copied);
 }
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> plus_counts_before_nouns_as(std::u32string_view chars,
+                                                          std::initializer_list<std::u32string_view> stems,
+                                                          std::u32string_view more) {
+    constexpr size_t MOST_DIGITS = 3;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t plus = chars.find('+'); plus != std::u32string_view::npos; plus = chars.find('+', plus + 1)) {
+        size_t start = plus;
+        while (start > 0 && plus - start < MOST_DIGITS && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const bool count =
+            start < plus && chars[start] != '0' &&
+            (start == 0 || !(is_alphanumeric(chars[start - 1]) || text::among(U".,+-\u2212", chars[start - 1])));
+        const bool noun = char_at(chars, plus + 1) == ' ' && std::any_of(stems.begin(), stems.end(), [&](auto s) {
+                              return starts_with(chars, plus + 2, s);
+                          });
+        if (!count || !noun) {
+            continue;
+        }
+        insert_at(out, chars, copied, plus, more);
+        copied = plus + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> carbon_dioxide_equivalents_as(std::u32string_view chars, std::u32string_view equivalent) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"CO"); at != std::u32string_view::npos; at = chars.find(U"CO", at + 1)) {
+        const size_t two = at + 2;
+        if ((at > 0 && is_alphanumeric(chars[at - 1])) || (char_at(chars, two) != U'₂' && char_at(chars, two) != '2')) {
+            continue;
+        }
+        const size_t mark = two + 1 + (char_at(chars, two + 1) == '-' ? 1 : 0);
+        const size_t end = mark + (starts_with(chars, mark, U"eq") ? 2 : char_at(chars, mark) == 'e' ? 1 : 0);
+        if (end == mark || is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, two + 1, U" ");
+        out->append(equivalent);
+        copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> lone_pointed_day_months_named(std::u32string_view chars,
+                                                            const std::array<std::u32string_view, 12> & months) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i + 5 < chars.size(); ++i) {
+        const char32_t before = i > 0 ? chars[i - 1] : U' ';
+        const bool two_and_two = is_ascii_digit(chars[i]) && is_ascii_digit(chars[i + 1]) && chars[i + 2] == '.' &&
+                                 is_ascii_digit(chars[i + 3]) && is_ascii_digit(chars[i + 4]);
+        if (!two_and_two || is_alphanumeric(before) || number_mark(before) || before == '-') {
+            continue;
+        }
+        const std::optional<RangeDayMonth> date = range_day_month_at(chars, i, true);
+        const size_t end = date ? std::min(date->end, chars.size()) : i;
+        const char32_t next = char_at(chars, end + 1);
+        const bool alone = date && (end == chars.size() || (chars[end] == ' ' && !is_ascii_digit(next) &&
+                                                            !text::among(U"-\u2013\u2014", next)));
+        if (!alone) {
+            continue;
+        }
+        std::u32string words = text::decode_utf8(std::to_string(date->day));
+        words.append(U" ").append(months[date->month - 1]);
+        if (end == chars.size() && chars.back() == '.') {
+            words.push_back('.');
+        }
+        insert_at(out, chars, copied, i, words);
+        copied = end;
+        i = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> minute_marks_before_ordinal_endings_dropped(
+    std::u32string_view chars, std::initializer_list<std::u32string_view> endings) {
+    constexpr size_t MOST_DIGITS = 3;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mark = 1; mark + 2 < chars.size(); ++mark) {
+        if (chars[mark] != '\'' && chars[mark] != U'\u2032') {
+            continue;
+        }
+        size_t start = mark;
+        while (start > 0 && mark - start < MOST_DIGITS && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const bool minute =
+            start < mark && (start == 0 || !(is_alphanumeric(chars[start - 1]) || number_mark(chars[start - 1])));
+        const auto ending = std::find_if(endings.begin(), endings.end(), [&](std::u32string_view e) {
+            const char32_t after = char_at(chars, mark + 2 + e.size());
+            return starts_with(chars, mark + 2, e) && (after == 0 || after == ' ');
+        });
+        if (!minute || chars[mark + 1] != ' ' || ending == endings.end()) {
+            continue;
+        }
+        insert_at(out, chars, copied, mark, U"");
+        copied = mark + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> powers_of_ten_per_litre_as(std::u32string_view chars, std::u32string_view per_litre) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t ten = chars.find(U"10"); ten != std::u32string_view::npos; ten = chars.find(U"10", ten + 1)) {
+        const std::optional<RaisedExponent> power =
+            ten > 0 && is_alphanumeric(chars[ten - 1]) ? std::nullopt : raised_exponent(chars, ten + 2);
+        const size_t slash = power ? power->end : ten;
+        if (!power || char_at(chars, slash) != '/' || !text::among(U"Ll", char_at(chars, slash + 1)) ||
+            is_alphanumeric(char_at(chars, slash + 2))) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(per_litre);
+        copied = slash + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

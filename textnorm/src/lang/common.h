@@ -5458,3 +5458,42 @@ std::optional<std::u32string> twelve_hour_times_in_context_as_clock(
 std::optional<std::u32string> spaced_minus_signs_as(std::u32string_view chars, std::u32string_view minus);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with `more` for the plus glued after a count before one of `stems` ("3+ ವರ್ಷ" as
+// "3ಕ್ಕಿಂತ ಹೆಚ್ಚು ವರ್ಷ", more than three years): one to three ASCII digits not led by 0, after no
+// letter, digit, point, comma or sign, "+", a blank and a word that starts with one of `stems`. A
+// plus before no such word ("18+", "3+1") stays. Nothing when the text holds none.
+std::optional<std::u32string> plus_counts_before_nouns_as(std::u32string_view chars,
+                                                          std::initializer_list<std::u32string_view> stems,
+                                                          std::u32string_view more);
+
+// The text with a blank and `equivalent` for the mark of carbon dioxide's equivalent ("2.5 t
+// CO₂e" as "2.5 t CO₂ సమానం"): "CO" after no letter or digit, "₂" or "2", then "e" or "eq", perhaps
+// after a hyphen, and no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> carbon_dioxide_equivalents_as(std::u32string_view chars, std::u32string_view equivalent);
+
+// The text with each day and month of two digits each closed by points and standing alone
+// ("01.02. నుండి", "ab 24.12.") written as the day and the name `months` gives its month ("1
+// ఫిబ్రవరి నుండి"), so that no decimal or digits are heard: ASCII digits of a day (01 to 31) after
+// no letter, digit or mark of a number, a point, a month (01 to 12), a point (perhaps set apart
+// after a blank), then the text's end or a blank and no digit or dash (a year's or a range's).
+// A day's leading zero is dropped. Nothing when the text holds none.
+std::optional<std::u32string> lone_pointed_day_months_named(std::u32string_view chars,
+                                                            const std::array<std::u32string_view, 12> & months);
+
+// The text with the minute's mark and the blank dropped before an ordinal's ending written apart
+// after a match's minute ("89' ನೇ ನಿಮಿಷದಲ್ಲಿ" as "89ನೇ ನಿಮಿಷದಲ್ಲಿ"), so the grammar reads the
+// ordinal: one to three ASCII digits after no letter, digit or mark of a number, "'" or "′", a
+// blank and one of `endings`, then a blank or the text's end. Nothing when the text holds none.
+std::optional<std::u32string> minute_marks_before_ordinal_endings_dropped(
+    std::u32string_view chars, std::initializer_list<std::u32string_view> endings);
+
+// The text with a blank and `per_litre` for the "/L" of a count per litre after a power of ten
+// ("WBC 7.5 × 10⁹/L" as "WBC 7.5 × 10⁹ ప్రతి లీటరుకు"), so the whole count is read before its
+// unit: "10" after no letter or digit, a raised exponent, "/L" or "/l" and no letter or digit
+// after it. Nothing when the text holds none.
+std::optional<std::u32string> powers_of_ten_per_litre_as(std::u32string_view chars, std::u32string_view per_litre);
+
+}  // namespace talvex_textnorm::lang::common

@@ -860,7 +860,11 @@ std::optional<std::pair<size_t, std::string>> race_time(std::u32string_view char
 // A cricket score, runs for wickets, before ರನ್ or after the overs (20 ಓವರ್‌ಗಳಲ್ಲಿ 180/5):
 // ನೂರ ಎಂಬತ್ತಕ್ಕೆ ಐದು, no fraction.
 std::optional<std::pair<size_t, std::string>> cricket_score(std::u32string_view chars, size_t start) {
-    const std::optional<common::NumberPair> shape = common::cricket_score(chars, start, {{U"ರನ್"}, U"ಓವರ್"});
+    std::optional<common::NumberPair> shape = common::cricket_score(chars, start, {{U"ರನ್"}, U"ಓವರ್"});
+    // Or after the score's word (ಸ್ಕೋರ್ 245/6).
+    if (!shape) {
+        shape = common::cricket_score(chars, start, {{}, U"ಸ್ಕೋರ"});
+    }
     const std::optional<std::string> r = shape ? graph_utils::cardinal(shape->first) : std::nullopt;
     const std::optional<std::string> w = r ? graph_utils::cardinal(shape->second) : std::nullopt;
     if (!w) {
@@ -1452,8 +1456,15 @@ std::optional<std::u32string> rates_after_powers(std::u32string_view chars) {
         while (end < chars.size() && end - unit < MOST && chars[end] != ' ') {
             ++end;
         }
-        const std::u32string_view key = chars.substr(unit, end - unit);
-        const auto rate = std::find_if(RATES.begin(), RATES.end(), [&](const auto & r) { return r.first == key; });
+        const auto rate_of = [&](size_t stop) {
+            const std::u32string_view key = chars.substr(unit, stop - unit);
+            return std::find_if(RATES.begin(), RATES.end(), [&](const auto & r) { return r.first == key; });
+        };
+        auto rate = rate_of(end);
+        // A full stop or a comma after a unit ends the sentence or the clause (m/s.).
+        if (rate == RATES.end() && end > unit + 1 && (chars[end - 1] == '.' || chars[end - 1] == ',')) {
+            rate = rate_of(--end);
+        }
         if (rate == RATES.end()) {
             continue;
         }
@@ -1518,6 +1529,21 @@ constexpr std::array<std::u32string_view, 12> KN_FROM_MONTHS = {
     U"ಡಿಸೆಂಬರ್‌ನಿಂದ",
 };
 
+constexpr std::array<std::string_view, 10> IBAN_DIGITS = {"ಸೊನ್ನೆ", "ಒಂದು", "ಎರಡು", "ಮೂರು", "ನಾಲ್ಕು",
+                                                          "ಐದು",  "ಆರು",  "ಏಳು",  "ಎಂಟು", "ಒಂಬತ್ತು"};
+
+// The name of an IBAN's capital.
+std::string_view iban_letter(char32_t capital) {
+    static const std::array<std::string, 26> NAMES = [] {
+        std::array<std::string, 26> names;
+        for (char c = 'A'; c <= 'Z'; ++c) {
+            names[c - 'A'] = other::letters(std::string(1, c)).value_or(std::string(1, c));
+        }
+        return names;
+    }();
+    return NAMES[capital - 'A'];
+}
+
 }  // namespace
 
 Kn::Kn()
@@ -1529,8 +1555,9 @@ Kn::Kn()
       race_point_(race_words, SLASH_WEIGHT, false, nullptr, std::u32string_view(), U'.'),
       race_hours_(hours_race_words, SLASH_WEIGHT, U'.'),
       race_thousandths_(race_words, SLASH_WEIGHT),
-      classifiers_{&classify_,   &not_equal_,  &slash_,      &equals_,          &formula_,
-                   &race_comma_, &race_point_, &race_hours_, &race_thousandths_} {}
+      ibans_(IBAN_DIGITS, graph_utils::cardinal, U"", 0, SLASH_WEIGHT, iban_letter),
+      classifiers_{&classify_,   &not_equal_,  &slash_,      &equals_,           &formula_,
+                   &race_comma_, &race_point_, &race_hours_, &race_thousandths_, &ibans_} {}
 
 std::optional<std::string> Kn::verbalize(const tag::FieldList & fields) const {
     return verbalize::token(fields);
@@ -1554,14 +1581,26 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) {
                 return common::point_day_month_ranges_as(c, KN_FROM_MONTHS, U" ", KN_MONTHS, U"");
             },
+            [](std::u32string_view c) { return common::lone_pointed_day_months_named(c, KN_MONTHS); },
             [](std::u32string_view c) {
                 return common::rupee_ranges_before_scales(c, {U"ಲಕ್ಷ", U"ಕೋಟಿ"}, U"ರಿಂದ ");
             },
+            [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"ಸ್ಲ್ಯಾಶ್"); },
+            [](std::u32string_view c) { return common::percentage_points_as(c, U"ಶೇಕಡಾ ಅಂಶ", U'\u0CE6'); },
+            [](std::u32string_view c) {
+                return common::plus_counts_before_nouns_as(c, {U"ವರ್ಷ", U"ತಿಂಗಳ", U"ವಾರ", U"ದಿನ", U"ಗಂಟೆ"}, U"ಕ್ಕಿಂತ ಹೆಚ್ಚು");
+            },
+            [](std::u32string_view c) { return common::carbon_dioxide_equivalents_as(c, U"ಸಮಾನ"); },
+            [](std::u32string_view c) {
+                return common::powers_of_ten_per_litre_as(c, U"ಪ್ರತಿ ಲೀಟರ್‌ಗೆ");
+            },
+            [](std::u32string_view c) { return common::rate_at_signs_as(c, U"ಅಟ್"); },
             common::date_spans_with_years,
             [](std::u32string_view c) { return common::screw_sizes(c, U"ಬೈ"); },
             common::inch_marks,
             [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"Ø"); },
             [](std::u32string_view c) { return common::added_minutes_said(c, U"ಕೂಡು", U"ಪ್ಲಸ್"); },
+            [](std::u32string_view c) { return common::minute_marks_before_ordinal_endings_dropped(c, {U"ನೇ"}); },
             [](std::u32string_view c) {
                 return common::ordinal_match_minutes(c, U"ನೇ", U"ನಿಮಿಷದಲ್ಲಿ", {U"ನಿಮಿಷ"},
                                                      {U"ಗೋಲ", U"ಪೆನಾಲ್ಟಿ", U"ಕಾರ್ಡ್", U"ಪಂದ್ಯ"});

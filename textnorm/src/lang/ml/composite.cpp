@@ -86,6 +86,16 @@ std::string range_phrase(std::string_view l, std::string_view r) {
 }
 
 // The digits of a phone-like span: digits and " ()+-." only.
+// pH 7.4, a lens's f 2.8 and a blood count's Hb 13.5 take a decimal, no version.
+bool decimal_label(std::string_view word) {
+    for (const std::string_view label : {"pH", "f", "F", "Hb", "Hgb", "Hct"}) {
+        if (word == label) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool phone_chars(std::string_view text) {
     return every_char(text, [](char32_t c) { return is_digit(c) || in(U" ()+-.", c); });
 }
@@ -463,14 +473,13 @@ void codes(std::string_view text, Readings & readings) {
     const size_t blank = text.find(' ');
     if (blank != std::string_view::npos) {
         const std::string_view word = text.substr(0, blank);
-        // pH 7.4, a lens's f 2.8 and a number after capitals with one point (HR 0.75, GDP 6.5%)
-        // are decimals, no version.
+        // A number after capitals with one point (HR 0.75, GDP 6.5%) is a decimal, no version.
         const bool capitals = word.size() > 1 && every_char(word, [](char32_t c) { return c >= 'A' && c <= 'Z'; });
         const std::string_view number = text.substr(blank + 1);
         if (capitals && number.find('.') == number.rfind('.')) {
             return;
         }
-        if (every_char(word, common::is_ascii_letter) && word != "pH" && word != "f" && word != "F") {
+        if (every_char(word, common::is_ascii_letter) && !decimal_label(word)) {
             prefix = std::string(word) + " ";
             r = text.substr(blank + 1);
         }

@@ -759,7 +759,11 @@ std::optional<std::pair<size_t, std::string>> race_time(std::u32string_view char
 // A cricket score, runs for wickets, before റൺസ് or after the overs (20 ഓവറിൽ 180/5):
 // നൂറ്റി എൺപതിന് അഞ്ച്, no fraction.
 std::optional<std::pair<size_t, std::string>> cricket_score(std::u32string_view chars, size_t start) {
-    const std::optional<common::NumberPair> shape = common::cricket_score(chars, start, {{U"റൺ"}, U"ഓവ"});
+    std::optional<common::NumberPair> shape = common::cricket_score(chars, start, {{U"റൺ"}, U"ഓവ"});
+    // Or after the score's word (സ്കോർ 245/6).
+    if (!shape) {
+        shape = common::cricket_score(chars, start, {{}, U"സ്കോർ"});
+    }
     const std::optional<std::string> r = shape ? number::cardinal(shape->first) : std::nullopt;
     const std::optional<std::string> w = r ? number::cardinal(shape->second) : std::nullopt;
     if (!w) {
@@ -1471,6 +1475,21 @@ constexpr std::array<std::u32string_view, 12> ML_MONTHS = {
     U"ജൂലൈ",   U"ഓഗസ്റ്റ്",   U"സെപ്റ്റംബർ", U"ഒക്ടോബർ", U"നവംബർ", U"ഡിസംബർ",
 };
 
+constexpr std::array<std::string_view, 10> IBAN_DIGITS = {"പൂജ്യം", "ഒന്ന്", "രണ്ട്", "മൂന്ന്", "നാല്",
+                                                          "അഞ്ച്",  "ആറ്",  "ഏഴ്",  "എട്ട്", "ഒൻപത്"};
+
+// The name of an IBAN's capital.
+std::string_view iban_letter(char32_t capital) {
+    static const std::array<std::string, 26> NAMES = [] {
+        std::array<std::string, 26> names;
+        for (char c = 'A'; c <= 'Z'; ++c) {
+            names[c - 'A'] = composite::letter_names(std::string(1, c)).value_or(std::string(1, c));
+        }
+        return names;
+    }();
+    return NAMES[capital - 'A'];
+}
+
 }  // namespace
 
 Ml::Ml()
@@ -1481,8 +1500,9 @@ Ml::Ml()
       race_point_(race_words, NOT_EQUAL_WEIGHT, false, nullptr, std::u32string_view(), U'.'),
       race_hours_(hours_race_words, NOT_EQUAL_WEIGHT, U'.'),
       race_thousandths_(race_words, NOT_EQUAL_WEIGHT),
-      classifiers_{&union_,      &not_equal_,  &equals_,     &formula_,
-                   &race_comma_, &race_point_, &race_hours_, &race_thousandths_} {}
+      ibans_(IBAN_DIGITS, number::cardinal, U"", 0, NOT_EQUAL_WEIGHT, iban_letter),
+      classifiers_{&union_,      &not_equal_,  &equals_,           &formula_, &race_comma_,
+                   &race_point_, &race_hours_, &race_thousandths_, &ibans_} {}
 
 // "10 – 3 = 7" and "10-3=7" are read with the word for minus, "5×10³" as with a spaced times sign;
 // a postal code in an address stands apart from its place, വിലാസം: കൊച്ചി-682011; a part of the
@@ -1502,10 +1522,18 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) {
                 return common::point_day_month_ranges_as(c, ML_MONTHS, U" മുതൽ ", ML_MONTHS, U" വരെ");
             },
+            [](std::u32string_view c) { return common::lone_pointed_day_months_named(c, ML_MONTHS); },
             [](std::u32string_view c) {
                 return common::rupee_ranges_before_scales(c, {U"ലക്ഷം", U"കോടി"}, U" മുതൽ ");
             },
             [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"സ്ലാഷ്"); },
+            [](std::u32string_view c) { return common::percentage_points_as(c, U"ശതമാന പോയിന്റ്", U'\u0D66'); },
+            [](std::u32string_view c) {
+                return common::plus_counts_before_nouns_as(c, {U"വർഷ", U"മാസ", U"ആഴ്ച", U"ദിവസ", U"മണിക്കൂ"}, U"ലധികം");
+            },
+            [](std::u32string_view c) { return common::carbon_dioxide_equivalents_as(c, U"തുല്യം"); },
+            [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"പ്രതി ലിറ്റർ"); },
+            [](std::u32string_view c) { return common::rate_at_signs_as(c, U"അറ്റ്"); },
             common::date_spans_with_years,
             [](std::u32string_view c) { return common::screw_sizes(c, U"ബൈ"); },
             common::inch_marks,
@@ -1515,6 +1543,9 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
             temperature_scale_once,
             common::signed_ranges_spaced,
             [](std::u32string_view c) { return common::added_minutes_said(c, U"കൂട്ടുക", U"പ്ലസ്"); },
+            [](std::u32string_view c) {
+                return common::minute_marks_before_ordinal_endings_dropped(c, {U"-ാം", U"ാം"});
+            },
             [](std::u32string_view c) {
                 return common::ordinal_match_minutes(c, U"-ാം", U"മിനിറ്റിൽ", {U"മിനിറ്റ"},
                                                      {U"ഗോൾ", U"ഗോള", U"പെനാൽറ്റി", U"കാർഡ", U"മത്സര"});

@@ -73,6 +73,7 @@ private:
     common::RaceTimes race_point_;
     common::HoursRaceTimes race_hours_;
     common::ThousandthsLapTimes race_thousandths_;
+    common::Ibans ibans_;
     MlPunctuation punct_;
     pipeline::Classifiers classifiers_;
 };

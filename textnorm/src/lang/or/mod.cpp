@@ -1175,6 +1175,21 @@ constexpr std::array<std::u32string_view, 12> OR_MONTHS = {
     U"ଜୁଲାଇ",   U"ଅଗଷ୍ଟ",   U"ସେପ୍ଟେମ୍ବର", U"ଅକ୍ଟୋବର", U"ନଭେମ୍ବର", U"ଡିସେମ୍ବର",
 };
 
+constexpr std::array<std::string_view, 10> IBAN_DIGITS = {"ଶୂନ୍ୟ",  "ଏକ", "ଦୁଇ",  "ତିନି", "ଚାରି",
+                                                          "ପାଞ୍ଚ", "ଛଅ", "ସାତ", "ଆଠ", "ନଅ"};
+
+// The name of an IBAN's capital.
+std::string_view iban_letter(char32_t capital) {
+    static const std::array<std::string, 26> NAMES = [] {
+        std::array<std::string, 26> names;
+        for (char c = 'A'; c <= 'Z'; ++c) {
+            names[c - 'A'] = electronic::letter_names(std::string(1, c)).value_or(std::string(1, c));
+        }
+        return names;
+    }();
+    return NAMES[capital - 'A'];
+}
+
 }  // namespace
 
 std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) const {
@@ -1191,8 +1206,25 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     },
                                     [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"ସ୍ଲାସ୍"); },
                                     [](std::u32string_view c) {
+                                        return common::percentage_points_as(c, U"ପ୍ରତିଶତ ପଏଣ୍ଟ", U'\u0B66');
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::plus_counts_before_nouns_as(
+                                            c, {U"ବର୍ଷ", U"ମାସ", U"ସପ୍ତାହ", U"ଦିନ", U"ଘଣ୍ଟା"}, U"ରୁ ଅଧିକ");
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::carbon_dioxide_equivalents_as(c, U"ସମତୁଲ୍ୟ");
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::powers_of_ten_per_litre_as(c, U"ପ୍ରତି ଲିଟର");
+                                    },
+                                    [](std::u32string_view c) { return common::rate_at_signs_as(c, U"ଆଟ୍"); },
+                                    [](std::u32string_view c) {
                                         return common::point_day_month_ranges_as(c, OR_MONTHS, U"ରୁ ", OR_MONTHS,
                                                                                  U" ପର୍ଯ୍ୟନ୍ତ");
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::lone_pointed_day_months_named(c, OR_MONTHS);
                                     },
                                     marker_after_day_part, scale_blanks_joined, common::date_spans_with_years,
                                     common::signed_ranges_spaced,
@@ -1207,6 +1239,9 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                         return common::doi_words(c, common::ASCII_DIGIT_NAMES, U"ଡଟ୍", U"ସ୍ଲାସ୍");
                                     },
                                     [](std::u32string_view c) { return common::added_minutes_said(c, U"ଯୋଗ", U"ପ୍ଲସ୍"); },
+                                    [](std::u32string_view c) {
+                                        return common::minute_marks_before_ordinal_endings_dropped(c, {U"ତମ"});
+                                    },
                                     [](std::u32string_view c) {
                                         return common::ordinal_match_minutes(c, U"ତମ", U"ମିନିଟରେ", {U"ମିନିଟ"},
                                                                              {U"ଗୋଲ", U"ପେନାଲ୍ଟି", U"କାର୍ଡ", U"ମ୍ୟାଚ"});
@@ -1307,7 +1342,9 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                             c, {U"ଜାନୁଆରୀ", U"ଫେବୃଆରୀ", U"ମାର୍ଚ୍ଚ", U"ଅପ୍ରେଲ", U"ମଇ", U"ଜୁନ", U"ଜୁଲାଇ",
                                                 U"ଅଗଷ୍ଟ", U"ସେପ୍ଟେମ୍ବର", U"ଅକ୍ଟୋବର", U"ନଭେମ୍ବର", U"ଡିସେମ୍ବର"});
                                     },
-                                    [](std::u32string_view c) { return common::minus_signs_between_terms_as(c, U"ବିଯୋଗ"); }});
+                                    [](std::u32string_view c) {
+                                        return common::minus_signs_between_terms_as(c, U"ବିଯୋଗ");
+                                    }});
 }
 
 Odia::Odia()
@@ -1319,8 +1356,9 @@ Odia::Odia()
       race_point_(race_words, SIGN_WEIGHT, false, nullptr, std::u32string_view(), U'.'),
       race_hours_(hours_race_words, SIGN_WEIGHT, U'.'),
       race_thousandths_(race_words, SIGN_WEIGHT),
-      classifiers_{&union_,   &not_equal_,  &slash_,      &times_,           &equals_,
-                   &formula_, &race_point_, &race_hours_, &race_thousandths_} {}
+      ibans_(IBAN_DIGITS, numbers::grouped_cardinal, U"", 0, SIGN_WEIGHT, iban_letter),
+      classifiers_{&union_,      &not_equal_,        &slash_, &times_, &equals_, &formula_, &race_point_,
+                   &race_hours_, &race_thousandths_, &ibans_} {}
 
 std::optional<std::string> Odia::verbalize(const tag::FieldList & fields) const {
     return common::name_or_date_words(fields);

@@ -54,6 +54,7 @@ private:
     common::RaceTimes race_point_;
     common::HoursRaceTimes race_hours_;
     common::ThousandthsLapTimes race_thousandths_;
+    common::Ibans ibans_;
     Punct punct_;
     pipeline::Classifiers classifiers_;
 };

@@ -383,6 +383,21 @@ constexpr std::array<std::u32string_view, 12> TA_MONTHS = {
     U"ஜனவரி", U"பிப்ரவரி", U"மார்ச்", U"ஏப்ரல்", U"மே", U"ஜூன்", U"ஜூலை", U"ஆகஸ்ட்", U"செப்டம்பர்", U"அக்டோபர்", U"நவம்பர்", U"டிசம்பர்",
 };
 
+constexpr std::array<std::string_view, 10> IBAN_DIGITS = {"பூஜ்யம்", "ஒன்று", "இரண்டு", "மூன்று", "நான்கு",
+                                                          "ஐந்து",  "ஆறு",  "ஏழு",   "எட்டு",  "ஒன்பது"};
+
+// The name of an IBAN's capital.
+std::string_view iban_letter(char32_t capital) {
+    static const std::array<std::string, 26> NAMES = [] {
+        std::array<std::string, 26> names;
+        for (char c = 'A'; c <= 'Z'; ++c) {
+            names[c - 'A'] = letter_words(std::string(1, c)).value_or(std::string(1, c));
+        }
+        return names;
+    }();
+    return NAMES[capital - 'A'];
+}
+
 }  // namespace
 
 Tamil::Tamil()
@@ -395,8 +410,9 @@ Tamil::Tamil()
       race_point_(race_words, SIGN_WEIGHT, false, nullptr, std::u32string_view(), U'.'),
       race_hours_(hours_race_words, SIGN_WEIGHT, U'.'),
       race_thousandths_(race_words, SIGN_WEIGHT),
-      classifiers_{&union_,   &word_,       &not_equal_,  &slash_,      &times_,           &equals_,
-                   &formula_, &race_comma_, &race_point_, &race_hours_, &race_thousandths_} {}
+      ibans_(IBAN_DIGITS, number_words, U"", 0, SIGN_WEIGHT, iban_letter),
+      classifiers_{&union_,      &word_,       &not_equal_,        &slash_, &times_, &equals_, &formula_, &race_comma_,
+                   &race_point_, &race_hours_, &race_thousandths_, &ibans_} {}
 
 // "10 – 3 = 7" and "10-3=7" are read as with a minus sign, "5×10³" as with a spaced times sign;
 // a postal code in an address stands apart from its place, முகவரி: சென்னை-600017; a part of the
@@ -417,12 +433,25 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
             [](std::u32string_view c) {
                 return common::point_day_month_ranges_as(c, TA_MONTHS, U" முதல் ", TA_MONTHS, U" வரை");
             },
+            [](std::u32string_view c) { return common::lone_pointed_day_months_named(c, TA_MONTHS); },
             [](std::u32string_view c) { return common::month_years_before_endings_named(c, TA_MONTHS); },
             [](std::u32string_view c) {
                 return common::rupee_ranges_before_scales(c, {U"லட்சம்", U"கோடி"}, U" முதல் ");
             },
+            [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"ஸ்லாஷ்"); },
+            [](std::u32string_view c) { return common::percentage_points_as(c, U"சதவீதப் புள்ளிகள்", U'\u0BE6'); },
+            [](std::u32string_view c) {
+                return common::plus_counts_before_nouns_as(
+                    c, {U"ஆண்டு", U"வருட", U"மாத", U"வார", U"நாள்", U"நாட்க", U"மணி"}, U"க்கும் மேற்பட்ட");
+            },
+            [](std::u32string_view c) { return common::carbon_dioxide_equivalents_as(c, U"சமானம்"); },
+            [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"ஒரு லிட்டருக்கு"); },
+            [](std::u32string_view c) { return common::rate_at_signs_as(c, U"அட்"); },
             common::date_spans_with_years,
             [](std::u32string_view c) { return common::added_minutes_said(c, U"கூட்டல்", U"பிளஸ்"); },
+            [](std::u32string_view c) {
+                return common::minute_marks_before_ordinal_endings_dropped(c, {U"ஆவது", U"வது"});
+            },
             [](std::u32string_view c) {
                 return common::ordinal_match_minutes(c, U"ஆவது", U"நிமிடத்தில்", {U"நிமிட"},
                                                      {U"கோல்", U"பெனால்டி", U"அட்டை", U"போட்டி"});

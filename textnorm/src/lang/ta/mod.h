@@ -67,6 +67,7 @@ private:
     common::RaceTimes race_point_;
     common::HoursRaceTimes race_hours_;
     common::ThousandthsLapTimes race_thousandths_;
+    common::Ibans ibans_;
     Word word_;
     TamilPunct punct_;
     pipeline::Classifiers classifiers_;

@@ -581,7 +581,10 @@ void money(const Span & s, Out & out) {
         if (number::all_digits(*part)) {
             push(out, s, to_weight(c + 1.081), MONEY_ID);
         }
-        if (number::char_count(*part) == 2 && number::all_digits(*part) && number::digit_value(common::first_char(*part)) != 0 &&
+        // Paise: two digits, not both zeros (.07 is seven paise).
+        if (number::char_count(*part) == 2 && number::all_digits(*part) &&
+            (number::digit_value(common::first_char(*part)) != 0 ||
+             number::digit_value(common::last_char(*part)) != 0) &&
             quantity::has_minor(row.name)) {
             push(out, s, to_weight(c + 1.08 - (row.singular ? 0.002 : 0.001)), MONEY_ID);
         }
@@ -1820,7 +1823,11 @@ std::optional<std::pair<size_t, std::string>> race_time(std::u32string_view char
 // A cricket score, runs for wickets, before ரன் or after the overs (20 ஓவர்களில் 180/5):
 // நூற்று எண்பதுக்கு ஐந்து, no fraction.
 std::optional<std::pair<size_t, std::string>> cricket_score(std::u32string_view chars, size_t start) {
-    const std::optional<common::NumberPair> shape = common::cricket_score(chars, start, {{U"ரன்"}, U"ஓவர்"});
+    std::optional<common::NumberPair> shape = common::cricket_score(chars, start, {{U"ரன்"}, U"ஓவர்"});
+    // Or after the score's word (ஸ்கோர் 245/6).
+    if (!shape) {
+        shape = common::cricket_score(chars, start, {{}, U"ஸ்கோர்"});
+    }
     const auto r = shape ? number::cardinal(shape->first) : std::nullopt;
     const auto w = r ? number::cardinal(shape->second) : std::nullopt;
     const auto dative = w ? number::with_ending(r->words, "க்கு", false) : std::nullopt;

@@ -314,9 +314,12 @@ std::string money_tag(std::string_view text, int64_t target) {
         }
         if (number::char_count(*part) == 2) {
             const auto ascii = fraction::ascii(*part);
-            const auto minor_words = ascii ? number::final_graph(*ascii) : std::nullopt;
+            // Paise of one digit are written after a zero (.07); the zero is not said.
+            const bool one_digit = ascii && (*ascii)[0] == '0' && (*ascii)[1] != '0';
+            const auto minor_words =
+                ascii ? number::final_graph(std::string_view(*ascii).substr(one_digit ? 1 : 0)) : std::nullopt;
             const auto minor = quantity::minor_name(row.name);
-            if (minor_words && (*ascii)[0] != '0' && minor) {
+            if (minor_words && ((*ascii)[0] != '0' || one_digit) && minor) {
                 readings.emplace_back(
                     quantity::money_fields(first, row.name, words, prefix,
                                            " " + date_time::fld("fractional_part", minor_words->words) + " " +

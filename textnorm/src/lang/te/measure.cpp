@@ -108,6 +108,35 @@ bool size_unit(const Unit & unit) {
            unit.other == "అడుగులు" || unit.other == "అంగుళాలు";
 }
 
+// A number times a power of ten before its unit, 3 × 10⁸ m/s: the whole number, then the unit
+// (మూడు గుణకారం పది టు ది పవర్ ఎనిమిది).
+std::optional<std::string> times_power_of_ten(std::string_view number) {
+    constexpr std::string_view TIMES = "×";
+    const size_t at = number.find(TIMES);
+    if (at == std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::string_view left = number.substr(0, at);
+    std::string_view right = number.substr(at + TIMES.size());
+    if (!left.empty() && left.back() == ' ') {
+        left.remove_suffix(1);
+    }
+    if (!right.empty() && right.front() == ' ') {
+        right.remove_prefix(1);
+    }
+    const auto mantissa = range_number(left, false);
+    const std::optional<common::SuperscriptPower> p =
+        mantissa ? common::superscript_power(text::decode_utf8(right)) : std::nullopt;
+    if (!p || p->base != "10") {
+        return std::nullopt;
+    }
+    const auto power = numeric::fraction_cardinal(p->exponent);
+    if (!power) {
+        return std::nullopt;
+    }
+    return mantissa->first + " గుణకారం పది టు ది పవర్ " + (p->minus ? "ఋణ " : "") + power->first;
+}
+
 // The readings of a number text that is not plain digits, in the order they are tried; with
 // `length` an x parts the sides of a size.
 std::vector<Reading> readings(std::string_view part, std::string_view number, bool negative, bool length) {
@@ -187,6 +216,9 @@ std::vector<Reading> readings(std::string_view part, std::string_view number, bo
                            false,
                            first->second + second->second});
         }
+    }
+    if (const std::optional<std::string> words = times_power_of_ten(number)) {
+        out.push_back({"cardinal", negative, {{"integer", *words}}, false, 0});
     }
     // A power of ten before its unit, 10⁸ km: పది టు ది పవర్ ఎనిమిది.
     if (const std::optional<common::SuperscriptPower> p = common::superscript_power(text::decode_utf8(number))) {
@@ -298,7 +330,7 @@ bool screen_resolution(std::string_view text) {
 constexpr std::u32string_view POWER_CHARS = U"⁰¹²³⁴⁵⁶⁷⁸⁹⁻";
 
 bool possible_char(char32_t c) {
-    return numbers::is_digit(c) || std::u32string_view(U" ,-.~±¼½¾–x/").find(c) != std::u32string_view::npos ||
+    return numbers::is_digit(c) || std::u32string_view(U" ,-.~±¼½¾–x×/").find(c) != std::u32string_view::npos ||
            POWER_CHARS.find(c) != std::u32string_view::npos || tables().input_chars.count(c) > 0;
 }
 
@@ -323,7 +355,10 @@ std::optional<size_t> last_possible_end(std::string_view text) {
                              (at > 1 && text[at - 1] == ' ' && digit_at(at - 2) && at + 1 < text.size() &&
                               text[at + 1] == ' ' && digit_at(at + 2)));
         const bool slash = c == '/' && at > 0 && digit_at(at - 1) && digit_at(at + 1);
-        const bool number_char = numbers::is_digit(c) || size_x || slash ||
+        // A times sign after a number, before a power of ten (3 × 10⁸ m/s).
+        const bool times =
+            c == U'×' && at > 0 && (digit_at(at - 1) || (text[at - 1] == ' ' && at > 1 && digit_at(at - 2)));
+        const bool number_char = numbers::is_digit(c) || size_x || slash || times ||
                                  std::u32string_view(U" ,-.¼½¾–").find(c) != std::u32string_view::npos ||
                                  (at > 0 && POWER_CHARS.find(c) != std::u32string_view::npos);
         const auto it = number_char ? tables().by_first.end() : tables().by_first.find(c);

@@ -585,7 +585,11 @@ void race_time(std::u32string_view chars, size_t start, std::vector<lattice::Can
 // A cricket score, runs for wickets, before పరుగులు or after the overs (20 ఓవర్లలో 180/5):
 // నూట ఎనభైకి ఐదు, no fraction.
 void cricket_score(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    const std::optional<common::NumberPair> shape = common::cricket_score(chars, start, {{U"పరుగు", U"రన్"}, U"ఓవర్"});
+    std::optional<common::NumberPair> shape = common::cricket_score(chars, start, {{U"పరుగు", U"రన్"}, U"ఓవర్"});
+    // Or after the score's word (స్కోరు 245/6).
+    if (!shape) {
+        shape = common::cricket_score(chars, start, {{}, U"స్కోర"});
+    }
     if (!shape) {
         return;
     }
@@ -1584,6 +1588,14 @@ std::optional<std::string> number_words(std::string_view digits) {
     return numbers::spell_cardinal(std::stoull(std::string(digits)));
 }
 
+constexpr std::array<std::string_view, 10> DIGIT_WORDS = {"సున్నా", "ఒకటి", "రెండు", "మూడు", "నాలుగు",
+                                                          "ఐదు",  "ఆరు", "ఏడు",  "ఎనిమిది", "తొమ్మిది"};
+
+// The name of an IBAN's capital.
+std::string_view iban_letter(char32_t capital) {
+    return serial::LETTER_NAMES[capital - 'A'];
+}
+
 // The name of a letter beside "≠" ("a ≠ b" ఎ బికి సమానం కాదు).
 std::optional<std::string> letter_words(std::string_view letter) {
     return common::spelled_letters(letter, serial::LETTER_NAMES);
@@ -1708,9 +1720,10 @@ Te::Te()
       race_point_(race_words, TIMES_WEIGHT, false, nullptr, std::u32string_view(), U'.'),
       race_hours_(hours_race_words, TIMES_WEIGHT, U'.'),
       race_thousandths_(race_words, TIMES_WEIGHT),
+      ibans_(DIGIT_WORDS, number_words, U"", 0, TIMES_WEIGHT, iban_letter),
       punct_(telugu_marks()),
-      classifiers_{&union_,   &not_equal_,  &times_,      &slash_,      &equals_,
-                   &formula_, &race_comma_, &race_point_, &race_hours_, &race_thousandths_} {}
+      classifiers_{&union_,      &not_equal_,        &times_, &slash_, &equals_, &formula_, &race_comma_, &race_point_,
+                   &race_hours_, &race_thousandths_, &ibans_} {}
 
 // "10 – 3 = 7" and "10-3=7" are read as with a minus sign, "5×10³" as with a spaced times sign;
 // a postal code in an address stands apart from its place, చిరునామా: హైదరాబాద్-500001; a part of
@@ -1731,16 +1744,27 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) {
                 return common::point_day_month_ranges_as(c, TE_MONTHS, U" నుండి ", TE_MONTHS, U" వరకు");
             },
+            [](std::u32string_view c) { return common::lone_pointed_day_months_named(c, TE_MONTHS); },
             [](std::u32string_view c) { return common::month_years_before_endings_named(c, TE_MONTHS); },
             [](std::u32string_view c) {
                 return common::rupee_ranges_before_scales(c, {U"లక్షలు", U"లక్షల", U"లక్ష", U"కోట్లు", U"కోట్ల", U"కోటి"},
                                                           U" నుండి ");
             },
+            [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"స్లాష్"); },
+            [](std::u32string_view c) { return common::percentage_points_as(c, U"శాతం పాయింట్లు", U'\u0C66'); },
+            [](std::u32string_view c) {
+                return common::plus_counts_before_nouns_as(
+                    c, {U"సంవత్సర", U"ఏళ్ల", U"ఏళ్లు", U"నెల", U"వార", U"రోజు", U"రోజుల", U"గంట"}, U" కంటే ఎక్కువ");
+            },
+            [](std::u32string_view c) { return common::carbon_dioxide_equivalents_as(c, U"సమానం"); },
+            [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"ప్రతి లీటరుకు"); },
+            [](std::u32string_view c) { return common::rate_at_signs_as(c, U"ఎట్"); },
             common::date_spans_with_years,
             [](std::u32string_view c) { return common::screw_sizes(c, U"బై"); },
             common::inch_marks,
             [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"Ø"); },
             [](std::u32string_view c) { return common::added_minutes_said(c, U"కూడిక", U"ప్లస్"); },
+            [](std::u32string_view c) { return common::minute_marks_before_ordinal_endings_dropped(c, {U"వ"}); },
             [](std::u32string_view c) {
                 return common::ordinal_match_minutes(c, U"వ", U"నిమిషంలో", {U"నిమిష"},
                                                      {U"గోల్", U"పెనాల్టీ", U"కార్డ్", U"కార్డు", U"మ్యాచ్"});

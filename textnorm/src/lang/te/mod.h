@@ -81,6 +81,7 @@ private:
     common::RaceTimes race_point_;
     common::HoursRaceTimes race_hours_;
     common::ThousandthsLapTimes race_thousandths_;
+    common::Ibans ibans_;
     common::Punctuation punct_;
     pipeline::Classifiers classifiers_;
 };
