@@ -106,6 +106,17 @@ public:
              spaced_kha_as_times,
              [](std::u32string_view c) {
                  return common::code_groups_after_words_apart(c, {U"микрочип", U"Микрочип", U"чип", U"Чип", U"чипа", U"транспондер", U"Транспондер"}, U"");
+             },
+             [](std::u32string_view c) { return common::carbon_equivalents_as(c, U"еквивалент"); },
+             [](std::u32string_view c) {
+                 // "3+ години опит" три и повече години.
+                 return common::or_more_counts_as(c, {U"годин", U"месец", U"седмиц", U"ден", U"дни", U"час", U"минут"},
+                                                  U"", U" и повече");
+             },
+             [](std::u32string_view c) { return common::slashed_ordinals_as(c, U", "); },
+             [](std::u32string_view c) {
+                 // "8/256 GB" осем на двеста петдесет и шест гигабайта.
+                 return common::memory_pairs_by(c, {U"GB", U"TB", U"ГБ", U"ТБ"}, U"на");
              }});
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;

@@ -318,6 +318,17 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
          common::spaced_middle_dots_as_times,
          [](std::u32string_view c) {
              return common::code_groups_after_words_apart(c, {U"микрочип", U"Микрочип", U"чип", U"Чип", U"чипа", U"транспондер", U"Транспондер"}, U"");
+         },
+         [](std::u32string_view c) { return common::carbon_equivalents_as(c, U"эквивалент"); },
+         [](std::u32string_view c) {
+             // "3+ года опыта" три и более года.
+             return common::or_more_counts_as(c, {U"год", U"лет", U"месяц", U"недел", U"дн", U"сут", U"час", U"минут"},
+                                              U"", U" и более");
+         },
+         [](std::u32string_view c) { return common::slashed_ordinals_as(c, U", "); },
+         [](std::u32string_view c) {
+             // "8/256 ГБ" восемь на двести пятьдесят шесть гигабайт.
+             return common::memory_pairs_by(c, {U"ГБ", U"Гб", U"ТБ", U"GB", U"TB"}, U"на");
          }});
 }
 

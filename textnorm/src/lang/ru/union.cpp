@@ -787,15 +787,27 @@ size_t count_listed_before(std::u32string_view chars, size_t start) {
     return std::u32string_view::npos;
 }
 
+// The start of the count before the one at `start` that a comma lists or that is a duration's
+// earlier part («1 ч 21 мин»); npos for none.
+size_t count_before(std::u32string_view chars, size_t start) {
+    const size_t listed = count_listed_before(chars, start);
+    return listed != std::u32string_view::npos
+               ? listed
+               : common::duration_part_before(
+                     chars, start,
+                     {U"ч", U"ч.", U"час", U"часа", U"часов", U"мин", U"мин.", U"минуту", U"минуты", U"минут"});
+}
+
 // Whether one of ACCUSATIVE_VERBS stands before `start`, or before the count that "и" joins to
-// the one there or a comma lists before it, up to `lists` counts back: «Возьмите 1 ст. л.
-// сахара и 1 ч. л. соли» одну чайную ложку, «Добавьте 1/2 ч. л. соли, ½ ст. л. масла» одну вторую.
+// the one there, a comma lists before it or a duration's earlier part is, up to `lists` counts back:
+// «Возьмите 1 ст. л. сахара и 1 ч. л. соли» одну чайную ложку, «Добавьте 1/2 ч. л. соли, ½ ст. л.
+// масла» одну вторую, «Концерт продолжался 1 ч 21 мин.» двадцать одну минуту.
 bool after_accusative_verb(std::u32string_view chars, size_t start, size_t lists = 8) {
     if (common::any_word_before_joined(chars, start, ACCUSATIVE_VERBS, U"и", true)) {
         return true;
     }
-    const size_t listed = lists > 0 ? count_listed_before(chars, start) : std::u32string_view::npos;
-    return listed != std::u32string_view::npos && after_accusative_verb(chars, listed, lists - 1);
+    const size_t earlier = lists > 0 ? count_before(chars, start) : std::u32string_view::npos;
+    return earlier != std::u32string_view::npos && after_accusative_verb(chars, earlier, lists - 1);
 }
 
 // Every quoted value of `tag` in the accusative.

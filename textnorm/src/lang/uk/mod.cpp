@@ -910,6 +910,24 @@ constexpr std::array<std::u32string_view, 55> ACCUSATIVE_WORDS = {
     U"триватиме",
 };
 
+// Whether the count at `start` is a duration's later part after an earlier one that follows one of
+// ACCUSATIVE_WORDS: «Концерт тривав 1 год 21 хв.» двадцять одну хвилину.
+bool later_duration_part_after_accusative_word(std::u32string_view chars, size_t start) {
+    size_t part = start;
+    for (int earlier = 0; earlier < 2; ++earlier) {
+        part = common::duration_part_before(
+            chars, part,
+            {U"год", U"год.", U"годину", U"години", U"годин", U"хв", U"хв.", U"хвилину", U"хвилини", U"хвилин"});
+        if (part == std::u32string_view::npos) {
+            return false;
+        }
+        if (common::any_word_before(chars, part, ACCUSATIVE_WORDS)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // "з 9 до 18", "120 із 150 місць": "з", "із" and "зі" ask the genitive too, but not before a
 // noun in the instrumental ("з 5 особами").
 constexpr std::array<std::u32string_view, 6> FROM_WORDS = {U"з", U"З", U"із", U"Із", U"зі", U"Зі"};
@@ -2411,7 +2429,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     // A count that "і" or "та" joins to one after such a word takes its case too: «Візьміть 1 ст. л. цукру
     // і 1 ч. л. солі» одну чайну ложку.
     const bool after_accusative_word = common::any_word_before_joined(chars, start, ACCUSATIVE_WORDS, U"і", true) ||
-                                       common::any_word_before_joined(chars, start, ACCUSATIVE_WORDS, U"та", true);
+                                       common::any_word_before_joined(chars, start, ACCUSATIVE_WORDS, U"та", true) ||
+                                       later_duration_part_after_accusative_word(chars, start);
     if (const std::optional<std::string> words = direct_words(t, id)) {
         // «за 1 кВт·год» за одну кіловат-годину: a measure after "за" or "на" is an accusative.
         if (id == MEASURE_ID && after_za_or_na) {

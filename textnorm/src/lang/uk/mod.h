@@ -152,6 +152,17 @@ public:
              common::spaced_middle_dots_as_times,
              [](std::u32string_view c) {
                  return common::code_groups_after_words_apart(c, {U"мікрочип", U"Мікрочип", U"чип", U"Чип", U"чипа", U"чіп", U"Чіп", U"чіпа"}, U"");
+             },
+             [](std::u32string_view c) { return common::carbon_equivalents_as(c, U"еквівалент"); },
+             [](std::u32string_view c) {
+                 // "від 5+ років" від п'яти і більше років.
+                 return common::or_more_counts_as(
+                     c, {U"рок", U"рік", U"міс", U"тижн", U"дн", U"діб", U"годин", U"хвилин"}, U"", U" і більше");
+             },
+             [](std::u32string_view c) { return common::slashed_ordinals_as(c, U", "); },
+             [](std::u32string_view c) {
+                 // "8/256 ГБ" вісім на двісті п'ятдесят шість гігабайтів.
+                 return common::memory_pairs_by(c, {U"ГБ", U"Гб", U"ТБ", U"GB", U"TB"}, U"на");
              }});
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
