@@ -1271,6 +1271,33 @@ bool after_code_word(std::u32string_view chars, size_t start) {
            common::any_word_before(chars, start - gives.size() - 1, CODES);
 }
 
+// The digits of `digits` one by one: «0042» ноль ноль четыре два.
+std::string digit_by_digit(std::string_view digits) {
+    std::string words;
+    for (char c : digits) {
+        words += (words.empty() ? "" : " ") + number::cardinal(static_cast<uint64_t>(c - '0'));
+    }
+    return words;
+}
+
+// A number led by zero after "№" or "номер", read digit by digit: «№ 000123456» номер ноль ноль
+// ноль один ...; nothing for another span.
+std::optional<std::string> zero_led_number(std::u32string_view chars, size_t start, std::string_view span) {
+    constexpr std::string_view SIGN = "№";
+    const bool sign = common::starts_with(span, SIGN);
+    std::string_view digits = sign ? span.substr(SIGN.size()) : span;
+    if (sign && common::starts_with(digits, " ")) {
+        digits.remove_prefix(1);
+    }
+    const bool after_word =
+        common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"номер", U"Номер"});
+    if ((!sign && !after_word) || digits.size() < 2 || digits.size() > 15 || digits[0] != '0' ||
+        !common::all_ascii_digits(digits)) {
+        return std::nullopt;
+    }
+    return (sign ? "номер " : "") + digit_by_digit(digits);
+}
+
 // Whether a verb of a listing that asks the accusative stands before `start`: «Продам 2-комн. кв.»
 // двухкомнатную квартиру.
 bool after_listing_verb(std::u32string_view chars, size_t start) {
@@ -2139,19 +2166,21 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     // A postal code after "индекс" is read digit by digit: «индекс 101000» один ноль один ноль
     // ноль ноль.
-    // So is a tax or register number: «ИНН 7707083893», and a code: «код 1234».
+    // So is a tax or register number: «ИНН 7707083893», and a code: «код 1234», «код 000123».
     // A number of 13 digits and more is a word here: «ОГРН 1027700132195»; any such number is a
     // code, a tracking number's, read so too: «Трек-номер: 80085293012345».
     const bool word = id == WORD_ID && candidate.weight == WORD_WEIGHT;
     if ((word || MODULES[CARDINAL].accepts(id - offset(CARDINAL))) && common::all_ascii_digits(span) &&
         ((span.size() == 6 && after_postal_word(chars, start)) ||
          (span.size() >= 4 && span.size() <= 8 && after_code_word(chars, start)) ||
+         (span.size() >= 2 && span.size() <= 15 && span[0] == '0' && after_code_word(chars, start)) ||
          (span.size() >= 9 && span.size() <= 15 && after_register_word(chars, start)) || (word && span.size() >= 13))) {
-        std::string words;
-        for (char c : span) {
-            words += (words.empty() ? "" : " ") + number::cardinal(static_cast<uint64_t>(c - '0'));
-        }
-        candidate.text = "name: \"" + common::nbsp_for_blanks(words) + "\"";
+        candidate.text = "name: \"" + common::nbsp_for_blanks(digit_by_digit(span)) + "\"";
+        return;
+    }
+    if (const std::optional<std::string> digits =
+            MODULES[CARDINAL].accepts(id - offset(CARDINAL)) ? zero_led_number(chars, start, span) : std::nullopt) {
+        candidate.text = "name: \"" + common::nbsp_for_blanks(*digits) + "\"";
         return;
     }
     if (const std::optional<std::string> range = word ? decimal_range(span) : std::nullopt) {
