@@ -307,6 +307,10 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
              return common::sizes_beside_stems_by(c, U" на ", U" по ", {U"эстафет"});
          },
          [](std::u32string_view c) {
+             // "Принимать 2 × 500 мг" два по пятьсот миллиграмм: a dose and its count.
+             return common::sizes_beside_stems_by(c, U" умножить на ", U" по ", {U"приним", U"назнач", U"доз"});
+         },
+         [](std::u32string_view c) {
              // "EUR -45,00" минус сорок пять евро.
              return common::debits_after_currency(c, {U"EUR", U"€", U"USD", U"$", U"RUB", U"₽", U"GBP", U"£"});
          },

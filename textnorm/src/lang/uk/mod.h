@@ -137,6 +137,10 @@ public:
                  return common::sizes_beside_stems_by(c, U" на ", U" по ", {U"естафет"});
              },
              [](std::u32string_view c) {
+                 // "Приймати 2 × 500 мг" два по п'ятсот міліграмів: a dose and its count.
+                 return common::sizes_beside_stems_by(c, U" помножити на ", U" по ", {U"прийма", U"признач", U"доз"});
+             },
+             [](std::u32string_view c) {
                  // "EUR -45,00" мінус сорок п'ять євро.
                  return common::debits_after_currency(c, {U"EUR", U"€", U"USD", U"$", U"UAH", U"₴", U"GBP", U"£"});
              },
