@@ -605,7 +605,9 @@ measure::After after_letter_unit(std::u32string_view chars, size_t start, size_t
     const bool dash =
         end + 2 < chars.size() && chars[end] == ' ' && text::among(U"—–-", chars[end + 1]) && chars[end + 2] == ' ';
     const bool bracket = common::char_at(chars, end) == ' ' && common::char_at(chars, end + 1) == '(';
-    if (end == chars.size() || text::among(U",.:;)", chars[end]) || dash || bracket) {
+    // So does a measure's error: "12,345 г ± 0,005 г".
+    const bool error = common::char_at(chars, end) == ' ' && common::char_at(chars, end + 1) == U'±';
+    if (end == chars.size() || text::among(U",.:;)", chars[end]) || dash || bracket || error) {
         return measure::After::Mark;
     }
     return end + 1 < chars.size() && chars[end] == ' ' && common::is_ascii_digit(chars[end + 1])

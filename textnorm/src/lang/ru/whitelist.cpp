@@ -625,7 +625,11 @@ void WhitelistClassifier::candidates(std::u32string_view chars, size_t pos, std:
         out.push_back({"", pos + 1, FIRST_WEIGHT, EQUALS_ID});
         return;
     }
-    if (common::spaced_sign_between_numbers(chars, pos, U"±")) {
+    // A measure's error after its unit too: «12,345 г ± 0,005 г».
+    const bool error_after_unit = chars[pos] == U'±' && pos >= 2 && chars[pos - 1] == ' ' &&
+                                  common::is_alphabetic(chars[pos - 2]) && common::char_at(chars, pos + 1) == ' ' &&
+                                  common::is_ascii_digit(common::char_at(chars, pos + 2));
+    if (common::spaced_sign_between_numbers(chars, pos, U"±") || error_after_unit) {
         out.push_back({"", pos + 1, FIRST_WEIGHT, PLUS_MINUS_ID});
         return;
     }
