@@ -2689,9 +2689,12 @@ std::optional<std::u32string> house_letters_hyphened(std::u32string_view chars) 
 std::optional<std::u32string> spaced_pluses(std::u32string_view chars) {
     std::u32string out;
     size_t copied = 0;
+    const auto cyrillic = [](char32_t c) { return c >= U'\u0400' && c <= U'\u04FF'; };
     for (size_t i = 2; i + 2 < chars.size(); ++i) {
-        if (chars[i] == '+' && chars[i - 1] == ' ' && chars[i + 1] == ' ' && chars[i - 2] >= U'\u0400' &&
-            chars[i - 2] <= U'\u04FF' && common::is_ascii_digit(chars[i + 2])) {
+        // A word may end with an abbreviation's point: «12 000 грн/міс. + комуналка».
+        const bool after_word = cyrillic(chars[i - 2]) || (chars[i - 2] == '.' && i >= 3 && cyrillic(chars[i - 3]));
+        const bool before_term = common::is_ascii_digit(chars[i + 2]) || text::is_lowercase(chars[i + 2]);
+        if (chars[i] == '+' && chars[i - 1] == ' ' && chars[i + 1] == ' ' && after_word && before_term) {
             out.append(chars.substr(copied, i - copied)).append(U"плюс");
             copied = i + 1;
         }

@@ -32,8 +32,8 @@ std::optional<std::u32string> page_abbreviations(std::u32string_view chars);
 // чотири години п'ять хвилин); nothing when it holds none.
 std::optional<std::u32string> zero_led_minutes_trimmed(std::u32string_view chars);
 
-// The text with a plus set apart between a word and a number said "плюс" («90 хв + 30 с» плюс
-// тридцять секунд); nothing when it holds none.
+// The text with a plus set apart between a word and a number or a word in small letters said
+// "плюс" («90 хв + 30 с» плюс тридцять секунд, «650 грн + збір» плюс збір); nothing when it holds none.
 std::optional<std::u32string> spaced_pluses(std::u32string_view chars);
 
 // The text with the times sign of a screen's size or a kit of memory, said "помножити на"
