@@ -109,7 +109,7 @@ TEST(BgMeasure, UnitsAgreeWithTheirGender) {
     for (const auto & entry : measure::units()) {
         rows += entry.second.size();
     }
-    EXPECT_EQ(rows, 278u);
+    EXPECT_EQ(rows, 285u);
     EXPECT_EQ(measure::units().size(), 54u);
 }
 
