@@ -1494,6 +1494,9 @@ TEST(UkSentences, SchoolNoticesMenusBankLettersTrainsAndLabels) {
         // A dose and its count of takes; a product stays a product.
         {"Приймати 2 × 500 мг на день, разом 2 × 500 мг.",
          "Приймати два по п'ятсот міліграмів на день, разом два помножити на п'ятсот міліграмів."},
+        // A video's frame rate after "@"; an address keeps its sign's name.
+        {"Відео 4K@60 fps, пошта ivan@ukr.net.",
+         "Відео чотири кей з частотою шістдесят кадрів на секунду, пошта ай ві ей ен собака ю кей ар крапка нет."},
         // Memory and storage of a phone; a fraction of a gigabyte stays a fraction.
         {"Смартфон 8/256 ГБ, 12/512 GB, кеш 1/2 ГБ.",
          "Смартфон вісім на двісті п'ятдесят шість гігабайтів, дванадцять на п'ятсот дванадцять гігабайтів, кеш одна "

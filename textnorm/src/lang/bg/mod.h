@@ -113,6 +113,7 @@ public:
              },
              [](std::u32string_view c) { return common::carbon_equivalents_as(c, U"еквивалент"); },
              [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"наклонена черта"); },
+             [](std::u32string_view c) { return common::rate_at_signs_as(c, U"при"); },
              [](std::u32string_view c) {
                  // "3+ години опит" три и повече години.
                  return common::or_more_counts_as(c, {U"годин", U"месец", U"седмиц", U"ден", U"дни", U"час", U"минут"},
