@@ -2356,6 +2356,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                     common::nbsp_for_blanks(units::agree(number::cardinal(n), units::count_form(n), *pages)) + "\"";
             } else if (k == MEASURE && local == 1) {
                 measure::letter_materialize(buffer, after_letter_unit(chars, start, candidate.end), candidate);
+                if (after_accusative_verb(chars, start)) {
+                    in_accusative(candidate.text);  // «Фильм длился 21 с.» двадцать одну секунду
+                }
             } else if (k == MEASURE && buffer.back() == 'm' && after_hours(chars, start)) {
                 buffer += "in";
                 MODULES[k].materialize(buffer, candidate);
