@@ -1498,6 +1498,9 @@ TEST(UkSentences, SchoolNoticesMenusBankLettersTrainsAndLabels) {
         // A dose and its count of takes; a product stays a product.
         {"Приймати 2 × 500 мг на день, разом 2 × 500 мг.",
          "Приймати два по п'ятсот міліграмів на день, разом два помножити на п'ятсот міліграмів."},
+        // A lens's aperture; a fraction stays a fraction.
+        {"Камера 50 Мп f/1.8, діафрагма f/8, дріб 1/8.",
+         "Камера п'ятдесят мегапікселів f одна ціла вісім десятих, діафрагма f вісім, дріб одна восьма."},
         // A video's frame rate after "@"; an address keeps its sign's name.
         {"Відео 4K@60 fps, пошта ivan@ukr.net.",
          "Відео чотири кей з частотою шістдесят кадрів на секунду, пошта ай ві ей ен собака ю кей ар крапка нет."},

@@ -325,6 +325,7 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
          },
          [](std::u32string_view c) { return common::carbon_equivalents_as(c, U"эквивалент"); },
          [](std::u32string_view c) { return common::rate_at_signs_as(c, U"с частотой"); },
+         [](std::u32string_view c) { return common::apertures(c, U',', U"до"); },
          [](std::u32string_view c) {
              // "3+ года опыта" три и более года.
              return common::or_more_counts_as(c, {U"год", U"лет", U"месяц", U"недел", U"дн", U"сут", U"час", U"минут"},

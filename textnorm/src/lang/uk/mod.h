@@ -159,6 +159,7 @@ public:
              },
              [](std::u32string_view c) { return common::carbon_equivalents_as(c, U"еквівалент"); },
              [](std::u32string_view c) { return common::rate_at_signs_as(c, U"з частотою"); },
+             [](std::u32string_view c) { return common::apertures(c, U',', U"до"); },
              [](std::u32string_view c) {
                  // "від 5+ років" від п'яти і більше років.
                  return common::or_more_counts_as(
