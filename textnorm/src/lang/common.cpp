@@ -18009,4 +18009,41 @@ std::optional<std::u32string> memory_pairs_by(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// Whether a chemical formula opens at `pos` and ends before no letter or digit: an ASCII capital,
+// then letters, digits or subscript digits, one of them a small letter or a digit ("NaOH", "HCl",
+// "H₂SO₄", no "USD").
+bool formula_opens_at(std::u32string_view chars, size_t pos) {
+    if (pos >= chars.size() || chars[pos] < 'A' || chars[pos] > 'Z') {
+        return false;
+    }
+    bool marked = false;
+    size_t end = pos + 1;
+    for (; end < chars.size() && end - pos < 16; ++end) {
+        const char32_t c = chars[end];
+        const bool subscript = c >= U'\u2080' && c <= U'\u2089';
+        if (!is_ascii_letter(c) && !is_ascii_digit(c) && !subscript) {
+            break;
+        }
+        marked = marked || subscript || is_ascii_digit(c) || (c >= 'a' && c <= 'z');
+    }
+    return marked && (end == chars.size() || !is_alphanumeric(chars[end]));
+}
+
+}  // namespace
+
+std::optional<std::u32string> molar_signs_as(std::u32string_view chars, std::u32string_view unit) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 2; pos + 2 < chars.size(); ++pos) {
+        if ((chars[pos] != 'M' && chars[pos] != U'М') || chars[pos - 1] != ' ' || !is_ascii_digit(chars[pos - 2]) ||
+            chars[pos + 1] != ' ' || !formula_opens_at(chars, pos + 2)) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, unit);
+        copied = pos + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
 }  // namespace talvex_textnorm::lang::common

@@ -5487,4 +5487,10 @@ std::optional<std::u32string> slashed_ordinals_as(std::u32string_view chars, std
 std::optional<std::u32string> memory_pairs_by(std::u32string_view chars,
                                               std::initializer_list<std::u32string_view> units, std::u32string_view by);
 
+// The text with each molar concentration's "M" (ASCII or Cyrillic) written as `unit` ("0,1 M NaOH"
+// as "0,1 mol/L NaOH"), not a million: a digit and a blank before it, then a blank and a formula,
+// an ASCII capital and letters or digits, subscript digits too, one of them a small letter or a
+// digit. Nothing when the text holds none.
+std::optional<std::u32string> molar_signs_as(std::u32string_view chars, std::u32string_view unit);
+
 }  // namespace talvex_textnorm::lang::common
