@@ -17860,6 +17860,192 @@ std::optional<std::u32string> spaced_minus_signs_as(std::u32string_view chars, s
     }
     return with_rest(std::move(out), chars, copied);
 }
+size_t duration_part_before(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> units) {
+    for (std::u32string_view unit : units) {
+        if (!word_before(chars, start, unit) || start < unit.size() + 3) {
+            continue;
+        }
+        const size_t blank = start - unit.size() - 2;
+        size_t begin = blank;
+        while (begin > 0 && blank - begin < 3 && is_ascii_digit(chars[begin - 1])) {
+            --begin;
+        }
+        if (chars[blank] == ' ' && begin < blank && (begin == 0 || chars[begin - 1] == ' ')) {
+            return begin;
+        }
+    }
+    return std::u32string_view::npos;
+}
+
+std::optional<std::u32string> carbon_equivalents_as(std::u32string_view chars, std::u32string_view equivalent) {
+    const auto apart = [](char32_t c) { return !is_alphanumeric(c) && c != '-'; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos + 4 <= chars.size(); ++pos) {
+        const std::u32string_view form = chars.substr(pos, 4);
+        if ((form != U"CO₂e" && form != U"CO2e") || (pos > 0 && !apart(chars[pos - 1])) ||
+            (pos + 4 < chars.size() && !apart(chars[pos + 4]))) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, U"CO₂ ");
+        out->append(equivalent);
+        copied = pos + 4;
+        pos += 3;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> or_more_counts_as(std::u32string_view chars,
+                                                std::initializer_list<std::u32string_view> stems,
+                                                std::u32string_view before, std::u32string_view after) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos + 2 < chars.size(); ++pos) {
+        if (chars[pos] != '+' || chars[pos + 1] != ' ' || !is_ascii_digit(chars[pos - 1])) {
+            continue;
+        }
+        size_t begin = pos - 1;
+        while (begin > 0 && pos - begin < 4 && is_ascii_digit(chars[begin - 1])) {
+            --begin;
+        }
+        const bool alone =
+            begin == 0 || (!is_alphanumeric(chars[begin - 1]) && !text::among(U"+-−.,/", chars[begin - 1]));
+        const bool noun = std::any_of(stems.begin(), stems.end(),
+                                      [&](std::u32string_view stem) { return starts_with(chars, pos + 2, stem); });
+        if (!alone || !noun) {
+            continue;
+        }
+        insert_at(out, chars, copied, begin, before);
+        out->append(chars.substr(begin, pos - begin)).append(after);
+        copied = pos + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The end of an ordinal written with digits, a hyphen and one to three small letters at `pos`
+// (letters after no letter or digit); `pos` for none.
+size_t hyphen_ordinal_end(std::u32string_view chars, size_t pos) {
+    size_t end = pos;
+    while (end < chars.size() && end - pos < 4 && is_ascii_digit(chars[end])) {
+        ++end;
+    }
+    if (end == pos || end == chars.size() || chars[end] != '-') {
+        return pos;
+    }
+    const size_t letters = end + 1;
+    end = letters;
+    while (end < chars.size() && end - letters < 4 && text::is_lowercase(chars[end])) {
+        ++end;
+    }
+    const bool closed = end == chars.size() || !is_alphanumeric(chars[end]);
+    return end > letters && end - letters <= 3 && closed ? end : pos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> slashed_ordinals_as(std::u32string_view chars, std::u32string_view separator) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    size_t pos = 0;
+    while (pos < chars.size()) {
+        const bool opens = pos == 0 || (!is_alphanumeric(chars[pos - 1]) && chars[pos - 1] != '/');
+        const size_t end = opens ? hyphen_ordinal_end(chars, pos) : pos;
+        if (end == pos) {
+            ++pos;
+            continue;
+        }
+        // Each slash of a chain is read where its next ordinal follows.
+        pos = end;
+        while (pos < chars.size() && chars[pos] == '/') {
+            const size_t next = hyphen_ordinal_end(chars, pos + 1);
+            if (next == pos + 1) {
+                break;
+            }
+            insert_at(out, chars, copied, pos, separator);
+            copied = pos + 1;
+            pos = next;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> memory_pairs_by(std::u32string_view chars,
+                                              std::initializer_list<std::u32string_view> units,
+                                              std::u32string_view by) {
+    const auto apart = [](char32_t c) { return !is_alphanumeric(c) && !text::among(U"/.,", c); };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = 1; slash + 2 < chars.size(); ++slash) {
+        if (chars[slash] != '/' || !is_ascii_digit(chars[slash - 1]) || !is_ascii_digit(chars[slash + 1])) {
+            continue;
+        }
+        size_t begin = slash - 1;
+        while (begin > 0 && slash - begin < 5 && is_ascii_digit(chars[begin - 1])) {
+            --begin;
+        }
+        size_t end = slash + 1;
+        while (end < chars.size() && end - slash < 6 && is_ascii_digit(chars[end])) {
+            ++end;
+        }
+        if ((begin > 0 && !apart(chars[begin - 1])) || end + 1 >= chars.size() || chars[end] != ' ' ||
+            slash - begin > 4 || end - slash - 1 > 4) {
+            continue;
+        }
+        const bool unit = std::any_of(units.begin(), units.end(), [&](std::u32string_view u) {
+            return starts_with(chars, end + 1, u) &&
+                   (end + 1 + u.size() == chars.size() || !is_alphanumeric(chars[end + 1 + u.size()]));
+        });
+        const uint64_t first = std::stoull(text::encode_utf8(chars.substr(begin, slash - begin)));
+        const uint64_t second = std::stoull(text::encode_utf8(chars.substr(slash + 1, end - slash - 1)));
+        if (!unit || first < 2 || first >= second || second < 16) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(by).push_back(' ');
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Whether a chemical formula opens at `pos` and ends before no letter or digit: an ASCII capital,
+// then letters, digits or subscript digits, one of them a small letter or a digit ("NaOH", "HCl",
+// "H₂SO₄", no "USD").
+bool formula_opens_at(std::u32string_view chars, size_t pos) {
+    if (pos >= chars.size() || chars[pos] < 'A' || chars[pos] > 'Z') {
+        return false;
+    }
+    bool marked = false;
+    size_t end = pos + 1;
+    for (; end < chars.size() && end - pos < 16; ++end) {
+        const char32_t c = chars[end];
+        const bool subscript = c >= U'\u2080' && c <= U'\u2089';
+        if (!is_ascii_letter(c) && !is_ascii_digit(c) && !subscript) {
+            break;
+        }
+        marked = marked || subscript || is_ascii_digit(c) || (c >= 'a' && c <= 'z');
+    }
+    return marked && (end == chars.size() || !is_alphanumeric(chars[end]));
+}
+
+}  // namespace
+
+std::optional<std::u32string> molar_signs_as(std::u32string_view chars, std::u32string_view unit) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 2; pos + 2 < chars.size(); ++pos) {
+        if ((chars[pos] != 'M' && chars[pos] != U'М') || chars[pos - 1] != ' ' || !is_ascii_digit(chars[pos - 2]) ||
+            chars[pos + 1] != ' ' || !formula_opens_at(chars, pos + 2)) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, unit);
+        copied = pos + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {

@@ -5457,6 +5457,42 @@ std::optional<std::u32string> twelve_hour_times_in_context_as_clock(
 // difference). Nothing when the text holds none.
 std::optional<std::u32string> spaced_minus_signs_as(std::u32string_view chars, std::u32string_view minus);
 
+// The start of the count of a duration's earlier part that stands right before `start`: one to
+// three ASCII digits after a blank or the text's start, a blank, one of `units` and a blank
+// («1 ч» before «21 мин», whose case a verb before «1 ч» gives both); npos for none.
+size_t duration_part_before(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> units);
+
+// The text with each carbon dioxide equivalent "CO₂e" or "CO2e" (no letter, digit or
+// hyphen on either side) written as "CO₂", a blank and `equivalent` ("12 t CO₂e" as "12 t CO₂
+// equivalent"). Nothing when the text holds none.
+std::optional<std::u32string> carbon_equivalents_as(std::u32string_view chars, std::u32string_view equivalent);
+
+// The text with each count of "or more", one to three ASCII digits and a plus (no letter, digit,
+// sign or point before them), a blank and a word that opens with one of `stems`, written with
+// `before` before the digits and `after` in place of the plus ("3+ года" as "3 и более года").
+// Nothing when the text holds none.
+std::optional<std::u32string> or_more_counts_as(std::u32string_view chars,
+                                                std::initializer_list<std::u32string_view> stems,
+                                                std::u32string_view before, std::u32string_view after);
+
+// The text with each slash between two ordinals written with digits, a hyphen and one to three
+// small letters ("1-е/2-е/3-е место") written as `separator` ("1-е, 2-е, 3-е место"). Nothing when
+// the text holds none.
+std::optional<std::u32string> slashed_ordinals_as(std::u32string_view chars, std::u32string_view separator);
+
+// The text with the slash of a memory pair written as a blank, `by` and a blank ("8/256 GB" as "8
+// на 256 GB"): two counts of one to four ASCII digits, the first two or more and below the second,
+// the second 16 or more, no letter, digit, slash or point around them, then a blank and one of
+// `units`. Nothing when the text holds none.
+std::optional<std::u32string> memory_pairs_by(std::u32string_view chars,
+                                              std::initializer_list<std::u32string_view> units, std::u32string_view by);
+
+// The text with each molar concentration's "M" (ASCII or Cyrillic) written as `unit` ("0,1 M NaOH"
+// as "0,1 mol/L NaOH"), not a million: a digit and a blank before it, then a blank and a formula,
+// an ASCII capital and letters or digits, subscript digits too, one of them a small letter or a
+// digit. Nothing when the text holds none.
+std::optional<std::u32string> molar_signs_as(std::u32string_view chars, std::u32string_view unit);
+
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {

@@ -89,6 +89,49 @@ std::optional<std::u32string> part_numbers(std::u32string_view chars) {
         [](std::string_view letter) { return std::optional<std::string>(readings::spelled(letter)); }, U", ");
 }
 
+std::optional<std::u32string> short_weekdays_named(std::u32string_view chars) {
+    static constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 14> DAYS = {{
+        {U"пн", U"понеделник"},
+        {U"Пн", U"понеделник"},
+        {U"вт", U"вторник"},
+        {U"Вт", U"вторник"},
+        {U"ср", U"сряда"},
+        {U"Ср", U"сряда"},
+        {U"чт", U"четвъртък"},
+        {U"Чт", U"четвъртък"},
+        {U"пт", U"петък"},
+        {U"Пт", U"петък"},
+        {U"сб", U"събота"},
+        {U"Сб", U"събота"},
+        {U"нд", U"неделя"},
+        {U"Нд", U"неделя"},
+    }};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos + 4 <= chars.size(); ++pos) {
+        // A day of a range ("Сб-Нд 10:00") is the whitelist's.
+        const bool opens =
+            pos == 0 || (chars[pos - 1] == ' ' && (pos == 1 || !text::among(U"-\u2013", chars[pos - 2])));
+        if (!opens || chars[pos + 2] != ' ' || !common::is_ascii_digit(chars[pos + 3])) {
+            continue;
+        }
+        const std::u32string_view form = chars.substr(pos, 2);
+        const auto day = std::find_if(DAYS.begin(), DAYS.end(), [&](const auto & d) { return d.first == form; });
+        if (day == DAYS.end()) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos - copied)).append(day->second);
+        copied = pos + 2;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 namespace {
 
 constexpr int64_t PUNCT_WEIGHT = 1100000;

@@ -42,6 +42,10 @@ std::optional<std::u32string> played_minutes_seconds(std::u32string_view chars);
 // size typed with the letter ("30 х 60 см" as "30 × 60 см"); nothing when it holds none.
 std::optional<std::u32string> spaced_kha_as_times(std::u32string_view chars);
 
+// The text with a weekday written short before a date or a time written out, "сб 14.06.2025" as
+// "събота 14.06.2025"; nothing when it holds none.
+std::optional<std::u32string> short_weekdays_named(std::u32string_view chars);
+
 class Bulgarian : public pipeline::Grammar {
 public:
   Bulgarian()
@@ -106,6 +110,21 @@ public:
              spaced_kha_as_times,
              [](std::u32string_view c) {
                  return common::code_groups_after_words_apart(c, {U"микрочип", U"Микрочип", U"чип", U"Чип", U"чипа", U"транспондер", U"Транспондер"}, U"");
+             },
+             [](std::u32string_view c) { return common::carbon_equivalents_as(c, U"еквивалент"); },
+             [](std::u32string_view c) { return common::molar_signs_as(c, U"mol/L"); },
+             [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"наклонена черта"); },
+             [](std::u32string_view c) { return common::rate_at_signs_as(c, U"при"); },
+             [](std::u32string_view c) {
+                 // "3+ години опит" три и повече години.
+                 return common::or_more_counts_as(c, {U"годин", U"месец", U"седмиц", U"ден", U"дни", U"час", U"минут"},
+                                                  U"", U" и повече");
+             },
+             [](std::u32string_view c) { return common::slashed_ordinals_as(c, U", "); },
+             short_weekdays_named,
+             [](std::u32string_view c) {
+                 // "8/256 GB" осем на двеста петдесет и шест гигабайта.
+                 return common::memory_pairs_by(c, {U"GB", U"TB", U"ГБ", U"ТБ"}, U"на");
              }});
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;

@@ -307,6 +307,10 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
              return common::sizes_beside_stems_by(c, U" на ", U" по ", {U"эстафет"});
          },
          [](std::u32string_view c) {
+             // "Принимать 2 × 500 мг" два по пятьсот миллиграмм: a dose and its count.
+             return common::sizes_beside_stems_by(c, U" умножить на ", U" по ", {U"приним", U"назнач", U"доз"});
+         },
+         [](std::u32string_view c) {
              // "EUR -45,00" минус сорок пять евро.
              return common::debits_after_currency(c, {U"EUR", U"€", U"USD", U"$", U"RUB", U"₽", U"GBP", U"£"});
          },
@@ -318,6 +322,20 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
          common::spaced_middle_dots_as_times,
          [](std::u32string_view c) {
              return common::code_groups_after_words_apart(c, {U"микрочип", U"Микрочип", U"чип", U"Чип", U"чипа", U"транспондер", U"Транспондер"}, U"");
+         },
+         [](std::u32string_view c) { return common::carbon_equivalents_as(c, U"эквивалент"); },
+         [](std::u32string_view c) { return common::molar_signs_as(c, U"моль/л"); },
+         [](std::u32string_view c) { return common::rate_at_signs_as(c, U"с частотой"); },
+         [](std::u32string_view c) { return common::apertures(c, U',', U"до"); },
+         [](std::u32string_view c) {
+             // "3+ года опыта" три и более года.
+             return common::or_more_counts_as(c, {U"год", U"лет", U"месяц", U"недел", U"дн", U"сут", U"час", U"минут"},
+                                              U"", U" и более");
+         },
+         [](std::u32string_view c) { return common::slashed_ordinals_as(c, U", "); },
+         [](std::u32string_view c) {
+             // "8/256 ГБ" восемь на двести пятьдесят шесть гигабайт.
+             return common::memory_pairs_by(c, {U"ГБ", U"Гб", U"ТБ", U"GB", U"TB"}, U"на");
          }});
 }
 

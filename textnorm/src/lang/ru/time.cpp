@@ -157,9 +157,9 @@ void readings(std::string_view text, const std::function<void(const Reading &, i
     {
         Reading r;
         r.kind = COLLOQUIAL;
-        // "2:1" is a score, not one minute past two.
-        if (two_digit_minute(text) && hour_minute(text, 23, r.hour, r.minute) && r.hour >= 1 && r.hour <= 11 &&
-            r.minute >= 1) {
+        // "2:1" is a score, not one minute past two; an hour led by zero is a timetable's ("07:55").
+        if (two_digit_minute(text) && text[0] != '0' && hour_minute(text, 23, r.hour, r.minute) && r.hour >= 1 &&
+            r.hour <= 11 && r.minute >= 1) {
             emit(r, 1000000);
         }
     }

@@ -605,7 +605,9 @@ measure::After after_letter_unit(std::u32string_view chars, size_t start, size_t
     const bool dash =
         end + 2 < chars.size() && chars[end] == ' ' && text::among(U"—–-", chars[end + 1]) && chars[end + 2] == ' ';
     const bool bracket = common::char_at(chars, end) == ' ' && common::char_at(chars, end + 1) == '(';
-    if (end == chars.size() || text::among(U",.:;)", chars[end]) || dash || bracket) {
+    // So does a measure's error: "12,345 г ± 0,005 г".
+    const bool error = common::char_at(chars, end) == ' ' && common::char_at(chars, end + 1) == U'±';
+    if (end == chars.size() || text::among(U",.:;)", chars[end]) || dash || bracket || error) {
         return measure::After::Mark;
     }
     return end + 1 < chars.size() && chars[end] == ' ' && common::is_ascii_digit(chars[end + 1])
@@ -787,15 +789,27 @@ size_t count_listed_before(std::u32string_view chars, size_t start) {
     return std::u32string_view::npos;
 }
 
+// The start of the count before the one at `start` that a comma lists or that is a duration's
+// earlier part («1 ч 21 мин»); npos for none.
+size_t count_before(std::u32string_view chars, size_t start) {
+    const size_t listed = count_listed_before(chars, start);
+    return listed != std::u32string_view::npos
+               ? listed
+               : common::duration_part_before(
+                     chars, start,
+                     {U"ч", U"ч.", U"час", U"часа", U"часов", U"мин", U"мин.", U"минуту", U"минуты", U"минут"});
+}
+
 // Whether one of ACCUSATIVE_VERBS stands before `start`, or before the count that "и" joins to
-// the one there or a comma lists before it, up to `lists` counts back: «Возьмите 1 ст. л.
-// сахара и 1 ч. л. соли» одну чайную ложку, «Добавьте 1/2 ч. л. соли, ½ ст. л. масла» одну вторую.
+// the one there, a comma lists before it or a duration's earlier part is, up to `lists` counts back:
+// «Возьмите 1 ст. л. сахара и 1 ч. л. соли» одну чайную ложку, «Добавьте 1/2 ч. л. соли, ½ ст. л.
+// масла» одну вторую, «Концерт продолжался 1 ч 21 мин.» двадцать одну минуту.
 bool after_accusative_verb(std::u32string_view chars, size_t start, size_t lists = 8) {
     if (common::any_word_before_joined(chars, start, ACCUSATIVE_VERBS, U"и", true)) {
         return true;
     }
-    const size_t listed = lists > 0 ? count_listed_before(chars, start) : std::u32string_view::npos;
-    return listed != std::u32string_view::npos && after_accusative_verb(chars, listed, lists - 1);
+    const size_t earlier = lists > 0 ? count_before(chars, start) : std::u32string_view::npos;
+    return earlier != std::u32string_view::npos && after_accusative_verb(chars, earlier, lists - 1);
 }
 
 // Every quoted value of `tag` in the accusative.
@@ -1257,6 +1271,33 @@ bool after_code_word(std::u32string_view chars, size_t start) {
     const std::u32string_view gives = word_before(chars, start);
     return std::find(GIVES.begin(), GIVES.end(), gives) != GIVES.end() &&
            common::any_word_before(chars, start - gives.size() - 1, CODES);
+}
+
+// The digits of `digits` one by one: «0042» ноль ноль четыре два.
+std::string digit_by_digit(std::string_view digits) {
+    std::string words;
+    for (char c : digits) {
+        words += (words.empty() ? "" : " ") + number::cardinal(static_cast<uint64_t>(c - '0'));
+    }
+    return words;
+}
+
+// A number led by zero after "№" or "номер", read digit by digit: «№ 000123456» номер ноль ноль
+// ноль один ...; nothing for another span.
+std::optional<std::string> zero_led_number(std::u32string_view chars, size_t start, std::string_view span) {
+    constexpr std::string_view SIGN = "№";
+    const bool sign = common::starts_with(span, SIGN);
+    std::string_view digits = sign ? span.substr(SIGN.size()) : span;
+    if (sign && common::starts_with(digits, " ")) {
+        digits.remove_prefix(1);
+    }
+    const bool after_word =
+        common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"номер", U"Номер"});
+    if ((!sign && !after_word) || digits.size() < 2 || digits.size() > 15 || digits[0] != '0' ||
+        !common::all_ascii_digits(digits)) {
+        return std::nullopt;
+    }
+    return (sign ? "номер " : "") + digit_by_digit(digits);
 }
 
 // Whether a verb of a listing that asks the accusative stands before `start`: «Продам 2-комн. кв.»
@@ -2127,19 +2168,21 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     // A postal code after "индекс" is read digit by digit: «индекс 101000» один ноль один ноль
     // ноль ноль.
-    // So is a tax or register number: «ИНН 7707083893», and a code: «код 1234».
+    // So is a tax or register number: «ИНН 7707083893», and a code: «код 1234», «код 000123».
     // A number of 13 digits and more is a word here: «ОГРН 1027700132195»; any such number is a
     // code, a tracking number's, read so too: «Трек-номер: 80085293012345».
     const bool word = id == WORD_ID && candidate.weight == WORD_WEIGHT;
     if ((word || MODULES[CARDINAL].accepts(id - offset(CARDINAL))) && common::all_ascii_digits(span) &&
         ((span.size() == 6 && after_postal_word(chars, start)) ||
          (span.size() >= 4 && span.size() <= 8 && after_code_word(chars, start)) ||
+         (span.size() >= 2 && span.size() <= 15 && span[0] == '0' && after_code_word(chars, start)) ||
          (span.size() >= 9 && span.size() <= 15 && after_register_word(chars, start)) || (word && span.size() >= 13))) {
-        std::string words;
-        for (char c : span) {
-            words += (words.empty() ? "" : " ") + number::cardinal(static_cast<uint64_t>(c - '0'));
-        }
-        candidate.text = "name: \"" + common::nbsp_for_blanks(words) + "\"";
+        candidate.text = "name: \"" + common::nbsp_for_blanks(digit_by_digit(span)) + "\"";
+        return;
+    }
+    if (const std::optional<std::string> digits =
+            MODULES[CARDINAL].accepts(id - offset(CARDINAL)) ? zero_led_number(chars, start, span) : std::nullopt) {
+        candidate.text = "name: \"" + common::nbsp_for_blanks(*digits) + "\"";
         return;
     }
     if (const std::optional<std::string> range = word ? decimal_range(span) : std::nullopt) {
@@ -2313,6 +2356,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                     common::nbsp_for_blanks(units::agree(number::cardinal(n), units::count_form(n), *pages)) + "\"";
             } else if (k == MEASURE && local == 1) {
                 measure::letter_materialize(buffer, after_letter_unit(chars, start, candidate.end), candidate);
+                if (after_accusative_verb(chars, start)) {
+                    in_accusative(candidate.text);  // «Фильм длился 21 с.» двадцать одну секунду
+                }
             } else if (k == MEASURE && buffer.back() == 'm' && after_hours(chars, start)) {
                 buffer += "in";
                 MODULES[k].materialize(buffer, candidate);

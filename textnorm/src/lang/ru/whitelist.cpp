@@ -568,6 +568,12 @@ std::optional<std::string> e_notation_words(std::u32string_view span) {
 
 // The end of a unit key after a power of ten and its blank ("10⁸ м/с"), which the power
 // governs in the genitive plural; `end` when none follows. A mark after the key stays.
+// The key in the table of units of a unit written after a power: "с" of seconds, which the table
+// leaves to the preposition, is "сек" («3 × 10⁻⁴ с»).
+std::string power_unit_key(std::u32string_view written) {
+    return written == U"с" ? "сек" : text::encode_utf8(written);
+}
+
 size_t unit_after_power(std::u32string_view chars, size_t end) {
     // A count per unit, «10⁹/л» на литр, of a unit whose accusative is its nominative.
     if (common::char_at(chars, end) == '/') {
@@ -589,8 +595,12 @@ size_t unit_after_power(std::u32string_view chars, size_t end) {
         ++stop;
     }
     const std::u32string_view key = chars.substr(end + 1, stop - end - 1);
+    // "с" before a word is the preposition: «10⁶ с лишним».
+    if (key == U"с" && common::char_at(chars, stop) == ' ') {
+        return end;
+    }
     return !key.empty() && !common::is_ascii_letter(key[0]) &&
-                   units::find(units::unit_nouns(), text::encode_utf8(key)) != nullptr
+                   units::find(units::unit_nouns(), power_unit_key(key)) != nullptr
                ? stop
                : end;
 }
@@ -615,7 +625,11 @@ void WhitelistClassifier::candidates(std::u32string_view chars, size_t pos, std:
         out.push_back({"", pos + 1, FIRST_WEIGHT, EQUALS_ID});
         return;
     }
-    if (common::spaced_sign_between_numbers(chars, pos, U"±")) {
+    // A measure's error after its unit too: «12,345 г ± 0,005 г».
+    const bool error_after_unit = chars[pos] == U'±' && pos >= 2 && chars[pos - 1] == ' ' &&
+                                  common::is_alphabetic(chars[pos - 2]) && common::char_at(chars, pos + 1) == ' ' &&
+                                  common::is_ascii_digit(common::char_at(chars, pos + 2));
+    if (common::spaced_sign_between_numbers(chars, pos, U"±") || error_after_unit) {
         out.push_back({"", pos + 1, FIRST_WEIGHT, PLUS_MINUS_ID});
         return;
     }
@@ -888,8 +902,9 @@ std::string WhitelistClassifier::tag_text(std::u32string_view chars, size_t star
         } else if (power < end) {
             const units::Form form =
                 common::superscript_power(written)->minus ? units::Form::Genitive : units::Form::Many;
-            words += " " + units::find(units::unit_nouns(), text::encode_utf8(chars.substr(power + 1, end - power - 1)))
-                               ->form(form);
+            words +=
+                " " +
+                units::find(units::unit_nouns(), power_unit_key(chars.substr(power + 1, end - power - 1)))->form(form);
         }
         return "name: \"" + common::nbsp_for_blanks(words) + "\"";
     }

@@ -910,6 +910,24 @@ constexpr std::array<std::u32string_view, 55> ACCUSATIVE_WORDS = {
     U"триватиме",
 };
 
+// Whether the count at `start` is a duration's later part after an earlier one that follows one of
+// ACCUSATIVE_WORDS: «Концерт тривав 1 год 21 хв.» двадцять одну хвилину.
+bool later_duration_part_after_accusative_word(std::u32string_view chars, size_t start) {
+    size_t part = start;
+    for (int earlier = 0; earlier < 2; ++earlier) {
+        part = common::duration_part_before(
+            chars, part,
+            {U"год", U"год.", U"годину", U"години", U"годин", U"хв", U"хв.", U"хвилину", U"хвилини", U"хвилин"});
+        if (part == std::u32string_view::npos) {
+            return false;
+        }
+        if (common::any_word_before(chars, part, ACCUSATIVE_WORDS)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // "з 9 до 18", "120 із 150 місць": "з", "із" and "зі" ask the genitive too, but not before a
 // noun in the instrumental ("з 5 особами").
 constexpr std::array<std::u32string_view, 6> FROM_WORDS = {U"з", U"З", U"із", U"Із", U"зі", U"Зі"};
@@ -2411,7 +2429,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     // A count that "і" or "та" joins to one after such a word takes its case too: «Візьміть 1 ст. л. цукру
     // і 1 ч. л. солі» одну чайну ложку.
     const bool after_accusative_word = common::any_word_before_joined(chars, start, ACCUSATIVE_WORDS, U"і", true) ||
-                                       common::any_word_before_joined(chars, start, ACCUSATIVE_WORDS, U"та", true);
+                                       common::any_word_before_joined(chars, start, ACCUSATIVE_WORDS, U"та", true) ||
+                                       later_duration_part_after_accusative_word(chars, start);
     if (const std::optional<std::string> words = direct_words(t, id)) {
         // «за 1 кВт·год» за одну кіловат-годину: a measure after "за" or "на" is an accusative.
         if (id == MEASURE_ID && after_za_or_na) {
@@ -2670,9 +2689,12 @@ std::optional<std::u32string> house_letters_hyphened(std::u32string_view chars) 
 std::optional<std::u32string> spaced_pluses(std::u32string_view chars) {
     std::u32string out;
     size_t copied = 0;
+    const auto cyrillic = [](char32_t c) { return c >= U'\u0400' && c <= U'\u04FF'; };
     for (size_t i = 2; i + 2 < chars.size(); ++i) {
-        if (chars[i] == '+' && chars[i - 1] == ' ' && chars[i + 1] == ' ' && chars[i - 2] >= U'\u0400' &&
-            chars[i - 2] <= U'\u04FF' && common::is_ascii_digit(chars[i + 2])) {
+        // A word may end with an abbreviation's point: «12 000 грн/міс. + комуналка».
+        const bool after_word = cyrillic(chars[i - 2]) || (chars[i - 2] == '.' && i >= 3 && cyrillic(chars[i - 3]));
+        const bool before_term = common::is_ascii_digit(chars[i + 2]) || text::is_lowercase(chars[i + 2]);
+        if (chars[i] == '+' && chars[i - 1] == ' ' && chars[i + 1] == ' ' && after_word && before_term) {
             out.append(chars.substr(copied, i - copied)).append(U"плюс");
             copied = i + 1;
         }

@@ -32,8 +32,8 @@ std::optional<std::u32string> page_abbreviations(std::u32string_view chars);
 // чотири години п'ять хвилин); nothing when it holds none.
 std::optional<std::u32string> zero_led_minutes_trimmed(std::u32string_view chars);
 
-// The text with a plus set apart between a word and a number said "плюс" («90 хв + 30 с» плюс
-// тридцять секунд); nothing when it holds none.
+// The text with a plus set apart between a word and a number or a word in small letters said
+// "плюс" («90 хв + 30 с» плюс тридцять секунд, «650 грн + збір» плюс збір); nothing when it holds none.
 std::optional<std::u32string> spaced_pluses(std::u32string_view chars);
 
 // The text with the times sign of a screen's size or a kit of memory, said "помножити на"
@@ -137,6 +137,10 @@ public:
                  return common::sizes_beside_stems_by(c, U" на ", U" по ", {U"естафет"});
              },
              [](std::u32string_view c) {
+                 // "Приймати 2 × 500 мг" два по п'ятсот міліграмів: a dose and its count.
+                 return common::sizes_beside_stems_by(c, U" помножити на ", U" по ", {U"прийма", U"признач", U"доз"});
+             },
+             [](std::u32string_view c) {
                  // "EUR -45,00" мінус сорок п'ять євро.
                  return common::debits_after_currency(c, {U"EUR", U"€", U"USD", U"$", U"UAH", U"₴", U"GBP", U"£"});
              },
@@ -152,6 +156,20 @@ public:
              common::spaced_middle_dots_as_times,
              [](std::u32string_view c) {
                  return common::code_groups_after_words_apart(c, {U"мікрочип", U"Мікрочип", U"чип", U"Чип", U"чипа", U"чіп", U"Чіп", U"чіпа"}, U"");
+             },
+             [](std::u32string_view c) { return common::carbon_equivalents_as(c, U"еквівалент"); },
+             [](std::u32string_view c) { return common::molar_signs_as(c, U"моль/л"); },
+             [](std::u32string_view c) { return common::rate_at_signs_as(c, U"з частотою"); },
+             [](std::u32string_view c) { return common::apertures(c, U',', U"до"); },
+             [](std::u32string_view c) {
+                 // "від 5+ років" від п'яти і більше років.
+                 return common::or_more_counts_as(
+                     c, {U"рок", U"рік", U"міс", U"тижн", U"дн", U"діб", U"годин", U"хвилин"}, U"", U" і більше");
+             },
+             [](std::u32string_view c) { return common::slashed_ordinals_as(c, U", "); },
+             [](std::u32string_view c) {
+                 // "8/256 ГБ" вісім на двісті п'ятдесят шість гігабайтів.
+                 return common::memory_pairs_by(c, {U"ГБ", U"Гб", U"ТБ", U"GB", U"TB"}, U"на");
              }});
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
