@@ -631,6 +631,16 @@ TEST(CsSentences, TechnicalUnits) {
          "Elektrárna pět gigawattů, nabíječka pět voltů / dva ampéry a pět set miliampérů, tisíc čtyřicet šest "
          "kilojoulů, prach čtyřicet mikrogramů na metr krychlový."},
         {"Emise CO₂ a CO2, pára H2O.", "Emise cé ó dva a cé ó dva, pára há dva ó."},
+        // A formula's equivalent: "e" or "eq" after its last count.
+        {"Emise 12 t CO₂e ročně, metan CH₄eq, helium He.",
+         "Emise dvanáct tun cé ó dva ekvivalentu ročně, metan cé há čtyři ekvivalentu, helium He."},
+        {"Hb 13,5 g/dL, roztok 0,1 mol/L, 25 mL, CRP < 5 mg/l.",
+         "Hb třináct celých pět gramu na decilitr, roztok nula celých jedna molu na litr, dvacet pět mililitrů, CRP "
+         "méně než pět miligramů na litr."},
+        // A count with a plus before years or months is at least so many; a layout and an age stay.
+        {"Požadujeme 3+ roky praxe nebo 5+ let ve vedení, byt 3+1, film 18+, 3+ 2.",
+         "Požadujeme alespoň tři roky praxe nebo alespoň pět let ve vedení, byt tři plus jedna, film osmnáct plus, "
+         "tři plus dva."},
         {"Kyselina H2SO4, ionty Fe³⁺, Ca²⁺ a Cl⁻.",
          "Kyselina há dva es ó čtyři, ionty ef é tři plus, cé á dva plus a cé el minus."},
         // Powers in superscript digits; a unit with its square stays a unit.

@@ -478,6 +478,13 @@ TEST(HuSentences, TwoBeforeANounAndStars) {
         {"12 ÷ 4 = 3 és 2 × 3 = 6, de 2 < 3.",
          "tizenkettő osztva négy egyenlő három és kettő szorozva három egyenlő hat, de kettő kisebb, mint három."},
         {"Kibocsátás: 2 t CO₂, a teher 3,5 t.", "Kibocsátás: két tonna C O kettő, a teher három egész öt tized tonna."},
+        // A formula's equivalent: "e" or "eq" after its last count.
+        {"Kibocsátás: 12 t CO₂e, a metán CH4eq, a hélium He.",
+         "Kibocsátás: tizenkét tonna C O kettő egyenérték, a metán C H négy egyenérték, a hélium He."},
+        // A count with a plus before years or months is at least so many; a layout and an age stay.
+        {"Elvárás: 3+ év tapasztalat, 6+ hónapos gyakorlat, 3+1 szoba, 18+ film.",
+         "Elvárás: legalább három év tapasztalat, legalább hat hónapos gyakorlat, három plusz egy szoba, tizennyolc "
+         "plusz film."},
         {"A PM2,5 és a PM10", "A P M kettő egész öt tized és a P M tíz"},
         {"Az A+++ osztályú hűtő és az A++ mosógép.",
          "Az á plusz plusz plusz osztályú hűtő és az á plusz plusz mosógép."},

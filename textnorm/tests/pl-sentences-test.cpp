@@ -137,6 +137,16 @@ TEST(PolishSentences, AbbreviationsAndSymbols) {
         {"p.n.e.", "przed naszą erą."},
         {"A & B", "A i B"},
         {"Emisja CO₂, para H₂O.", "Emisja ce o dwa, para ha dwa o."},
+        // A formula's equivalent: "e" or "eq" after its last count.
+        {"Emisja 12 t CO₂e rocznie, metan CH₄eq, hel He.",
+         "Emisja dwanaście ton ce o dwa ekwiwalentu rocznie, metan ce ha cztery ekwiwalentu, hel He."},
+        {"Hb 13,5 g/dL, roztwór 0,1 mol/L, CRP < 5 mg/l.",
+         "Hb trzynaście przecinek pięć grama na decylitr, roztwór zero przecinek jeden mola na litr, CRP mniej niż "
+         "pięć miligramów na litr."},
+        // A count with a plus before years or months is at least so many; a layout and an age stay.
+        {"Wymagamy 3+ lata doświadczenia lub 5+ lat w zarządzie, układ 3+1, film 18+.",
+         "Wymagamy co najmniej trzy lata doświadczenia lub co najmniej pięć lat w zarządzie, układ trzy plus jeden, "
+         "film osiemnaście plus."},
         {"Kwas H2SO4, jony Fe³⁺, Ca²⁺ i Cl⁻.",
          "Kwas ha dwa es o cztery, jony ef e trzy plus, ce a dwa plus i ce el minus."},
         // Powers in superscript digits; a unit with its square stays a unit.

@@ -589,6 +589,15 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
          "Výkon jedna celá dve desatiny megawattu, elektráreň päť gigawattov, prúd jedna celá päť desatín ampéra a "
          "päťsto miliampérov, tisíc štyridsaťšesť kilojoulov, prach štyridsať mikrogramov na meter kubický."},
         {"Emisie CO₂ a CO2, para H2O.", "Emisie cé ó dva a cé ó dva, para há dva ó."},
+        // A formula's equivalent: "e" or "eq" after its last count.
+        {"Emisie 12 t CO₂e ročne, metán CH₄eq, hélium He.",
+         "Emisie dvanásť ton cé ó dva ekvivalentu ročne, metán cé há štyri ekvivalentu, hélium He."},
+        {"Hb 13,5 g/dL, roztok 0,1 mol/L, CRP < 5 mg/l.",
+         "Hb trinásť celých päť desatín gramu na deciliter, roztok nula celých jedna desatina mólu na liter, CRP "
+         "menej ako päť miligramov na liter."},
+        // A count with a plus before years or months is at least so many; a layout and an age stay.
+        {"Požadujeme 3+ roky praxe alebo 5+ rokov vo vedení, byt 3+1, film 18+.",
+         "Požadujeme aspoň tri roky praxe alebo aspoň päť rokov vo vedení, byt tri plus jeden, film osemnásť plus."},
         // Powers in superscript digits; a unit with its square stays a unit.
         {"Číslo 6,022 × 10²³, náboj 10⁻¹⁹, E = mc², 2³ a 5 m².",
          "Číslo šesť celých dvadsaťdva tisícin krát desať na dvadsiatu tretiu, náboj desať na mínus devätnástu, E "
@@ -905,6 +914,10 @@ TEST(SkSentences, NewspaperShopAndOfficeTexts) {
          "Slovan porazil Trnavu tri jedna a vedie tabuľku o štyri body."},
         {"Schôdza sa koná 12. 3. 2025 od 17.00 h.",
          "Schôdza sa koná dvanásteho marca dvetisíc dvadsaťpäť od sedemnástej hodiny."},
+        // A day and a month glued, the month in two digits; a decimal keeps its reading.
+        {"Byt je voľný od 01.02. a akcia trvá do 31.12.",
+         "Byt je voľný od prvého februára a akcia trvá do tridsiateho prvého decembra."},
+        {"Dňa 15.03. sme namerali 15,03 m.", "Dňa pätnásteho marca sme namerali pätnásť celých tri stotiny metra."},
         {"Obec má 2 345 obyvateľov a leží 420 m n. m.",
          "Obec má dvetisíc tristo štyridsaťpäť obyvateľov a leží štyristo dvadsať metrov nad morom."},
         {"Firma zvýšila zisk o 12,5 % na 3,2 mld. €.",

@@ -17861,3 +17861,88 @@ std::optional<std::u32string> spaced_minus_signs_as(std::u32string_view chars, s
     return with_rest(std::move(out), chars, copied);
 }
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// Where the letters, ASCII digits and subscript digits that follow `pos` end.
+size_t formula_word_end(std::u32string_view chars, size_t pos) {
+    while (pos < chars.size() &&
+           (is_ascii_letter(chars[pos]) || is_ascii_digit(chars[pos]) || (chars[pos] >= U'₀' && chars[pos] <= U'₉'))) {
+        ++pos;
+    }
+    return pos;
+}
+
+// Whether `stem` is a whole chemical formula that ends in a count, its ASCII digits taken as
+// subscripts ("CO2", "CO₂", "CH4").
+bool formula_with_count(std::u32string_view stem) {
+    if (stem.empty() || !(is_ascii_digit(stem.back()) || (stem.back() >= U'₀' && stem.back() <= U'₉'))) {
+        return false;
+    }
+    std::u32string subscripted(stem);
+    for (char32_t & c : subscripted) {
+        if (is_ascii_digit(c)) {
+            c = U'₀' + (c - U'0');
+        }
+    }
+    const std::optional<Formula> formula = chemical_formula(subscripted, 0);
+    return formula && formula->end == subscripted.size();
+}
+
+}  // namespace
+
+std::optional<std::u32string> formula_equivalent_suffixes_named(std::u32string_view chars,
+                                                                std::u32string_view equivalent) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (chars[pos] < U'A' || chars[pos] > U'Z' || (pos > 0 && is_alphanumeric(chars[pos - 1]))) {
+            continue;
+        }
+        const size_t end = formula_word_end(chars, pos);
+        const std::u32string_view word = chars.substr(pos, end - pos);
+        const size_t suffix = word.size() > 2 && word.substr(word.size() - 2) == U"eq" ? 2
+                              : word.size() > 1 && word.back() == U'e'                 ? 1
+                                                                                       : 0;
+        if (suffix > 0 && !is_alphanumeric(char_at(chars, end)) &&
+            formula_with_count(word.substr(0, word.size() - suffix))) {
+            insert_at(out, chars, copied, end - suffix, U" ");
+            out->append(equivalent);
+            copied = end;
+        }
+        pos = end > pos ? end - 1 : pos;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> open_count_plus_signs_as(std::u32string_view chars, std::u32string_view at_least,
+                                                       std::initializer_list<std::u32string_view> nouns,
+                                                       std::initializer_list<std::u32string_view> age_words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) ||
+            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U".,/+-", chars[pos - 1])))) {
+            continue;
+        }
+        const size_t end = digit_run_end(chars, pos);
+        const size_t noun = end + 2;
+        const bool counted =
+            char_at(chars, end) == '+' && char_at(chars, end + 1) == ' ' && !any_word_before(chars, pos, age_words) &&
+            std::any_of(nouns.begin(), nouns.end(), [&](std::u32string_view n) {
+                return starts_with(chars, noun, n) && !is_alphanumeric(char_at(chars, noun + n.size()));
+            });
+        if (counted) {
+            insert_at(out, chars, copied, pos, at_least);
+            out->push_back(U' ');
+            insert_at(out, chars, copied, end, U"");
+            copied = end + 1;
+        }
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

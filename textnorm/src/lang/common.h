@@ -5458,3 +5458,23 @@ std::optional<std::u32string> twelve_hour_times_in_context_as_clock(
 std::optional<std::u32string> spaced_minus_signs_as(std::u32string_view chars, std::u32string_view minus);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with `equivalent` for the "e" or "eq" glued after a chemical formula ("CO₂e", "CO2eq"
+// as "CO₂ ekvivalent"), so that the formula reads as it does alone: a word led by a capital after
+// no letter or digit, a formula as chemical_formula finds it once its ASCII digits are made
+// subscripts, ending in a count, then the suffix and no letter or digit. Nothing when there is
+// none.
+std::optional<std::u32string> formula_equivalent_suffixes_named(std::u32string_view chars,
+                                                                std::u32string_view equivalent);
+
+// The text with `at_least` before a whole number with a plus glued after it and one of `nouns`
+// after a blank ("3+ roky praxe" as "alespoň 3 roky praxe"): the number after no letter, digit,
+// point, comma, slash, plus or hyphen, not after one of `age_words` and a blank ("pro děti 3+
+// roky", an age), the plus dropped, the noun a whole word. Nothing when there is none.
+std::optional<std::u32string> open_count_plus_signs_as(std::u32string_view chars, std::u32string_view at_least,
+                                                       std::initializer_list<std::u32string_view> nouns,
+                                                       std::initializer_list<std::u32string_view> age_words);
+
+}  // namespace talvex_textnorm::lang::common

@@ -844,6 +844,13 @@ public:
              [](std::u32string_view c) {
                  return common::number_triples_apart(c, {U"mérleg", U"győzel", U"döntetlen", U"vereség", U"NPK"},
                                                      U", ");
+             },
+             [](std::u32string_view c) { return common::formula_equivalent_suffixes_named(c, U"egyenérték"); },
+             [](std::u32string_view c) {
+                 return common::open_count_plus_signs_as(c, U"legalább",
+                                                         {U"év", U"éves", U"évnyi", U"hónap", U"hónapos", U"hét",
+                                                          U"hetes", U"nap", U"napos", U"óra", U"órás"},
+                                                         {U"gyerekek", U"gyerekeknek", U"gyermekek", U"gyermekeknek"});
              }});
     }
 

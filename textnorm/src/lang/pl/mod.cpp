@@ -616,7 +616,15 @@ public:
                  return common::long_grouped_numbers_as_digits(c, 18, DIGIT_WORDS, "przecinek");
              },
              [](std::u32string_view c) { return common::numeric_date_ranges_as(c, U"do", false); },
-             [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"do"); }});
+             [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"do"); },
+             [](std::u32string_view c) { return common::formula_equivalent_suffixes_named(c, U"ekwiwalentu"); },
+             [](std::u32string_view c) {
+                 return common::open_count_plus_signs_as(
+                     c, U"co najmniej",
+                     {U"rok", U"lata", U"lat", U"latami", U"miesiąc", U"miesiące", U"miesięcy", U"tydzień", U"tygodnie",
+                      U"tygodni", U"dni", U"godzin", U"godziny"},
+                     {U"dzieci", U"dziecka", U"dzieciom", U"dziecko"});
+             }});
     }
 
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override {
