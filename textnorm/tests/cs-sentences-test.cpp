@@ -186,6 +186,8 @@ TEST(CsSentences, ReadingClasses) {
         {"Cca 5 km.", "Přibližně pět kilometrů."},
         {"Ing. Novák", "inženýr Novák"},
         {"č. 5", "číslo pět"},
+        {"vstupenka č. 000123456, brána č. 4",
+         "vstupenka číslo nula nula nula jedna dva tři čtyři pět šest, brána číslo čtyři"},
         {"str.12", "strana dvanáct"},
         {"§ 5 zákona", "paragraf pět zákona"},
         {"zákon č. 123/2024", "zákon číslo sto dvacet tři lomeno dva tisíce dvacet čtyři"},

@@ -16,6 +16,9 @@ TEST(SkSentences, NumbersOrdinalsAndFractions) {
         {"Mám 21 rokov.", "Mám dvadsaťjeden rokov."},
         {"Prišlo 1000 ľudí.", "Prišlo tisíc ľudí."},
         {"Kód 007 je tajný.", "Kód sedem je tajný."},
+        {"Vstupenka č. 000123456, kód 0012345 a 012345.",
+         "Vstupenka číslo nula nula nula jeden dva tri štyri päť šesť, kód nula nula jeden dva tri štyri päť a nula "
+         "jeden dva tri štyri päť."},
         {"EAN 8590123456789, číslo 123456789012.",
          "EAN osem päť deväť nula jeden dva tri štyri päť šesť sedem osem deväť, číslo sto dvadsaťtri miliárd štyristo "
          "päťdesiatšesť miliónov sedemsto osemdesiatdeväť tisíc dvanásť."},

@@ -403,8 +403,11 @@ void words_and_signs(const std::string & s, char word_case, size_t end, bool sen
             continue;
         }
         const std::string_view rest = less_leading_blank(std::string_view(s).substr(sign.key.size()));
-        // «č. 123/2024» numbers a document by its year.
-        std::optional<std::string> n = numbers::cardinal(rest);
+        // «č. 000123» is a code, its digits one by one; «č. 123/2024» numbers a document by its year.
+        std::optional<std::string> n = alternatives::leading_zero_path(rest);
+        if (!n) {
+            n = numbers::cardinal(rest);
+        }
         if (!n) {
             n = numbers::slashed(rest);
         }
