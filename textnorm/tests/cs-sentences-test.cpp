@@ -639,6 +639,10 @@ TEST(CsSentences, TechnicalUnits) {
         {"Hb 13,5 g/dL, roztok 0,1 mol/L, 25 mL, CRP < 5 mg/l.",
          "Hb třináct celých pět gramu na decilitr, roztok nula celých jedna molu na litr, dvacet pět mililitrů, CRP "
          "méně než pět miligramů na litr."},
+        // A count of cells per litre after its power of ten.
+        {"Leukocyty 4,5–11,0 × 10⁹/L, trombocyty 150 × 10⁹/l.",
+         "Leukocyty čtyři celé pět až jedenáct celých nula krát deset na devátou na litr, trombocyty sto padesát krát "
+         "deset na devátou na litr."},
         // A count with a plus before years or months is at least so many; a layout and an age stay.
         {"Požadujeme 3+ roky praxe nebo 5+ let ve vedení, byt 3+1, film 18+, 3+ 2.",
          "Požadujeme alespoň tři roky praxe nebo alespoň pět let ve vedení, byt tři plus jedna, film osmnáct plus, "

@@ -485,6 +485,10 @@ TEST(HuSentences, TwoBeforeANounAndStars) {
         {"Elvárás: 3+ év tapasztalat, 6+ hónapos gyakorlat, 3+1 szoba, 18+ film.",
          "Elvárás: legalább három év tapasztalat, legalább hat hónapos gyakorlat, három plusz egy szoba, tizennyolc "
          "plusz film."},
+        // A count of cells per litre after its power of ten.
+        {"Fehérvérsejt 4,5 × 10⁹/L, vérlemezke 150 × 10⁹/l.",
+         "Fehérvérsejt négy egész öt tized szorozva tíz a kilencedik hatványon per liter, vérlemezke százötven "
+         "szorozva tíz a kilencedik hatványon per liter."},
         {"A PM2,5 és a PM10", "A P M kettő egész öt tized és a P M tíz"},
         {"Az A+++ osztályú hűtő és az A++ mosógép.",
          "Az á plusz plusz plusz osztályú hűtő és az á plusz plusz mosógép."},

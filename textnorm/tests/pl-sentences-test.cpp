@@ -143,6 +143,10 @@ TEST(PolishSentences, AbbreviationsAndSymbols) {
         {"Hb 13,5 g/dL, roztwór 0,1 mol/L, CRP < 5 mg/l.",
          "Hb trzynaście przecinek pięć grama na decylitr, roztwór zero przecinek jeden mola na litr, CRP mniej niż "
          "pięć miligramów na litr."},
+        // A count of cells per litre after its power of ten.
+        {"Leukocyty 4,5 × 10⁹/L, płytki 150 × 10⁹/l.",
+         "Leukocyty cztery przecinek pięć razy dziesięć do potęgi dziewiątej na litr, płytki sto pięćdziesiąt razy "
+         "dziesięć do potęgi dziewiątej na litr."},
         // A count with a plus before years or months is at least so many; a layout and an age stay.
         {"Wymagamy 3+ lata doświadczenia lub 5+ lat w zarządzie, układ 3+1, film 18+.",
          "Wymagamy co najmniej trzy lata doświadczenia lub co najmniej pięć lat w zarządzie, układ trzy plus jeden, "

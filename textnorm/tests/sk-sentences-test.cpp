@@ -598,6 +598,10 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
         {"Hb 13,5 g/dL, roztok 0,1 mol/L, CRP < 5 mg/l.",
          "Hb trinásť celých päť desatín gramu na deciliter, roztok nula celých jedna desatina mólu na liter, CRP "
          "menej ako päť miligramov na liter."},
+        // A count of cells per litre after its power of ten.
+        {"Leukocyty 4,5 × 10⁹/L, trombocyty 150 × 10⁹/l.",
+         "Leukocyty štyri celé päť desatín krát desať na deviatu na liter, trombocyty sto päťdesiat krát desať na "
+         "deviatu na liter."},
         // A count with a plus before years or months is at least so many; a layout and an age stay.
         {"Požadujeme 3+ roky praxe alebo 5+ rokov vo vedení, byt 3+1, film 18+.",
          "Požadujeme aspoň tri roky praxe alebo aspoň päť rokov vo vedení, byt tri plus jeden, film osemnásť plus."},

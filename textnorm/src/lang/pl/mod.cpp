@@ -618,6 +618,7 @@ public:
              [](std::u32string_view c) { return common::numeric_date_ranges_as(c, U"do", false); },
              [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"do"); },
              [](std::u32string_view c) { return common::formula_equivalent_suffixes_named(c, U"ekwiwalentu"); },
+             [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"na litr"); },
              [](std::u32string_view c) {
                  return common::open_count_plus_signs_as(
                      c, U"co najmniej",

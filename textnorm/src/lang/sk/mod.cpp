@@ -340,6 +340,7 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
          [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"až"); },
          [](std::u32string_view c) { return common::minus_signs_between_terms_as(c, U"mínus"); },
          [](std::u32string_view c) { return common::formula_equivalent_suffixes_named(c, U"ekvivalentu"); },
+         [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"na liter"); },
          [](std::u32string_view c) {
              return common::open_count_plus_signs_as(
                  c, U"aspoň",
