@@ -643,6 +643,10 @@ TEST(CsSentences, TechnicalUnits) {
         {"Leukocyty 4,5–11,0 × 10⁹/L, trombocyty 150 × 10⁹/l.",
          "Leukocyty čtyři celé pět až jedenáct celých nula krát deset na devátou na litr, trombocyty sto padesát krát "
          "deset na devátou na litr."},
+        // A phone's memory and storage over one unit; a fraction of a unit stays a fraction.
+        {"Verze 8/256 GB a 12/512 GB, navíc 1/2 GB.",
+         "Verze osm lomeno dvě stě padesát šest gigabajtů a dvanáct lomeno pět set dvanáct gigabajtů, navíc půl "
+         "gigabajtu."},
         // A count with a plus before years or months is at least so many; a layout and an age stay.
         {"Požadujeme 3+ roky praxe nebo 5+ let ve vedení, byt 3+1, film 18+, 3+ 2.",
          "Požadujeme alespoň tři roky praxe nebo alespoň pět let ve vedení, byt tři plus jedna, film osmnáct plus, "

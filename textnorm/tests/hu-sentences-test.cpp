@@ -489,6 +489,10 @@ TEST(HuSentences, TwoBeforeANounAndStars) {
         {"Fehérvérsejt 4,5 × 10⁹/L, vérlemezke 150 × 10⁹/l.",
          "Fehérvérsejt négy egész öt tized szorozva tíz a kilencedik hatványon per liter, vérlemezke százötven "
          "szorozva tíz a kilencedik hatványon per liter."},
+        // A phone's memory and storage over one unit; a fraction of a unit stays a fraction.
+        {"Változat 8/256 GB és 12/512 GB, továbbá 1/2 GB.",
+         "Változat nyolc per kétszázötvenhat gigabájt és tizenkettő per ötszáztizenkét gigabájt, továbbá egy fél "
+         "gigabájt."},
         {"A PM2,5 és a PM10", "A P M kettő egész öt tized és a P M tíz"},
         {"Az A+++ osztályú hűtő és az A++ mosógép.",
          "Az á plusz plusz plusz osztályú hűtő és az á plusz plusz mosógép."},

@@ -147,6 +147,10 @@ TEST(PolishSentences, AbbreviationsAndSymbols) {
         {"Leukocyty 4,5 × 10⁹/L, płytki 150 × 10⁹/l.",
          "Leukocyty cztery przecinek pięć razy dziesięć do potęgi dziewiątej na litr, płytki sto pięćdziesiąt razy "
          "dziesięć do potęgi dziewiątej na litr."},
+        // A phone's memory and storage over one unit; a fraction of a unit stays a fraction.
+        {"Wersja 8/256 GB i 12/512 GB, do tego 1/2 GB.",
+         "Wersja osiem łamane przez dwieście pięćdziesiąt sześć gigabajtów i dwanaście łamane przez pięćset dwanaście "
+         "gigabajtów, do tego jedna druga gigabajta."},
         // A count with a plus before years or months is at least so many; a layout and an age stay.
         {"Wymagamy 3+ lata doświadczenia lub 5+ lat w zarządzie, układ 3+1, film 18+.",
          "Wymagamy co najmniej trzy lata doświadczenia lub co najmniej pięć lat w zarządzie, układ trzy plus jeden, "

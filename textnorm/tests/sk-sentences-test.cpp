@@ -602,6 +602,10 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
         {"Leukocyty 4,5 × 10⁹/L, trombocyty 150 × 10⁹/l.",
          "Leukocyty štyri celé päť desatín krát desať na deviatu na liter, trombocyty sto päťdesiat krát desať na "
          "deviatu na liter."},
+        // A phone's memory and storage over one unit; a fraction of a unit stays a fraction.
+        {"Verzia 8/256 GB a 12/512 GB, navyše 1/2 GB.",
+         "Verzia osem lomeno dvesto päťdesiatšesť gigabajtov a dvanásť lomeno päťsto dvanásť gigabajtov, navyše pol "
+         "gigabajtu."},
         // A count with a plus before years or months is at least so many; a layout and an age stay.
         {"Požadujeme 3+ roky praxe alebo 5+ rokov vo vedení, byt 3+1, film 18+.",
          "Požadujeme aspoň tri roky praxe alebo aspoň päť rokov vo vedení, byt tri plus jeden, film osemnásť plus."},

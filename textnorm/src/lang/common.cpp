@@ -17973,4 +17973,47 @@ std::optional<std::u32string> powers_of_ten_per_litre_as(std::u32string_view cha
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// The value of ASCII digits, at most six of them, else 0.
+uint64_t small_whole_number(std::u32string_view digits) {
+    if (digits.empty() || digits.size() > 6) {
+        return 0;
+    }
+    uint64_t value = 0;
+    for (char32_t c : digits) {
+        value = value * 10 + (c - U'0');
+    }
+    return value;
+}
+
+}  // namespace
+
+std::optional<std::u32string> memory_size_slashes_as(std::u32string_view chars, std::u32string_view slash,
+                                                     std::initializer_list<std::u32string_view> units) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U'/'); at != std::u32string_view::npos; at = chars.find(U'/', at + 1)) {
+        size_t start = at;
+        while (start > copied && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const size_t end = digit_run_end(chars, at + 1);
+        const uint64_t first = small_whole_number(chars.substr(start, at - start));
+        const uint64_t second = small_whole_number(chars.substr(at + 1, end - at - 1));
+        const bool led = start == 0 || !(is_alphanumeric(chars[start - 1]) || text::among(U".,/", chars[start - 1]));
+        const bool unit_after =
+            char_at(chars, end) == ' ' && std::any_of(units.begin(), units.end(), [&](auto unit) {
+                return starts_with(chars, end + 1, unit) && !is_alphanumeric(char_at(chars, end + 1 + unit.size()));
+            });
+        if (!led || first < 2 || second <= 2 * first || !unit_after) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, U" ");
+        out->append(slash).push_back(U' ');
+        copied = at + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

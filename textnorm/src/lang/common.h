@@ -5483,4 +5483,11 @@ std::optional<std::u32string> open_count_plus_signs_as(std::u32string_view chars
 // after it. Nothing when there is none.
 std::optional<std::u32string> powers_of_ten_per_litre_as(std::u32string_view chars, std::u32string_view per_litre);
 
+// The text with `slash` for the slash of a device's memory and storage before one of `units`
+// ("8/256 GB" as "8 lomeno 256 GB"), not a fraction: two whole numbers, the first at least 2
+// and after no letter, digit, point, comma or slash, the second more than twice the first, then
+// a blank, the unit and no letter or digit. Nothing when there is none.
+std::optional<std::u32string> memory_size_slashes_as(std::u32string_view chars, std::u32string_view slash,
+                                                     std::initializer_list<std::u32string_view> units);
+
 }  // namespace talvex_textnorm::lang::common

@@ -549,6 +549,9 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
          [](std::u32string_view c) { return common::formula_equivalent_suffixes_named(c, U"ekvivalentu"); },
          [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"na litr"); },
          [](std::u32string_view c) {
+             return common::memory_size_slashes_as(c, U"lomeno", {U"GB", U"TB"});
+         },
+         [](std::u32string_view c) {
              return common::open_count_plus_signs_as(
                  c, U"alespoň",
                  {U"rok", U"roky", U"let", U"roků", U"lety", U"měsíc", U"měsíce", U"měsíců", U"týden", U"týdny",

@@ -848,6 +848,9 @@ public:
              [](std::u32string_view c) { return common::formula_equivalent_suffixes_named(c, U"egyenérték"); },
              [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"per liter"); },
              [](std::u32string_view c) {
+                 return common::memory_size_slashes_as(c, U"per", {U"GB", U"TB"});
+             },
+             [](std::u32string_view c) {
                  return common::open_count_plus_signs_as(c, U"legalább",
                                                          {U"év", U"éves", U"évnyi", U"hónap", U"hónapos", U"hét",
                                                           U"hetes", U"nap", U"napos", U"óra", U"órás"},

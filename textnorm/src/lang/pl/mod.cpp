@@ -620,6 +620,9 @@ public:
              [](std::u32string_view c) { return common::formula_equivalent_suffixes_named(c, U"ekwiwalentu"); },
              [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"na litr"); },
              [](std::u32string_view c) {
+                 return common::memory_size_slashes_as(c, U"łamane przez", {U"GB", U"TB"});
+             },
+             [](std::u32string_view c) {
                  return common::open_count_plus_signs_as(
                      c, U"co najmniej",
                      {U"rok", U"lata", U"lat", U"latami", U"miesiąc", U"miesiące", U"miesięcy", U"tydzień", U"tygodnie",

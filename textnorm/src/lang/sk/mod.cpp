@@ -342,6 +342,9 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
          [](std::u32string_view c) { return common::formula_equivalent_suffixes_named(c, U"ekvivalentu"); },
          [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"na liter"); },
          [](std::u32string_view c) {
+             return common::memory_size_slashes_as(c, U"lomeno", {U"GB", U"TB"});
+         },
+         [](std::u32string_view c) {
              return common::open_count_plus_signs_as(
                  c, U"aspoň",
                  {U"rok", U"roky", U"rokov", U"rokmi", U"mesiac", U"mesiace", U"mesiacov", U"týždeň", U"týždne",
