@@ -493,6 +493,9 @@ TEST(HuSentences, TwoBeforeANounAndStars) {
         {"Változat 8/256 GB és 12/512 GB, továbbá 1/2 GB.",
          "Változat nyolc per kétszázötvenhat gigabájt és tizenkettő per ötszáztizenkét gigabájt, továbbá egy fél "
          "gigabájt."},
+        // A reference code's letters and its slashed number.
+        {"Iktatószám: JD-2025/14, nem JD-2025/14/3.",
+         "Iktatószám: JD kettőezer-huszonöt per tizennégy, nem JD-2025/14/3."},
         {"A PM2,5 és a PM10", "A P M kettő egész öt tized és a P M tíz"},
         {"Az A+++ osztályú hűtő és az A++ mosógép.",
          "Az á plusz plusz plusz osztályú hűtő és az á plusz plusz mosógép."},

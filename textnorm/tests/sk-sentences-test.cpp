@@ -606,6 +606,9 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
         {"Verzia 8/256 GB a 12/512 GB, navyše 1/2 GB.",
          "Verzia osem lomeno dvesto päťdesiatšesť gigabajtov a dvanásť lomeno päťsto dvanásť gigabajtov, navyše pol "
          "gigabajtu."},
+        // A reference code's letters and its slashed number.
+        {"Naša zn. JD-2025/14, verzia JD-2025/14/3.",
+         "Naša zn. JD dvetisíc dvadsaťpäť lomeno štrnásť, verzia JD-2025/14/3."},
         // A count with a plus before years or months is at least so many; a layout and an age stay.
         {"Požadujeme 3+ roky praxe alebo 5+ rokov vo vedení, byt 3+1, film 18+.",
          "Požadujeme aspoň tri roky praxe alebo aspoň päť rokov vo vedení, byt tri plus jeden, film osemnásť plus."},

@@ -18016,4 +18016,31 @@ std::optional<std::u32string> memory_size_slashes_as(std::u32string_view chars, 
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> slashed_reference_hyphens_apart(std::u32string_view chars) {
+    const auto capital = [](char32_t c) { return c >= U'A' && c <= U'Z'; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!capital(chars[pos]) || (pos > 0 && (is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '-'))) {
+            continue;
+        }
+        size_t hyphen = pos;
+        while (hyphen < chars.size() && capital(chars[hyphen])) {
+            ++hyphen;
+        }
+        const size_t slash = digit_run_end(chars, hyphen + 1);
+        const size_t end = digit_run_end(chars, slash + 1);
+        const bool code = hyphen - pos <= 4 && char_at(chars, hyphen) == '-' && slash > hyphen + 1 &&
+                          slash - hyphen - 1 <= 6 && char_at(chars, slash) == '/' && end > slash + 1 &&
+                          end - slash - 1 <= 6 && !is_alphanumeric(char_at(chars, end)) &&
+                          !text::among(U"/-", char_at(chars, end));
+        if (code) {
+            insert_at(out, chars, copied, hyphen, U" ");
+            copied = hyphen + 1;
+        }
+        pos = hyphen - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -5490,4 +5490,10 @@ std::optional<std::u32string> powers_of_ten_per_litre_as(std::u32string_view cha
 std::optional<std::u32string> memory_size_slashes_as(std::u32string_view chars, std::u32string_view slash,
                                                      std::initializer_list<std::u32string_view> units);
 
+// The text with a blank for the hyphen of a reference code whose number is slashed
+// ("JD-2025/14" as "JD 2025/14"), so that its letters and numbers read as they do apart: one to
+// four capitals after no letter, digit or hyphen, the hyphen, one to six digits, a slash, one
+// to six digits and no letter, digit, slash or hyphen after them. Nothing when there is none.
+std::optional<std::u32string> slashed_reference_hyphens_apart(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

@@ -847,6 +847,7 @@ public:
              },
              [](std::u32string_view c) { return common::formula_equivalent_suffixes_named(c, U"egyenérték"); },
              [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"per liter"); },
+             common::slashed_reference_hyphens_apart,
              [](std::u32string_view c) {
                  return common::memory_size_slashes_as(c, U"per", {U"GB", U"TB"});
              },

@@ -341,6 +341,7 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
          [](std::u32string_view c) { return common::minus_signs_between_terms_as(c, U"mínus"); },
          [](std::u32string_view c) { return common::formula_equivalent_suffixes_named(c, U"ekvivalentu"); },
          [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"na liter"); },
+         common::slashed_reference_hyphens_apart,
          [](std::u32string_view c) {
              return common::memory_size_slashes_as(c, U"lomeno", {U"GB", U"TB"});
          },
