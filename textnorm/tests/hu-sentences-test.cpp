@@ -735,6 +735,8 @@ TEST(HuSentences, EverydayTexts) {
         {"A 4 × 100 m-es váltó, 30 × 45 cm tőtávolság, de 2 × 3 = 6.",
          "A négyszer száz méteres váltó, harmincszor negyvenöt centiméter tőtávolság, de kettő szorozva három egyenlő "
          "hat."},
+        {"Naponta 2 × 500 mg, este 1 × 5 ml, de 2 × 3 gyógyszer.",
+         "Naponta kétszer ötszáz milligramm, este egyszer öt milliliter, de kettő szorozva három gyógyszer."},
     });
 }
 
