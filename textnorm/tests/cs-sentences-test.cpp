@@ -647,6 +647,10 @@ TEST(CsSentences, TechnicalUnits) {
         {"Verze 8/256 GB a 12/512 GB, navíc 1/2 GB.",
          "Verze osm lomeno dvě stě padesát šest gigabajtů a dvanáct lomeno pět set dvanáct gigabajtů, navíc půl "
          "gigabajtu."},
+        // A processor's series and number; a resolution and its frame rate.
+        {"Procesor i7-1360P, video 4K@60 fps a 1080p@120Hz, e-mail a@b.cz.",
+         "Procesor i sedm tisíc tři sta šedesát P, video čtyři K, šedesát snímků za sekundu a tisíc osmdesát p, sto "
+         "dvacet hertzů, e-mail a zavináč b tečka cz."},
         // A count with a plus before years or months is at least so many; a layout and an age stay.
         {"Požadujeme 3+ roky praxe nebo 5+ let ve vedení, byt 3+1, film 18+, 3+ 2.",
          "Požadujeme alespoň tři roky praxe nebo alespoň pět let ve vedení, byt tři plus jedna, film osmnáct plus, "

@@ -493,6 +493,10 @@ TEST(HuSentences, TwoBeforeANounAndStars) {
         {"Változat 8/256 GB és 12/512 GB, továbbá 1/2 GB.",
          "Változat nyolc per kétszázötvenhat gigabájt és tizenkettő per ötszáztizenkét gigabájt, továbbá egy fél "
          "gigabájt."},
+        // A processor's series and number; a resolution and its frame rate.
+        {"Processzor i7-1360P, videó 4K@60 fps és 1080p@120Hz.",
+         "Processzor i hét egy három hat nulla P, videó négy K, hatvan képkocka per másodperc és ezernyolcvan p, "
+         "százhúsz hertz."},
         // A reference code's letters and its slashed number.
         {"Iktatószám: JD-2025/14, nem JD-2025/14/3.",
          "Iktatószám: JD kettőezer-huszonöt per tizennégy, nem JD-2025/14/3."},

@@ -151,6 +151,10 @@ TEST(PolishSentences, AbbreviationsAndSymbols) {
         {"Wersja 8/256 GB i 12/512 GB, do tego 1/2 GB.",
          "Wersja osiem łamane przez dwieście pięćdziesiąt sześć gigabajtów i dwanaście łamane przez pięćset dwanaście "
          "gigabajtów, do tego jedna druga gigabajta."},
+        // A processor's series and number; a resolution and its frame rate.
+        {"Procesor i7-1360P, wideo 4K@60 fps i 1080p@120Hz.",
+         "Procesor i siedem tysiąc trzysta sześćdziesiąt P, wideo cztery K, sześćdziesiąt klatek na sekundę i tysiąc "
+         "osiemdziesiąt p, sto dwadzieścia herców."},
         // A count with a plus before years or months is at least so many; a layout and an age stay.
         {"Wymagamy 3+ lata doświadczenia lub 5+ lat w zarządzie, układ 3+1, film 18+.",
          "Wymagamy co najmniej trzy lata doświadczenia lub co najmniej pięć lat w zarządzie, układ trzy plus jeden, "

@@ -606,6 +606,10 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
         {"Verzia 8/256 GB a 12/512 GB, navyše 1/2 GB.",
          "Verzia osem lomeno dvesto päťdesiatšesť gigabajtov a dvanásť lomeno päťsto dvanásť gigabajtov, navyše pol "
          "gigabajtu."},
+        // A processor's series and number; a resolution and its frame rate.
+        {"Procesor i7-1360P, video 4K@60 fps a 1080p@120Hz, e-mail a@b.sk.",
+         "Procesor i sedem tisíc tristo šesťdesiat P, video štyri K, šesťdesiat snímok za sekundu a tisíc osemdesiat "
+         "p, sto dvadsať hertzov, e-mail a zavináč b bodka sk."},
         // A reference code's letters and its slashed number.
         {"Naša zn. JD-2025/14, verzia JD-2025/14/3.",
          "Naša zn. JD dvetisíc dvadsaťpäť lomeno štrnásť, verzia JD-2025/14/3."},

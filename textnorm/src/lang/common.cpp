@@ -18043,4 +18043,43 @@ std::optional<std::u32string> slashed_reference_hyphens_apart(std::u32string_vie
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> processor_model_hyphens_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U'-'); pos != std::u32string_view::npos; pos = chars.find(U'-', pos + 1)) {
+        const bool series = pos >= 2 && chars[pos - 2] == U'i' && text::among(U"3579", chars[pos - 1]) &&
+                            (pos == 2 || !is_alphanumeric(chars[pos - 3]));
+        const size_t digits_end = digit_run_end(chars, pos + 1);
+        size_t end = digits_end;
+        while (end < chars.size() && end - digits_end < 3 && chars[end] >= U'A' && chars[end] <= U'Z') {
+            ++end;
+        }
+        const size_t digits = digits_end - pos - 1;
+        if (series && digits >= 4 && digits <= 5 && !is_alphanumeric(char_at(chars, end))) {
+            insert_at(out, chars, copied, pos, U" ");
+            copied = pos + 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> resolution_frame_rates_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U'@'); pos != std::u32string_view::npos; pos = chars.find(U'@', pos + 1)) {
+        const bool resolution = pos >= 2 && text::among(U"Kp", chars[pos - 1]) && is_ascii_digit(chars[pos - 2]);
+        const size_t end = digit_run_end(chars, pos + 1);
+        const bool rate = end > pos + 1 && end - pos - 1 <= 3 &&
+                          (!is_alphanumeric(char_at(chars, end)) ||
+                           (starts_with(chars, end, U"fps") && !is_alphanumeric(char_at(chars, end + 3))) ||
+                           (starts_with(chars, end, U"Hz") && !is_alphanumeric(char_at(chars, end + 2))));
+        if (!resolution || !rate) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, U", ");
+        copied = pos + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

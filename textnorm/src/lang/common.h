@@ -5496,4 +5496,16 @@ std::optional<std::u32string> memory_size_slashes_as(std::u32string_view chars, 
 // to six digits and no letter, digit, slash or hyphen after them. Nothing when there is none.
 std::optional<std::u32string> slashed_reference_hyphens_apart(std::u32string_view chars);
 
+// The text with a blank for the hyphen of a processor's model ("i7-1360P" as "i7 1360P"), so that
+// its series and number read as they do apart: "i3", "i5", "i7" or "i9" after no letter or digit,
+// the hyphen, four or five digits, at most three capitals and no letter or digit after them.
+// Nothing when there is none.
+std::optional<std::u32string> processor_model_hyphens_apart(std::u32string_view chars);
+
+// The text with a comma and a blank for the "@" of a video's resolution and its frame rate
+// ("4K@60 fps" as "4K, 60 fps"), so that each reads in its own case: a digit and "K" or "p"
+// before it, one to three digits after it, then no letter or digit, or a glued "fps" or "Hz".
+// Nothing when there is none.
+std::optional<std::u32string> resolution_frame_rates_apart(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

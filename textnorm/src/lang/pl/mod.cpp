@@ -622,6 +622,8 @@ public:
              [](std::u32string_view c) {
                  return common::memory_size_slashes_as(c, U"łamane przez", {U"GB", U"TB"});
              },
+             common::processor_model_hyphens_apart,
+             common::resolution_frame_rates_apart,
              [](std::u32string_view c) {
                  return common::open_count_plus_signs_as(
                      c, U"co najmniej",

@@ -345,6 +345,8 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
          [](std::u32string_view c) {
              return common::memory_size_slashes_as(c, U"lomeno", {U"GB", U"TB"});
          },
+         common::processor_model_hyphens_apart,
+         common::resolution_frame_rates_apart,
          [](std::u32string_view c) {
              return common::open_count_plus_signs_as(
                  c, U"aspoň",
