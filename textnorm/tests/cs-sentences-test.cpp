@@ -521,6 +521,8 @@ TEST(CsSentences, ParagraphsDosesAndLetteredNumbers) {
         {"Jablka, hrušky atd.", "Jablka, hrušky a tak dále."},
         {"Úrok 4,5 % p. a. Pak ne, volal Ing. Novák.",
          "Úrok čtyři celé pět procenta ročně. Pak ne, volal inženýr Novák."},
+        {"Úrok 5,49 % p.a. Splátka 1 447 € p.a. a dál.",
+         "Úrok pět celých čtyřicet devět procenta ročně. Splátka tisíc čtyři sta čtyřicet sedm eur ročně a dál."},
         {"Čl. 12 odst. 2 písm. b, podle čl. 5, v kap. 2, obr. 4.",
          "Článek dvanáct odstavec dva písmeno b, podle článku pět, v kapitole dva, obrázek čtyři."},
         {"Užívat 3krát denně, schéma 1-0-1.", "Užívat třikrát denně, schéma jedna nula jedna."},

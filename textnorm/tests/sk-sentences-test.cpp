@@ -281,6 +281,9 @@ TEST(SkSentences, AddressesNumbersAndWords) {
          "Zomrel štyridsaťštyri pred naším letopočtom. Potom v roku osemsto nášho letopočtu a potom nie."},
         {"Úrok 4,5 % p. a. Potom nie, volal Ing. Novák.",
          "Úrok štyri celé päť desatín percenta ročne. Potom nie, volal inžinier Novák."},
+        {"Úrok 5,49 % p.a. Splátka 1 447 € p.a. a viac.",
+         "Úrok päť celých štyridsaťdeväť stotín percenta ročne. Splátka tisíc štyristo štyridsaťsedem eur ročne a "
+         "viac."},
         {"Pozri § 5 a str. 12.", "Pozri paragraf päť a strana dvanásť."},
         {"Bratislava: Veda, 2010, s. 123–145; pozri s. 12. Podržte 5 s.",
          "Bratislava: Veda, dvetisíc desať, strany sto dvadsaťtri až sto štyridsaťpäť; pozri stranu dvanásť. Podržte "

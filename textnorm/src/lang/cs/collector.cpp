@@ -2452,7 +2452,8 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     if (!common::is_ascii_digit(s[0]) || whitelist::expansion(s)) {
         // The point of an abbreviation that ends the text, or of one that ends a list or a rate
         // before a new sentence, is also the full stop: «hrušky atd.», «4,5 % p. a. Pak».
-        const bool final_abbreviation = s == "atd." || s == "apod." || s == "p. a." || s == "Sb." || s == "hl. n.";
+        const bool final_abbreviation =
+            s == "atd." || s == "apod." || s == "p. a." || s == "p.a." || s == "Sb." || s == "hl. n.";
         const bool sentence_stop = s.back() == '.' && (end == span.chars.size() ||
                                                        (final_abbreviation && common::sentence_ends(span.chars, end)));
         const auto bound = std::find_if(BOUNDS.begin(), BOUNDS.end(), [&](const NumberSign & b) { return b.key == s; });
