@@ -662,6 +662,10 @@ TEST(CsSentences, TechnicalUnits) {
         // Powers in superscript digits; a unit with its square stays a unit.
         {"E = mc², x² a 2³, náboj 10⁻¹⁹.",
          "E rovná se mc na druhou, x na druhou a dva na třetí, náboj deset na minus devatenáctou."},
+        // A unit's negative power; its square stays the unit's own reading.
+        {"Konstanta 6,022 × 10²³ mol⁻¹, rychlost 5 s⁻¹, plocha 5 m².",
+         "Konstanta šest celých nula dva dva krát deset na dvacátou třetí mol na minus první, rychlost pět s na minus "
+         "první, plocha pět metrů čtverečních."},
         {"Vzorec E=mc² a y=x³, ne a=b.", "Vzorec E rovná se mc na druhou a y rovná se x na třetí, ne a=b."},
         {"Číslo 6,022 × 10²³, plocha 5 m².",
          "Číslo šest celých nula dva dva krát deset na dvacátou třetí, plocha pět metrů čtverečních."},

@@ -167,6 +167,10 @@ TEST(PolishSentences, AbbreviationsAndSymbols) {
         {"Liczba 6,022 × 10²³, ładunek 10⁻¹⁹, pole 5 m².",
          "Liczba sześć przecinek zero dwa dwa razy dziesięć do potęgi dwudziestej trzeciej, ładunek dziesięć do potęgi "
          "minus dziewiętnastej, pole pięć metrów kwadratowych."},
+        // A unit's negative power; its square stays the unit's own reading.
+        {"Stała 6,022 × 10²³ mol⁻¹, szybkość 5 s⁻¹, pole 5 m².",
+         "Stała sześć przecinek zero dwa dwa razy dziesięć do potęgi dwudziestej trzeciej mol do potęgi minus "
+         "pierwszej, szybkość pięć s do potęgi minus pierwszej, pole pięć metrów kwadratowych."},
         {"Światło: 3 × 10^8 m/s, masa Ziemi 6 × 10²⁴ kg.",
          "Światło: trzy razy dziesięć do potęgi ósmej metrów na sekundę, masa Ziemi sześć razy dziesięć do potęgi "
          "dwudziestej czwartej kilogramów."},

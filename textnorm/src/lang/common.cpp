@@ -18082,4 +18082,9 @@ std::optional<std::u32string> resolution_frame_rates_apart(std::u32string_view c
     return with_rest(std::move(out), chars, copied);
 }
 
+bool unit_of_inverse_power(std::string_view base) {
+    static constexpr std::array<std::string_view, 6> UNITS = {"mol", "s", "K", "kg", "Hz", "g"};
+    return std::find(UNITS.begin(), UNITS.end(), base) != UNITS.end();
+}
+
 }  // namespace talvex_textnorm::lang::common

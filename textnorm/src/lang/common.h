@@ -5508,4 +5508,8 @@ std::optional<std::u32string> processor_model_hyphens_apart(std::u32string_view 
 // Nothing when there is none.
 std::optional<std::u32string> resolution_frame_rates_apart(std::u32string_view chars);
 
+// Whether `base` is a unit's symbol that a negative power follows as a variable's does, the
+// unit having no reading of its own with it ("mol⁻¹", "s⁻¹", "K⁻¹").
+bool unit_of_inverse_power(std::string_view base);
+
 }  // namespace talvex_textnorm::lang::common

@@ -341,7 +341,7 @@ std::optional<std::string> power_words(const std::string & base, std::string_vie
 
 // A chemical formula or an ion: «H₂SO₄» há dva es ó čtyři, «Fe³⁺» ef é tři plus. A power
 // in superscript digits: «10²³» deset na dvacátou třetí, «10⁻¹⁹» deset na minus
-// devatenáctou, «mc²» mc na druhou.
+// devatenáctou, «mc²» mc na druhou, «mol⁻¹» mol na minus první.
 std::optional<std::string> formula_or_power(const std::string & s) {
     if (std::optional<std::string> words = common::whole_formula_words(
             s, [](const std::string & count) { return numbers::cardinal(count).value_or(count); }, spelled, "plus",
@@ -349,7 +349,7 @@ std::optional<std::string> formula_or_power(const std::string & s) {
         return words;
     }
     const std::optional<common::SuperscriptPower> p = common::superscript_power(text::decode_utf8(s));
-    const bool letters = p && common::power_variable(p->base);
+    const bool letters = p && (common::power_variable(p->base) || (p->minus && common::unit_of_inverse_power(p->base)));
     const std::optional<std::string> base = !p ? std::nullopt : letters ? p->base : numbers::cardinal(p->base);
     return base ? power_words(*base, p->exponent, p->minus) : std::nullopt;
 }
