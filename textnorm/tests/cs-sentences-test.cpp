@@ -186,6 +186,8 @@ TEST(CsSentences, ReadingClasses) {
         {"Cca 5 km.", "Přibližně pět kilometrů."},
         {"Ing. Novák", "inženýr Novák"},
         {"č. 5", "číslo pět"},
+        {"vstupenka č. 000123456, brána č. 4",
+         "vstupenka číslo nula nula nula jedna dva tři čtyři pět šest, brána číslo čtyři"},
         {"str.12", "strana dvanáct"},
         {"§ 5 zákona", "paragraf pět zákona"},
         {"zákon č. 123/2024", "zákon číslo sto dvacet tři lomeno dva tisíce dvacet čtyři"},
@@ -519,6 +521,8 @@ TEST(CsSentences, ParagraphsDosesAndLetteredNumbers) {
         {"Jablka, hrušky atd.", "Jablka, hrušky a tak dále."},
         {"Úrok 4,5 % p. a. Pak ne, volal Ing. Novák.",
          "Úrok čtyři celé pět procenta ročně. Pak ne, volal inženýr Novák."},
+        {"Úrok 5,49 % p.a. Splátka 1 447 € p.a. a dál.",
+         "Úrok pět celých čtyřicet devět procenta ročně. Splátka tisíc čtyři sta čtyřicet sedm eur ročně a dál."},
         {"Čl. 12 odst. 2 písm. b, podle čl. 5, v kap. 2, obr. 4.",
          "Článek dvanáct odstavec dva písmeno b, podle článku pět, v kapitole dva, obrázek čtyři."},
         {"Užívat 3krát denně, schéma 1-0-1.", "Užívat třikrát denně, schéma jedna nula jedna."},
@@ -631,11 +635,37 @@ TEST(CsSentences, TechnicalUnits) {
          "Elektrárna pět gigawattů, nabíječka pět voltů / dva ampéry a pět set miliampérů, tisíc čtyřicet šest "
          "kilojoulů, prach čtyřicet mikrogramů na metr krychlový."},
         {"Emise CO₂ a CO2, pára H2O.", "Emise cé ó dva a cé ó dva, pára há dva ó."},
+        // A formula's equivalent: "e" or "eq" after its last count.
+        {"Emise 12 t CO₂e ročně, metan CH₄eq, helium He.",
+         "Emise dvanáct tun cé ó dva ekvivalentu ročně, metan cé há čtyři ekvivalentu, helium He."},
+        {"Hb 13,5 g/dL, roztok 0,1 mol/L, 25 mL, CRP < 5 mg/l.",
+         "Hb třináct celých pět gramu na decilitr, roztok nula celých jedna molu na litr, dvacet pět mililitrů, CRP "
+         "méně než pět miligramů na litr."},
+        // A count of cells per litre after its power of ten.
+        {"Leukocyty 4,5–11,0 × 10⁹/L, trombocyty 150 × 10⁹/l.",
+         "Leukocyty čtyři celé pět až jedenáct celých nula krát deset na devátou na litr, trombocyty sto padesát krát "
+         "deset na devátou na litr."},
+        // A phone's memory and storage over one unit; a fraction of a unit stays a fraction.
+        {"Verze 8/256 GB a 12/512 GB, navíc 1/2 GB.",
+         "Verze osm lomeno dvě stě padesát šest gigabajtů a dvanáct lomeno pět set dvanáct gigabajtů, navíc půl "
+         "gigabajtu."},
+        // A processor's series and number; a resolution and its frame rate.
+        {"Procesor i7-1360P, video 4K@60 fps a 1080p@120Hz, e-mail a@b.cz.",
+         "Procesor i sedm tisíc tři sta šedesát P, video čtyři K, šedesát snímků za sekundu a tisíc osmdesát p, sto "
+         "dvacet hertzů, e-mail a zavináč b tečka cz."},
+        // A count with a plus before years or months is at least so many; a layout and an age stay.
+        {"Požadujeme 3+ roky praxe nebo 5+ let ve vedení, byt 3+1, film 18+, 3+ 2.",
+         "Požadujeme alespoň tři roky praxe nebo alespoň pět let ve vedení, byt tři plus jedna, film osmnáct plus, "
+         "tři plus dva."},
         {"Kyselina H2SO4, ionty Fe³⁺, Ca²⁺ a Cl⁻.",
          "Kyselina há dva es ó čtyři, ionty ef é tři plus, cé á dva plus a cé el minus."},
         // Powers in superscript digits; a unit with its square stays a unit.
         {"E = mc², x² a 2³, náboj 10⁻¹⁹.",
          "E rovná se mc na druhou, x na druhou a dva na třetí, náboj deset na minus devatenáctou."},
+        // A unit's negative power; its square stays the unit's own reading.
+        {"Konstanta 6,022 × 10²³ mol⁻¹, rychlost 5 s⁻¹, plocha 5 m².",
+         "Konstanta šest celých nula dva dva krát deset na dvacátou třetí mol na minus první, rychlost pět s na minus "
+         "první, plocha pět metrů čtverečních."},
         {"Vzorec E=mc² a y=x³, ne a=b.", "Vzorec E rovná se mc na druhou a y rovná se x na třetí, ne a=b."},
         {"Číslo 6,022 × 10²³, plocha 5 m².",
          "Číslo šest celých nula dva dva krát deset na dvacátou třetí, plocha pět metrů čtverečních."},

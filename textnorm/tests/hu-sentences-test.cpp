@@ -478,6 +478,28 @@ TEST(HuSentences, TwoBeforeANounAndStars) {
         {"12 ÷ 4 = 3 és 2 × 3 = 6, de 2 < 3.",
          "tizenkettő osztva négy egyenlő három és kettő szorozva három egyenlő hat, de kettő kisebb, mint három."},
         {"Kibocsátás: 2 t CO₂, a teher 3,5 t.", "Kibocsátás: két tonna C O kettő, a teher három egész öt tized tonna."},
+        // A formula's equivalent: "e" or "eq" after its last count.
+        {"Kibocsátás: 12 t CO₂e, a metán CH4eq, a hélium He.",
+         "Kibocsátás: tizenkét tonna C O kettő egyenérték, a metán C H négy egyenérték, a hélium He."},
+        // A count with a plus before years or months is at least so many; a layout and an age stay.
+        {"Elvárás: 3+ év tapasztalat, 6+ hónapos gyakorlat, 3+1 szoba, 18+ film.",
+         "Elvárás: legalább három év tapasztalat, legalább hat hónapos gyakorlat, három plusz egy szoba, tizennyolc "
+         "plusz film."},
+        // A count of cells per litre after its power of ten.
+        {"Fehérvérsejt 4,5 × 10⁹/L, vérlemezke 150 × 10⁹/l.",
+         "Fehérvérsejt négy egész öt tized szorozva tíz a kilencedik hatványon per liter, vérlemezke százötven "
+         "szorozva tíz a kilencedik hatványon per liter."},
+        // A phone's memory and storage over one unit; a fraction of a unit stays a fraction.
+        {"Változat 8/256 GB és 12/512 GB, továbbá 1/2 GB.",
+         "Változat nyolc per kétszázötvenhat gigabájt és tizenkettő per ötszáztizenkét gigabájt, továbbá egy fél "
+         "gigabájt."},
+        // A processor's series and number; a resolution and its frame rate.
+        {"Processzor i7-1360P, videó 4K@60 fps és 1080p@120Hz.",
+         "Processzor i hét egy három hat nulla P, videó négy K, hatvan képkocka per másodperc és ezernyolcvan p, "
+         "százhúsz hertz."},
+        // A reference code's letters and its slashed number.
+        {"Iktatószám: JD-2025/14, nem JD-2025/14/3.",
+         "Iktatószám: JD kettőezer-huszonöt per tizennégy, nem JD-2025/14/3."},
         {"A PM2,5 és a PM10", "A P M kettő egész öt tized és a P M tíz"},
         {"Az A+++ osztályú hűtő és az A++ mosógép.",
          "Az á plusz plusz plusz osztályú hűtő és az á plusz plusz mosógép."},
@@ -717,6 +739,8 @@ TEST(HuSentences, EverydayTexts) {
         {"A 4 × 100 m-es váltó, 30 × 45 cm tőtávolság, de 2 × 3 = 6.",
          "A négyszer száz méteres váltó, harmincszor negyvenöt centiméter tőtávolság, de kettő szorozva három egyenlő "
          "hat."},
+        {"Naponta 2 × 500 mg, este 1 × 5 ml, de 2 × 3 gyógyszer.",
+         "Naponta kétszer ötszáz milligramm, este egyszer öt milliliter, de kettő szorozva három gyógyszer."},
     });
 }
 

@@ -137,6 +137,28 @@ TEST(PolishSentences, AbbreviationsAndSymbols) {
         {"p.n.e.", "przed naszą erą."},
         {"A & B", "A i B"},
         {"Emisja CO₂, para H₂O.", "Emisja ce o dwa, para ha dwa o."},
+        // A formula's equivalent: "e" or "eq" after its last count.
+        {"Emisja 12 t CO₂e rocznie, metan CH₄eq, hel He.",
+         "Emisja dwanaście ton ce o dwa ekwiwalentu rocznie, metan ce ha cztery ekwiwalentu, hel He."},
+        {"Hb 13,5 g/dL, roztwór 0,1 mol/L, CRP < 5 mg/l.",
+         "Hb trzynaście przecinek pięć grama na decylitr, roztwór zero przecinek jeden mola na litr, CRP mniej niż "
+         "pięć miligramów na litr."},
+        // A count of cells per litre after its power of ten.
+        {"Leukocyty 4,5 × 10⁹/L, płytki 150 × 10⁹/l.",
+         "Leukocyty cztery przecinek pięć razy dziesięć do potęgi dziewiątej na litr, płytki sto pięćdziesiąt razy "
+         "dziesięć do potęgi dziewiątej na litr."},
+        // A phone's memory and storage over one unit; a fraction of a unit stays a fraction.
+        {"Wersja 8/256 GB i 12/512 GB, do tego 1/2 GB.",
+         "Wersja osiem łamane przez dwieście pięćdziesiąt sześć gigabajtów i dwanaście łamane przez pięćset dwanaście "
+         "gigabajtów, do tego jedna druga gigabajta."},
+        // A processor's series and number; a resolution and its frame rate.
+        {"Procesor i7-1360P, wideo 4K@60 fps i 1080p@120Hz.",
+         "Procesor i siedem tysiąc trzysta sześćdziesiąt P, wideo cztery K, sześćdziesiąt klatek na sekundę i tysiąc "
+         "osiemdziesiąt p, sto dwadzieścia herców."},
+        // A count with a plus before years or months is at least so many; a layout and an age stay.
+        {"Wymagamy 3+ lata doświadczenia lub 5+ lat w zarządzie, układ 3+1, film 18+.",
+         "Wymagamy co najmniej trzy lata doświadczenia lub co najmniej pięć lat w zarządzie, układ trzy plus jeden, "
+         "film osiemnaście plus."},
         {"Kwas H2SO4, jony Fe³⁺, Ca²⁺ i Cl⁻.",
          "Kwas ha dwa es o cztery, jony ef e trzy plus, ce a dwa plus i ce el minus."},
         // Powers in superscript digits; a unit with its square stays a unit.
@@ -145,6 +167,10 @@ TEST(PolishSentences, AbbreviationsAndSymbols) {
         {"Liczba 6,022 × 10²³, ładunek 10⁻¹⁹, pole 5 m².",
          "Liczba sześć przecinek zero dwa dwa razy dziesięć do potęgi dwudziestej trzeciej, ładunek dziesięć do potęgi "
          "minus dziewiętnastej, pole pięć metrów kwadratowych."},
+        // A unit's negative power; its square stays the unit's own reading.
+        {"Stała 6,022 × 10²³ mol⁻¹, szybkość 5 s⁻¹, pole 5 m².",
+         "Stała sześć przecinek zero dwa dwa razy dziesięć do potęgi dwudziestej trzeciej mol do potęgi minus "
+         "pierwszej, szybkość pięć s do potęgi minus pierwszej, pole pięć metrów kwadratowych."},
         {"Światło: 3 × 10^8 m/s, masa Ziemi 6 × 10²⁴ kg.",
          "Światło: trzy razy dziesięć do potęgi ósmej metrów na sekundę, masa Ziemi sześć razy dziesięć do potęgi "
          "dwudziestej czwartej kilogramów."},

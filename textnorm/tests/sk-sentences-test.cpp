@@ -16,6 +16,9 @@ TEST(SkSentences, NumbersOrdinalsAndFractions) {
         {"Mám 21 rokov.", "Mám dvadsaťjeden rokov."},
         {"Prišlo 1000 ľudí.", "Prišlo tisíc ľudí."},
         {"Kód 007 je tajný.", "Kód sedem je tajný."},
+        {"Vstupenka č. 000123456, kód 0012345 a 012345.",
+         "Vstupenka číslo nula nula nula jeden dva tri štyri päť šesť, kód nula nula jeden dva tri štyri päť a nula "
+         "jeden dva tri štyri päť."},
         {"EAN 8590123456789, číslo 123456789012.",
          "EAN osem päť deväť nula jeden dva tri štyri päť šesť sedem osem deväť, číslo sto dvadsaťtri miliárd štyristo "
          "päťdesiatšesť miliónov sedemsto osemdesiatdeväť tisíc dvanásť."},
@@ -278,6 +281,9 @@ TEST(SkSentences, AddressesNumbersAndWords) {
          "Zomrel štyridsaťštyri pred naším letopočtom. Potom v roku osemsto nášho letopočtu a potom nie."},
         {"Úrok 4,5 % p. a. Potom nie, volal Ing. Novák.",
          "Úrok štyri celé päť desatín percenta ročne. Potom nie, volal inžinier Novák."},
+        {"Úrok 5,49 % p.a. Splátka 1 447 € p.a. a viac.",
+         "Úrok päť celých štyridsaťdeväť stotín percenta ročne. Splátka tisíc štyristo štyridsaťsedem eur ročne a "
+         "viac."},
         {"Pozri § 5 a str. 12.", "Pozri paragraf päť a strana dvanásť."},
         {"Bratislava: Veda, 2010, s. 123–145; pozri s. 12. Podržte 5 s.",
          "Bratislava: Veda, dvetisíc desať, strany sto dvadsaťtri až sto štyridsaťpäť; pozri stranu dvanásť. Podržte "
@@ -589,6 +595,30 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
          "Výkon jedna celá dve desatiny megawattu, elektráreň päť gigawattov, prúd jedna celá päť desatín ampéra a "
          "päťsto miliampérov, tisíc štyridsaťšesť kilojoulov, prach štyridsať mikrogramov na meter kubický."},
         {"Emisie CO₂ a CO2, para H2O.", "Emisie cé ó dva a cé ó dva, para há dva ó."},
+        // A formula's equivalent: "e" or "eq" after its last count.
+        {"Emisie 12 t CO₂e ročne, metán CH₄eq, hélium He.",
+         "Emisie dvanásť ton cé ó dva ekvivalentu ročne, metán cé há štyri ekvivalentu, hélium He."},
+        {"Hb 13,5 g/dL, roztok 0,1 mol/L, CRP < 5 mg/l.",
+         "Hb trinásť celých päť desatín gramu na deciliter, roztok nula celých jedna desatina mólu na liter, CRP "
+         "menej ako päť miligramov na liter."},
+        // A count of cells per litre after its power of ten.
+        {"Leukocyty 4,5 × 10⁹/L, trombocyty 150 × 10⁹/l.",
+         "Leukocyty štyri celé päť desatín krát desať na deviatu na liter, trombocyty sto päťdesiat krát desať na "
+         "deviatu na liter."},
+        // A phone's memory and storage over one unit; a fraction of a unit stays a fraction.
+        {"Verzia 8/256 GB a 12/512 GB, navyše 1/2 GB.",
+         "Verzia osem lomeno dvesto päťdesiatšesť gigabajtov a dvanásť lomeno päťsto dvanásť gigabajtov, navyše pol "
+         "gigabajtu."},
+        // A processor's series and number; a resolution and its frame rate.
+        {"Procesor i7-1360P, video 4K@60 fps a 1080p@120Hz, e-mail a@b.sk.",
+         "Procesor i sedem tisíc tristo šesťdesiat P, video štyri K, šesťdesiat snímok za sekundu a tisíc osemdesiat "
+         "p, sto dvadsať hertzov, e-mail a zavináč b bodka sk."},
+        // A reference code's letters and its slashed number.
+        {"Naša zn. JD-2025/14, verzia JD-2025/14/3.",
+         "Naša zn. JD dvetisíc dvadsaťpäť lomeno štrnásť, verzia JD-2025/14/3."},
+        // A count with a plus before years or months is at least so many; a layout and an age stay.
+        {"Požadujeme 3+ roky praxe alebo 5+ rokov vo vedení, byt 3+1, film 18+.",
+         "Požadujeme aspoň tri roky praxe alebo aspoň päť rokov vo vedení, byt tri plus jeden, film osemnásť plus."},
         // Powers in superscript digits; a unit with its square stays a unit.
         {"Číslo 6,022 × 10²³, náboj 10⁻¹⁹, E = mc², 2³ a 5 m².",
          "Číslo šesť celých dvadsaťdva tisícin krát desať na dvadsiatu tretiu, náboj desať na mínus devätnástu, E "
@@ -905,6 +935,10 @@ TEST(SkSentences, NewspaperShopAndOfficeTexts) {
          "Slovan porazil Trnavu tri jedna a vedie tabuľku o štyri body."},
         {"Schôdza sa koná 12. 3. 2025 od 17.00 h.",
          "Schôdza sa koná dvanásteho marca dvetisíc dvadsaťpäť od sedemnástej hodiny."},
+        // A day and a month glued, the month in two digits; a decimal keeps its reading.
+        {"Byt je voľný od 01.02. a akcia trvá do 31.12.",
+         "Byt je voľný od prvého februára a akcia trvá do tridsiateho prvého decembra."},
+        {"Dňa 15.03. sme namerali 15,03 m.", "Dňa pätnásteho marca sme namerali pätnásť celých tri stotiny metra."},
         {"Obec má 2 345 obyvateľov a leží 420 m n. m.",
          "Obec má dvetisíc tristo štyridsaťpäť obyvateľov a leží štyristo dvadsať metrov nad morom."},
         {"Firma zvýšila zisk o 12,5 % na 3,2 mld. €.",

@@ -18174,3 +18174,230 @@ std::optional<std::u32string> powers_of_ten_per_litre_as(std::u32string_view cha
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// Where the letters, ASCII digits and subscript digits that follow `pos` end.
+size_t formula_word_end(std::u32string_view chars, size_t pos) {
+    while (pos < chars.size() &&
+           (is_ascii_letter(chars[pos]) || is_ascii_digit(chars[pos]) || (chars[pos] >= U'₀' && chars[pos] <= U'₉'))) {
+        ++pos;
+    }
+    return pos;
+}
+
+// Whether `stem` is a whole chemical formula that ends in a count, its ASCII digits taken as
+// subscripts ("CO2", "CO₂", "CH4").
+bool formula_with_count(std::u32string_view stem) {
+    if (stem.empty() || !(is_ascii_digit(stem.back()) || (stem.back() >= U'₀' && stem.back() <= U'₉'))) {
+        return false;
+    }
+    std::u32string subscripted(stem);
+    for (char32_t & c : subscripted) {
+        if (is_ascii_digit(c)) {
+            c = U'₀' + (c - U'0');
+        }
+    }
+    const std::optional<Formula> formula = chemical_formula(subscripted, 0);
+    return formula && formula->end == subscripted.size();
+}
+
+}  // namespace
+
+std::optional<std::u32string> formula_equivalent_suffixes_named(std::u32string_view chars,
+                                                                std::u32string_view equivalent) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (chars[pos] < U'A' || chars[pos] > U'Z' || (pos > 0 && is_alphanumeric(chars[pos - 1]))) {
+            continue;
+        }
+        const size_t end = formula_word_end(chars, pos);
+        const std::u32string_view word = chars.substr(pos, end - pos);
+        const size_t suffix = word.size() > 2 && word.substr(word.size() - 2) == U"eq" ? 2
+                              : word.size() > 1 && word.back() == U'e'                 ? 1
+                                                                                       : 0;
+        if (suffix > 0 && !is_alphanumeric(char_at(chars, end)) &&
+            formula_with_count(word.substr(0, word.size() - suffix))) {
+            insert_at(out, chars, copied, end - suffix, U" ");
+            out->append(equivalent);
+            copied = end;
+        }
+        pos = end > pos ? end - 1 : pos;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> open_count_plus_signs_as(std::u32string_view chars, std::u32string_view at_least,
+                                                       std::initializer_list<std::u32string_view> nouns,
+                                                       std::initializer_list<std::u32string_view> age_words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) ||
+            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U".,/+-", chars[pos - 1])))) {
+            continue;
+        }
+        const size_t end = digit_run_end(chars, pos);
+        const size_t noun = end + 2;
+        const bool counted =
+            char_at(chars, end) == '+' && char_at(chars, end + 1) == ' ' && !any_word_before(chars, pos, age_words) &&
+            std::any_of(nouns.begin(), nouns.end(), [&](std::u32string_view n) {
+                return starts_with(chars, noun, n) && !is_alphanumeric(char_at(chars, noun + n.size()));
+            });
+        if (counted) {
+            insert_at(out, chars, copied, pos, at_least);
+            out->push_back(U' ');
+            insert_at(out, chars, copied, end, U"");
+            copied = end + 1;
+        }
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> powers_of_ten_per_litre_as(std::u32string_view chars, std::u32string_view per_litre) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        const char32_t litre = char_at(chars, slash + 1);
+        if ((litre != U'l' && litre != U'L') || is_alphanumeric(char_at(chars, slash + 2))) {
+            continue;
+        }
+        size_t power = slash;
+        while (power > copied && superscript_digit(chars[power - 1]) != 0) {
+            --power;
+        }
+        if (power > copied && chars[power - 1] == U'⁻') {
+            --power;
+        }
+        const bool raised = power < slash && power >= 2 && chars.substr(power - 2, 2) == U"10" &&
+                            (power == 2 || !(is_alphanumeric(chars[power - 3]) || chars[power - 3] == U'.' ||
+                                             chars[power - 3] == U','));
+        if (!raised) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(per_litre);
+        copied = slash + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The value of ASCII digits, at most six of them, else 0.
+uint64_t small_whole_number(std::u32string_view digits) {
+    if (digits.empty() || digits.size() > 6) {
+        return 0;
+    }
+    uint64_t value = 0;
+    for (char32_t c : digits) {
+        value = value * 10 + (c - U'0');
+    }
+    return value;
+}
+
+}  // namespace
+
+std::optional<std::u32string> memory_size_slashes_as(std::u32string_view chars, std::u32string_view slash,
+                                                     std::initializer_list<std::u32string_view> units) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U'/'); at != std::u32string_view::npos; at = chars.find(U'/', at + 1)) {
+        size_t start = at;
+        while (start > copied && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const size_t end = digit_run_end(chars, at + 1);
+        const uint64_t first = small_whole_number(chars.substr(start, at - start));
+        const uint64_t second = small_whole_number(chars.substr(at + 1, end - at - 1));
+        const bool led = start == 0 || !(is_alphanumeric(chars[start - 1]) || text::among(U".,/", chars[start - 1]));
+        const bool unit_after =
+            char_at(chars, end) == ' ' && std::any_of(units.begin(), units.end(), [&](auto unit) {
+                return starts_with(chars, end + 1, unit) && !is_alphanumeric(char_at(chars, end + 1 + unit.size()));
+            });
+        if (!led || first < 2 || second <= 2 * first || !unit_after) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, U" ");
+        out->append(slash).push_back(U' ');
+        copied = at + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> slashed_reference_hyphens_apart(std::u32string_view chars) {
+    const auto capital = [](char32_t c) { return c >= U'A' && c <= U'Z'; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!capital(chars[pos]) || (pos > 0 && (is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '-'))) {
+            continue;
+        }
+        size_t hyphen = pos;
+        while (hyphen < chars.size() && capital(chars[hyphen])) {
+            ++hyphen;
+        }
+        const size_t slash = digit_run_end(chars, hyphen + 1);
+        const size_t end = digit_run_end(chars, slash + 1);
+        const bool code = hyphen - pos <= 4 && char_at(chars, hyphen) == '-' && slash > hyphen + 1 &&
+                          slash - hyphen - 1 <= 6 && char_at(chars, slash) == '/' && end > slash + 1 &&
+                          end - slash - 1 <= 6 && !is_alphanumeric(char_at(chars, end)) &&
+                          !text::among(U"/-", char_at(chars, end));
+        if (code) {
+            insert_at(out, chars, copied, hyphen, U" ");
+            copied = hyphen + 1;
+        }
+        pos = hyphen - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> processor_model_hyphens_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U'-'); pos != std::u32string_view::npos; pos = chars.find(U'-', pos + 1)) {
+        const bool series = pos >= 2 && chars[pos - 2] == U'i' && text::among(U"3579", chars[pos - 1]) &&
+                            (pos == 2 || !is_alphanumeric(chars[pos - 3]));
+        const size_t digits_end = digit_run_end(chars, pos + 1);
+        size_t end = digits_end;
+        while (end < chars.size() && end - digits_end < 3 && chars[end] >= U'A' && chars[end] <= U'Z') {
+            ++end;
+        }
+        const size_t digits = digits_end - pos - 1;
+        if (series && digits >= 4 && digits <= 5 && !is_alphanumeric(char_at(chars, end))) {
+            insert_at(out, chars, copied, pos, U" ");
+            copied = pos + 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> resolution_frame_rates_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U'@'); pos != std::u32string_view::npos; pos = chars.find(U'@', pos + 1)) {
+        const bool resolution = pos >= 2 && text::among(U"Kp", chars[pos - 1]) && is_ascii_digit(chars[pos - 2]);
+        const size_t end = digit_run_end(chars, pos + 1);
+        const bool rate = end > pos + 1 && end - pos - 1 <= 3 &&
+                          (!is_alphanumeric(char_at(chars, end)) ||
+                           (starts_with(chars, end, U"fps") && !is_alphanumeric(char_at(chars, end + 3))) ||
+                           (starts_with(chars, end, U"Hz") && !is_alphanumeric(char_at(chars, end + 2))));
+        if (!resolution || !rate) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, U", ");
+        copied = pos + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+bool unit_of_inverse_power(std::string_view base) {
+    static constexpr std::array<std::string_view, 6> UNITS = {"mol", "s", "K", "kg", "Hz", "g"};
+    return std::find(UNITS.begin(), UNITS.end(), base) != UNITS.end();
+}
+
+}  // namespace talvex_textnorm::lang::common

@@ -5533,3 +5533,58 @@ std::optional<std::u32string> minute_marks_before_ordinal_endings_dropped(
 std::optional<std::u32string> powers_of_ten_per_litre_as(std::u32string_view chars, std::u32string_view per_litre);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with `equivalent` for the "e" or "eq" glued after a chemical formula ("CO₂e", "CO2eq"
+// as "CO₂ ekvivalent"), so that the formula reads as it does alone: a word led by a capital after
+// no letter or digit, a formula as chemical_formula finds it once its ASCII digits are made
+// subscripts, ending in a count, then the suffix and no letter or digit. Nothing when there is
+// none.
+std::optional<std::u32string> formula_equivalent_suffixes_named(std::u32string_view chars,
+                                                                std::u32string_view equivalent);
+
+// The text with `at_least` before a whole number with a plus glued after it and one of `nouns`
+// after a blank ("3+ roky praxe" as "alespoň 3 roky praxe"): the number after no letter, digit,
+// point, comma, slash, plus or hyphen, not after one of `age_words` and a blank ("pro děti 3+
+// roky", an age), the plus dropped, the noun a whole word. Nothing when there is none.
+std::optional<std::u32string> open_count_plus_signs_as(std::u32string_view chars, std::u32string_view at_least,
+                                                       std::initializer_list<std::u32string_view> nouns,
+                                                       std::initializer_list<std::u32string_view> age_words);
+
+// The text with `per_litre` for the "/l" or "/L" after a power of ten written raised, a count of
+// cells in a blood test ("4,5 × 10⁹/L" as "4,5 × 10⁹ na litr"): "10" after no letter, digit or
+// point, raised digits perhaps after a raised minus, the slash, the letter and no letter or digit
+// after it. Nothing when there is none.
+std::optional<std::u32string> powers_of_ten_per_litre_as(std::u32string_view chars, std::u32string_view per_litre);
+
+// The text with `slash` for the slash of a device's memory and storage before one of `units`
+// ("8/256 GB" as "8 lomeno 256 GB"), not a fraction: two whole numbers, the first at least 2
+// and after no letter, digit, point, comma or slash, the second more than twice the first, then
+// a blank, the unit and no letter or digit. Nothing when there is none.
+std::optional<std::u32string> memory_size_slashes_as(std::u32string_view chars, std::u32string_view slash,
+                                                     std::initializer_list<std::u32string_view> units);
+
+// The text with a blank for the hyphen of a reference code whose number is slashed
+// ("JD-2025/14" as "JD 2025/14"), so that its letters and numbers read as they do apart: one to
+// four capitals after no letter, digit or hyphen, the hyphen, one to six digits, a slash, one
+// to six digits and no letter, digit, slash or hyphen after them. Nothing when there is none.
+std::optional<std::u32string> slashed_reference_hyphens_apart(std::u32string_view chars);
+
+// The text with a blank for the hyphen of a processor's model ("i7-1360P" as "i7 1360P"), so that
+// its series and number read as they do apart: "i3", "i5", "i7" or "i9" after no letter or digit,
+// the hyphen, four or five digits, at most three capitals and no letter or digit after them.
+// Nothing when there is none.
+std::optional<std::u32string> processor_model_hyphens_apart(std::u32string_view chars);
+
+// The text with a comma and a blank for the "@" of a video's resolution and its frame rate
+// ("4K@60 fps" as "4K, 60 fps"), so that each reads in its own case: a digit and "K" or "p"
+// before it, one to three digits after it, then no letter or digit, or a glued "fps" or "Hz".
+// Nothing when there is none.
+std::optional<std::u32string> resolution_frame_rates_apart(std::u32string_view chars);
+
+// Whether `base` is a unit's symbol that a negative power follows as a variable's does, the
+// unit having no reading of its own with it ("mol⁻¹", "s⁻¹", "K⁻¹").
+bool unit_of_inverse_power(std::string_view base);
+
+}  // namespace talvex_textnorm::lang::common

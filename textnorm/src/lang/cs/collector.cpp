@@ -341,7 +341,7 @@ std::optional<std::string> power_words(const std::string & base, std::string_vie
 
 // A chemical formula or an ion: «H₂SO₄» há dva es ó čtyři, «Fe³⁺» ef é tři plus. A power
 // in superscript digits: «10²³» deset na dvacátou třetí, «10⁻¹⁹» deset na minus
-// devatenáctou, «mc²» mc na druhou.
+// devatenáctou, «mc²» mc na druhou, «mol⁻¹» mol na minus první.
 std::optional<std::string> formula_or_power(const std::string & s) {
     if (std::optional<std::string> words = common::whole_formula_words(
             s, [](const std::string & count) { return numbers::cardinal(count).value_or(count); }, spelled, "plus",
@@ -349,7 +349,7 @@ std::optional<std::string> formula_or_power(const std::string & s) {
         return words;
     }
     const std::optional<common::SuperscriptPower> p = common::superscript_power(text::decode_utf8(s));
-    const bool letters = p && common::power_variable(p->base);
+    const bool letters = p && (common::power_variable(p->base) || (p->minus && common::unit_of_inverse_power(p->base)));
     const std::optional<std::string> base = !p ? std::nullopt : letters ? p->base : numbers::cardinal(p->base);
     return base ? power_words(*base, p->exponent, p->minus) : std::nullopt;
 }
@@ -403,8 +403,11 @@ void words_and_signs(const std::string & s, char word_case, size_t end, bool sen
             continue;
         }
         const std::string_view rest = less_leading_blank(std::string_view(s).substr(sign.key.size()));
-        // «č. 123/2024» numbers a document by its year.
-        std::optional<std::string> n = numbers::cardinal(rest);
+        // «č. 000123» is a code, its digits one by one; «č. 123/2024» numbers a document by its year.
+        std::optional<std::string> n = alternatives::leading_zero_path(rest);
+        if (!n) {
+            n = numbers::cardinal(rest);
+        }
         if (!n) {
             n = numbers::slashed(rest);
         }
@@ -2449,7 +2452,8 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     if (!common::is_ascii_digit(s[0]) || whitelist::expansion(s)) {
         // The point of an abbreviation that ends the text, or of one that ends a list or a rate
         // before a new sentence, is also the full stop: «hrušky atd.», «4,5 % p. a. Pak».
-        const bool final_abbreviation = s == "atd." || s == "apod." || s == "p. a." || s == "Sb." || s == "hl. n.";
+        const bool final_abbreviation =
+            s == "atd." || s == "apod." || s == "p. a." || s == "p.a." || s == "Sb." || s == "hl. n.";
         const bool sentence_stop = s.back() == '.' && (end == span.chars.size() ||
                                                        (final_abbreviation && common::sentence_ends(span.chars, end)));
         const auto bound = std::find_if(BOUNDS.begin(), BOUNDS.end(), [&](const NumberSign & b) { return b.key == s; });

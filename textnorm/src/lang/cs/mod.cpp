@@ -545,7 +545,21 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
          [](std::u32string_view c) { return common::long_grouped_numbers_as_digits(c, 18, DIGITS, "čárka"); },
          [](std::u32string_view c) { return common::numeric_date_ranges_as(c, U"až", false); },
          [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"až"); },
-         [](std::u32string_view c) { return common::minus_signs_between_terms_as(c, U"mínus"); }});
+         [](std::u32string_view c) { return common::minus_signs_between_terms_as(c, U"mínus"); },
+         [](std::u32string_view c) { return common::formula_equivalent_suffixes_named(c, U"ekvivalentu"); },
+         [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"na litr"); },
+         [](std::u32string_view c) {
+             return common::memory_size_slashes_as(c, U"lomeno", {U"GB", U"TB"});
+         },
+         common::processor_model_hyphens_apart,
+         common::resolution_frame_rates_apart,
+         [](std::u32string_view c) {
+             return common::open_count_plus_signs_as(
+                 c, U"alespoň",
+                 {U"rok", U"roky", U"let", U"roků", U"lety", U"měsíc", U"měsíce", U"měsíců", U"týden", U"týdny",
+                  U"týdnů", U"dny", U"dní", U"dnů", U"hodin", U"hodiny"},
+                 {U"děti", U"dětí", U"dětem", U"dítě"});
+         }});
 }
 
 const lattice::Classifier * Czech::punct() const {

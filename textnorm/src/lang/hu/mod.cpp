@@ -665,12 +665,24 @@ bool length_unit_at(std::u32string_view chars, size_t pos) {
     return false;
 }
 
-// The times sign, already said as "szorozva", between whole numbers of a size or a relay before a
-// length's unit written as "x", so that it reads as the number's -szor form: «4 × 100 m-es váltó»
-// négyszer száz méteres váltó, «30 × 45 cm» harmincszor negyvenöt centiméter. Numbers of one to
-// four ASCII digits, the first after no letter, digit, point or comma; a product without a
-// length ("2 × 3", "3 × 10⁸ m/s") keeps its sign.
-std::optional<std::u32string> length_sizes_times_as_x(std::u32string_view chars) {
+// Whether a dose's unit symbol (mg, g, µg, ml, NE) with no letter after it starts at `pos`.
+bool dose_unit_at(std::u32string_view chars, size_t pos) {
+    for (const std::u32string_view unit : {U"mg", U"µg", U"μg", U"g", U"ml", U"NE"}) {
+        if (chars.substr(pos, unit.size()) == unit &&
+            !common::is_alphabetic(common::char_at(chars, pos + unit.size()))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The times sign, already said as "szorozva", between whole numbers of a size, a relay or a dose
+// before a length's or a dose's unit written as "x", so that it reads as the number's -szor form:
+// «4 × 100 m-es váltó» négyszer száz méteres váltó, «30 × 45 cm» harmincszor negyvenöt
+// centiméter, «2 × 500 mg» kétszer ötszáz milligramm. Numbers of one to four ASCII digits, the
+// first after no letter, digit, point or comma; a product without such a unit ("2 × 3", "3 × 10⁸
+// m/s") keeps its sign.
+std::optional<std::u32string> sizes_and_doses_times_as_x(std::u32string_view chars) {
     constexpr std::u32string_view TIMES = U" szorozva ";
     std::optional<std::u32string> out;
     size_t copied = 0;
@@ -689,8 +701,8 @@ std::optional<std::u32string> length_sizes_times_as_x(std::u32string_view chars)
             end = next;
             ++signs;
         }
-        const bool sized =
-            signs > 0 && short_numbers && common::char_at(chars, end) == ' ' && length_unit_at(chars, end + 1);
+        const bool sized = signs > 0 && short_numbers && common::char_at(chars, end) == ' ' &&
+                           (length_unit_at(chars, end + 1) || dose_unit_at(chars, end + 1));
         if (sized) {
             if (!out) {
                 out.emplace();
@@ -839,11 +851,25 @@ public:
              common::alternating_volts,
              [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"átmérő"); },
              screw_times_signs_as_x,
-             length_sizes_times_as_x,
+             sizes_and_doses_times_as_x,
              [](std::u32string_view c) { return common::doi_marks_said(c, U"pont", U"per"); },
              [](std::u32string_view c) {
                  return common::number_triples_apart(c, {U"mérleg", U"győzel", U"döntetlen", U"vereség", U"NPK"},
                                                      U", ");
+             },
+             [](std::u32string_view c) { return common::formula_equivalent_suffixes_named(c, U"egyenérték"); },
+             [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"per liter"); },
+             common::slashed_reference_hyphens_apart,
+             [](std::u32string_view c) {
+                 return common::memory_size_slashes_as(c, U"per", {U"GB", U"TB"});
+             },
+             common::processor_model_hyphens_apart,
+             common::resolution_frame_rates_apart,
+             [](std::u32string_view c) {
+                 return common::open_count_plus_signs_as(c, U"legalább",
+                                                         {U"év", U"éves", U"évnyi", U"hónap", U"hónapos", U"hét",
+                                                          U"hetes", U"nap", U"napos", U"óra", U"órás"},
+                                                         {U"gyerekek", U"gyerekeknek", U"gyermekek", U"gyermekeknek"});
              }});
     }
 

@@ -616,7 +616,21 @@ public:
                  return common::long_grouped_numbers_as_digits(c, 18, DIGIT_WORDS, "przecinek");
              },
              [](std::u32string_view c) { return common::numeric_date_ranges_as(c, U"do", false); },
-             [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"do"); }});
+             [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"do"); },
+             [](std::u32string_view c) { return common::formula_equivalent_suffixes_named(c, U"ekwiwalentu"); },
+             [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"na litr"); },
+             [](std::u32string_view c) {
+                 return common::memory_size_slashes_as(c, U"łamane przez", {U"GB", U"TB"});
+             },
+             common::processor_model_hyphens_apart,
+             common::resolution_frame_rates_apart,
+             [](std::u32string_view c) {
+                 return common::open_count_plus_signs_as(
+                     c, U"co najmniej",
+                     {U"rok", U"lata", U"lat", U"latami", U"miesiąc", U"miesiące", U"miesięcy", U"tydzień", U"tygodnie",
+                      U"tygodni", U"dni", U"godzin", U"godziny"},
+                     {U"dzieci", U"dziecka", U"dzieciom", U"dziecko"});
+             }});
     }
 
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override {

@@ -374,7 +374,8 @@ void formula(const Call & call) {
 }
 
 // A power in superscript digits: 10²³ dziesięć do potęgi dwudziestej trzeciej, 10⁻¹⁹ dziesięć
-// do potęgi minus dziewiętnastej, 10² dziesięć do kwadratu; after letters mc² mc kwadrat.
+// do potęgi minus dziewiętnastej, 10² dziesięć do kwadratu; after letters mc² mc kwadrat, mol⁻¹ mol do
+// potęgi minus pierwszej.
 void superscript_power(const Call & call) {
     const size_t end = common::superscript_power_end(call.chars, call.pos);
     const std::optional<common::SuperscriptPower> p =
@@ -382,7 +383,7 @@ void superscript_power(const Call & call) {
     if (!p) {
         return;
     }
-    const bool letters = common::power_variable(p->base);
+    const bool letters = common::power_variable(p->base) || (p->minus && common::unit_of_inverse_power(p->base));
     const std::optional<std::string> base = letters ? p->base : number_names::cardinal(p->base, false, false);
     const std::optional<std::string> exponent = number_names::ordinal(p->exponent, true, true);
     if (!base || !exponent) {

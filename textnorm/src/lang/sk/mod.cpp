@@ -338,7 +338,22 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
          [](std::u32string_view c) { return common::long_grouped_numbers_as_digits(c, 18, number::UNITS, "čiarka"); },
          [](std::u32string_view c) { return common::numeric_date_ranges_as(c, U"až", true); },
          [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"až"); },
-         [](std::u32string_view c) { return common::minus_signs_between_terms_as(c, U"mínus"); }});
+         [](std::u32string_view c) { return common::minus_signs_between_terms_as(c, U"mínus"); },
+         [](std::u32string_view c) { return common::formula_equivalent_suffixes_named(c, U"ekvivalentu"); },
+         [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"na liter"); },
+         common::slashed_reference_hyphens_apart,
+         [](std::u32string_view c) {
+             return common::memory_size_slashes_as(c, U"lomeno", {U"GB", U"TB"});
+         },
+         common::processor_model_hyphens_apart,
+         common::resolution_frame_rates_apart,
+         [](std::u32string_view c) {
+             return common::open_count_plus_signs_as(
+                 c, U"aspoň",
+                 {U"rok", U"roky", U"rokov", U"rokmi", U"mesiac", U"mesiace", U"mesiacov", U"týždeň", U"týždne",
+                  U"týždňov", U"dni", U"dní", U"hodín", U"hodiny"},
+                 {U"deti", U"detí", U"deťom", U"dieťa"});
+         }});
 }
 
 std::optional<std::string> Sk::verbalize(const tag::FieldList & fields) const {

@@ -77,6 +77,11 @@ Text dative_count(uint64_t n) {
 
 Text plain(std::string_view text) {
     const bool minus = strip_sign(text);
+    // A run of six digits or more led by a zero is a code, its zeros kept: «č. 000123» číslo nula nula nula jeden dva
+    // tri.
+    if (!minus && text.size() >= 6 && text[0] == '0' && common::all_ascii_digits(text)) {
+        return digits(text);
+    }
     Text words = number::positive(text);
     if (!words && !text.empty() && text[0] == '0') {
         const size_t first = text.find_first_not_of('0');

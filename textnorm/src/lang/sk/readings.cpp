@@ -229,7 +229,8 @@ void numeric_dates(std::string_view text, std::vector<Costed> & out) {
     });
     if (unpointed_day_month(text)) {
         const size_t point = text.find('.');
-        const unsigned d = day_or_month(text.substr(0, point), 31), m = day_or_month(text.substr(point + 2), 12);
+        const size_t month = point + (text[point + 1] == ' ' ? 2 : 1);
+        const unsigned d = day_or_month(text.substr(0, point), 31), m = day_or_month(text.substr(month), 12);
         if (d != 0 && m != 0) {
             out.push_back({NUMERIC_DATE_COST, joined({date::DAY_GENITIVES[d - 1], date::MONTH_GENITIVES[m - 1]})});
         }
@@ -253,8 +254,10 @@ void numeric_dates(std::string_view text, std::vector<Costed> & out) {
         const auto [year_text, marked] = date::suffix(year);
         const unsigned d = day_or_month(day, 31);
         const unsigned m = day_or_month(month, 12);
-        // "14. 6.": a day and a month without a year, written with a blank between them.
-        if (separator == '.' && year.empty() && d != 0 && m != 0 && text[first + 1] == ' ') {
+        // "14. 6.": a day and a month without a year, written with a blank between them, or
+        // glued with each in two digits, "15.03.".
+        const bool day_month_glued = text[first + 1] != ' ' && first == 2 && month.size() == 2;
+        if (separator == '.' && year.empty() && d != 0 && m != 0 && (text[first + 1] == ' ' || day_month_glued)) {
             out.push_back({NUMERIC_DATE_COST, joined({date::DAY_GENITIVES[d - 1], date::MONTH_GENITIVES[m - 1]})});
         }
         const Text y = number::positive(year_text);
@@ -539,8 +542,12 @@ std::vector<Costed> word_readings(std::string_view text) {
 
 bool unpointed_day_month(std::string_view text) {
     const size_t point = text.find('.');
-    return point != std::string_view::npos && point + 2 < text.size() && text[point + 1] == ' ' &&
-           text.size() - point - 2 <= 2 && common::all_ascii_digits(text.substr(point + 2));
+    if (point == std::string_view::npos || point + 2 >= text.size()) {
+        return false;
+    }
+    const bool blank = text[point + 1] == ' ';
+    const std::string_view month = text.substr(point + (blank ? 2 : 1));
+    return month.size() <= 2 && (blank || (point == 2 && month.size() == 2)) && common::all_ascii_digits(month);
 }
 
 std::vector<Costed> date_readings(std::string_view text) {

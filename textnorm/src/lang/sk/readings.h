@@ -19,7 +19,7 @@ struct Costed {
 
 std::vector<Costed> word_readings(std::string_view text);
 std::vector<Costed> date_readings(std::string_view text);
-// "14. 6": a day and a month whose point the text's full stop took ("Stretneme sa 14. 6.").
+// "14. 6", "31.12": a day and a month whose point the text's full stop took ("Stretneme sa 14. 6.").
 bool unpointed_day_month(std::string_view text);
 std::vector<Costed> time_readings(std::string_view text);
 std::vector<Costed> measure_readings(std::string_view text);

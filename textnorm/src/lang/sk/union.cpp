@@ -724,7 +724,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     // The point of an abbreviation that ends the text, or of one that ends a list, a rate or a
     // year before a new sentence, is also the full stop: «hrušky atď.», «4,5 % p. a. Potom».
     const bool final_abbreviation =
-        text == "atď." || text == "a pod." || text == "p. a." || text == "Z. z." || text == "n. l.";
+        text == "atď." || text == "a pod." || text == "p. a." || text == "p.a." || text == "Z. z." || text == "n. l.";
     const bool stop_kept =
         common::ends_with(text, ".") &&
         (candidate.end == chars.size() || (final_abbreviation && common::sentence_ends(chars, candidate.end)));

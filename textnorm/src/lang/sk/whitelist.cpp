@@ -11,7 +11,7 @@ constexpr std::u32string_view SLOVAK_LETTERS = U"áäčďéíĺľňóôŕšťú�
 
 }  // namespace
 
-const std::array<std::pair<std::string_view, std::string_view>, 98> ABBREVIATIONS = {{
+const std::array<std::pair<std::string_view, std::string_view>, 99> ABBREVIATIONS = {{
     {"&", "a"},
     {"PM2,5", "PM dve celé päť"},
     {"PM2.5", "PM dve celé päť"},
@@ -76,6 +76,7 @@ const std::array<std::pair<std::string_view, std::string_view>, 98> ABBREVIATION
     {"min.", "minimálne"},
     {"Min.", "Minimálne"},
     {"p. a.", "ročne"},
+    {"p.a.", "ročne"},
     {"×", "krát"},
     {"1×", "raz"},
     {"2×", "dvakrát"},
