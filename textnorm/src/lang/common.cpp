@@ -18258,34 +18258,6 @@ std::optional<std::u32string> open_count_plus_signs_as(std::u32string_view chars
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> powers_of_ten_per_litre_as(std::u32string_view chars, std::u32string_view per_litre) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
-        const char32_t litre = char_at(chars, slash + 1);
-        if ((litre != U'l' && litre != U'L') || is_alphanumeric(char_at(chars, slash + 2))) {
-            continue;
-        }
-        size_t power = slash;
-        while (power > copied && superscript_digit(chars[power - 1]) != 0) {
-            --power;
-        }
-        if (power > copied && chars[power - 1] == U'⁻') {
-            --power;
-        }
-        const bool raised = power < slash && power >= 2 && chars.substr(power - 2, 2) == U"10" &&
-                            (power == 2 || !(is_alphanumeric(chars[power - 3]) || chars[power - 3] == U'.' ||
-                                             chars[power - 3] == U','));
-        if (!raised) {
-            continue;
-        }
-        insert_at(out, chars, copied, slash, U" ");
-        out->append(per_litre);
-        copied = slash + 2;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 namespace {
 
 // The value of ASCII digits, at most six of them, else 0.

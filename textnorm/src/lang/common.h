@@ -5552,11 +5552,6 @@ std::optional<std::u32string> open_count_plus_signs_as(std::u32string_view chars
                                                        std::initializer_list<std::u32string_view> nouns,
                                                        std::initializer_list<std::u32string_view> age_words);
 
-// The text with `per_litre` for the "/l" or "/L" after a power of ten written raised, a count of
-// cells in a blood test ("4,5 × 10⁹/L" as "4,5 × 10⁹ na litr"): "10" after no letter, digit or
-// point, raised digits perhaps after a raised minus, the slash, the letter and no letter or digit
-// after it. Nothing when there is none.
-std::optional<std::u32string> powers_of_ten_per_litre_as(std::u32string_view chars, std::u32string_view per_litre);
 
 // The text with `slash` for the slash of a device's memory and storage before one of `units`
 // ("8/256 GB" as "8 lomeno 256 GB"), not a fraction: two whole numbers, the first at least 2
