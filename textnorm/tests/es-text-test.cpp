@@ -191,7 +191,9 @@ TEST(SpanishText, Decimals) {
          "minuto veintiuno."},
         // A count and more, an age rating; no sum or language name.
         {"Película 18+, para 65+ y 7+ años; 2+2=4 y C++.",
-         "Película dieciocho más, para sesenta y cinco más y siete más años; dos más dos es igual a cuatro y C++."},
+         "Película dieciocho más, para sesenta y cinco más y más de siete años; dos más dos es igual a cuatro y C++."},
+        {"Pide 3+ años de experiencia, 12+ meses o 2+ días; 3+ libros.",
+         "Pide más de tres años de experiencia, más de doce meses o más de dos días; tres más libros."},
         {"Es 1+1, no 12+345+6 ni 1+2.5", "Es uno más uno, no 12+345+6 ni 1+2.5"},
         {"Tiene 10 000+ usuarios y 10.000+ descargas.", "Tiene diez mil más usuarios y diez mil más descargas."},
         // Lone letters joined by plus signs, spaced or glued, after a capital.
@@ -556,6 +558,10 @@ TEST(SpanishText, WhitelistAndWords) {
         {"x → ∞", "x → infinito"},
         // Chemical formulas and ions; codes keep their reading.
         {"H₂O, CO₂, H2SO4 y C6H12O6", "H dos O, C O dos, H dos S O cuatro y C seis H doce O seis"},
+        // Carbon dioxide equivalent; no other word after the formula.
+        {"Emite 3,5 t CO₂e, 120 g CO2e o 2 kg CO₂-eq; CO₂eco.",
+         "Emite tres coma cinco toneladas C O dos equivalente, ciento veinte gramos C O dos equivalente o dos "
+         "kilogramos C O dos equivalente; CO₂eco."},
         {"Fe³⁺, Cl⁻ y SO₄²⁻, MP3 y B12", "Fe tres más, Cl menos y S O cuatro dos menos, MP tres y B doce"},
         // An absolute value; bars around a word stay.
         {"|x| < 3, |-5| y a|b|c", "valor absoluto de x menor que tres, valor absoluto de menos cinco y a|b|c"},

@@ -632,6 +632,12 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
          "deux H deux plus O deux → deux H deux O, H deux S O quatre et C six H "
          "douze O six"},
         // A count that ends a formula keeps apart from a number after it; x₂ is no formula.
+        // Carbon dioxide equivalent; no other word after the formula.
+        {"Bilan 3,5 t CO₂e et 2 kg CO2-eq ; CO₂ex.",
+         "Bilan trois virgule cinq tonnes C O deux équivalent et deux kilogrammes C O deux équivalent; CO₂ex."},
+        // A count and more before a span of time; before another noun the plus stays.
+        {"Il faut 3+ ans d'expérience, 6+ mois ou 2+ semaines ; 3+ livres.",
+         "Il faut plus de trois ans d'expérience, plus de six mois ou plus de deux semaines; trois plus livres."},
         {"CO₂ 125 g/km, H₂SO₄ 98 % et x₂ 3",
          "C O deux, cent vingt-cinq grammes par kilomètre, H deux S O quatre, quatre-vingt-dix-huit pour cent et x₂ "
          "trois"},

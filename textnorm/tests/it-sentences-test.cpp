@@ -793,6 +793,11 @@ TEST(ItalianSentences, Fractions) {
          "O sei"},
         // A count that ends a formula keeps apart from a number after it.
         {"CO₂ 125 g/km e H₂O 2 l", "C O due, cento venticinque grammi per chilometro e H due O due litri"},
+        {"Emette 3,5 t CO₂e e 2 kg CO2eq.",
+         "Emette tre virgola cinque tonnellate C O due equivalente e due chilogrammi C O due equivalente."},
+        // A count and more before a span of time; before another noun the plus stays.
+        {"Servono 3+ anni di esperienza o 6+ mesi; 3+ libri.",
+         "Servono più di tre anni di esperienza o più di sei mesi; tre più libri."},
         {"Fe³⁺, Cl⁻ e SO₄²⁻, MP3 e B12", "Fe tre più, Cl meno e S O quattro due meno, MP tre e B dodici"},
         // An absolute value; bars around a word stay.
         {"|x| < 3, |-5| e a|b|c", "valore assoluto di x minore di tre, valore assoluto di meno cinque e a|b|c"},

@@ -265,6 +265,11 @@ TEST(PortugueseText, DecimalsAndQuantities) {
          "Filme dezoito mais, os sessenta e cinco mais e dois mais dois igual a "
          "quatro em C++."},
         {"Tem 10 000+ usuários e 1000+ fãs.", "Tem dez mil mais usuários e mil mais fãs."},
+        // A count and more before a span of time.
+        {"Exige 3+ anos de experiência ou 6+ meses; 3+ livros.",
+         "Exige mais de três anos de experiência ou mais de seis meses; três mais livros."},
+        {"Emite 3,5 t CO₂e e 2 kg CO2eq.",
+         "Emite três vírgula cinco toneladas C O dois equivalente e dois quilos C O dois equivalente."},
         // A sum with no result.
         {"Marcou aos 90+3, e 1+1.", "Marcou aos noventa mais três, e um mais um."},
         {"+55 11 98765-4321", "mais cinco cinco um um nove oito sete seis cinco quatro três dois um"},

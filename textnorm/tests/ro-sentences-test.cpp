@@ -618,6 +618,11 @@ TEST(RoSentences, WordsAndAbbreviations) {
         {"Dl. Popescu și dna Ionescu, dna. Pop", "Domnul Popescu și doamna Ionescu, doamna Pop"},
         {"Locuiește pe str. Florilor nr. 5.", "Locuiește pe strada Florilor numărul cinci."},
         // An age and above, a blood pressure after its word and a version after its word.
+        // A count and more before a span of time.
+        {"Cerem 3+ ani de experiență sau 20+ ani; 3+ cărți.",
+         "Cerem peste trei ani de experiență sau peste douăzeci de ani; trei plus cărți."},
+        {"Emite 3,5 t CO₂e și 2 kg CO2eq.",
+         "Emite trei virgulă cinci tone C O doi echivalent și două kilograme C O doi echivalent."},
         {"Film 12+, acces 18+. Tensiunea 120/80, mărimea 38/40.",
          "Film doisprezece plus, acces optsprezece plus. Tensiunea o sută douăzeci pe optzeci, mărimea treizeci și opt "
          "patruzeci."},

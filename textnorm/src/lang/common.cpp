@@ -17860,4 +17860,58 @@ std::optional<std::u32string> spaced_minus_signs_as(std::u32string_view chars, s
     }
     return with_rest(std::move(out), chars, copied);
 }
+
+std::optional<std::u32string> counts_and_more_before_nouns_as(std::u32string_view chars,
+                                                              std::initializer_list<std::u32string_view> nouns,
+                                                              std::u32string_view lead) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) || chars[pos] == '0' ||
+            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U"+-\u2212.,:/", chars[pos - 1])))) {
+            continue;
+        }
+        const size_t count_end = digit_run_end(chars, pos);
+        const size_t noun = count_end + 2;
+        const bool counted =
+            count_end - pos <= 3 && char_at(chars, count_end) == '+' && char_at(chars, count_end + 1) == ' ' &&
+            std::any_of(nouns.begin(), nouns.end(), [&](std::u32string_view n) {
+                return starts_with(chars, noun, n) && !is_alphanumeric(char_at(chars, noun + n.size()));
+            });
+        if (counted) {
+            insert_at(out, chars, copied, pos, lead);
+            out->push_back(' ');
+            out->append(chars.substr(pos, count_end - pos));
+            copied = count_end + 1;
+        }
+        pos = count_end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> carbon_equivalents_named(std::u32string_view chars, std::u32string_view equivalent) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos + 3 < chars.size(); ++pos) {
+        if (chars[pos] != 'C' || chars[pos + 1] != 'O' || !text::among(U"2\u2082", chars[pos + 2]) ||
+            (pos > 0 && is_alphanumeric(chars[pos - 1]))) {
+            continue;
+        }
+        size_t end = 0;
+        for (std::u32string_view mark : {U"-eq", U"eq", U"e"}) {
+            if (end == 0 && starts_with(chars, pos + 3, mark) &&
+                !is_alphanumeric(char_at(chars, pos + 3 + mark.size()))) {
+                end = pos + 3 + mark.size();
+            }
+        }
+        if (end == 0) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, U"CO\u2082 ");
+        out->append(equivalent);
+        copied = end;
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
 }  // namespace talvex_textnorm::lang::common

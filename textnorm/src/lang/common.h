@@ -5457,4 +5457,17 @@ std::optional<std::u32string> twelve_hour_times_in_context_as_clock(
 // difference). Nothing when the text holds none.
 std::optional<std::u32string> spaced_minus_signs_as(std::u32string_view chars, std::u32string_view minus);
 
+// The text with a count and a plus glued after it before one of `nouns` written as `lead`, a
+// blank and the count, a count and more ("3+ ans" as "plus de 3 ans"): one to three ASCII digits
+// not led by 0 after no letter, digit or mark of a number, "+", one blank and the noun with no
+// letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> counts_and_more_before_nouns_as(std::u32string_view chars,
+                                                              std::initializer_list<std::u32string_view> nouns,
+                                                              std::u32string_view lead);
+
+// The text with the carbon dioxide equivalent "CO₂e", "CO2e", "CO₂eq" or "CO₂-eq" written as "CO₂",
+// a blank and `equivalent` ("120 g CO₂e" as "120 g CO₂ équivalent"), so that the formula reads as
+// a formula: after no letter or digit, no letter or digit after it. Nothing when it holds none.
+std::optional<std::u32string> carbon_equivalents_named(std::u32string_view chars, std::u32string_view equivalent);
+
 }  // namespace talvex_textnorm::lang::common

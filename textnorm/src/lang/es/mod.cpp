@@ -455,6 +455,11 @@ public:
             chars, std::nullopt,
             {common::counted_capitals_apart,
              [](std::u32string_view c) {
+                 return common::counts_and_more_before_nouns_as(c, {U"años", U"meses", U"semanas", U"días", U"horas"},
+                                                                U"más de");
+             },
+             [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"equivalente"); },
+             [](std::u32string_view c) {
                  return common::grouped_number_ranges_as(c, U'.', U"", U"a", {U"entre", U"del"});
              },
              [](std::u32string_view c) {

@@ -253,6 +253,11 @@ public:
             chars, std::nullopt,
             {common::counted_capitals_apart,
              [](std::u32string_view c) {
+                 return common::counts_and_more_before_nouns_as(
+                     c, {U"ans", U"années", U"mois", U"semaines", U"jours", U"heures"}, U"plus de");
+             },
+             [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"équivalent"); },
+             [](std::u32string_view c) {
                  return common::code_groups_after_words_apart(c, {U"puce", U"Puce", U"n°", U"transpondeur"}, U"");
              },
              [](std::u32string_view c) {

@@ -437,6 +437,11 @@ class It : public pipeline::Grammar {
             chars, std::nullopt,
             {common::counted_capitals_apart,
              [](std::u32string_view c) {
+                 return common::counts_and_more_before_nouns_as(c, {U"anni", U"mesi", U"settimane", U"giorni", U"ore"},
+                                                                U"più di");
+             },
+             [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"equivalente"); },
+             [](std::u32string_view c) {
                  return common::grouped_number_ranges_as(c, U'.', U"da", U"a", {U"da", U"dal", U"dai", U"tra", U"fra"});
              },
              [](std::u32string_view c) {

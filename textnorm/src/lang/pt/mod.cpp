@@ -422,6 +422,11 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
         chars, std::nullopt,
         {common::counted_capitals_apart,
          [](std::u32string_view c) {
+             return common::counts_and_more_before_nouns_as(c, {U"anos", U"meses", U"semanas", U"dias", U"horas"},
+                                                            U"mais de");
+         },
+         [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"equivalente"); },
+         [](std::u32string_view c) {
              return common::code_groups_after_words_apart(c, {U"microchip", U"Microchip", U"n.º", U"nº"}, U"");
          },
          [](std::u32string_view c) {

@@ -1630,6 +1630,11 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
         chars, std::nullopt,
         {common::counted_capitals_apart,
          [](std::u32string_view c) {
+             return common::counts_and_more_before_nouns_as(c, {U"ani", U"luni", U"săptămâni", U"zile", U"ore"},
+                                                            U"peste");
+         },
+         [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"echivalent"); },
+         [](std::u32string_view c) {
              return common::code_groups_after_words_apart(c, {U"microcip", U"Microcip", U"microchip", U"Microchip", U"nr."}, U"");
          },
          [](std::u32string_view c) {
