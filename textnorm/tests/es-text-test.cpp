@@ -1385,6 +1385,9 @@ TEST(SpanishText, PrintedSentences) {
          "Un bote de noventa millones de euros y un millón de dólares."},
         {"Glucosa basal 95 mg/dL (70-110).",
          "Glucosa basal noventa y cinco miligramos por decilitro (setenta a ciento diez)."},
+        {"Expediente ref. JD-2025/14 y ref. JD 2025/14; ref. 2024/117.",
+         "Expediente referencia jota de, dos mil veinticinco barra catorce y referencia jota de, dos mil veinticinco "
+         "barra catorce; referencia dos mil veinticuatro barra ciento diecisiete."},
         {"Pieza n.º 06L 115 562 en stock.", "Pieza número cero seis ele, uno uno cinco, cinco seis dos en stock."},
         {"Recambio nº 06L 115 562; el n.º 12 y el n.º CAS 64-17-5.",
          "Recambio número cero seis ele, uno uno cinco, cinco seis dos; el número doce y el número CAS seis cuatro, "

@@ -1265,6 +1265,11 @@ TEST(FrenchSentences, PrintedSentences) {
         {"Glycémie à jeun : 0,95 g/l (N : 0,70-1,10).",
          "Glycémie à jeun: zéro virgule quatre-vingt-quinze gramme par litre (N: zéro virgule soixante-dix à un "
          "virgule dix)."},
+        // A reference code of letters and numbers joined by a hyphen or a slash.
+        {"Dossier réf. JD-2025/14 et réf. JD 2025/14 ; réf. AB-0123/X9, réf. JD-2025/14b.",
+         "Dossier référence ji dé, deux mille vingt-cinq barre quatorze et référence ji dé, deux mille vingt-cinq "
+         "barre "
+         "quatorze; référence a bé, zéro un deux trois barre ixe neuf, référence JD-2025/14b."},
         {"Réf. 06L 115 562 en stock, pièce n° 4K7 B2.",
          "Référence zéro six elle, un un cinq, cinq six deux en stock, pièce numéro quatre ka sept, bé deux."},
         {"Pièce n° 06L 115 562 ; la pièce n° 12 et le n° CAS 64-17-5.",

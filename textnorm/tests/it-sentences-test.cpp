@@ -1269,6 +1269,9 @@ TEST(ItalianSentences, PrintedSentences) {
          "Un jackpot di novanta milioni di euro e un milione di sterline."},
         {"Glicemia 95 mg/dL, emoglobina 13,5 g/dL.",
          "Glicemia novantacinque milligrammi per decilitro, emoglobina tredici virgola cinque grammi per decilitro."},
+        {"Pratica rif. JD-2025/14 e rif. AB-12/7.",
+         "Pratica riferimento i lunga di, duemila venticinque barra quattordici e riferimento a bi, dodici barra "
+         "sette."},
         {"Rif. 06L 115 562 disponibile.", "Riferimento zero sei elle, uno uno cinque, cinque sei due disponibile."},
         {"Ricambio n. 06L 115 562 e nr. 06L 115 562; il n. 5.",
          "Ricambio numero zero sei elle, uno uno cinque, cinque sei due e nr. zero sei elle, uno uno cinque, cinque "

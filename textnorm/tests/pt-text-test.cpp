@@ -808,6 +808,9 @@ TEST(PortugueseText, GenderBeforeNouns) {
         // The half glued to its whole number.
         {"Hotel 3½ estrelas, 1½ hora", "Hotel três estrelas e meia, uma hora e meia"},
         {"1 ovo e 1 maçã", "um ovo e uma maçã"},
+        // A verb after a count takes no gender from its ending.
+        {"O autocarro 42 passa às 10h e o 7 chega já.",
+         "O autocarro quarenta e dois passa às dez horas e o sete chega já."},
         // Masculine nouns in -a, a scale word and a product keep their forms.
         {"2 problemas, 2 dias e 200 gramas", "dois problemas, dois dias e duzentos gramas"},
         {"2 milhões de pessoas", "dois milhões de pessoas"},
@@ -1211,6 +1214,8 @@ TEST(PortugueseText, PrintedSentences) {
         {"Glicose: 5,4 mmol/l (valores de referência 3,9-6,1).",
          "Glicose: cinco vírgula quatro milimols por litro (valores de referência três vírgula nove a seis vírgula "
          "um)."},
+        {"Processo ref. JD-2025/14 e ref. AB-12/7.",
+         "Processo ref. jota dê, dois mil e vinte e cinco barra catorze e ref. a bê, doze barra sete."},
         {"Peça nº 06L 115 562 em stock.", "Peça número zero seis ele, um um cinco, cinco seis dois em stock."},
         {"Peça ref. 06L 115 562 e n.º 06L 115 562; a peça n.º 12.",
          "Peça ref. zero seis ele, um um cinco, cinco seis dois e número zero seis ele, um um cinco, cinco seis dois; "

@@ -1054,6 +1054,8 @@ TEST(RoSentences, PrintedSentences) {
         {"Glicemie: 5,4 mmol/l (interval de referință 3,9-6,1).",
          "Glicemie: cinci virgulă patru milimoli pe litru (interval de referință trei virgulă nouă la șase virgulă "
          "unu)."},
+        {"Dosar ref. JD-2025/14 și ref. AB-12/7.",
+         "Dosar ref. je de, două mii douăzeci și cinci slash paisprezece și ref. a be, doisprezece slash șapte."},
         {"Piesa nr. 06L 115 562 e pe stoc.", "Piesa numărul zero șase le, unu unu cinci, cinci șase doi e pe stoc."},
         {"Cod nr. 06L 115 562; pachet 2×CD, cutie 3×DVD, 2×2.",
          "Cod numărul zero șase le, unu unu cinci, cinci șase doi; pachet doi CD, cutie trei DVD, doi ori doi."},

@@ -17914,4 +17914,96 @@ std::optional<std::u32string> carbon_equivalents_named(std::u32string_view chars
     }
     return with_rest(std::move(out), chars, copied);
 }
+
+namespace {
+
+bool reference_code_char(char32_t c) {
+    return is_ascii_digit(c) || (c >= 'A' && c <= 'Z');
+}
+
+size_t reference_group_end(std::u32string_view chars, size_t pos) {
+    while (pos < chars.size() && reference_code_char(chars[pos])) {
+        ++pos;
+    }
+    return pos;
+}
+
+// The joint after a reference code's group ending at `end`: '-' or '/' before another group, ' '
+// before a group that a '-' or '/' follows, else 0.
+char32_t reference_joint(std::u32string_view chars, size_t end) {
+    const char32_t c = char_at(chars, end);
+    if (!reference_code_char(char_at(chars, end + 1))) {
+        return 0;
+    }
+    if (c == '-' || c == '/') {
+        return c;
+    }
+    const size_t next_end = reference_group_end(chars, end + 1);
+    return c == ' ' && text::among(U"-/", char_at(chars, next_end)) && reference_code_char(char_at(chars, next_end + 1))
+               ? c
+               : 0;
+}
+
+// A reference code's group as reference codes are read: capitals by their names, a number of one to
+// four digits not led by 0 as it is, anything else character by character.
+std::u32string reference_group_words(std::u32string_view group,
+                                     std::optional<std::string> (*letter)(std::string_view)) {
+    const bool number = group.size() <= 4 && group[0] != '0' &&
+                        std::all_of(group.begin(), group.end(), [](char32_t c) { return is_ascii_digit(c); });
+    if (number) {
+        return std::u32string(group);
+    }
+    std::u32string words;
+    for (char32_t c : group) {
+        if (!words.empty()) {
+            words.push_back(' ');
+        }
+        const std::optional<std::string> name = is_ascii_digit(c) ? std::nullopt : letter(std::string(1, char(c)));
+        words += name ? text::decode_utf8(*name) : std::u32string(1, c);
+    }
+    return words;
+}
+
+}  // namespace
+
+std::optional<std::u32string> slashed_reference_codes_spelled(std::u32string_view chars,
+                                                              std::initializer_list<std::u32string_view> labels,
+                                                              std::optional<std::string> (*letter)(std::string_view),
+                                                              std::u32string_view apart, std::u32string_view slash) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos < chars.size(); ++pos) {
+        if (!reference_code_char(chars[pos]) || chars[pos - 1] != ' ' || !any_word_before(chars, pos, labels)) {
+            continue;
+        }
+        std::u32string words;
+        bool capital = false;
+        bool digit = false;
+        bool marked = false;
+        size_t group = pos;
+        size_t end = pos;
+        while (true) {
+            end = reference_group_end(chars, group);
+            capital = capital || std::any_of(chars.begin() + group, chars.begin() + end,
+                                             [](char32_t c) { return c >= 'A' && c <= 'Z'; });
+            digit = digit || std::any_of(chars.begin() + group, chars.begin() + end,
+                                         [](char32_t c) { return is_ascii_digit(c); });
+            words += reference_group_words(chars.substr(group, end - group), letter);
+            const char32_t joint = reference_joint(chars, end);
+            if (joint == 0) {
+                break;
+            }
+            marked = marked || joint != ' ';
+            words.append(joint == '/' ? std::u32string(U" ").append(slash).append(U" ") : std::u32string(apart));
+            group = end + 1;
+        }
+        const char32_t after = char_at(chars, end);
+        if (capital && digit && marked && !is_alphanumeric(after) && after != '-' && after != '/') {
+            insert_at(out, chars, copied, pos, words);
+            copied = end;
+        }
+        pos = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
 }  // namespace talvex_textnorm::lang::common

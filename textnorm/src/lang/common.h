@@ -5470,4 +5470,16 @@ std::optional<std::u32string> counts_and_more_before_nouns_as(std::u32string_vie
 // a formula: after no letter or digit, no letter or digit after it. Nothing when it holds none.
 std::optional<std::u32string> carbon_equivalents_named(std::u32string_view chars, std::u32string_view equivalent);
 
+// The text with a reference code after one of `labels` and a blank spelled as a reader says it
+// ("réf. JD-2025/14" as "réf. ji dé, 2025 barre 14"): groups of ASCII capitals and digits joined by
+// "-", "/" or a blank before a group that a "-" or "/" follows, a capital, a digit and a "-" or "/"
+// among them, no letter, digit, "-" or "/" after the code. A group of capitals reads the names
+// `letter` gives them, a group of one to four digits not led by 0 its number, any other group its
+// characters apart; a "/" reads `slash` between blanks, any other joint `apart`. Nothing when the
+// text holds none.
+std::optional<std::u32string> slashed_reference_codes_spelled(std::u32string_view chars,
+                                                              std::initializer_list<std::u32string_view> labels,
+                                                              std::optional<std::string> (*letter)(std::string_view),
+                                                              std::u32string_view apart, std::u32string_view slash);
+
 }  // namespace talvex_textnorm::lang::common

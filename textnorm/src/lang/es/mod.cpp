@@ -466,6 +466,10 @@ public:
                  return common::code_groups_after_words_apart(c, {U"microchip", U"Microchip", U"chip", U"n.º", U"nº"}, U"");
              },
              [](std::u32string_view c) {
+                 return common::slashed_reference_codes_spelled(c, {U"ref.", U"Ref.", U"referencia", U"Referencia"},
+                                                                letter_name, U" , ", U"barra");
+             },
+             [](std::u32string_view c) {
                  return common::lettered_part_numbers_spelled(c,
                                                               {U"ref.", U"Ref.", U"referencia", U"Referencia",
                                                                U"pieza n.º", U"Pieza n.º", U"pieza nº", U"Pieza nº"},

@@ -261,6 +261,10 @@ public:
                  return common::code_groups_after_words_apart(c, {U"puce", U"Puce", U"n°", U"transpondeur"}, U"");
              },
              [](std::u32string_view c) {
+                 return common::slashed_reference_codes_spelled(c, {U"réf.", U"Réf.", U"référence", U"Référence"},
+                                                                letter_name, U", ", U"barre");
+             },
+             [](std::u32string_view c) {
                  return common::lettered_part_numbers_spelled(
                      c, {U"réf.", U"Réf.", U"référence", U"Référence", U"pièce n°", U"Pièce n°"}, letter_name, U", ");
              },

@@ -448,6 +448,10 @@ class It : public pipeline::Grammar {
                  return common::code_groups_after_words_apart(c, {U"microchip", U"Microchip", U"chip", U"n."}, U"");
              },
              [](std::u32string_view c) {
+                 return common::slashed_reference_codes_spelled(c, {U"rif.", U"Rif.", U"riferimento", U"Riferimento"},
+                                                                letter_name, U" , ", U"barra");
+             },
+             [](std::u32string_view c) {
                  return common::lettered_part_numbers_spelled(
                      c,
                      {U"rif.", U"Rif.", U"riferimento", U"Riferimento", U"codice articolo", U"Codice articolo", U"art.",

@@ -1638,6 +1638,10 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
              return common::code_groups_after_words_apart(c, {U"microcip", U"Microcip", U"microchip", U"Microchip", U"nr."}, U"");
          },
          [](std::u32string_view c) {
+             return common::slashed_reference_codes_spelled(
+                 c, {U"ref.", U"Ref.", U"referința", U"Referința", U"referință"}, letter_name, U", ", U"slash");
+         },
+         [](std::u32string_view c) {
              return common::lettered_part_numbers_spelled(
                  c,
                  {U"ref.", U"Ref.", U"referința", U"Referința", U"cod piesă", U"Cod piesă", U"piesa nr.", U"Piesa nr."},
