@@ -1021,6 +1021,10 @@ TEST(SpanishText, Measures) {
          "carrera de 10K, cincuenta euros K."},
         // Storage, charge, power and torque.
         {"256 GB, 1 TB y 5000 mAh", "doscientos cincuenta y seis gigabytes, un terabyte y cinco mil miliamperios hora"},
+        // A phone's memory and storage; a fraction of a unit keeps its reading.
+        {"Versión 8/256 GB, 12/512GB; 1/2 GB y 256/8 GB.",
+         "Versión ocho y doscientos cincuenta y seis gigabytes, doce y quinientos doce gigabytes; medio gigabyte y "
+         "doscientos cincuenta y seis octavos de gigabyte."},
         {"Cargador de 65 W, 110 kW o 150 CV y 250 Nm",
          "Cargador de sesenta y cinco vatios, ciento diez kilovatios o ciento "
          "cincuenta caballos y doscientos cincuenta newtons metro"},
@@ -1196,6 +1200,9 @@ TEST(SpanishText, PrintedSentences) {
          "versión uno punto dos. – tres."},
         // Two days and months closed by points, with no year, read their months too.
         {"Del 24.12. al 06.01. cerrado.", "Del veinticuatro de diciembre al seis de enero cerrado."},
+        // A day and a month parted by a point after "el", "del" or "al" read as a date, no clock time.
+        {"Válido del 01.02 al 28.02; desde el 12.10. Y a las 07.15.",
+         "Válido del primero de febrero al veintiocho de febrero; desde el doce de octubre. Y a las siete y cuarto."},
         {"Cerrado 24.12.–06.01.", "Cerrado veinticuatro de diciembre a seis de enero."},
         {"Esta noche, -3 °C en Burgos.", "Esta noche, menos tres grados centígrados en Burgos."},
         {"El AVE de las 14:32 llega a las 17:05.",

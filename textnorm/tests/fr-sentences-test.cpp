@@ -277,6 +277,11 @@ TEST(FrenchSentences, DayAndAbbreviatedMonth) {
         // Two days and months closed by points, with no year, read their months too.
         {"Du 24.12.–06.01. fermé.", "Du vingt-quatre décembre au six janvier fermé."},
         {"Fermé du 24.12. au 1.1.", "Fermé du vingt-quatre décembre au premier janvier."},
+        // A day and a month parted by a point after "du" or "au" read as a date; a version stays.
+        {"Valable du 01.02 au 28.02, puis du 12.10 au 15.10 ; au 3.10 près.",
+         "Valable du premier février au vingt-huit février, puis du douze octobre au quinze octobre; au trois point "
+         "dix "
+         "près."},
         {"Soldes 1.5.-3.5. Venez !", "Soldes premier mai au trois mai. Venez!"},
         {"le 1 févr. et le 12 fevr. 2020", "le premier février et le douze février deux mille vingt"},
         {"le 5 avr., le 6 juil. et le 30 sept.", "le cinq avril, le six juillet et le trente septembre."},
@@ -938,6 +943,11 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
          "vingt décibels, un décibel, cinq hectares, un hectare, quatre "
          "cent quarante hertz et quarante-quatre virgule un kilohertz"},
         {"5 MB, 2 GB, 1 TB et 512 kB", "cinq mégaoctets, deux gigaoctets, un téraoctet et cinq cent douze kilooctets"},
+        // A phone's memory and storage; a fraction of a unit keeps its reading.
+        {"Version 8/256 Go, 12/512Go ; 1/2 Go et 256/8 Go.",
+         "Version huit et deux cent cinquante-six gigaoctets, douze et cinq cent douze gigaoctets; un demi gigaoctet "
+         "et "
+         "deux cent cinquante-six huitièmes gigaoctets."},
         // Liras, roubles and Swiss francs, the sign or the code before the amount too.
         {"₺50, 1 ₺, 21 ₺, ₽100, 1 ₽, 100 RUB et CHF 10",
          "cinquante livres turques, une livre turque, vingt et une livres turques, cent roubles, un rouble, cent "

@@ -501,6 +501,9 @@ TEST(ItalianSentences, Measures) {
         {"a 300 K, uno schermo 4K", "a trecento kelvin, uno schermo quattro K"},
         // Storage, charge, power and torque.
         {"Disco da 1 TB e 16 GB di RAM", "Disco da un terabyte e sedici gigabyte di RAM"},
+        // A phone's memory and storage; a fraction of a unit keeps its reading.
+        {"Versione 8/256 GB, 12/512GB; 1/2 GB.",
+         "Versione otto e duecento cinquantasei gigabyte, dodici e cinquecento dodici gigabyte; mezzo gigabyte."},
         {"5000 mAh, 65 W, 110 kW, 150 CV e 250 Nm",
          "cinquemila milliampereora, sessantacinque watt, cento dieci kilowatt, "
          "cento cinquanta cavalli e duecento cinquanta newton metro"},
@@ -707,6 +710,9 @@ TEST(ItalianSentences, NumericDates) {
          "duemila ventiquattro; versione uno punto due – tre marzo."},
         // Two days and months closed by points, with no year, read their months too.
         {"Dal 24.12. al 06.01. chiuso.", "Dal ventiquattro dicembre al sei gennaio chiuso."},
+        // A day and a month parted by a point after "il", "dal" or "al" read as a date; a version stays.
+        {"Valido dal 01.02 al 28.02; il 12.10. E il 3.10 no.",
+         "Valido dal primo febbraio al ventotto febbraio; il dodici ottobre. E il tre punto dieci no."},
         {"Chiuso 24.12.–06.01.", "Chiuso ventiquattro dicembre al sei gennaio."},
         {"Il 1º gennaio.", "Il primo gennaio."},
         // A month and a year, as on a label.

@@ -635,6 +635,9 @@ TEST(PortugueseText, Measures) {
         {"A 1 km/h ou a 120km/h", "A um quilômetro por hora ou a cento e vinte quilômetros por hora"},
         // Storage, charge, power and torque.
         {"Disco de 1 TB e 16 GB de RAM", "Disco de um terabyte e dezesseis gigabytes de RAM"},
+        // A phone's memory and storage; a fraction of a unit keeps its reading.
+        {"Versão 8/256 GB, 12/512GB; 1/2 GB.",
+         "Versão oito e duzentos e cinquenta e seis gigabytes, doze e quinhentos e doze gigabytes; meio gigabyte."},
         {"5000 mAh, 150 cv e 250 Nm",
          "cinco mil miliamperes-hora, cento e cinquenta cavalos e duzentos e cinquenta "
          "newtons-metro"},
@@ -1029,6 +1032,9 @@ TEST(PortugueseText, PrintedSentences) {
          "quatro; versão um ponto dois. – três."},
         // Two days and months closed by points, with no year, read their months too.
         {"De 24.12. a 06.01. fechado.", "De vinte e quatro de dezembro a seis de janeiro fechado."},
+        // A day and a month parted by a point after "de", "a" or "desde" read as a date, no clock time.
+        {"Válido de 01.02 a 28.02; desde 12.10. E de 1.500 euros.",
+         "Válido de um de fevereiro a vinte e oito de fevereiro; desde doze de outubro. E de mil e quinhentos euros."},
         {"Fechado 24.12.–06.01.", "Fechado vinte e quatro de dezembro a seis de janeiro."},
         {"Esta noite, -3 °C em Bragança.", "Esta noite, menos três graus celsius em Bragança."},
         {"Mora no 3.º esquerdo, n.º 12.", "Mora no terceiro esquerdo, número doze."},

@@ -726,6 +726,10 @@ TEST(RoSentences, WordsAndAbbreviations) {
         {"Aruncă 2d6 și 1d20+3, nu 2d7.", "Aruncă doi de șase și unu de douăzeci plus trei, nu 2d7."},
         {"Are 1,2k de urmăritori și o rezistență de 4,7k Ω.",
          "Are o mie două sute de urmăritori și o rezistență de 4,7k Ω."},
+        // A phone's memory and storage; a fraction of a unit keeps its reading.
+        {"Versiunea 8/256 GB, 12/512GB; 1/2 GB.",
+         "Versiunea opt și două sute cincizeci și șase de gigabyți, doisprezece și cinci sute doisprezece gigabyți; o "
+         "jumătate de gigabyte."},
         {"1920 × 1080 @ 144 Hz, 16 GB @ 3200 MHz",
          "o mie nouă sute douăzeci de ori o mie optzeci la o sută patruzeci și patru de hertz, șaisprezece gigabyți la "
          "trei mii două sute de megahertz"},

@@ -18006,4 +18006,77 @@ std::optional<std::u32string> slashed_reference_codes_spelled(std::u32string_vie
     }
     return with_rest(std::move(out), chars, copied);
 }
+
+std::optional<std::u32string> memory_storage_slashes_as(std::u32string_view chars,
+                                                        std::initializer_list<std::u32string_view> units,
+                                                        std::u32string_view joiner) {
+    const auto size_end = [&](size_t pos) {
+        const size_t end = digit_run_end(chars, pos);
+        return end > pos && end - pos <= 4 && chars[pos] != '0' ? end : pos;
+    };
+    const auto digits_value = [](std::u32string_view digits) {
+        unsigned value = 0;
+        for (char32_t d : digits) {
+            value = value * 10 + static_cast<unsigned>(d - '0');
+        }
+        return value;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) ||
+            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U"+-\u2212.,:/", chars[pos - 1])))) {
+            continue;
+        }
+        const size_t memory_end = size_end(pos);
+        const size_t storage = memory_end + 1;
+        const size_t storage_end = memory_end > pos && char_at(chars, memory_end) == '/' ? size_end(storage) : storage;
+        const size_t unit = storage_end + (char_at(chars, storage_end) == ' ' ? 1 : 0);
+        const bool paired = storage_end > storage && digits_value(chars.substr(storage, storage_end - storage)) >= 16 &&
+                            digits_value(chars.substr(pos, memory_end - pos)) <
+                                digits_value(chars.substr(storage, storage_end - storage)) &&
+                            std::any_of(units.begin(), units.end(), [&](std::u32string_view u) {
+                                return starts_with(chars, unit, u) && !is_alphanumeric(char_at(chars, unit + u.size()));
+                            });
+        if (paired) {
+            insert_at(out, chars, copied, memory_end, U" ");
+            out->append(joiner).push_back(' ');
+            copied = storage;
+        }
+        pos = std::max(digit_run_end(chars, pos), storage_end) - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> day_month_points_after_words_named(std::u32string_view chars,
+                                                                 std::initializer_list<std::u32string_view> words,
+                                                                 const MonthNames & months, std::u32string_view of) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) || chars[pos - 1] != ' ') {
+            continue;
+        }
+        const size_t day_end = digit_run_end(chars, pos);
+        const size_t month = day_end + 1;
+        const size_t after = month + 2;
+        const bool two_digit_day = day_end - pos == 2;
+        const unsigned day = two_digit_day ? (chars[pos] - '0') * 10 + (chars[pos + 1] - '0') : chars[pos] - '0';
+        const bool month_digits = char_at(chars, day_end) == '.' && digit_run_end(chars, month) == after &&
+                                  (two_digit_day || chars[month] == '0');
+        const unsigned month_number = month_digits ? (chars[month] - '0') * 10 + (chars[month + 1] - '0') : 0;
+        const bool closed = char_at(chars, after) == '.' && after + 1 < chars.size() && chars[after + 1] != ' ';
+        const bool dated = day_end - pos <= 2 && day >= 1 && day <= 31 && month_number >= 1 && month_number <= 12 &&
+                           !closed && !(char_at(chars, after) == ',' && is_ascii_digit(char_at(chars, after + 1))) &&
+                           !text::among(U"-\u2013", char_at(chars, after)) && any_word_before(chars, pos, words);
+        if (dated) {
+            const size_t day_start = chars[pos] == '0' ? pos + 1 : pos;
+            insert_at(out, chars, copied, pos, U"");
+            out->append(chars.substr(day_start, day_end - day_start)).append(of).append(months[month_number - 1]);
+            copied = after;
+        }
+        pos = day_end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
 }  // namespace talvex_textnorm::lang::common

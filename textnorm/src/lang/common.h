@@ -5482,4 +5482,23 @@ std::optional<std::u32string> slashed_reference_codes_spelled(std::u32string_vie
                                                               std::optional<std::string> (*letter)(std::string_view),
                                                               std::u32string_view apart, std::u32string_view slash);
 
+// The text with the slash between a device's memory and its storage before one of `units` written
+// as `joiner` between blanks ("8/256 Go" as "8 et 256 Go"), so that it reads as no fraction: one
+// to four ASCII digits not led by 0 after no letter, digit or mark of a number, "/", a larger such
+// number of 16 or more, perhaps a blank, and the unit with no letter or digit after it. Nothing when the text
+// holds none.
+std::optional<std::u32string> memory_storage_slashes_as(std::u32string_view chars,
+                                                        std::initializer_list<std::u32string_view> units,
+                                                        std::u32string_view joiner);
+
+// The text with a day and a month parted by a point after one of `words` and a blank written with
+// the month's name in `months`, `of` between them ("del 01.02 al 28.02" as "del 1 de febrero al 28
+// de febrero"), so that no clock time nor decimal is heard: one or two ASCII digits of a day of 1
+// to 31 (its leading zero dropped), a point, two of a month of 1 to 12 (led by 0 after a day of one
+// digit), then no digit, dash, comma and digit, nor a point before anything but a blank or the
+// text's end. Nothing when the text holds none.
+std::optional<std::u32string> day_month_points_after_words_named(std::u32string_view chars,
+                                                                 std::initializer_list<std::u32string_view> words,
+                                                                 const MonthNames & months, std::u32string_view of);
+
 }  // namespace talvex_textnorm::lang::common

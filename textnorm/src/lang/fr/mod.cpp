@@ -22,6 +22,9 @@ namespace talvex_textnorm::lang::fr {
 
 namespace {
 
+constexpr common::MonthNames MONTH_NAMES = {U"janvier", U"février", U"mars",      U"avril",   U"mai",      U"juin",
+                                            U"juillet", U"août",    U"septembre", U"octobre", U"novembre", U"décembre"};
+
 constexpr int64_t WORD_WEIGHT = 200000000;
 
 enum Member : size_t { WHITELIST, DATE, CARDINAL, FRACTION, ORDINAL, DECIMAL, WORD, RANGE, TIME, MEMBER_COUNT };
@@ -256,6 +259,9 @@ public:
                  return common::counts_and_more_before_nouns_as(
                      c, {U"ans", U"années", U"mois", U"semaines", U"jours", U"heures"}, U"plus de");
              },
+             [](std::u32string_view c) {
+                 return common::memory_storage_slashes_as(c, {U"Go", U"To", U"Mo", U"GB", U"TB"}, U"et");
+             },
              [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"équivalent"); },
              [](std::u32string_view c) {
                  return common::code_groups_after_words_apart(c, {U"puce", U"Puce", U"n°", U"transpondeur"}, U"");
@@ -320,10 +326,10 @@ public:
                  return common::platform_letters_apart(c, {U"voie", U"Voie", U"quai", U"Quai"});
              },
              [](std::u32string_view c) {
-                 static constexpr common::MonthNames MONTHS = {U"janvier",   U"février", U"mars",     U"avril",
-                                                               U"mai",       U"juin",    U"juillet",  U"août",
-                                                               U"septembre", U"octobre", U"novembre", U"décembre"};
-                 return common::day_month_point_ranges_named(c, MONTHS, U" ", U"au", {U"au"});
+                 return common::day_month_point_ranges_named(c, MONTH_NAMES, U" ", U"au", {U"au"});
+             },
+             [](std::u32string_view c) {
+                 return common::day_month_points_after_words_named(c, {U"au", U"Au", U"du", U"Du"}, MONTH_NAMES, U" ");
              },
              [](std::u32string_view c) { return common::day_month_point_rejoined(c, U'0'); },
              common::formula_counts_parted,

@@ -1633,6 +1633,9 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
              return common::counts_and_more_before_nouns_as(c, {U"ani", U"luni", U"săptămâni", U"zile", U"ore"},
                                                             U"peste");
          },
+         [](std::u32string_view c) {
+             return common::memory_storage_slashes_as(c, {U"GB", U"TB", U"MB"}, U"și");
+         },
          [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"echivalent"); },
          [](std::u32string_view c) {
              return common::code_groups_after_words_apart(c, {U"microcip", U"Microcip", U"microchip", U"Microchip", U"nr."}, U"");
