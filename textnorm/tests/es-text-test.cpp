@@ -1300,6 +1300,8 @@ TEST(SpanishText, PrintedSentences) {
         {"El AVE Madrid-Barcelona sale a las 8:30 y llega a las 11:15.",
          "El AVE Madrid-Barcelona sale a las ocho y media y llega a las once y cuarto."},
         {"Alcaraz ganó 6-4, 3-6 y 7-5.", "Alcaraz ganó seis a cuatro, tres a seis y siete a cinco."},
+        // A basketball score after its word.
+        {"Marcador 102-98, luego 98-102.", "Marcador ciento dos a noventa y ocho, luego noventa y ocho a ciento dos."},
         {"Madrid, 3 de mayo de 2024. Estimado Sr. García:",
          "Madrid, tres de mayo de dos mil veinticuatro. Estimado Señor García:"},
         {"Plazo de presentación: del 1 al 15 de marzo, de 9 a 14 h.",

@@ -346,6 +346,9 @@ TEST(FrenchSentences, Times) {
          "But à la première minute, à la vingt et unième minute et à la "
          "quatre-vingt-dixième minute."},
         {"La 45' de jeu", "La quarante-cinquième minute de jeu"},
+        // Added time written with a minute's mark reads its two numbers without the mark.
+        {"Temps additionnel 45+2', but à la 90+3'.",
+         "Temps additionnel quarante-cinq plus deux, but à la quatre-vingt-dix plus trois."},
         // Its added time after the ordinal; a number with its power stays one.
         {"Il a marqué à la 90e+3, puis à la 45e+1.",
          "Il a marqué à la quatre-vingt-dixième plus trois, puis à la quarante-cinquième plus un."},
@@ -409,6 +412,10 @@ TEST(FrenchSentences, Ranges) {
         {"1,5-2,5 et 10-20-30", "un virgule cinq à deux virgule cinq et dix - vingt - trente"},
         // Scores and article numbers are no day and month.
         {"Le PSG a battu Lyon 2-1 samedi.", "Le PSG a battu Lyon deux à un samedi."},
+        // A basketball score after its word; a code or a chain stays.
+        {"Score 102-98, puis 98-102 ; score 1020-98, score 102-98-7.",
+         "Score cent deux à quatre-vingt-dix-huit, puis quatre-vingt-dix-huit à cent deux; score mille vingt - "
+         "quatre-vingt-dix-huit, score cent deux - quatre-vingt-dix-huit - sept."},
         {"Il a gagné 6-4, 6-3.", "Il a gagné six à quatre, six à trois."},
         // A colon between two digits is a score, but after a book of the Bible a verse.
         {"Score final : 3:1, Genèse 1:1", "Score final: trois à un, Genèse chapitre un, verset un"},

@@ -49,6 +49,9 @@ TEST(PortugueseText, RoundMillionsBeforeANounTakeDe) {
 TEST(PortugueseText, RangesAndScores) {
     expect_normalized({
         {"O Brasil venceu por 3-1.", "O Brasil venceu por três a um."},
+        // A basketball score after its word.
+        {"Resultado 102-98, depois 98-102.",
+         "Resultado cento e dois a noventa e oito, depois noventa e oito a cento e dois."},
         {"Ver págs. 15-20 do livro", "Ver páginas quinze a vinte do livro"},
         {"de 10-12 pessoas", "de dez a doze pessoas"},
         // After «entre» the ends are joined by «e».

@@ -305,6 +305,8 @@ TEST(RoSentences, DatesAndTimes) {
         // A minute of a match after "minutul" drops its mark.
         {"A marcat în minutul 45', apoi în minutul 1’.",
          "A marcat în minutul patruzeci și cinci, apoi în minutul unu."},
+        {"Gol în minutul 45+2' și în minutul 90+3′.",
+         "Gol în minutul patruzeci și cinci plus doi și în minutul nouăzeci plus trei."},
         {"Minutul 67′: gol, în minutul 90'+2.", "Minutul șaizeci și șapte: gol, în minutul 90'+2."},
         {"Pe 1 IANUARIE 2020.", "Pe unu IANUARIE două mii douăzeci."},
     };

@@ -18079,4 +18079,31 @@ std::optional<std::u32string> day_month_points_after_words_named(std::u32string_
     }
     return with_rest(std::move(out), chars, copied);
 }
+
+std::optional<std::u32string> three_digit_scores_after_words_as(std::u32string_view chars,
+                                                                std::initializer_list<std::u32string_view> words,
+                                                                std::u32string_view to) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) || chars[pos - 1] != ' ') {
+            continue;
+        }
+        const size_t dash = digit_run_end(chars, pos);
+        const size_t end = digit_run_end(chars, dash + 1);
+        const char32_t after = char_at(chars, end);
+        const bool scored = text::among(U"-\u2013", char_at(chars, dash)) && (dash - pos == 3 || end - dash == 4) &&
+                            is_score(chars.substr(pos, dash - pos), chars.substr(dash + 1, end - dash - 1)) &&
+                            !is_alphanumeric(after) &&
+                            !(text::among(U"-\u2013.,:/", after) && is_ascii_digit(char_at(chars, end + 1))) &&
+                            any_word_before(chars, pos, words);
+        if (scored) {
+            insert_at(out, chars, copied, dash, U" ");
+            out->append(to).push_back(' ');
+            copied = dash + 1;
+        }
+        pos = dash;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
 }  // namespace talvex_textnorm::lang::common

@@ -5501,4 +5501,13 @@ std::optional<std::u32string> day_month_points_after_words_named(std::u32string_
                                                                  std::initializer_list<std::u32string_view> words,
                                                                  const MonthNames & months, std::u32string_view of);
 
+// The text with the hyphen or en dash of a score after one of `words` and a blank written as `to`
+// between blanks, where a side has three digits ("score 102-98" as "score 102 à 98", a basketball
+// score, which range_dash leaves): two numbers glued to the dash as is_score takes them, no
+// letter or digit after the second, nor a mark of a number and a digit. Nothing when the text
+// holds none.
+std::optional<std::u32string> three_digit_scores_after_words_as(std::u32string_view chars,
+                                                                std::initializer_list<std::u32string_view> words,
+                                                                std::u32string_view to);
+
 }  // namespace talvex_textnorm::lang::common

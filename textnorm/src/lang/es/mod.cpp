@@ -465,6 +465,10 @@ public:
              [](std::u32string_view c) {
                  return common::memory_storage_slashes_as(c, {U"GB", U"TB", U"MB"}, U"y");
              },
+             [](std::u32string_view c) {
+                 return common::three_digit_scores_after_words_as(
+                     c, {U"marcador", U"Marcador", U"resultado", U"Resultado", U"ganó", U"perdió"}, U"a");
+             },
              [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"equivalente"); },
              [](std::u32string_view c) {
                  return common::grouped_number_ranges_as(c, U'.', U"", U"a", {U"entre", U"del"});

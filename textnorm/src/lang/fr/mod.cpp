@@ -226,6 +226,15 @@ std::optional<std::string> letter_name(std::string_view letter) {
     return std::string(NAMES[letter[0] - 'A']);
 }
 
+// A match's minute with added time drops its mark: "45+2'" reads as the two numbers it adds.
+std::optional<std::u32string> added_time_marks_dropped(std::u32string_view chars) {
+    return common::marked_minutes_as(
+        chars, U"plus",
+        [](std::u32string_view, const common::MarkedMinute & minute) -> std::optional<std::u32string_view> {
+            return minute.added ? std::optional<std::u32string_view>(U"") : std::nullopt;
+        });
+}
+
 class French final : public pipeline::Grammar {
 public:
   French()
@@ -261,6 +270,11 @@ public:
              },
              [](std::u32string_view c) {
                  return common::memory_storage_slashes_as(c, {U"Go", U"To", U"Mo", U"GB", U"TB"}, U"et");
+             },
+             added_time_marks_dropped,
+             [](std::u32string_view c) {
+                 return common::three_digit_scores_after_words_as(c, {U"score", U"Score", U"score final", U"victoire"},
+                                                                  U"à");
              },
              [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"équivalent"); },
              [](std::u32string_view c) {

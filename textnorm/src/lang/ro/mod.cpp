@@ -1613,6 +1613,15 @@ std::optional<std::string> letter_name(std::string_view letter) {
     return std::string(NAMES[letter[0] - 'A']);
 }
 
+// A match's minute with added time drops its mark: "45+2'" reads as the two numbers it adds.
+std::optional<std::u32string> added_time_marks_dropped(std::u32string_view chars) {
+    return common::marked_minutes_as(
+        chars, U"plus",
+        [](std::u32string_view, const common::MarkedMinute & minute) -> std::optional<std::u32string_view> {
+            return minute.added ? std::optional<std::u32string_view>(U"") : std::nullopt;
+        });
+}
+
 }  // namespace
 
 // "6,02×10²³" is read as with a spaced times sign, a result spaced between its teams as glued:
@@ -1636,6 +1645,7 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) {
              return common::memory_storage_slashes_as(c, {U"GB", U"TB", U"MB"}, U"și");
          },
+         added_time_marks_dropped,
          [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"echivalent"); },
          [](std::u32string_view c) {
              return common::code_groups_after_words_apart(c, {U"microcip", U"Microcip", U"microchip", U"Microchip", U"nr."}, U"");
