@@ -558,6 +558,10 @@ TEST(SpanishText, WhitelistAndWords) {
         {"x → ∞", "x → infinito"},
         // Chemical formulas and ions; codes keep their reading.
         {"H₂O, CO₂, H2SO4 y C6H12O6", "H dos O, C O dos, H dos S O cuatro y C seis H doce O seis"},
+        // A capital before an equals sign is a variable, no point of the compass.
+        {"N = 6,022 × 10²³ y S = 5 cm²; viento del N.",
+         "ene es igual a seis coma cero dos dos por diez elevado a veintitrés y ese es igual a cinco centímetros "
+         "cuadrados; viento del norte."},
         // Carbon dioxide equivalent; no other word after the formula.
         {"Emite 3,5 t CO₂e, 120 g CO2e o 2 kg CO₂-eq; CO₂eco.",
          "Emite tres coma cinco toneladas C O dos equivalente, ciento veinte gramos C O dos equivalente o dos "
