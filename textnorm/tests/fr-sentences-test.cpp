@@ -895,6 +895,9 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"1 mol/L, 5 mmol/l, 101,3 kPa et 1 atm",
          "une mole par litre, cinq millimoles par litre, cent un virgule trois "
          "kilopascals et une atmosphère"},
+        {"Créatinine 80 µmol/L, FC 72/min, DPE 150 kWh/m²/an.",
+         "Créatinine quatre-vingts micromoles par litre, FC soixante-douze par minute, DPE cent cinquante "
+         "kilowattheures par mètre carré et par an."},
         {"Dose 1 mg/kg/j, puis 2 mg/j.",
          "Dose un milligramme par kilogramme par jour, puis deux milligrammes par jour."},
         {"Ajouter 2 g/L, 1 mg/L, 5 µg/mL et 1 µmol.",

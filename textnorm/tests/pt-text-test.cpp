@@ -607,6 +607,7 @@ TEST(PortugueseText, Measures) {
         {"Sobrou ½.", "Sobrou um meio."},
         {"Pulso de 72 bpm e pressão de 120 mmHg",
          "Pulso de setenta e dois batimentos por minuto e pressão de cento e vinte milímetros de mercúrio"},
+        {"FC 72/min e 1/min.", "FC setenta e dois por minuto e um por minuto."},
         {"Durou 1 h e depois 2 h", "Durou uma hora e depois duas horas"},
         {"Pesa 1,5 kg", "Pesa um vírgula cinco quilos"},
         // A shop's unit, and the x after it before the price of one.

@@ -438,6 +438,7 @@ TEST(RoSentences, MoneyAndMeasures) {
          "atmosfere și cinci milimoli pe litru."},
         {"Se adaugă 2 g/L, 1 mg/L, 5 µg/mL și 2 µmol.",
          "Se adaugă două grame pe litru, un miligram pe litru, cinci micrograme pe mililitru și doi micromoli."},
+        {"Creatinină 80 µmol/L și 5 µmol/l.", "Creatinină optzeci de micromoli pe litru și cinci micromoli pe litru."},
         {"Jupiter e la 5,2 UA, Pluto la 30 AU și Pământul la 1 UA.",
          "Jupiter e la cinci virgulă două unități astronomice, Pluto la treizeci de unități astronomice și Pământul la "
          "o "
