@@ -1046,6 +1046,9 @@ TEST(SpanishText, Measures) {
          "Transferencia a la cuenta cero cero cuatro nueve uno cinco cero cero cero cinco uno dos tres cuatro cinco "
          "seis siete ocho nueve cero; la cuenta mil doscientos treinta y cuatro euros cincuenta y seis céntimos y la "
          "cuenta dos mil veinticuatro."},
+        // A card's last digits after the words that give them; a year after other words stays.
+        {"Tarjeta terminada en 4821; obra terminada en 2024.",
+         "Tarjeta terminada en cuatro ocho dos uno; obra terminada en dos mil veinticuatro."},
         {"Tarjeta terminada en ****1234 o en •••• 5678.",
          "Tarjeta terminada en uno dos tres cuatro o en cinco seis siete ocho."},
         // A Roman month; a number before an article or "gratis" keeps its full form.

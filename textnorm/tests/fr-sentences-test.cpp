@@ -829,6 +829,9 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
          "Virement vers le compte trois zéro zéro zéro six zéro zéro zéro zéro un un deux trois quatre cinq six sept "
          "huit neuf zéro un huit neuf; Compte: un deux trois quatre cinq six sept huit, le compte deux mille "
          "vingt-quatre."},
+        // A card's last digits after the words that give them; a year after other words stays.
+        {"Carte se terminant par 4821 ; l'année se terminant par 2024.",
+         "Carte se terminant par quatre huit deux un; l'année se terminant par deux mille vingt-quatre."},
         {"Carte se terminant par ****1234 ou •••• 5678.",
          "Carte se terminant par un deux trois quatre ou cinq six sept huit."},
         {"Vent SO 4 à 5 Bft, rafales à 35 nds.", "Vent SO quatre à cinq Beaufort, rafales à trente-cinq nœuds."},

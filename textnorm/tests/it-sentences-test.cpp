@@ -588,6 +588,9 @@ TEST(ItalianSentences, Measures) {
          "Tira due di sei e uno di venti più tre, non due giorni sette; consegna in tre giorni."},
         {"Ha 1,2k follower e 12,5K visualizzazioni; una resistenza da 4,7k Ω.",
          "Ha mille duecento follower e dodicimila cinquecento visualizzazioni; una resistenza da 4,7k Ω."},
+        // A card's last digits after the words that give them; a year after other words stays.
+        {"Carta che termina con 4821; la stagione che termina con 2024.",
+         "Carta che termina con quattro otto due uno; la stagione che termina con duemila ventiquattro."},
         {"Carta che termina con ****1234 o •••• 5678.",
          "Carta che termina con uno due tre quattro o cinque sei sette otto."},
         {"Bonifico sul conto 000012345678 e sul conto n. 12345678; il conto 2024.",

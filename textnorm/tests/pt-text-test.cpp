@@ -681,6 +681,9 @@ TEST(PortugueseText, Measures) {
         {"Transferência para a conta 0002 0123 12345678901 54; a conta 2024.",
          "Transferência para a conta zero zero zero dois zero um dois três um dois três quatro cinco seis sete oito "
          "nove zero um cinco quatro; a conta dois mil e vinte e quatro."},
+        // A card's last digits after the words that give them; a year after other words stays.
+        {"Cartão terminado em 4821; projeto terminado em 2024.",
+         "Cartão terminado em quatro oito dois um; projeto terminado em dois mil e vinte e quatro."},
         {"Cartão terminado em ****1234 ou •••• 5678.",
          "Cartão terminado em um dois três quatro ou cinco seis sete oito."},
         {"40 µg/m³ e 0,8 g/l", "quarenta microgramas por metro cúbico e zero vírgula oito gramas por litro"},

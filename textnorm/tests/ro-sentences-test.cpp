@@ -1013,6 +1013,9 @@ TEST(RoSentences, PrintedSentences) {
         {"Sold: EUR 1.234,56; plătit USD 99.90, colet SEUR 12.",
          "Sold: o mie două sute treizeci și patru de euro și cincizeci și șase de cenți; plătit nouăzeci și nouă de "
          "dolari și nouăzeci de cenți, colet SEUR doisprezece."},
+        // A card's last digits after the words that give them; a year after other words stays.
+        {"Card care se termină în 4821; contractul se termină în 2025.",
+         "Card care se termină în patru opt doi unu; contractul se termină în două mii douăzeci și cinci."},
         {"Cardul care se termină în ****1234 sau •••• 5678.",
          "Cardul care se termină în unu doi trei patru sau cinci șase șapte opt."},
         {"Transfer în contul 1234567890 și în cont nr. 12345678; contul 2024.",

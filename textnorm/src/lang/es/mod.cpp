@@ -470,6 +470,10 @@ public:
                      c, {U"marcador", U"Marcador", U"resultado", U"Resultado", U"ganó", U"perdió"}, U"a");
              },
              [](std::u32string_view c) { return common::formula_letters_named(c, U"es igual a", letter_name); },
+             [](std::u32string_view c) {
+                 return common::serial_number_digits_apart(
+                     c, {U"tarjeta terminada en", U"tarjeta acabada en", U"cuenta terminada en"});
+             },
              [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"equivalente"); },
              [](std::u32string_view c) {
                  return common::grouped_number_ranges_as(c, U'.', U"", U"a", {U"entre", U"del"});

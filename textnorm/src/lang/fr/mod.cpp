@@ -301,7 +301,8 @@ public:
              },
              [](std::u32string_view c) { return common::order_code_signs_as(c, U"n°"); },
              [](std::u32string_view c) {
-                 return common::serial_number_digits_apart(c, {U"police n°", U"contrat n°"});
+                 return common::serial_number_digits_apart(c, {U"police n°", U"contrat n°", U"carte se terminant par",
+                                                               U"carte finissant par", U"carte terminée par"});
              },
              [](std::u32string_view c) { return common::rating_stars_named(c, U"étoile", U"étoiles"); },
              [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U" - "); },

@@ -447,6 +447,10 @@ class It : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::memory_storage_slashes_as(c, {U"GB", U"TB", U"MB"}, U"e");
              },
+             [](std::u32string_view c) {
+                 return common::serial_number_digits_apart(
+                     c, {U"carta che termina con", U"carta terminante con", U"carta terminante in"});
+             },
              [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"equivalente"); },
              [](std::u32string_view c) {
                  return common::grouped_number_ranges_as(c, U'.', U"da", U"a", {U"da", U"dal", U"dai", U"tra", U"fra"});

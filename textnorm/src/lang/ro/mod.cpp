@@ -1672,7 +1672,9 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          },
          [](std::u32string_view c) { return common::order_code_signs_as(c, U"nr."); },
          [](std::u32string_view c) {
-             return common::serial_number_digits_apart(c, {U"polița nr.", U"poliță nr.", U"polița", U"poliță"});
+             return common::serial_number_digits_apart(
+                 c, {U"polița nr.", U"poliță nr.", U"polița", U"poliță", U"card care se termină în",
+                     U"cardul care se termină în", U"cardul terminat în"});
          },
          [](std::u32string_view c) { return common::rating_stars_named(c, U"stea", U"stele"); },
          [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U", "); },
