@@ -239,6 +239,9 @@ TEST(FrenchSentences, Dates) {
         {"le 12/10", "le douze octobre"},
         // After a weekday a day and a month, no fraction.
         {"samedi 14/6 et sam. 21/6", "samedi quatorze juin et samedi vingt et un juin"},
+        // A weekday written short with a capital before a date; a name before a sentence's end stays.
+        {"Sam. 14.06.2025 et Ven. 13/06 ; j'ai vu Sam. Il part.",
+         "samedi quatorze juin deux mille vingt-cinq et vendredi treize juin; j'ai vu Sam. Il part."},
         // The first of the month is "premier".
         {"le 1 janvier", "le premier janvier"},
         {"Rendez-vous le 01/05/2027 à midi", "Rendez-vous le premier mai deux mille vingt-sept à midi"},

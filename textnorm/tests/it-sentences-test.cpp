@@ -187,6 +187,9 @@ TEST(ItalianSentences, Times) {
         {"9:00–17:30", "dalle nove alle diciassette e mezza"},
         {"Sessione 09:30–10:15 in Sala B, alle 9:30-10:15.",
          "Sessione dalle nove e mezza alle dieci e un quarto in Sala B, alle nove e mezza - dieci e un quarto."},
+        // A weekday written short with a capital before a date; another word stays.
+        {"Sab 14.06.2025 e Ven. 13/06; Dom Pérignon.",
+         "sabato quattordici giugno duemila venticinque e venerdì tredici giugno; Dom Pérignon."},
         {"Aperto lun-ven 8:30-12:30, sabato 9:00-13:00, orario 15:00-19:00.",
          "Aperto da lunedì a venerdì dalle otto e mezza alle dodici e mezza, sabato dalle nove alle tredici, orario "
          "dalle quindici alle diciannove."},

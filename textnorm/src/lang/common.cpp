@@ -18106,4 +18106,26 @@ std::optional<std::u32string> three_digit_scores_after_words_as(std::u32string_v
     }
     return with_rest(std::move(out), chars, copied);
 }
+
+std::optional<std::u32string> short_weekdays_before_numbers_named(std::u32string_view chars,
+                                                                  std::initializer_list<Weekday> days) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (chars[pos] < 'A' || chars[pos] > 'Z' || (pos > 0 && is_alphanumeric(chars[pos - 1]))) {
+            continue;
+        }
+        for (const Weekday & day : days) {
+            const size_t end = pos + day.written.size();
+            if (starts_with(chars, pos, day.written) && char_at(chars, end) == ' ' &&
+                is_ascii_digit(char_at(chars, end + 1))) {
+                insert_at(out, chars, copied, pos, text::decode_utf8(day.whole));
+                copied = end;
+                pos = end - 1;
+                break;
+            }
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
 }  // namespace talvex_textnorm::lang::common

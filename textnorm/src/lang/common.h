@@ -5510,4 +5510,11 @@ std::optional<std::u32string> three_digit_scores_after_words_as(std::u32string_v
                                                                 std::initializer_list<std::u32string_view> words,
                                                                 std::u32string_view to);
 
+// The text with each weekday written short with a capital, one of `days`, before a blank and an
+// ASCII digit, a date or a time, written as its whole name ("Sam. 14.06.2025" as "samedi
+// 14.06.2025"): the short form after no letter or digit, its point included where it has one.
+// Nothing when the text holds none.
+std::optional<std::u32string> short_weekdays_before_numbers_named(std::u32string_view chars,
+                                                                  std::initializer_list<Weekday> days);
+
 }  // namespace talvex_textnorm::lang::common

@@ -276,6 +276,15 @@ public:
                  return common::three_digit_scores_after_words_as(c, {U"score", U"Score", U"score final", U"victoire"},
                                                                   U"à");
              },
+             [](std::u32string_view c) {
+                 return common::short_weekdays_before_numbers_named(c, {{U"Lun.", "lundi"},
+                                                                        {U"Mar.", "mardi"},
+                                                                        {U"Mer.", "mercredi"},
+                                                                        {U"Jeu.", "jeudi"},
+                                                                        {U"Ven.", "vendredi"},
+                                                                        {U"Sam.", "samedi"},
+                                                                        {U"Dim.", "dimanche"}});
+             },
              [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"équivalent"); },
              [](std::u32string_view c) {
                  return common::code_groups_after_words_apart(c, {U"puce", U"Puce", U"n°", U"transpondeur"}, U"");

@@ -451,6 +451,22 @@ class It : public pipeline::Grammar {
                  return common::serial_number_digits_apart(
                      c, {U"carta che termina con", U"carta terminante con", U"carta terminante in"});
              },
+             [](std::u32string_view c) {
+                 return common::short_weekdays_before_numbers_named(c, {{U"Lun.", "lunedì"},
+                                                                        {U"Mar.", "martedì"},
+                                                                        {U"Mer.", "mercoledì"},
+                                                                        {U"Gio.", "giovedì"},
+                                                                        {U"Ven.", "venerdì"},
+                                                                        {U"Sab.", "sabato"},
+                                                                        {U"Dom.", "domenica"},
+                                                                        {U"Lun", "lunedì"},
+                                                                        {U"Mar", "martedì"},
+                                                                        {U"Mer", "mercoledì"},
+                                                                        {U"Gio", "giovedì"},
+                                                                        {U"Ven", "venerdì"},
+                                                                        {U"Sab", "sabato"},
+                                                                        {U"Dom", "domenica"}});
+             },
              [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"equivalente"); },
              [](std::u32string_view c) {
                  return common::grouped_number_ranges_as(c, U'.', U"da", U"a", {U"da", U"dal", U"dai", U"tra", U"fra"});
