@@ -191,7 +191,9 @@ TEST(SpanishText, Decimals) {
          "minuto veintiuno."},
         // A count and more, an age rating; no sum or language name.
         {"Película 18+, para 65+ y 7+ años; 2+2=4 y C++.",
-         "Película dieciocho más, para sesenta y cinco más y siete más años; dos más dos es igual a cuatro y C++."},
+         "Película dieciocho más, para sesenta y cinco más y más de siete años; dos más dos es igual a cuatro y C++."},
+        {"Pide 3+ años de experiencia, 12+ meses o 2+ días; 3+ libros.",
+         "Pide más de tres años de experiencia, más de doce meses o más de dos días; tres más libros."},
         {"Es 1+1, no 12+345+6 ni 1+2.5", "Es uno más uno, no 12+345+6 ni 1+2.5"},
         {"Tiene 10 000+ usuarios y 10.000+ descargas.", "Tiene diez mil más usuarios y diez mil más descargas."},
         // Lone letters joined by plus signs, spaced or glued, after a capital.
@@ -556,6 +558,14 @@ TEST(SpanishText, WhitelistAndWords) {
         {"x → ∞", "x → infinito"},
         // Chemical formulas and ions; codes keep their reading.
         {"H₂O, CO₂, H2SO4 y C6H12O6", "H dos O, C O dos, H dos S O cuatro y C seis H doce O seis"},
+        // A capital before an equals sign is a variable, no point of the compass.
+        {"N = 6,022 × 10²³ y S = 5 cm²; viento del N.",
+         "ene es igual a seis coma cero dos dos por diez elevado a veintitrés y ese es igual a cinco centímetros "
+         "cuadrados; viento del norte."},
+        // Carbon dioxide equivalent; no other word after the formula.
+        {"Emite 3,5 t CO₂e, 120 g CO2e o 2 kg CO₂-eq; CO₂eco.",
+         "Emite tres coma cinco toneladas C O dos equivalente, ciento veinte gramos C O dos equivalente o dos "
+         "kilogramos C O dos equivalente; CO₂eco."},
         {"Fe³⁺, Cl⁻ y SO₄²⁻, MP3 y B12", "Fe tres más, Cl menos y S O cuatro dos menos, MP tres y B doce"},
         // An absolute value; bars around a word stay.
         {"|x| < 3, |-5| y a|b|c", "valor absoluto de x menor que tres, valor absoluto de menos cinco y a|b|c"},
@@ -1015,6 +1025,10 @@ TEST(SpanishText, Measures) {
          "carrera de 10K, cincuenta euros K."},
         // Storage, charge, power and torque.
         {"256 GB, 1 TB y 5000 mAh", "doscientos cincuenta y seis gigabytes, un terabyte y cinco mil miliamperios hora"},
+        // A phone's memory and storage; a fraction of a unit keeps its reading.
+        {"Versión 8/256 GB, 12/512GB; 1/2 GB y 256/8 GB.",
+         "Versión ocho y doscientos cincuenta y seis gigabytes, doce y quinientos doce gigabytes; medio gigabyte y "
+         "doscientos cincuenta y seis octavos de gigabyte."},
         {"Cargador de 65 W, 110 kW o 150 CV y 250 Nm",
          "Cargador de sesenta y cinco vatios, ciento diez kilovatios o ciento "
          "cincuenta caballos y doscientos cincuenta newtons metro"},
@@ -1032,6 +1046,9 @@ TEST(SpanishText, Measures) {
          "Transferencia a la cuenta cero cero cuatro nueve uno cinco cero cero cero cinco uno dos tres cuatro cinco "
          "seis siete ocho nueve cero; la cuenta mil doscientos treinta y cuatro euros cincuenta y seis céntimos y la "
          "cuenta dos mil veinticuatro."},
+        // A card's last digits after the words that give them; a year after other words stays.
+        {"Tarjeta terminada en 4821; obra terminada en 2024.",
+         "Tarjeta terminada en cuatro ocho dos uno; obra terminada en dos mil veinticuatro."},
         {"Tarjeta terminada en ****1234 o en •••• 5678.",
          "Tarjeta terminada en uno dos tres cuatro o en cinco seis siete ocho."},
         // A Roman month; a number before an article or "gratis" keeps its full form.
@@ -1190,6 +1207,9 @@ TEST(SpanishText, PrintedSentences) {
          "versión uno punto dos. – tres."},
         // Two days and months closed by points, with no year, read their months too.
         {"Del 24.12. al 06.01. cerrado.", "Del veinticuatro de diciembre al seis de enero cerrado."},
+        // A day and a month parted by a point after "el", "del" or "al" read as a date, no clock time.
+        {"Válido del 01.02 al 28.02; desde el 12.10. Y a las 07.15.",
+         "Válido del primero de febrero al veintiocho de febrero; desde el doce de octubre. Y a las siete y cuarto."},
         {"Cerrado 24.12.–06.01.", "Cerrado veinticuatro de diciembre a seis de enero."},
         {"Esta noche, -3 °C en Burgos.", "Esta noche, menos tres grados centígrados en Burgos."},
         {"El AVE de las 14:32 llega a las 17:05.",
@@ -1287,6 +1307,8 @@ TEST(SpanishText, PrintedSentences) {
         {"El AVE Madrid-Barcelona sale a las 8:30 y llega a las 11:15.",
          "El AVE Madrid-Barcelona sale a las ocho y media y llega a las once y cuarto."},
         {"Alcaraz ganó 6-4, 3-6 y 7-5.", "Alcaraz ganó seis a cuatro, tres a seis y siete a cinco."},
+        // A basketball score after its word.
+        {"Marcador 102-98, luego 98-102.", "Marcador ciento dos a noventa y ocho, luego noventa y ocho a ciento dos."},
         {"Madrid, 3 de mayo de 2024. Estimado Sr. García:",
          "Madrid, tres de mayo de dos mil veinticuatro. Estimado Señor García:"},
         {"Plazo de presentación: del 1 al 15 de marzo, de 9 a 14 h.",
@@ -1379,6 +1401,9 @@ TEST(SpanishText, PrintedSentences) {
          "Un bote de noventa millones de euros y un millón de dólares."},
         {"Glucosa basal 95 mg/dL (70-110).",
          "Glucosa basal noventa y cinco miligramos por decilitro (setenta a ciento diez)."},
+        {"Expediente ref. JD-2025/14 y ref. JD 2025/14; ref. 2024/117.",
+         "Expediente referencia jota de, dos mil veinticinco barra catorce y referencia jota de, dos mil veinticinco "
+         "barra catorce; referencia dos mil veinticuatro barra ciento diecisiete."},
         {"Pieza n.º 06L 115 562 en stock.", "Pieza número cero seis ele, uno uno cinco, cinco seis dos en stock."},
         {"Recambio nº 06L 115 562; el n.º 12 y el n.º CAS 64-17-5.",
          "Recambio número cero seis ele, uno uno cinco, cinco seis dos; el número doce y el número CAS seis cuatro, "

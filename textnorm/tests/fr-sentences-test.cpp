@@ -239,6 +239,9 @@ TEST(FrenchSentences, Dates) {
         {"le 12/10", "le douze octobre"},
         // After a weekday a day and a month, no fraction.
         {"samedi 14/6 et sam. 21/6", "samedi quatorze juin et samedi vingt et un juin"},
+        // A weekday written short with a capital before a date; a name before a sentence's end stays.
+        {"Sam. 14.06.2025 et Ven. 13/06 ; j'ai vu Sam. Il part.",
+         "samedi quatorze juin deux mille vingt-cinq et vendredi treize juin; j'ai vu Sam. Il part."},
         // The first of the month is "premier".
         {"le 1 janvier", "le premier janvier"},
         {"Rendez-vous le 01/05/2027 à midi", "Rendez-vous le premier mai deux mille vingt-sept à midi"},
@@ -277,6 +280,11 @@ TEST(FrenchSentences, DayAndAbbreviatedMonth) {
         // Two days and months closed by points, with no year, read their months too.
         {"Du 24.12.–06.01. fermé.", "Du vingt-quatre décembre au six janvier fermé."},
         {"Fermé du 24.12. au 1.1.", "Fermé du vingt-quatre décembre au premier janvier."},
+        // A day and a month parted by a point after "du" or "au" read as a date; a version stays.
+        {"Valable du 01.02 au 28.02, puis du 12.10 au 15.10 ; au 3.10 près.",
+         "Valable du premier février au vingt-huit février, puis du douze octobre au quinze octobre; au trois point "
+         "dix "
+         "près."},
         {"Soldes 1.5.-3.5. Venez !", "Soldes premier mai au trois mai. Venez!"},
         {"le 1 févr. et le 12 fevr. 2020", "le premier février et le douze février deux mille vingt"},
         {"le 5 avr., le 6 juil. et le 30 sept.", "le cinq avril, le six juillet et le trente septembre."},
@@ -341,6 +349,9 @@ TEST(FrenchSentences, Times) {
          "But à la première minute, à la vingt et unième minute et à la "
          "quatre-vingt-dixième minute."},
         {"La 45' de jeu", "La quarante-cinquième minute de jeu"},
+        // Added time written with a minute's mark reads its two numbers without the mark.
+        {"Temps additionnel 45+2', but à la 90+3'.",
+         "Temps additionnel quarante-cinq plus deux, but à la quatre-vingt-dix plus trois."},
         // Its added time after the ordinal; a number with its power stays one.
         {"Il a marqué à la 90e+3, puis à la 45e+1.",
          "Il a marqué à la quatre-vingt-dixième plus trois, puis à la quarante-cinquième plus un."},
@@ -404,6 +415,10 @@ TEST(FrenchSentences, Ranges) {
         {"1,5-2,5 et 10-20-30", "un virgule cinq à deux virgule cinq et dix - vingt - trente"},
         // Scores and article numbers are no day and month.
         {"Le PSG a battu Lyon 2-1 samedi.", "Le PSG a battu Lyon deux à un samedi."},
+        // A basketball score after its word; a code or a chain stays.
+        {"Score 102-98, puis 98-102 ; score 1020-98, score 102-98-7.",
+         "Score cent deux à quatre-vingt-dix-huit, puis quatre-vingt-dix-huit à cent deux; score mille vingt - "
+         "quatre-vingt-dix-huit, score cent deux - quatre-vingt-dix-huit - sept."},
         {"Il a gagné 6-4, 6-3.", "Il a gagné six à quatre, six à trois."},
         // A colon between two digits is a score, but after a book of the Bible a verse.
         {"Score final : 3:1, Genèse 1:1", "Score final: trois à un, Genèse chapitre un, verset un"},
@@ -632,6 +647,12 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
          "deux H deux plus O deux → deux H deux O, H deux S O quatre et C six H "
          "douze O six"},
         // A count that ends a formula keeps apart from a number after it; x₂ is no formula.
+        // Carbon dioxide equivalent; no other word after the formula.
+        {"Bilan 3,5 t CO₂e et 2 kg CO2-eq ; CO₂ex.",
+         "Bilan trois virgule cinq tonnes C O deux équivalent et deux kilogrammes C O deux équivalent; CO₂ex."},
+        // A count and more before a span of time; before another noun the plus stays.
+        {"Il faut 3+ ans d'expérience, 6+ mois ou 2+ semaines ; 3+ livres.",
+         "Il faut plus de trois ans d'expérience, plus de six mois ou plus de deux semaines; trois plus livres."},
         {"CO₂ 125 g/km, H₂SO₄ 98 % et x₂ 3",
          "C O deux, cent vingt-cinq grammes par kilomètre, H deux S O quatre, quatre-vingt-dix-huit pour cent et x₂ "
          "trois"},
@@ -811,6 +832,9 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
          "Virement vers le compte trois zéro zéro zéro six zéro zéro zéro zéro un un deux trois quatre cinq six sept "
          "huit neuf zéro un huit neuf; Compte: un deux trois quatre cinq six sept huit, le compte deux mille "
          "vingt-quatre."},
+        // A card's last digits after the words that give them; a year after other words stays.
+        {"Carte se terminant par 4821 ; l'année se terminant par 2024.",
+         "Carte se terminant par quatre huit deux un; l'année se terminant par deux mille vingt-quatre."},
         {"Carte se terminant par ****1234 ou •••• 5678.",
          "Carte se terminant par un deux trois quatre ou cinq six sept huit."},
         {"Vent SO 4 à 5 Bft, rafales à 35 nds.", "Vent SO quatre à cinq Beaufort, rafales à trente-cinq nœuds."},
@@ -877,6 +901,9 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"1 mol/L, 5 mmol/l, 101,3 kPa et 1 atm",
          "une mole par litre, cinq millimoles par litre, cent un virgule trois "
          "kilopascals et une atmosphère"},
+        {"Créatinine 80 µmol/L, FC 72/min, DPE 150 kWh/m²/an.",
+         "Créatinine quatre-vingts micromoles par litre, FC soixante-douze par minute, DPE cent cinquante "
+         "kilowattheures par mètre carré et par an."},
         {"Dose 1 mg/kg/j, puis 2 mg/j.",
          "Dose un milligramme par kilogramme par jour, puis deux milligrammes par jour."},
         {"Ajouter 2 g/L, 1 mg/L, 5 µg/mL et 1 µmol.",
@@ -932,6 +959,11 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
          "vingt décibels, un décibel, cinq hectares, un hectare, quatre "
          "cent quarante hertz et quarante-quatre virgule un kilohertz"},
         {"5 MB, 2 GB, 1 TB et 512 kB", "cinq mégaoctets, deux gigaoctets, un téraoctet et cinq cent douze kilooctets"},
+        // A phone's memory and storage; a fraction of a unit keeps its reading.
+        {"Version 8/256 Go, 12/512Go ; 1/2 Go et 256/8 Go.",
+         "Version huit et deux cent cinquante-six gigaoctets, douze et cinq cent douze gigaoctets; un demi gigaoctet "
+         "et "
+         "deux cent cinquante-six huitièmes gigaoctets."},
         // Liras, roubles and Swiss francs, the sign or the code before the amount too.
         {"₺50, 1 ₺, 21 ₺, ₽100, 1 ₽, 100 RUB et CHF 10",
          "cinquante livres turques, une livre turque, vingt et une livres turques, cent roubles, un rouble, cent "
@@ -1259,6 +1291,11 @@ TEST(FrenchSentences, PrintedSentences) {
         {"Glycémie à jeun : 0,95 g/l (N : 0,70-1,10).",
          "Glycémie à jeun: zéro virgule quatre-vingt-quinze gramme par litre (N: zéro virgule soixante-dix à un "
          "virgule dix)."},
+        // A reference code of letters and numbers joined by a hyphen or a slash.
+        {"Dossier réf. JD-2025/14 et réf. JD 2025/14 ; réf. AB-0123/X9, réf. JD-2025/14b.",
+         "Dossier référence ji dé, deux mille vingt-cinq barre quatorze et référence ji dé, deux mille vingt-cinq "
+         "barre "
+         "quatorze; référence a bé, zéro un deux trois barre ixe neuf, référence JD-2025/14b."},
         {"Réf. 06L 115 562 en stock, pièce n° 4K7 B2.",
          "Référence zéro six elle, un un cinq, cinq six deux en stock, pièce numéro quatre ka sept, bé deux."},
         {"Pièce n° 06L 115 562 ; la pièce n° 12 et le n° CAS 64-17-5.",

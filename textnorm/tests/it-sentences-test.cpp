@@ -187,6 +187,9 @@ TEST(ItalianSentences, Times) {
         {"9:00–17:30", "dalle nove alle diciassette e mezza"},
         {"Sessione 09:30–10:15 in Sala B, alle 9:30-10:15.",
          "Sessione dalle nove e mezza alle dieci e un quarto in Sala B, alle nove e mezza - dieci e un quarto."},
+        // A weekday written short with a capital before a date; another word stays.
+        {"Sab 14.06.2025 e Ven. 13/06; Dom Pérignon.",
+         "sabato quattordici giugno duemila venticinque e venerdì tredici giugno; Dom Pérignon."},
         {"Aperto lun-ven 8:30-12:30, sabato 9:00-13:00, orario 15:00-19:00.",
          "Aperto da lunedì a venerdì dalle otto e mezza alle dodici e mezza, sabato dalle nove alle tredici, orario "
          "dalle quindici alle diciannove."},
@@ -501,6 +504,9 @@ TEST(ItalianSentences, Measures) {
         {"a 300 K, uno schermo 4K", "a trecento kelvin, uno schermo quattro K"},
         // Storage, charge, power and torque.
         {"Disco da 1 TB e 16 GB di RAM", "Disco da un terabyte e sedici gigabyte di RAM"},
+        // A phone's memory and storage; a fraction of a unit keeps its reading.
+        {"Versione 8/256 GB, 12/512GB; 1/2 GB.",
+         "Versione otto e duecento cinquantasei gigabyte, dodici e cinquecento dodici gigabyte; mezzo gigabyte."},
         {"5000 mAh, 65 W, 110 kW, 150 CV e 250 Nm",
          "cinquemila milliampereora, sessantacinque watt, cento dieci kilowatt, "
          "cento cinquanta cavalli e duecento cinquanta newton metro"},
@@ -585,6 +591,9 @@ TEST(ItalianSentences, Measures) {
          "Tira due di sei e uno di venti più tre, non due giorni sette; consegna in tre giorni."},
         {"Ha 1,2k follower e 12,5K visualizzazioni; una resistenza da 4,7k Ω.",
          "Ha mille duecento follower e dodicimila cinquecento visualizzazioni; una resistenza da 4,7k Ω."},
+        // A card's last digits after the words that give them; a year after other words stays.
+        {"Carta che termina con 4821; la stagione che termina con 2024.",
+         "Carta che termina con quattro otto due uno; la stagione che termina con duemila ventiquattro."},
         {"Carta che termina con ****1234 o •••• 5678.",
          "Carta che termina con uno due tre quattro o cinque sei sette otto."},
         {"Bonifico sul conto 000012345678 e sul conto n. 12345678; il conto 2024.",
@@ -707,6 +716,9 @@ TEST(ItalianSentences, NumericDates) {
          "duemila ventiquattro; versione uno punto due – tre marzo."},
         // Two days and months closed by points, with no year, read their months too.
         {"Dal 24.12. al 06.01. chiuso.", "Dal ventiquattro dicembre al sei gennaio chiuso."},
+        // A day and a month parted by a point after "il", "dal" or "al" read as a date; a version stays.
+        {"Valido dal 01.02 al 28.02; il 12.10. E il 3.10 no.",
+         "Valido dal primo febbraio al ventotto febbraio; il dodici ottobre. E il tre punto dieci no."},
         {"Chiuso 24.12.–06.01.", "Chiuso ventiquattro dicembre al sei gennaio."},
         {"Il 1º gennaio.", "Il primo gennaio."},
         // A month and a year, as on a label.
@@ -793,6 +805,11 @@ TEST(ItalianSentences, Fractions) {
          "O sei"},
         // A count that ends a formula keeps apart from a number after it.
         {"CO₂ 125 g/km e H₂O 2 l", "C O due, cento venticinque grammi per chilometro e H due O due litri"},
+        {"Emette 3,5 t CO₂e e 2 kg CO2eq.",
+         "Emette tre virgola cinque tonnellate C O due equivalente e due chilogrammi C O due equivalente."},
+        // A count and more before a span of time; before another noun the plus stays.
+        {"Servono 3+ anni di esperienza o 6+ mesi; 3+ libri.",
+         "Servono più di tre anni di esperienza o più di sei mesi; tre più libri."},
         {"Fe³⁺, Cl⁻ e SO₄²⁻, MP3 e B12", "Fe tre più, Cl meno e S O quattro due meno, MP tre e B dodici"},
         // An absolute value; bars around a word stay.
         {"|x| < 3, |-5| e a|b|c", "valore assoluto di x minore di tre, valore assoluto di meno cinque e a|b|c"},
@@ -1264,6 +1281,9 @@ TEST(ItalianSentences, PrintedSentences) {
          "Un jackpot di novanta milioni di euro e un milione di sterline."},
         {"Glicemia 95 mg/dL, emoglobina 13,5 g/dL.",
          "Glicemia novantacinque milligrammi per decilitro, emoglobina tredici virgola cinque grammi per decilitro."},
+        {"Pratica rif. JD-2025/14 e rif. AB-12/7.",
+         "Pratica riferimento i lunga di, duemila venticinque barra quattordici e riferimento a bi, dodici barra "
+         "sette."},
         {"Rif. 06L 115 562 disponibile.", "Riferimento zero sei elle, uno uno cinque, cinque sei due disponibile."},
         {"Ricambio n. 06L 115 562 e nr. 06L 115 562; il n. 5.",
          "Ricambio numero zero sei elle, uno uno cinque, cinque sei due e nr. zero sei elle, uno uno cinque, cinque "

@@ -49,6 +49,9 @@ TEST(PortugueseText, RoundMillionsBeforeANounTakeDe) {
 TEST(PortugueseText, RangesAndScores) {
     expect_normalized({
         {"O Brasil venceu por 3-1.", "O Brasil venceu por três a um."},
+        // A basketball score after its word.
+        {"Resultado 102-98, depois 98-102.",
+         "Resultado cento e dois a noventa e oito, depois noventa e oito a cento e dois."},
         {"Ver págs. 15-20 do livro", "Ver páginas quinze a vinte do livro"},
         {"de 10-12 pessoas", "de dez a doze pessoas"},
         // After «entre» the ends are joined by «e».
@@ -265,6 +268,11 @@ TEST(PortugueseText, DecimalsAndQuantities) {
          "Filme dezoito mais, os sessenta e cinco mais e dois mais dois igual a "
          "quatro em C++."},
         {"Tem 10 000+ usuários e 1000+ fãs.", "Tem dez mil mais usuários e mil mais fãs."},
+        // A count and more before a span of time.
+        {"Exige 3+ anos de experiência ou 6+ meses; 3+ livros.",
+         "Exige mais de três anos de experiência ou mais de seis meses; três mais livros."},
+        {"Emite 3,5 t CO₂e e 2 kg CO2eq.",
+         "Emite três vírgula cinco toneladas C O dois equivalente e dois quilos C O dois equivalente."},
         // A sum with no result.
         {"Marcou aos 90+3, e 1+1.", "Marcou aos noventa mais três, e um mais um."},
         {"+55 11 98765-4321", "mais cinco cinco um um nove oito sete seis cinco quatro três dois um"},
@@ -599,6 +607,7 @@ TEST(PortugueseText, Measures) {
         {"Sobrou ½.", "Sobrou um meio."},
         {"Pulso de 72 bpm e pressão de 120 mmHg",
          "Pulso de setenta e dois batimentos por minuto e pressão de cento e vinte milímetros de mercúrio"},
+        {"FC 72/min e 1/min.", "FC setenta e dois por minuto e um por minuto."},
         {"Durou 1 h e depois 2 h", "Durou uma hora e depois duas horas"},
         {"Pesa 1,5 kg", "Pesa um vírgula cinco quilos"},
         // A shop's unit, and the x after it before the price of one.
@@ -630,6 +639,9 @@ TEST(PortugueseText, Measures) {
         {"A 1 km/h ou a 120km/h", "A um quilômetro por hora ou a cento e vinte quilômetros por hora"},
         // Storage, charge, power and torque.
         {"Disco de 1 TB e 16 GB de RAM", "Disco de um terabyte e dezesseis gigabytes de RAM"},
+        // A phone's memory and storage; a fraction of a unit keeps its reading.
+        {"Versão 8/256 GB, 12/512GB; 1/2 GB.",
+         "Versão oito e duzentos e cinquenta e seis gigabytes, doze e quinhentos e doze gigabytes; meio gigabyte."},
         {"5000 mAh, 150 cv e 250 Nm",
          "cinco mil miliamperes-hora, cento e cinquenta cavalos e duzentos e cinquenta "
          "newtons-metro"},
@@ -669,6 +681,9 @@ TEST(PortugueseText, Measures) {
         {"Transferência para a conta 0002 0123 12345678901 54; a conta 2024.",
          "Transferência para a conta zero zero zero dois zero um dois três um dois três quatro cinco seis sete oito "
          "nove zero um cinco quatro; a conta dois mil e vinte e quatro."},
+        // A card's last digits after the words that give them; a year after other words stays.
+        {"Cartão terminado em 4821; projeto terminado em 2024.",
+         "Cartão terminado em quatro oito dois um; projeto terminado em dois mil e vinte e quatro."},
         {"Cartão terminado em ****1234 ou •••• 5678.",
          "Cartão terminado em um dois três quatro ou cinco seis sete oito."},
         {"40 µg/m³ e 0,8 g/l", "quarenta microgramas por metro cúbico e zero vírgula oito gramas por litro"},
@@ -803,6 +818,9 @@ TEST(PortugueseText, GenderBeforeNouns) {
         // The half glued to its whole number.
         {"Hotel 3½ estrelas, 1½ hora", "Hotel três estrelas e meia, uma hora e meia"},
         {"1 ovo e 1 maçã", "um ovo e uma maçã"},
+        // A verb after a count takes no gender from its ending.
+        {"O autocarro 42 passa às 10h e o 7 chega já.",
+         "O autocarro quarenta e dois passa às dez horas e o sete chega já."},
         // Masculine nouns in -a, a scale word and a product keep their forms.
         {"2 problemas, 2 dias e 200 gramas", "dois problemas, dois dias e duzentos gramas"},
         {"2 milhões de pessoas", "dois milhões de pessoas"},
@@ -1021,6 +1039,9 @@ TEST(PortugueseText, PrintedSentences) {
          "quatro; versão um ponto dois. – três."},
         // Two days and months closed by points, with no year, read their months too.
         {"De 24.12. a 06.01. fechado.", "De vinte e quatro de dezembro a seis de janeiro fechado."},
+        // A day and a month parted by a point after "de", "a" or "desde" read as a date, no clock time.
+        {"Válido de 01.02 a 28.02; desde 12.10. E de 1.500 euros.",
+         "Válido de um de fevereiro a vinte e oito de fevereiro; desde doze de outubro. E de mil e quinhentos euros."},
         {"Fechado 24.12.–06.01.", "Fechado vinte e quatro de dezembro a seis de janeiro."},
         {"Esta noite, -3 °C em Bragança.", "Esta noite, menos três graus celsius em Bragança."},
         {"Mora no 3.º esquerdo, n.º 12.", "Mora no terceiro esquerdo, número doze."},
@@ -1206,6 +1227,8 @@ TEST(PortugueseText, PrintedSentences) {
         {"Glicose: 5,4 mmol/l (valores de referência 3,9-6,1).",
          "Glicose: cinco vírgula quatro milimols por litro (valores de referência três vírgula nove a seis vírgula "
          "um)."},
+        {"Processo ref. JD-2025/14 e ref. AB-12/7.",
+         "Processo ref. jota dê, dois mil e vinte e cinco barra catorze e ref. a bê, doze barra sete."},
         {"Peça nº 06L 115 562 em stock.", "Peça número zero seis ele, um um cinco, cinco seis dois em stock."},
         {"Peça ref. 06L 115 562 e n.º 06L 115 562; a peça n.º 12.",
          "Peça ref. zero seis ele, um um cinco, cinco seis dois e número zero seis ele, um um cinco, cinco seis dois; "

@@ -305,6 +305,8 @@ TEST(RoSentences, DatesAndTimes) {
         // A minute of a match after "minutul" drops its mark.
         {"A marcat în minutul 45', apoi în minutul 1’.",
          "A marcat în minutul patruzeci și cinci, apoi în minutul unu."},
+        {"Gol în minutul 45+2' și în minutul 90+3′.",
+         "Gol în minutul patruzeci și cinci plus doi și în minutul nouăzeci plus trei."},
         {"Minutul 67′: gol, în minutul 90'+2.", "Minutul șaizeci și șapte: gol, în minutul 90'+2."},
         {"Pe 1 IANUARIE 2020.", "Pe unu IANUARIE două mii douăzeci."},
     };
@@ -436,6 +438,7 @@ TEST(RoSentences, MoneyAndMeasures) {
          "atmosfere și cinci milimoli pe litru."},
         {"Se adaugă 2 g/L, 1 mg/L, 5 µg/mL și 2 µmol.",
          "Se adaugă două grame pe litru, un miligram pe litru, cinci micrograme pe mililitru și doi micromoli."},
+        {"Creatinină 80 µmol/L și 5 µmol/l.", "Creatinină optzeci de micromoli pe litru și cinci micromoli pe litru."},
         {"Jupiter e la 5,2 UA, Pluto la 30 AU și Pământul la 1 UA.",
          "Jupiter e la cinci virgulă două unități astronomice, Pluto la treizeci de unități astronomice și Pământul la "
          "o "
@@ -618,6 +621,11 @@ TEST(RoSentences, WordsAndAbbreviations) {
         {"Dl. Popescu și dna Ionescu, dna. Pop", "Domnul Popescu și doamna Ionescu, doamna Pop"},
         {"Locuiește pe str. Florilor nr. 5.", "Locuiește pe strada Florilor numărul cinci."},
         // An age and above, a blood pressure after its word and a version after its word.
+        // A count and more before a span of time.
+        {"Cerem 3+ ani de experiență sau 20+ ani; 3+ cărți.",
+         "Cerem peste trei ani de experiență sau peste douăzeci de ani; trei plus cărți."},
+        {"Emite 3,5 t CO₂e și 2 kg CO2eq.",
+         "Emite trei virgulă cinci tone C O doi echivalent și două kilograme C O doi echivalent."},
         {"Film 12+, acces 18+. Tensiunea 120/80, mărimea 38/40.",
          "Film doisprezece plus, acces optsprezece plus. Tensiunea o sută douăzeci pe optzeci, mărimea treizeci și opt "
          "patruzeci."},
@@ -721,6 +729,10 @@ TEST(RoSentences, WordsAndAbbreviations) {
         {"Aruncă 2d6 și 1d20+3, nu 2d7.", "Aruncă doi de șase și unu de douăzeci plus trei, nu 2d7."},
         {"Are 1,2k de urmăritori și o rezistență de 4,7k Ω.",
          "Are o mie două sute de urmăritori și o rezistență de 4,7k Ω."},
+        // A phone's memory and storage; a fraction of a unit keeps its reading.
+        {"Versiunea 8/256 GB, 12/512GB; 1/2 GB.",
+         "Versiunea opt și două sute cincizeci și șase de gigabyți, doisprezece și cinci sute doisprezece gigabyți; o "
+         "jumătate de gigabyte."},
         {"1920 × 1080 @ 144 Hz, 16 GB @ 3200 MHz",
          "o mie nouă sute douăzeci de ori o mie optzeci la o sută patruzeci și patru de hertz, șaisprezece gigabyți la "
          "trei mii două sute de megahertz"},
@@ -1001,6 +1013,9 @@ TEST(RoSentences, PrintedSentences) {
         {"Sold: EUR 1.234,56; plătit USD 99.90, colet SEUR 12.",
          "Sold: o mie două sute treizeci și patru de euro și cincizeci și șase de cenți; plătit nouăzeci și nouă de "
          "dolari și nouăzeci de cenți, colet SEUR doisprezece."},
+        // A card's last digits after the words that give them; a year after other words stays.
+        {"Card care se termină în 4821; contractul se termină în 2025.",
+         "Card care se termină în patru opt doi unu; contractul se termină în două mii douăzeci și cinci."},
         {"Cardul care se termină în ****1234 sau •••• 5678.",
          "Cardul care se termină în unu doi trei patru sau cinci șase șapte opt."},
         {"Transfer în contul 1234567890 și în cont nr. 12345678; contul 2024.",
@@ -1049,6 +1064,8 @@ TEST(RoSentences, PrintedSentences) {
         {"Glicemie: 5,4 mmol/l (interval de referință 3,9-6,1).",
          "Glicemie: cinci virgulă patru milimoli pe litru (interval de referință trei virgulă nouă la șase virgulă "
          "unu)."},
+        {"Dosar ref. JD-2025/14 și ref. AB-12/7.",
+         "Dosar ref. je de, două mii douăzeci și cinci slash paisprezece și ref. a be, doisprezece slash șapte."},
         {"Piesa nr. 06L 115 562 e pe stoc.", "Piesa numărul zero șase le, unu unu cinci, cinci șase doi e pe stoc."},
         {"Cod nr. 06L 115 562; pachet 2×CD, cutie 3×DVD, 2×2.",
          "Cod numărul zero șase le, unu unu cinci, cinci șase doi; pachet doi CD, cutie trei DVD, doi ori doi."},

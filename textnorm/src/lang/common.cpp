@@ -18372,4 +18372,272 @@ bool unit_of_inverse_power(std::string_view base) {
     return std::find(UNITS.begin(), UNITS.end(), base) != UNITS.end();
 }
 
+
+std::optional<std::u32string> counts_and_more_before_nouns_as(std::u32string_view chars,
+                                                              std::initializer_list<std::u32string_view> nouns,
+                                                              std::u32string_view lead) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) || chars[pos] == '0' ||
+            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U"+-\u2212.,:/", chars[pos - 1])))) {
+            continue;
+        }
+        const size_t count_end = digit_run_end(chars, pos);
+        const size_t noun = count_end + 2;
+        const bool counted =
+            count_end - pos <= 3 && char_at(chars, count_end) == '+' && char_at(chars, count_end + 1) == ' ' &&
+            std::any_of(nouns.begin(), nouns.end(), [&](std::u32string_view n) {
+                return starts_with(chars, noun, n) && !is_alphanumeric(char_at(chars, noun + n.size()));
+            });
+        if (counted) {
+            insert_at(out, chars, copied, pos, lead);
+            out->push_back(' ');
+            out->append(chars.substr(pos, count_end - pos));
+            copied = count_end + 1;
+        }
+        pos = count_end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> carbon_equivalents_named(std::u32string_view chars, std::u32string_view equivalent) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos + 3 < chars.size(); ++pos) {
+        if (chars[pos] != 'C' || chars[pos + 1] != 'O' || !text::among(U"2\u2082", chars[pos + 2]) ||
+            (pos > 0 && is_alphanumeric(chars[pos - 1]))) {
+            continue;
+        }
+        size_t end = 0;
+        for (std::u32string_view mark : {U"-eq", U"eq", U"e"}) {
+            if (end == 0 && starts_with(chars, pos + 3, mark) &&
+                !is_alphanumeric(char_at(chars, pos + 3 + mark.size()))) {
+                end = pos + 3 + mark.size();
+            }
+        }
+        if (end == 0) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, U"CO\u2082 ");
+        out->append(equivalent);
+        copied = end;
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+bool reference_code_char(char32_t c) {
+    return is_ascii_digit(c) || (c >= 'A' && c <= 'Z');
+}
+
+size_t reference_group_end(std::u32string_view chars, size_t pos) {
+    while (pos < chars.size() && reference_code_char(chars[pos])) {
+        ++pos;
+    }
+    return pos;
+}
+
+// The joint after a reference code's group ending at `end`: '-' or '/' before another group, ' '
+// before a group that a '-' or '/' follows, else 0.
+char32_t reference_joint(std::u32string_view chars, size_t end) {
+    const char32_t c = char_at(chars, end);
+    if (!reference_code_char(char_at(chars, end + 1))) {
+        return 0;
+    }
+    if (c == '-' || c == '/') {
+        return c;
+    }
+    const size_t next_end = reference_group_end(chars, end + 1);
+    return c == ' ' && text::among(U"-/", char_at(chars, next_end)) && reference_code_char(char_at(chars, next_end + 1))
+               ? c
+               : 0;
+}
+
+// A reference code's group as reference codes are read: capitals by their names, a number of one to
+// four digits not led by 0 as it is, anything else character by character.
+std::u32string reference_group_words(std::u32string_view group,
+                                     std::optional<std::string> (*letter)(std::string_view)) {
+    const bool number = group.size() <= 4 && group[0] != '0' &&
+                        std::all_of(group.begin(), group.end(), [](char32_t c) { return is_ascii_digit(c); });
+    if (number) {
+        return std::u32string(group);
+    }
+    std::u32string words;
+    for (char32_t c : group) {
+        if (!words.empty()) {
+            words.push_back(' ');
+        }
+        const std::optional<std::string> name = is_ascii_digit(c) ? std::nullopt : letter(std::string(1, char(c)));
+        words += name ? text::decode_utf8(*name) : std::u32string(1, c);
+    }
+    return words;
+}
+
+}  // namespace
+
+std::optional<std::u32string> slashed_reference_codes_spelled(std::u32string_view chars,
+                                                              std::initializer_list<std::u32string_view> labels,
+                                                              std::optional<std::string> (*letter)(std::string_view),
+                                                              std::u32string_view apart, std::u32string_view slash) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos < chars.size(); ++pos) {
+        if (!reference_code_char(chars[pos]) || chars[pos - 1] != ' ' || !any_word_before(chars, pos, labels)) {
+            continue;
+        }
+        std::u32string words;
+        bool capital = false;
+        bool digit = false;
+        bool marked = false;
+        size_t group = pos;
+        size_t end = pos;
+        while (true) {
+            end = reference_group_end(chars, group);
+            capital = capital || std::any_of(chars.begin() + group, chars.begin() + end,
+                                             [](char32_t c) { return c >= 'A' && c <= 'Z'; });
+            digit = digit || std::any_of(chars.begin() + group, chars.begin() + end,
+                                         [](char32_t c) { return is_ascii_digit(c); });
+            words += reference_group_words(chars.substr(group, end - group), letter);
+            const char32_t joint = reference_joint(chars, end);
+            if (joint == 0) {
+                break;
+            }
+            marked = marked || joint != ' ';
+            words.append(joint == '/' ? std::u32string(U" ").append(slash).append(U" ") : std::u32string(apart));
+            group = end + 1;
+        }
+        const char32_t after = char_at(chars, end);
+        if (capital && digit && marked && !is_alphanumeric(after) && after != '-' && after != '/') {
+            insert_at(out, chars, copied, pos, words);
+            copied = end;
+        }
+        pos = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> memory_storage_slashes_as(std::u32string_view chars,
+                                                        std::initializer_list<std::u32string_view> units,
+                                                        std::u32string_view joiner) {
+    const auto size_end = [&](size_t pos) {
+        const size_t end = digit_run_end(chars, pos);
+        return end > pos && end - pos <= 4 && chars[pos] != '0' ? end : pos;
+    };
+    const auto digits_value = [](std::u32string_view digits) {
+        unsigned value = 0;
+        for (char32_t d : digits) {
+            value = value * 10 + static_cast<unsigned>(d - '0');
+        }
+        return value;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) ||
+            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U"+-\u2212.,:/", chars[pos - 1])))) {
+            continue;
+        }
+        const size_t memory_end = size_end(pos);
+        const size_t storage = memory_end + 1;
+        const size_t storage_end = memory_end > pos && char_at(chars, memory_end) == '/' ? size_end(storage) : storage;
+        const size_t unit = storage_end + (char_at(chars, storage_end) == ' ' ? 1 : 0);
+        const bool paired = storage_end > storage && digits_value(chars.substr(storage, storage_end - storage)) >= 16 &&
+                            digits_value(chars.substr(pos, memory_end - pos)) <
+                                digits_value(chars.substr(storage, storage_end - storage)) &&
+                            std::any_of(units.begin(), units.end(), [&](std::u32string_view u) {
+                                return starts_with(chars, unit, u) && !is_alphanumeric(char_at(chars, unit + u.size()));
+                            });
+        if (paired) {
+            insert_at(out, chars, copied, memory_end, U" ");
+            out->append(joiner).push_back(' ');
+            copied = storage;
+        }
+        pos = std::max(digit_run_end(chars, pos), storage_end) - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> day_month_points_after_words_named(std::u32string_view chars,
+                                                                 std::initializer_list<std::u32string_view> words,
+                                                                 const MonthNames & months, std::u32string_view of) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) || chars[pos - 1] != ' ') {
+            continue;
+        }
+        const size_t day_end = digit_run_end(chars, pos);
+        const size_t month = day_end + 1;
+        const size_t after = month + 2;
+        const bool two_digit_day = day_end - pos == 2;
+        const unsigned day = two_digit_day ? (chars[pos] - '0') * 10 + (chars[pos + 1] - '0') : chars[pos] - '0';
+        const bool month_digits = char_at(chars, day_end) == '.' && digit_run_end(chars, month) == after &&
+                                  (two_digit_day || chars[month] == '0');
+        const unsigned month_number = month_digits ? (chars[month] - '0') * 10 + (chars[month + 1] - '0') : 0;
+        const bool closed = char_at(chars, after) == '.' && after + 1 < chars.size() && chars[after + 1] != ' ';
+        const bool dated = day_end - pos <= 2 && day >= 1 && day <= 31 && month_number >= 1 && month_number <= 12 &&
+                           !closed && !(char_at(chars, after) == ',' && is_ascii_digit(char_at(chars, after + 1))) &&
+                           !text::among(U"-\u2013", char_at(chars, after)) && any_word_before(chars, pos, words);
+        if (dated) {
+            const size_t day_start = chars[pos] == '0' ? pos + 1 : pos;
+            insert_at(out, chars, copied, pos, U"");
+            out->append(chars.substr(day_start, day_end - day_start)).append(of).append(months[month_number - 1]);
+            copied = after;
+        }
+        pos = day_end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> three_digit_scores_after_words_as(std::u32string_view chars,
+                                                                std::initializer_list<std::u32string_view> words,
+                                                                std::u32string_view to) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) || chars[pos - 1] != ' ') {
+            continue;
+        }
+        const size_t dash = digit_run_end(chars, pos);
+        const size_t end = digit_run_end(chars, dash + 1);
+        const char32_t after = char_at(chars, end);
+        const bool scored = text::among(U"-\u2013", char_at(chars, dash)) && (dash - pos == 3 || end - dash == 4) &&
+                            is_score(chars.substr(pos, dash - pos), chars.substr(dash + 1, end - dash - 1)) &&
+                            !is_alphanumeric(after) &&
+                            !(text::among(U"-\u2013.,:/", after) && is_ascii_digit(char_at(chars, end + 1))) &&
+                            any_word_before(chars, pos, words);
+        if (scored) {
+            insert_at(out, chars, copied, dash, U" ");
+            out->append(to).push_back(' ');
+            copied = dash + 1;
+        }
+        pos = dash;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> short_weekdays_before_numbers_named(std::u32string_view chars,
+                                                                  std::initializer_list<Weekday> days) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (chars[pos] < 'A' || chars[pos] > 'Z' || (pos > 0 && is_alphanumeric(chars[pos - 1]))) {
+            continue;
+        }
+        for (const Weekday & day : days) {
+            const size_t end = pos + day.written.size();
+            if (starts_with(chars, pos, day.written) && char_at(chars, end) == ' ' &&
+                is_ascii_digit(char_at(chars, end + 1))) {
+                insert_at(out, chars, copied, pos, text::decode_utf8(day.whole));
+                copied = end;
+                pos = end - 1;
+                break;
+            }
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
 }  // namespace talvex_textnorm::lang::common

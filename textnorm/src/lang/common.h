@@ -5582,4 +5582,64 @@ std::optional<std::u32string> resolution_frame_rates_apart(std::u32string_view c
 // unit having no reading of its own with it ("mol⁻¹", "s⁻¹", "K⁻¹").
 bool unit_of_inverse_power(std::string_view base);
 
+// The text with a count and a plus glued after it before one of `nouns` written as `lead`, a
+// blank and the count, a count and more ("3+ ans" as "plus de 3 ans"): one to three ASCII digits
+// not led by 0 after no letter, digit or mark of a number, "+", one blank and the noun with no
+// letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> counts_and_more_before_nouns_as(std::u32string_view chars,
+                                                              std::initializer_list<std::u32string_view> nouns,
+                                                              std::u32string_view lead);
+
+// The text with the carbon dioxide equivalent "CO₂e", "CO2e", "CO₂eq" or "CO₂-eq" written as "CO₂",
+// a blank and `equivalent` ("120 g CO₂e" as "120 g CO₂ équivalent"), so that the formula reads as
+// a formula: after no letter or digit, no letter or digit after it. Nothing when it holds none.
+std::optional<std::u32string> carbon_equivalents_named(std::u32string_view chars, std::u32string_view equivalent);
+
+// The text with a reference code after one of `labels` and a blank spelled as a reader says it
+// ("réf. JD-2025/14" as "réf. ji dé, 2025 barre 14"): groups of ASCII capitals and digits joined by
+// "-", "/" or a blank before a group that a "-" or "/" follows, a capital, a digit and a "-" or "/"
+// among them, no letter, digit, "-" or "/" after the code. A group of capitals reads the names
+// `letter` gives them, a group of one to four digits not led by 0 its number, any other group its
+// characters apart; a "/" reads `slash` between blanks, any other joint `apart`. Nothing when the
+// text holds none.
+std::optional<std::u32string> slashed_reference_codes_spelled(std::u32string_view chars,
+                                                              std::initializer_list<std::u32string_view> labels,
+                                                              std::optional<std::string> (*letter)(std::string_view),
+                                                              std::u32string_view apart, std::u32string_view slash);
+
+// The text with the slash between a device's memory and its storage before one of `units` written
+// as `joiner` between blanks ("8/256 Go" as "8 et 256 Go"), so that it reads as no fraction: one
+// to four ASCII digits not led by 0 after no letter, digit or mark of a number, "/", a larger such
+// number of 16 or more, perhaps a blank, and the unit with no letter or digit after it. Nothing when the text
+// holds none.
+std::optional<std::u32string> memory_storage_slashes_as(std::u32string_view chars,
+                                                        std::initializer_list<std::u32string_view> units,
+                                                        std::u32string_view joiner);
+
+// The text with a day and a month parted by a point after one of `words` and a blank written with
+// the month's name in `months`, `of` between them ("del 01.02 al 28.02" as "del 1 de febrero al 28
+// de febrero"), so that no clock time nor decimal is heard: one or two ASCII digits of a day of 1
+// to 31 (its leading zero dropped), a point, two of a month of 1 to 12 (led by 0 after a day of one
+// digit), then no digit, dash, comma and digit, nor a point before anything but a blank or the
+// text's end. Nothing when the text holds none.
+std::optional<std::u32string> day_month_points_after_words_named(std::u32string_view chars,
+                                                                 std::initializer_list<std::u32string_view> words,
+                                                                 const MonthNames & months, std::u32string_view of);
+
+// The text with the hyphen or en dash of a score after one of `words` and a blank written as `to`
+// between blanks, where a side has three digits ("score 102-98" as "score 102 à 98", a basketball
+// score, which range_dash leaves): two numbers glued to the dash as is_score takes them, no
+// letter or digit after the second, nor a mark of a number and a digit. Nothing when the text
+// holds none.
+std::optional<std::u32string> three_digit_scores_after_words_as(std::u32string_view chars,
+                                                                std::initializer_list<std::u32string_view> words,
+                                                                std::u32string_view to);
+
+// The text with each weekday written short with a capital, one of `days`, before a blank and an
+// ASCII digit, a date or a time, written as its whole name ("Sam. 14.06.2025" as "samedi
+// 14.06.2025"): the short form after no letter or digit, its point included where it has one.
+// Nothing when the text holds none.
+std::optional<std::u32string> short_weekdays_before_numbers_named(std::u32string_view chars,
+                                                                  std::initializer_list<Weekday> days);
+
 }  // namespace talvex_textnorm::lang::common

@@ -27,6 +27,10 @@ namespace talvex_textnorm::lang::es {
 
 namespace {
 
+constexpr common::MonthNames MONTH_NAMES = {U"enero",      U"febrero", U"marzo",     U"abril",
+                                            U"mayo",       U"junio",   U"julio",     U"agosto",
+                                            U"septiembre", U"octubre", U"noviembre", U"diciembre"};
+
 constexpr int64_t PUNCT_WEIGHT = 2100000;
 constexpr int32_t MEMBER_STRIDE = 1000;
 
@@ -455,10 +459,31 @@ public:
             chars, std::nullopt,
             {common::counted_capitals_apart,
              [](std::u32string_view c) {
+                 return common::counts_and_more_before_nouns_as(c, {U"años", U"meses", U"semanas", U"días", U"horas"},
+                                                                U"más de");
+             },
+             [](std::u32string_view c) {
+                 return common::memory_storage_slashes_as(c, {U"GB", U"TB", U"MB"}, U"y");
+             },
+             [](std::u32string_view c) {
+                 return common::three_digit_scores_after_words_as(
+                     c, {U"marcador", U"Marcador", U"resultado", U"Resultado", U"ganó", U"perdió"}, U"a");
+             },
+             [](std::u32string_view c) { return common::formula_letters_named(c, U"es igual a", letter_name); },
+             [](std::u32string_view c) {
+                 return common::serial_number_digits_apart(
+                     c, {U"tarjeta terminada en", U"tarjeta acabada en", U"cuenta terminada en"});
+             },
+             [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"equivalente"); },
+             [](std::u32string_view c) {
                  return common::grouped_number_ranges_as(c, U'.', U"", U"a", {U"entre", U"del"});
              },
              [](std::u32string_view c) {
                  return common::code_groups_after_words_apart(c, {U"microchip", U"Microchip", U"chip", U"n.º", U"nº"}, U"");
+             },
+             [](std::u32string_view c) {
+                 return common::slashed_reference_codes_spelled(c, {U"ref.", U"Ref.", U"referencia", U"Referencia"},
+                                                                letter_name, U" , ", U"barra");
              },
              [](std::u32string_view c) {
                  return common::lettered_part_numbers_spelled(c,
@@ -510,10 +535,11 @@ public:
                  return common::platform_letters_apart(c, {U"andén", U"Andén", U"vía", U"Vía"});
              },
              [](std::u32string_view c) {
-                 static constexpr common::MonthNames MONTHS = {U"enero",      U"febrero", U"marzo",     U"abril",
-                                                               U"mayo",       U"junio",   U"julio",     U"agosto",
-                                                               U"septiembre", U"octubre", U"noviembre", U"diciembre"};
-                 return common::day_month_point_ranges_named(c, MONTHS, U" de ", U"a", {U"al", U"a"});
+                 return common::day_month_point_ranges_named(c, MONTH_NAMES, U" de ", U"a", {U"al", U"a"});
+             },
+             [](std::u32string_view c) {
+                 return common::day_month_points_after_words_named(c, {U"el", U"El", U"del", U"Del", U"al"},
+                                                                   MONTH_NAMES, U" de ");
              },
              [](std::u32string_view c) { return common::day_month_point_rejoined(c, U'0'); },
              [](std::u32string_view c) {

@@ -22,6 +22,9 @@ namespace talvex_textnorm::lang::fr {
 
 namespace {
 
+constexpr common::MonthNames MONTH_NAMES = {U"janvier", U"février", U"mars",      U"avril",   U"mai",      U"juin",
+                                            U"juillet", U"août",    U"septembre", U"octobre", U"novembre", U"décembre"};
+
 constexpr int64_t WORD_WEIGHT = 200000000;
 
 enum Member : size_t { WHITELIST, DATE, CARDINAL, FRACTION, ORDINAL, DECIMAL, WORD, RANGE, TIME, MEMBER_COUNT };
@@ -223,6 +226,15 @@ std::optional<std::string> letter_name(std::string_view letter) {
     return std::string(NAMES[letter[0] - 'A']);
 }
 
+// A match's minute with added time drops its mark: "45+2'" reads as the two numbers it adds.
+std::optional<std::u32string> added_time_marks_dropped(std::u32string_view chars) {
+    return common::marked_minutes_as(
+        chars, U"plus",
+        [](std::u32string_view, const common::MarkedMinute & minute) -> std::optional<std::u32string_view> {
+            return minute.added ? std::optional<std::u32string_view>(U"") : std::nullopt;
+        });
+}
+
 class French final : public pipeline::Grammar {
 public:
   French()
@@ -253,7 +265,33 @@ public:
             chars, std::nullopt,
             {common::counted_capitals_apart,
              [](std::u32string_view c) {
+                 return common::counts_and_more_before_nouns_as(
+                     c, {U"ans", U"années", U"mois", U"semaines", U"jours", U"heures"}, U"plus de");
+             },
+             [](std::u32string_view c) {
+                 return common::memory_storage_slashes_as(c, {U"Go", U"To", U"Mo", U"GB", U"TB"}, U"et");
+             },
+             added_time_marks_dropped,
+             [](std::u32string_view c) {
+                 return common::three_digit_scores_after_words_as(c, {U"score", U"Score", U"score final", U"victoire"},
+                                                                  U"à");
+             },
+             [](std::u32string_view c) {
+                 return common::short_weekdays_before_numbers_named(c, {{U"Lun.", "lundi"},
+                                                                        {U"Mar.", "mardi"},
+                                                                        {U"Mer.", "mercredi"},
+                                                                        {U"Jeu.", "jeudi"},
+                                                                        {U"Ven.", "vendredi"},
+                                                                        {U"Sam.", "samedi"},
+                                                                        {U"Dim.", "dimanche"}});
+             },
+             [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"équivalent"); },
+             [](std::u32string_view c) {
                  return common::code_groups_after_words_apart(c, {U"puce", U"Puce", U"n°", U"transpondeur"}, U"");
+             },
+             [](std::u32string_view c) {
+                 return common::slashed_reference_codes_spelled(c, {U"réf.", U"Réf.", U"référence", U"Référence"},
+                                                                letter_name, U", ", U"barre");
              },
              [](std::u32string_view c) {
                  return common::lettered_part_numbers_spelled(
@@ -272,7 +310,8 @@ public:
              },
              [](std::u32string_view c) { return common::order_code_signs_as(c, U"n°"); },
              [](std::u32string_view c) {
-                 return common::serial_number_digits_apart(c, {U"police n°", U"contrat n°"});
+                 return common::serial_number_digits_apart(c, {U"police n°", U"contrat n°", U"carte se terminant par",
+                                                               U"carte finissant par", U"carte terminée par"});
              },
              [](std::u32string_view c) { return common::rating_stars_named(c, U"étoile", U"étoiles"); },
              [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U" - "); },
@@ -311,10 +350,10 @@ public:
                  return common::platform_letters_apart(c, {U"voie", U"Voie", U"quai", U"Quai"});
              },
              [](std::u32string_view c) {
-                 static constexpr common::MonthNames MONTHS = {U"janvier",   U"février", U"mars",     U"avril",
-                                                               U"mai",       U"juin",    U"juillet",  U"août",
-                                                               U"septembre", U"octobre", U"novembre", U"décembre"};
-                 return common::day_month_point_ranges_named(c, MONTHS, U" ", U"au", {U"au"});
+                 return common::day_month_point_ranges_named(c, MONTH_NAMES, U" ", U"au", {U"au"});
+             },
+             [](std::u32string_view c) {
+                 return common::day_month_points_after_words_named(c, {U"au", U"Au", U"du", U"Du"}, MONTH_NAMES, U" ");
              },
              [](std::u32string_view c) { return common::day_month_point_rejoined(c, U'0'); },
              common::formula_counts_parted,

@@ -26,6 +26,10 @@ namespace talvex_textnorm::lang::it {
 
 namespace {
 
+constexpr common::MonthNames MONTH_NAMES = {U"gennaio",   U"febbraio", U"marzo",    U"aprile",
+                                            U"maggio",    U"giugno",   U"luglio",   U"agosto",
+                                            U"settembre", U"ottobre",  U"novembre", U"dicembre"};
+
 constexpr int32_t DIGIT_SPLIT = 100000;
 
 // The check digits of an IBAN as a number.
@@ -437,10 +441,42 @@ class It : public pipeline::Grammar {
             chars, std::nullopt,
             {common::counted_capitals_apart,
              [](std::u32string_view c) {
+                 return common::counts_and_more_before_nouns_as(c, {U"anni", U"mesi", U"settimane", U"giorni", U"ore"},
+                                                                U"più di");
+             },
+             [](std::u32string_view c) {
+                 return common::memory_storage_slashes_as(c, {U"GB", U"TB", U"MB"}, U"e");
+             },
+             [](std::u32string_view c) {
+                 return common::serial_number_digits_apart(
+                     c, {U"carta che termina con", U"carta terminante con", U"carta terminante in"});
+             },
+             [](std::u32string_view c) {
+                 return common::short_weekdays_before_numbers_named(c, {{U"Lun.", "lunedì"},
+                                                                        {U"Mar.", "martedì"},
+                                                                        {U"Mer.", "mercoledì"},
+                                                                        {U"Gio.", "giovedì"},
+                                                                        {U"Ven.", "venerdì"},
+                                                                        {U"Sab.", "sabato"},
+                                                                        {U"Dom.", "domenica"},
+                                                                        {U"Lun", "lunedì"},
+                                                                        {U"Mar", "martedì"},
+                                                                        {U"Mer", "mercoledì"},
+                                                                        {U"Gio", "giovedì"},
+                                                                        {U"Ven", "venerdì"},
+                                                                        {U"Sab", "sabato"},
+                                                                        {U"Dom", "domenica"}});
+             },
+             [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"equivalente"); },
+             [](std::u32string_view c) {
                  return common::grouped_number_ranges_as(c, U'.', U"da", U"a", {U"da", U"dal", U"dai", U"tra", U"fra"});
              },
              [](std::u32string_view c) {
                  return common::code_groups_after_words_apart(c, {U"microchip", U"Microchip", U"chip", U"n."}, U"");
+             },
+             [](std::u32string_view c) {
+                 return common::slashed_reference_codes_spelled(c, {U"rif.", U"Rif.", U"riferimento", U"Riferimento"},
+                                                                letter_name, U" , ", U"barra");
              },
              [](std::u32string_view c) {
                  return common::lettered_part_numbers_spelled(
@@ -488,10 +524,11 @@ class It : public pipeline::Grammar {
                  return common::platform_letters_apart(c, {U"binario", U"Binario"});
              },
              [](std::u32string_view c) {
-                 static constexpr common::MonthNames MONTHS = {U"gennaio",   U"febbraio", U"marzo",    U"aprile",
-                                                               U"maggio",    U"giugno",   U"luglio",   U"agosto",
-                                                               U"settembre", U"ottobre",  U"novembre", U"dicembre"};
-                 return common::day_month_point_ranges_named(c, MONTHS, U" ", U"al", {U"al"});
+                 return common::day_month_point_ranges_named(c, MONTH_NAMES, U" ", U"al", {U"al"});
+             },
+             [](std::u32string_view c) {
+                 return common::day_month_points_after_words_named(c, {U"il", U"Il", U"dal", U"Dal", U"al", U"del"},
+                                                                   MONTH_NAMES, U" ");
              },
              dotted_day_month_ranges,
              common::formula_counts_parted,

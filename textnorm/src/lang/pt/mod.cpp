@@ -40,6 +40,10 @@ const common::SymbolTable WHITELIST_SYMBOLS("pt-whitelist-symbols.tsv");
 
 namespace {
 
+constexpr common::MonthNames MONTH_NAMES = {U"janeiro",  U"fevereiro", U"março",    U"abril",
+                                            U"maio",     U"junho",     U"julho",    U"agosto",
+                                            U"setembro", U"outubro",   U"novembro", U"dezembro"};
+
 constexpr int64_t WHITELIST_WEIGHT = 1010000;
 constexpr int64_t CLASS_WEIGHT = 1100000;
 constexpr int64_t SPECIAL_WEIGHT = 1110000;  // telephone numbers and electronic addresses
@@ -422,7 +426,27 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
         chars, std::nullopt,
         {common::counted_capitals_apart,
          [](std::u32string_view c) {
+             return common::counts_and_more_before_nouns_as(c, {U"anos", U"meses", U"semanas", U"dias", U"horas"},
+                                                            U"mais de");
+         },
+         [](std::u32string_view c) {
+             return common::memory_storage_slashes_as(c, {U"GB", U"TB", U"MB"}, U"e");
+         },
+         [](std::u32string_view c) {
+             return common::three_digit_scores_after_words_as(
+                 c, {U"resultado", U"Resultado", U"placar", U"Placar", U"venceu por", U"perdeu por"}, U"a");
+         },
+         [](std::u32string_view c) {
+             return common::serial_number_digits_apart(
+                 c, {U"cartão terminado em", U"cartão terminado com", U"conta terminada em"});
+         },
+         [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"equivalente"); },
+         [](std::u32string_view c) {
              return common::code_groups_after_words_apart(c, {U"microchip", U"Microchip", U"n.º", U"nº"}, U"");
+         },
+         [](std::u32string_view c) {
+             return common::slashed_reference_codes_spelled(c, {U"ref.", U"Ref.", U"referência", U"Referência"},
+                                                            letter_name, U" , ", U"barra");
          },
          [](std::u32string_view c) {
              return common::lettered_part_numbers_spelled(c, {U"referência", U"Referência", U"peça nº", U"Peça nº"},
@@ -470,10 +494,11 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
                  c, {U"linha", U"Linha", U"plataforma", U"Plataforma", U"cais", U"Cais"});
          },
          [](std::u32string_view c) {
-             static constexpr common::MonthNames MONTHS = {U"janeiro",  U"fevereiro", U"março",    U"abril",
-                                                           U"maio",     U"junho",     U"julho",    U"agosto",
-                                                           U"setembro", U"outubro",   U"novembro", U"dezembro"};
-             return common::day_month_point_ranges_named(c, MONTHS, U" de ", U"a", {U"a"});
+             return common::day_month_point_ranges_named(c, MONTH_NAMES, U" de ", U"a", {U"a"});
+         },
+         [](std::u32string_view c) {
+             return common::day_month_points_after_words_named(
+                 c, {U"de", U"De", U"a", U"em", U"até", U"desde", U"Desde"}, MONTH_NAMES, U" de ");
          },
          [](std::u32string_view c) { return common::day_month_point_rejoined(c, U'0'); },
          [](std::u32string_view c) { return common::date_ranges_joined(c, U"a", {U"a"}); },

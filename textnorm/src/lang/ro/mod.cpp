@@ -1613,6 +1613,15 @@ std::optional<std::string> letter_name(std::string_view letter) {
     return std::string(NAMES[letter[0] - 'A']);
 }
 
+// A match's minute with added time drops its mark: "45+2'" reads as the two numbers it adds.
+std::optional<std::u32string> added_time_marks_dropped(std::u32string_view chars) {
+    return common::marked_minutes_as(
+        chars, U"plus",
+        [](std::u32string_view, const common::MarkedMinute & minute) -> std::optional<std::u32string_view> {
+            return minute.added ? std::optional<std::u32string_view>(U"") : std::nullopt;
+        });
+}
+
 }  // namespace
 
 // "6,02×10²³" is read as with a spaced times sign, a result spaced between its teams as glued:
@@ -1630,7 +1639,20 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
         chars, std::nullopt,
         {common::counted_capitals_apart,
          [](std::u32string_view c) {
+             return common::counts_and_more_before_nouns_as(c, {U"ani", U"luni", U"săptămâni", U"zile", U"ore"},
+                                                            U"peste");
+         },
+         [](std::u32string_view c) {
+             return common::memory_storage_slashes_as(c, {U"GB", U"TB", U"MB"}, U"și");
+         },
+         added_time_marks_dropped,
+         [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"echivalent"); },
+         [](std::u32string_view c) {
              return common::code_groups_after_words_apart(c, {U"microcip", U"Microcip", U"microchip", U"Microchip", U"nr."}, U"");
+         },
+         [](std::u32string_view c) {
+             return common::slashed_reference_codes_spelled(
+                 c, {U"ref.", U"Ref.", U"referința", U"Referința", U"referință"}, letter_name, U", ", U"slash");
          },
          [](std::u32string_view c) {
              return common::lettered_part_numbers_spelled(
@@ -1650,7 +1672,9 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          },
          [](std::u32string_view c) { return common::order_code_signs_as(c, U"nr."); },
          [](std::u32string_view c) {
-             return common::serial_number_digits_apart(c, {U"polița nr.", U"poliță nr.", U"polița", U"poliță"});
+             return common::serial_number_digits_apart(
+                 c, {U"polița nr.", U"poliță nr.", U"polița", U"poliță", U"card care se termină în",
+                     U"cardul care se termină în", U"cardul terminat în"});
          },
          [](std::u32string_view c) { return common::rating_stars_named(c, U"stea", U"stele"); },
          [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U", "); },

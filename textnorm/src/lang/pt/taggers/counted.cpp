@@ -172,7 +172,11 @@ std::optional<graph_utils::Tagged> Counted::tag(std::u32string_view span) const 
     if (words.size() > 3) {
         return std::nullopt;
     }
-    const bool feminine = is_feminine(*noun);
+    // A word without its plural -s after a count other than one is rather a verb: «o autocarro 42 passa».
+    const bool many = words[0] != U"1" && std::all_of(words[0].begin(), words[0].end(),
+                                                      [](char32_t c) { return graph_utils::is_ascii_digit(c); });
+    const bool verb_after_count = many && noun->back() != U's';
+    const bool feminine = is_feminine(*noun) && !verb_after_count;
     // Thousands of a feminine noun: «2 mil pessoas», duas mil pessoas.
     if (words.size() == 3 && words[1] == U"mil" && feminine) {
         const std::optional<cardinal::Words> n = words[0].size() <= 3 ? cardinal::graph(words[0]) : std::nullopt;
