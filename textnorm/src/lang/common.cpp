@@ -17877,24 +17877,6 @@ size_t duration_part_before(std::u32string_view chars, size_t start, std::initia
     return std::u32string_view::npos;
 }
 
-std::optional<std::u32string> carbon_equivalents_as(std::u32string_view chars, std::u32string_view equivalent) {
-    const auto apart = [](char32_t c) { return !is_alphanumeric(c) && c != '-'; };
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = 0; pos + 4 <= chars.size(); ++pos) {
-        const std::u32string_view form = chars.substr(pos, 4);
-        if ((form != U"CO₂e" && form != U"CO2e") || (pos > 0 && !apart(chars[pos - 1])) ||
-            (pos + 4 < chars.size() && !apart(chars[pos + 4]))) {
-            continue;
-        }
-        insert_at(out, chars, copied, pos, U"CO₂ ");
-        out->append(equivalent);
-        copied = pos + 4;
-        pos += 3;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> or_more_counts_as(std::u32string_view chars,
                                                 std::initializer_list<std::u32string_view> stems,
                                                 std::u32string_view before, std::u32string_view after) {
@@ -18076,26 +18058,6 @@ std::optional<std::u32string> plus_counts_before_nouns_as(std::u32string_view ch
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> carbon_dioxide_equivalents_as(std::u32string_view chars, std::u32string_view equivalent) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = chars.find(U"CO"); at != std::u32string_view::npos; at = chars.find(U"CO", at + 1)) {
-        const size_t two = at + 2;
-        if ((at > 0 && is_alphanumeric(chars[at - 1])) || (char_at(chars, two) != U'₂' && char_at(chars, two) != '2')) {
-            continue;
-        }
-        const size_t mark = two + 1 + (char_at(chars, two + 1) == '-' ? 1 : 0);
-        const size_t end = mark + (starts_with(chars, mark, U"eq") ? 2 : char_at(chars, mark) == 'e' ? 1 : 0);
-        if (end == mark || is_alphanumeric(char_at(chars, end))) {
-            continue;
-        }
-        insert_at(out, chars, copied, two + 1, U" ");
-        out->append(equivalent);
-        copied = end;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> lone_pointed_day_months_named(std::u32string_view chars,
                                                             const std::array<std::u32string_view, 12> & months) {
     std::optional<std::u32string> out;
@@ -18214,17 +18176,30 @@ std::optional<std::u32string> formula_equivalent_suffixes_named(std::u32string_v
         if (chars[pos] < U'A' || chars[pos] > U'Z' || (pos > 0 && is_alphanumeric(chars[pos - 1]))) {
             continue;
         }
-        const size_t end = formula_word_end(chars, pos);
+        size_t end = formula_word_end(chars, pos);
         const std::u32string_view word = chars.substr(pos, end - pos);
         const size_t suffix = word.size() > 2 && word.substr(word.size() - 2) == U"eq" ? 2
                               : word.size() > 1 && word.back() == U'e'                 ? 1
                                                                                        : 0;
-        if (suffix > 0 && !is_alphanumeric(char_at(chars, end)) &&
-            formula_with_count(word.substr(0, word.size() - suffix))) {
-            insert_at(out, chars, copied, end - suffix, U" ");
-            out->append(equivalent);
-            copied = end;
+        // the formula's end and the suffix's ("CO₂e", or after a hyphen "CO₂-e")
+        size_t formula_end = end - suffix, suffix_end = end;
+        if (suffix == 0 && char_at(chars, end) == '-') {
+            const size_t after = formula_word_end(chars, end + 1);
+            const std::u32string_view hyphened = chars.substr(end + 1, after - end - 1);
+            suffix_end = hyphened == U"e" || hyphened == U"eq" ? after : end;
         }
+        if (suffix_end > formula_end && !is_alphanumeric(char_at(chars, suffix_end)) &&
+            formula_with_count(chars.substr(pos, formula_end - pos))) {
+            // the formula's ASCII digits as subscripts, so that it reads as a formula ("CO2e" as "CO₂")
+            insert_at(out, chars, copied, pos, U"");
+            for (size_t k = pos; k < formula_end; ++k) {
+                out->push_back(is_ascii_digit(chars[k]) ? U'₀' + (chars[k] - U'0') : chars[k]);
+            }
+            out->push_back(' ');
+            out->append(equivalent);
+            copied = suffix_end;
+        }
+        end = suffix_end;
         pos = end > pos ? end - 1 : pos;
     }
     return with_rest(std::move(out), chars, copied);
@@ -18397,32 +18372,6 @@ std::optional<std::u32string> counts_and_more_before_nouns_as(std::u32string_vie
             copied = count_end + 1;
         }
         pos = count_end - 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> carbon_equivalents_named(std::u32string_view chars, std::u32string_view equivalent) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = 0; pos + 3 < chars.size(); ++pos) {
-        if (chars[pos] != 'C' || chars[pos + 1] != 'O' || !text::among(U"2\u2082", chars[pos + 2]) ||
-            (pos > 0 && is_alphanumeric(chars[pos - 1]))) {
-            continue;
-        }
-        size_t end = 0;
-        for (std::u32string_view mark : {U"-eq", U"eq", U"e"}) {
-            if (end == 0 && starts_with(chars, pos + 3, mark) &&
-                !is_alphanumeric(char_at(chars, pos + 3 + mark.size()))) {
-                end = pos + 3 + mark.size();
-            }
-        }
-        if (end == 0) {
-            continue;
-        }
-        insert_at(out, chars, copied, pos, U"CO\u2082 ");
-        out->append(equivalent);
-        copied = end;
-        pos = end - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -5462,11 +5462,6 @@ std::optional<std::u32string> spaced_minus_signs_as(std::u32string_view chars, s
 // («1 ч» before «21 мин», whose case a verb before «1 ч» gives both); npos for none.
 size_t duration_part_before(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> units);
 
-// The text with each carbon dioxide equivalent "CO₂e" or "CO2e" (no letter, digit or
-// hyphen on either side) written as "CO₂", a blank and `equivalent` ("12 t CO₂e" as "12 t CO₂
-// equivalent"). Nothing when the text holds none.
-std::optional<std::u32string> carbon_equivalents_as(std::u32string_view chars, std::u32string_view equivalent);
-
 // The text with each count of "or more", one to three ASCII digits and a plus (no letter, digit,
 // sign or point before them), a blank and a word that opens with one of `stems`, written with
 // `before` before the digits and `after` in place of the plus ("3+ года" as "3 и более года").
@@ -5504,11 +5499,6 @@ namespace talvex_textnorm::lang::common {
 std::optional<std::u32string> plus_counts_before_nouns_as(std::u32string_view chars,
                                                           std::initializer_list<std::u32string_view> stems,
                                                           std::u32string_view more);
-
-// The text with a blank and `equivalent` for the mark of carbon dioxide's equivalent ("2.5 t
-// CO₂e" as "2.5 t CO₂ సమానం"): "CO" after no letter or digit, "₂" or "2", then "e" or "eq", perhaps
-// after a hyphen, and no letter or digit after it. Nothing when the text holds none.
-std::optional<std::u32string> carbon_dioxide_equivalents_as(std::u32string_view chars, std::u32string_view equivalent);
 
 // The text with each day and month of two digits each closed by points and standing alone
 // ("01.02. నుండి", "ab 24.12.") written as the day and the name `months` gives its month ("1
@@ -5589,11 +5579,6 @@ bool unit_of_inverse_power(std::string_view base);
 std::optional<std::u32string> counts_and_more_before_nouns_as(std::u32string_view chars,
                                                               std::initializer_list<std::u32string_view> nouns,
                                                               std::u32string_view lead);
-
-// The text with the carbon dioxide equivalent "CO₂e", "CO2e", "CO₂eq" or "CO₂-eq" written as "CO₂",
-// a blank and `equivalent` ("120 g CO₂e" as "120 g CO₂ équivalent"), so that the formula reads as
-// a formula: after no letter or digit, no letter or digit after it. Nothing when it holds none.
-std::optional<std::u32string> carbon_equivalents_named(std::u32string_view chars, std::u32string_view equivalent);
 
 // The text with a reference code after one of `labels` and a blank spelled as a reader says it
 // ("réf. JD-2025/14" as "réf. ji dé, 2025 barre 14"): groups of ASCII capitals and digits joined by

@@ -111,7 +111,7 @@ public:
              [](std::u32string_view c) {
                  return common::code_groups_after_words_apart(c, {U"микрочип", U"Микрочип", U"чип", U"Чип", U"чипа", U"транспондер", U"Транспондер"}, U"");
              },
-             [](std::u32string_view c) { return common::carbon_equivalents_as(c, U"еквивалент"); },
+             [](std::u32string_view c) { return common::formula_equivalent_suffixes_named(c, U"еквивалент"); },
              [](std::u32string_view c) { return common::molar_signs_as(c, U"mol/L"); },
              [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"наклонена черта"); },
              [](std::u32string_view c) { return common::rate_at_signs_as(c, U"при"); },

@@ -474,7 +474,7 @@ public:
                  return common::serial_number_digits_apart(
                      c, {U"tarjeta terminada en", U"tarjeta acabada en", U"cuenta terminada en"});
              },
-             [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"equivalente"); },
+             [](std::u32string_view c) { return common::formula_equivalent_suffixes_named(c, U"equivalente"); },
              [](std::u32string_view c) {
                  return common::grouped_number_ranges_as(c, U'.', U"", U"a", {U"entre", U"del"});
              },

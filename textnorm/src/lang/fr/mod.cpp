@@ -285,7 +285,7 @@ public:
                                                                         {U"Sam.", "samedi"},
                                                                         {U"Dim.", "dimanche"}});
              },
-             [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"équivalent"); },
+             [](std::u32string_view c) { return common::formula_equivalent_suffixes_named(c, U"équivalent"); },
              [](std::u32string_view c) {
                  return common::code_groups_after_words_apart(c, {U"puce", U"Puce", U"n°", U"transpondeur"}, U"");
              },

@@ -467,7 +467,7 @@ class It : public pipeline::Grammar {
                                                                         {U"Sab", "sabato"},
                                                                         {U"Dom", "domenica"}});
              },
-             [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"equivalente"); },
+             [](std::u32string_view c) { return common::formula_equivalent_suffixes_named(c, U"equivalente"); },
              [](std::u32string_view c) {
                  return common::grouped_number_ranges_as(c, U'.', U"da", U"a", {U"da", U"dal", U"dai", U"tra", U"fra"});
              },

@@ -1590,7 +1590,7 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) {
                 return common::plus_counts_before_nouns_as(c, {U"ವರ್ಷ", U"ತಿಂಗಳ", U"ವಾರ", U"ದಿನ", U"ಗಂಟೆ"}, U"ಕ್ಕಿಂತ ಹೆಚ್ಚು");
             },
-            [](std::u32string_view c) { return common::carbon_dioxide_equivalents_as(c, U"ಸಮಾನ"); },
+            [](std::u32string_view c) { return common::formula_equivalent_suffixes_named(c, U"ಸಮಾನ"); },
             [](std::u32string_view c) {
                 return common::powers_of_ten_per_litre_as(c, U"ಪ್ರತಿ ಲೀಟರ್‌ಗೆ");
             },

@@ -1531,7 +1531,7 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) {
                 return common::plus_counts_before_nouns_as(c, {U"വർഷ", U"മാസ", U"ആഴ്ച", U"ദിവസ", U"മണിക്കൂ"}, U"ലധികം");
             },
-            [](std::u32string_view c) { return common::carbon_dioxide_equivalents_as(c, U"തുല്യം"); },
+            [](std::u32string_view c) { return common::formula_equivalent_suffixes_named(c, U"തുല്യം"); },
             [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"പ്രതി ലിറ്റർ"); },
             [](std::u32string_view c) { return common::rate_at_signs_as(c, U"അറ്റ്"); },
             common::date_spans_with_years,

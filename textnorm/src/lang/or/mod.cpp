@@ -1213,7 +1213,7 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                             c, {U"ବର୍ଷ", U"ମାସ", U"ସପ୍ତାହ", U"ଦିନ", U"ଘଣ୍ଟା"}, U"ରୁ ଅଧିକ");
                                     },
                                     [](std::u32string_view c) {
-                                        return common::carbon_dioxide_equivalents_as(c, U"ସମତୁଲ୍ୟ");
+                                        return common::formula_equivalent_suffixes_named(c, U"ସମତୁଲ୍ୟ");
                                     },
                                     [](std::u32string_view c) {
                                         return common::powers_of_ten_per_litre_as(c, U"ପ୍ରତି ଲିଟର");

@@ -440,7 +440,7 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
              return common::serial_number_digits_apart(
                  c, {U"cartão terminado em", U"cartão terminado com", U"conta terminada em"});
          },
-         [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"equivalente"); },
+         [](std::u32string_view c) { return common::formula_equivalent_suffixes_named(c, U"equivalente"); },
          [](std::u32string_view c) {
              return common::code_groups_after_words_apart(c, {U"microchip", U"Microchip", U"n.º", U"nº"}, U"");
          },

@@ -1646,7 +1646,7 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
              return common::memory_storage_slashes_as(c, {U"GB", U"TB", U"MB"}, U"și");
          },
          added_time_marks_dropped,
-         [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"echivalent"); },
+         [](std::u32string_view c) { return common::formula_equivalent_suffixes_named(c, U"echivalent"); },
          [](std::u32string_view c) {
              return common::code_groups_after_words_apart(c, {U"microcip", U"Microcip", U"microchip", U"Microchip", U"nr."}, U"");
          },

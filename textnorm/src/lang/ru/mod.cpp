@@ -323,7 +323,7 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
          [](std::u32string_view c) {
              return common::code_groups_after_words_apart(c, {U"микрочип", U"Микрочип", U"чип", U"Чип", U"чипа", U"транспондер", U"Транспондер"}, U"");
          },
-         [](std::u32string_view c) { return common::carbon_equivalents_as(c, U"эквивалент"); },
+         [](std::u32string_view c) { return common::formula_equivalent_suffixes_named(c, U"эквивалент"); },
          [](std::u32string_view c) { return common::molar_signs_as(c, U"моль/л"); },
          [](std::u32string_view c) { return common::rate_at_signs_as(c, U"с частотой"); },
          [](std::u32string_view c) { return common::apertures(c, U',', U"до"); },

@@ -444,7 +444,7 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
                 return common::plus_counts_before_nouns_as(
                     c, {U"ஆண்டு", U"வருட", U"மாத", U"வார", U"நாள்", U"நாட்க", U"மணி"}, U"க்கும் மேற்பட்ட");
             },
-            [](std::u32string_view c) { return common::carbon_dioxide_equivalents_as(c, U"சமானம்"); },
+            [](std::u32string_view c) { return common::formula_equivalent_suffixes_named(c, U"சமானம்"); },
             [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"ஒரு லிட்டருக்கு"); },
             [](std::u32string_view c) { return common::rate_at_signs_as(c, U"அட்"); },
             common::date_spans_with_years,

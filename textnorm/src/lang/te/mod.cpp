@@ -1756,7 +1756,7 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
                 return common::plus_counts_before_nouns_as(
                     c, {U"సంవత్సర", U"ఏళ్ల", U"ఏళ్లు", U"నెల", U"వార", U"రోజు", U"రోజుల", U"గంట"}, U" కంటే ఎక్కువ");
             },
-            [](std::u32string_view c) { return common::carbon_dioxide_equivalents_as(c, U"సమానం"); },
+            [](std::u32string_view c) { return common::formula_equivalent_suffixes_named(c, U"సమానం"); },
             [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"ప్రతి లీటరుకు"); },
             [](std::u32string_view c) { return common::rate_at_signs_as(c, U"ఎట్"); },
             common::date_spans_with_years,

@@ -157,7 +157,7 @@ public:
              [](std::u32string_view c) {
                  return common::code_groups_after_words_apart(c, {U"мікрочип", U"Мікрочип", U"чип", U"Чип", U"чипа", U"чіп", U"Чіп", U"чіпа"}, U"");
              },
-             [](std::u32string_view c) { return common::carbon_equivalents_as(c, U"еквівалент"); },
+             [](std::u32string_view c) { return common::formula_equivalent_suffixes_named(c, U"еквівалент"); },
              [](std::u32string_view c) { return common::molar_signs_as(c, U"моль/л"); },
              [](std::u32string_view c) { return common::rate_at_signs_as(c, U"з частотою"); },
              [](std::u32string_view c) { return common::apertures(c, U',', U"до"); },
