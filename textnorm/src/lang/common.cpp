@@ -17861,3 +17861,134 @@ std::optional<std::u32string> spaced_minus_signs_as(std::u32string_view chars, s
     return with_rest(std::move(out), chars, copied);
 }
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// Whether the character before `pos` leaves a number at `pos` standing alone: no letter or digit,
+// no point, comma or sign of a number glued before it.
+bool lone_number_starts_at(std::u32string_view chars, size_t pos) {
+    return pos == 0 || (!is_alphanumeric(chars[pos - 1]) && !text::among(U".,+-/:\u2212\u2013\u2014", chars[pos - 1]));
+}
+
+// Whether one of `words` stands at `pos` as a whole word.
+bool listed_word_stands_at(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> words) {
+    return std::any_of(words.begin(), words.end(), [&](std::u32string_view w) {
+        return starts_with(chars, pos, w) && !is_alphanumeric(char_at(chars, pos + w.size()));
+    });
+}
+
+// The value of the two digits at `pos`, ASCII or of the script whose zero is `zero`, or -1.
+int two_digit_value_at(std::u32string_view chars, size_t pos, char32_t zero) {
+    const int tens = digit_value(char_at(chars, pos), zero);
+    const int ones = digit_value(char_at(chars, pos + 1), zero);
+    return tens < 0 || ones < 0 ? -1 : tens * 10 + ones;
+}
+
+}  // namespace
+
+std::optional<std::u32string> carbon_equivalents_named(std::u32string_view chars, std::u32string_view words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t c = chars.find(U"CO"); c != std::u32string_view::npos; c = chars.find(U"CO", c + 1)) {
+        const char32_t two = char_at(chars, c + 2);
+        if ((two != U'₂' && two != '2') || char_at(chars, c + 3) != 'e' || is_alphanumeric(char_at(chars, c + 4)) ||
+            (c > 0 && is_alphanumeric(chars[c - 1]))) {
+            continue;
+        }
+        insert_at(out, chars, copied, c, words);
+        copied = c + 4;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> plus_before_counted_words_as(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> stems,
+                                                           std::u32string_view more, char32_t zero) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(U"+ "); sign != std::u32string_view::npos; sign = chars.find(U"+ ", sign + 1)) {
+        size_t start = sign;
+        while (start > 0 && sign - start < 4 && digit_value(chars[start - 1], zero) >= 0) {
+            --start;
+        }
+        const bool counted = start < sign && sign - start <= 3 && lone_number_starts_at(chars, start) &&
+                             std::any_of(stems.begin(), stems.end(),
+                                         [&](std::u32string_view s) { return starts_with(chars, sign + 2, s); });
+        if (!counted) {
+            continue;
+        }
+        insert_at(out, chars, copied, sign, U" ");
+        out->append(more);
+        copied = sign + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> pointed_day_months_before_words_as(std::u32string_view chars,
+                                                                 std::initializer_list<std::u32string_view> words,
+                                                                 const std::array<std::u32string_view, 12> & months,
+                                                                 char32_t zero) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t middle = chars.find('.'); middle != std::u32string_view::npos; middle = chars.find('.', middle + 1)) {
+        if (middle < 2) {
+            continue;
+        }
+        const size_t start = middle - 2;
+        const int day = two_digit_value_at(chars, start, zero);
+        const int month = two_digit_value_at(chars, middle + 1, zero);
+        // The closing point, perhaps set apart as a sentence's ("01.02 . से").
+        const size_t closing = middle + 3 + (char_at(chars, middle + 3) == ' ' ? 1 : 0);
+        // The second day of a range closed by points stays for the range's reader.
+        const bool range_end = start >= 2 && chars[start - 1] == ' ' && text::among(U"-\u2013\u2014", chars[start - 2]);
+        if (day < 1 || day > 31 || month < 1 || month > 12 || char_at(chars, closing) != '.' ||
+            char_at(chars, closing + 1) != ' ' || !lone_number_starts_at(chars, start) || range_end ||
+            !listed_word_stands_at(chars, closing + 2, words)) {
+            continue;
+        }
+        insert_at(out, chars, copied, start, day < 10 ? chars.substr(start + 1, 1) : chars.substr(start, 2));
+        out->push_back(U' ');
+        out->append(months[static_cast<size_t>(month - 1)]);
+        copied = closing + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> frame_rate_at_signs_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find('@'); at != std::u32string_view::npos; at = chars.find('@', at + 1)) {
+        if (at < 2 || !text::among(U"Kkp", chars[at - 1]) || !is_ascii_digit(chars[at - 2]) ||
+            !is_ascii_digit(char_at(chars, at + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, U" ");
+        copied = at + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> powers_of_ten_per_unit_as(std::u32string_view chars, std::u32string_view per) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        size_t digits = slash;
+        while (digits > 0 && slash - digits < 3 && superscript_digit(chars[digits - 1]) != 0) {
+            --digits;
+        }
+        const size_t base = digits - (digits > 0 && chars[digits - 1] == U'\u207B' ? 1 : 0);
+        const bool power = digits < slash && base >= 2 && chars[base - 2] == '1' && chars[base - 1] == '0' &&
+                           lone_number_starts_at(chars, base - 2) && is_ascii_letter(char_at(chars, slash + 1));
+        if (!power) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(per).push_back(U' ');
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

@@ -5458,3 +5458,41 @@ std::optional<std::u32string> twelve_hour_times_in_context_as_clock(
 std::optional<std::u32string> spaced_minus_signs_as(std::u32string_view chars, std::u32string_view minus);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with each carbon dioxide equivalent, "CO₂e" or "CO2e", written as `words`: no letter or
+// digit before the "C" or after the "e". Nothing when the text holds none.
+std::optional<std::u32string> carbon_equivalents_named(std::u32string_view chars, std::u32string_view words);
+
+// The text with the "+" glued after a count before a blank and a word that one of `stems` opens
+// ("3+ वर्ष", three years or more) written as a blank and `more` ("3 या अधिक वर्ष"): one to three
+// digits, ASCII or of the script whose zero is `zero`, after no letter, digit or mark of a number;
+// a bare "18+" or a sum "3+1" stays. Nothing when the text holds none.
+std::optional<std::u32string> plus_before_counted_words_as(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> stems,
+                                                           std::u32string_view more, char32_t zero);
+
+// The text with a day and a month closed by points before a blank and one of `words` ("01.02. से",
+// from the first of February) written as the day without a leading zero, a blank and its month's
+// name in `months` ("1 फ़रवरी से"): a day of 1 to 31 and a month of 1 to 12, two ASCII digits each
+// or of the script whose zero is `zero`, after no letter, digit or mark of a number; the closing
+// point perhaps set apart after a blank (a sentence's); the word stands whole. Nothing when the
+// text holds none.
+std::optional<std::u32string> pointed_day_months_before_words_as(std::u32string_view chars,
+                                                                 std::initializer_list<std::u32string_view> words,
+                                                                 const std::array<std::u32string_view, 12> & months,
+                                                                 char32_t zero);
+
+// The text with the "@" between a video resolution and its frame rate ("4K@60", "1080p@120")
+// written as a blank: a digit and "K", "k" or "p" before it, a digit after it. Nothing when the
+// text holds none.
+std::optional<std::u32string> frame_rate_at_signs_apart(std::u32string_view chars);
+
+// The text with the solidus after a power of ten before a unit ("10⁹/L", a blood count) written
+// as a blank, `per` and a blank ("10⁹ प्रति L"), so that the unit reads after its word: "10", raised
+// digits perhaps after a raised minus, after no letter, digit or point, then "/" and an ASCII
+// letter. Nothing when the text holds none.
+std::optional<std::u32string> powers_of_ten_per_unit_as(std::u32string_view chars, std::u32string_view per);
+
+}  // namespace talvex_textnorm::lang::common

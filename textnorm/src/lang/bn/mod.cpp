@@ -1597,6 +1597,17 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
                                      U'০', short_units_after_number}),
         {
             [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
+            [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"সি ও টু ইকুইভ্যালেন্ট"); },
+            [](std::u32string_view c) {
+                return common::plus_before_counted_words_as(c, {U"বছর", U"মাস", U"দিন", U"ঘণ্টা", U"ঘন্টা", U"সপ্তাহ"},
+                                                            U"বা তার বেশি", U'\u09E6');
+            },
+            [](std::u32string_view c) {
+                return common::pointed_day_months_before_words_as(c, {U"থেকে", U"পর্যন্ত", U"তারিখে"}, MONTH_NAMES,
+                                                                  U'\u09E6');
+            },
+            common::frame_rate_at_signs_apart,
+            [](std::u32string_view c) { return common::powers_of_ten_per_unit_as(c, U"প্রতি"); },
             common::counted_capitals_apart,
             [](std::u32string_view c) { return common::rating_stars_named(c, U"তারা", U"তারা"); },
             [](std::u32string_view c) {

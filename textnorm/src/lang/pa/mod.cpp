@@ -1119,6 +1119,16 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             {U"ਬਰਾਬਰ", U"ਘਟਾਓ", letter_words, false, UNITS, U"ਕੂਲੰਬ", U"ਸਾਲਾਨਾ", U"ਲੱਖ", U"ਤੋਂ", U'੦'}),
         {
             [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
+            [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"ਸੀ ਓ ਟੂ ਇਕੁਇਵੈਲੈਂਟ"); },
+            [](std::u32string_view c) {
+                return common::plus_before_counted_words_as(c, {U"ਸਾਲ", U"ਵਰ੍ਹ", U"ਮਹੀਨ", U"ਦਿਨ", U"ਘੰਟ", U"ਹਫ਼ਤ", U"ਹਫਤ"},
+                                                            U"ਜਾਂ ਵੱਧ", U'\u0A66');
+            },
+            [](std::u32string_view c) {
+                return common::pointed_day_months_before_words_as(c, {U"ਤੋਂ", U"ਤੱਕ", U"ਨੂੰ"}, MONTH_NAMES, U'\u0A66');
+            },
+            common::frame_rate_at_signs_apart,
+            [](std::u32string_view c) { return common::powers_of_ten_per_unit_as(c, U"ਪ੍ਰਤੀ"); },
             common::counted_capitals_apart,
             [](std::u32string_view c) { return common::rating_stars_named(c, U"ਸਟਾਰ", U"ਸਟਾਰ"); },
             [](std::u32string_view c) {
