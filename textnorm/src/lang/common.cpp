@@ -17991,4 +17991,76 @@ std::optional<std::u32string> powers_of_ten_per_unit_as(std::u32string_view char
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// Where the English ordinal ("1st", "22nd") that starts at `pos` ends, or `pos` when none does.
+size_t english_ordinal_end(std::u32string_view chars, size_t pos) {
+    const size_t digits = digit_run_end(chars, pos);
+    if (digits == pos || digits - pos > 3) {
+        return pos;
+    }
+    constexpr std::u32string_view SUFFIXES[] = {U"st", U"nd", U"rd", U"th"};
+    const bool suffix = std::any_of(std::begin(SUFFIXES), std::end(SUFFIXES),
+                                    [&](std::u32string_view s) { return starts_with(chars, digits, s); });
+    return suffix ? digits + 2 : pos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> plus_before_currency_signs_as(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> signs,
+                                                            std::u32string_view plus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(U" + "); sign != std::u32string_view::npos; sign = chars.find(U" + ", sign + 1)) {
+        if (sign == 0 || !is_alphabetic(chars[sign - 1]) ||
+            std::none_of(signs.begin(), signs.end(),
+                         [&](std::u32string_view s) { return starts_with(chars, sign + 3, s); })) {
+            continue;
+        }
+        insert_at(out, chars, copied, sign + 1, plus);
+        copied = sign + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> energy_per_area_years_as(std::u32string_view chars, std::u32string_view per,
+                                                       std::u32string_view year) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        const bool bracket = char_at(chars, slash + 1) == '(';
+        const size_t area = slash + 1 + (bracket ? 1 : 0);
+        const size_t a = area + 2 + (text::among(U"\u00B7\u22C5 ", char_at(chars, area + 2)) ? 1 : 0);
+        const size_t end = a + 1 + (bracket ? 1 : 0);
+        const bool energy = slash > 0 && is_ascii_letter(chars[slash - 1]) && starts_with(chars, area, U"m²") &&
+                            char_at(chars, a) == 'a' && (!bracket || char_at(chars, a + 1) == ')') &&
+                            !is_alphanumeric(char_at(chars, end));
+        if (!energy) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(per).append(U" m² ").append(per).append(U" ").append(year);
+        copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> slashed_ordinals_listed(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        const size_t start = slash >= 3 ? digit_run_start(chars, slash - 2, 3) : slash;
+        const bool before = start + 2 < slash && english_ordinal_end(chars, start) == slash &&
+                            (start == 0 || !is_alphanumeric(chars[start - 1]));
+        const size_t after = english_ordinal_end(chars, slash + 1);
+        if (!before || after == slash + 1 || is_alphanumeric(char_at(chars, after))) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U", ");
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -5495,4 +5495,23 @@ std::optional<std::u32string> frame_rate_at_signs_apart(std::u32string_view char
 // letter. Nothing when the text holds none.
 std::optional<std::u32string> powers_of_ten_per_unit_as(std::u32string_view chars, std::u32string_view per);
 
+// The text with each " + " between a word and a currency sign of `signs` ("₹25,000/माह + ₹1,800",
+// a rent and its charges) written with `plus` for the sign ("... माह धन ₹1,800"): a letter before
+// the blank. Nothing when the text holds none.
+std::optional<std::u32string> plus_before_currency_signs_as(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> signs,
+                                                            std::u32string_view plus);
+
+// The text with an energy per square metre and year after a unit ("kWh/(m²·a)", "kWh/m²a", a
+// house's energy use) written as a blank, `per`, " m² ", `per`, a blank and `year` ("kWh प्रति m²
+// प्रति वर्ष"): a letter before "/", then "m²", perhaps in brackets, with "·", "⋅", a blank or
+// nothing before the "a"; no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> energy_per_area_years_as(std::u32string_view chars, std::u32string_view per,
+                                                       std::u32string_view year);
+
+// The text with the solidus between English ordinals ("1st/2nd/3rd", places to choose) written as
+// ", " ("1st, 2nd, 3rd"): one to three ASCII digits and "st", "nd", "rd" or "th" on each side, no
+// letter or digit about them. Nothing when the text holds none.
+std::optional<std::u32string> slashed_ordinals_listed(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

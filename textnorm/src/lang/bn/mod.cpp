@@ -1607,6 +1607,11 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
                                                                   U'\u09E6');
             },
             common::frame_rate_at_signs_apart,
+            [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"প্রতি", U"বছর"); },
+            common::slashed_ordinals_listed,
+            [](std::u32string_view c) {
+                return common::plus_before_currency_signs_as(c, {U"৳", U"₹", U"$", U"€", U"£"}, U"যোগ");
+            },
             [](std::u32string_view c) { return common::powers_of_ten_per_unit_as(c, U"প্রতি"); },
             common::counted_capitals_apart,
             [](std::u32string_view c) { return common::rating_stars_named(c, U"তারা", U"তারা"); },

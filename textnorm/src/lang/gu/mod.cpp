@@ -1146,6 +1146,11 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
                 return common::pointed_day_months_before_words_as(c, {U"થી", U"સુધી"}, MONTH_NAMES, U'\u0AE6');
             },
             common::frame_rate_at_signs_apart,
+            [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"પ્રતિ", U"વર્ષ"); },
+            common::slashed_ordinals_listed,
+            [](std::u32string_view c) {
+                return common::plus_before_currency_signs_as(c, {U"₹", U"Rs", U"$", U"€", U"£"}, U"વત્તા");
+            },
             [](std::u32string_view c) { return common::powers_of_ten_per_unit_as(c, U"પ્રતિ"); },
             common::counted_capitals_apart,
             [](std::u32string_view c) { return common::rating_stars_named(c, U"સ્ટાર", U"સ્ટાર"); },

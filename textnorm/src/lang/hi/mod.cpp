@@ -1254,6 +1254,11 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
                 return common::pointed_day_months_before_words_as(c, {U"से", U"तक", U"को"}, MONTH_NAMES, U'\u0966');
             },
             common::frame_rate_at_signs_apart,
+            [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"प्रति", U"वर्ष"); },
+            common::slashed_ordinals_listed,
+            [](std::u32string_view c) {
+                return common::plus_before_currency_signs_as(c, {U"₹", U"Rs", U"$", U"€", U"£"}, U"धन");
+            },
             [](std::u32string_view c) { return common::powers_of_ten_per_unit_as(c, U"प्रति"); },
             common::counted_capitals_apart,
             [](std::u32string_view c) { return common::rating_stars_named(c, U"स्टार", U"स्टार"); },

@@ -1205,6 +1205,11 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
                                                                   U'\u0966');
             },
             common::frame_rate_at_signs_apart,
+            [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"प्रति", U"वर्ष"); },
+            common::slashed_ordinals_listed,
+            [](std::u32string_view c) {
+                return common::plus_before_currency_signs_as(c, {U"₹", U"Rs", U"$", U"€", U"£"}, U"अधिक");
+            },
             [](std::u32string_view c) { return common::powers_of_ten_per_unit_as(c, U"प्रति"); },
             common::counted_capitals_apart,
             blank_before_glued_fraction,

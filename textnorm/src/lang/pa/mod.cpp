@@ -1128,6 +1128,11 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
                 return common::pointed_day_months_before_words_as(c, {U"ਤੋਂ", U"ਤੱਕ", U"ਨੂੰ"}, MONTH_NAMES, U'\u0A66');
             },
             common::frame_rate_at_signs_apart,
+            [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"ਪ੍ਰਤੀ", U"ਸਾਲ"); },
+            common::slashed_ordinals_listed,
+            [](std::u32string_view c) {
+                return common::plus_before_currency_signs_as(c, {U"₹", U"Rs", U"$", U"€", U"£"}, U"ਜੋੜ");
+            },
             [](std::u32string_view c) { return common::powers_of_ten_per_unit_as(c, U"ਪ੍ਰਤੀ"); },
             common::counted_capitals_apart,
             [](std::u32string_view c) { return common::rating_stars_named(c, U"ਸਟਾਰ", U"ਸਟਾਰ"); },

@@ -811,6 +811,8 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
              return common::pointed_day_months_before_words_as(c, {U"سے", U"تک", U"کو"}, MONTH_NAMES, U'\u06F0');
          },
          common::frame_rate_at_signs_apart,
+         [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"فی", U"سال"); },
+         common::slashed_ordinals_listed,
          [](std::u32string_view c) { return common::powers_of_ten_per_unit_as(c, U"فی"); },
          common::counted_capitals_apart,
          [](std::u32string_view c) { return common::rating_stars_named(c, U"اسٹار", U"اسٹار"); },
