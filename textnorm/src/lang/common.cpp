@@ -18063,4 +18063,70 @@ std::optional<std::u32string> slashed_ordinals_listed(std::u32string_view chars)
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> minute_marks_before_minute_words_as(std::u32string_view chars,
+                                                                  std::initializer_list<std::u32string_view> stems,
+                                                                  std::u32string_view suffix, char32_t zero) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mark = 1; mark + 2 < chars.size(); ++mark) {
+        if (!text::among(U"'\u2032\u2019", chars[mark]) || chars[mark + 1] != ' ' ||
+            digit_value(chars[mark - 1], zero) < 0) {
+            continue;
+        }
+        size_t start = mark - 1;
+        while (start > 0 && mark - start < 4 && digit_value(chars[start - 1], zero) >= 0) {
+            --start;
+        }
+        const bool minute = lone_number_starts_at(chars, start) &&
+                            std::any_of(stems.begin(), stems.end(),
+                                        [&](std::u32string_view s) { return starts_with(chars, mark + 2, s); });
+        if (!minute) {
+            continue;
+        }
+        insert_at(out, chars, copied, mark, suffix);
+        copied = mark + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The size of memory in the ASCII digits from `from` to `to`, or 0 when they are no usual size.
+unsigned memory_size_between(std::u32string_view chars, size_t from, size_t to) {
+    constexpr unsigned SIZES[] = {2, 3, 4, 6, 8, 12, 16, 24, 32, 64, 128, 256, 512, 1024};
+    if (to == from || to - from > 4) {
+        return 0;
+    }
+    unsigned value = 0;
+    for (size_t k = from; k < to; ++k) {
+        value = value * 10 + static_cast<unsigned>(chars[k] - '0');
+    }
+    return std::find(std::begin(SIZES), std::end(SIZES), value) != std::end(SIZES) ? value : 0;
+}
+
+}  // namespace
+
+std::optional<std::u32string> memory_size_pairs_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        const size_t start = digit_run_start(chars, slash, 5);
+        const size_t end = digit_run_end(chars, slash + 1);
+        const size_t unit = end + (char_at(chars, end) == ' ' ? 1 : 0);
+        const unsigned memory = memory_size_between(chars, start, slash);
+        const unsigned storage = memory_size_between(chars, slash + 1, end);
+        const bool sized = memory > 0 && storage > memory && lone_number_starts_at(chars, start) &&
+                           (starts_with(chars, unit, U"GB") || starts_with(chars, unit, U"TB")) &&
+                           !is_alphanumeric(char_at(chars, unit + 2));
+        if (!sized) {
+            continue;
+        }
+        const std::u32string_view name = chars.substr(unit, 2);
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(name).append(U", ");
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

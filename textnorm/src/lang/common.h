@@ -5514,4 +5514,19 @@ std::optional<std::u32string> energy_per_area_years_as(std::u32string_view chars
 // letter or digit about them. Nothing when the text holds none.
 std::optional<std::u32string> slashed_ordinals_listed(std::u32string_view chars);
 
+// The text with the minute's mark after a match's minute before a blank and a word that one of
+// `stems` opens ("89' मिनट में") written as the ordinal's `suffix` glued to the number ("89वें मिनट
+// में"): one to three digits, ASCII or of the script whose zero is `zero`, after no letter, digit or
+// mark of a number, then "'", "′" or "’". Nothing when the text holds none.
+std::optional<std::u32string> minute_marks_before_minute_words_as(std::u32string_view chars,
+                                                                  std::initializer_list<std::u32string_view> stems,
+                                                                  std::u32string_view suffix, char32_t zero);
+
+// The text with a phone's memory and storage over a solidus before their unit ("8/256 GB") written
+// as each size with the unit, parted by ", " ("8 GB, 256 GB"), no fraction: two sizes of memory
+// (2, 3, 4, 6, 8, 12, 16, 24, 32, 64, 128, 256, 512 or 1024) in ASCII digits, the first the
+// smaller, after no letter, digit or mark of a number, then a blank or none and "GB" or "TB" with
+// no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> memory_size_pairs_apart(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1148,6 +1148,10 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             common::frame_rate_at_signs_apart,
             [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"પ્રતિ", U"વર્ષ"); },
             common::slashed_ordinals_listed,
+            common::memory_size_pairs_apart,
+            [](std::u32string_view c) {
+                return common::minute_marks_before_minute_words_as(c, {U"મિનિટ"}, U"મી", U'\u0AE6');
+            },
             [](std::u32string_view c) {
                 return common::plus_before_currency_signs_as(c, {U"₹", U"Rs", U"$", U"€", U"£"}, U"વત્તા");
             },

@@ -1207,6 +1207,10 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             common::frame_rate_at_signs_apart,
             [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"प्रति", U"वर्ष"); },
             common::slashed_ordinals_listed,
+            common::memory_size_pairs_apart,
+            [](std::u32string_view c) {
+                return common::minute_marks_before_minute_words_as(c, {U"मिनिट"}, U"व्या", U'\u0966');
+            },
             [](std::u32string_view c) {
                 return common::plus_before_currency_signs_as(c, {U"₹", U"Rs", U"$", U"€", U"£"}, U"अधिक");
             },

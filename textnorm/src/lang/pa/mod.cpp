@@ -1130,6 +1130,10 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             common::frame_rate_at_signs_apart,
             [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"ਪ੍ਰਤੀ", U"ਸਾਲ"); },
             common::slashed_ordinals_listed,
+            common::memory_size_pairs_apart,
+            [](std::u32string_view c) {
+                return common::minute_marks_before_minute_words_as(c, {U"ਮਿੰਟ"}, U"ਵੇਂ", U'\u0A66');
+            },
             [](std::u32string_view c) {
                 return common::plus_before_currency_signs_as(c, {U"₹", U"Rs", U"$", U"€", U"£"}, U"ਜੋੜ");
             },

@@ -813,6 +813,10 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
          common::frame_rate_at_signs_apart,
          [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"فی", U"سال"); },
          common::slashed_ordinals_listed,
+         common::memory_size_pairs_apart,
+         [](std::u32string_view c) {
+             return common::minute_marks_before_minute_words_as(c, {U"منٹ"}, U"ویں", U'\u06F0');
+         },
          [](std::u32string_view c) { return common::powers_of_ten_per_unit_as(c, U"فی"); },
          common::counted_capitals_apart,
          [](std::u32string_view c) { return common::rating_stars_named(c, U"اسٹار", U"اسٹار"); },
