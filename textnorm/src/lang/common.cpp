@@ -18129,4 +18129,31 @@ std::optional<std::u32string> memory_size_pairs_apart(std::u32string_view chars)
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> times_before_capital_words_dropped(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = 1; sign + 2 < chars.size(); ++sign) {
+        const bool cross = chars[sign] == U'\u00D7' && chars[sign + 1] == ' ';
+        const bool letter = chars[sign] == 'x' && chars[sign - 1] == ' ' && chars[sign + 1] == ' ';
+        if (!cross && !letter) {
+            continue;
+        }
+        const size_t digits_end = chars[sign - 1] == ' ' ? sign - 1 : sign;
+        const size_t start = digit_run_start(chars, digits_end, 3);
+        size_t word_end = sign + 2;
+        while (word_end < chars.size() && word_end - sign <= 10 && chars[word_end] >= 'A' && chars[word_end] <= 'Z') {
+            ++word_end;
+        }
+        const bool counted = start < digits_end && digits_end - start <= 2 && lone_number_starts_at(chars, start) &&
+                             word_end - sign >= 4 && word_end - sign <= 10 &&
+                             !is_alphanumeric(char_at(chars, word_end));
+        if (!counted) {
+            continue;
+        }
+        insert_at(out, chars, copied, digits_end, U" ");
+        copied = sign + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

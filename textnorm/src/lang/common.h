@@ -5529,4 +5529,10 @@ std::optional<std::u32string> minute_marks_before_minute_words_as(std::u32string
 // no letter or digit after it. Nothing when the text holds none.
 std::optional<std::u32string> memory_size_pairs_apart(std::u32string_view chars);
 
+// The text with the times sign dropped between a count and a word in capitals ("2 × VIP", two
+// tickets of that class, as "2 VIP"): one or two ASCII digits after no letter, digit or mark of a
+// number, then " × ", "× " or " x ", then two to eight ASCII capitals with no letter or digit
+// after them. Nothing when the text holds none.
+std::optional<std::u32string> times_before_capital_words_dropped(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

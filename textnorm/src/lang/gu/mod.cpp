@@ -1149,6 +1149,7 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"પ્રતિ", U"વર્ષ"); },
             common::slashed_ordinals_listed,
             common::memory_size_pairs_apart,
+            common::times_before_capital_words_dropped,
             [](std::u32string_view c) {
                 return common::minute_marks_before_minute_words_as(c, {U"મિનિટ"}, U"મી", U'\u0AE6');
             },

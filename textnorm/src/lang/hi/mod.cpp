@@ -1257,6 +1257,7 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"प्रति", U"वर्ष"); },
             common::slashed_ordinals_listed,
             common::memory_size_pairs_apart,
+            common::times_before_capital_words_dropped,
             [](std::u32string_view c) {
                 return common::minute_marks_before_minute_words_as(c, {U"मिनट"}, U"वें", U'\u0966');
             },
