@@ -18156,4 +18156,35 @@ std::optional<std::u32string> times_before_capital_words_dropped(std::u32string_
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> reference_code_slashes_as(std::u32string_view chars,
+                                                        std::initializer_list<std::u32string_view> words,
+                                                        std::u32string_view slash) {
+    const auto code_char = [](char32_t c) { return is_ascii_letter(c) || is_ascii_digit(c) || c == '-' || c == '/'; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const auto word = std::find_if(words.begin(), words.end(), [&](std::u32string_view w) {
+            return starts_with(chars, pos, w) && char_at(chars, pos + w.size()) == ' ';
+        });
+        if (word == words.end() || (pos > 0 && is_alphanumeric(chars[pos - 1])) ||
+            !is_ascii_letter(char_at(chars, pos + word->size() + 1))) {
+            continue;
+        }
+        size_t k = pos + word->size() + 1;
+        for (; k < chars.size() && code_char(chars[k]); ++k) {
+            if (chars[k] != '/' || !is_ascii_digit(char_at(chars, k + 1))) {
+                continue;
+            }
+            insert_at(out, chars, copied, k, U" ");
+            out->append(slash).push_back(U' ');
+            const size_t digits_end = digit_run_end(chars, k + 1);
+            append_apart(*out, chars.substr(k + 1, digits_end - k - 1));
+            copied = digits_end;
+            k = digits_end - 1;
+        }
+        pos = k;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -5535,4 +5535,13 @@ std::optional<std::u32string> memory_size_pairs_apart(std::u32string_view chars)
 // after them. Nothing when the text holds none.
 std::optional<std::u32string> times_before_capital_words_dropped(std::u32string_view chars);
 
+// The text with each solidus before digits in a reference code after one of `words` and a blank
+// ("रेफ़. JD-2025/14") written as a blank, `slash` and a blank, the digits after it apart ("JD-2025
+// स्लैश 1 4"), so that every part reads as a code, no number: the word after no letter or digit,
+// the code of ASCII letters, digits, hyphens and solidi that opens with a letter. Nothing when the
+// text holds none.
+std::optional<std::u32string> reference_code_slashes_as(std::u32string_view chars,
+                                                        std::initializer_list<std::u32string_view> words,
+                                                        std::u32string_view slash);
+
 }  // namespace talvex_textnorm::lang::common

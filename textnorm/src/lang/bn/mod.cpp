@@ -1621,6 +1621,9 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
             common::memory_size_pairs_apart,
             common::times_before_capital_words_dropped,
             [](std::u32string_view c) {
+                return common::reference_code_slashes_as(c, {U"রেফ.", U"Ref.", U"রেফারেন্স", U"সূত্র"}, U"স্ল্যাশ");
+            },
+            [](std::u32string_view c) {
                 return common::minute_marks_before_minute_words_as(c, {U"মিনিট"}, U"তম", U'\u09E6');
             },
             [](std::u32string_view c) {

@@ -1151,6 +1151,9 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             common::memory_size_pairs_apart,
             common::times_before_capital_words_dropped,
             [](std::u32string_view c) {
+                return common::reference_code_slashes_as(c, {U"રેફ.", U"Ref.", U"સંદર્ભ"}, U"સ્લેશ");
+            },
+            [](std::u32string_view c) {
                 return common::minute_marks_before_minute_words_as(c, {U"મિનિટ"}, U"મી", U'\u0AE6');
             },
             [](std::u32string_view c) {

@@ -1259,6 +1259,9 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             common::memory_size_pairs_apart,
             common::times_before_capital_words_dropped,
             [](std::u32string_view c) {
+                return common::reference_code_slashes_as(c, {U"रेफ़.", U"रेफ.", U"Ref.", U"संदर्भ"}, U"स्लैश");
+            },
+            [](std::u32string_view c) {
                 return common::minute_marks_before_minute_words_as(c, {U"मिनट"}, U"वें", U'\u0966');
             },
             [](std::u32string_view c) {

@@ -1133,6 +1133,9 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             common::memory_size_pairs_apart,
             common::times_before_capital_words_dropped,
             [](std::u32string_view c) {
+                return common::reference_code_slashes_as(c, {U"ਰੈਫ਼.", U"ਰੈਫ.", U"Ref.", U"ਹਵਾਲਾ"}, U"ਸਲੈਸ਼");
+            },
+            [](std::u32string_view c) {
                 return common::minute_marks_before_minute_words_as(c, {U"ਮਿੰਟ"}, U"ਵੇਂ", U'\u0A66');
             },
             [](std::u32string_view c) {

@@ -816,6 +816,9 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
          common::memory_size_pairs_apart,
          common::times_before_capital_words_dropped,
          [](std::u32string_view c) {
+             return common::reference_code_slashes_as(c, {U"ریف.", U"Ref.", U"حوالہ"}, U"سلیش");
+         },
+         [](std::u32string_view c) {
              return common::minute_marks_before_minute_words_as(c, {U"منٹ"}, U"ویں", U'\u06F0');
          },
          [](std::u32string_view c) { return common::powers_of_ten_per_unit_as(c, U"فی"); },
