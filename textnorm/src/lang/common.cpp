@@ -18590,3 +18590,330 @@ std::optional<std::u32string> short_weekdays_before_numbers_named(std::u32string
     return with_rest(std::move(out), chars, copied);
 }
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// Whether the character before `pos` leaves a number at `pos` standing alone: no letter or digit,
+// no point, comma or sign of a number glued before it.
+bool lone_number_starts_at(std::u32string_view chars, size_t pos) {
+    return pos == 0 || (!is_alphanumeric(chars[pos - 1]) && !text::among(U".,+-/:\u2212\u2013\u2014", chars[pos - 1]));
+}
+
+// Whether one of `words` stands at `pos` as a whole word.
+bool listed_word_stands_at(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> words) {
+    return std::any_of(words.begin(), words.end(), [&](std::u32string_view w) {
+        return starts_with(chars, pos, w) && !is_alphanumeric(char_at(chars, pos + w.size()));
+    });
+}
+
+// The value of the two digits at `pos`, ASCII or of the script whose zero is `zero`, or -1.
+int two_digit_value_at(std::u32string_view chars, size_t pos, char32_t zero) {
+    const int tens = digit_value(char_at(chars, pos), zero);
+    const int ones = digit_value(char_at(chars, pos + 1), zero);
+    return tens < 0 || ones < 0 ? -1 : tens * 10 + ones;
+}
+
+}  // namespace
+
+std::optional<std::u32string> carbon_equivalents_named(std::u32string_view chars, std::u32string_view words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t c = chars.find(U"CO"); c != std::u32string_view::npos; c = chars.find(U"CO", c + 1)) {
+        const char32_t two = char_at(chars, c + 2);
+        if ((two != U'₂' && two != '2') || char_at(chars, c + 3) != 'e' || is_alphanumeric(char_at(chars, c + 4)) ||
+            (c > 0 && is_alphanumeric(chars[c - 1]))) {
+            continue;
+        }
+        insert_at(out, chars, copied, c, words);
+        copied = c + 4;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> plus_before_counted_words_as(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> stems,
+                                                           std::u32string_view more, char32_t zero) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(U"+ "); sign != std::u32string_view::npos; sign = chars.find(U"+ ", sign + 1)) {
+        size_t start = sign;
+        while (start > 0 && sign - start < 4 && digit_value(chars[start - 1], zero) >= 0) {
+            --start;
+        }
+        const bool counted = start < sign && sign - start <= 3 && lone_number_starts_at(chars, start) &&
+                             std::any_of(stems.begin(), stems.end(),
+                                         [&](std::u32string_view s) { return starts_with(chars, sign + 2, s); });
+        if (!counted) {
+            continue;
+        }
+        insert_at(out, chars, copied, sign, U" ");
+        out->append(more);
+        copied = sign + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> pointed_day_months_before_words_as(std::u32string_view chars,
+                                                                 std::initializer_list<std::u32string_view> words,
+                                                                 const std::array<std::u32string_view, 12> & months,
+                                                                 char32_t zero) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t middle = chars.find('.'); middle != std::u32string_view::npos; middle = chars.find('.', middle + 1)) {
+        if (middle < 2) {
+            continue;
+        }
+        const size_t start = middle - 2;
+        const int day = two_digit_value_at(chars, start, zero);
+        const int month = two_digit_value_at(chars, middle + 1, zero);
+        // The closing point, perhaps set apart as a sentence's ("01.02 . से").
+        const size_t closing = middle + 3 + (char_at(chars, middle + 3) == ' ' ? 1 : 0);
+        // The second day of a range closed by points stays for the range's reader.
+        const bool range_end = start >= 2 && chars[start - 1] == ' ' && text::among(U"-\u2013\u2014", chars[start - 2]);
+        if (day < 1 || day > 31 || month < 1 || month > 12 || char_at(chars, closing) != '.' ||
+            char_at(chars, closing + 1) != ' ' || !lone_number_starts_at(chars, start) || range_end ||
+            !listed_word_stands_at(chars, closing + 2, words)) {
+            continue;
+        }
+        insert_at(out, chars, copied, start, day < 10 ? chars.substr(start + 1, 1) : chars.substr(start, 2));
+        out->push_back(U' ');
+        out->append(months[static_cast<size_t>(month - 1)]);
+        copied = closing + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> frame_rate_at_signs_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find('@'); at != std::u32string_view::npos; at = chars.find('@', at + 1)) {
+        if (at < 2 || !text::among(U"Kkp", chars[at - 1]) || !is_ascii_digit(chars[at - 2]) ||
+            !is_ascii_digit(char_at(chars, at + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, U" ");
+        copied = at + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> powers_of_ten_per_unit_as(std::u32string_view chars, std::u32string_view per) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        size_t digits = slash;
+        while (digits > 0 && slash - digits < 3 && superscript_digit(chars[digits - 1]) != 0) {
+            --digits;
+        }
+        const size_t base = digits - (digits > 0 && chars[digits - 1] == U'\u207B' ? 1 : 0);
+        const bool power = digits < slash && base >= 2 && chars[base - 2] == '1' && chars[base - 1] == '0' &&
+                           lone_number_starts_at(chars, base - 2) && is_ascii_letter(char_at(chars, slash + 1));
+        if (!power) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(per).push_back(U' ');
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Where the English ordinal ("1st", "22nd") that starts at `pos` ends, or `pos` when none does.
+size_t english_ordinal_end(std::u32string_view chars, size_t pos) {
+    const size_t digits = digit_run_end(chars, pos);
+    if (digits == pos || digits - pos > 3) {
+        return pos;
+    }
+    constexpr std::u32string_view SUFFIXES[] = {U"st", U"nd", U"rd", U"th"};
+    const bool suffix = std::any_of(std::begin(SUFFIXES), std::end(SUFFIXES),
+                                    [&](std::u32string_view s) { return starts_with(chars, digits, s); });
+    return suffix ? digits + 2 : pos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> plus_before_currency_signs_as(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> signs,
+                                                            std::u32string_view plus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(U" + "); sign != std::u32string_view::npos; sign = chars.find(U" + ", sign + 1)) {
+        if (sign == 0 || !is_alphabetic(chars[sign - 1]) ||
+            std::none_of(signs.begin(), signs.end(),
+                         [&](std::u32string_view s) { return starts_with(chars, sign + 3, s); })) {
+            continue;
+        }
+        insert_at(out, chars, copied, sign + 1, plus);
+        copied = sign + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> energy_per_area_years_as(std::u32string_view chars, std::u32string_view per,
+                                                       std::u32string_view year) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        const bool bracket = char_at(chars, slash + 1) == '(';
+        const size_t area = slash + 1 + (bracket ? 1 : 0);
+        const size_t a = area + 2 + (text::among(U"\u00B7\u22C5 ", char_at(chars, area + 2)) ? 1 : 0);
+        const size_t end = a + 1 + (bracket ? 1 : 0);
+        const bool energy = slash > 0 && is_ascii_letter(chars[slash - 1]) && starts_with(chars, area, U"m²") &&
+                            char_at(chars, a) == 'a' && (!bracket || char_at(chars, a + 1) == ')') &&
+                            !is_alphanumeric(char_at(chars, end));
+        if (!energy) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(per).append(U" m² ").append(per).append(U" ").append(year);
+        copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> slashed_ordinals_listed(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        const size_t start = slash >= 3 ? digit_run_start(chars, slash - 2, 3) : slash;
+        const bool before = start + 2 < slash && english_ordinal_end(chars, start) == slash &&
+                            (start == 0 || !is_alphanumeric(chars[start - 1]));
+        const size_t after = english_ordinal_end(chars, slash + 1);
+        if (!before || after == slash + 1 || is_alphanumeric(char_at(chars, after))) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U", ");
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> minute_marks_before_minute_words_as(std::u32string_view chars,
+                                                                  std::initializer_list<std::u32string_view> stems,
+                                                                  std::u32string_view suffix, char32_t zero) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mark = 1; mark + 2 < chars.size(); ++mark) {
+        if (!text::among(U"'\u2032\u2019", chars[mark]) || chars[mark + 1] != ' ' ||
+            digit_value(chars[mark - 1], zero) < 0) {
+            continue;
+        }
+        size_t start = mark - 1;
+        while (start > 0 && mark - start < 4 && digit_value(chars[start - 1], zero) >= 0) {
+            --start;
+        }
+        const bool minute = lone_number_starts_at(chars, start) &&
+                            std::any_of(stems.begin(), stems.end(),
+                                        [&](std::u32string_view s) { return starts_with(chars, mark + 2, s); });
+        if (!minute) {
+            continue;
+        }
+        insert_at(out, chars, copied, mark, suffix);
+        copied = mark + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The size of memory in the ASCII digits from `from` to `to`, or 0 when they are no usual size.
+unsigned memory_size_between(std::u32string_view chars, size_t from, size_t to) {
+    constexpr unsigned SIZES[] = {2, 3, 4, 6, 8, 12, 16, 24, 32, 64, 128, 256, 512, 1024};
+    if (to == from || to - from > 4) {
+        return 0;
+    }
+    unsigned value = 0;
+    for (size_t k = from; k < to; ++k) {
+        value = value * 10 + static_cast<unsigned>(chars[k] - '0');
+    }
+    return std::find(std::begin(SIZES), std::end(SIZES), value) != std::end(SIZES) ? value : 0;
+}
+
+}  // namespace
+
+std::optional<std::u32string> memory_size_pairs_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        const size_t start = digit_run_start(chars, slash, 5);
+        const size_t end = digit_run_end(chars, slash + 1);
+        const size_t unit = end + (char_at(chars, end) == ' ' ? 1 : 0);
+        const unsigned memory = memory_size_between(chars, start, slash);
+        const unsigned storage = memory_size_between(chars, slash + 1, end);
+        const bool sized = memory > 0 && storage > memory && lone_number_starts_at(chars, start) &&
+                           (starts_with(chars, unit, U"GB") || starts_with(chars, unit, U"TB")) &&
+                           !is_alphanumeric(char_at(chars, unit + 2));
+        if (!sized) {
+            continue;
+        }
+        const std::u32string_view name = chars.substr(unit, 2);
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(name).append(U", ");
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> times_before_capital_words_dropped(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = 1; sign + 2 < chars.size(); ++sign) {
+        const bool cross = chars[sign] == U'\u00D7' && chars[sign + 1] == ' ';
+        const bool letter = chars[sign] == 'x' && chars[sign - 1] == ' ' && chars[sign + 1] == ' ';
+        if (!cross && !letter) {
+            continue;
+        }
+        const size_t digits_end = chars[sign - 1] == ' ' ? sign - 1 : sign;
+        const size_t start = digit_run_start(chars, digits_end, 3);
+        size_t word_end = sign + 2;
+        while (word_end < chars.size() && word_end - sign <= 10 && chars[word_end] >= 'A' && chars[word_end] <= 'Z') {
+            ++word_end;
+        }
+        const bool counted = start < digits_end && digits_end - start <= 2 && lone_number_starts_at(chars, start) &&
+                             word_end - sign >= 4 && word_end - sign <= 10 &&
+                             !is_alphanumeric(char_at(chars, word_end));
+        if (!counted) {
+            continue;
+        }
+        insert_at(out, chars, copied, digits_end, U" ");
+        copied = sign + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> reference_code_slashes_as(std::u32string_view chars,
+                                                        std::initializer_list<std::u32string_view> words,
+                                                        std::u32string_view slash) {
+    const auto code_char = [](char32_t c) { return is_ascii_letter(c) || is_ascii_digit(c) || c == '-' || c == '/'; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const auto word = std::find_if(words.begin(), words.end(), [&](std::u32string_view w) {
+            return starts_with(chars, pos, w) && char_at(chars, pos + w.size()) == ' ';
+        });
+        if (word == words.end() || (pos > 0 && is_alphanumeric(chars[pos - 1])) ||
+            !is_ascii_letter(char_at(chars, pos + word->size() + 1))) {
+            continue;
+        }
+        size_t k = pos + word->size() + 1;
+        for (; k < chars.size() && code_char(chars[k]); ++k) {
+            if (chars[k] != '/' || !is_ascii_digit(char_at(chars, k + 1))) {
+                continue;
+            }
+            insert_at(out, chars, copied, k, U" ");
+            out->append(slash).push_back(U' ');
+            const size_t digits_end = digit_run_end(chars, k + 1);
+            append_apart(*out, chars.substr(k + 1, digits_end - k - 1));
+            copied = digits_end;
+            k = digits_end - 1;
+        }
+        pos = k;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

@@ -5628,3 +5628,90 @@ std::optional<std::u32string> short_weekdays_before_numbers_named(std::u32string
                                                                   std::initializer_list<Weekday> days);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with each carbon dioxide equivalent, "CO₂e" or "CO2e", written as `words`: no letter or
+// digit before the "C" or after the "e". Nothing when the text holds none.
+std::optional<std::u32string> carbon_equivalents_named(std::u32string_view chars, std::u32string_view words);
+
+// The text with the "+" glued after a count before a blank and a word that one of `stems` opens
+// ("3+ वर्ष", three years or more) written as a blank and `more` ("3 या अधिक वर्ष"): one to three
+// digits, ASCII or of the script whose zero is `zero`, after no letter, digit or mark of a number;
+// a bare "18+" or a sum "3+1" stays. Nothing when the text holds none.
+std::optional<std::u32string> plus_before_counted_words_as(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> stems,
+                                                           std::u32string_view more, char32_t zero);
+
+// The text with a day and a month closed by points before a blank and one of `words` ("01.02. से",
+// from the first of February) written as the day without a leading zero, a blank and its month's
+// name in `months` ("1 फ़रवरी से"): a day of 1 to 31 and a month of 1 to 12, two ASCII digits each
+// or of the script whose zero is `zero`, after no letter, digit or mark of a number; the closing
+// point perhaps set apart after a blank (a sentence's); the word stands whole. Nothing when the
+// text holds none.
+std::optional<std::u32string> pointed_day_months_before_words_as(std::u32string_view chars,
+                                                                 std::initializer_list<std::u32string_view> words,
+                                                                 const std::array<std::u32string_view, 12> & months,
+                                                                 char32_t zero);
+
+// The text with the "@" between a video resolution and its frame rate ("4K@60", "1080p@120")
+// written as a blank: a digit and "K", "k" or "p" before it, a digit after it. Nothing when the
+// text holds none.
+std::optional<std::u32string> frame_rate_at_signs_apart(std::u32string_view chars);
+
+// The text with the solidus after a power of ten before a unit ("10⁹/L", a blood count) written
+// as a blank, `per` and a blank ("10⁹ प्रति L"), so that the unit reads after its word: "10", raised
+// digits perhaps after a raised minus, after no letter, digit or point, then "/" and an ASCII
+// letter. Nothing when the text holds none.
+std::optional<std::u32string> powers_of_ten_per_unit_as(std::u32string_view chars, std::u32string_view per);
+
+// The text with each " + " between a word and a currency sign of `signs` ("₹25,000/माह + ₹1,800",
+// a rent and its charges) written with `plus` for the sign ("... माह धन ₹1,800"): a letter before
+// the blank. Nothing when the text holds none.
+std::optional<std::u32string> plus_before_currency_signs_as(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> signs,
+                                                            std::u32string_view plus);
+
+// The text with an energy per square metre and year after a unit ("kWh/(m²·a)", "kWh/m²a", a
+// house's energy use) written as a blank, `per`, " m² ", `per`, a blank and `year` ("kWh प्रति m²
+// प्रति वर्ष"): a letter before "/", then "m²", perhaps in brackets, with "·", "⋅", a blank or
+// nothing before the "a"; no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> energy_per_area_years_as(std::u32string_view chars, std::u32string_view per,
+                                                       std::u32string_view year);
+
+// The text with the solidus between English ordinals ("1st/2nd/3rd", places to choose) written as
+// ", " ("1st, 2nd, 3rd"): one to three ASCII digits and "st", "nd", "rd" or "th" on each side, no
+// letter or digit about them. Nothing when the text holds none.
+std::optional<std::u32string> slashed_ordinals_listed(std::u32string_view chars);
+
+// The text with the minute's mark after a match's minute before a blank and a word that one of
+// `stems` opens ("89' मिनट में") written as the ordinal's `suffix` glued to the number ("89वें मिनट
+// में"): one to three digits, ASCII or of the script whose zero is `zero`, after no letter, digit or
+// mark of a number, then "'", "′" or "’". Nothing when the text holds none.
+std::optional<std::u32string> minute_marks_before_minute_words_as(std::u32string_view chars,
+                                                                  std::initializer_list<std::u32string_view> stems,
+                                                                  std::u32string_view suffix, char32_t zero);
+
+// The text with a phone's memory and storage over a solidus before their unit ("8/256 GB") written
+// as each size with the unit, parted by ", " ("8 GB, 256 GB"), no fraction: two sizes of memory
+// (2, 3, 4, 6, 8, 12, 16, 24, 32, 64, 128, 256, 512 or 1024) in ASCII digits, the first the
+// smaller, after no letter, digit or mark of a number, then a blank or none and "GB" or "TB" with
+// no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> memory_size_pairs_apart(std::u32string_view chars);
+
+// The text with the times sign dropped between a count and a word in capitals ("2 × VIP", two
+// tickets of that class, as "2 VIP"): one or two ASCII digits after no letter, digit or mark of a
+// number, then " × ", "× " or " x ", then two to eight ASCII capitals with no letter or digit
+// after them. Nothing when the text holds none.
+std::optional<std::u32string> times_before_capital_words_dropped(std::u32string_view chars);
+
+// The text with each solidus before digits in a reference code after one of `words` and a blank
+// ("रेफ़. JD-2025/14") written as a blank, `slash` and a blank, the digits after it apart ("JD-2025
+// स्लैश 1 4"), so that every part reads as a code, no number: the word after no letter or digit,
+// the code of ASCII letters, digits, hyphens and solidi that opens with a letter. Nothing when the
+// text holds none.
+std::optional<std::u32string> reference_code_slashes_as(std::u32string_view chars,
+                                                        std::initializer_list<std::u32string_view> words,
+                                                        std::u32string_view slash);
+
+}  // namespace talvex_textnorm::lang::common

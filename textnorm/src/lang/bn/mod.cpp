@@ -853,6 +853,15 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
                    (stop->fraction.empty() ? "" : " দশমিক " + cardinal_words(std::stoull(stop->fraction)));
         });
     }
+    // An hour of one digit, minutes and seconds not zero before এ are a race's time, no clock time
+    // (a clock's seconds are zero): 2:05:37 এ দুই ঘণ্টা পাঁচ মিনিট সাঁইত্রিশ সেকেন্ড এ.
+    const std::optional<common::RaceDuration> race =
+        common::race_duration(chars, start, 0x09E6, {U"এ", U"সময়ে"}, U"\u0964");
+    if (race && race->seconds > 0 && common::char_at(chars, start + 1) == ':') {
+        push_words(out, race->end, [&] {
+            return common::race_duration_text(*race, cardinal_words, {"ঘণ্টা", "মিনিট", "সেকেন্ড"});
+        });
+    }
     // A time behind the leader, +0:42: প্লাস and its parts.
     if (const std::optional<common::RaceDuration> gap = common::plus_race_gap(chars, start, 0x09E6)) {
         push_words(out, gap->end, [&] {
@@ -1597,6 +1606,30 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
                                      U'০', short_units_after_number}),
         {
             [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
+            [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"সি ও টু ইকুইভ্যালেন্ট"); },
+            [](std::u32string_view c) {
+                return common::plus_before_counted_words_as(c, {U"বছর", U"মাস", U"দিন", U"ঘণ্টা", U"ঘন্টা", U"সপ্তাহ"},
+                                                            U"বা তার বেশি", U'\u09E6');
+            },
+            [](std::u32string_view c) {
+                return common::pointed_day_months_before_words_as(c, {U"থেকে", U"পর্যন্ত", U"তারিখে"}, MONTH_NAMES,
+                                                                  U'\u09E6');
+            },
+            common::frame_rate_at_signs_apart,
+            [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"প্রতি", U"বছর"); },
+            common::slashed_ordinals_listed,
+            common::memory_size_pairs_apart,
+            common::times_before_capital_words_dropped,
+            [](std::u32string_view c) {
+                return common::reference_code_slashes_as(c, {U"রেফ.", U"Ref.", U"রেফারেন্স", U"সূত্র"}, U"স্ল্যাশ");
+            },
+            [](std::u32string_view c) {
+                return common::minute_marks_before_minute_words_as(c, {U"মিনিট"}, U"তম", U'\u09E6');
+            },
+            [](std::u32string_view c) {
+                return common::plus_before_currency_signs_as(c, {U"৳", U"₹", U"$", U"€", U"£"}, U"যোগ");
+            },
+            [](std::u32string_view c) { return common::powers_of_ten_per_unit_as(c, U"প্রতি"); },
             common::counted_capitals_apart,
             [](std::u32string_view c) { return common::rating_stars_named(c, U"তারা", U"তারা"); },
             [](std::u32string_view c) {

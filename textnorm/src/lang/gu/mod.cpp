@@ -1137,6 +1137,29 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             {U"બરાબર", U"બાદ", letter_words, false, UNITS, U"કુલંબ", U"વાર્ષિક", U"લાખ", U"થી", U'૦'}),
         {
             [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
+            [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"સી ઓ ટુ ઇક્વિવેલન્ટ"); },
+            [](std::u32string_view c) {
+                return common::plus_before_counted_words_as(c, {U"વર્ષ", U"મહિન", U"દિવસ", U"કલાક", U"અઠવાડિય"}, U"કે વધુ",
+                                                            U'\u0AE6');
+            },
+            [](std::u32string_view c) {
+                return common::pointed_day_months_before_words_as(c, {U"થી", U"સુધી"}, MONTH_NAMES, U'\u0AE6');
+            },
+            common::frame_rate_at_signs_apart,
+            [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"પ્રતિ", U"વર્ષ"); },
+            common::slashed_ordinals_listed,
+            common::memory_size_pairs_apart,
+            common::times_before_capital_words_dropped,
+            [](std::u32string_view c) {
+                return common::reference_code_slashes_as(c, {U"રેફ.", U"Ref.", U"સંદર્ભ"}, U"સ્લેશ");
+            },
+            [](std::u32string_view c) {
+                return common::minute_marks_before_minute_words_as(c, {U"મિનિટ"}, U"મી", U'\u0AE6');
+            },
+            [](std::u32string_view c) {
+                return common::plus_before_currency_signs_as(c, {U"₹", U"Rs", U"$", U"€", U"£"}, U"વત્તા");
+            },
+            [](std::u32string_view c) { return common::powers_of_ten_per_unit_as(c, U"પ્રતિ"); },
             common::counted_capitals_apart,
             [](std::u32string_view c) { return common::rating_stars_named(c, U"સ્ટાર", U"સ્ટાર"); },
             [](std::u32string_view c) {

@@ -357,7 +357,7 @@ void lattice_reading(std::string_view span, size_t end, std::vector<lattice::Can
 // Whether a number and a blank stand before a unit's symbol in the span ("157 m ऊँचा टावर"), a
 // measure rather than a house's number.
 bool measured(std::string_view span) {
-    constexpr std::string_view UNITS[] = {"m", "km", "cm", "mm", "kg", "ft"};
+    constexpr std::string_view UNITS[] = {"m", "km", "cm", "mm", "kg", "ft", "min", "h"};
     for (size_t i = 0; i + 2 < span.size(); ++i) {
         if (!common::is_ascii_digit(static_cast<unsigned char>(span[i])) || span[i + 1] != ' ') {
             continue;
@@ -397,7 +397,7 @@ void classify_address(std::string_view span, size_t end, std::vector<lattice::Ca
     }
     const bool clock = colon != std::string_view::npos && colon > 0 && is_digit(char_at(span, before)) &&
                        is_digit(char_at(span, colon + 1));
-    // An amount or a measure is no house's number ("₹7 प्रति यूनिट", "157 m ऊँचा टावर").
+    // An amount or a measure is no house's number ("₹7 प्रति यूनिट", "157 m ऊँचा टावर", "मेट्रो 10 min").
     const bool priced = span.find("₹") != std::string_view::npos || span.find('$') != std::string_view::npos;
     if (!clock && !priced && !measured(span) && char_count(span) <= MAX_LATTICE_SPAN && context_word_stands(span)) {
         lattice_reading(span, end, out);

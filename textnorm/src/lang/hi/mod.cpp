@@ -1244,6 +1244,30 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             {U"बराबर", U"घटा", letter_words, true, UNITS, U"कूलॉम", U"प्रति वर्ष", U"लाख", U"से", U'०'}),
         {
             [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
+            [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"सी ओ टू इक्विवैलेंट"); },
+            [](std::u32string_view c) {
+                return common::plus_before_counted_words_as(
+                    c, {U"वर्ष", U"साल", U"महीन", U"माह", U"दिन", U"घंट", U"सप्ताह", U"हफ़्त", U"हफ्त"}, U"या अधिक",
+                    U'\u0966');
+            },
+            [](std::u32string_view c) {
+                return common::pointed_day_months_before_words_as(c, {U"से", U"तक", U"को"}, MONTH_NAMES, U'\u0966');
+            },
+            common::frame_rate_at_signs_apart,
+            [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"प्रति", U"वर्ष"); },
+            common::slashed_ordinals_listed,
+            common::memory_size_pairs_apart,
+            common::times_before_capital_words_dropped,
+            [](std::u32string_view c) {
+                return common::reference_code_slashes_as(c, {U"रेफ़.", U"रेफ.", U"Ref.", U"संदर्भ"}, U"स्लैश");
+            },
+            [](std::u32string_view c) {
+                return common::minute_marks_before_minute_words_as(c, {U"मिनट"}, U"वें", U'\u0966');
+            },
+            [](std::u32string_view c) {
+                return common::plus_before_currency_signs_as(c, {U"₹", U"Rs", U"$", U"€", U"£"}, U"धन");
+            },
+            [](std::u32string_view c) { return common::powers_of_ten_per_unit_as(c, U"प्रति"); },
             common::counted_capitals_apart,
             [](std::u32string_view c) { return common::rating_stars_named(c, U"स्टार", U"स्टार"); },
             [](std::u32string_view c) {

@@ -1195,6 +1195,27 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             {U"बरोबर", U"वजा", letter_words, false, UNITS, U"कूलॉम", U"वार्षिक", U"लाख", U"ते", U'०'}),
         {
             [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
+            [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"सी ओ टू इक्विव्हॅलंट"); },
+            [](std::u32string_view c) {
+                return common::plus_before_counted_words_as(c, {U"वर्ष", U"महिन", U"दिवस", U"तास", U"आठवड"},
+                                                            U"किंवा अधिक", U'\u0966');
+            },
+            [](std::u32string_view c) {
+                return common::pointed_day_months_before_words_as(c, {U"पासून", U"पर्यंत", U"रोजी"}, MONTH_NAMES,
+                                                                  U'\u0966');
+            },
+            common::frame_rate_at_signs_apart,
+            [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"प्रति", U"वर्ष"); },
+            common::slashed_ordinals_listed,
+            common::memory_size_pairs_apart,
+            common::times_before_capital_words_dropped,
+            [](std::u32string_view c) {
+                return common::minute_marks_before_minute_words_as(c, {U"मिनिट"}, U"व्या", U'\u0966');
+            },
+            [](std::u32string_view c) {
+                return common::plus_before_currency_signs_as(c, {U"₹", U"Rs", U"$", U"€", U"£"}, U"अधिक");
+            },
+            [](std::u32string_view c) { return common::powers_of_ten_per_unit_as(c, U"प्रति"); },
             common::counted_capitals_apart,
             blank_before_glued_fraction,
             [](std::u32string_view c) { return common::rating_stars_named(c, U"स्टार", U"स्टार"); },

@@ -1119,6 +1119,29 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             {U"ਬਰਾਬਰ", U"ਘਟਾਓ", letter_words, false, UNITS, U"ਕੂਲੰਬ", U"ਸਾਲਾਨਾ", U"ਲੱਖ", U"ਤੋਂ", U'੦'}),
         {
             [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
+            [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"ਸੀ ਓ ਟੂ ਇਕੁਇਵੈਲੈਂਟ"); },
+            [](std::u32string_view c) {
+                return common::plus_before_counted_words_as(c, {U"ਸਾਲ", U"ਵਰ੍ਹ", U"ਮਹੀਨ", U"ਦਿਨ", U"ਘੰਟ", U"ਹਫ਼ਤ", U"ਹਫਤ"},
+                                                            U"ਜਾਂ ਵੱਧ", U'\u0A66');
+            },
+            [](std::u32string_view c) {
+                return common::pointed_day_months_before_words_as(c, {U"ਤੋਂ", U"ਤੱਕ", U"ਨੂੰ"}, MONTH_NAMES, U'\u0A66');
+            },
+            common::frame_rate_at_signs_apart,
+            [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"ਪ੍ਰਤੀ", U"ਸਾਲ"); },
+            common::slashed_ordinals_listed,
+            common::memory_size_pairs_apart,
+            common::times_before_capital_words_dropped,
+            [](std::u32string_view c) {
+                return common::reference_code_slashes_as(c, {U"ਰੈਫ਼.", U"ਰੈਫ.", U"Ref.", U"ਹਵਾਲਾ"}, U"ਸਲੈਸ਼");
+            },
+            [](std::u32string_view c) {
+                return common::minute_marks_before_minute_words_as(c, {U"ਮਿੰਟ"}, U"ਵੇਂ", U'\u0A66');
+            },
+            [](std::u32string_view c) {
+                return common::plus_before_currency_signs_as(c, {U"₹", U"Rs", U"$", U"€", U"£"}, U"ਜੋੜ");
+            },
+            [](std::u32string_view c) { return common::powers_of_ten_per_unit_as(c, U"ਪ੍ਰਤੀ"); },
             common::counted_capitals_apart,
             [](std::u32string_view c) { return common::rating_stars_named(c, U"ਸਟਾਰ", U"ਸਟਾਰ"); },
             [](std::u32string_view c) {

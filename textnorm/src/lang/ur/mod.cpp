@@ -802,6 +802,26 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
             },
             {U"برابر", U"منفی", letter_words, false, UNITS, U"کولمب", U"سالانہ", U"لاکھ", U"سے", U'۰'}),
         {[](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
+         [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"سی او ٹو ایکویویلنٹ"); },
+         [](std::u32string_view c) {
+             return common::plus_before_counted_words_as(c, {U"سال", U"ماہ", U"مہین", U"دن", U"گھنٹ", U"ہفت"},
+                                                         U"یا زیادہ", U'\u06F0');
+         },
+         [](std::u32string_view c) {
+             return common::pointed_day_months_before_words_as(c, {U"سے", U"تک", U"کو"}, MONTH_NAMES, U'\u06F0');
+         },
+         common::frame_rate_at_signs_apart,
+         [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"فی", U"سال"); },
+         common::slashed_ordinals_listed,
+         common::memory_size_pairs_apart,
+         common::times_before_capital_words_dropped,
+         [](std::u32string_view c) {
+             return common::reference_code_slashes_as(c, {U"ریف.", U"Ref.", U"حوالہ"}, U"سلیش");
+         },
+         [](std::u32string_view c) {
+             return common::minute_marks_before_minute_words_as(c, {U"منٹ"}, U"ویں", U'\u06F0');
+         },
+         [](std::u32string_view c) { return common::powers_of_ten_per_unit_as(c, U"فی"); },
          common::counted_capitals_apart,
          [](std::u32string_view c) { return common::rating_stars_named(c, U"اسٹار", U"اسٹار"); },
          [](std::u32string_view c) {
