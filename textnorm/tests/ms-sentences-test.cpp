@@ -344,6 +344,10 @@ TEST(MsSentences, SignsComparisonsAndScienceUnits) {
         {"√2 ≈ 1.414, π ≈ 3.14, seramai ≈ 1.250.000 orang.",
          "punca kuasa dua bagi dua lebih kurang satu perpuluhan empat satu empat, pi lebih kurang tiga perpuluhan satu "
          "empat, seramai lebih kurang satu juta dua ratus lima puluh ribu orang."},
+        // So are three decimals after a variable's equals sign, not a thousand nor a word's value.
+        {"x = 1.414, n = 1.000, jumlah = 1.414",
+         "x sama dengan satu perpuluhan empat satu empat, n sama dengan seribu, "
+         "jumlah sama dengan seribu empat ratus empat belas"},
         {"Naik +2.5% tahun ini.", "Naik plus dua perpuluhan lima peratus tahun ini."},
         {"Umur ≥18 tahun.", "Umur lebih besar atau sama dengan lapan belas tahun."},
         {"Berat ≤ 5 kg.", "Berat kurang daripada atau sama dengan lima kilogram."},

@@ -160,6 +160,11 @@ TEST(TlSentences, NumbersAndOrdinals) {
         {"Ang π ≈ 3.14 at √16 = 4.",
          "Ang pi humigit-kumulang tatlo punto isa apat at square root ng labing-anim ay "
          "katumbas ng apat."},
+        // Three decimals after a variable's equals sign or an approximately sign are no thousands.
+        {"x = 1.414 at y ≈ 2.718, n = 1.000",
+         "x ay katumbas ng isang punto apat isa apat at y humigit-kumulang "
+         "dalawang punto pito isa walo, n ay katumbas ng isang libo"},
+        {"Ang pinto = 1.414", "Ang pinto ay katumbas ng isang libo apat na daan at labing-apat"},
         // A power in superscript digits.
         {"Ang 10²³, 10² at 1.6 × 10⁻¹⁹.",
          "Ang sampu sa kapangyarihan ng dalawampu't tatlo, sampu kuwadrado at isa "
@@ -288,6 +293,13 @@ TEST(TlSentences, DatesAndTimes) {
          "Tinakbo ang sampung kilometro sa limampu't dalawang minuto at labing-apat na segundo, pace limang minuto at "
          "tatlumpung segundo kada kilometro."},
         {"Track 3, haba 4:32.", "Track tatlo, haba apat na minuto at tatlumpu't dalawang segundo."},
+        // A second length after "at" reads as a length too, a clock time after it stays.
+        {"tagal 3:45 at 1:02:30",
+         "tagal tatlong minuto at apatnapu't limang segundo at isang oras dalawang minuto at "
+         "tatlumpung segundo"},
+        {"haba 2:00 o 4:10, tagal 3:45 at 10:00 ng umaga",
+         "haba dalawang minuto o apat na minuto at sampung segundo, "
+         "tagal tatlong minuto at apatnapu't limang segundo at ika-sampu ng umaga"},
         {"Microchip 941000012345678 ng aso.",
          "Microchip siyam apat isa wala wala wala wala isa dalawa tatlo apat lima anim pito walo ng aso."},
         {"Timpla sa ratio 30:20.", "Timpla sa ratio tatlumpu sa dalawampu."},

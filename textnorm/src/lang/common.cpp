@@ -17861,3 +17861,52 @@ std::optional<std::u32string> spaced_minus_signs_as(std::u32string_view chars, s
     return with_rest(std::move(out), chars, copied);
 }
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// The end of the equals sign at `sign` after a variable: `equals` after a lone letter and a
+// blank ("x sama dengan"), or "≈"; `sign` itself when none stands there.
+size_t equation_sign_end(std::u32string_view chars, size_t sign, std::u32string_view equals) {
+    if (chars[sign] == U'≈') {
+        return sign + 1;
+    }
+    const bool variable = sign >= 2 && chars[sign - 1] == ' ' && is_ascii_letter(chars[sign - 2]) &&
+                          (sign == 2 || !is_alphanumeric(chars[sign - 3]));
+    return variable && chars.substr(sign, equals.size()) == equals ? sign + equals.size() : sign;
+}
+
+}  // namespace
+
+std::optional<std::u32string> three_decimals_after_equation_signs(std::u32string_view chars, std::u32string_view equals,
+                                                                  std::u32string_view point) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = 0; sign < chars.size(); ++sign) {
+        const size_t sign_end = equation_sign_end(chars, sign, equals);
+        if (sign_end == sign || char_at(chars, sign_end) != ' ') {
+            continue;
+        }
+        const size_t start = sign_end + 1;
+        const size_t dot = digit_run_end(chars, start);
+        const size_t end = digit_run_end(chars, dot + 1);
+        const char32_t after = char_at(chars, end);
+        if (dot == start || dot - start > 3 || (chars[start] == '0' && dot - start > 1) || char_at(chars, dot) != '.' ||
+            end != dot + 4 || chars.substr(dot + 1, 3) == U"000" ||
+            ((after == '.' || after == ',') && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, dot, U" ");
+        out->append(point);
+        for (size_t k = dot + 1; k < end; ++k) {
+            out->push_back(' ');
+            out->push_back(chars[k]);
+        }
+        copied = end;
+        sign = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

@@ -5458,3 +5458,16 @@ std::optional<std::u32string> twelve_hour_times_in_context_as_clock(
 std::optional<std::u32string> spaced_minus_signs_as(std::u32string_view chars, std::u32string_view minus);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with each number of three decimals after a point in an equation written with `point`
+// and its decimals apart ("x = 1.414" as "x = 1 punto 4 1 4", "√2 ≈ 1.414"), where a grammar
+// reads a point before three digits as grouping thousands: "≈" and a blank, or a lone ASCII letter,
+// a blank, `equals` (the words the shared steps write for "=") and a blank, then one to three
+// digits, the first no zero unless alone, the point, three digits not all zero ("n = 1.000" may
+// be a thousand), then no digit, nor a point or a comma and a digit. Nothing when it holds none.
+std::optional<std::u32string> three_decimals_after_equation_signs(std::u32string_view chars, std::u32string_view equals,
+                                                                  std::u32string_view point);
+
+}  // namespace talvex_textnorm::lang::common
