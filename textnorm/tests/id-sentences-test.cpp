@@ -110,6 +110,7 @@ TEST(IdSentences, SignsVersionsAndCommaGroupedThousands) {
         {"baut M6x40 dan M8×50", "baut M enam kali empat puluh dan M delapan kali lima puluh"},
         // An energy class, a gas and a fine dust.
         {"kelas A+++, emisi CO₂, PM2,5", "kelas A plus plus plus, emisi CO dua, PM dua koma lima"},
+        {"Emisi 5 t CO₂e per tahun, 3 tCO2eq.", "Emisi lima ton setara CO dua per tahun, tiga ton setara CO dua."},
         {"Jakarta memakai WIB (UTC+7).", "Jakarta memakai W I B (U T C plus tujuh)."},
         {"New York GMT-5", "New York G M T minus lima"},
         // A one-digit number before a dot is a clock only after a time word, with a zone or on the hour.

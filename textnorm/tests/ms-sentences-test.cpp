@@ -370,6 +370,7 @@ TEST(MsSentences, SignsComparisonsAndScienceUnits) {
         {"skru M6x40 dan M8×50", "skru M enam darab empat puluh dan M lapan darab lima puluh"},
         // An energy class and a gas.
         {"kelas A+++, pelepasan CO₂", "kelas A plus plus plus, pelepasan CO dua"},
+        {"Pelepasan 5 t CO₂e setahun, 3 tCO2eq.", "Pelepasan lima tan setara CO dua setahun, tiga tan setara CO dua."},
         {"Nilai x ≈ 3.14.", "Nilai x lebih kurang tiga perpuluhan satu empat."},
         {"Nilai π ≈ 3.14, √2 dan √ 16 = 4.",
          "Nilai pi lebih kurang tiga perpuluhan satu empat, punca kuasa dua bagi dua dan punca kuasa dua bagi enam "

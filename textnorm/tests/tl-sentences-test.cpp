@@ -440,6 +440,8 @@ TEST(TlSentences, MoneyAndMeasures) {
          "Umabot sa apatnapung mikrogramo kada kubikong metro at apat na daan at "
          "labinlimang parts per million."},
         {"NO₂ 40 ppb.", "N O dalawa apatnapung parts per billion."},
+        {"Emisyon na 5 t CO₂e bawat taon, 3 tCO2eq.",
+         "Emisyon na limang tonelada C O dalawa equivalent bawat taon, tatlong tonelada C O dalawa equivalent."},
         {"Ang PM2.5 ay mataas.", "Ang PM dalawa punto lima ay mataas."},
         {"Numero ng polisa 12-3456789-0.", "Numero ng polisa labindalawa tatlo apat lima anim pito walo siyam wala."},
         // Megapixels, and a count joined to what it counts takes the linker.

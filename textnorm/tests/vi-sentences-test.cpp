@@ -490,6 +490,8 @@ TEST(ViSentences, SignsResolutionsAndCommaGroupedThousands) {
          "ba giai thừa cộng bốn giai thừa bằng ba mươi và một trăm hai mươi bằng năm giai thừa"},
         {"vít M6 × 20, Ø 8 mm", "vít M sáu nhân hai mươi, phi tám mi li mét"},
         {"khí CO₂", "khí CO hai"},
+        {"Phát thải 5 t CO₂e mỗi năm, 3 tCO₂e.",
+         "Phát thải năm tấn CO hai tương đương mỗi năm, ba tấn CO hai tương đương."},
         {"p=0,002, n=250", "p bằng không phẩy không không hai, n bằng hai trăm năm mươi"},
         {"NO₂ và O₃ tăng", "NO hai và O ba tăng"},
         // A video resolution is one number, no time of day.

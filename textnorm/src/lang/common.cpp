@@ -17909,4 +17909,40 @@ std::optional<std::u32string> three_decimals_after_equation_signs(std::u32string
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// The end of "CO₂e", "CO2e", "CO₂eq" or "CO2eq" at `pos` with no letter or digit after it; `pos`
+// when none stands there.
+size_t carbon_equivalent_end(std::u32string_view chars, size_t pos) {
+    if (!starts_with(chars, pos, U"CO₂e") && !starts_with(chars, pos, U"CO2e")) {
+        return pos;
+    }
+    const size_t end = char_at(chars, pos + 4) == 'q' ? pos + 5 : pos + 4;
+    return is_alphanumeric(char_at(chars, end)) ? pos : end;
+}
+
+}  // namespace
+
+std::optional<std::u32string> carbon_equivalents_as(std::u32string_view chars, std::u32string_view tonne,
+                                                    std::u32string_view said) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U"CO"); pos != std::u32string_view::npos; pos = chars.find(U"CO", pos + 1)) {
+        const size_t end = carbon_equivalent_end(chars, pos);
+        const bool glued = pos > 0 && chars[pos - 1] == 't';
+        const size_t start = glued ? pos - 1 : pos;
+        if (end == pos || (start > 0 && is_alphanumeric(chars[start - 1]))) {
+            continue;
+        }
+        const bool counted = !glued && pos >= 4 && chars.substr(pos - 3, 3) == U" t " && is_ascii_digit(chars[pos - 4]);
+        insert_at(out, chars, copied, counted ? pos - 2 : start, U"");
+        if (glued || counted) {
+            out->append(tonne).push_back(' ');
+        }
+        out->append(said);
+        copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -5470,4 +5470,11 @@ namespace talvex_textnorm::lang::common {
 std::optional<std::u32string> three_decimals_after_equation_signs(std::u32string_view chars, std::u32string_view equals,
                                                                   std::u32string_view point);
 
+// The text with each carbon dioxide equivalent, "CO₂e", "CO2e", "CO₂eq" or "CO2eq" with no letter or digit after it,
+// written as `said` ("setara CO₂"), and a tonne's "t" before it, glued ("tCO₂e") or after a number
+// and a blank ("12 t CO₂e"), as `tonne`; no letter or digit before the "C" or the glued "t".
+// Nothing when it holds none.
+std::optional<std::u32string> carbon_equivalents_as(std::u32string_view chars, std::u32string_view tonne,
+                                                    std::u32string_view said);
+
 }  // namespace talvex_textnorm::lang::common

@@ -570,6 +570,8 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
          },
          // "2πr": pi apart from the term's letters.
          common::pi_in_terms_spaced,
+         // "tCO₂e": tonnes of carbon dioxide equivalent.
+         [](std::u32string_view c) { return common::carbon_equivalents_as(c, U"ton", U"setara CO₂"); },
          // "Mikrocip 985 112 003 456 789": a pet's microchip digit by digit.
          [](std::u32string_view c) {
              return common::code_digits_after_words_said(

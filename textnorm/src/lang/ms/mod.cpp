@@ -575,6 +575,8 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
          },
          // "2πr": pi apart from the term's letters; "√2 ≈ 1.414", "x = 1.414" three decimals.
          common::pi_in_terms_spaced,
+         // "tCO₂e": tonnes of carbon dioxide equivalent.
+         [](std::u32string_view c) { return common::carbon_equivalents_as(c, U"tan", U"setara CO₂"); },
          [](std::u32string_view c) {
              return common::three_decimals_after_equation_signs(c, U"sama dengan", U"perpuluhan");
          },

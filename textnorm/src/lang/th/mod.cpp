@@ -3265,6 +3265,8 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
          [](std::u32string_view c) { return common::serial_number_digits_apart(c, {U"หมายเลขเครื่อง"}); },
          // "2πr": pi apart from the term's letters.
          common::pi_in_terms_spaced,
+         // "tCO₂e": tonnes of carbon dioxide equivalent.
+         [](std::u32string_view c) { return common::carbon_equivalents_as(c, U"ตัน", U"คาร์บอนไดออกไซด์เทียบเท่า"); },
          [](std::u32string_view c) {
              return common::code_digits_after_words_said(
                  c, {U"ไมโครชิป", U"microchip", U"Microchip"},

@@ -206,6 +206,8 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
          },
          // "2πr": pi apart from the term's letters; "√2 ≈ 1.414", "x = 1.414" three decimals.
          common::pi_in_terms_spaced,
+         // "tCO₂e": tonnes of carbon dioxide equivalent.
+         [](std::u32string_view c) { return common::carbon_equivalents_as(c, U"tonelada", U"CO₂ equivalent"); },
          [](std::u32string_view c) {
              return common::three_decimals_after_equation_signs(c, U"ay katumbas ng", U"punto");
          },
