@@ -519,6 +519,9 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
         {"Buka kompas.com sekarang.", "Buka kompas titik com sekarang."},
         // A long part of a number of three parts reads digit by digit.
         {"Nomor polis 12-3456789-0.", "Nomor polis dua belas tiga empat lima enam tujuh delapan sembilan nol."},
+        // A reference code's slash is said.
+        {"ref. JD-2025/14, tanggal 12/05/2024",
+         "ref. JD dua ribu dua puluh lima garis miring empat belas, tanggal dua belas Mei dua ribu dua puluh empat"},
         // A full stop that closes an abbreviation and its sentence stays.
         {"Bunga 3,99% p.a. Ini tetap, di Jl. Sudirman 5 thn.",
          "Bunga tiga koma sembilan sembilan persen per tahun. Ini tetap, di jalan Sudirman lima tahun."},

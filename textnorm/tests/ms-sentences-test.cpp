@@ -702,6 +702,9 @@ TEST(MsSentences, PrintedTexts) {
         {"Kadar inflasi 1.8% pada Mac.", "Kadar inflasi satu perpuluhan lapan peratus pada Mac."},
         {"Ruj. Kami: KPM.100-1/2/3 Jld. 5 (12)", "rujukan Kami: KPM seratus satu dua tiga jilid lima (dua belas)"},
         {"Nombor polisi 12-3456789-0.", "Nombor polisi dua belas tiga empat lima enam tujuh lapan sembilan kosong."},
+        // A reference code's slash is said.
+        {"ref. JD-2025/14, tarikh 12/05/2024",
+         "ref. JD dua ribu dua puluh lima garis condong empat belas, tarikh dua belas Mei dua ribu dua puluh empat"},
     };
     check(cases, "ms");
 }

@@ -444,6 +444,8 @@ TEST(TlSentences, MoneyAndMeasures) {
          "Emisyon na limang tonelada C O dalawa equivalent bawat taon, tatlong tonelada C O dalawa equivalent."},
         {"Ang PM2.5 ay mataas.", "Ang PM dalawa punto lima ay mataas."},
         {"Numero ng polisa 12-3456789-0.", "Numero ng polisa labindalawa tatlo apat lima anim pito walo siyam wala."},
+        // A reference code's slash is said.
+        {"ref. JD-2025/14", "ref. JD dalawang libo dalawampu't lima slash labing-apat"},
         // Megapixels, and a count joined to what it counts takes the linker.
         {"Kamera 45 MP, ang 23-anyos na lalaki at isang 5-taong gulang na bata.",
          "Kamera apatnapu't limang megapixel, ang dalawampu't tatlong anyos na lalaki at isang limang taong gulang na "

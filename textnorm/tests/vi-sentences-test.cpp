@@ -597,7 +597,8 @@ TEST(ViSentences, InvitationsMapsAndFlights) {
         // A part's number one character by one, no thousands; a short one stays a number.
         {"số serial 4587-22", "số serial bốn năm tám bảy, hai hai"},
         // A code's number reads whole, no fraction from inside it.
-        {"mã JD-2025/14 và 2025/14", "mã JD hai nghìn hai mươi lăm / mười bốn và hai nghìn hai mươi lăm phần mười bốn"},
+        {"mã JD-2025/14 và 2025/14",
+         "mã JD hai nghìn hai mươi lăm gạch chéo mười bốn và hai nghìn hai mươi lăm phần mười bốn"},
         {"No. part 06L 115 562, mã phụ tùng 12", "số part không sáu L, một một năm, năm sáu hai, mã phụ tùng mười hai"},
         // A fertilizer's N, P and K apart, no range.
         {"phân NPK 16-16-8", "phân NPK mười sáu, mười sáu, tám"},

@@ -577,6 +577,8 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
          common::pi_in_terms_spaced,
          // "tCO₂e": tonnes of carbon dioxide equivalent.
          [](std::u32string_view c) { return common::carbon_equivalents_as(c, U"tan", U"setara CO₂"); },
+         // "JD-2025/14": a reference code's slash is said.
+         [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"garis condong"); },
          [](std::u32string_view c) {
              return common::three_decimals_after_equation_signs(c, U"sama dengan", U"perpuluhan");
          },

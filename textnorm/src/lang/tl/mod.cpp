@@ -208,6 +208,8 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
          common::pi_in_terms_spaced,
          // "tCO₂e": tonnes of carbon dioxide equivalent.
          [](std::u32string_view c) { return common::carbon_equivalents_as(c, U"tonelada", U"CO₂ equivalent"); },
+         // "JD-2025/14": a reference code's slash is said.
+         [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"slash"); },
          [](std::u32string_view c) {
              return common::three_decimals_after_equation_signs(c, U"ay katumbas ng", U"punto");
          },

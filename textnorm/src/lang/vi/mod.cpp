@@ -696,6 +696,8 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
          common::pi_in_terms_spaced,
          // "tCO₂e": tonnes of carbon dioxide equivalent.
          [](std::u32string_view c) { return common::carbon_equivalents_as(c, U"tấn", U"CO₂ tương đương"); },
+         // "JD-2025/14": a reference code's slash is said.
+         [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"gạch chéo"); },
          // "Chip 985 112 003 456 789", "Mã hàng 4006381333931": a code digit by digit.
          [](std::u32string_view c) {
              return common::code_digits_after_words_said(
