@@ -639,6 +639,9 @@ TEST(IdSentences, PhysicsLabelsAndBills) {
         // Units of the laboratory and the pharmacy.
         {"50 µL, 100 µF, 1 eV", "lima puluh mikroliter, seratus mikrofarad, satu elektronvolt"},
         {"Sirup 20 mg/ml, 5 mg/dL", "Sirup dua puluh miligram per mililiter, lima miligram per desiliter"},
+        {"Leukosit 4,5–11,0 × 10⁹/L, trombosit 150 × 10⁹/l.",
+         "Leukosit empat koma lima sampai sebelas koma nol kali sepuluh pangkat sembilan per liter, trombosit seratus "
+         "lima puluh kali sepuluh pangkat sembilan per liter."},
         {"Dosis 10 mg/kg/hari", "Dosis sepuluh miligram per kilogram per hari"},
         {"Dosis 0,5 mg/kgBB/hari", "Dosis nol koma lima miligram per kilogram berat badan per hari"},
         // A count written with ×; between numbers it multiplies.

@@ -843,6 +843,10 @@ TEST(MsSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
          "Trigliserida lebih besar daripada seratus lima puluh (nilai kurang daripada lima perpuluhan tujuh peratus)."},
         {"Hb 13.5 g/dL, kolesterol 190 mg/dL.",
          "Hb tiga belas perpuluhan lima gram per desiliter, kolesterol seratus sembilan puluh miligram per desiliter."},
+        // A count per litre after a power of ten, a range of decimals before it too.
+        {"WBC 4.5–11.0 × 10⁹/L, platelet 150 × 10⁹/l.",
+         "WBC empat perpuluhan lima sampai sebelas perpuluhan kosong darab sepuluh kuasa sembilan per liter, platelet "
+         "seratus lima puluh darab sepuluh kuasa sembilan per liter."},
         // An order's or a ticket's number digit by digit; a rank and a grouped count stay numbers.
         {"Pesanan #123456 telah dihantar, kedudukan #3 minggu ini.",
          "Pesanan nombor satu dua tiga empat lima enam telah dihantar, kedudukan nombor tiga minggu ini."},

@@ -475,6 +475,9 @@ TEST(TlSentences, MoneyAndMeasures) {
          "Ihalo ang kalahating tasa ng gatas at isa at kalahating tasa ng harina."},
         {"Gumamit ng 3/4 tasa.", "Gumamit ng tatlong-kapat na tasa."},
         {"Glucose 110 mg/dL.", "Glucose isang daan at sampung miligramo kada desilitro."},
+        {"WBC 4.5–11.0 × 10⁹/L, platelet 150 × 10⁹/l.",
+         "WBC apat punto lima hanggang labing-isa punto wala beses sampu sa kapangyarihan ng siyam kada litro, "
+         "platelet isang daan at limampu beses sampu sa kapangyarihan ng siyam kada litro."},
         // The laboratory, physics and the line's ping; newtons take a space.
         {"Puwersang 10 N, 1 eV at 1 atm.", "Puwersang sampung newton, isang electronvolt at isang atmospera."},
         {"Magdagdag ng 50 µL, 5 mmol/l at 100 µF.",

@@ -74,6 +74,9 @@ TEST(ViMeasureSentences, Measures) {
         {"Tiêu thụ 5,5 l/100 km.", "Tiêu thụ năm phẩy năm lít trên một trăm ki lô mét."},
         // Blood pressure and pulse.
         {"Huyết áp 120/80 mmHg.", "Huyết áp một trăm hai mươi trên tám mươi mi li mét thủy ngân."},
+        {"Bạch cầu 4,5–11,0 × 10⁹/L, tiểu cầu 150 × 10⁹/l.",
+         "Bạch cầu bốn phẩy năm đến mười một phẩy không nhân mười mũ chín trên lít, tiểu cầu một trăm năm mươi nhân "
+         "mười mũ chín trên lít."},
         {"Huyết áp 80 mmHg, nhịp tim 72 bpm.",
          "Huyết áp tám mươi mi li mét thủy ngân, nhịp tim bảy mươi hai nhịp mỗi phút."},
     };

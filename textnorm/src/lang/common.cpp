@@ -17945,4 +17945,42 @@ std::optional<std::u32string> carbon_equivalents_as(std::u32string_view chars, s
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// The end of a power of ten written raised at `pos` ("10⁹", "10⁻³"); `pos` when none stands there.
+size_t raised_power_of_ten_end(std::u32string_view chars, size_t pos) {
+    if (!starts_with(chars, pos, U"10") || (pos > 0 && is_alphanumeric(chars[pos - 1]))) {
+        return pos;
+    }
+    const size_t exponent = char_at(chars, pos + 2) == U'⁻' ? pos + 3 : pos + 2;
+    size_t end = exponent;
+    while (end < chars.size() && text::among(U"⁰¹²³⁴⁵⁶⁷⁸⁹", chars[end])) {
+        ++end;
+    }
+    return end == exponent ? pos : end;
+}
+
+}  // namespace
+
+std::optional<std::u32string> units_per_power_of_ten_as(
+    std::u32string_view chars, std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> units) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U"10"); pos != std::u32string_view::npos; pos = chars.find(U"10", pos + 1)) {
+        const size_t slash = raised_power_of_ten_end(chars, pos);
+        if (slash == pos || char_at(chars, slash) != '/') {
+            continue;
+        }
+        for (const auto & [symbol, words] : units) {
+            if (starts_with(chars, slash + 1, symbol) && !is_alphanumeric(char_at(chars, slash + 1 + symbol.size()))) {
+                insert_at(out, chars, copied, slash, U" ");
+                out->append(words);
+                copied = slash + 1 + symbol.size();
+                break;
+            }
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

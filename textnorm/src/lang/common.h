@@ -5477,4 +5477,11 @@ std::optional<std::u32string> three_decimals_after_equation_signs(std::u32string
 std::optional<std::u32string> carbon_equivalents_as(std::u32string_view chars, std::u32string_view tonne,
                                                     std::u32string_view said);
 
+// The text with each unit after a power of ten and a slash written apart as its words in `units`
+// ("× 10⁹/L" as "× 10⁹ per liter", a blood count): "10" after no letter or digit, raised digits
+// perhaps after a raised minus, "/", a key of `units` whole, then no letter or digit. Nothing when
+// it holds none.
+std::optional<std::u32string> units_per_power_of_ten_as(
+    std::u32string_view chars, std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> units);
+
 }  // namespace talvex_textnorm::lang::common

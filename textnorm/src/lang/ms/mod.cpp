@@ -577,6 +577,12 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
          common::pi_in_terms_spaced,
          // "tCO₂e": tonnes of carbon dioxide equivalent.
          [](std::u32string_view c) { return common::carbon_equivalents_as(c, U"tan", U"setara CO₂"); },
+         // "× 10⁹/L": a blood count's unit per litre.
+         [](std::u32string_view c) {
+             return common::units_per_power_of_ten_as(
+                 c,
+                 {{U"L", U"per liter"}, {U"l", U"per liter"}, {U"µL", U"per mikroliter"}, {U"mL", U"per mililiter"}});
+         },
          // "JD-2025/14": a reference code's slash is said.
          [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"garis condong"); },
          [](std::u32string_view c) {

@@ -3267,6 +3267,11 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
          common::pi_in_terms_spaced,
          // "tCO₂e": tonnes of carbon dioxide equivalent.
          [](std::u32string_view c) { return common::carbon_equivalents_as(c, U"ตัน", U"คาร์บอนไดออกไซด์เทียบเท่า"); },
+         // "× 10⁹/L": a blood count's unit per litre.
+         [](std::u32string_view c) {
+             return common::units_per_power_of_ten_as(
+                 c, {{U"L", U"ต่อลิตร"}, {U"l", U"ต่อลิตร"}, {U"µL", U"ต่อไมโครลิตร"}, {U"mL", U"ต่อมิลลิลิตร"}});
+         },
          [](std::u32string_view c) {
              return common::code_digits_after_words_said(
                  c, {U"ไมโครชิป", U"microchip", U"Microchip"},

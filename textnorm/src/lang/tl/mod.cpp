@@ -208,6 +208,13 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
          common::pi_in_terms_spaced,
          // "tCO₂e": tonnes of carbon dioxide equivalent.
          [](std::u32string_view c) { return common::carbon_equivalents_as(c, U"tonelada", U"CO₂ equivalent"); },
+         // "× 10⁹/L": a blood count's unit per litre.
+         [](std::u32string_view c) {
+             return common::units_per_power_of_ten_as(c, {{U"L", U"kada litro"},
+                                                          {U"l", U"kada litro"},
+                                                          {U"µL", U"kada microlitro"},
+                                                          {U"mL", U"kada mililitro"}});
+         },
          // "JD-2025/14": a reference code's slash is said.
          [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"slash"); },
          [](std::u32string_view c) {

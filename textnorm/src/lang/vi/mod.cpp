@@ -696,6 +696,11 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
          common::pi_in_terms_spaced,
          // "tCO₂e": tonnes of carbon dioxide equivalent.
          [](std::u32string_view c) { return common::carbon_equivalents_as(c, U"tấn", U"CO₂ tương đương"); },
+         // "× 10⁹/L": a blood count's unit per litre.
+         [](std::u32string_view c) {
+             return common::units_per_power_of_ten_as(
+                 c, {{U"L", U"trên lít"}, {U"l", U"trên lít"}, {U"µL", U"trên micrô lít"}, {U"mL", U"trên mi li lít"}});
+         },
          // "JD-2025/14": a reference code's slash is said.
          [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"gạch chéo"); },
          // "Chip 985 112 003 456 789", "Mã hàng 4006381333931": a code digit by digit.
