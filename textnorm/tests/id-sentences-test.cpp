@@ -281,6 +281,9 @@ TEST(IdSentences, MeasuresAndTelephones) {
         {"Jaraknya 5 km dari sini.", "Jaraknya lima kilometer dari sini."},
         {"Jaraknya 5km dari sini.", "Jaraknya lima kilometer dari sini."},
         // The ~ after a volt is alternating current; a slash between decimals reads per.
+        {"Video 4K@60 fps, 1920 × 1080 @ 144 Hz",
+         "Video empat K pada enam puluh fps, seribu sembilan ratus dua puluh kali seribu delapan puluh pada seratus "
+         "empat puluh empat hertz"},
         {"Tegangan 220 V~ 50 Hz, IPK saya 3,75/4,00.",
          "Tegangan dua ratus dua puluh volt AC lima puluh hertz, IPK saya tiga koma tujuh lima per empat koma nol "
          "nol."},

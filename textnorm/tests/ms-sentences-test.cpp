@@ -231,6 +231,9 @@ TEST(MsSentences, MoneyAndMeasures) {
         {"Jarak 12 Km lagi, di Km 57.", "Jarak dua belas kilometer lagi, di kilometer lima puluh tujuh."},
         {"Berat 1.5kg sahaja.", "Berat satu perpuluhan lima kilogram sahaja."},
         {"Kamera 50 MP dan 12MP, fail MP3.", "Kamera lima puluh megapiksel dan dua belas megapiksel, fail MP tiga."},
+        {"Video 4K@60 fps, 1920 × 1080 @ 144 Hz",
+         "Video empat K pada enam puluh fps, seribu sembilan ratus dua puluh darab seribu lapan puluh pada seratus "
+         "empat puluh empat hertz"},
         {"Laju 80km/jam tadi.", "Laju lapan puluh kilometer per jam tadi."},
         {"Panel solar 5 kWp tadi.", "Panel solar lima kilowatt puncak tadi."},
         {"Internet 100 Mbit/s tadi.", "Internet seratus megabit sesaat tadi."},

@@ -475,6 +475,9 @@ TEST(TlSentences, MoneyAndMeasures) {
          "Ihalo ang kalahating tasa ng gatas at isa at kalahating tasa ng harina."},
         {"Gumamit ng 3/4 tasa.", "Gumamit ng tatlong-kapat na tasa."},
         {"Glucose 110 mg/dL.", "Glucose isang daan at sampung miligramo kada desilitro."},
+        {"Video 4K@60 fps, 1920 × 1080 @ 144 Hz",
+         "Video apat na K sa animnapung fps, isang libo siyam na daan at dalawampu beses isang libo walumpu sa isang "
+         "daan at apatnapu't apat na hertz"},
         {"WBC 4.5–11.0 × 10⁹/L, platelet 150 × 10⁹/l.",
          "WBC apat punto lima hanggang labing-isa punto wala beses sampu sa kapangyarihan ng siyam kada litro, "
          "platelet isang daan at limampu beses sampu sa kapangyarihan ng siyam kada litro."},

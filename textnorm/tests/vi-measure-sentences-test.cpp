@@ -26,6 +26,9 @@ TEST(ViMeasureSentences, Measures) {
         {"Cao 1.000 m.", "Cao một nghìn mét."},
         {"Nặng 2,5 kg thôi.", "Nặng hai phẩy năm ki lô gam thôi."},
         {"Camera 50 MP và 12MP, file MP3.", "Camera năm mươi mê ga pixel và mười hai mê ga pixel, file MP ba."},
+        // A rate after an at sign, the K before it a screen's and no thousand.
+        {"Quay 4K@60 fps, 8K@30fps, lương 8K ở Hà Nội.",
+         "Quay bốn K ở sáu mươi khung hình trên giây, tám K ở ba mươi khung hình trên giây, lương tám nghìn ở Hà Nội."},
         {"Nặng 1.5 kg thôi.", "Nặng một phẩy năm ki lô gam thôi."},
         {"Nặng 1,500 kg thôi.", "Nặng một phẩy năm không không ki lô gam thôi."},
         {"Nặng 1.500 kg thôi.", "Nặng một nghìn năm trăm ki lô gam thôi."},

@@ -577,6 +577,8 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
          common::pi_in_terms_spaced,
          // "tCO₂e": tonnes of carbon dioxide equivalent.
          [](std::u32string_view c) { return common::carbon_equivalents_as(c, U"tan", U"setara CO₂"); },
+         // "4K@60 fps", "1920 × 1080 @ 144 Hz": a rate after an at sign.
+         [](std::u32string_view c) { return common::rate_at_signs_as(c, U"pada"); },
          // "× 10⁹/L": a blood count's unit per litre.
          [](std::u32string_view c) {
              return common::units_per_power_of_ten_as(
