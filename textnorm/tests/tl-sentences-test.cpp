@@ -475,6 +475,9 @@ TEST(TlSentences, MoneyAndMeasures) {
          "Ihalo ang kalahating tasa ng gatas at isa at kalahating tasa ng harina."},
         {"Gumamit ng 3/4 tasa.", "Gumamit ng tatlong-kapat na tasa."},
         {"Glucose 110 mg/dL.", "Glucose isang daan at sampung miligramo kada desilitro."},
+        {"Upa ₱12,500/buwan + ₱1,800, a + b = c",
+         "Upa labindalawang libo limang daang piso bawat buwan dagdag isang libo walong daang piso, a dagdag b ay "
+         "katumbas ng c"},
         {"Video 4K@60 fps, 1920 × 1080 @ 144 Hz",
          "Video apat na K sa animnapung fps, isang libo siyam na daan at dalawampu beses isang libo walumpu sa isang "
          "daan at apatnapu't apat na hertz"},

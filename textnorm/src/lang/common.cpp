@@ -17983,4 +17983,21 @@ std::optional<std::u32string> units_per_power_of_ten_as(
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> spaced_plus_after_words_as(std::u32string_view chars, std::u32string_view plus) {
+    const auto word_end = [](char32_t c) {
+        return is_ascii_letter(c) || (c >= 0x80 && !text::among(U"−×÷±≈≤≥°′″€£¥₱฿₫", c));
+    };
+    const auto term_start = [](char32_t c) { return is_alphanumeric(c) || text::among(U"$€£¥₱฿₫", c); };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U" + "); pos != std::u32string_view::npos; pos = chars.find(U" + ", pos + 1)) {
+        if (pos == 0 || !word_end(chars[pos - 1]) || !term_start(char_at(chars, pos + 3))) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos + 1, plus);
+        copied = pos + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

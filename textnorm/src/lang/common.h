@@ -5484,4 +5484,10 @@ std::optional<std::u32string> carbon_equivalents_as(std::u32string_view chars, s
 std::optional<std::u32string> units_per_power_of_ten_as(
     std::u32string_view chars, std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> units);
 
+// The text with each plus sign between blanks after a word written as `plus` ("1,500 บาท + 35 บาท",
+// "₱12,500/buwan + ₱1,800", a sum of amounts): a blank on each side, before the first a letter
+// or any character past ASCII but a sign (no digit: the grammars read "3 + 4"), after the second
+// a digit, a letter or a currency's sign. Nothing when it holds none.
+std::optional<std::u32string> spaced_plus_after_words_as(std::u32string_view chars, std::u32string_view plus);
+
 }  // namespace talvex_textnorm::lang::common
