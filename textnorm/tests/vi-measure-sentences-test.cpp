@@ -26,6 +26,9 @@ TEST(ViMeasureSentences, Measures) {
         {"Cao 1.000 m.", "Cao một nghìn mét."},
         {"Nặng 2,5 kg thôi.", "Nặng hai phẩy năm ki lô gam thôi."},
         {"Camera 50 MP và 12MP, file MP3.", "Camera năm mươi mê ga pixel và mười hai mê ga pixel, file MP ba."},
+        // A double prime after a screen's size is an inch; a time's seconds stay.
+        {"Màn hình 6,7″ 120 Hz, Tivi 65″, chạy 9″58.",
+         "Màn hình sáu phẩy bảy inch một trăm hai mươi hẹc, Tivi sáu mươi lăm inch, chạy chín giây năm mươi tám."},
         // A rate after an at sign, the K before it a screen's and no thousand.
         {"Quay 4K@60 fps, 8K@30fps, lương 8K ở Hà Nội.",
          "Quay bốn K ở sáu mươi khung hình trên giây, tám K ở ba mươi khung hình trên giây, lương tám nghìn ở Hà Nội."},
