@@ -26,6 +26,9 @@ TEST(ViMeasureSentences, Measures) {
         {"Cao 1.000 m.", "Cao một nghìn mét."},
         {"Nặng 2,5 kg thôi.", "Nặng hai phẩy năm ki lô gam thôi."},
         {"Camera 50 MP và 12MP, file MP3.", "Camera năm mươi mê ga pixel và mười hai mê ga pixel, file MP ba."},
+        {"Bộ nhớ 8/256 GB, 12/512GB, 1/2 GB, ngày 8/12.",
+         "Bộ nhớ tám trên hai trăm năm mươi sáu gi ga bai, mười hai trên năm trăm mười hai gi ga bai, một phần hai gi "
+         "ga bai, ngày tám tháng mười hai."},
         // A double prime after a screen's size is an inch; a time's seconds stay.
         {"Màn hình 6,7″ 120 Hz, Tivi 65″, chạy 9″58.",
          "Màn hình sáu phẩy bảy inch một trăm hai mươi hẹc, Tivi sáu mươi lăm inch, chạy chín giây năm mươi tám."},

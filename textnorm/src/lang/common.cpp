@@ -18000,4 +18000,29 @@ std::optional<std::u32string> spaced_plus_after_words_as(std::u32string_view cha
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> memory_storage_slashes_as(std::u32string_view chars, std::u32string_view apart) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        size_t start = slash;
+        while (start > 0 && slash - start < 3 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        const size_t end = digit_run_end(chars, slash + 1);
+        const size_t unit = char_at(chars, end) == ' ' ? end + 1 : end;
+        const bool bytes = (starts_with(chars, unit, U"GB") || starts_with(chars, unit, U"TB")) &&
+                           !is_alphanumeric(char_at(chars, unit + 2));
+        if (start == slash || slash - start > 2 || is_alphanumeric(before) || text::among(U".,/-", before) ||
+            end - slash - 1 < 2 || end - slash - 1 > 4 || (end - slash - 1 == 2 && chars[slash + 1] < '3') ||
+            (end - slash - 1 == 2 && chars[slash + 1] == '3' && chars[slash + 2] < '2') || !bytes) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(apart).push_back(' ');
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

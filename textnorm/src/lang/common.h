@@ -5490,4 +5490,10 @@ std::optional<std::u32string> units_per_power_of_ten_as(
 // a digit, a letter or a currency's sign. Nothing when it holds none.
 std::optional<std::u32string> spaced_plus_after_words_as(std::u32string_view chars, std::u32string_view plus);
 
+// The text with the slash between a device's memory and its storage written as `apart` with a
+// blank on each side ("8/256 GB" as "8 ทับ 256 GB"), so that no fraction is heard: one or two
+// digits after no letter, digit or mark of a number, "/", two to four digits of 32 or more, a
+// blank or none, then "GB" or "TB" with no letter after it. Nothing when it holds none.
+std::optional<std::u32string> memory_storage_slashes_as(std::u32string_view chars, std::u32string_view apart);
+
 }  // namespace talvex_textnorm::lang::common

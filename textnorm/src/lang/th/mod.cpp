@@ -3267,6 +3267,8 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
          common::pi_in_terms_spaced,
          // "tCO₂e": tonnes of carbon dioxide equivalent.
          [](std::u32string_view c) { return common::carbon_equivalents_as(c, U"ตัน", U"คาร์บอนไดออกไซด์เทียบเท่า"); },
+         // "8/256 GB": a memory and a storage, no fraction.
+         [](std::u32string_view c) { return common::memory_storage_slashes_as(c, U"ทับ"); },
          // "1,500 บาท + 35 บาท": a plus between amounts.
          [](std::u32string_view c) { return common::spaced_plus_after_words_as(c, U"บวก"); },
          // "4K@60 fps", "1920 × 1080 @ 144 Hz": a rate after an at sign.

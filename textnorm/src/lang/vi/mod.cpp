@@ -723,6 +723,8 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
          common::pi_in_terms_spaced,
          // "tCO₂e": tonnes of carbon dioxide equivalent.
          [](std::u32string_view c) { return common::carbon_equivalents_as(c, U"tấn", U"CO₂ tương đương"); },
+         // "8/256 GB": a memory and a storage, no fraction.
+         [](std::u32string_view c) { return common::memory_storage_slashes_as(c, U"trên"); },
          // "4K@60 fps", "1920 × 1080 @ 144 Hz": a rate after an at sign.
          [](std::u32string_view c) { return common::rate_at_signs_as(c, U"ở"); },
          // "× 10⁹/L": a blood count's unit per litre.
