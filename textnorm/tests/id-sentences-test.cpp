@@ -110,6 +110,7 @@ TEST(IdSentences, SignsVersionsAndCommaGroupedThousands) {
         {"baut M6x40 dan M8×50", "baut M enam kali empat puluh dan M delapan kali lima puluh"},
         // An energy class, a gas and a fine dust.
         {"kelas A+++, emisi CO₂, PM2,5", "kelas A plus plus plus, emisi CO dua, PM dua koma lima"},
+        {"Emisi 5 t CO₂e per tahun, 3 tCO2eq.", "Emisi lima ton setara CO dua per tahun, tiga ton setara CO dua."},
         {"Jakarta memakai WIB (UTC+7).", "Jakarta memakai W I B (U T C plus tujuh)."},
         {"New York GMT-5", "New York G M T minus lima"},
         // A one-digit number before a dot is a clock only after a time word, with a zone or on the hour.
@@ -280,6 +281,9 @@ TEST(IdSentences, MeasuresAndTelephones) {
         {"Jaraknya 5 km dari sini.", "Jaraknya lima kilometer dari sini."},
         {"Jaraknya 5km dari sini.", "Jaraknya lima kilometer dari sini."},
         // The ~ after a volt is alternating current; a slash between decimals reads per.
+        {"Video 4K@60 fps, 1920 × 1080 @ 144 Hz",
+         "Video empat K pada enam puluh fps, seribu sembilan ratus dua puluh kali seribu delapan puluh pada seratus "
+         "empat puluh empat hertz"},
         {"Tegangan 220 V~ 50 Hz, IPK saya 3,75/4,00.",
          "Tegangan dua ratus dua puluh volt AC lima puluh hertz, IPK saya tiga koma tujuh lima per empat koma nol "
          "nol."},
@@ -518,6 +522,9 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
         {"Buka kompas.com sekarang.", "Buka kompas titik com sekarang."},
         // A long part of a number of three parts reads digit by digit.
         {"Nomor polis 12-3456789-0.", "Nomor polis dua belas tiga empat lima enam tujuh delapan sembilan nol."},
+        // A reference code's slash is said.
+        {"ref. JD-2025/14, tanggal 12/05/2024",
+         "ref. JD dua ribu dua puluh lima garis miring empat belas, tanggal dua belas Mei dua ribu dua puluh empat"},
         // A full stop that closes an abbreviation and its sentence stays.
         {"Bunga 3,99% p.a. Ini tetap, di Jl. Sudirman 5 thn.",
          "Bunga tiga koma sembilan sembilan persen per tahun. Ini tetap, di jalan Sudirman lima tahun."},
@@ -635,6 +642,9 @@ TEST(IdSentences, PhysicsLabelsAndBills) {
         // Units of the laboratory and the pharmacy.
         {"50 µL, 100 µF, 1 eV", "lima puluh mikroliter, seratus mikrofarad, satu elektronvolt"},
         {"Sirup 20 mg/ml, 5 mg/dL", "Sirup dua puluh miligram per mililiter, lima miligram per desiliter"},
+        {"Leukosit 4,5–11,0 × 10⁹/L, trombosit 150 × 10⁹/l.",
+         "Leukosit empat koma lima sampai sebelas koma nol kali sepuluh pangkat sembilan per liter, trombosit seratus "
+         "lima puluh kali sepuluh pangkat sembilan per liter."},
         {"Dosis 10 mg/kg/hari", "Dosis sepuluh miligram per kilogram per hari"},
         {"Dosis 0,5 mg/kgBB/hari", "Dosis nol koma lima miligram per kilogram berat badan per hari"},
         // A count written with ×; between numbers it multiplies.

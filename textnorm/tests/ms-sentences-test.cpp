@@ -231,6 +231,9 @@ TEST(MsSentences, MoneyAndMeasures) {
         {"Jarak 12 Km lagi, di Km 57.", "Jarak dua belas kilometer lagi, di kilometer lima puluh tujuh."},
         {"Berat 1.5kg sahaja.", "Berat satu perpuluhan lima kilogram sahaja."},
         {"Kamera 50 MP dan 12MP, fail MP3.", "Kamera lima puluh megapiksel dan dua belas megapiksel, fail MP tiga."},
+        {"Video 4K@60 fps, 1920 × 1080 @ 144 Hz",
+         "Video empat K pada enam puluh fps, seribu sembilan ratus dua puluh darab seribu lapan puluh pada seratus "
+         "empat puluh empat hertz"},
         {"Laju 80km/jam tadi.", "Laju lapan puluh kilometer per jam tadi."},
         {"Panel solar 5 kWp tadi.", "Panel solar lima kilowatt puncak tadi."},
         {"Internet 100 Mbit/s tadi.", "Internet seratus megabit sesaat tadi."},
@@ -344,6 +347,10 @@ TEST(MsSentences, SignsComparisonsAndScienceUnits) {
         {"√2 ≈ 1.414, π ≈ 3.14, seramai ≈ 1.250.000 orang.",
          "punca kuasa dua bagi dua lebih kurang satu perpuluhan empat satu empat, pi lebih kurang tiga perpuluhan satu "
          "empat, seramai lebih kurang satu juta dua ratus lima puluh ribu orang."},
+        // So are three decimals after a variable's equals sign, not a thousand nor a word's value.
+        {"x = 1.414, n = 1.000, jumlah = 1.414",
+         "x sama dengan satu perpuluhan empat satu empat, n sama dengan seribu, "
+         "jumlah sama dengan seribu empat ratus empat belas"},
         {"Naik +2.5% tahun ini.", "Naik plus dua perpuluhan lima peratus tahun ini."},
         {"Umur ≥18 tahun.", "Umur lebih besar atau sama dengan lapan belas tahun."},
         {"Berat ≤ 5 kg.", "Berat kurang daripada atau sama dengan lima kilogram."},
@@ -366,6 +373,7 @@ TEST(MsSentences, SignsComparisonsAndScienceUnits) {
         {"skru M6x40 dan M8×50", "skru M enam darab empat puluh dan M lapan darab lima puluh"},
         // An energy class and a gas.
         {"kelas A+++, pelepasan CO₂", "kelas A plus plus plus, pelepasan CO dua"},
+        {"Pelepasan 5 t CO₂e setahun, 3 tCO2eq.", "Pelepasan lima tan setara CO dua setahun, tiga tan setara CO dua."},
         {"Nilai x ≈ 3.14.", "Nilai x lebih kurang tiga perpuluhan satu empat."},
         {"Nilai π ≈ 3.14, √2 dan √ 16 = 4.",
          "Nilai pi lebih kurang tiga perpuluhan satu empat, punca kuasa dua bagi dua dan punca kuasa dua bagi enam "
@@ -697,6 +705,9 @@ TEST(MsSentences, PrintedTexts) {
         {"Kadar inflasi 1.8% pada Mac.", "Kadar inflasi satu perpuluhan lapan peratus pada Mac."},
         {"Ruj. Kami: KPM.100-1/2/3 Jld. 5 (12)", "rujukan Kami: KPM seratus satu dua tiga jilid lima (dua belas)"},
         {"Nombor polisi 12-3456789-0.", "Nombor polisi dua belas tiga empat lima enam tujuh lapan sembilan kosong."},
+        // A reference code's slash is said.
+        {"ref. JD-2025/14, tarikh 12/05/2024",
+         "ref. JD dua ribu dua puluh lima garis condong empat belas, tarikh dua belas Mei dua ribu dua puluh empat"},
     };
     check(cases, "ms");
 }
@@ -835,6 +846,10 @@ TEST(MsSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
          "Trigliserida lebih besar daripada seratus lima puluh (nilai kurang daripada lima perpuluhan tujuh peratus)."},
         {"Hb 13.5 g/dL, kolesterol 190 mg/dL.",
          "Hb tiga belas perpuluhan lima gram per desiliter, kolesterol seratus sembilan puluh miligram per desiliter."},
+        // A count per litre after a power of ten, a range of decimals before it too.
+        {"WBC 4.5–11.0 × 10⁹/L, platelet 150 × 10⁹/l.",
+         "WBC empat perpuluhan lima sampai sebelas perpuluhan kosong darab sepuluh kuasa sembilan per liter, platelet "
+         "seratus lima puluh darab sepuluh kuasa sembilan per liter."},
         // An order's or a ticket's number digit by digit; a rank and a grouped count stay numbers.
         {"Pesanan #123456 telah dihantar, kedudukan #3 minggu ini.",
          "Pesanan nombor satu dua tiga empat lima enam telah dihantar, kedudukan nombor tiga minggu ini."},

@@ -160,6 +160,11 @@ TEST(TlSentences, NumbersAndOrdinals) {
         {"Ang π ≈ 3.14 at √16 = 4.",
          "Ang pi humigit-kumulang tatlo punto isa apat at square root ng labing-anim ay "
          "katumbas ng apat."},
+        // Three decimals after a variable's equals sign or an approximately sign are no thousands.
+        {"x = 1.414 at y ≈ 2.718, n = 1.000",
+         "x ay katumbas ng isang punto apat isa apat at y humigit-kumulang "
+         "dalawang punto pito isa walo, n ay katumbas ng isang libo"},
+        {"Ang pinto = 1.414", "Ang pinto ay katumbas ng isang libo apat na daan at labing-apat"},
         // A power in superscript digits.
         {"Ang 10²³, 10² at 1.6 × 10⁻¹⁹.",
          "Ang sampu sa kapangyarihan ng dalawampu't tatlo, sampu kuwadrado at isa "
@@ -288,6 +293,13 @@ TEST(TlSentences, DatesAndTimes) {
          "Tinakbo ang sampung kilometro sa limampu't dalawang minuto at labing-apat na segundo, pace limang minuto at "
          "tatlumpung segundo kada kilometro."},
         {"Track 3, haba 4:32.", "Track tatlo, haba apat na minuto at tatlumpu't dalawang segundo."},
+        // A second length after "at" reads as a length too, a clock time after it stays.
+        {"tagal 3:45 at 1:02:30",
+         "tagal tatlong minuto at apatnapu't limang segundo at isang oras dalawang minuto at "
+         "tatlumpung segundo"},
+        {"haba 2:00 o 4:10, tagal 3:45 at 10:00 ng umaga",
+         "haba dalawang minuto o apat na minuto at sampung segundo, "
+         "tagal tatlong minuto at apatnapu't limang segundo at ika-sampu ng umaga"},
         {"Microchip 941000012345678 ng aso.",
          "Microchip siyam apat isa wala wala wala wala isa dalawa tatlo apat lima anim pito walo ng aso."},
         {"Timpla sa ratio 30:20.", "Timpla sa ratio tatlumpu sa dalawampu."},
@@ -428,8 +440,12 @@ TEST(TlSentences, MoneyAndMeasures) {
          "Umabot sa apatnapung mikrogramo kada kubikong metro at apat na daan at "
          "labinlimang parts per million."},
         {"NO₂ 40 ppb.", "N O dalawa apatnapung parts per billion."},
+        {"Emisyon na 5 t CO₂e bawat taon, 3 tCO2eq.",
+         "Emisyon na limang tonelada C O dalawa equivalent bawat taon, tatlong tonelada C O dalawa equivalent."},
         {"Ang PM2.5 ay mataas.", "Ang PM dalawa punto lima ay mataas."},
         {"Numero ng polisa 12-3456789-0.", "Numero ng polisa labindalawa tatlo apat lima anim pito walo siyam wala."},
+        // A reference code's slash is said.
+        {"ref. JD-2025/14", "ref. JD dalawang libo dalawampu't lima slash labing-apat"},
         // Megapixels, and a count joined to what it counts takes the linker.
         {"Kamera 45 MP, ang 23-anyos na lalaki at isang 5-taong gulang na bata.",
          "Kamera apatnapu't limang megapixel, ang dalawampu't tatlong anyos na lalaki at isang limang taong gulang na "
@@ -459,6 +475,15 @@ TEST(TlSentences, MoneyAndMeasures) {
          "Ihalo ang kalahating tasa ng gatas at isa at kalahating tasa ng harina."},
         {"Gumamit ng 3/4 tasa.", "Gumamit ng tatlong-kapat na tasa."},
         {"Glucose 110 mg/dL.", "Glucose isang daan at sampung miligramo kada desilitro."},
+        {"Upa ₱12,500/buwan + ₱1,800, a + b = c",
+         "Upa labindalawang libo limang daang piso bawat buwan dagdag isang libo walong daang piso, a dagdag b ay "
+         "katumbas ng c"},
+        {"Video 4K@60 fps, 1920 × 1080 @ 144 Hz",
+         "Video apat na K sa animnapung fps, isang libo siyam na daan at dalawampu beses isang libo walumpu sa isang "
+         "daan at apatnapu't apat na hertz"},
+        {"WBC 4.5–11.0 × 10⁹/L, platelet 150 × 10⁹/l.",
+         "WBC apat punto lima hanggang labing-isa punto wala beses sampu sa kapangyarihan ng siyam kada litro, "
+         "platelet isang daan at limampu beses sampu sa kapangyarihan ng siyam kada litro."},
         // The laboratory, physics and the line's ping; newtons take a space.
         {"Puwersang 10 N, 1 eV at 1 atm.", "Puwersang sampung newton, isang electronvolt at isang atmospera."},
         {"Magdagdag ng 50 µL, 5 mmol/l at 100 µF.",

@@ -26,6 +26,15 @@ TEST(ViMeasureSentences, Measures) {
         {"Cao 1.000 m.", "Cao một nghìn mét."},
         {"Nặng 2,5 kg thôi.", "Nặng hai phẩy năm ki lô gam thôi."},
         {"Camera 50 MP và 12MP, file MP3.", "Camera năm mươi mê ga pixel và mười hai mê ga pixel, file MP ba."},
+        {"Bộ nhớ 8/256 GB, 12/512GB, 1/2 GB, ngày 8/12.",
+         "Bộ nhớ tám trên hai trăm năm mươi sáu gi ga bai, mười hai trên năm trăm mười hai gi ga bai, một phần hai gi "
+         "ga bai, ngày tám tháng mười hai."},
+        // A double prime after a screen's size is an inch; a time's seconds stay.
+        {"Màn hình 6,7″ 120 Hz, Tivi 65″, chạy 9″58.",
+         "Màn hình sáu phẩy bảy inch một trăm hai mươi hẹc, Tivi sáu mươi lăm inch, chạy chín giây năm mươi tám."},
+        // A rate after an at sign, the K before it a screen's and no thousand.
+        {"Quay 4K@60 fps, 8K@30fps, lương 8K ở Hà Nội.",
+         "Quay bốn K ở sáu mươi khung hình trên giây, tám K ở ba mươi khung hình trên giây, lương tám nghìn ở Hà Nội."},
         {"Nặng 1.5 kg thôi.", "Nặng một phẩy năm ki lô gam thôi."},
         {"Nặng 1,500 kg thôi.", "Nặng một phẩy năm không không ki lô gam thôi."},
         {"Nặng 1.500 kg thôi.", "Nặng một nghìn năm trăm ki lô gam thôi."},
@@ -74,6 +83,9 @@ TEST(ViMeasureSentences, Measures) {
         {"Tiêu thụ 5,5 l/100 km.", "Tiêu thụ năm phẩy năm lít trên một trăm ki lô mét."},
         // Blood pressure and pulse.
         {"Huyết áp 120/80 mmHg.", "Huyết áp một trăm hai mươi trên tám mươi mi li mét thủy ngân."},
+        {"Bạch cầu 4,5–11,0 × 10⁹/L, tiểu cầu 150 × 10⁹/l.",
+         "Bạch cầu bốn phẩy năm đến mười một phẩy không nhân mười mũ chín trên lít, tiểu cầu một trăm năm mươi nhân "
+         "mười mũ chín trên lít."},
         {"Huyết áp 80 mmHg, nhịp tim 72 bpm.",
          "Huyết áp tám mươi mi li mét thủy ngân, nhịp tim bảy mươi hai nhịp mỗi phút."},
     };

@@ -490,6 +490,8 @@ TEST(ViSentences, SignsResolutionsAndCommaGroupedThousands) {
          "ba giai thừa cộng bốn giai thừa bằng ba mươi và một trăm hai mươi bằng năm giai thừa"},
         {"vít M6 × 20, Ø 8 mm", "vít M sáu nhân hai mươi, phi tám mi li mét"},
         {"khí CO₂", "khí CO hai"},
+        {"Phát thải 5 t CO₂e mỗi năm, 3 tCO₂e.",
+         "Phát thải năm tấn CO hai tương đương mỗi năm, ba tấn CO hai tương đương."},
         {"p=0,002, n=250", "p bằng không phẩy không không hai, n bằng hai trăm năm mươi"},
         {"NO₂ và O₃ tăng", "NO hai và O ba tăng"},
         // A video resolution is one number, no time of day.
@@ -595,7 +597,8 @@ TEST(ViSentences, InvitationsMapsAndFlights) {
         // A part's number one character by one, no thousands; a short one stays a number.
         {"số serial 4587-22", "số serial bốn năm tám bảy, hai hai"},
         // A code's number reads whole, no fraction from inside it.
-        {"mã JD-2025/14 và 2025/14", "mã JD hai nghìn hai mươi lăm / mười bốn và hai nghìn hai mươi lăm phần mười bốn"},
+        {"mã JD-2025/14 và 2025/14",
+         "mã JD hai nghìn hai mươi lăm gạch chéo mười bốn và hai nghìn hai mươi lăm phần mười bốn"},
         {"No. part 06L 115 562, mã phụ tùng 12", "số part không sáu L, một một năm, năm sáu hai, mã phụ tùng mười hai"},
         // A fertilizer's N, P and K apart, no range.
         {"phân NPK 16-16-8", "phân NPK mười sáu, mười sáu, tám"},

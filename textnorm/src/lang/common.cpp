@@ -18917,3 +18917,168 @@ std::optional<std::u32string> reference_code_slashes_as(std::u32string_view char
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// The end of the equals sign at `sign` after a variable: `equals` after a lone letter and a
+// blank ("x sama dengan"), or "≈"; `sign` itself when none stands there.
+size_t equation_sign_end(std::u32string_view chars, size_t sign, std::u32string_view equals) {
+    if (chars[sign] == U'≈') {
+        return sign + 1;
+    }
+    const bool variable = sign >= 2 && chars[sign - 1] == ' ' && is_ascii_letter(chars[sign - 2]) &&
+                          (sign == 2 || !is_alphanumeric(chars[sign - 3]));
+    return variable && chars.substr(sign, equals.size()) == equals ? sign + equals.size() : sign;
+}
+
+}  // namespace
+
+std::optional<std::u32string> three_decimals_after_equation_signs(std::u32string_view chars, std::u32string_view equals,
+                                                                  std::u32string_view point) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = 0; sign < chars.size(); ++sign) {
+        const size_t sign_end = equation_sign_end(chars, sign, equals);
+        if (sign_end == sign || char_at(chars, sign_end) != ' ') {
+            continue;
+        }
+        const size_t start = sign_end + 1;
+        const size_t dot = digit_run_end(chars, start);
+        const size_t end = digit_run_end(chars, dot + 1);
+        const char32_t after = char_at(chars, end);
+        if (dot == start || dot - start > 3 || (chars[start] == '0' && dot - start > 1) || char_at(chars, dot) != '.' ||
+            end != dot + 4 || chars.substr(dot + 1, 3) == U"000" ||
+            ((after == '.' || after == ',') && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, dot, U" ");
+        out->append(point);
+        for (size_t k = dot + 1; k < end; ++k) {
+            out->push_back(' ');
+            out->push_back(chars[k]);
+        }
+        copied = end;
+        sign = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The end of "CO₂e", "CO2e", "CO₂eq" or "CO2eq" at `pos` with no letter or digit after it; `pos`
+// when none stands there.
+size_t carbon_equivalent_end(std::u32string_view chars, size_t pos) {
+    if (!starts_with(chars, pos, U"CO₂e") && !starts_with(chars, pos, U"CO2e")) {
+        return pos;
+    }
+    const size_t end = char_at(chars, pos + 4) == 'q' ? pos + 5 : pos + 4;
+    return is_alphanumeric(char_at(chars, end)) ? pos : end;
+}
+
+}  // namespace
+
+std::optional<std::u32string> carbon_equivalents_as(std::u32string_view chars, std::u32string_view tonne,
+                                                    std::u32string_view said) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U"CO"); pos != std::u32string_view::npos; pos = chars.find(U"CO", pos + 1)) {
+        const size_t end = carbon_equivalent_end(chars, pos);
+        const bool glued = pos > 0 && chars[pos - 1] == 't';
+        const size_t start = glued ? pos - 1 : pos;
+        if (end == pos || (start > 0 && is_alphanumeric(chars[start - 1]))) {
+            continue;
+        }
+        const bool counted = !glued && pos >= 4 && chars.substr(pos - 3, 3) == U" t " && is_ascii_digit(chars[pos - 4]);
+        insert_at(out, chars, copied, counted ? pos - 2 : start, U"");
+        if (glued || counted) {
+            out->append(tonne).push_back(' ');
+        }
+        out->append(said);
+        copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The end of a power of ten written raised at `pos` ("10⁹", "10⁻³"); `pos` when none stands there.
+size_t raised_power_of_ten_end(std::u32string_view chars, size_t pos) {
+    if (!starts_with(chars, pos, U"10") || (pos > 0 && is_alphanumeric(chars[pos - 1]))) {
+        return pos;
+    }
+    const size_t exponent = char_at(chars, pos + 2) == U'⁻' ? pos + 3 : pos + 2;
+    size_t end = exponent;
+    while (end < chars.size() && text::among(U"⁰¹²³⁴⁵⁶⁷⁸⁹", chars[end])) {
+        ++end;
+    }
+    return end == exponent ? pos : end;
+}
+
+}  // namespace
+
+std::optional<std::u32string> units_per_power_of_ten_as(
+    std::u32string_view chars, std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> units) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U"10"); pos != std::u32string_view::npos; pos = chars.find(U"10", pos + 1)) {
+        const size_t slash = raised_power_of_ten_end(chars, pos);
+        if (slash == pos || char_at(chars, slash) != '/') {
+            continue;
+        }
+        for (const auto & [symbol, words] : units) {
+            if (starts_with(chars, slash + 1, symbol) && !is_alphanumeric(char_at(chars, slash + 1 + symbol.size()))) {
+                insert_at(out, chars, copied, slash, U" ");
+                out->append(words);
+                copied = slash + 1 + symbol.size();
+                break;
+            }
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> spaced_plus_after_words_as(std::u32string_view chars, std::u32string_view plus) {
+    const auto word_end = [](char32_t c) {
+        return is_ascii_letter(c) || (c >= 0x80 && !text::among(U"−×÷±≈≤≥°′″€£¥₱฿₫", c));
+    };
+    const auto term_start = [](char32_t c) { return is_alphanumeric(c) || text::among(U"$€£¥₱฿₫", c); };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U" + "); pos != std::u32string_view::npos; pos = chars.find(U" + ", pos + 1)) {
+        if (pos == 0 || !word_end(chars[pos - 1]) || !term_start(char_at(chars, pos + 3))) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos + 1, plus);
+        copied = pos + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> memory_storage_slashes_as(std::u32string_view chars, std::u32string_view apart) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        size_t start = slash;
+        while (start > 0 && slash - start < 3 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        const size_t end = digit_run_end(chars, slash + 1);
+        const size_t unit = char_at(chars, end) == ' ' ? end + 1 : end;
+        const bool bytes = (starts_with(chars, unit, U"GB") || starts_with(chars, unit, U"TB")) &&
+                           !is_alphanumeric(char_at(chars, unit + 2));
+        if (start == slash || slash - start > 2 || is_alphanumeric(before) || text::among(U".,/-", before) ||
+            end - slash - 1 < 2 || end - slash - 1 > 4 || (end - slash - 1 == 2 && chars[slash + 1] < '3') ||
+            (end - slash - 1 == 2 && chars[slash + 1] == '3' && chars[slash + 2] < '2') || !bytes) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(apart).push_back(' ');
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

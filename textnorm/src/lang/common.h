@@ -5715,3 +5715,42 @@ std::optional<std::u32string> reference_code_slashes_as(std::u32string_view char
                                                         std::u32string_view slash);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with each number of three decimals after a point in an equation written with `point`
+// and its decimals apart ("x = 1.414" as "x = 1 punto 4 1 4", "√2 ≈ 1.414"), where a grammar
+// reads a point before three digits as grouping thousands: "≈" and a blank, or a lone ASCII letter,
+// a blank, `equals` (the words the shared steps write for "=") and a blank, then one to three
+// digits, the first no zero unless alone, the point, three digits not all zero ("n = 1.000" may
+// be a thousand), then no digit, nor a point or a comma and a digit. Nothing when it holds none.
+std::optional<std::u32string> three_decimals_after_equation_signs(std::u32string_view chars, std::u32string_view equals,
+                                                                  std::u32string_view point);
+
+// The text with each carbon dioxide equivalent, "CO₂e", "CO2e", "CO₂eq" or "CO2eq" with no letter or digit after it,
+// written as `said` ("setara CO₂"), and a tonne's "t" before it, glued ("tCO₂e") or after a number
+// and a blank ("12 t CO₂e"), as `tonne`; no letter or digit before the "C" or the glued "t".
+// Nothing when it holds none.
+std::optional<std::u32string> carbon_equivalents_as(std::u32string_view chars, std::u32string_view tonne,
+                                                    std::u32string_view said);
+
+// The text with each unit after a power of ten and a slash written apart as its words in `units`
+// ("× 10⁹/L" as "× 10⁹ per liter", a blood count): "10" after no letter or digit, raised digits
+// perhaps after a raised minus, "/", a key of `units` whole, then no letter or digit. Nothing when
+// it holds none.
+std::optional<std::u32string> units_per_power_of_ten_as(
+    std::u32string_view chars, std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> units);
+
+// The text with each plus sign between blanks after a word written as `plus` ("1,500 บาท + 35 บาท",
+// "₱12,500/buwan + ₱1,800", a sum of amounts): a blank on each side, before the first a letter
+// or any character past ASCII but a sign (no digit: the grammars read "3 + 4"), after the second
+// a digit, a letter or a currency's sign. Nothing when it holds none.
+std::optional<std::u32string> spaced_plus_after_words_as(std::u32string_view chars, std::u32string_view plus);
+
+// The text with the slash between a device's memory and its storage written as `apart` with a
+// blank on each side ("8/256 GB" as "8 ทับ 256 GB"), so that no fraction is heard: one or two
+// digits after no letter, digit or mark of a number, "/", two to four digits of 32 or more, a
+// blank or none, then "GB" or "TB" with no letter after it. Nothing when it holds none.
+std::optional<std::u32string> memory_storage_slashes_as(std::u32string_view chars, std::u32string_view apart);
+
+}  // namespace talvex_textnorm::lang::common

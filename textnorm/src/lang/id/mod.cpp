@@ -570,6 +570,18 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
          },
          // "2πr": pi apart from the term's letters.
          common::pi_in_terms_spaced,
+         // "tCO₂e": tonnes of carbon dioxide equivalent.
+         [](std::u32string_view c) { return common::carbon_equivalents_as(c, U"ton", U"setara CO₂"); },
+         // "4K@60 fps", "1920 × 1080 @ 144 Hz": a rate after an at sign.
+         [](std::u32string_view c) { return common::rate_at_signs_as(c, U"pada"); },
+         // "× 10⁹/L": a blood count's unit per litre.
+         [](std::u32string_view c) {
+             return common::units_per_power_of_ten_as(
+                 c,
+                 {{U"L", U"per liter"}, {U"l", U"per liter"}, {U"µL", U"per mikroliter"}, {U"mL", U"per mililiter"}});
+         },
+         // "JD-2025/14": a reference code's slash is said.
+         [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"garis miring"); },
          // "Mikrocip 985 112 003 456 789": a pet's microchip digit by digit.
          [](std::u32string_view c) {
              return common::code_digits_after_words_said(

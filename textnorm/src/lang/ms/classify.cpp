@@ -702,7 +702,10 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         if (exit_below(NUMBER_WEIGHT)) {
             return;
         }
-        if (runs(CARDINAL) && !(scan.mantissa && scan.comma_or_dot)) {
+        // A mantissa's point is a decimal's; a range of them ("4.5–11.0 × 10⁹/L") reads as a range does.
+        const bool ranged =
+            text.find("\u2013") != std::string_view::npos || text.find('-', 1) != std::string_view::npos;
+        if (runs(CARDINAL) && !(scan.mantissa && scan.comma_or_dot && !ranged)) {
             Step(out, end, CARDINAL)
                 .push_all(numeric::cardinal_tags(text, scan.after_nisbah, scan.after_result), NUMBER_BASE);
             postcode(text, Step(out, end, CARDINAL));

@@ -532,39 +532,6 @@ std::optional<std::u32string> sen_after_comma_before_ringgit(std::u32string_view
     return out;
 }
 
-// The text with each number of three decimals after a point right after "≈" and a blank ("√2 ≈
-// 1.414", an approximation, no thousands) written with perpuluhan and its decimals apart ("1
-// perpuluhan 4 1 4"): one to three digits, the first no zero unless alone, the point, three digits,
-// then no digit, nor a point or a comma and a digit. Nothing when the text holds none.
-std::optional<std::u32string> decimals_after_approximately(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t sign = chars.find(U'≈'); sign != std::u32string_view::npos; sign = chars.find(U'≈', sign + 1)) {
-        const size_t start = sign + 2;
-        const size_t point = common::digit_run_end(chars, start);
-        const size_t end = common::digit_run_end(chars, point + 1);
-        const char32_t after = common::char_at(chars, end);
-        if (common::char_at(chars, sign + 1) != ' ' || point == start || point - start > 3 ||
-            (chars[start] == '0' && point - start > 1) || common::char_at(chars, point) != '.' || end != point + 4 ||
-            ((after == '.' || after == ',') && common::is_ascii_digit(common::char_at(chars, end + 1)))) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, point - copied)).append(U" perpuluhan");
-        for (size_t k = point + 1; k < end; ++k) {
-            out->push_back(' ');
-            out->push_back(chars[k]);
-        }
-        copied = end;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 }  // namespace
 
 namespace {
@@ -606,8 +573,23 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
          [](std::u32string_view c) {
              return common::serial_number_digits_apart(c, {U"nombor siri", U"no. siri"});
          },
-         // "2πr": pi apart from the term's letters; "√2 ≈ 1.414" three decimals.
-         common::pi_in_terms_spaced, decimals_after_approximately,
+         // "2πr": pi apart from the term's letters; "√2 ≈ 1.414", "x = 1.414" three decimals.
+         common::pi_in_terms_spaced,
+         // "tCO₂e": tonnes of carbon dioxide equivalent.
+         [](std::u32string_view c) { return common::carbon_equivalents_as(c, U"tan", U"setara CO₂"); },
+         // "4K@60 fps", "1920 × 1080 @ 144 Hz": a rate after an at sign.
+         [](std::u32string_view c) { return common::rate_at_signs_as(c, U"pada"); },
+         // "× 10⁹/L": a blood count's unit per litre.
+         [](std::u32string_view c) {
+             return common::units_per_power_of_ten_as(
+                 c,
+                 {{U"L", U"per liter"}, {U"l", U"per liter"}, {U"µL", U"per mikroliter"}, {U"mL", U"per mililiter"}});
+         },
+         // "JD-2025/14": a reference code's slash is said.
+         [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"garis condong"); },
+         [](std::u32string_view c) {
+             return common::three_decimals_after_equation_signs(c, U"sama dengan", U"perpuluhan");
+         },
          // "Mikrocip 985 112 003 456 789": a pet's microchip digit by digit.
          [](std::u32string_view c) {
              return common::code_digits_after_words_said(

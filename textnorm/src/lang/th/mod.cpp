@@ -3265,6 +3265,19 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
          [](std::u32string_view c) { return common::serial_number_digits_apart(c, {U"หมายเลขเครื่อง"}); },
          // "2πr": pi apart from the term's letters.
          common::pi_in_terms_spaced,
+         // "tCO₂e": tonnes of carbon dioxide equivalent.
+         [](std::u32string_view c) { return common::carbon_equivalents_as(c, U"ตัน", U"คาร์บอนไดออกไซด์เทียบเท่า"); },
+         // "8/256 GB": a memory and a storage, no fraction.
+         [](std::u32string_view c) { return common::memory_storage_slashes_as(c, U"ทับ"); },
+         // "1,500 บาท + 35 บาท": a plus between amounts.
+         [](std::u32string_view c) { return common::spaced_plus_after_words_as(c, U"บวก"); },
+         // "4K@60 fps", "1920 × 1080 @ 144 Hz": a rate after an at sign.
+         [](std::u32string_view c) { return common::rate_at_signs_as(c, U"ที่"); },
+         // "× 10⁹/L": a blood count's unit per litre.
+         [](std::u32string_view c) {
+             return common::units_per_power_of_ten_as(
+                 c, {{U"L", U"ต่อลิตร"}, {U"l", U"ต่อลิตร"}, {U"µL", U"ต่อไมโครลิตร"}, {U"mL", U"ต่อมิลลิลิตร"}});
+         },
          [](std::u32string_view c) {
              return common::code_digits_after_words_said(
                  c, {U"ไมโครชิป", U"microchip", U"Microchip"},

@@ -95,6 +95,79 @@ std::optional<std::u32string> per_unit_after_counted_word(std::u32string_view ch
     return out;
 }
 
+// The length at `pos`, hours, minutes and seconds ("1:02:30") or minutes and seconds ("3:45").
+std::optional<common::RaceDuration> length_at(std::u32string_view chars, size_t pos) {
+    if (std::optional<common::RaceDuration> hours = common::race_duration(chars, pos, U'0', {}, U"")) {
+        return hours;
+    }
+    const std::optional<common::TimedRace> race = common::minutes_seconds_race(chars, pos);
+    if (!race || !race->fraction.empty()) {
+        return std::nullopt;
+    }
+    return common::RaceDuration{0, std::stoull(race->minutes), std::stoull(race->seconds), race->end};
+}
+
+// A length's parts above zero each before its unit, "at" before the last ("1 oras 2 minuto at 30
+// segundo").
+std::u32string length_words(const common::RaceDuration & length) {
+    std::vector<std::u32string> parts;
+    const std::pair<uint64_t, std::u32string_view> units[] = {
+        {length.hours, U" oras"}, {length.minutes, U" minuto"}, {length.seconds, U" segundo"}};
+    for (const auto & [count, unit] : units) {
+        if (count > 0) {
+            parts.push_back(text::decode_utf8(std::to_string(count)) + std::u32string(unit));
+        }
+    }
+    std::u32string out;
+    for (size_t k = 0; k < parts.size(); ++k) {
+        out.append(k == 0 ? U"" : k + 1 == parts.size() ? U" at " : U" ").append(parts[k]);
+    }
+    return out;
+}
+
+// Whether what follows `end` marks a clock time ("10:00 ng umaga", "10:00 AM", "10:00-11:00"), or a
+// letter or digit goes on.
+bool clock_follows(std::u32string_view chars, size_t end) {
+    static constexpr std::u32string_view MARKS[] = {U" ng ", U" n.", U" AM", U" PM", U" am", U" pm", U" hanggang"};
+    return common::is_alphanumeric(common::char_at(chars, end)) ||
+           text::among(U"-\u2013/:", common::char_at(chars, end)) ||
+           std::any_of(std::begin(MARKS), std::end(MARKS),
+                       [&](std::u32string_view mark) { return common::starts_with(chars, end, mark); });
+}
+
+// The text with each length joined by "at" or "o" to a length after "tagal" or "haba" written
+// with its units ("tagal 3:45 at 1:02:30" as "tagal 3:45 at 1 oras 2 minuto at 30 segundo"), so
+// that it reads as the first does and no clock time.
+std::optional<std::u32string> joined_lengths_worded(std::u32string_view chars) {
+    static constexpr std::u32string_view WORDS[] = {U"tagal", U"Tagal", U"haba", U"Haba"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 1; p < chars.size(); ++p) {
+        if (!common::is_ascii_digit(chars[p]) || chars[p - 1] != ' ' || !common::label_word_before(chars, p, WORDS)) {
+            continue;
+        }
+        std::optional<common::RaceDuration> length = length_at(chars, p);
+        while (length) {
+            p = length->end;
+            const size_t join = common::starts_with(chars, p, U" at ")  ? 4
+                                : common::starts_with(chars, p, U" o ") ? 3
+                                                                        : 0;
+            length = join == 0 ? std::nullopt : length_at(chars, p + join);
+            if (length && !clock_follows(chars, length->end)) {
+                if (!out) {
+                    out.emplace();
+                }
+                out->append(chars.substr(copied, p + join - copied)).append(length_words(*length));
+                copied = length->end;
+            }
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 // An inch mark and a per mille sign belong to their number ("27″", "3‰.").
@@ -131,8 +204,26 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
          [](std::u32string_view c) {
              return common::serial_number_digits_apart(c, {U"serial no.", U"serial"});
          },
-         // "2πr": pi apart from the term's letters.
+         // "2πr": pi apart from the term's letters; "√2 ≈ 1.414", "x = 1.414" three decimals.
          common::pi_in_terms_spaced,
+         // "tCO₂e": tonnes of carbon dioxide equivalent.
+         [](std::u32string_view c) { return common::carbon_equivalents_as(c, U"tonelada", U"CO₂ equivalent"); },
+         // "1,500 บาท + 35 บาท": a plus between amounts.
+         [](std::u32string_view c) { return common::spaced_plus_after_words_as(c, U"dagdag"); },
+         // "4K@60 fps", "1920 × 1080 @ 144 Hz": a rate after an at sign.
+         [](std::u32string_view c) { return common::rate_at_signs_as(c, U"sa"); },
+         // "× 10⁹/L": a blood count's unit per litre.
+         [](std::u32string_view c) {
+             return common::units_per_power_of_ten_as(c, {{U"L", U"kada litro"},
+                                                          {U"l", U"kada litro"},
+                                                          {U"µL", U"kada microlitro"},
+                                                          {U"mL", U"kada mililitro"}});
+         },
+         // "JD-2025/14": a reference code's slash is said.
+         [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"slash"); },
+         [](std::u32string_view c) {
+             return common::three_decimals_after_equation_signs(c, U"ay katumbas ng", U"punto");
+         },
          // "Microchip 985 112 003 456 789", "Item no. 4006381333931": a code digit by digit.
          [](std::u32string_view c) {
              return common::code_digits_after_words_said(
@@ -214,6 +305,10 @@ std::optional<std::u32string> Tagalog::rewrites(std::u32string_view chars) const
     }
     if (std::optional<std::u32string> shutter = common::shutter_speed_blanks(out ? *out : chars)) {
         out = std::move(shutter);
+    }
+    // "tagal 3:45 at 1:02:30": the second length no clock time either.
+    if (std::optional<std::u32string> lengths = joined_lengths_worded(out ? *out : chars)) {
+        out = std::move(lengths);
     }
     // "natapos sa 2:08:35", "1:02:03.4": a time taken, no clock time; so is a length, "haba 1:02:30".
     if (std::optional<std::u32string> taken = common::hours_taken_after(

@@ -49,6 +49,19 @@ constexpr size_t TR_ROWS = 3;
 // The rows of "k", "K" and "M", written in English style after a point too ("1.5k", "1.2M").
 constexpr std::array<size_t, 3> COUNT_ROWS = {3, 4, 7};
 
+// Whether a frame rate follows `at` after "ở", as the at sign of "4K@60 fps" reads ("ở 60 fps",
+// "ở 30fps").
+bool frame_rate_after(std::u32string_view chars, size_t at) {
+    if (!common::starts_with(chars, at, U" ở ")) {
+        return false;
+    }
+    const size_t digits = at + 3;
+    const size_t end = common::digit_run_end(chars, digits);
+    const size_t unit = common::char_at(chars, end) == ' ' ? end + 1 : end;
+    return end > digits && end - digits <= 3 &&
+           (common::starts_with(chars, unit, U"fps") || common::starts_with(chars, unit, U"FPS"));
+}
+
 // Whether "K" at `k` after one digit names a screen's resolution, after a word of screens
 // or a screen's size, or before a picture's format ("màn hình 4K", "video 8K", "55 inch 4K",
 // "4K HDR"): no thousand.
@@ -62,7 +75,7 @@ bool resolution_at(std::u32string_view chars, size_t k) {
     };
     return k >= 1 && chars[k] == U'K' && !common::is_alphanumeric(common::char_at(chars, k + 1)) &&
            (common::any_word_before(chars, k - 1, SCREEN_WORDS) ||
-            std::any_of(std::begin(FORMATS), std::end(FORMATS), format_after));
+            std::any_of(std::begin(FORMATS), std::end(FORMATS), format_after) || frame_rate_after(chars, k + 1));
 }
 
 void field(std::string & out, std::string_view name, std::string_view value) {

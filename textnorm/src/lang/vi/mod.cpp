@@ -599,6 +599,33 @@ std::optional<std::u32string> inch_marks_said(std::u32string_view chars) {
     return out;
 }
 
+// The text with each double prime after a screen's size written " inch" ("màn hình 6,7″", "Tivi
+// 65″"): digits, perhaps a comma and digits, right after a screen's word and a blank, then the
+// mark; a time's seconds ("9″58") stay. Nothing when it holds none.
+std::optional<std::u32string> screen_inch_primes_said(std::u32string_view chars) {
+    static constexpr std::u32string_view SCREENS[] = {U"màn hình", U"Màn hình", U"tivi", U"Tivi", U"TV"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mark = chars.find(U'″'); mark != std::u32string_view::npos; mark = chars.find(U'″', mark + 1)) {
+        size_t start = mark;
+        while (start > 0 && mark - start < 8 && (common::is_ascii_digit(chars[start - 1]) || chars[start - 1] == ',')) {
+            --start;
+        }
+        if (start == mark || !common::is_ascii_digit(chars[start]) || !common::any_word_before(chars, start, SCREENS)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, mark - copied)).append(U" inch");
+        copied = mark + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The text with each count of time with a plus after it ("3+ năm", at least three years) written
 // with trên before it and no plus ("trên 3 năm"), so that no sum is heard ("ba cộng năm" is three
 // plus five): one to three digits after no letter, digit or mark of a number, "+", one blank and a
@@ -694,6 +721,19 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
          },
          // "2πr": pi apart from the term's letters.
          common::pi_in_terms_spaced,
+         // "tCO₂e": tonnes of carbon dioxide equivalent.
+         [](std::u32string_view c) { return common::carbon_equivalents_as(c, U"tấn", U"CO₂ tương đương"); },
+         // "8/256 GB": a memory and a storage, no fraction.
+         [](std::u32string_view c) { return common::memory_storage_slashes_as(c, U"trên"); },
+         // "4K@60 fps", "1920 × 1080 @ 144 Hz": a rate after an at sign.
+         [](std::u32string_view c) { return common::rate_at_signs_as(c, U"ở"); },
+         // "× 10⁹/L": a blood count's unit per litre.
+         [](std::u32string_view c) {
+             return common::units_per_power_of_ten_as(
+                 c, {{U"L", U"trên lít"}, {U"l", U"trên lít"}, {U"µL", U"trên micrô lít"}, {U"mL", U"trên mi li lít"}});
+         },
+         // "JD-2025/14": a reference code's slash is said.
+         [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"gạch chéo"); },
          // "Chip 985 112 003 456 789", "Mã hàng 4006381333931": a code digit by digit.
          [](std::u32string_view c) {
              return common::code_digits_after_words_said(
@@ -716,6 +756,7 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
          common::number_hyphen_words_apart, common::bit_depth_rate_slashes_apart,
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"inch"); },
          [](std::u32string_view c) { return common::times_between_inches(c, U"nhân"); }, inch_marks_said,
+         screen_inch_primes_said,
          [](std::u32string_view c) { return common::lap_times_as(c, U",", false, U"phút", U"giây", true); },
          [](std::u32string_view c) {
              return common::vehicle_ids_apart(
