@@ -351,6 +351,9 @@ TEST(ElText, DatesAndTimes) {
          "Μέγεθος τριάντα οκτώ σαράντα, νούμερο: σαράντα δύο σαράντα τέσσερα, γύρος πενήντα δύο από πενήντα επτά, τρία "
          "τέταρτα του κόσμου."},
         // A DOI reads part by part, its point and slash named; a point after it ends the sentence.
+        // Carbon dioxide's equivalent and the formula per a unit; a reference code's slash, no fraction.
+        {"120 g CO₂e/km, CO2/kWh", "εκατόν είκοσι γραμμάρια ισοδύναμου C O δύο ανά χιλιόμετρο, CO δύο ανά κιλοβατώρα"},
+        {"ref. JD-2025/14, 1/4", "ref. JD δύο χιλιάδες είκοσι πέντε κάθετος δεκατέσσερα, ένα τέταρτο"},
         {"DOI 10.1000/182, doi:10.1038/nphys1170.",
          "DOI ένα μηδέν τελεία ένα μηδέν μηδέν μηδέν κάθετος ένα οκτώ δύο, doi: ένα μηδέν τελεία ένα μηδέν τρία οκτώ "
          "κάθετος nphys ένα ένα επτά μηδέν."},

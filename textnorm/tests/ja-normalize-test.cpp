@@ -511,6 +511,9 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         {"5000mAhのバッテリー、最大トルク250Nm",
          "五千ミリアンペアアワーのバッテリー、最大トルク二百五十ニュートンメートル"},
         {"トルク25N・m、25 N·m", "トルク二十五ニュートンメートル、二十五ニュートンメートル"},
+        // Carbon dioxide's equivalent and the formula per a unit; a reference code's slash, no fraction.
+        {"120g CO₂e/km、CO2/kWh", "百二十グラム CO二換算毎キロメートル、CO二毎キロワット時"},
+        {"ref. JD-2025/14、1/4", "ref. JD-二千二十五スラッシュ十四、四分の一"},
         {"DOI 10.1000/182、doi:10.1038/nphys1170。",
          "DOI 一零ドット一零零零スラッシュ一八二、doi:一零ドット一零三八スラッシュ nphys 一一七零。"},
         {"カメラ50MP、圧力5MPa、MP3", "カメラ五十メガピクセル、圧力五メガパスカル、MP三"},

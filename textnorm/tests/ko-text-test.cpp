@@ -368,6 +368,9 @@ TEST(KoText, MoneyAndMeasures) {
         {"KDA: 5/0/11, 10-10-10", "KDA: 오, 영, 십일, 십년 시월 십일"},
         // A K after a number and a blank is kelvin, not a screen's 4 K nor thousands before 원.
         {"온도는 300 K이다, 4 K 모니터, 3 K원", "온도는 삼백 켈빈이다, 사 K 모니터, 삼 K원"},
+        // Carbon dioxide's equivalent and the formula per a unit; a reference code's slash, no fraction.
+        {"120 g CO₂e/km, CO2/kWh", "백이십 그램 CO 이 환산량 퍼 킬로미터, CO 이 퍼 킬로와트시"},
+        {"ref. JD-2025/14, 1/4", "ref. JD-이천이십오 슬래시 십사, 사분의 일"},
         {"CO₂ 125 g/km, H₂O 5 L", "CO 이, 백이십오 그램 퍼 킬로미터, H 이 O 오 리터"},
         // A blood pressure before mmHg or after 혈압 reads its numbers in order.
         {"혈압은 120/80mmHg였다.", "혈압은 백이십에 팔십 수은주밀리미터였다."},

@@ -579,6 +579,9 @@ TEST(TrText, ShoppingCarsAndRatings) {
          "Vida M altı çarpı otuz, M sekiz çarpı bir virgül yirmi beş diş, M on somun; beş W otuz ve on W kırk yağ, beş "
          "vat lamba."},
         {"Beden 38/40, beden: 42/44, 3/4 oranı.", "Beden otuz sekiz kırk, beden: kırk iki kırk dört, dörtte üç oranı."},
+        // Carbon dioxide's equivalent and the formula per a unit; a reference code's slash, no fraction.
+        {"120 g CO₂e/km, CO2/kWh", "yüz yirmi gram C O iki eşdeğeri kilometre başına, C O iki kilovatsaat başına"},
+        {"ref. JD-2025/14, 1/4", "ref. J D iki bin yirmi beş eğik çizgi on dört, çeyrek"},
         {"DOI 10.1000/182, doi:10.1038/nphys1170.",
          "DOI bir sıfır nokta bir sıfır sıfır sıfır eğik çizgi bir sekiz iki, doi: bir sıfır nokta bir sıfır üç sekiz "
          "eğik çizgi nphys bir bir yedi sıfır."},

@@ -587,6 +587,9 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
         {"发电3 MWh，网速100 Mbit/s，50 Mbps", "发电三兆瓦时，网速一百兆比特每秒，五十兆比特每秒"},
         {"1046 kJ，扭矩25 Nm，1.5 A", "一千零四十六千焦，扭矩二十五牛米，一点五安"},
         {"扭矩25N・m、25 N·m", "扭矩二十五牛米、二十五牛米"},
+        // Carbon dioxide's equivalent and the formula per a unit; a reference code's slash, no fraction.
+        {"120 g CO₂e/km，CO2/kWh", "一百二十克 CO二当量每千米，CO二每千瓦时"},
+        {"ref. JD-2025/14，1/4", "ref. JD-两千零二十五斜杠十四，四分之一"},
         {"DOI 10.1000/182，doi:10.1038/nphys1170。",
          "DOI 一零点一零零零斜杠一八二，doi:一零点一零三八斜杠 nphys 一一七零。"},
         {"PM2.5为40 µg/m³", "PM二点五为四十微克每立方米"},

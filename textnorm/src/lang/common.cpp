@@ -17861,3 +17861,46 @@ std::optional<std::u32string> spaced_minus_signs_as(std::u32string_view chars, s
     return with_rest(std::move(out), chars, copied);
 }
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> carbon_dioxide_equivalents_as(std::u32string_view chars, std::u32string_view before,
+                                                            std::u32string_view after,
+                                                            std::initializer_list<PerUnitWords> per_units) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"CO"); at != std::u32string_view::npos; at = chars.find(U"CO", at + 1)) {
+        const char32_t count = char_at(chars, at + 2);
+        if ((at > 0 && is_alphanumeric(chars[at - 1])) || (count != U'\u2082' && count != '2')) {
+            continue;
+        }
+        const size_t formula_end = at + 3;
+        const bool equivalent = char_at(chars, formula_end) == 'e';
+        const size_t end = formula_end + (equivalent ? 1 : 0);
+        if (is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        const PerUnitWords * per = nullptr;
+        if (char_at(chars, end) == '/') {
+            for (const PerUnitWords & unit : per_units) {
+                if (starts_with(chars, end + 1, unit.unit) &&
+                    !is_alphanumeric(char_at(chars, end + 1 + unit.unit.size()))) {
+                    per = &unit;
+                }
+            }
+        }
+        if (!equivalent && per == nullptr) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, equivalent ? before : U"");
+        out->append(chars.substr(at, 3)).append(equivalent ? after : U"");
+        copied = end;
+        if (per != nullptr) {
+            out->append(per->per);
+            copied = end + 1 + per->unit.size();
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

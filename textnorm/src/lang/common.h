@@ -5458,3 +5458,22 @@ std::optional<std::u32string> twelve_hour_times_in_context_as_clock(
 std::optional<std::u32string> spaced_minus_signs_as(std::u32string_view chars, std::u32string_view minus);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// A unit after a slash and the words that say "per" it ("km", " kilometre başına").
+struct PerUnitWords {
+    std::u32string_view unit;
+    std::u32string_view per;
+};
+
+// The text with each carbon dioxide's equivalent, "CO₂e" or "CO2e", written as `before`, the
+// formula and `after` ("CO₂e" as "CO₂ eşdeğeri"), and a slash and one of `per_units` after the
+// formula or its equivalent written as that unit's words ("CO₂/km" as "CO₂ kilometre başına"):
+// the formula after no letter or digit, the "e" or the unit with no letter or digit after it.
+// Nothing when the text holds none.
+std::optional<std::u32string> carbon_dioxide_equivalents_as(std::u32string_view chars, std::u32string_view before,
+                                                            std::u32string_view after,
+                                                            std::initializer_list<PerUnitWords> per_units);
+
+}  // namespace talvex_textnorm::lang::common

@@ -219,6 +219,11 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
     return common::rewrite_in_turn(
         original, std::nullopt,
         {dois,
+         [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"κάθετος"); },
+         [](std::u32string_view c) {
+             return common::carbon_dioxide_equivalents_as(c, U"ισοδύναμου ", U"",
+                                                          {{U"km", U" ανά χιλιόμετρο"}, {U"kWh", U" ανά κιλοβατώρα"}});
+         },
          [](std::u32string_view c) { return common::formula_deltas_named(c, U"δέλτα"); },
          [](std::u32string_view c) { return common::minus_signs_between_terms_as(c, U"μείον"); },
          ratio_thousands_joined,

@@ -130,6 +130,17 @@ std::optional<std::u32string> runtimes(std::u32string_view chars) {
                                               U"分");
 }
 
+// Carbon dioxide's equivalent and the formula per a unit ("CO₂e/km" CO₂換算毎キロメートル).
+std::optional<std::u32string> carbon_equivalents(std::u32string_view chars) {
+    return common::carbon_dioxide_equivalents_as(chars, U"", U"換算",
+                                                 {{U"km", U"毎キロメートル"}, {U"kWh", U"毎キロワット時"}});
+}
+
+// A reference code's slash said, no fraction ("JD-2025/14" JD-二千二十五スラッシュ十四).
+std::optional<std::u32string> reference_codes(std::u32string_view chars) {
+    return common::reference_code_slashes_as(chars, U"スラッシュ");
+}
+
 class Ja : public pipeline::Grammar {
 public:
     Ja() : classifiers_{&union_} {}
@@ -139,6 +150,8 @@ public:
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
         return common::rewrite_in_turn(text, std::nullopt,
                                        {dois,
+                                        reference_codes,
+                                        carbon_equivalents,
                                         greek_deltas,
                                         greek_letters,
                                         minus_after_terms,

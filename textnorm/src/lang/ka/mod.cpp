@@ -1390,6 +1390,11 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
     return common::rewrite_in_turn(
         original, std::nullopt,
         {dois,
+         [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"დახრილი ხაზი"); },
+         [](std::u32string_view c) {
+             return common::carbon_dioxide_equivalents_as(c, U"", U" ეკვივალენტი",
+                                                          {{U"km", U" კილომეტრზე"}, {U"kWh", U" კილოვატსაათზე"}});
+         },
          [](std::u32string_view c) { return common::formula_deltas_named(c, U"დელტა"); },
          greek_letters,
          [](std::u32string_view c) { return common::marked_heights_as(c, U" ft ", U"\""); },

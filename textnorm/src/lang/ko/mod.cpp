@@ -543,18 +543,45 @@ std::optional<std::u32string> heights(std::u32string_view chars) {
     return common::marked_heights_as(chars, U"피트 ", U"인치");
 }
 
+// Carbon dioxide's equivalent and the formula per a unit ("CO₂e/km" CO₂ 환산량 퍼 킬로미터).
+std::optional<std::u32string> carbon_equivalents(std::u32string_view chars) {
+    return common::carbon_dioxide_equivalents_as(chars, U"", U" 환산량",
+                                                 {{U"km", U" 퍼 킬로미터"}, {U"kWh", U" 퍼 킬로와트시"}});
+}
+
+// A reference code's slash said, no fraction ("JD-2025/14" JD-이천이십오 슬래시 십사).
+std::optional<std::u32string> reference_codes(std::u32string_view chars) {
+    return common::reference_code_slashes_as(chars, U"슬래시");
+}
+
 class Ko : public pipeline::Grammar {
   public:
     // A price per unit is said before its amount, a range of signed temperatures with 에서 ("−3~+5°"),
     // a floor over the building's floors as one of them ("4/9층" 구 층 중 사 층); a "K" after a
     // number is kelvin ("300 K").
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
-        return common::rewrite_in_turn(
-            text, per_unit_prices(text),
-            {greek_deltas, greek_letters, minus_after_terms, common::month_years_year_first, heights,
-             listed_number_rows, star_ratings, hour_ranges, common::euro_decimal_commas_as_points,
-             common::alternating_volts, showtimes, signed_degree_ranges, floors_of_building, runtimes, match_minutes,
-             kelvins, formula_number_apart, international_numbers, short_counts});
+        return common::rewrite_in_turn(text, per_unit_prices(text),
+                                       {reference_codes,
+                                        carbon_equivalents,
+                                        greek_deltas,
+                                        greek_letters,
+                                        minus_after_terms,
+                                        common::month_years_year_first,
+                                        heights,
+                                        listed_number_rows,
+                                        star_ratings,
+                                        hour_ranges,
+                                        common::euro_decimal_commas_as_points,
+                                        common::alternating_volts,
+                                        showtimes,
+                                        signed_degree_ranges,
+                                        floors_of_building,
+                                        runtimes,
+                                        match_minutes,
+                                        kelvins,
+                                        formula_number_apart,
+                                        international_numbers,
+                                        short_counts});
     }
     Ko()
         : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),

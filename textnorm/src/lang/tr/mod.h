@@ -191,6 +191,11 @@ class Turkish : public pipeline::Grammar {
         return common::rewrite_in_turn(
             text, std::nullopt,
             {dois,
+             [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"eğik çizgi"); },
+             [](std::u32string_view c) {
+                 return common::carbon_dioxide_equivalents_as(
+                     c, U"", U" eşdeğeri", {{U"km", U" kilometre başına"}, {U"kWh", U" kilovatsaat başına"}});
+             },
              greek_deltas,
              greek_letters,
              heights,

@@ -122,6 +122,16 @@ std::optional<std::u32string> runtimes(std::u32string_view chars) {
     return common::runtime_marks_in_clause_as(chars, {U"片长", U"片長", U"时长", U"時長", U"电影", U"電影"}, U"分钟");
 }
 
+// Carbon dioxide's equivalent and the formula per a unit ("CO₂e/km" CO₂当量每千米).
+std::optional<std::u32string> carbon_equivalents(std::u32string_view chars) {
+    return common::carbon_dioxide_equivalents_as(chars, U"", U"当量", {{U"km", U"每千米"}, {U"kWh", U"每千瓦时"}});
+}
+
+// A reference code's slash said, no fraction ("JD-2025/14" JD-两千零二十五斜杠十四).
+std::optional<std::u32string> reference_codes(std::u32string_view chars) {
+    return common::reference_code_slashes_as(chars, U"斜杠");
+}
+
 class Zh : public pipeline::Grammar {
   public:
     explicit Zh(std::vector<std::unique_ptr<lattice::Classifier>> owned) : owned_(std::move(owned)) {
@@ -137,12 +147,28 @@ class Zh : public pipeline::Grammar {
     // temperatures is said with 到 ("-3~+5℃"), a game's minute mark 分钟 ("第90'"), a "K" after a
     // number 开尔文 ("300 K").
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
-        return common::rewrite_in_turn(
-            text, std::nullopt,
-            {dois, greek_deltas, greek_letters, minus_after_terms, common::month_years_year_first, heights,
-             listed_number_rows, star_ratings, common::euro_decimal_commas_as_points, common::alternating_volts,
-             showtimes, floors_of_building, signed_degree_ranges, runtimes, half_minutes, game_minutes, kelvins,
-             international_numbers, short_counts});
+        return common::rewrite_in_turn(text, std::nullopt,
+                                       {dois,
+                                        reference_codes,
+                                        carbon_equivalents,
+                                        greek_deltas,
+                                        greek_letters,
+                                        minus_after_terms,
+                                        common::month_years_year_first,
+                                        heights,
+                                        listed_number_rows,
+                                        star_ratings,
+                                        common::euro_decimal_commas_as_points,
+                                        common::alternating_volts,
+                                        showtimes,
+                                        floors_of_building,
+                                        signed_degree_ranges,
+                                        runtimes,
+                                        half_minutes,
+                                        game_minutes,
+                                        kelvins,
+                                        international_numbers,
+                                        short_counts});
     }
     lattice::Shape shape() const override {
         return lattice::Shape::of(10);
