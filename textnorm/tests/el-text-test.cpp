@@ -354,6 +354,8 @@ TEST(ElText, DatesAndTimes) {
         // Carbon dioxide's equivalent and the formula per a unit; a reference code's slash, no fraction.
         {"120 g CO₂e/km, CO2/kWh", "εκατόν είκοσι γραμμάρια ισοδύναμου C O δύο ανά χιλιόμετρο, CO δύο ανά κιλοβατώρα"},
         {"ref. JD-2025/14, 1/4", "ref. JD δύο χιλιάδες είκοσι πέντε κάθετος δεκατέσσερα, ένα τέταρτο"},
+        // A count with a plus before its word is so many or more; a sum stays.
+        {"Απαιτούνται 3+ χρόνια εμπειρίας, 3+1", "Απαιτούνται τρία και πλέον χρόνια εμπειρίας, τρία συν ένα"},
         {"DOI 10.1000/182, doi:10.1038/nphys1170.",
          "DOI ένα μηδέν τελεία ένα μηδέν μηδέν μηδέν κάθετος ένα οκτώ δύο, doi: ένα μηδέν τελεία ένα μηδέν τρία οκτώ "
          "κάθετος nphys ένα ένα επτά μηδέν."},

@@ -530,6 +530,9 @@ TEST(KaSentences, ShoppingCarsAndRatings) {
         // Carbon dioxide's equivalent and the formula per a unit; a reference code's slash, no fraction.
         {"120 g CO₂e/km, CO2/kWh", "ას ოცი გრამი C O ორი ეკვივალენტი კილომეტრზე, CO ორი კილოვატსაათზე"},
         {"ref. JD-2025/14, 1/4", "ref. JD ორი ათას ოცდახუთი დახრილი ხაზი თოთხმეტი, ერთი მეოთხედი"},
+        // A count with a plus before its word is so many or more; a sum stays.
+        {"საჭიროა 3+ წლის გამოცდილება, 3+1, 2+ საათი",
+         "საჭიროა სამი და მეტი წლის გამოცდილება, სამი პლუს ერთი, ორი და მეტი საათი"},
         {"DOI 10.1000/182, doi:10.1038/nphys1170.",
          "DOI ერთი ნული წერტილი ერთი ნული ნული ნული დახრილი ხაზი ერთი რვა ორი, doi: ერთი ნული წერტილი ერთი ნული სამი "
          "რვა "

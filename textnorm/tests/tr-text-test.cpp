@@ -582,6 +582,9 @@ TEST(TrText, ShoppingCarsAndRatings) {
         // Carbon dioxide's equivalent and the formula per a unit; a reference code's slash, no fraction.
         {"120 g CO₂e/km, CO2/kWh", "yüz yirmi gram C O iki eşdeğeri kilometre başına, C O iki kilovatsaat başına"},
         {"ref. JD-2025/14, 1/4", "ref. J D iki bin yirmi beş eğik çizgi on dört, çeyrek"},
+        // A count with a plus before its word is so many or more; a sum stays.
+        {"3+ yıl deneyim, 3+1 daire, 18+ etkinlik",
+         "üç ve üzeri yıl deneyim, üç artı bir daire, on sekiz artı etkinlik"},
         {"DOI 10.1000/182, doi:10.1038/nphys1170.",
          "DOI bir sıfır nokta bir sıfır sıfır sıfır eğik çizgi bir sekiz iki, doi: bir sıfır nokta bir sıfır üç sekiz "
          "eğik çizgi nphys bir bir yedi sıfır."},

@@ -17903,4 +17903,28 @@ std::optional<std::u32string> carbon_dioxide_equivalents_as(std::u32string_view 
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> plus_counts_before_words_as(std::u32string_view chars,
+                                                          std::initializer_list<std::u32string_view> stems,
+                                                          std::u32string_view or_more) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t plus = chars.find('+'); plus != std::u32string_view::npos; plus = chars.find('+', plus + 1)) {
+        size_t start = plus;
+        while (start > 0 && plus - start < 4 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        const bool counted = start < plus && plus - start <= 3 && !is_alphanumeric(before) &&
+                             !text::among(U".,+", before) && char_at(chars, plus + 1) == ' ' &&
+                             std::any_of(stems.begin(), stems.end(),
+                                         [&](std::u32string_view stem) { return starts_with(chars, plus + 2, stem); });
+        if (!counted) {
+            continue;
+        }
+        insert_at(out, chars, copied, plus, or_more);
+        copied = plus + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -5476,4 +5476,12 @@ std::optional<std::u32string> carbon_dioxide_equivalents_as(std::u32string_view 
                                                             std::u32string_view after,
                                                             std::initializer_list<PerUnitWords> per_units);
 
+// The text with `or_more` for the plus of each count glued to it before a blank and a word that
+// one of `stems` starts ("3+ yıl" as "3 ve üzeri yıl"): one to three ASCII digits after no letter,
+// digit, point, comma or plus, "+", one blank, then the word. A sum ("3+1") and a lone "18+" stay.
+// Nothing when the text holds none.
+std::optional<std::u32string> plus_counts_before_words_as(std::u32string_view chars,
+                                                          std::initializer_list<std::u32string_view> stems,
+                                                          std::u32string_view or_more);
+
 }  // namespace talvex_textnorm::lang::common

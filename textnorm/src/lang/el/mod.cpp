@@ -219,6 +219,9 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
     return common::rewrite_in_turn(
         original, std::nullopt,
         {dois,
+         [](std::u32string_view c) {
+             return common::plus_counts_before_words_as(c, {U"χρόνια", U"έτη", U"λεπτά"}, U" και πλέον");
+         },
          [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"κάθετος"); },
          [](std::u32string_view c) {
              return common::carbon_dioxide_equivalents_as(c, U"ισοδύναμου ", U"",

@@ -1390,6 +1390,10 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
     return common::rewrite_in_turn(
         original, std::nullopt,
         {dois,
+         [](std::u32string_view c) {
+             return common::plus_counts_before_words_as(c, {U"წლ", U"წელ", U"თვ", U"კვირ", U"დღ", U"საათ"},
+                                                        U" და მეტი");
+         },
          [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"დახრილი ხაზი"); },
          [](std::u32string_view c) {
              return common::carbon_dioxide_equivalents_as(c, U"", U" ეკვივალენტი",

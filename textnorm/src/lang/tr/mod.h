@@ -191,6 +191,9 @@ class Turkish : public pipeline::Grammar {
         return common::rewrite_in_turn(
             text, std::nullopt,
             {dois,
+             [](std::u32string_view c) {
+                 return common::plus_counts_before_words_as(c, {U"yıl", U"hafta", U"gün", U"saat"}, U" ve üzeri");
+             },
              [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"eğik çizgi"); },
              [](std::u32string_view c) {
                  return common::carbon_dioxide_equivalents_as(
