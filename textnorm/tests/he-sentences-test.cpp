@@ -494,6 +494,8 @@ TEST(HeSentences, DurationsRatingsAndDiscounts) {
         // Carbon dioxide's equivalent and the formula per a unit; a reference code's slash, no fraction.
         {"120 g CO₂e/km, CO2/kWh", "מאה ועשרים גרם סי או שתיים שווה ערך לקילומטר, סי או שתיים לקילוואט שעה"},
         {"ref. JD-2025/14, 1/4", "ref. ג'יי די אלפיים עשרים וחמש לוכסן ארבע עשרה, רבע"},
+        // A blood count per litre after its power of ten.
+        {"WBC 4.5–11.0 × 10⁹/L", "WBC ארבע נקודה חמש עד אחת עשרה נקודה אפס כפול עשר בחזקת תשע לליטר"},
         {"DOI 10.1000/182, doi:10.1038/nphys1170.",
          "DOI אחת אפס נקודה אחת אפס אפס אפס לוכסן אחת שמונה שתיים, doi: אחת אפס נקודה אחת אפס שלוש שמונה לוכסן nphys "
          "אחת "

@@ -585,6 +585,8 @@ TEST(TrText, ShoppingCarsAndRatings) {
         // A count with a plus before its word is so many or more; a sum stays.
         {"3+ yıl deneyim, 3+1 daire, 18+ etkinlik",
          "üç ve üzeri yıl deneyim, üç artı bir daire, on sekiz artı etkinlik"},
+        // A blood count per litre after its power of ten.
+        {"WBC 4,5–11,0 × 10⁹/L", "WBC dört virgül beş ila on bir virgül sıfır çarpı on üzeri dokuz bölü litre"},
         {"DOI 10.1000/182, doi:10.1038/nphys1170.",
          "DOI bir sıfır nokta bir sıfır sıfır sıfır eğik çizgi bir sekiz iki, doi: bir sıfır nokta bir sıfır üç sekiz "
          "eğik çizgi nphys bir bir yedi sıfır."},

@@ -17927,4 +17927,26 @@ std::optional<std::u32string> plus_counts_before_words_as(std::u32string_view ch
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> power_of_ten_per_litres_as(std::u32string_view chars, std::u32string_view per_litre) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"10"); at != std::u32string_view::npos; at = chars.find(U"10", at + 1)) {
+        size_t end = at + 2;
+        end += char_at(chars, end) == U'\u207B' ? 1 : 0;
+        const size_t digits = end;
+        while (superscript_digit(char_at(chars, end)) != 0) {
+            ++end;
+        }
+        const bool per_litre_after = char_at(chars, end) == '/' && text::among(U"Ll", char_at(chars, end + 1)) &&
+                                     !is_alphanumeric(char_at(chars, end + 2));
+        if ((at > 0 && is_alphanumeric(chars[at - 1])) || end == digits || !per_litre_after) {
+            continue;
+        }
+        insert_at(out, chars, copied, end, per_litre);
+        copied = end + 2;
+        at = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -5484,4 +5484,9 @@ std::optional<std::u32string> plus_counts_before_words_as(std::u32string_view ch
                                                           std::initializer_list<std::u32string_view> stems,
                                                           std::u32string_view or_more);
 
+// The text with `per_litre` for the "/L" after each raised power of ten ("× 10⁹/L" as "× 10⁹ per
+// litre", a blood count): "10" after no letter or digit, superscript digits perhaps after "⁻",
+// "/L" or "/l", then no letter or digit. Nothing when the text holds none.
+std::optional<std::u32string> power_of_ten_per_litres_as(std::u32string_view chars, std::u32string_view per_litre);
+
 }  // namespace talvex_textnorm::lang::common

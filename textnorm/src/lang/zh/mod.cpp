@@ -147,28 +147,30 @@ class Zh : public pipeline::Grammar {
     // temperatures is said with 到 ("-3~+5℃"), a game's minute mark 分钟 ("第90'"), a "K" after a
     // number 开尔文 ("300 K").
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
-        return common::rewrite_in_turn(text, std::nullopt,
-                                       {dois,
-                                        reference_codes,
-                                        carbon_equivalents,
-                                        greek_deltas,
-                                        greek_letters,
-                                        minus_after_terms,
-                                        common::month_years_year_first,
-                                        heights,
-                                        listed_number_rows,
-                                        star_ratings,
-                                        common::euro_decimal_commas_as_points,
-                                        common::alternating_volts,
-                                        showtimes,
-                                        floors_of_building,
-                                        signed_degree_ranges,
-                                        runtimes,
-                                        half_minutes,
-                                        game_minutes,
-                                        kelvins,
-                                        international_numbers,
-                                        short_counts});
+        return common::rewrite_in_turn(
+            text, std::nullopt,
+            {dois,
+             [](std::u32string_view c) { return common::power_of_ten_per_litres_as(c, U"每升"); },
+             reference_codes,
+             carbon_equivalents,
+             greek_deltas,
+             greek_letters,
+             minus_after_terms,
+             common::month_years_year_first,
+             heights,
+             listed_number_rows,
+             star_ratings,
+             common::euro_decimal_commas_as_points,
+             common::alternating_volts,
+             showtimes,
+             floors_of_building,
+             signed_degree_ranges,
+             runtimes,
+             half_minutes,
+             game_minutes,
+             kelvins,
+             international_numbers,
+             short_counts});
     }
     lattice::Shape shape() const override {
         return lattice::Shape::of(10);
