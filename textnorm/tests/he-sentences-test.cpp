@@ -496,6 +496,8 @@ TEST(HeSentences, DurationsRatingsAndDiscounts) {
         {"ref. JD-2025/14, 1/4", "ref. ג'יי די אלפיים עשרים וחמש לוכסן ארבע עשרה, רבע"},
         // A blood count per litre after its power of ten.
         {"WBC 4.5–11.0 × 10⁹/L", "WBC ארבע נקודה חמש עד אחת עשרה נקודה אפס כפול עשר בחזקת תשע לליטר"},
+        // A device's memory and its storage over a slash, two mains frequencies; a share of a gigabyte stays.
+        {"8/256 GB, 230 V 50/60 Hz", "שמונה, מאתיים וחמישים ושישה גיגהבייט, מאתיים ושלושים וולט חמישים או שישים הרץ"},
         {"DOI 10.1000/182, doi:10.1038/nphys1170.",
          "DOI אחת אפס נקודה אחת אפס אפס אפס לוכסן אחת שמונה שתיים, doi: אחת אפס נקודה אחת אפס שלוש שמונה לוכסן nphys "
          "אחת "

@@ -516,6 +516,8 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         {"ref. JD-2025/14、1/4", "ref. JD-二千二十五スラッシュ十四、四分の一"},
         // A blood count per litre after its power of ten.
         {"WBC 4.5–11.0 × 10⁹/L", "WBC 四点五から十一点零かける十の九乗毎リットル"},
+        // A device's memory and its storage over a slash; a share of a gigabyte stays one.
+        {"8/256GB、12/512 GB、3/5 GB", "八・二百五十六ギガバイト、十二・五百十二ギガバイト、五分の三ギガバイト"},
         {"DOI 10.1000/182、doi:10.1038/nphys1170。",
          "DOI 一零ドット一零零零スラッシュ一八二、doi:一零ドット一零三八スラッシュ nphys 一一七零。"},
         {"カメラ50MP、圧力5MPa、MP3", "カメラ五十メガピクセル、圧力五メガパスカル、MP三"},

@@ -587,6 +587,9 @@ TEST(TrText, ShoppingCarsAndRatings) {
          "üç ve üzeri yıl deneyim, üç artı bir daire, on sekiz artı etkinlik"},
         // A blood count per litre after its power of ten.
         {"WBC 4,5–11,0 × 10⁹/L", "WBC dört virgül beş ila on bir virgül sıfır çarpı on üzeri dokuz bölü litre"},
+        // A device's memory and its storage over a slash, two mains frequencies; a share of a gigabyte stays.
+        {"8/256 GB, 3/5 GB, 230 V 50/60 Hz",
+         "sekiz, iki yüz elli altı gigabayt, beşte üç gigabayt, iki yüz otuz volt elli veya altmış hertz"},
         {"DOI 10.1000/182, doi:10.1038/nphys1170.",
          "DOI bir sıfır nokta bir sıfır sıfır sıfır eğik çizgi bir sekiz iki, doi: bir sıfır nokta bir sıfır üç sekiz "
          "eğik çizgi nphys bir bir yedi sıfır."},

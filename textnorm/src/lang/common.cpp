@@ -17949,4 +17949,44 @@ std::optional<std::u32string> power_of_ten_per_litres_as(std::u32string_view cha
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// The number of the ASCII digits at [from, to) when it is a size memory comes in, else 0.
+unsigned memory_size(std::u32string_view chars, size_t from, size_t to) {
+    unsigned size = 0;
+    for (size_t k = from; k < to; ++k) {
+        size = size * 10 + (chars[k] - U'0');
+    }
+    static constexpr unsigned SIZES[] = {1, 2, 3, 4, 6, 8, 12, 16, 24, 32, 48, 64, 128, 256, 512, 1024};
+    return chars[from] != '0' && std::find(std::begin(SIZES), std::end(SIZES), size) != std::end(SIZES) ? size : 0;
+}
+
+}  // namespace
+
+std::optional<std::u32string> memory_size_pairs_as(std::u32string_view chars, std::u32string_view between) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        size_t start = slash;
+        while (start > 0 && slash - start < 5 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const size_t end = digits_end(chars, slash + 1, 5);
+        if (start == slash || slash - start > 4 || end == slash + 1 || end - slash - 1 > 4 ||
+            (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U".,/", chars[start - 1])))) {
+            continue;
+        }
+        const size_t unit = end + (char_at(chars, end) == ' ' ? 1 : 0);
+        const bool bytes = (starts_with(chars, unit, U"GB") || starts_with(chars, unit, U"TB")) &&
+                           !is_alphanumeric(char_at(chars, unit + 2));
+        const unsigned memory = memory_size(chars, start, slash);
+        if (!bytes || memory == 0 || memory >= memory_size(chars, slash + 1, end)) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, between);
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

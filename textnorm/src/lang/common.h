@@ -5489,4 +5489,11 @@ std::optional<std::u32string> plus_counts_before_words_as(std::u32string_view ch
 // "/L" or "/l", then no letter or digit. Nothing when the text holds none.
 std::optional<std::u32string> power_of_ten_per_litres_as(std::u32string_view chars, std::u32string_view per_litre);
 
+// The text with `between` for the slash between a device's memory and its storage ("8/256 GB" as
+// "8, 256 GB"), no fraction: one to four ASCII digits each side, after no letter, digit, point,
+// comma or slash, the first less than the second, each a size memory comes in (1, 2, 3, 4, 6, 8,
+// 12, 16, 24, 32, 48, 64, 128, 256, 512 or 1024), then perhaps a blank and "GB" or "TB" with no
+// letter or digit after. Nothing when the text holds none.
+std::optional<std::u32string> memory_size_pairs_as(std::u32string_view chars, std::u32string_view between);
+
 }  // namespace talvex_textnorm::lang::common

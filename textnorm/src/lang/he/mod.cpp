@@ -1961,6 +1961,8 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
     const std::optional<std::u32string> brackets = common::rewrite_in_turn(
         input, volts,
         {dois,
+         [](std::u32string_view c) { return common::memory_size_pairs_as(c, U", "); },
+         [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"או"); },
          [](std::u32string_view c) { return common::power_of_ten_per_litres_as(c, U" לליטר"); },
          [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"לוכסן"); },
          [](std::u32string_view c) {

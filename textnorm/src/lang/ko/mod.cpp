@@ -562,6 +562,7 @@ class Ko : public pipeline::Grammar {
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
         return common::rewrite_in_turn(text, per_unit_prices(text),
                                        {reference_codes,
+                                        [](std::u32string_view c) { return common::memory_size_pairs_as(c, U" "); },
                                         carbon_equivalents,
                                         greek_deltas,
                                         greek_letters,
