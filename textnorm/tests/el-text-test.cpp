@@ -361,6 +361,9 @@ TEST(ElText, DatesAndTimes) {
         // A device's memory and its storage over a slash, two mains frequencies; a share of a gigabyte stays.
         {"8/256 GB, 3/5 GB, 230 V 50/60 Hz",
          "οκτώ, διακόσια πενήντα έξι γιγαμπάιτ, τρία πέμπτα γιγαμπάιτ, διακόσια τριάντα βολτ πενήντα ή εξήντα χερτζ"},
+        // A kelvin's K after an equals sign, a second's s after a power of ten; a code's K stays.
+        {"ΔT = 5 K, x = 5 K-4, 3,2 × 10⁻⁴ s",
+         "δέλτα T ίσον πέντε κέλβιν, x ίσον πέντε K τέσσερα, τρία κόμμα δύο επί δέκα στην μείον τετάρτη δευτερόλεπτα"},
         {"DOI 10.1000/182, doi:10.1038/nphys1170.",
          "DOI ένα μηδέν τελεία ένα μηδέν μηδέν μηδέν κάθετος ένα οκτώ δύο, doi: ένα μηδέν τελεία ένα μηδέν τρία οκτώ "
          "κάθετος nphys ένα ένα επτά μηδέν."},

@@ -498,6 +498,8 @@ TEST(HeSentences, DurationsRatingsAndDiscounts) {
         {"WBC 4.5–11.0 × 10⁹/L", "WBC ארבע נקודה חמש עד אחת עשרה נקודה אפס כפול עשר בחזקת תשע לליטר"},
         // A device's memory and its storage over a slash, two mains frequencies; a share of a gigabyte stays.
         {"8/256 GB, 230 V 50/60 Hz", "שמונה, מאתיים וחמישים ושישה גיגהבייט, מאתיים ושלושים וולט חמישים או שישים הרץ"},
+        // A kelvin's K after an equals sign, a second's s after a power of ten; a code's K stays.
+        {"ΔT = 5 K, 3.2 × 10⁻⁴ s", "דלתא T שווה חמש קלווין, שלוש נקודה שתיים כפול עשר בחזקת מינוס ארבע שניות"},
         {"DOI 10.1000/182, doi:10.1038/nphys1170.",
          "DOI אחת אפס נקודה אחת אפס אפס אפס לוכסן אחת שמונה שתיים, doi: אחת אפס נקודה אחת אפס שלוש שמונה לוכסן nphys "
          "אחת "

@@ -518,6 +518,8 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         {"WBC 4.5–11.0 × 10⁹/L", "WBC 四点五から十一点零かける十の九乗毎リットル"},
         // A device's memory and its storage over a slash; a share of a gigabyte stays one.
         {"8/256GB、12/512 GB、3/5 GB", "八・二百五十六ギガバイト、十二・五百十二ギガバイト、五分の三ギガバイト"},
+        // A kelvin's K after an equals sign, a second's s after a power of ten; a code's K stays.
+        {"ΔT = 5 K、3.2 × 10⁻⁴ s", "デルタ T イコール五ケルビン、三点二かける十のマイナス四乗秒"},
         {"DOI 10.1000/182、doi:10.1038/nphys1170。",
          "DOI 一零ドット一零零零スラッシュ一八二、doi:一零ドット一零三八スラッシュ nphys 一一七零。"},
         {"カメラ50MP、圧力5MPa、MP3", "カメラ五十メガピクセル、圧力五メガパスカル、MP三"},

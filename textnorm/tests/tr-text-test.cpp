@@ -590,6 +590,8 @@ TEST(TrText, ShoppingCarsAndRatings) {
         // A device's memory and its storage over a slash, two mains frequencies; a share of a gigabyte stays.
         {"8/256 GB, 3/5 GB, 230 V 50/60 Hz",
          "sekiz, iki yüz elli altı gigabayt, beşte üç gigabayt, iki yüz otuz volt elli veya altmış hertz"},
+        // A kelvin's K after an equals sign, a second's s after a power of ten; a code's K stays.
+        {"3,2 × 10⁻⁴ s, 10⁻⁴ sn", "üç virgül iki çarpı on üzeri eksi dört saniye, on üzeri eksi dört sn"},
         {"DOI 10.1000/182, doi:10.1038/nphys1170.",
          "DOI bir sıfır nokta bir sıfır sıfır sıfır eğik çizgi bir sekiz iki, doi: bir sıfır nokta bir sıfır üç sekiz "
          "eğik çizgi nphys bir bir yedi sıfır."},

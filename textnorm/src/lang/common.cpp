@@ -17989,4 +17989,46 @@ std::optional<std::u32string> memory_size_pairs_as(std::u32string_view chars, st
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> equated_kelvins_as(std::u32string_view chars, std::u32string_view equals,
+                                                 std::u32string_view kelvin) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(equals); sign != std::u32string_view::npos; sign = chars.find(equals, sign + 1)) {
+        const size_t number = sign + equals.size();
+        size_t end = digit_run_end(chars, number);
+        if (end > number && text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1))) {
+            end = digit_run_end(chars, end + 1);
+        }
+        const char32_t after = char_at(chars, end + 2);
+        if (end == number || char_at(chars, end) != ' ' || char_at(chars, end + 1) != 'K' || is_alphanumeric(after) ||
+            after == '-') {
+            continue;
+        }
+        insert_at(out, chars, copied, end + 1, kelvin);
+        copied = end + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> seconds_after_powers_of_ten_as(std::u32string_view chars, std::u32string_view seconds) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"10"); at != std::u32string_view::npos; at = chars.find(U"10", at + 1)) {
+        size_t end = at + 2;
+        end += char_at(chars, end) == U'\u207B' ? 1 : 0;
+        const size_t digits = end;
+        while (superscript_digit(char_at(chars, end)) != 0) {
+            ++end;
+        }
+        if ((at > 0 && is_alphanumeric(chars[at - 1])) || end == digits || char_at(chars, end) != ' ' ||
+            char_at(chars, end + 1) != 's' || is_alphanumeric(char_at(chars, end + 2))) {
+            continue;
+        }
+        insert_at(out, chars, copied, end + 1, seconds);
+        copied = end + 2;
+        at = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

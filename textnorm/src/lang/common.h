@@ -5496,4 +5496,16 @@ std::optional<std::u32string> power_of_ten_per_litres_as(std::u32string_view cha
 // letter or digit after. Nothing when the text holds none.
 std::optional<std::u32string> memory_size_pairs_as(std::u32string_view chars, std::u32string_view between);
 
+// The text with `kelvin` for the K after a number that `equals` leads ("ΔT = 5 K" as "ΔT = 5
+// kelvin"), where a lone digit is no screen's: `equals` (" = ", or its word between blanks as the
+// wrapper writes it), ASCII digits perhaps with a point or a comma and digits, one blank, "K",
+// then no letter, digit or hyphen. Nothing when the text holds none.
+std::optional<std::u32string> equated_kelvins_as(std::u32string_view chars, std::u32string_view equals,
+                                                 std::u32string_view kelvin);
+
+// The text with `seconds` for the "s" after a raised power of ten and a blank ("3,2 × 10⁻⁴ s" as
+// "3,2 × 10⁻⁴ saniye"): "10" after no letter or digit, superscript digits perhaps after "⁻", one
+// blank, "s", then no letter or digit. Nothing when the text holds none.
+std::optional<std::u32string> seconds_after_powers_of_ten_as(std::u32string_view chars, std::u32string_view seconds);
+
 }  // namespace talvex_textnorm::lang::common

@@ -219,6 +219,8 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
     return common::rewrite_in_turn(
         original, std::nullopt,
         {dois,
+         [](std::u32string_view c) { return common::equated_kelvins_as(c, U" ίσον ", U"κέλβιν"); },
+         [](std::u32string_view c) { return common::seconds_after_powers_of_ten_as(c, U"δευτερόλεπτα"); },
          [](std::u32string_view c) { return common::memory_size_pairs_as(c, U", "); },
          [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"ή"); },
          [](std::u32string_view c) { return common::power_of_ten_per_litres_as(c, U" ανά λίτρο"); },

@@ -1961,6 +1961,8 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
     const std::optional<std::u32string> brackets = common::rewrite_in_turn(
         input, volts,
         {dois,
+         [](std::u32string_view c) { return common::equated_kelvins_as(c, U" שווה ", U"קלווין"); },
+         [](std::u32string_view c) { return common::seconds_after_powers_of_ten_as(c, U"שניות"); },
          [](std::u32string_view c) { return common::memory_size_pairs_as(c, U", "); },
          [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"או"); },
          [](std::u32string_view c) { return common::power_of_ten_per_litres_as(c, U" לליטר"); },

@@ -151,6 +151,8 @@ public:
         return common::rewrite_in_turn(
             text, std::nullopt,
             {dois,
+             [](std::u32string_view c) { return common::equated_kelvins_as(c, U" = ", U"ケルビン"); },
+             [](std::u32string_view c) { return common::seconds_after_powers_of_ten_as(c, U"秒"); },
              [](std::u32string_view c) { return common::memory_size_pairs_as(c, U"・"); },
              [](std::u32string_view c) { return common::power_of_ten_per_litres_as(c, U"毎リットル"); },
              reference_codes,
