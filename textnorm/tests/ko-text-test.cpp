@@ -375,6 +375,8 @@ TEST(KoText, MoneyAndMeasures) {
         {"8/256GB, 12/512 GB, 3/5 GB", "팔 이백오십육 기가바이트, 십이 오백십이 기가바이트, 오분의 삼 기가바이트"},
         // A kelvin's K after an equals sign, a second's s after a power of ten; a code's K stays.
         {"ΔT = 5 K, x = 5 K-4", "델타 T 이퀄 오 켈빈, x 이퀄 오 K-사"},
+        // A match's minute with its mark, with added time or not, before the event.
+        {"45+2' 골, 89' 골, 5'11\"", "사십오 플러스 이분 골, 팔십구분 골, 오 피트 십일 인치"},
         {"CO₂ 125 g/km, H₂O 5 L", "CO 이, 백이십오 그램 퍼 킬로미터, H 이 O 오 리터"},
         // A blood pressure before mmHg or after 혈압 reads its numbers in order.
         {"혈압은 120/80mmHg였다.", "혈압은 백이십에 팔십 수은주밀리미터였다."},

@@ -592,6 +592,9 @@ TEST(TrText, ShoppingCarsAndRatings) {
          "sekiz, iki yüz elli altı gigabayt, beşte üç gigabayt, iki yüz otuz volt elli veya altmış hertz"},
         // A kelvin's K after an equals sign, a second's s after a power of ten; a code's K stays.
         {"3,2 × 10⁻⁴ s, 10⁻⁴ sn", "üç virgül iki çarpı on üzeri eksi dört saniye, on üzeri eksi dört sn"},
+        // A match's minute with its mark, with added time or not, before the event.
+        {"89' gol, 45+2'.", "seksen dokuzuncu dakika gol, kırk beş artı iki dakika."},
+        {"90+3' penaltı, 90'. dakikada", "doksan artı üç penaltı, doksanıncı dakikada"},
         {"DOI 10.1000/182, doi:10.1038/nphys1170.",
          "DOI bir sıfır nokta bir sıfır sıfır sıfır eğik çizgi bir sekiz iki, doi: bir sıfır nokta bir sıfır üç sekiz "
          "eğik çizgi nphys bir bir yedi sıfır."},

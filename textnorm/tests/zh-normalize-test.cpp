@@ -596,6 +596,8 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
         {"8/256GB，12/512 GB，3/5 GB", "八、二百五十六吉字节，十二、五百一十二吉字节，五分之三吉字节"},
         // A kelvin's K after an equals sign, a second's s after a power of ten; a code's K stays.
         {"ΔT = 5 K，x = 5 K-4", "德尔塔 T 等于五开尔文，x 等于五 K-四"},
+        // A match's minute with its mark, with added time or not, before the event.
+        {"45+2'进球，89'进球，3'05\"", "四十五加两分钟进球，八十九分钟进球，三分五秒"},
         {"DOI 10.1000/182，doi:10.1038/nphys1170。",
          "DOI 一零点一零零零斜杠一八二，doi:一零点一零三八斜杠 nphys 一一七零。"},
         {"PM2.5为40 µg/m³", "PM二点五为四十微克每立方米"},

@@ -473,8 +473,9 @@ std::optional<std::u32string> match_minutes(std::u32string_view chars) {
         [&](std::u32string_view c, const common::MarkedMinute & minute) -> std::optional<std::u32string_view> {
             const size_t after = minute.mark + 1;
             const size_t word = after + (common::char_at(c, after) == ' ' ? 1 : 0);
-            return !minute.added && hangul(common::char_at(c, word)) ? std::optional<std::u32string_view>(U"분")
-                                                                     : std::nullopt;
+            const bool spoken_apart = !minute.added || word > after;
+            return spoken_apart && hangul(common::char_at(c, word)) ? std::optional<std::u32string_view>(U"분")
+                                                                    : std::nullopt;
         });
 }
 

@@ -101,6 +101,17 @@ std::optional<std::u32string> game_minutes(std::u32string_view chars) {
     return out;
 }
 
+// A match's minute with its mark before a Han character, with added time or not ("45+2'进球"
+// 四十五加二分钟进球); "第90'" is game_minutes'.
+std::optional<std::u32string> marked_game_minutes(std::u32string_view chars) {
+    return common::marked_minutes_as(
+        chars, U"",
+        [](std::u32string_view c, const common::MarkedMinute & minute) -> std::optional<std::u32string_view> {
+            const char32_t next = common::char_at(c, minute.mark + 1);
+            return next >= 0x4E00 && next <= 0x9FFF ? std::optional<std::u32string_view>(U"分钟") : std::nullopt;
+        });
+}
+
 // A count of likes, views or followers written short after its word in full ("点赞1.2k" 一千二百).
 std::optional<std::u32string> short_counts(std::u32string_view chars) {
     return common::short_counts_in_full(
@@ -170,6 +181,7 @@ class Zh : public pipeline::Grammar {
              runtimes,
              half_minutes,
              game_minutes,
+             marked_game_minutes,
              kelvins,
              international_numbers,
              short_counts});
