@@ -377,6 +377,9 @@ TEST(KoText, MoneyAndMeasures) {
         {"ΔT = 5 K, x = 5 K-4", "델타 T 이퀄 오 켈빈, x 이퀄 오 K-사"},
         // A match's minute with its mark, with added time or not, before the event.
         {"45+2' 골, 89' 골, 5'11\"", "사십오 플러스 이분 골, 팔십구분 골, 오 피트 십일 인치"},
+        // A screen's size in inches by its mark; a time's or an angle's seconds stay.
+        {"6.7″ 120Hz, 화면 6.1\", 9.58″, 37°33′58″",
+         "육점칠 인치 백이십 헤르츠, 화면 육점일 인치, 구점오팔 초, 삼십칠 도 삼십삼 분 오십팔 초"},
         {"CO₂ 125 g/km, H₂O 5 L", "CO 이, 백이십오 그램 퍼 킬로미터, H 이 O 오 리터"},
         // A blood pressure before mmHg or after 혈압 reads its numbers in order.
         {"혈압은 120/80mmHg였다.", "혈압은 백이십에 팔십 수은주밀리미터였다."},

@@ -598,6 +598,9 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
         {"ΔT = 5 K，x = 5 K-4", "德尔塔 T 等于五开尔文，x 等于五 K-四"},
         // A match's minute with its mark, with added time or not, before the event.
         {"45+2'进球，89'进球，3'05\"", "四十五加两分钟进球，八十九分钟进球，三分五秒"},
+        // A screen's size in inches by its mark; a time's or an angle's seconds stay.
+        {"6.7″ 120Hz，屏幕6.1\"，9.58″，37°33′58″",
+         "六点七英寸一百二十赫兹，屏幕六点一英寸，九点五八秒，三十七度三十三分五十八秒"},
         {"DOI 10.1000/182，doi:10.1038/nphys1170。",
          "DOI 一零点一零零零斜杠一八二，doi:一零点一零三八斜杠 nphys 一一七零。"},
         {"PM2.5为40 µg/m³", "PM二点五为四十微克每立方米"},

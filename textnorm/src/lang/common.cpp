@@ -18031,4 +18031,56 @@ std::optional<std::u32string> seconds_after_powers_of_ten_as(std::u32string_view
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// Whether one of `displays` ends at `end`, a blank before `end` or not.
+bool display_word_ends_at(std::u32string_view chars, size_t end, std::initializer_list<std::u32string_view> displays) {
+    const size_t word_end = end > 0 && chars[end - 1] == ' ' ? end - 1 : end;
+    return std::any_of(displays.begin(), displays.end(), [&](std::u32string_view d) {
+        return word_end >= d.size() && chars.substr(word_end - d.size(), d.size()) == d;
+    });
+}
+
+// Whether a display word, a panel's name or a refresh rate ("120Hz") starts at `pos`, a blank
+// before it or not.
+bool display_word_starts_at(std::u32string_view chars, size_t pos,
+                            std::initializer_list<std::u32string_view> displays) {
+    const size_t word = pos + (char_at(chars, pos) == ' ' ? 1 : 0);
+    static constexpr std::u32string_view PANELS[] = {U"OLED", U"AMOLED", U"LCD", U"IPS", U"FHD", U"QHD", U"UHD", U"4K"};
+    const auto at_word = [&](std::u32string_view w) { return starts_with(chars, word, w); };
+    const size_t rate_end = digit_run_end(chars, word);
+    const size_t unit = rate_end + (char_at(chars, rate_end) == ' ' ? 1 : 0);
+    return std::any_of(displays.begin(), displays.end(), at_word) ||
+           std::any_of(std::begin(PANELS), std::end(PANELS), at_word) ||
+           (rate_end > word && starts_with(chars, unit, U"Hz"));
+}
+
+}  // namespace
+
+std::optional<std::u32string> screen_inch_marks_as(std::u32string_view chars, std::u32string_view inch,
+                                                   std::initializer_list<std::u32string_view> displays) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!is_ascii_digit(chars[i]) || (i > 0 && ((chars[i - 1] < 0x3000 && is_alphanumeric(chars[i - 1])) ||
+                                                    text::among(U".,°′'\"\u201C", chars[i - 1])))) {
+            continue;
+        }
+        size_t end = digit_run_end(chars, i);
+        if (char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1))) {
+            const size_t decimals = digit_run_end(chars, end + 1);
+            end = decimals - end - 1 <= 2 ? decimals : end;
+        }
+        const size_t mark = end;
+        const bool marked = end - i <= 6 && digit_run_end(chars, i) - i <= 3 &&
+                            text::among(U"\u2033\"", char_at(chars, mark)) && !is_ascii_digit(char_at(chars, mark + 1));
+        if (marked && (display_word_ends_at(chars, i, displays) || display_word_starts_at(chars, mark + 1, displays))) {
+            insert_at(out, chars, copied, mark, inch);
+            copied = mark + 1;
+        }
+        i = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

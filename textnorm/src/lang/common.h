@@ -5508,4 +5508,13 @@ std::optional<std::u32string> equated_kelvins_as(std::u32string_view chars, std:
 // blank, "s", then no letter or digit. Nothing when the text holds none.
 std::optional<std::u32string> seconds_after_powers_of_ten_as(std::u32string_view chars, std::u32string_view seconds);
 
+// The text with `inch` for the mark of a screen's size in inches ("6.7″ 120Hz" as "6.7인치 120Hz"),
+// no seconds: one to three ASCII digits perhaps with a point and one or two digits, after no
+// letter below U+3000, digit, point, quote or mark of an angle or a time, then "″" or '"' and no digit; one of
+// `displays` right before the number (a blank between or not), or after the mark, a blank or not,
+// one of `displays`, a panel's name (OLED, AMOLED, LCD, IPS, FHD, QHD, UHD, 4K) or a refresh
+// rate's digits and "Hz". Nothing when the text holds none.
+std::optional<std::u32string> screen_inch_marks_as(std::u32string_view chars, std::u32string_view inch,
+                                                   std::initializer_list<std::u32string_view> displays);
+
 }  // namespace talvex_textnorm::lang::common

@@ -151,6 +151,9 @@ public:
         return common::rewrite_in_turn(
             text, std::nullopt,
             {dois,
+             [](std::u32string_view c) {
+                 return common::screen_inch_marks_as(c, U"インチ", {U"画面", U"ディスプレイ", U"モニター", U"液晶"});
+             },
              [](std::u32string_view c) { return common::equated_kelvins_as(c, U" = ", U"ケルビン"); },
              [](std::u32string_view c) { return common::seconds_after_powers_of_ten_as(c, U"秒"); },
              [](std::u32string_view c) { return common::memory_size_pairs_as(c, U"・"); },

@@ -564,6 +564,9 @@ class Ko : public pipeline::Grammar {
         return common::rewrite_in_turn(
             text, per_unit_prices(text),
             {reference_codes,
+             [](std::u32string_view c) {
+                 return common::screen_inch_marks_as(c, U" 인치", {U"화면", U"디스플레이", U"모니터"});
+             },
              [](std::u32string_view c) { return common::equated_kelvins_as(c, U" = ", U"켈빈"); },
              [](std::u32string_view c) { return common::memory_size_pairs_as(c, U" "); },
              carbon_equivalents,

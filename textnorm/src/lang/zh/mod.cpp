@@ -161,6 +161,9 @@ class Zh : public pipeline::Grammar {
         return common::rewrite_in_turn(
             text, std::nullopt,
             {dois,
+             [](std::u32string_view c) {
+                 return common::screen_inch_marks_as(c, U"英寸", {U"屏幕", U"显示器", U"显示屏", U"屏"});
+             },
              [](std::u32string_view c) { return common::equated_kelvins_as(c, U" = ", U"开尔文"); },
              [](std::u32string_view c) { return common::memory_size_pairs_as(c, U"、"); },
              [](std::u32string_view c) { return common::power_of_ten_per_litres_as(c, U"每升"); },
