@@ -364,6 +364,8 @@ TEST(ElText, DatesAndTimes) {
         // A kelvin's K after an equals sign, a second's s after a power of ten; a code's K stays.
         {"ΔT = 5 K, x = 5 K-4, 3,2 × 10⁻⁴ s",
          "δέλτα T ίσον πέντε κέλβιν, x ίσον πέντε K τέσσερα, τρία κόμμα δύο επί δέκα στην μείον τετάρτη δευτερόλεπτα"},
+        // A processor's model digit by digit after its tier; a range stays.
+        {"i7-1360P, 7-1360", "i επτά ένα τρία έξι μηδέν P, επτά έως χίλια τριακόσια εξήντα"},
         {"DOI 10.1000/182, doi:10.1038/nphys1170.",
          "DOI ένα μηδέν τελεία ένα μηδέν μηδέν μηδέν κάθετος ένα οκτώ δύο, doi: ένα μηδέν τελεία ένα μηδέν τρία οκτώ "
          "κάθετος nphys ένα ένα επτά μηδέν."},

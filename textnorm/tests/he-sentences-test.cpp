@@ -500,6 +500,8 @@ TEST(HeSentences, DurationsRatingsAndDiscounts) {
         {"8/256 GB, 230 V 50/60 Hz", "שמונה, מאתיים וחמישים ושישה גיגהבייט, מאתיים ושלושים וולט חמישים או שישים הרץ"},
         // A kelvin's K after an equals sign, a second's s after a power of ten; a code's K stays.
         {"ΔT = 5 K, 3.2 × 10⁻⁴ s", "דלתא T שווה חמש קלווין, שלוש נקודה שתיים כפול עשר בחזקת מינוס ארבע שניות"},
+        // A processor's model digit by digit after its tier; a range stays.
+        {"i7-1360P, 7-1360", "איי שבע אחת שלוש שש אפס P, שבע עד אלף שלוש מאות ושישים"},
         {"DOI 10.1000/182, doi:10.1038/nphys1170.",
          "DOI אחת אפס נקודה אחת אפס אפס אפס לוכסן אחת שמונה שתיים, doi: אחת אפס נקודה אחת אפס שלוש שמונה לוכסן nphys "
          "אחת "

@@ -595,6 +595,8 @@ TEST(TrText, ShoppingCarsAndRatings) {
         // A match's minute with its mark, with added time or not, before the event.
         {"89' gol, 45+2'.", "seksen dokuzuncu dakika gol, kırk beş artı iki dakika."},
         {"90+3' penaltı, 90'. dakikada", "doksan artı üç penaltı, doksanıncı dakikada"},
+        // A processor's model digit by digit after its tier; a range stays.
+        {"i7-1360P, 7-1360", "i7 bir üç altı sıfır P, yedi ila bin üç yüz altmış"},
         {"DOI 10.1000/182, doi:10.1038/nphys1170.",
          "DOI bir sıfır nokta bir sıfır sıfır sıfır eğik çizgi bir sekiz iki, doi: bir sıfır nokta bir sıfır üç sekiz "
          "eğik çizgi nphys bir bir yedi sıfır."},

@@ -219,6 +219,10 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
     return common::rewrite_in_turn(
         original, std::nullopt,
         {dois,
+         [](std::u32string_view c) {
+             return common::processor_models_said(
+                 c, {U"μηδέν", U"ένα", U"δύο", U"τρία", U"τέσσερα", U"πέντε", U"έξι", U"επτά", U"οκτώ", U"εννέα"});
+         },
          [](std::u32string_view c) { return common::equated_kelvins_as(c, U" ίσον ", U"κέλβιν"); },
          [](std::u32string_view c) { return common::seconds_after_powers_of_ten_as(c, U"δευτερόλεπτα"); },
          [](std::u32string_view c) { return common::memory_size_pairs_as(c, U", "); },

@@ -1961,6 +1961,10 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
     const std::optional<std::u32string> brackets = common::rewrite_in_turn(
         input, volts,
         {dois,
+         [](std::u32string_view c) {
+             return common::processor_models_said(
+                 c, {U"אפס", U"אחת", U"שתיים", U"שלוש", U"ארבע", U"חמש", U"שש", U"שבע", U"שמונה", U"תשע"});
+         },
          [](std::u32string_view c) { return common::equated_kelvins_as(c, U" שווה ", U"קלווין"); },
          [](std::u32string_view c) { return common::seconds_after_powers_of_ten_as(c, U"שניות"); },
          [](std::u32string_view c) { return common::memory_size_pairs_as(c, U", "); },

@@ -191,6 +191,10 @@ class Turkish : public pipeline::Grammar {
         return common::rewrite_in_turn(
             text, std::nullopt,
             {dois,
+             [](std::u32string_view c) {
+                 return common::processor_models_said(
+                     c, {U"sıfır", U"bir", U"iki", U"üç", U"dört", U"beş", U"altı", U"yedi", U"sekiz", U"dokuz"});
+             },
              [](std::u32string_view c) { return common::seconds_after_powers_of_ten_as(c, U"saniye"); },
              [](std::u32string_view c) { return common::memory_size_pairs_as(c, U", "); },
              [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"veya"); },
