@@ -18083,4 +18083,17 @@ std::optional<std::u32string> screen_inch_marks_as(std::u32string_view chars, st
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> plus_after_words_as(std::u32string_view chars, std::u32string_view plus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U" + "); at != std::u32string_view::npos; at = chars.find(U" + ", at + 1)) {
+        if (at == 0 || !is_alphabetic(chars[at - 1]) || !is_ascii_digit(char_at(chars, at + 3))) {
+            continue;
+        }
+        insert_at(out, chars, copied, at + 1, plus);
+        copied = at + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -5517,4 +5517,9 @@ std::optional<std::u32string> seconds_after_powers_of_ten_as(std::u32string_view
 std::optional<std::u32string> screen_inch_marks_as(std::u32string_view chars, std::u32string_view inch,
                                                    std::initializer_list<std::u32string_view> displays);
 
+// The text with `plus` for each plus sign between blanks after a word and before a number ("1.250
+// €/μήνα + 180 €" as "1.250 €/μήνα συν 180 €"), where the grammar leaves it as written: a letter
+// before the first blank, an ASCII digit after the second. Nothing when the text holds none.
+std::optional<std::u32string> plus_after_words_as(std::u32string_view chars, std::u32string_view plus);
+
 }  // namespace talvex_textnorm::lang::common

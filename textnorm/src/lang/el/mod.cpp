@@ -219,6 +219,7 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
     return common::rewrite_in_turn(
         original, std::nullopt,
         {dois,
+         [](std::u32string_view c) { return common::plus_after_words_as(c, U"συν"); },
          [](std::u32string_view c) {
              return common::processor_models_said(
                  c, {U"μηδέν", U"ένα", U"δύο", U"τρία", U"τέσσερα", U"πέντε", U"έξι", U"επτά", U"οκτώ", U"εννέα"});
