@@ -351,6 +351,24 @@ TEST(ElText, DatesAndTimes) {
          "Μέγεθος τριάντα οκτώ σαράντα, νούμερο: σαράντα δύο σαράντα τέσσερα, γύρος πενήντα δύο από πενήντα επτά, τρία "
          "τέταρτα του κόσμου."},
         // A DOI reads part by part, its point and slash named; a point after it ends the sentence.
+        // Carbon dioxide's equivalent and the formula per a unit; a reference code's slash, no fraction.
+        {"120 g CO₂e/km, CO2/kWh", "εκατόν είκοσι γραμμάρια ισοδύναμου C O δύο ανά χιλιόμετρο, CO δύο ανά κιλοβατώρα"},
+        {"ref. JD-2025/14, 1/4", "ref. JD δύο χιλιάδες είκοσι πέντε κάθετος δεκατέσσερα, ένα τέταρτο"},
+        // A count with a plus before its word is so many or more; a sum stays.
+        {"Απαιτούνται 3+ χρόνια εμπειρίας, 3+1", "Απαιτούνται τρία και πλέον χρόνια εμπειρίας, τρία συν ένα"},
+        // A blood count per litre after its power of ten.
+        {"WBC 4,5–11,0 × 10⁹/L", "WBC τέσσερα κόμμα πέντε έως έντεκα κόμμα μηδέν επί δέκα στην ενάτη ανά λίτρο"},
+        // A device's memory and its storage over a slash, two mains frequencies; a share of a gigabyte stays.
+        {"8/256 GB, 3/5 GB, 230 V 50/60 Hz",
+         "οκτώ, διακόσια πενήντα έξι γιγαμπάιτ, τρία πέμπτα γιγαμπάιτ, διακόσια τριάντα βολτ πενήντα ή εξήντα χερτζ"},
+        // A kelvin's K after an equals sign, a second's s after a power of ten; a code's K stays.
+        {"ΔT = 5 K, x = 5 K-4, 3,2 × 10⁻⁴ s",
+         "δέλτα T ίσον πέντε κέλβιν, x ίσον πέντε K τέσσερα, τρία κόμμα δύο επί δέκα στην μείον τετάρτη δευτερόλεπτα"},
+        // A processor's model digit by digit after its tier; a range stays.
+        {"i7-1360P, 7-1360", "i επτά ένα τρία έξι μηδέν P, επτά έως χίλια τριακόσια εξήντα"},
+        // A plus between a price per month and the next amount.
+        {"Ενοίκιο 1.250 €/μήνα + 180 € κοινόχρηστα.",
+         "Ενοίκιο χίλια διακόσια πενήντα ευρώ τον μήνα συν εκατόν ογδόντα ευρώ κοινόχρηστα."},
         {"DOI 10.1000/182, doi:10.1038/nphys1170.",
          "DOI ένα μηδέν τελεία ένα μηδέν μηδέν μηδέν κάθετος ένα οκτώ δύο, doi: ένα μηδέν τελεία ένα μηδέν τρία οκτώ "
          "κάθετος nphys ένα ένα επτά μηδέν."},

@@ -491,6 +491,17 @@ TEST(HeSentences, DurationsRatingsAndDiscounts) {
          "תשעים וארבע דבליו, מצבר שנים עשר וולט."},
         {"שמן מנוע 5W-30 או 10W40.", "שמן מנוע חמש דבליו שלושים או עשר דבליו ארבעים."},
         {"בורג M8×40 או M8x1.25, אום M10.", "בורג אם שמונה על ארבעים או אם שמונה על אחת נקודה שתיים חמש, אום אם עשר."},
+        // Carbon dioxide's equivalent and the formula per a unit; a reference code's slash, no fraction.
+        {"120 g CO₂e/km, CO2/kWh", "מאה ועשרים גרם סי או שתיים שווה ערך לקילומטר, סי או שתיים לקילוואט שעה"},
+        {"ref. JD-2025/14, 1/4", "ref. ג'יי די אלפיים עשרים וחמש לוכסן ארבע עשרה, רבע"},
+        // A blood count per litre after its power of ten.
+        {"WBC 4.5–11.0 × 10⁹/L", "WBC ארבע נקודה חמש עד אחת עשרה נקודה אפס כפול עשר בחזקת תשע לליטר"},
+        // A device's memory and its storage over a slash, two mains frequencies; a share of a gigabyte stays.
+        {"8/256 GB, 230 V 50/60 Hz", "שמונה, מאתיים וחמישים ושישה גיגהבייט, מאתיים ושלושים וולט חמישים או שישים הרץ"},
+        // A kelvin's K after an equals sign, a second's s after a power of ten; a code's K stays.
+        {"ΔT = 5 K, 3.2 × 10⁻⁴ s", "דלתא T שווה חמש קלווין, שלוש נקודה שתיים כפול עשר בחזקת מינוס ארבע שניות"},
+        // A processor's model digit by digit after its tier; a range stays.
+        {"i7-1360P, 7-1360", "איי שבע אחת שלוש שש אפס P, שבע עד אלף שלוש מאות ושישים"},
         {"DOI 10.1000/182, doi:10.1038/nphys1170.",
          "DOI אחת אפס נקודה אחת אפס אפס אפס לוכסן אחת שמונה שתיים, doi: אחת אפס נקודה אחת אפס שלוש שמונה לוכסן nphys "
          "אחת "

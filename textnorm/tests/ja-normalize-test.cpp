@@ -511,6 +511,18 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         {"5000mAhのバッテリー、最大トルク250Nm",
          "五千ミリアンペアアワーのバッテリー、最大トルク二百五十ニュートンメートル"},
         {"トルク25N・m、25 N·m", "トルク二十五ニュートンメートル、二十五ニュートンメートル"},
+        // Carbon dioxide's equivalent and the formula per a unit; a reference code's slash, no fraction.
+        {"120g CO₂e/km、CO2/kWh", "百二十グラム CO二換算毎キロメートル、CO二毎キロワット時"},
+        {"ref. JD-2025/14、1/4", "ref. JD-二千二十五スラッシュ十四、四分の一"},
+        // A blood count per litre after its power of ten.
+        {"WBC 4.5–11.0 × 10⁹/L", "WBC 四点五から十一点零かける十の九乗毎リットル"},
+        // A device's memory and its storage over a slash; a share of a gigabyte stays one.
+        {"8/256GB、12/512 GB、3/5 GB", "八・二百五十六ギガバイト、十二・五百十二ギガバイト、五分の三ギガバイト"},
+        // A kelvin's K after an equals sign, a second's s after a power of ten; a code's K stays.
+        {"ΔT = 5 K、3.2 × 10⁻⁴ s", "デルタ T イコール五ケルビン、三点二かける十のマイナス四乗秒"},
+        // A screen's size in inches by its mark; a time's or an angle's seconds stay.
+        {"6.7″ 120Hz、画面6.1\"、9.58″、37°33′58″",
+         "六点七インチ百二十ヘルツ、画面六点一インチ、九点五八秒、三十七度三十三分五十八秒"},
         {"DOI 10.1000/182、doi:10.1038/nphys1170。",
          "DOI 一零ドット一零零零スラッシュ一八二、doi:一零ドット一零三八スラッシュ nphys 一一七零。"},
         {"カメラ50MP、圧力5MPa、MP3", "カメラ五十メガピクセル、圧力五メガパスカル、MP三"},

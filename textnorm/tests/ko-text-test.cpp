@@ -368,6 +368,18 @@ TEST(KoText, MoneyAndMeasures) {
         {"KDA: 5/0/11, 10-10-10", "KDA: 오, 영, 십일, 십년 시월 십일"},
         // A K after a number and a blank is kelvin, not a screen's 4 K nor thousands before 원.
         {"온도는 300 K이다, 4 K 모니터, 3 K원", "온도는 삼백 켈빈이다, 사 K 모니터, 삼 K원"},
+        // Carbon dioxide's equivalent and the formula per a unit; a reference code's slash, no fraction.
+        {"120 g CO₂e/km, CO2/kWh", "백이십 그램 CO 이 환산량 퍼 킬로미터, CO 이 퍼 킬로와트시"},
+        {"ref. JD-2025/14, 1/4", "ref. JD-이천이십오 슬래시 십사, 사분의 일"},
+        // A device's memory and its storage over a slash; a share of a gigabyte stays one.
+        {"8/256GB, 12/512 GB, 3/5 GB", "팔 이백오십육 기가바이트, 십이 오백십이 기가바이트, 오분의 삼 기가바이트"},
+        // A kelvin's K after an equals sign, a second's s after a power of ten; a code's K stays.
+        {"ΔT = 5 K, x = 5 K-4", "델타 T 이퀄 오 켈빈, x 이퀄 오 K-사"},
+        // A match's minute with its mark, with added time or not, before the event.
+        {"45+2' 골, 89' 골, 5'11\"", "사십오 플러스 이분 골, 팔십구분 골, 오 피트 십일 인치"},
+        // A screen's size in inches by its mark; a time's or an angle's seconds stay.
+        {"6.7″ 120Hz, 화면 6.1\", 9.58″, 37°33′58″",
+         "육점칠 인치 백이십 헤르츠, 화면 육점일 인치, 구점오팔 초, 삼십칠 도 삼십삼 분 오십팔 초"},
         {"CO₂ 125 g/km, H₂O 5 L", "CO 이, 백이십오 그램 퍼 킬로미터, H 이 O 오 리터"},
         // A blood pressure before mmHg or after 혈압 reads its numbers in order.
         {"혈압은 120/80mmHg였다.", "혈압은 백이십에 팔십 수은주밀리미터였다."},

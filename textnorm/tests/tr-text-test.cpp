@@ -579,6 +579,24 @@ TEST(TrText, ShoppingCarsAndRatings) {
          "Vida M altı çarpı otuz, M sekiz çarpı bir virgül yirmi beş diş, M on somun; beş W otuz ve on W kırk yağ, beş "
          "vat lamba."},
         {"Beden 38/40, beden: 42/44, 3/4 oranı.", "Beden otuz sekiz kırk, beden: kırk iki kırk dört, dörtte üç oranı."},
+        // Carbon dioxide's equivalent and the formula per a unit; a reference code's slash, no fraction.
+        {"120 g CO₂e/km, CO2/kWh", "yüz yirmi gram C O iki eşdeğeri kilometre başına, C O iki kilovatsaat başına"},
+        {"ref. JD-2025/14, 1/4", "ref. J D iki bin yirmi beş eğik çizgi on dört, çeyrek"},
+        // A count with a plus before its word is so many or more; a sum stays.
+        {"3+ yıl deneyim, 3+1 daire, 18+ etkinlik",
+         "üç ve üzeri yıl deneyim, üç artı bir daire, on sekiz artı etkinlik"},
+        // A blood count per litre after its power of ten.
+        {"WBC 4,5–11,0 × 10⁹/L", "WBC dört virgül beş ila on bir virgül sıfır çarpı on üzeri dokuz bölü litre"},
+        // A device's memory and its storage over a slash, two mains frequencies; a share of a gigabyte stays.
+        {"8/256 GB, 3/5 GB, 230 V 50/60 Hz",
+         "sekiz, iki yüz elli altı gigabayt, beşte üç gigabayt, iki yüz otuz volt elli veya altmış hertz"},
+        // A kelvin's K after an equals sign, a second's s after a power of ten; a code's K stays.
+        {"3,2 × 10⁻⁴ s, 10⁻⁴ sn", "üç virgül iki çarpı on üzeri eksi dört saniye, on üzeri eksi dört sn"},
+        // A match's minute with its mark, with added time or not, before the event.
+        {"89' gol, 45+2'.", "seksen dokuzuncu dakika gol, kırk beş artı iki dakika."},
+        {"90+3' penaltı, 90'. dakikada", "doksan artı üç penaltı, doksanıncı dakikada"},
+        // A processor's model digit by digit after its tier; a range stays.
+        {"i7-1360P, 7-1360", "i7 bir üç altı sıfır P, yedi ila bin üç yüz altmış"},
         {"DOI 10.1000/182, doi:10.1038/nphys1170.",
          "DOI bir sıfır nokta bir sıfır sıfır sıfır eğik çizgi bir sekiz iki, doi: bir sıfır nokta bir sıfır üç sekiz "
          "eğik çizgi nphys bir bir yedi sıfır."},

@@ -587,6 +587,20 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
         {"发电3 MWh，网速100 Mbit/s，50 Mbps", "发电三兆瓦时，网速一百兆比特每秒，五十兆比特每秒"},
         {"1046 kJ，扭矩25 Nm，1.5 A", "一千零四十六千焦，扭矩二十五牛米，一点五安"},
         {"扭矩25N・m、25 N·m", "扭矩二十五牛米、二十五牛米"},
+        // Carbon dioxide's equivalent and the formula per a unit; a reference code's slash, no fraction.
+        {"120 g CO₂e/km，CO2/kWh", "一百二十克 CO二当量每千米，CO二每千瓦时"},
+        {"ref. JD-2025/14，1/4", "ref. JD-两千零二十五斜杠十四，四分之一"},
+        // A blood count per litre after its power of ten.
+        {"WBC 4.5–11.0 × 10⁹/L", "WBC 四点五到十一点零乘十的九次方每升"},
+        // A device's memory and its storage over a slash; a share of a gigabyte stays one.
+        {"8/256GB，12/512 GB，3/5 GB", "八、二百五十六吉字节，十二、五百一十二吉字节，五分之三吉字节"},
+        // A kelvin's K after an equals sign, a second's s after a power of ten; a code's K stays.
+        {"ΔT = 5 K，x = 5 K-4", "德尔塔 T 等于五开尔文，x 等于五 K-四"},
+        // A match's minute with its mark, with added time or not, before the event.
+        {"45+2'进球，89'进球，3'05\"", "四十五加两分钟进球，八十九分钟进球，三分五秒"},
+        // A screen's size in inches by its mark; a time's or an angle's seconds stay.
+        {"6.7″ 120Hz，屏幕6.1\"，9.58″，37°33′58″",
+         "六点七英寸一百二十赫兹，屏幕六点一英寸，九点五八秒，三十七度三十三分五十八秒"},
         {"DOI 10.1000/182，doi:10.1038/nphys1170。",
          "DOI 一零点一零零零斜杠一八二，doi:一零点一零三八斜杠 nphys 一一七零。"},
         {"PM2.5为40 µg/m³", "PM二点五为四十微克每立方米"},

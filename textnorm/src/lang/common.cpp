@@ -19082,3 +19082,239 @@ std::optional<std::u32string> memory_storage_slashes_as(std::u32string_view char
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> carbon_dioxide_equivalents_as(std::u32string_view chars, std::u32string_view before,
+                                                            std::u32string_view after,
+                                                            std::initializer_list<PerUnitWords> per_units) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"CO"); at != std::u32string_view::npos; at = chars.find(U"CO", at + 1)) {
+        const char32_t count = char_at(chars, at + 2);
+        if ((at > 0 && is_alphanumeric(chars[at - 1])) || (count != U'\u2082' && count != '2')) {
+            continue;
+        }
+        const size_t formula_end = at + 3;
+        const bool equivalent = char_at(chars, formula_end) == 'e';
+        const size_t end = formula_end + (equivalent ? 1 : 0);
+        if (is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        const PerUnitWords * per = nullptr;
+        if (char_at(chars, end) == '/') {
+            for (const PerUnitWords & unit : per_units) {
+                if (starts_with(chars, end + 1, unit.unit) &&
+                    !is_alphanumeric(char_at(chars, end + 1 + unit.unit.size()))) {
+                    per = &unit;
+                }
+            }
+        }
+        if (!equivalent && per == nullptr) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, equivalent ? before : U"");
+        out->append(chars.substr(at, 3)).append(equivalent ? after : U"");
+        copied = end;
+        if (per != nullptr) {
+            out->append(per->per);
+            copied = end + 1 + per->unit.size();
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> plus_counts_before_words_as(std::u32string_view chars,
+                                                          std::initializer_list<std::u32string_view> stems,
+                                                          std::u32string_view or_more) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t plus = chars.find('+'); plus != std::u32string_view::npos; plus = chars.find('+', plus + 1)) {
+        size_t start = plus;
+        while (start > 0 && plus - start < 4 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        const bool counted = start < plus && plus - start <= 3 && !is_alphanumeric(before) &&
+                             !text::among(U".,+", before) && char_at(chars, plus + 1) == ' ' &&
+                             std::any_of(stems.begin(), stems.end(),
+                                         [&](std::u32string_view stem) { return starts_with(chars, plus + 2, stem); });
+        if (!counted) {
+            continue;
+        }
+        insert_at(out, chars, copied, plus, or_more);
+        copied = plus + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> power_of_ten_per_litres_as(std::u32string_view chars, std::u32string_view per_litre) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"10"); at != std::u32string_view::npos; at = chars.find(U"10", at + 1)) {
+        size_t end = at + 2;
+        end += char_at(chars, end) == U'\u207B' ? 1 : 0;
+        const size_t digits = end;
+        while (superscript_digit(char_at(chars, end)) != 0) {
+            ++end;
+        }
+        const bool per_litre_after = char_at(chars, end) == '/' && text::among(U"Ll", char_at(chars, end + 1)) &&
+                                     !is_alphanumeric(char_at(chars, end + 2));
+        if ((at > 0 && is_alphanumeric(chars[at - 1])) || end == digits || !per_litre_after) {
+            continue;
+        }
+        insert_at(out, chars, copied, end, per_litre);
+        copied = end + 2;
+        at = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The number of the ASCII digits at [from, to) when it is a size memory comes in, else 0.
+unsigned memory_size(std::u32string_view chars, size_t from, size_t to) {
+    unsigned size = 0;
+    for (size_t k = from; k < to; ++k) {
+        size = size * 10 + (chars[k] - U'0');
+    }
+    static constexpr unsigned SIZES[] = {1, 2, 3, 4, 6, 8, 12, 16, 24, 32, 48, 64, 128, 256, 512, 1024};
+    return chars[from] != '0' && std::find(std::begin(SIZES), std::end(SIZES), size) != std::end(SIZES) ? size : 0;
+}
+
+}  // namespace
+
+std::optional<std::u32string> memory_size_pairs_as(std::u32string_view chars, std::u32string_view between) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        size_t start = slash;
+        while (start > 0 && slash - start < 5 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const size_t end = digits_end(chars, slash + 1, 5);
+        if (start == slash || slash - start > 4 || end == slash + 1 || end - slash - 1 > 4 ||
+            (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U".,/", chars[start - 1])))) {
+            continue;
+        }
+        const size_t unit = end + (char_at(chars, end) == ' ' ? 1 : 0);
+        const bool bytes = (starts_with(chars, unit, U"GB") || starts_with(chars, unit, U"TB")) &&
+                           !is_alphanumeric(char_at(chars, unit + 2));
+        const unsigned memory = memory_size(chars, start, slash);
+        if (!bytes || memory == 0 || memory >= memory_size(chars, slash + 1, end)) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, between);
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> equated_kelvins_as(std::u32string_view chars, std::u32string_view equals,
+                                                 std::u32string_view kelvin) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(equals); sign != std::u32string_view::npos; sign = chars.find(equals, sign + 1)) {
+        const size_t number = sign + equals.size();
+        size_t end = digit_run_end(chars, number);
+        if (end > number && text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1))) {
+            end = digit_run_end(chars, end + 1);
+        }
+        const char32_t after = char_at(chars, end + 2);
+        if (end == number || char_at(chars, end) != ' ' || char_at(chars, end + 1) != 'K' || is_alphanumeric(after) ||
+            after == '-') {
+            continue;
+        }
+        insert_at(out, chars, copied, end + 1, kelvin);
+        copied = end + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> seconds_after_powers_of_ten_as(std::u32string_view chars, std::u32string_view seconds) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"10"); at != std::u32string_view::npos; at = chars.find(U"10", at + 1)) {
+        size_t end = at + 2;
+        end += char_at(chars, end) == U'\u207B' ? 1 : 0;
+        const size_t digits = end;
+        while (superscript_digit(char_at(chars, end)) != 0) {
+            ++end;
+        }
+        if ((at > 0 && is_alphanumeric(chars[at - 1])) || end == digits || char_at(chars, end) != ' ' ||
+            char_at(chars, end + 1) != 's' || is_alphanumeric(char_at(chars, end + 2))) {
+            continue;
+        }
+        insert_at(out, chars, copied, end + 1, seconds);
+        copied = end + 2;
+        at = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Whether one of `displays` ends at `end`, a blank before `end` or not.
+bool display_word_ends_at(std::u32string_view chars, size_t end, std::initializer_list<std::u32string_view> displays) {
+    const size_t word_end = end > 0 && chars[end - 1] == ' ' ? end - 1 : end;
+    return std::any_of(displays.begin(), displays.end(), [&](std::u32string_view d) {
+        return word_end >= d.size() && chars.substr(word_end - d.size(), d.size()) == d;
+    });
+}
+
+// Whether a display word, a panel's name or a refresh rate ("120Hz") starts at `pos`, a blank
+// before it or not.
+bool display_word_starts_at(std::u32string_view chars, size_t pos,
+                            std::initializer_list<std::u32string_view> displays) {
+    const size_t word = pos + (char_at(chars, pos) == ' ' ? 1 : 0);
+    static constexpr std::u32string_view PANELS[] = {U"OLED", U"AMOLED", U"LCD", U"IPS", U"FHD", U"QHD", U"UHD", U"4K"};
+    const auto at_word = [&](std::u32string_view w) { return starts_with(chars, word, w); };
+    const size_t rate_end = digit_run_end(chars, word);
+    const size_t unit = rate_end + (char_at(chars, rate_end) == ' ' ? 1 : 0);
+    return std::any_of(displays.begin(), displays.end(), at_word) ||
+           std::any_of(std::begin(PANELS), std::end(PANELS), at_word) ||
+           (rate_end > word && starts_with(chars, unit, U"Hz"));
+}
+
+}  // namespace
+
+std::optional<std::u32string> screen_inch_marks_as(std::u32string_view chars, std::u32string_view inch,
+                                                   std::initializer_list<std::u32string_view> displays) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!is_ascii_digit(chars[i]) || (i > 0 && ((chars[i - 1] < 0x3000 && is_alphanumeric(chars[i - 1])) ||
+                                                    text::among(U".,°′'\"\u201C", chars[i - 1])))) {
+            continue;
+        }
+        size_t end = digit_run_end(chars, i);
+        if (char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1))) {
+            const size_t decimals = digit_run_end(chars, end + 1);
+            end = decimals - end - 1 <= 2 ? decimals : end;
+        }
+        const size_t mark = end;
+        const bool marked = end - i <= 6 && digit_run_end(chars, i) - i <= 3 &&
+                            text::among(U"\u2033\"", char_at(chars, mark)) && !is_ascii_digit(char_at(chars, mark + 1));
+        if (marked && (display_word_ends_at(chars, i, displays) || display_word_starts_at(chars, mark + 1, displays))) {
+            insert_at(out, chars, copied, mark, inch);
+            copied = mark + 1;
+        }
+        i = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> plus_after_words_as(std::u32string_view chars, std::u32string_view plus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U" + "); at != std::u32string_view::npos; at = chars.find(U" + ", at + 1)) {
+        if (at == 0 || !is_alphabetic(chars[at - 1]) || !is_ascii_digit(char_at(chars, at + 3))) {
+            continue;
+        }
+        insert_at(out, chars, copied, at + 1, plus);
+        copied = at + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

@@ -5754,3 +5754,68 @@ std::optional<std::u32string> spaced_plus_after_words_as(std::u32string_view cha
 std::optional<std::u32string> memory_storage_slashes_as(std::u32string_view chars, std::u32string_view apart);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// A unit after a slash and the words that say "per" it ("km", " kilometre başına").
+struct PerUnitWords {
+    std::u32string_view unit;
+    std::u32string_view per;
+};
+
+// The text with each carbon dioxide's equivalent, "CO₂e" or "CO2e", written as `before`, the
+// formula and `after` ("CO₂e" as "CO₂ eşdeğeri"), and a slash and one of `per_units` after the
+// formula or its equivalent written as that unit's words ("CO₂/km" as "CO₂ kilometre başına"):
+// the formula after no letter or digit, the "e" or the unit with no letter or digit after it.
+// Nothing when the text holds none.
+std::optional<std::u32string> carbon_dioxide_equivalents_as(std::u32string_view chars, std::u32string_view before,
+                                                            std::u32string_view after,
+                                                            std::initializer_list<PerUnitWords> per_units);
+
+// The text with `or_more` for the plus of each count glued to it before a blank and a word that
+// one of `stems` starts ("3+ yıl" as "3 ve üzeri yıl"): one to three ASCII digits after no letter,
+// digit, point, comma or plus, "+", one blank, then the word. A sum ("3+1") and a lone "18+" stay.
+// Nothing when the text holds none.
+std::optional<std::u32string> plus_counts_before_words_as(std::u32string_view chars,
+                                                          std::initializer_list<std::u32string_view> stems,
+                                                          std::u32string_view or_more);
+
+// The text with `per_litre` for the "/L" after each raised power of ten ("× 10⁹/L" as "× 10⁹ per
+// litre", a blood count): "10" after no letter or digit, superscript digits perhaps after "⁻",
+// "/L" or "/l", then no letter or digit. Nothing when the text holds none.
+std::optional<std::u32string> power_of_ten_per_litres_as(std::u32string_view chars, std::u32string_view per_litre);
+
+// The text with `between` for the slash between a device's memory and its storage ("8/256 GB" as
+// "8, 256 GB"), no fraction: one to four ASCII digits each side, after no letter, digit, point,
+// comma or slash, the first less than the second, each a size memory comes in (1, 2, 3, 4, 6, 8,
+// 12, 16, 24, 32, 48, 64, 128, 256, 512 or 1024), then perhaps a blank and "GB" or "TB" with no
+// letter or digit after. Nothing when the text holds none.
+std::optional<std::u32string> memory_size_pairs_as(std::u32string_view chars, std::u32string_view between);
+
+// The text with `kelvin` for the K after a number that `equals` leads ("ΔT = 5 K" as "ΔT = 5
+// kelvin"), where a lone digit is no screen's: `equals` (" = ", or its word between blanks as the
+// wrapper writes it), ASCII digits perhaps with a point or a comma and digits, one blank, "K",
+// then no letter, digit or hyphen. Nothing when the text holds none.
+std::optional<std::u32string> equated_kelvins_as(std::u32string_view chars, std::u32string_view equals,
+                                                 std::u32string_view kelvin);
+
+// The text with `seconds` for the "s" after a raised power of ten and a blank ("3,2 × 10⁻⁴ s" as
+// "3,2 × 10⁻⁴ saniye"): "10" after no letter or digit, superscript digits perhaps after "⁻", one
+// blank, "s", then no letter or digit. Nothing when the text holds none.
+std::optional<std::u32string> seconds_after_powers_of_ten_as(std::u32string_view chars, std::u32string_view seconds);
+
+// The text with `inch` for the mark of a screen's size in inches ("6.7″ 120Hz" as "6.7인치 120Hz"),
+// no seconds: one to three ASCII digits perhaps with a point and one or two digits, after no
+// letter below U+3000, digit, point, quote or mark of an angle or a time, then "″" or '"' and no digit; one of
+// `displays` right before the number (a blank between or not), or after the mark, a blank or not,
+// one of `displays`, a panel's name (OLED, AMOLED, LCD, IPS, FHD, QHD, UHD, 4K) or a refresh
+// rate's digits and "Hz". Nothing when the text holds none.
+std::optional<std::u32string> screen_inch_marks_as(std::u32string_view chars, std::u32string_view inch,
+                                                   std::initializer_list<std::u32string_view> displays);
+
+// The text with `plus` for each plus sign between blanks after a word and before a number ("1.250
+// €/μήνα + 180 €" as "1.250 €/μήνα συν 180 €"), where the grammar leaves it as written: a letter
+// before the first blank, an ASCII digit after the second. Nothing when the text holds none.
+std::optional<std::u32string> plus_after_words_as(std::u32string_view chars, std::u32string_view plus);
+
+}  // namespace talvex_textnorm::lang::common

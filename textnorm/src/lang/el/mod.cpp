@@ -219,6 +219,24 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
     return common::rewrite_in_turn(
         original, std::nullopt,
         {dois,
+         [](std::u32string_view c) { return common::plus_after_words_as(c, U"συν"); },
+         [](std::u32string_view c) {
+             return common::processor_models_said(
+                 c, {U"μηδέν", U"ένα", U"δύο", U"τρία", U"τέσσερα", U"πέντε", U"έξι", U"επτά", U"οκτώ", U"εννέα"});
+         },
+         [](std::u32string_view c) { return common::equated_kelvins_as(c, U" ίσον ", U"κέλβιν"); },
+         [](std::u32string_view c) { return common::seconds_after_powers_of_ten_as(c, U"δευτερόλεπτα"); },
+         [](std::u32string_view c) { return common::memory_size_pairs_as(c, U", "); },
+         [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"ή"); },
+         [](std::u32string_view c) { return common::power_of_ten_per_litres_as(c, U" ανά λίτρο"); },
+         [](std::u32string_view c) {
+             return common::plus_counts_before_words_as(c, {U"χρόνια", U"έτη", U"λεπτά"}, U" και πλέον");
+         },
+         [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"κάθετος"); },
+         [](std::u32string_view c) {
+             return common::carbon_dioxide_equivalents_as(c, U"ισοδύναμου ", U"",
+                                                          {{U"km", U" ανά χιλιόμετρο"}, {U"kWh", U" ανά κιλοβατώρα"}});
+         },
          [](std::u32string_view c) { return common::formula_deltas_named(c, U"δέλτα"); },
          [](std::u32string_view c) { return common::minus_signs_between_terms_as(c, U"μείον"); },
          ratio_thousands_joined,

@@ -1960,12 +1960,38 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
     const std::optional<std::u32string> volts = common::alternating_volts(input);
     const std::optional<std::u32string> brackets = common::rewrite_in_turn(
         input, volts,
-        {dois, [](std::u32string_view c) { return common::formula_deltas_named(c, U"דלתא"); }, greek_letters,
-         [](std::u32string_view c) { return common::marked_heights_as(c, U" רגל ו-", U"\""); }, day_month_ranges,
-         room_letters, [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },
+        {dois,
+         [](std::u32string_view c) {
+             return common::processor_models_said(
+                 c, {U"אפס", U"אחת", U"שתיים", U"שלוש", U"ארבע", U"חמש", U"שש", U"שבע", U"שמונה", U"תשע"});
+         },
+         [](std::u32string_view c) { return common::equated_kelvins_as(c, U" שווה ", U"קלווין"); },
+         [](std::u32string_view c) { return common::seconds_after_powers_of_ten_as(c, U"שניות"); },
+         [](std::u32string_view c) { return common::memory_size_pairs_as(c, U", "); },
+         [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"או"); },
+         [](std::u32string_view c) { return common::power_of_ten_per_litres_as(c, U" לליטר"); },
+         [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"לוכסן"); },
+         [](std::u32string_view c) {
+             return common::carbon_dioxide_equivalents_as(c, U"", U" שווה ערך",
+                                                          {{U"km", U" לקילומטר"}, {U"kWh", U" לקילוואט שעה"}});
+         },
+         [](std::u32string_view c) { return common::formula_deltas_named(c, U"דלתא"); },
+         greek_letters,
+         [](std::u32string_view c) { return common::marked_heights_as(c, U" רגל ו-", U"\""); },
+         day_month_ranges,
+         room_letters,
+         [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },
          [](std::u32string_view c) { return common::decimal_star_ratings_as(c, '.', U" כוכבים", false); },
-         common::euro_decimal_commas_as_points, common::bracketed_count_apart, showtimes, common::year_for_open_dates,
-         signed_degree_ranges, runtimes, added_minutes, kelvins, formula_number_apart, common::masked_digits_apart,
+         common::euro_decimal_commas_as_points,
+         common::bracketed_count_apart,
+         showtimes,
+         common::year_for_open_dates,
+         signed_degree_ranges,
+         runtimes,
+         added_minutes,
+         kelvins,
+         formula_number_apart,
+         common::masked_digits_apart,
          thousands_before_count_word});
     const std::u32string_view text = brackets ? std::u32string_view(*brackets) : input;
     std::optional<std::u32string> speeds = common::shutter_speed_blanks(text);

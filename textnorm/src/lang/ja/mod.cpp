@@ -130,6 +130,17 @@ std::optional<std::u32string> runtimes(std::u32string_view chars) {
                                               U"分");
 }
 
+// Carbon dioxide's equivalent and the formula per a unit ("CO₂e/km" CO₂換算毎キロメートル).
+std::optional<std::u32string> carbon_equivalents(std::u32string_view chars) {
+    return common::carbon_dioxide_equivalents_as(chars, U"", U"換算",
+                                                 {{U"km", U"毎キロメートル"}, {U"kWh", U"毎キロワット時"}});
+}
+
+// A reference code's slash said, no fraction ("JD-2025/14" JD-二千二十五スラッシュ十四).
+std::optional<std::u32string> reference_codes(std::u32string_view chars) {
+    return common::reference_code_slashes_as(chars, U"スラッシュ");
+}
+
 class Ja : public pipeline::Grammar {
 public:
     Ja() : classifiers_{&union_} {}
@@ -137,27 +148,37 @@ public:
     // A floor over the building's floors is one of them ("4/9階" 九階建ての四階); a "K" after a number
     // is kelvin ("300 K").
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
-        return common::rewrite_in_turn(text, std::nullopt,
-                                       {dois,
-                                        greek_deltas,
-                                        greek_letters,
-                                        minus_after_terms,
-                                        common::month_years_year_first,
-                                        heights,
-                                        listed_number_rows,
-                                        star_ratings,
-                                        common::euro_decimal_commas_as_points,
-                                        common::alternating_volts,
-                                        showtimes,
-                                        floors_of_building,
-                                        runtimes,
-                                        half_minutes,
-                                        match_minutes,
-                                        kelvins,
-                                        formula_number_apart,
-                                        international_numbers,
-                                        postal_codes_after_word,
-                                        short_counts});
+        return common::rewrite_in_turn(
+            text, std::nullopt,
+            {dois,
+             [](std::u32string_view c) {
+                 return common::screen_inch_marks_as(c, U"インチ", {U"画面", U"ディスプレイ", U"モニター", U"液晶"});
+             },
+             [](std::u32string_view c) { return common::equated_kelvins_as(c, U" = ", U"ケルビン"); },
+             [](std::u32string_view c) { return common::seconds_after_powers_of_ten_as(c, U"秒"); },
+             [](std::u32string_view c) { return common::memory_size_pairs_as(c, U"・"); },
+             [](std::u32string_view c) { return common::power_of_ten_per_litres_as(c, U"毎リットル"); },
+             reference_codes,
+             carbon_equivalents,
+             greek_deltas,
+             greek_letters,
+             minus_after_terms,
+             common::month_years_year_first,
+             heights,
+             listed_number_rows,
+             star_ratings,
+             common::euro_decimal_commas_as_points,
+             common::alternating_volts,
+             showtimes,
+             floors_of_building,
+             runtimes,
+             half_minutes,
+             match_minutes,
+             kelvins,
+             formula_number_apart,
+             international_numbers,
+             postal_codes_after_word,
+             short_counts});
     }
 
     std::string_view                code() const override { return "ja"; }

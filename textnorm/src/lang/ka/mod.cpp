@@ -1159,6 +1159,27 @@ std::optional<std::u32string> caret_powers(std::u32string_view chars) {
     return out;
 }
 
+// The text with a spaced times sign before a raised power of ten written as გამრავლებული ("4,5–11,0
+// × 10⁹" as "4,5–11,0 გამრავლებული 10⁹"), as the wrapper writes it after a single number.
+std::optional<std::u32string> times_before_powers_of_ten(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U" × 10"); at != std::u32string_view::npos; at = chars.find(U" × 10", at + 1)) {
+        if (common::superscript_digit(common::char_at(chars, at + 5)) == 0 && common::char_at(chars, at + 5) != U'⁻') {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, at + 1 - copied)).append(U"გამრავლებული");
+        copied = at + 2;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The text with each product of a number and a raised power of ten ("3·10⁸", "2,5 × 10⁻³", its
 // sign written out by the wrapper as გამრავლებული) written in e-notation ("3e8", "2,5e-3"),
 // which the measure reads with a unit after it, or nothing when it holds none.
@@ -1193,7 +1214,7 @@ std::optional<std::u32string> powers_of_ten(std::u32string_view chars) {
         }
         if (first == mantissa || !common::is_ascii_digit(chars[first]) ||
             !common::is_ascii_digit(chars[mantissa - 1]) ||
-            (first > 0 && (common::is_alphanumeric(chars[first - 1]) || chars[first - 1] == ',')) ||
+            (first > 0 && (common::is_alphanumeric(chars[first - 1]) || text::among(U",-–", chars[first - 1]))) ||
             (first > 1 && chars[first - 1] == ' ' && common::is_ascii_digit(chars[first - 2])) || exponent.empty() ||
             common::superscript_digit(common::char_at(chars, end)) != 0) {
             continue;
@@ -1390,6 +1411,18 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
     return common::rewrite_in_turn(
         original, std::nullopt,
         {dois,
+         [](std::u32string_view c) { return common::plus_after_words_as(c, U"პლუს"); },
+         [](std::u32string_view c) { return common::memory_size_pairs_as(c, U", "); },
+         [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"ან"); },
+         [](std::u32string_view c) {
+             return common::plus_counts_before_words_as(c, {U"წლ", U"წელ", U"თვ", U"კვირ", U"დღ", U"საათ"},
+                                                        U" და მეტი");
+         },
+         [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"დახრილი ხაზი"); },
+         [](std::u32string_view c) {
+             return common::carbon_dioxide_equivalents_as(c, U"", U" ეკვივალენტი",
+                                                          {{U"km", U" კილომეტრზე"}, {U"kWh", U" კილოვატსაათზე"}});
+         },
          [](std::u32string_view c) { return common::formula_deltas_named(c, U"დელტა"); },
          greek_letters,
          [](std::u32string_view c) { return common::marked_heights_as(c, U" ft ", U"\""); },
@@ -1409,6 +1442,8 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
          dates_before_times,
          showtimes,
          streets_after_names,
+         [](std::u32string_view c) { return common::power_of_ten_per_litres_as(c, U" ლიტრში"); },
+         times_before_powers_of_ten,
          powers_of_ten,
          caret_powers,
          [](std::u32string_view c) {

@@ -473,8 +473,9 @@ std::optional<std::u32string> match_minutes(std::u32string_view chars) {
         [&](std::u32string_view c, const common::MarkedMinute & minute) -> std::optional<std::u32string_view> {
             const size_t after = minute.mark + 1;
             const size_t word = after + (common::char_at(c, after) == ' ' ? 1 : 0);
-            return !minute.added && hangul(common::char_at(c, word)) ? std::optional<std::u32string_view>(U"분")
-                                                                     : std::nullopt;
+            const bool spoken_apart = !minute.added || word > after;
+            return spoken_apart && hangul(common::char_at(c, word)) ? std::optional<std::u32string_view>(U"분")
+                                                                    : std::nullopt;
         });
 }
 
@@ -543,6 +544,17 @@ std::optional<std::u32string> heights(std::u32string_view chars) {
     return common::marked_heights_as(chars, U"피트 ", U"인치");
 }
 
+// Carbon dioxide's equivalent and the formula per a unit ("CO₂e/km" CO₂ 환산량 퍼 킬로미터).
+std::optional<std::u32string> carbon_equivalents(std::u32string_view chars) {
+    return common::carbon_dioxide_equivalents_as(chars, U"", U" 환산량",
+                                                 {{U"km", U" 퍼 킬로미터"}, {U"kWh", U" 퍼 킬로와트시"}});
+}
+
+// A reference code's slash said, no fraction ("JD-2025/14" JD-이천이십오 슬래시 십사).
+std::optional<std::u32string> reference_codes(std::u32string_view chars) {
+    return common::reference_code_slashes_as(chars, U"슬래시");
+}
+
 class Ko : public pipeline::Grammar {
   public:
     // A price per unit is said before its amount, a range of signed temperatures with 에서 ("−3~+5°"),
@@ -551,10 +563,32 @@ class Ko : public pipeline::Grammar {
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
         return common::rewrite_in_turn(
             text, per_unit_prices(text),
-            {greek_deltas, greek_letters, minus_after_terms, common::month_years_year_first, heights,
-             listed_number_rows, star_ratings, hour_ranges, common::euro_decimal_commas_as_points,
-             common::alternating_volts, showtimes, signed_degree_ranges, floors_of_building, runtimes, match_minutes,
-             kelvins, formula_number_apart, international_numbers, short_counts});
+            {reference_codes,
+             [](std::u32string_view c) {
+                 return common::screen_inch_marks_as(c, U" 인치", {U"화면", U"디스플레이", U"모니터"});
+             },
+             [](std::u32string_view c) { return common::equated_kelvins_as(c, U" = ", U"켈빈"); },
+             [](std::u32string_view c) { return common::memory_size_pairs_as(c, U" "); },
+             carbon_equivalents,
+             greek_deltas,
+             greek_letters,
+             minus_after_terms,
+             common::month_years_year_first,
+             heights,
+             listed_number_rows,
+             star_ratings,
+             hour_ranges,
+             common::euro_decimal_commas_as_points,
+             common::alternating_volts,
+             showtimes,
+             signed_degree_ranges,
+             floors_of_building,
+             runtimes,
+             match_minutes,
+             kelvins,
+             formula_number_apart,
+             international_numbers,
+             short_counts});
     }
     Ko()
         : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),

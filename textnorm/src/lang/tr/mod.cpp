@@ -1063,8 +1063,21 @@ std::optional<std::u32string> match_minutes(std::u32string_view chars) {
             const size_t after = minute.mark + 1;
             const size_t word = after + (common::char_at(c, after) == '.' ? 1 : 0);
             const bool before_word = common::starts_with(c, word, U" dakika");
+            // ("45+2'." no ordinal "ikinci"; "89' gol" seksen dokuzuncu dakika gol.)
+            if (!before_word && minute.added && common::char_at(c, after) == '.') {
+                return U" dakika";
+            }
             if (before_word || (minute.added && !common::is_alphanumeric(common::char_at(c, after)))) {
                 return U"";
+            }
+            static constexpr std::u32string_view EVENTS[] = {
+                U" gol", U" penaltı", U" kırmızı kart", U" sarı kart", U" oyuncu değişikliği", U" asist"};
+            const bool before_event = std::any_of(std::begin(EVENTS), std::end(EVENTS), [&](std::u32string_view e) {
+                return common::starts_with(c, after, e) &&
+                       !common::is_alphanumeric(common::char_at(c, after + e.size()));
+            });
+            if (before_event && !minute.added) {
+                return U". dakika";
             }
             return std::nullopt;
         });

@@ -191,6 +191,22 @@ class Turkish : public pipeline::Grammar {
         return common::rewrite_in_turn(
             text, std::nullopt,
             {dois,
+             [](std::u32string_view c) {
+                 return common::processor_models_said(
+                     c, {U"sıfır", U"bir", U"iki", U"üç", U"dört", U"beş", U"altı", U"yedi", U"sekiz", U"dokuz"});
+             },
+             [](std::u32string_view c) { return common::seconds_after_powers_of_ten_as(c, U"saniye"); },
+             [](std::u32string_view c) { return common::memory_size_pairs_as(c, U", "); },
+             [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"veya"); },
+             [](std::u32string_view c) { return common::power_of_ten_per_litres_as(c, U" bölü litre"); },
+             [](std::u32string_view c) {
+                 return common::plus_counts_before_words_as(c, {U"yıl", U"hafta", U"gün", U"saat"}, U" ve üzeri");
+             },
+             [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"eğik çizgi"); },
+             [](std::u32string_view c) {
+                 return common::carbon_dioxide_equivalents_as(
+                     c, U"", U" eşdeğeri", {{U"km", U" kilometre başına"}, {U"kWh", U" kilovatsaat başına"}});
+             },
              greek_deltas,
              greek_letters,
              heights,

@@ -101,6 +101,17 @@ std::optional<std::u32string> game_minutes(std::u32string_view chars) {
     return out;
 }
 
+// A match's minute with its mark before a Han character, with added time or not ("45+2'进球"
+// 四十五加二分钟进球); "第90'" is game_minutes'.
+std::optional<std::u32string> marked_game_minutes(std::u32string_view chars) {
+    return common::marked_minutes_as(
+        chars, U"",
+        [](std::u32string_view c, const common::MarkedMinute & minute) -> std::optional<std::u32string_view> {
+            const char32_t next = common::char_at(c, minute.mark + 1);
+            return next >= 0x4E00 && next <= 0x9FFF ? std::optional<std::u32string_view>(U"分钟") : std::nullopt;
+        });
+}
+
 // A count of likes, views or followers written short after its word in full ("点赞1.2k" 一千二百).
 std::optional<std::u32string> short_counts(std::u32string_view chars) {
     return common::short_counts_in_full(
@@ -122,6 +133,16 @@ std::optional<std::u32string> runtimes(std::u32string_view chars) {
     return common::runtime_marks_in_clause_as(chars, {U"片长", U"片長", U"时长", U"時長", U"电影", U"電影"}, U"分钟");
 }
 
+// Carbon dioxide's equivalent and the formula per a unit ("CO₂e/km" CO₂当量每千米).
+std::optional<std::u32string> carbon_equivalents(std::u32string_view chars) {
+    return common::carbon_dioxide_equivalents_as(chars, U"", U"当量", {{U"km", U"每千米"}, {U"kWh", U"每千瓦时"}});
+}
+
+// A reference code's slash said, no fraction ("JD-2025/14" JD-两千零二十五斜杠十四).
+std::optional<std::u32string> reference_codes(std::u32string_view chars) {
+    return common::reference_code_slashes_as(chars, U"斜杠");
+}
+
 class Zh : public pipeline::Grammar {
   public:
     explicit Zh(std::vector<std::unique_ptr<lattice::Classifier>> owned) : owned_(std::move(owned)) {
@@ -139,10 +160,34 @@ class Zh : public pipeline::Grammar {
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
         return common::rewrite_in_turn(
             text, std::nullopt,
-            {dois, greek_deltas, greek_letters, minus_after_terms, common::month_years_year_first, heights,
-             listed_number_rows, star_ratings, common::euro_decimal_commas_as_points, common::alternating_volts,
-             showtimes, floors_of_building, signed_degree_ranges, runtimes, half_minutes, game_minutes, kelvins,
-             international_numbers, short_counts});
+            {dois,
+             [](std::u32string_view c) {
+                 return common::screen_inch_marks_as(c, U"英寸", {U"屏幕", U"显示器", U"显示屏", U"屏"});
+             },
+             [](std::u32string_view c) { return common::equated_kelvins_as(c, U" = ", U"开尔文"); },
+             [](std::u32string_view c) { return common::memory_size_pairs_as(c, U"、"); },
+             [](std::u32string_view c) { return common::power_of_ten_per_litres_as(c, U"每升"); },
+             reference_codes,
+             carbon_equivalents,
+             greek_deltas,
+             greek_letters,
+             minus_after_terms,
+             common::month_years_year_first,
+             heights,
+             listed_number_rows,
+             star_ratings,
+             common::euro_decimal_commas_as_points,
+             common::alternating_volts,
+             showtimes,
+             floors_of_building,
+             signed_degree_ranges,
+             runtimes,
+             half_minutes,
+             game_minutes,
+             marked_game_minutes,
+             kelvins,
+             international_numbers,
+             short_counts});
     }
     lattice::Shape shape() const override {
         return lattice::Shape::of(10);
