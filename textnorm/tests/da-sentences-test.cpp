@@ -285,7 +285,7 @@ TEST(DaSentences, MoneyMeasuresAndFractions) {
         // A rate per year is named.
         {"Havet stiger 3,3 mm/år.", "Havet stiger tre komma tre millimeter om året."},
         // A minus sign between a formula's terms is said.
-        {"x² + 3x − 4 = 0, (a + b) − c", "x i anden plus 3x minus fire er lig med nul, (a plus b) minus c"},
+        {"x² + 3x − 4 = 0, (a + b) − c", "x i anden plus tre x minus fire er lig med nul, (a plus b) minus c"},
         // An ellipsis between two numbers is a range; a count of them stays.
         {"I morgen −3…+5 °C, dosen 0,5...1,5 mg, tæl 1…2…3",
          "I morgen minus tre til plus fem grader celsius, dosen nul komma fem til en komma fem milligram, tæl 1…2…3"},
@@ -987,6 +987,14 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         {"Karaktersnittet er 3,7/4,0, anmeldelsen 4,5/5.",
          "Karaktersnittet er tre komma syv ud af fire komma nul, anmeldelsen fire komma fem ud af fem."},
         {"Kø ved km 123, mens km og m står.", "Kø ved kilometer hundrede og treogtyve, mens km og m står."},
+        {"Udledningen er 5 ton CO₂e om året.", "Udledningen er fem ton C O to ækvivalenter om året."},
+        {"Krav: 3+ års erfaring, 3+ år, 18+.", "Krav: tre eller flere års erfaring, tre eller flere år, atten plus."},
+        {"Hukommelse 8/256 GB, cache 1/2 GB.",
+         "Hukommelse otte og tohundrede og seksoghalvtreds gigabyte, cache en halv gigabyte."},
+        {"Leukocytter 4,5–11,0 × 10⁹/L.",
+         "Leukocytter fire komma fem til elleve komma nul gange ti i niende per liter."},
+        {"1./2./3. plads, 1./2. klasse.", "første, anden og tredje plads, første og anden klasse."},
+        {"Intel Core i7-1360P med 16 GB.", "Intel Core i syv et tre seks nul P med seksten gigabyte."},
     };
     textnorm_test::check(cases, "da");
 }

@@ -1560,6 +1560,21 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         {"Odds 5/2 auf einen Heimsieg; die Quote 1/3 wurde erreicht.",
          "Odds fünf zu zwei auf einen Heimsieg; die Quote ein drittel wurde erreicht."},
         {"Sie verlor den ersten Satz 6–7 (3).", "Sie verlor den ersten Satz sechs zu sieben (drei)."},
+        {"Bilanz: 5 t CO₂e pro Jahr, 2 t CO2e im Verkehr.",
+         "Bilanz: fünf tonnen C O zwei Äquivalent pro Jahr, zwei tonnen C O zwei Äquivalent im Verkehr."},
+        {"Gesucht: 3+ Jahre Erfahrung, Einlass ab 18+.",
+         "Gesucht: drei oder mehr Jahre Erfahrung, Einlass ab achtzehn plus."},
+        {"Speicher 8/256 GB oder 12/512 GB, Cache 1/2 GB.",
+         "Speicher acht und zwei hundert sechs und fünfzig gigabytes oder zwölf und fünf hundert zwölf gigabytes, "
+         "Cache ein halbes gigabyte."},
+        {"Leukozyten 4,5–11,0 × 10⁹/L, Thrombozyten 150–400 × 10⁹/l.",
+         "Leukozyten vier komma fünf bis elf komma null mal zehn hoch neun pro Liter, Thrombozyten ein hundert fünfzig "
+         "bis vier hundert mal zehn hoch neun pro Liter."},
+        {"Der 1./2./3. Platz, die 1./2. Klasse.",
+         "Der erste und zweite und dritte Platz, die erste und zweite Klasse."},
+        {"Intel Core i7-1360P mit 16 GB.", "Intel Core i sieben eins drei sechs null P mit sechzehn gigabytes."},
+        {"x² + 3x − 4 = 0, aber 2 x täglich.",
+         "x hoch zwei plus drei x minus vier gleich null, aber zwei mal täglich."},
     };
     check(cases, "de");
 }

@@ -1105,6 +1105,19 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
          "Laajuus kymmenen opintopistettä. Sibeliuksen konsertto opus neljäkymmentäseitsemän."},
         {"Suljinaika 1/250 s ja 1/4 s.",
          "Suljinaika yksi kahdessadasviideskymmenesosa sekuntia ja yksi neljäsosa sekuntia."},
+        {"Päästöt ovat 5 t CO₂e vuodessa.", "Päästöt ovat viisi tonnia C O kaksi ekvivalenttia vuodessa."},
+        {"Vaatimus: 3+ vuoden kokemus, 3+ vuotta, K-18, 18+.",
+         "Vaatimus: vähintään kolmen vuoden kokemus, vähintään kolme vuotta, K kahdeksantoista, kahdeksantoista plus."},
+        {"Muisti 8/256 Gt tai 8/256 GB, välimuisti 1/2 Gt.",
+         "Muisti kahdeksan ja kaksisataaviisikymmentäkuusi gigatavua tai kahdeksan ja kaksisataaviisikymmentäkuusi "
+         "gigatavua, välimuisti puoli gigatavua."},
+        {"Leukosyytit 4,5–11,0 × 10⁹/l.",
+         "Leukosyytit neljästä pilkku viidestä yhteentoista pilkku nollaan kertaa kymmenen potenssiin yhdeksän "
+         "litrassa."},
+        {"1./2./3. sija, 1./2. luokka.", "ensimmäinen, toinen ja kolmas sija, ensimmäinen ja toinen luokka."},
+        {"Intel Core i7-1360P ja 16 Gt.", "Intel Core i seitsemän yksi kolme kuusi nolla P ja kuusitoista gigatavua."},
+        {"x² + 3x − 4 = 0, 2 x päivässä.",
+         "x toiseen plus kolme x miinus neljä on yhtä kuin nolla, kaksi kertaa päivässä."},
     };
     textnorm_test::check(cases, "fi");
 }

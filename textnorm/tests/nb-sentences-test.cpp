@@ -957,6 +957,12 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         {"Bruk 1:10-fortynning i bøtta.", "Bruk en til ti fortynning i bøtta."},
         {"Karaktersnittet er 3,7/4,0, vurderingen 4,5/5.",
          "Karaktersnittet er tre komma sju av fire komma null, vurderingen fire komma fem av fem."},
+        {"Utslippet er 5 tonn CO₂e per år.", "Utslippet er fem tonn CO to ekvivalenter per år."},
+        {"Krav: 3+ års erfaring, 3+ år, 18+.", "Krav: tre eller flere års erfaring, tre eller flere år, atten pluss."},
+        {"Minne 8/256 GB, cache 1/2 GB.", "Minne åtte og to hundre og femtiseks gigabyte, cache en halv gigabyte."},
+        {"LPK 4,5–11,0 × 10⁹/L.", "LPK fire komma fem til elleve komma null ganger ti opphøyd i ni per liter."},
+        {"1./2./3. plass, 1./2. klasse.", "første, andre og tredje plass, første og andre klasse."},
+        {"Intel Core i7-1360P med 16 GB.", "Intel Core i sju en tre seks null P med seksten gigabyte."},
     };
     textnorm_test::check(cases, "nb");
 }

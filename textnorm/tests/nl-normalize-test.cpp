@@ -869,6 +869,13 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         {"Bloeddruk 120/80 mmHg, eerder 135/85 mmHg.",
          "Bloeddruk honderdtwintig over tachtig millimeter kwik, eerder honderdvijfendertig over vijfentachtig "
          "millimeter kwik."},
+        {"De uitstoot is 5 t CO₂e per jaar.", "De uitstoot is vijf ton C O twee equivalent per jaar."},
+        {"Gevraagd: 3+ jaar ervaring, toegang 18+.", "Gevraagd: drie of meer jaar ervaring, toegang achttien plus."},
+        {"Geheugen 8/256 GB, cache 1/2 GB.",
+         "Geheugen acht en tweehonderdzesenvijftig gigabyte, cache een halve gigabyte."},
+        {"Leukocyten 4,5–11,0 × 10⁹/L.",
+         "Leukocyten vier komma vijf tot elf komma nul maal tien tot de macht negen per liter."},
+        {"De 1e/2e/3e plaats, de 1e/2e klas.", "De eerste, tweede en derde plaats, de eerste en tweede klas."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -1012,6 +1012,11 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Kursen ger 7,5 hp.", "Kursen ger sju komma fem högskolepoäng."},
         {"Betygssnittet är 3,7/4,0, betyget 4,5/5.",
          "Betygssnittet är tre komma sju av fyra komma noll, betyget fyra komma fem av fem."},
+        {"Utsläppen är 5 ton CO₂e per år.", "Utsläppen är fem ton CO två ekvivalenter per år."},
+        {"Krav: 3+ års erfarenhet, 3+ år, 18+.", "Krav: tre eller fler års erfarenhet, tre eller fler år, arton plus."},
+        {"Minne 8/256 GB, cache 1/2 GB.", "Minne åtta och tvåhundrafemtiosex gigabyte, cache en halv gigabyte."},
+        {"LPK 4,5–11,0 × 10⁹/L.", "LPK fyra komma fem till elva komma noll gånger tio upphöjt till nio per liter."},
+        {"1:a/2:a/3:e plats, 1:a/2:a klass.", "första, andra och tredje plats, första och andra klass."},
     };
     check(cases, "sv");
 }

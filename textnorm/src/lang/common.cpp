@@ -17860,4 +17860,187 @@ std::optional<std::u32string> spaced_minus_signs_as(std::u32string_view chars, s
     }
     return with_rest(std::move(out), chars, copied);
 }
+namespace {
+
+// Whether a number may start at `pos`: no letter, digit or mark of a number before it.
+bool number_starts_clear(std::u32string_view chars, size_t pos) {
+    return pos == 0 || (!is_alphanumeric(chars[pos - 1]) && !text::among(U".,+-\u2212/", chars[pos - 1]));
+}
+
+// The end of one of `words` at `pos` when no letter or digit follows it, or `pos`.
+size_t listed_word_end(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> words) {
+    for (std::u32string_view word : words) {
+        if (starts_with(chars, pos, word) && !is_alphanumeric(char_at(chars, pos + word.size()))) {
+            return pos + word.size();
+        }
+    }
+    return pos;
+}
+
+// The end of an ordinal in digits and one of `marks` at `pos`, or `pos`.
+size_t digit_ordinal_end(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> marks) {
+    const size_t digits = digit_run_end(chars, pos);
+    if (digits == pos || digits - pos > 3) {
+        return pos;
+    }
+    for (std::u32string_view mark : marks) {
+        if (starts_with(chars, digits, mark)) {
+            return digits + mark.size();
+        }
+    }
+    return pos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> co2_equivalents_as(std::u32string_view chars, std::u32string_view words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos + 4 <= chars.size(); ++pos) {
+        const bool formula = starts_with(chars, pos, U"CO\u2082e") || starts_with(chars, pos, U"CO2e");
+        const char32_t after = char_at(chars, pos + 4);
+        if (!formula || (pos > 0 && is_alphanumeric(chars[pos - 1])) || is_alphanumeric(after) || after == '-') {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, words);
+        copied = pos + 4;
+        pos += 3;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> counts_plus_before_nouns_as(std::u32string_view chars,
+                                                          std::initializer_list<std::u32string_view> nouns,
+                                                          std::u32string_view before, std::u32string_view after) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) || !number_starts_clear(chars, pos)) {
+            continue;
+        }
+        const size_t digits = digit_run_end(chars, pos);
+        const size_t noun = digits + 2;
+        if (char_at(chars, digits) != '+' || char_at(chars, digits + 1) != ' ' ||
+            listed_word_end(chars, noun, nouns) == noun) {
+            pos = digits;
+            continue;
+        }
+        insert_at(out, chars, copied, pos, before);
+        insert_at(out, chars, copied, digits, after);
+        copied = digits + 1;
+        pos = digits;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> memory_storage_slashes_as(std::u32string_view chars,
+                                                        std::initializer_list<std::u32string_view> units,
+                                                        std::u32string_view joiner) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) || !number_starts_clear(chars, pos)) {
+            continue;
+        }
+        const size_t slash = digit_run_end(chars, pos);
+        const size_t end = digit_run_end(chars, slash + 1);
+        const bool pair = slash - pos <= 3 && char_at(chars, slash) == '/' && end - slash - 1 >= 2 &&
+                          end - slash - 1 <= 4 && char_at(chars, end) == ' ' &&
+                          listed_word_end(chars, end + 1, units) != end + 1;
+        if (pair) {
+            insert_at(out, chars, copied, slash, joiner);
+            copied = slash + 1;
+        }
+        pos = std::max(slash, end) - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> litres_after_powers_of_ten_as(std::u32string_view chars, std::u32string_view per_litre) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos + 1 < chars.size(); ++pos) {
+        if (chars[pos] != '1' || chars[pos + 1] != '0' || (pos > 0 && is_alphanumeric(chars[pos - 1]))) {
+            continue;
+        }
+        size_t slash = pos + 2;
+        while (slash < chars.size() && superscript_digit(chars[slash]) != 0) {
+            ++slash;
+        }
+        const char32_t letter = char_at(chars, slash + 1);
+        if (slash > pos + 2 && char_at(chars, slash) == '/' && (letter == 'L' || letter == 'l') &&
+            !is_alphanumeric(char_at(chars, slash + 2))) {
+            insert_at(out, chars, copied, slash, U" ");
+            out->append(per_litre);
+            copied = slash + 2;
+        }
+        pos = slash - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> ordinal_slash_lists_as(std::u32string_view chars,
+                                                     std::initializer_list<std::u32string_view> marks,
+                                                     std::u32string_view between, std::u32string_view last) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    std::vector<size_t> slashes;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) || (pos > 0 && (is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '/'))) {
+            continue;
+        }
+        slashes.clear();
+        size_t end = digit_ordinal_end(chars, pos, marks);
+        while (end != pos && char_at(chars, end) == '/') {
+            const size_t next = digit_ordinal_end(chars, end + 1, marks);
+            if (next == end + 1) {
+                break;
+            }
+            slashes.push_back(end);
+            end = next;
+        }
+        for (size_t k = 0; k < slashes.size(); ++k) {
+            insert_at(out, chars, copied, slashes[k], k + 1 == slashes.size() ? last : between);
+            copied = slashes[k] + 1;
+        }
+        pos = std::max(pos, end);
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> variable_coefficients_worded(
+    std::u32string_view chars, std::optional<std::string> (*number_words)(std::string_view)) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) || chars[pos] == '0' ||
+            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '.' || chars[pos - 1] == ','))) {
+            continue;
+        }
+        const size_t letter = digit_run_end(chars, pos);
+        const bool term = text::among(U"xyzabcn", char_at(chars, letter)) &&
+                          !is_alphanumeric(char_at(chars, letter + 1)) && term_of_sum(chars, pos, letter + 1);
+        const std::optional<std::string> words =
+            term ? number_words(text::encode_utf8(chars.substr(pos, letter - pos))) : std::nullopt;
+        if (words) {
+            insert_at(out, chars, copied, pos, text::decode_utf8(*words));
+            out->push_back(' ');
+            copied = letter;
+        }
+        pos = letter - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> processor_tiers_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos + 2 < chars.size(); ++pos) {
+        if (chars[pos] == 'i' && (pos == 0 || !is_alphanumeric(chars[pos - 1])) &&
+            text::among(U"3579", chars[pos + 1]) && chars[pos + 2] == ' ') {
+            insert_at(out, chars, copied, pos + 1, U" ");
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
 }  // namespace talvex_textnorm::lang::common

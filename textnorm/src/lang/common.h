@@ -5457,4 +5457,53 @@ std::optional<std::u32string> twelve_hour_times_in_context_as_clock(
 // difference). Nothing when the text holds none.
 std::optional<std::u32string> spaced_minus_signs_as(std::u32string_view chars, std::u32string_view minus);
 
+// The text with each "CO₂e" or "CO2e", the carbon dioxide equivalent, written as `words` ("5 t
+// CO₂e" as "5 t C O zwei Äquivalent"): no letter or digit before it, no letter, digit or hyphen
+// after it. Nothing when the
+// text holds none.
+std::optional<std::u32string> co2_equivalents_as(std::u32string_view chars, std::u32string_view words);
+
+// The text with each count with a plus after it before one of `nouns` written as `before`, the
+// count and `after` ("3+ Jahre" as "3 oder mehr Jahre" for " oder mehr", "vähintään 3 vuoden" for
+// "vähintään "): ASCII digits after no letter, digit or mark of a number, "+", one blank and the
+// noun, no letter after it. Nothing when the text holds none.
+std::optional<std::u32string> counts_plus_before_nouns_as(std::u32string_view chars,
+                                                          std::initializer_list<std::u32string_view> nouns,
+                                                          std::u32string_view before, std::u32string_view after);
+
+// The text with the slash between a device's memory and its storage before one of `units`
+// written as `joiner` ("8/256 GB" as "8 und 256 GB" for " und "): one to three ASCII digits
+// after no letter, digit or mark of a number, "/", two to four digits, one blank and the unit,
+// no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> memory_storage_slashes_as(std::u32string_view chars,
+                                                        std::initializer_list<std::u32string_view> units,
+                                                        std::u32string_view joiner);
+
+// The text with "/L" or "/l" right after a power of ten written raised written as a blank and
+// `per_litre` ("× 10⁹/L" as "× 10⁹ pro Liter"): "10" after no letter or digit, superscript
+// digits, then the slash and the letter with no letter or digit after it. Nothing when the text
+// holds none.
+std::optional<std::u32string> litres_after_powers_of_ten_as(std::u32string_view chars, std::u32string_view per_litre);
+
+// The text with the last slash of a list of ordinals in digits written as `last`, each slash
+// before it as `between` ("1./2./3. plass" as "1., 2. og 3. plass" for ", " and " og ",
+// "1:a/2:a" for the marks ":a" and ":e"): one to three ASCII digits after no letter, digit or
+// slash, one of `marks`, then "/" and the next such ordinal. Nothing when the text holds none.
+std::optional<std::u32string> ordinal_slash_lists_as(std::u32string_view chars,
+                                                     std::initializer_list<std::u32string_view> marks,
+                                                     std::u32string_view between, std::u32string_view last);
+
+// The text with each number glued to a variable in a sum or an equation as term_of_sum finds it
+// written as `number_words` gives it and a blank ("3x + 1 = 0" as "drei x + 1 = 0"): ASCII
+// digits not led by 0 after no letter, digit, point or comma, then one of the small letters x, y,
+// z, a, b, c or n with no letter or digit after it. A number it cannot say stays. Nothing when
+// the text holds none.
+std::optional<std::u32string> variable_coefficients_worded(
+    std::u32string_view chars, std::optional<std::string> (*number_words)(std::string_view));
+
+// The text with a blank between a processor's tier and its digit ("i7 Prozessor" as "i 7
+// Prozessor", after processor_models_said "i7 eins drei" as "i 7 eins drei"): "i" after no letter
+// or digit, one of 3, 5, 7 or 9, then a blank. Nothing when the text holds none.
+std::optional<std::u32string> processor_tiers_apart(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

@@ -62,7 +62,12 @@ class Danish : public pipeline::Grammar {
     std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {[](std::u32string_view c) { return common::minus_for_equation_dashes(c, U"er lig med", U"minus", true); },
+            {// x² + 3x − 4: a number glued to a variable.
+             [](std::u32string_view c) {
+                 return common::variable_coefficients_worded(
+                     c, [](std::string_view digits) { return numeric::number(digits, false); });
+             },
+             [](std::u32string_view c) { return common::minus_for_equation_dashes(c, U"er lig med", U"minus", true); },
              // x² + 3x − 4: a minus sign between a formula's terms.
              [](std::u32string_view c) { return common::spaced_minus_signs_as(c, U"minus"); },
              // A middle dot before a power of ten multiplies: 6,02 · 10²³.
@@ -203,6 +208,28 @@ class Danish : public pipeline::Grammar {
              },
              [](std::u32string_view c) {
                  return common::hyphened_ratios_apart(c, {U"fortynd", U"blandingsforhold"});
+             },
+             // 5 t CO₂e: the carbon dioxide equivalent.
+             [](std::u32string_view c) { return common::co2_equivalents_as(c, U"C O to ækvivalenter"); },
+             // 3+ år: three years or more.
+             [](std::u32string_view c) {
+                 return common::counts_plus_before_nouns_as(c,
+                                                            {U"år", U"års", U"måneder", U"måneders", U"uger", U"ugers",
+                                                             U"dage", U"dages", U"timer", U"personer"},
+                                                            U"", U" eller flere");
+             },
+             // 8/256 GB: a device's memory and its storage.
+             [](std::u32string_view c) {
+                 return common::memory_storage_slashes_as(c, {U"GB", U"TB"}, U" og ");
+             },
+             // 4,5–11,0 × 10⁹/L: a count per litre.
+             [](std::u32string_view c) { return common::litres_after_powers_of_ten_as(c, U"per liter"); },
+             // 1./2./3. plads: a list of ordinals, no fractions.
+             [](std::u32string_view c) { return common::ordinal_slash_lists_as(c, {U"."}, U", ", U" og "); },
+             // i7-1360P: a processor's model digit by digit.
+             [](std::u32string_view c) {
+                 return common::processor_models_said(
+                     c, {U"nul", U"et", U"to", U"tre", U"fire", U"fem", U"seks", U"syv", U"otte", U"ni"});
              }});
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;

@@ -396,6 +396,10 @@ public:
     // the taggers read both as the hyphen.
     std::optional<std::u32string> number_rewrites(std::u32string_view text) const {
         std::optional<std::u32string> out = common::minus_for_equation_dashes(text, U"gleich", U"minus", true);
+        // x² + 3x − 4: a minus sign between a formula's terms.
+        if (std::optional<std::u32string> minus = common::spaced_minus_signs_as(out ? *out : text, U"minus")) {
+            out = std::move(minus);
+        }
         const std::u32string_view chars = out ? std::u32string_view(*out) : text;
         for (size_t k = 0; k + 1 < chars.size(); ++k) {
             const bool dash = chars[k] == U'\u2013' && k > 0 && taggers::cardinal::is_digit(chars[k - 1]);
@@ -576,7 +580,32 @@ public:
         if (std::optional<std::u32string> odds = common::odds_slashes_as(out ? *out : text, {U"odds"}, U"zu")) {
             out = std::move(odds);
         }
-        return out;
+        return common::rewrite_in_turn(
+            text, std::move(out),
+            {// 5 t CO₂e: the carbon dioxide equivalent.
+             [](std::u32string_view c) { return common::co2_equivalents_as(c, U"C O zwei Äquivalent"); },
+             // 3+ Jahre: three years or more.
+             [](std::u32string_view c) {
+                 return common::counts_plus_before_nouns_as(
+                     c,
+                     {U"Jahre", U"Jahren", U"Monate", U"Monaten", U"Wochen", U"Tage", U"Tagen", U"Stunden", U"Personen",
+                      U"Mitarbeiter"},
+                     U"", U" oder mehr");
+             },
+             // 8/256 GB: a device's memory and its storage.
+             [](std::u32string_view c) {
+                 return common::memory_storage_slashes_as(c, {U"GB", U"TB"}, U" und ");
+             },
+             // 4,5–11,0 × 10⁹/L: a count per litre.
+             [](std::u32string_view c) { return common::litres_after_powers_of_ten_as(c, U"pro Liter"); },
+             // 1./2./3. Platz: ordinals, no fractions.
+             [](std::u32string_view c) { return common::ordinal_slash_lists_as(c, {U"."}, U" und ", U" und "); },
+             // i7-1360P: a processor's model digit by digit.
+             [](std::u32string_view c) {
+                 return common::processor_models_said(
+                     c, {U"null", U"eins", U"zwei", U"drei", U"vier", U"fünf", U"sechs", U"sieben", U"acht", U"neun"});
+             },
+             common::processor_tiers_apart});
     }
 
 private:

@@ -113,7 +113,9 @@ public:
         // 6–7 (3), a set lost in a tie-break; 230 V~; M4,5, a magnitude; 1,5×.
         return common::rewrite_in_turn(
             chars, std::move(out),
-            {// x² + 3x − 4: a minus sign between a formula's terms.
+            {// x² + 3x − 4: a number glued to a variable.
+             [](std::u32string_view c) { return common::variable_coefficients_worded(c, number_words); },
+             // x² + 3x − 4: a minus sign between a formula's terms.
              [](std::u32string_view c) { return common::spaced_minus_signs_as(c, U"miinus"); },
              // Tuotenro 4006381333931, Siru 985 112 003 456 789: an item's or a chip's number digit by digit.
              [](std::u32string_view c) {
@@ -184,7 +186,31 @@ public:
              [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U" "); },
              // 1920 × 1080 @ 144 Hz: a resolution at a refresh rate.
              [](std::u32string_view c) { return common::rate_at_signs_as(c, U"taajuudella"); },
-             [](std::u32string_view c) { return common::times_after_decimal(c, U"kertaa"); }});
+             [](std::u32string_view c) { return common::times_after_decimal(c, U"kertaa"); },
+             // 5 t CO₂e: the carbon dioxide equivalent.
+             [](std::u32string_view c) { return common::co2_equivalents_as(c, U"C O kaksi ekvivalenttia"); },
+             // 3+ vuotta: three years or more.
+             [](std::u32string_view c) {
+                 return common::counts_plus_before_nouns_as(
+                     c,
+                     {U"vuoden", U"vuotta", U"kuukauden", U"kuukautta", U"viikon", U"viikkoa", U"päivän", U"päivää",
+                      U"tunnin", U"tuntia", U"hengen", U"henkeä"},
+                     U"vähintään ", U"");
+             },
+             // 8/256 GB: a device's memory and its storage.
+             [](std::u32string_view c) {
+                 return common::memory_storage_slashes_as(c, {U"GB", U"TB", U"Gt", U"Tt"}, U" ja ");
+             },
+             // 4,5–11,0 × 10⁹/L: a count per litre.
+             [](std::u32string_view c) { return common::litres_after_powers_of_ten_as(c, U"litrassa"); },
+             // 1./2./3. sija: a list of ordinals, no fractions.
+             [](std::u32string_view c) { return common::ordinal_slash_lists_as(c, {U"."}, U", ", U" ja "); },
+             // i7-1360P: a processor's model digit by digit.
+             [](std::u32string_view c) {
+                 return common::processor_models_said(c, {U"nolla", U"yksi", U"kaksi", U"kolme", U"neljä", U"viisi",
+                                                          U"kuusi", U"seitsemän", U"kahdeksan", U"yhdeksän"});
+             },
+             common::processor_tiers_apart});
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
 

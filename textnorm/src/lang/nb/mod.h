@@ -242,6 +242,28 @@ class Norwegian : public pipeline::Grammar {
              },
              [](std::u32string_view c) {
                  return common::ratio_colons_as(c, {U"fortynn", U"blandingsforhold"}, {}, U"til");
+             },
+             // 5 t CO₂e: the carbon dioxide equivalent.
+             [](std::u32string_view c) { return common::co2_equivalents_as(c, U"CO to ekvivalenter"); },
+             // 3+ år: three years or more.
+             [](std::u32string_view c) {
+                 return common::counts_plus_before_nouns_as(c,
+                                                            {U"år", U"års", U"måneder", U"måneders", U"uker", U"ukers",
+                                                             U"dager", U"dagers", U"timer", U"personer"},
+                                                            U"", U" eller flere");
+             },
+             // 8/256 GB: a device's memory and its storage.
+             [](std::u32string_view c) {
+                 return common::memory_storage_slashes_as(c, {U"GB", U"TB"}, U" og ");
+             },
+             // 4,5–11,0 × 10⁹/L: a count per litre.
+             [](std::u32string_view c) { return common::litres_after_powers_of_ten_as(c, U"per liter"); },
+             // 1./2./3. plass: a list of ordinals, no fractions.
+             [](std::u32string_view c) { return common::ordinal_slash_lists_as(c, {U"."}, U", ", U" og "); },
+             // i7-1360P: a processor's model digit by digit.
+             [](std::u32string_view c) {
+                 return common::processor_models_said(
+                     c, {U"null", U"en", U"to", U"tre", U"fire", U"fem", U"seks", U"sju", U"åtte", U"ni"});
              }});
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;

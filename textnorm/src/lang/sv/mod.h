@@ -202,6 +202,25 @@ class Swedish : public pipeline::Grammar {
              },
              [](std::u32string_view c) {
                  return common::ratio_colons_as(c, {U"späd", U"utspädning", U"blandning", U"förhållande"}, {}, U"till");
+             },
+             // 5 t CO₂e: the carbon dioxide equivalent.
+             [](std::u32string_view c) { return common::co2_equivalents_as(c, U"CO två ekvivalenter"); },
+             // 3+ år: three years or more.
+             [](std::u32string_view c) {
+                 return common::counts_plus_before_nouns_as(c,
+                                                            {U"år", U"års", U"månader", U"månaders", U"veckor",
+                                                             U"veckors", U"dagar", U"dagars", U"timmar", U"personer"},
+                                                            U"", U" eller fler");
+             },
+             // 8/256 GB: a device's memory and its storage.
+             [](std::u32string_view c) {
+                 return common::memory_storage_slashes_as(c, {U"GB", U"TB"}, U" och ");
+             },
+             // 4,5–11,0 × 10⁹/L: a count per litre.
+             [](std::u32string_view c) { return common::litres_after_powers_of_ten_as(c, U"per liter"); },
+             // 1:a/2:a/3:e plats: a list of ordinals, no fractions.
+             [](std::u32string_view c) {
+                 return common::ordinal_slash_lists_as(c, {U":a", U":e"}, U", ", U" och ");
              }});
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
