@@ -719,7 +719,8 @@ TEST(DaSentences, RatesDosesAndLabUnits) {
          "fire komma syv kiloohm, et hundrede mikrofarad, ti newton og en elektronvolt"},
         // A power in raised digits takes an ordinal, the times sign before it.
         {"Det er 6,022 × 10²³ pr. mol og 1,6 × 10⁻¹⁹ C.",
-         "Det er seks komma nul to to gange ti i treogtyvende per mol og en komma seks gange ti i minus nittende C."},
+         "Det er seks komma nul to to gange ti i treogtyvende per mol og en komma seks gange ti i minus nittende "
+         "coulomb."},
         // A number in e-notation, its fraction after a comma or a point, a unit after it.
         {"Det er 6,02e23 partikler og 1,5e-3 m.",
          "Det er seks komma nul to gange ti i treogtyvende partikler og en komma fem gange ti i minus tredje meter."},
@@ -995,6 +996,11 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
          "Leukocytter fire komma fem til elleve komma nul gange ti i niende per liter."},
         {"1./2./3. plads, 1./2. klasse.", "første, anden og tredje plads, første og anden klasse."},
         {"Intel Core i7-1360P med 16 GB.", "Intel Core i syv et tre seks nul P med seksten gigabyte."},
+        {"Energimærke B, 120 kWh/m² pr. år.",
+         "Energimærke B, et hundrede og tyve kilowatt-timer per kvadratmeter per år."},
+        {"t = 3,2 × 10⁻⁴ s, c = 3 × 10⁸ m/s, 1,6 × 10⁻¹⁹ C.",
+         "t er lig med tre komma to gange ti i minus fjerde sekunder, c er lig med tre gange ti i ottende meter per "
+         "sekund, en komma seks gange ti i minus nittende coulomb."},
     };
     textnorm_test::check(cases, "da");
 }

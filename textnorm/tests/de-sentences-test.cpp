@@ -1575,6 +1575,9 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         {"Intel Core i7-1360P mit 16 GB.", "Intel Core i sieben eins drei sechs null P mit sechzehn gigabytes."},
         {"x² + 3x − 4 = 0, aber 2 x täglich.",
          "x hoch zwei plus drei x minus vier gleich null, aber zwei mal täglich."},
+        {"Energieklasse B, 120 kWh/(m²·a), Neubau 45 kWh/m²a.",
+         "Energieklasse B, ein hundert zwanzig kilowattstunden pro quadratmeter und jahr, Neubau fünf und vierzig "
+         "kilowattstunden pro quadratmeter und jahr."},
     };
     check(cases, "de");
 }

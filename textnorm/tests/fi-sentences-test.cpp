@@ -783,7 +783,7 @@ TEST(FiSentences, PlansRatingsDivisionsAndPacks) {
         // A power in raised digits, the times sign before it.
         {"Se on 6,022 × 10²³ ja 1,6 × 10⁻¹⁹ C.",
          "Se on kuusi pilkku nolla kaksi kaksi kertaa kymmenen potenssiin kaksikymmentäkolme ja yksi pilkku kuusi "
-         "kertaa kymmenen potenssiin miinus yhdeksäntoista C."},
+         "kertaa kymmenen potenssiin miinus yhdeksäntoista coulombia."},
         {"Luku 6,02e23 ja virhe 1,5e-8.",
          "Luku kuusi pilkku nolla kaksi kertaa kymmenen potenssiin kaksikymmentäkolme ja virhe yksi pilkku viisi "
          "kertaa kymmenen potenssiin miinus kahdeksan."},
@@ -1118,6 +1118,13 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         {"Intel Core i7-1360P ja 16 Gt.", "Intel Core i seitsemän yksi kolme kuusi nolla P ja kuusitoista gigatavua."},
         {"x² + 3x − 4 = 0, 2 x päivässä.",
          "x toiseen plus kolme x miinus neljä on yhtä kuin nolla, kaksi kertaa päivässä."},
+        {"Energialuokka B, 120 kWh/m²/vuosi, 95 kWh/m² vuodessa.",
+         "Energialuokka B, satakaksikymmentä kilowattituntia neliömetriä kohti vuodessa, yhdeksänkymmentäviisi "
+         "kilowattituntia neliömetriä kohti vuodessa."},
+        {"t = 3,2 × 10⁻⁴ s, c = 3 × 10⁸ m/s, ΔT = 5 K, 1,6 × 10⁻¹⁹ C.",
+         "t on yhtä kuin kolme pilkku kaksi kertaa kymmenen potenssiin miinus neljä sekuntia, c on yhtä kuin kolme "
+         "kertaa kymmenen potenssiin kahdeksan metriä sekunnissa, ΔT on yhtä kuin viisi kelviniä, yksi pilkku kuusi "
+         "kertaa kymmenen potenssiin miinus yhdeksäntoista coulombia."},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -651,7 +651,7 @@ TEST(NbSentences, RatesDosesAndLabUnits) {
         // A power in raised digits, the times sign before it.
         {"Det er 6,022 × 10²³ per mol og 1,6 × 10⁻¹⁹ C.",
          "Det er seks komma null to to ganger ti opphøyd i tjuetre per mol og en komma seks ganger ti opphøyd i "
-         "minus nitten C."},
+         "minus nitten coulomb."},
         // A number in e-notation, its fraction after a comma or a point, a unit after it.
         {"Det er 6,02e23 partikler og 1,5e-3 m.",
          "Det er seks komma null to ganger ti opphøyd i tjuetre partikler og en komma fem ganger ti opphøyd i minus "
@@ -963,6 +963,13 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         {"LPK 4,5–11,0 × 10⁹/L.", "LPK fire komma fem til elleve komma null ganger ti opphøyd i ni per liter."},
         {"1./2./3. plass, 1./2. klasse.", "første, andre og tredje plass, første og andre klasse."},
         {"Intel Core i7-1360P med 16 GB.", "Intel Core i sju en tre seks null P med seksten gigabyte."},
+        {"Energiklasse B, 120 kWh/m² per år, 1 kWh/m².",
+         "Energiklasse B, hundre og tjue kilowattimer per kvadratmeter per år, en kilowattime per kvadratmeter."},
+        {"Hb 13,5 g/dL, kolesterol 5,2 mmol/L.",
+         "Hb tretten komma fem gram per desiliter, kolesterol fem komma to millimol per liter."},
+        {"t = 3,2 × 10⁻⁴ s, c = 3 × 10⁸ m/s, ΔT = 5 K, 1,6 × 10⁻¹⁹ C.",
+         "t er lik tre komma to ganger ti opphøyd i minus fire sekunder, c er lik tre ganger ti opphøyd i åtte meter "
+         "per sekund, ΔT er lik fem kelvin, en komma seks ganger ti opphøyd i minus nitten coulomb."},
     };
     textnorm_test::check(cases, "nb");
 }

@@ -558,7 +558,7 @@ TEST(NlNormalize, CentsBelowTenPlansLabAndPharmacy) {
         // A power in raised digits, the times sign before it.
         {"Dat is 6,022 × 10²³ per mol, de lading 1,6 × 10⁻¹⁹ C.",
          "Dat is zes komma nul twee twee maal tien tot de macht drieëntwintig per mol, de lading een komma zes maal "
-         "tien tot de macht min negentien C."},
+         "tien tot de macht min negentien coulomb."},
         // A number in e-notation, its fraction after a comma or a point, a unit after it.
         {"Dat zijn 6,02e23 deeltjes en 1,5e-3 m.",
          "Dat zijn zes komma nul twee maal tien tot de macht drieëntwintig deeltjes en een komma vijf maal tien tot de "
@@ -876,6 +876,12 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         {"Leukocyten 4,5–11,0 × 10⁹/L.",
          "Leukocyten vier komma vijf tot elf komma nul maal tien tot de macht negen per liter."},
         {"De 1e/2e/3e plaats, de 1e/2e klas.", "De eerste, tweede en derde plaats, de eerste en tweede klas."},
+        {"Energielabel B, 120 kWh/m² per jaar.",
+         "Energielabel B, honderdtwintig kilowattuur per vierkante meter per jaar."},
+        {"t = 3,2 × 10⁻⁴ s, c = 3 × 10⁸ m/s, ΔT = 5 K, 1,6 × 10⁻¹⁹ C.",
+         "t is gelijk aan drie komma twee maal tien tot de macht min vier seconden, c is gelijk aan drie maal tien tot "
+         "de macht acht meter per seconde, ΔT is gelijk aan vijf kelvin, een komma zes maal tien tot de macht min "
+         "negentien coulomb."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -209,6 +209,20 @@ class Danish : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::hyphened_ratios_apart(c, {U"fortynd", U"blandingsforhold"});
              },
+             // 3,2 × 10⁻⁴ s: a unit after a power of ten.
+             [](std::u32string_view c) {
+                 static const text::Table UNITS = text::Table::from_pairs({{"s", "sekunder"},
+                                                                           {"K", "kelvin"},
+                                                                           {"m/s", "meter per sekund"},
+                                                                           {"m", "meter"},
+                                                                           {"J", "joule"},
+                                                                           {"mol", "mol"},
+                                                                           {"kg", "kilogram"},
+                                                                           {"Pa", "pascal"},
+                                                                           {"Hz", "hertz"},
+                                                                           {"eV", "elektronvolt"}});
+                 return common::units_after_powers(c, std::nullopt, UNITS, U"coulomb");
+             },
              // 5 t CO₂e: the carbon dioxide equivalent.
              [](std::u32string_view c) { return common::co2_equivalents_as(c, U"C O to ækvivalenter"); },
              // 3+ år: three years or more.

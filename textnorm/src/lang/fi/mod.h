@@ -63,10 +63,10 @@ public:
             out = std::move(glued);
         }
         // 300 K: kelvins after a number.
-        if (std::optional<std::u32string> kelvins =
-                common::kelvins_written(out ? *out : chars, U"kelvin", U"kelviniä", {},
-                                        {U"lämpöti", U"jäähdyt", U"kylm", U"lämmi", U"nestem", U"sulamis", U"kiehumis",
-                                         U"jäät", U"suprajoht", U"helium", U"typpi", U"värilämpöti", U"absoluutt"})) {
+        if (std::optional<std::u32string> kelvins = common::kelvins_written(
+                out ? *out : chars, U"kelvin", U"kelviniä", {},
+                {U"lämpöti", U"jäähdyt", U"kylm", U"lämmi", U"nestem", U"sulamis", U"kiehumis", U"jäät", U"suprajoht",
+                 U"helium", U"typpi", U"värilämpöti", U"absoluutt", U"ΔT"})) {
             out = std::move(kelvins);
         }
         // Kesto: 135': a running time's minutes.
@@ -187,6 +187,20 @@ public:
              // 1920 × 1080 @ 144 Hz: a resolution at a refresh rate.
              [](std::u32string_view c) { return common::rate_at_signs_as(c, U"taajuudella"); },
              [](std::u32string_view c) { return common::times_after_decimal(c, U"kertaa"); },
+             // 3,2 × 10⁻⁴ s: a unit after a power of ten.
+             [](std::u32string_view c) {
+                 static const text::Table UNITS = text::Table::from_pairs({{"s", "sekuntia"},
+                                                                           {"K", "kelviniä"},
+                                                                           {"m/s", "metriä sekunnissa"},
+                                                                           {"m", "metriä"},
+                                                                           {"J", "joulea"},
+                                                                           {"mol", "moolia"},
+                                                                           {"kg", "kilogrammaa"},
+                                                                           {"Pa", "pascalia"},
+                                                                           {"Hz", "hertsiä"},
+                                                                           {"eV", "elektronivolttia"}});
+                 return common::units_after_powers(c, std::nullopt, UNITS, U"coulombia");
+             },
              // 5 t CO₂e: the carbon dioxide equivalent.
              [](std::u32string_view c) { return common::co2_equivalents_as(c, U"C O kaksi ekvivalenttia"); },
              // 3+ vuotta: three years or more.

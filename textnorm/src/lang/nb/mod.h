@@ -124,7 +124,7 @@ class Norwegian : public pipeline::Grammar {
                  return common::kelvins_written(
                      c, U"kelvin", U"kelvin", {},
                      {U"temperatur", U"kjøl", U"avkjøl", U"kald", U"varm", U"oppvarm", U"flytende", U"smelte", U"koke",
-                      U"frys", U"superled", U"helium", U"nitrogen", U"fargetemperatur", U"absolutt"});
+                      U"frys", U"superled", U"helium", U"nitrogen", U"fargetemperatur", U"absolutt", U"ΔT"});
              },
              // Spilletid: 135': a running time's minutes.
              [](std::u32string_view c) {
@@ -242,6 +242,20 @@ class Norwegian : public pipeline::Grammar {
              },
              [](std::u32string_view c) {
                  return common::ratio_colons_as(c, {U"fortynn", U"blandingsforhold"}, {}, U"til");
+             },
+             // 3,2 × 10⁻⁴ s: a unit after a power of ten.
+             [](std::u32string_view c) {
+                 static const text::Table UNITS = text::Table::from_pairs({{"s", "sekunder"},
+                                                                           {"K", "kelvin"},
+                                                                           {"m/s", "meter per sekund"},
+                                                                           {"m", "meter"},
+                                                                           {"J", "joule"},
+                                                                           {"mol", "mol"},
+                                                                           {"kg", "kilogram"},
+                                                                           {"Pa", "pascal"},
+                                                                           {"Hz", "hertz"},
+                                                                           {"eV", "elektronvolt"}});
+                 return common::units_after_powers(c, std::nullopt, UNITS, U"coulomb");
              },
              // 5 t CO₂e: the carbon dioxide equivalent.
              [](std::u32string_view c) { return common::co2_equivalents_as(c, U"CO to ekvivalenter"); },

@@ -120,7 +120,7 @@ class Dutch : public pipeline::Grammar {
         if (std::optional<std::u32string> kelvins = common::kelvins_written(
                 out ? *out : chars, U"kelvin", U"kelvin", {},
                 {U"temperatuur", U"afgekoeld", U"gekoeld", U"koel", U"koud", U"warm", U"verwarm", U"vloeib", U"smelt",
-                 U"kook", U"bevri", U"supergeleid", U"helium", U"stikstof", U"kleurtemperatuur", U"absolute"})) {
+                 U"kook", U"bevri", U"supergeleid", U"helium", U"stikstof", U"kleurtemperatuur", U"absolute", U"ΔT"})) {
             out = std::move(kelvins);
         }
         // Speelduur: 135': a running time's minutes.
@@ -268,6 +268,20 @@ class Dutch : public pipeline::Grammar {
              // 1920 × 1080 @ 144 Hz: a resolution at a refresh rate.
              [](std::u32string_view c) { return common::rate_at_signs_as(c, U"op"); },
              [](std::u32string_view c) { return common::times_after_decimal(c, U"keer"); },
+             // 3,2 × 10⁻⁴ s: a unit after a power of ten.
+             [](std::u32string_view c) {
+                 static const text::Table UNITS = text::Table::from_pairs({{"s", "seconden"},
+                                                                           {"K", "kelvin"},
+                                                                           {"m/s", "meter per seconde"},
+                                                                           {"m", "meter"},
+                                                                           {"J", "joule"},
+                                                                           {"mol", "mol"},
+                                                                           {"kg", "kilogram"},
+                                                                           {"Pa", "pascal"},
+                                                                           {"Hz", "hertz"},
+                                                                           {"eV", "elektronvolt"}});
+                 return common::units_after_powers(c, std::nullopt, UNITS, U"coulomb");
+             },
              // 5 t CO₂e: the carbon dioxide equivalent.
              [](std::u32string_view c) { return common::co2_equivalents_as(c, U"C O twee equivalent"); },
              // 3+ jaar: three years or more.
