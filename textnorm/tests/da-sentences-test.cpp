@@ -1001,6 +1001,11 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         {"t = 3,2 × 10⁻⁴ s, c = 3 × 10⁸ m/s, 1,6 × 10⁻¹⁹ C.",
          "t er lig med tre komma to gange ti i minus fjerde sekunder, c er lig med tre gange ti i ottende meter per "
          "sekund, en komma seks gange ti i minus nittende coulomb."},
+        {"Han vandt 6–3, 4–6, 7–6 (7–4) og 2–6, 6–4.",
+         "Han vandt seks tre, fire seks, syv seks (syv fire) og to seks, seks fire."},
+        {"Levering 4–6 uger.", "Levering fire til seks uger."},
+        {"Kortet ender på 4821. Prisen ender på 1500 kroner.",
+         "Kortet ender på fire otte to et. Prisen ender på tusind femhundrede kroner."},
     };
     textnorm_test::check(cases, "da");
 }

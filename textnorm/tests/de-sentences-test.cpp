@@ -1578,6 +1578,11 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         {"Energieklasse B, 120 kWh/(m²·a), Neubau 45 kWh/m²a.",
          "Energieklasse B, ein hundert zwanzig kilowattstunden pro quadratmeter und jahr, Neubau fünf und vierzig "
          "kilowattstunden pro quadratmeter und jahr."},
+        {"Karte endet auf 4821, die Frist endet auf 2025 hin.",
+         "Karte endet auf vier acht zwei eins, die Frist endet auf zwei tausend fünf und zwanzig hin."},
+        {"Er gewann 6-3, 4-6, 7-6 (7-4), Wartezeit 4-6 Wochen.",
+         "Er gewann sechs zu drei, vier zu sechs, sieben zu sechs (sieben zu vier), Wartezeit vier bis sechs Wochen."},
+        {"Endstand 2:1 n. V., 4:3 i. E.", "Endstand zwei zu eins nach Verlängerung, vier zu drei im Elfmeterschießen."},
     };
     check(cases, "de");
 }

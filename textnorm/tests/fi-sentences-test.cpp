@@ -1125,6 +1125,12 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
          "t on yhtä kuin kolme pilkku kaksi kertaa kymmenen potenssiin miinus neljä sekuntia, c on yhtä kuin kolme "
          "kertaa kymmenen potenssiin kahdeksan metriä sekunnissa, ΔT on yhtä kuin viisi kelviniä, yksi pilkku kuusi "
          "kertaa kymmenen potenssiin miinus yhdeksäntoista coulombia."},
+        {"Hän voitti 6–3, 4–6, 7–6 (7–4) ja 2–6, 6–4.",
+         "Hän voitti kuusi kolme, neljä kuusi, seitsemän kuusi (seitsemän neljä) ja kaksi kuusi, kuusi neljä."},
+        {"Toimitus 4–6 viikossa.", "Toimitus neljästä kuuteen viikossa."},
+        {"Hinta päättyy 1500 euroon.", "Hinta päättyy tuhanteenviiteensataan euroon."},
+        {"HbA1c 43 mmol/mol.", "HbA1c neljäkymmentäkolme millimoolia moolia kohti."},
+        {"Kortti päättyy 4821.", "Kortti päättyy neljä kahdeksan kaksi yksi."},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -970,6 +970,11 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         {"t = 3,2 × 10⁻⁴ s, c = 3 × 10⁸ m/s, ΔT = 5 K, 1,6 × 10⁻¹⁹ C.",
          "t er lik tre komma to ganger ti opphøyd i minus fire sekunder, c er lik tre ganger ti opphøyd i åtte meter "
          "per sekund, ΔT er lik fem kelvin, en komma seks ganger ti opphøyd i minus nitten coulomb."},
+        {"Han vant 6–3, 4–6, 7–6 (7–4) og 2–6, 6–4.",
+         "Han vant seks tre, fire seks, sju seks (sju fire) og to seks, seks fire."},
+        {"Åpent 4–6 uker, 4–6 personer.", "Åpent fire til seks uker, fire til seks personer."},
+        {"Kortet slutter på 4821. Prisen slutter på 1500 kroner.",
+         "Kortet slutter på fire åtte to en. Prisen slutter på tusen fem hundre kroner."},
     };
     textnorm_test::check(cases, "nb");
 }

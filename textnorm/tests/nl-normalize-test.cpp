@@ -882,6 +882,10 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
          "t is gelijk aan drie komma twee maal tien tot de macht min vier seconden, c is gelijk aan drie maal tien tot "
          "de macht acht meter per seconde, ΔT is gelijk aan vijf kelvin, een komma zes maal tien tot de macht min "
          "negentien coulomb."},
+        {"Hij won 6–3, 4–6, 7–6 (7–4) en 2–6, 6–4.",
+         "Hij won zes drie, vier zes, zeven zes (zeven vier) en twee zes, zes vier."},
+        {"Levering 4–6 weken.", "Levering vier tot zes weken."},
+        {"Pas eindigend op 4821.", "Pas eindigend op vier acht twee een."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -1020,6 +1020,11 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"t = 3,2 × 10⁻⁴ s, c = 3 × 10⁸ m/s, 1,6 × 10⁻¹⁹ C.",
          "t är lika med tre komma två gånger tio upphöjt till minus fyra sekunder, c är lika med tre gånger tio "
          "upphöjt till åtta meter per sekund, ett komma sex gånger tio upphöjt till minus nitton coulomb."},
+        {"Han vann 6–3, 4–6, 7–6 (7–4) och 2–6, 6–4.",
+         "Han vann sex tre, fyra sex, sju sex (sju fyra) och två sex, sex fyra."},
+        {"Leverans 4–6 veckor.", "Leverans fyra till sex veckor."},
+        {"Kortet slutar på 4821. Priset slutar på 1500 kronor.",
+         "Kortet slutar på fyra åtta två ett. Priset slutar på tusen femhundra kronor."},
     };
     check(cases, "sv");
 }

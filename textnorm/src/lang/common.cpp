@@ -18043,4 +18043,93 @@ std::optional<std::u32string> processor_tiers_apart(std::u32string_view chars) {
     }
     return with_rest(std::move(out), chars, copied);
 }
+std::optional<std::u32string> card_endings_apart(std::u32string_view chars,
+                                                 std::initializer_list<std::u32string_view> words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos + 4 <= chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) || !any_word_before(chars, pos, words)) {
+            continue;
+        }
+        const size_t end = digit_run_end(chars, pos);
+        const bool decimal = text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1));
+        const bool counted = char_at(chars, end) == ' ' && is_alphabetic(char_at(chars, end + 1));
+        if (end - pos == 4 && !is_alphanumeric(char_at(chars, end)) && !decimal && !counted) {
+            for (size_t k = pos + 1; k < end; ++k) {
+                insert_at(out, chars, copied, k, U" ");
+            }
+        }
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Whether `a` to `b` is a finished tennis set's score, either way round.
+bool set_score(int a, int b) {
+    const int high = std::max(a, b), low = std::min(a, b);
+    return (high == 6 && low <= 4) || (high == 7 && (low == 5 || low == 6));
+}
+
+// The end of a set's score of one digit, a hyphen or en dash and one digit at `pos`, or `pos`.
+size_t set_score_end(std::u32string_view chars, size_t pos) {
+    const char32_t dash = char_at(chars, pos + 1);
+    const bool shaped = is_ascii_digit(char_at(chars, pos)) && (dash == '-' || dash == U'\u2013') &&
+                        is_ascii_digit(char_at(chars, pos + 2)) && !is_alphanumeric(char_at(chars, pos + 3));
+    return shaped && set_score(static_cast<int>(chars[pos] - '0'), static_cast<int>(chars[pos + 2] - '0')) ? pos + 3
+                                                                                                           : pos;
+}
+
+// The end of a tie-break in brackets after a blank at `pos` (" (7–4)"), or `pos`.
+size_t tie_break_end(std::u32string_view chars, size_t pos) {
+    if (char_at(chars, pos) != ' ' || char_at(chars, pos + 1) != '(') {
+        return pos;
+    }
+    size_t k = digit_run_end(chars, pos + 2);
+    const char32_t dash = char_at(chars, k);
+    if (k == pos + 2 || (dash != '-' && dash != U'\u2013')) {
+        return pos;
+    }
+    const size_t second = digit_run_end(chars, k + 1);
+    return second > k + 1 && char_at(chars, second) == ')' ? second + 1 : pos;
+}
+
+// The start of the next set's score after a set (and its tie-break) ending at `end`, or npos:
+// a blank, ", " or " , " (as the shared steps space a comma) between them.
+size_t next_set_start(std::u32string_view chars, size_t end) {
+    size_t next = char_at(chars, end) == ' ' ? end + 1 : end;
+    if (starts_with(chars, next, U", ")) {
+        next += 2;
+    }
+    return next != end && set_score_end(chars, next) != next ? next : std::u32string_view::npos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> lost_sets_in_rows_as(std::u32string_view chars, std::u32string_view apart) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    std::vector<size_t> sets;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!number_starts_clear(chars, pos) || set_score_end(chars, pos) == pos) {
+            continue;
+        }
+        sets.clear();
+        size_t start = pos, end = pos;
+        while (start != std::u32string_view::npos) {
+            sets.push_back(start);
+            end = tie_break_end(chars, set_score_end(chars, start));
+            start = next_set_start(chars, end);
+        }
+        for (size_t k = 0; sets.size() >= 2 && k < sets.size(); ++k) {
+            if (chars[sets[k]] < chars[sets[k] + 2]) {
+                insert_at(out, chars, copied, sets[k] + 1, apart);
+                copied = sets[k] + 2;
+            }
+        }
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
 }  // namespace talvex_textnorm::lang::common

@@ -5506,4 +5506,19 @@ std::optional<std::u32string> variable_coefficients_worded(
 // or digit, one of 3, 5, 7 or 9, then a blank. Nothing when the text holds none.
 std::optional<std::u32string> processor_tiers_apart(std::u32string_view chars);
 
+// The text with the last four digits of a card after one of `words` and a blank written one by
+// one, a blank between ("Karte endet auf 4821" as "Karte endet auf 4 8 2 1" for "endet auf"):
+// four ASCII digits, no letter or digit after them, nor a point or a comma and a digit, nor a
+// blank and a word (a count: "slutter på 1500 kroner"). Nothing when the text holds none.
+std::optional<std::u32string> card_endings_apart(std::u32string_view chars,
+                                                 std::initializer_list<std::u32string_view> words);
+
+// The text with `apart` for the hyphen or en dash of each lost set in a row of tennis sets
+// ("6–3, 4–6, 7–6" as "6–3, 4 6, 7–6" for a blank), so that it reads as a score and not as a
+// range: two or
+// more set scores (6 and 0 to 4, 7 and 5 or 6, either way round) of one ASCII digit each, after
+// no letter, digit or mark of a number, parted by ", ", " , " or a blank, perhaps each with a tie-break
+// in brackets after a blank ("7–6 (7–4)"). Nothing when the text holds none.
+std::optional<std::u32string> lost_sets_in_rows_as(std::u32string_view chars, std::u32string_view apart);
+
 }  // namespace talvex_textnorm::lang::common

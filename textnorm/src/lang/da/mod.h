@@ -223,6 +223,12 @@ class Danish : public pipeline::Grammar {
                                                                            {"eV", "elektronvolt"}});
                  return common::units_after_powers(c, std::nullopt, UNITS, U"coulomb");
              },
+             // Kortet ender på 4821: a card's last digits one by one.
+             [](std::u32string_view c) {
+                 return common::card_endings_apart(c, {U"ender på", U"slutter på", U"slutcifre"});
+             },
+             // 6–3, 4–6, 7–6: a row of sets, the lost one no range.
+             [](std::u32string_view c) { return common::lost_sets_in_rows_as(c, U" "); },
              // 5 t CO₂e: the carbon dioxide equivalent.
              [](std::u32string_view c) { return common::co2_equivalents_as(c, U"C O to ækvivalenter"); },
              // 3+ år: three years or more.

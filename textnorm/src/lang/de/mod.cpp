@@ -582,7 +582,13 @@ public:
         }
         return common::rewrite_in_turn(
             text, std::move(out),
-            {// 5 t CO₂e: the carbon dioxide equivalent.
+            {// Karte endet auf 4821: a card's last digits one by one.
+             [](std::u32string_view c) {
+                 return common::card_endings_apart(c, {U"endet auf", U"endend auf", U"Endung", U"Endziffern"});
+             },
+             // 6–3, 4–6, 7–6: a row of sets, the lost one no range.
+             [](std::u32string_view c) { return common::lost_sets_in_rows_as(c, U":"); },
+             // 5 t CO₂e: the carbon dioxide equivalent.
              [](std::u32string_view c) { return common::co2_equivalents_as(c, U"C O zwei Äquivalent"); },
              // 3+ Jahre: three years or more.
              [](std::u32string_view c) {

@@ -201,6 +201,12 @@ public:
                                                                            {"eV", "elektronivolttia"}});
                  return common::units_after_powers(c, std::nullopt, UNITS, U"coulombia");
              },
+             // Kortti päättyy 4821: a card's last digits one by one.
+             [](std::u32string_view c) {
+                 return common::card_endings_apart(c, {U"päättyy", U"päättyvä", U"loppunumero"});
+             },
+             // 6–3, 4–6, 7–6: a row of sets, the lost one no range.
+             [](std::u32string_view c) { return common::lost_sets_in_rows_as(c, U" "); },
              // 5 t CO₂e: the carbon dioxide equivalent.
              [](std::u32string_view c) { return common::co2_equivalents_as(c, U"C O kaksi ekvivalenttia"); },
              // 3+ vuotta: three years or more.
