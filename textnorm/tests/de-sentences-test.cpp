@@ -1583,6 +1583,10 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         {"Er gewann 6-3, 4-6, 7-6 (7-4), Wartezeit 4-6 Wochen.",
          "Er gewann sechs zu drei, vier zu sechs, sieben zu sechs (sieben zu vier), Wartezeit vier bis sechs Wochen."},
         {"Endstand 2:1 n. V., 4:3 i. E.", "Endstand zwei zu eins nach Verlängerung, vier zu drei im Elfmeterschießen."},
+        {"Die Wohnung hat 3 ½ Zimmer, die Fahrt dauert 2 ½ Stunden, Note 2 und ½ Liter.",
+         "Die Wohnung hat dreieinhalb Zimmer, die Fahrt dauert zweieinhalb Stunden, Note zwei und ein halber Liter."},
+        {"Das 6,7″-Display und ein 27\"-Monitor.",
+         "Das sechs komma sieben zoll Display und ein sieben und zwanzig zoll Monitor."},
     };
     check(cases, "de");
 }

@@ -340,6 +340,45 @@ std::optional<std::u32string> inch_marks_before_points_apart(std::u32string_view
     return out;
 }
 
+// The text with the blank between a whole number and a vulgar fraction after it dropped: 3 ½
+// Zimmer as 3½ Zimmer, dreieinhalb, no drei ein halbes. Nothing when it holds none.
+std::optional<std::u32string> spaced_mixed_fractions_glued(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 1; p + 1 < chars.size(); ++p) {
+        if (chars[p] != ' ' || !common::is_ascii_digit(chars[p - 1]) || !common::is_vulgar_fraction(chars[p + 1]) ||
+            common::is_alphanumeric(common::char_at(chars, p + 2))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, p - copied));
+        copied = p + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// The text with a blank for the hyphen between a screen's inch mark and the word it sizes:
+// 6,7″-Display as 6,7″ Display, sechs komma sieben zoll Display; a quotation open before the
+// number keeps its closing mark ("Top 10"-Liste). Nothing when it holds none.
+std::optional<std::u32string> inch_mark_hyphens_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    for (size_t p = 1; p + 2 < chars.size(); ++p) {
+        if (chars[p] == '-' && text::among(U"\"″", chars[p - 1]) && p >= 2 && common::is_ascii_digit(chars[p - 2]) &&
+            common::is_alphabetic(chars[p + 1]) && !common::quote_open(chars, p - 1)) {
+            if (!out) {
+                out.emplace(chars);
+            }
+            (*out)[p] = ' ';
+        }
+    }
+    return out;
+}
+
 constexpr std::array<std::string_view, 10> PHONE_DIGITS = {"null", "eins",  "zwei",   "drei", "vier",
                                                            "fünf", "sechs", "sieben", "acht", "neun"};
 
@@ -554,6 +593,13 @@ public:
             out = std::move(masked);
         }
         // 3/4".: an inch mark before the sentence's point.
+        // 3 ½ Zimmer, 6,7″-Display: a mixed number, a screen's size.
+        if (std::optional<std::u32string> mixed = spaced_mixed_fractions_glued(out ? *out : text)) {
+            out = std::move(mixed);
+        }
+        if (std::optional<std::u32string> screens = inch_mark_hyphens_apart(out ? *out : text)) {
+            out = std::move(screens);
+        }
         if (std::optional<std::u32string> inches = inch_marks_before_points_apart(out ? *out : text)) {
             out = std::move(inches);
         }
