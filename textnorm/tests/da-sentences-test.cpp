@@ -1006,6 +1006,11 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         {"Levering 4–6 uger.", "Levering fire til seks uger."},
         {"Kortet ender på 4821. Prisen ender på 1500 kroner.",
          "Kortet ender på fire otte to et. Prisen ender på tusind femhundrede kroner."},
+        {"Toget kører kl. 7.05 fra spor 12, ankomst 9.58, åbent fra 8.30 til 9.45.",
+         "Toget kører klokken syv nul fem fra spor tolv, ankomst ni otteoghalvtreds, åbent fra otte tredive til ni "
+         "femogfyrre."},
+        {"Prisen er fra 1.50 kr til 2.50 kr.",
+         "Prisen er fra en krone og halvtreds øre til to kroner og halvtreds øre."},
     };
     textnorm_test::check(cases, "da");
 }

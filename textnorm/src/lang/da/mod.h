@@ -5,6 +5,7 @@
 // the chosen reading again by its identifier when it is materialized; the shared
 // punctuation classifier; and the verbalizer that only undoes the blank encoding.
 
+#include "datetime.h"
 #include "numeric.h"
 #include "quantities.h"
 
@@ -223,6 +224,8 @@ class Danish : public pipeline::Grammar {
                                                                            {"eV", "elektronvolt"}});
                  return common::units_after_powers(c, std::nullopt, UNITS, U"coulomb");
              },
+             // fra 8.30 til 9.45: clock times, no decimals.
+             datetime::one_digit_clock_points_as_colons,
              // Kortet ender på 4821: a card's last digits one by one.
              [](std::u32string_view c) {
                  return common::card_endings_apart(c, {U"ender på", U"slutter på", U"slutcifre"});
