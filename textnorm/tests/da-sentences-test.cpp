@@ -1011,6 +1011,9 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
          "femogfyrre."},
         {"Prisen er fra 1.50 kr til 2.50 kr.",
          "Prisen er fra en krone og halvtreds øre til to kroner og halvtreds øre."},
+        {"Ref. JD-2025/14 og sagsnr. AB-12/3/2024.",
+         "Ref. J D to tusind og femogtyve skråstreg fjorten og sagsnr. A B tolv skråstreg tre skråstreg to tusind og "
+         "fireogtyve."},
     };
     textnorm_test::check(cases, "da");
 }

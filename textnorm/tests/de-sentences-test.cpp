@@ -1587,6 +1587,9 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
          "Die Wohnung hat dreieinhalb Zimmer, die Fahrt dauert zweieinhalb Stunden, Note zwei und ein halber Liter."},
         {"Das 6,7″-Display und ein 27\"-Monitor.",
          "Das sechs komma sieben zoll Display und ein sieben und zwanzig zoll Monitor."},
+        {"Ref. JD-2025/14, Ref. ABCDE-12 und Az. 3 K 123/24.",
+         "Ref. J D zwei tausend fünf und zwanzig Schrägstrich vierzehn, Ref. ABCDE zwölf und aktenzeichen drei K ein "
+         "hundert drei und zwanzig strich vier und zwanzig."},
     };
     check(cases, "de");
 }

@@ -1131,6 +1131,9 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         {"Hinta päättyy 1500 euroon.", "Hinta päättyy tuhanteenviiteensataan euroon."},
         {"HbA1c 43 mmol/mol.", "HbA1c neljäkymmentäkolme millimoolia moolia kohti."},
         {"Kortti päättyy 4821.", "Kortti päättyy neljä kahdeksan kaksi yksi."},
+        {"Ref. JD-2025/14, Dnro AB-12/3/2024.",
+         "Ref. J D kaksituhattakaksikymmentäviisi kauttaviiva neljätoista, Dnro A B kaksitoista kauttaviiva kolme "
+         "kauttaviiva kaksituhattakaksikymmentäneljä."},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -975,6 +975,9 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         {"Åpent 4–6 uker, 4–6 personer.", "Åpent fire til seks uker, fire til seks personer."},
         {"Kortet slutter på 4821. Prisen slutter på 1500 kroner.",
          "Kortet slutter på fire åtte to en. Prisen slutter på tusen fem hundre kroner."},
+        {"Ref. JD-2025/14 og saksnr. AB-12/3/2024.",
+         "Ref. J D to tusen og tjuefem skråstrek fjorten og saksnr. A B tolv skråstrek tre skråstrek to tusen og "
+         "tjuefire."},
     };
     textnorm_test::check(cases, "nb");
 }

@@ -18132,4 +18132,69 @@ std::optional<std::u32string> lost_sets_in_rows_as(std::u32string_view chars, st
     }
     return with_rest(std::move(out), chars, copied);
 }
+namespace {
+
+// The end of a run of one to `most` ASCII digits at `pos`, or `pos`.
+size_t short_digit_run_end(std::u32string_view chars, size_t pos, size_t most) {
+    const size_t end = digit_run_end(chars, pos);
+    return end - pos <= most ? end : pos;
+}
+
+// The end of a reference code at `pos` as reference_codes_after_words_as takes it, or `pos`.
+size_t reference_code_end(std::u32string_view chars, size_t pos) {
+    size_t letters = pos;
+    while (letters < chars.size() && chars[letters] >= 'A' && chars[letters] <= 'Z' && letters - pos < 4) {
+        ++letters;
+    }
+    if (letters == pos || char_at(chars, letters) != '-') {
+        return pos;
+    }
+    size_t end = short_digit_run_end(chars, letters + 1, 6);
+    if (end == letters + 1) {
+        return pos;
+    }
+    while (char_at(chars, end) == '/') {
+        const size_t next = short_digit_run_end(chars, end + 1, 6);
+        if (next == end + 1) {
+            return pos;
+        }
+        end = next;
+    }
+    return is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == '-' ? pos : end;
+}
+
+}  // namespace
+
+std::optional<std::u32string> reference_codes_after_words_as(std::u32string_view chars,
+                                                             std::initializer_list<std::u32string_view> words,
+                                                             std::u32string_view slash) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (chars[pos] < 'A' || chars[pos] > 'Z' || !any_word_before(chars, pos, words)) {
+            continue;
+        }
+        const size_t end = reference_code_end(chars, pos);
+        if (end == pos) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, U"");
+        for (size_t k = pos; k < end; ++k) {
+            const char32_t c = chars[k];
+            if (c == '/') {
+                out->append(U" ").append(slash).append(U" ");
+            } else if (c == '-') {
+                out->push_back(' ');
+            } else {
+                out->push_back(c);
+                if (is_ascii_letter(c) && is_ascii_letter(char_at(chars, k + 1))) {
+                    out->push_back(' ');
+                }
+            }
+        }
+        copied = end;
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
 }  // namespace talvex_textnorm::lang::common

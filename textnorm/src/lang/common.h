@@ -5521,4 +5521,13 @@ std::optional<std::u32string> card_endings_apart(std::u32string_view chars,
 // in brackets after a blank ("7–6 (7–4)"). Nothing when the text holds none.
 std::optional<std::u32string> lost_sets_in_rows_as(std::u32string_view chars, std::u32string_view apart);
 
+// The text with each reference code after one of `words` and a blank written with its letters
+// apart, its hyphen as a blank and each slash as `slash` between blanks ("Ref. JD-2025/14" as
+// "Ref. J D 2025 Schrägstrich 14"), so that no part stays raw: one to four ASCII capitals, a
+// hyphen, one to six ASCII digits, then perhaps "/" and one to six digits, more than once, no
+// letter, digit, slash or hyphen after the last. Nothing when the text holds none.
+std::optional<std::u32string> reference_codes_after_words_as(std::u32string_view chars,
+                                                             std::initializer_list<std::u32string_view> words,
+                                                             std::u32string_view slash);
+
 }  // namespace talvex_textnorm::lang::common

@@ -634,6 +634,12 @@ public:
              },
              // 6–3, 4–6, 7–6: a row of sets, the lost one no range.
              [](std::u32string_view c) { return common::lost_sets_in_rows_as(c, U":"); },
+             // Ref. JD-2025/14: a reference's letters, numbers and slash.
+             [](std::u32string_view c) {
+                 return common::reference_codes_after_words_as(
+                     c, {U"Ref.", U"Ref.:", U"Referenz", U"Referenz:", U"Az.", U"Aktenzeichen", U"Aktenzeichen:"},
+                     U"Schrägstrich");
+             },
              // 5 t CO₂e: the carbon dioxide equivalent.
              [](std::u32string_view c) { return common::co2_equivalents_as(c, U"C O zwei Äquivalent"); },
              // 3+ Jahre: three years or more.

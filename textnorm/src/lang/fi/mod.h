@@ -207,6 +207,11 @@ public:
              },
              // 6–3, 4–6, 7–6: a row of sets, the lost one no range.
              [](std::u32string_view c) { return common::lost_sets_in_rows_as(c, U" "); },
+             // Ref. JD-2025/14: a reference's letters, numbers and slash.
+             [](std::u32string_view c) {
+                 return common::reference_codes_after_words_as(
+                     c, {U"Ref.", U"Ref.:", U"Viite", U"viite", U"Viite:", U"Dnro", U"Diaarinumero"}, U"kauttaviiva");
+             },
              // 5 t CO₂e: the carbon dioxide equivalent.
              [](std::u32string_view c) { return common::co2_equivalents_as(c, U"C O kaksi ekvivalenttia"); },
              // 3+ vuotta: three years or more.

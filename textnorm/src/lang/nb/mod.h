@@ -263,6 +263,12 @@ class Norwegian : public pipeline::Grammar {
              },
              // 6–3, 4–6, 7–6: a row of sets, the lost one no range.
              [](std::u32string_view c) { return common::lost_sets_in_rows_as(c, U" "); },
+             // Ref. JD-2025/14: a reference's letters, numbers and slash.
+             [](std::u32string_view c) {
+                 return common::reference_codes_after_words_as(
+                     c, {U"Ref.", U"ref.", U"Ref.:", U"Referanse", U"referanse", U"Referanse:", U"Saksnr.", U"saksnr."},
+                     U"skråstrek");
+             },
              // 5 t CO₂e: the carbon dioxide equivalent.
              [](std::u32string_view c) { return common::co2_equivalents_as(c, U"CO to ekvivalenter"); },
              // 3+ år: three years or more.
