@@ -886,6 +886,9 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
          "Hij won zes drie, vier zes, zeven zes (zeven vier) en twee zes, zes vier."},
         {"Levering 4–6 weken.", "Levering vier tot zes weken."},
         {"Pas eindigend op 4821.", "Pas eindigend op vier acht twee een."},
+        {"Camera 50 MP f/1,8 en een zoom f/3.5-5.6, maar 1/2 liter.",
+         "Camera vijftig megapixel f een komma acht en een zoom f drie komma vijf tot vijf komma zes, maar een halve "
+         "liter."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -289,6 +289,8 @@ class Dutch : public pipeline::Grammar {
              },
              // 6–3, 4–6, 7–6: a row of sets, the lost one no range.
              [](std::u32string_view c) { return common::lost_sets_in_rows_as(c, U" "); },
+             // 50 MP f/1,8: a lens's aperture.
+             [](std::u32string_view c) { return common::apertures(c, U',', U"tot"); },
              // 5 t CO₂e: the carbon dioxide equivalent.
              [](std::u32string_view c) { return common::co2_equivalents_as(c, U"C O twee equivalent"); },
              // 3+ jaar: three years or more.
