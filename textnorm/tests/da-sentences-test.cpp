@@ -285,7 +285,7 @@ TEST(DaSentences, MoneyMeasuresAndFractions) {
         // A rate per year is named.
         {"Havet stiger 3,3 mm/år.", "Havet stiger tre komma tre millimeter om året."},
         // A minus sign between a formula's terms is said.
-        {"x² + 3x − 4 = 0, (a + b) − c", "x i anden plus 3x minus fire er lig med nul, (a plus b) minus c"},
+        {"x² + 3x − 4 = 0, (a + b) − c", "x i anden plus tre x minus fire er lig med nul, (a plus b) minus c"},
         // An ellipsis between two numbers is a range; a count of them stays.
         {"I morgen −3…+5 °C, dosen 0,5...1,5 mg, tæl 1…2…3",
          "I morgen minus tre til plus fem grader celsius, dosen nul komma fem til en komma fem milligram, tæl 1…2…3"},
@@ -719,7 +719,8 @@ TEST(DaSentences, RatesDosesAndLabUnits) {
          "fire komma syv kiloohm, et hundrede mikrofarad, ti newton og en elektronvolt"},
         // A power in raised digits takes an ordinal, the times sign before it.
         {"Det er 6,022 × 10²³ pr. mol og 1,6 × 10⁻¹⁹ C.",
-         "Det er seks komma nul to to gange ti i treogtyvende per mol og en komma seks gange ti i minus nittende C."},
+         "Det er seks komma nul to to gange ti i treogtyvende per mol og en komma seks gange ti i minus nittende "
+         "coulomb."},
         // A number in e-notation, its fraction after a comma or a point, a unit after it.
         {"Det er 6,02e23 partikler og 1,5e-3 m.",
          "Det er seks komma nul to gange ti i treogtyvende partikler og en komma fem gange ti i minus tredje meter."},
@@ -987,6 +988,32 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         {"Karaktersnittet er 3,7/4,0, anmeldelsen 4,5/5.",
          "Karaktersnittet er tre komma syv ud af fire komma nul, anmeldelsen fire komma fem ud af fem."},
         {"Kø ved km 123, mens km og m står.", "Kø ved kilometer hundrede og treogtyve, mens km og m står."},
+        {"Udledningen er 5 ton CO₂e om året.", "Udledningen er fem ton C O to ækvivalenter om året."},
+        {"Krav: 3+ års erfaring, 3+ år, 18+.", "Krav: tre eller flere års erfaring, tre eller flere år, atten plus."},
+        {"Hukommelse 8/256 GB, cache 1/2 GB.",
+         "Hukommelse otte og tohundrede og seksoghalvtreds gigabyte, cache en halv gigabyte."},
+        {"Leukocytter 4,5–11,0 × 10⁹/L.",
+         "Leukocytter fire komma fem til elleve komma nul gange ti i niende per liter."},
+        {"1./2./3. plads, 1./2. klasse.", "første, anden og tredje plads, første og anden klasse."},
+        {"Intel Core i7-1360P med 16 GB.", "Intel Core i syv et tre seks nul P med seksten gigabyte."},
+        {"Energimærke B, 120 kWh/m² pr. år.",
+         "Energimærke B, et hundrede og tyve kilowatt-timer per kvadratmeter per år."},
+        {"t = 3,2 × 10⁻⁴ s, c = 3 × 10⁸ m/s, 1,6 × 10⁻¹⁹ C.",
+         "t er lig med tre komma to gange ti i minus fjerde sekunder, c er lig med tre gange ti i ottende meter per "
+         "sekund, en komma seks gange ti i minus nittende coulomb."},
+        {"Han vandt 6–3, 4–6, 7–6 (7–4) og 2–6, 6–4.",
+         "Han vandt seks tre, fire seks, syv seks (syv fire) og to seks, seks fire."},
+        {"Levering 4–6 uger.", "Levering fire til seks uger."},
+        {"Kortet ender på 4821. Prisen ender på 1500 kroner.",
+         "Kortet ender på fire otte to et. Prisen ender på tusind femhundrede kroner."},
+        {"Toget kører kl. 7.05 fra spor 12, ankomst 9.58, åbent fra 8.30 til 9.45.",
+         "Toget kører klokken syv nul fem fra spor tolv, ankomst ni otteoghalvtreds, åbent fra otte tredive til ni "
+         "femogfyrre."},
+        {"Prisen er fra 1.50 kr til 2.50 kr.",
+         "Prisen er fra en krone og halvtreds øre til to kroner og halvtreds øre."},
+        {"Ref. JD-2025/14 og sagsnr. AB-12/3/2024.",
+         "Ref. J D to tusind og femogtyve skråstreg fjorten og sagsnr. A B tolv skråstreg tre skråstreg to tusind og "
+         "fireogtyve."},
     };
     textnorm_test::check(cases, "da");
 }

@@ -1560,6 +1560,36 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         {"Odds 5/2 auf einen Heimsieg; die Quote 1/3 wurde erreicht.",
          "Odds fünf zu zwei auf einen Heimsieg; die Quote ein drittel wurde erreicht."},
         {"Sie verlor den ersten Satz 6–7 (3).", "Sie verlor den ersten Satz sechs zu sieben (drei)."},
+        {"Bilanz: 5 t CO₂e pro Jahr, 2 t CO2e im Verkehr.",
+         "Bilanz: fünf tonnen C O zwei Äquivalent pro Jahr, zwei tonnen C O zwei Äquivalent im Verkehr."},
+        {"Gesucht: 3+ Jahre Erfahrung, Einlass ab 18+.",
+         "Gesucht: drei oder mehr Jahre Erfahrung, Einlass ab achtzehn plus."},
+        {"Speicher 8/256 GB oder 12/512 GB, Cache 1/2 GB.",
+         "Speicher acht und zwei hundert sechs und fünfzig gigabytes oder zwölf und fünf hundert zwölf gigabytes, "
+         "Cache ein halbes gigabyte."},
+        {"Leukozyten 4,5–11,0 × 10⁹/L, Thrombozyten 150–400 × 10⁹/l.",
+         "Leukozyten vier komma fünf bis elf komma null mal zehn hoch neun pro Liter, Thrombozyten ein hundert fünfzig "
+         "bis vier hundert mal zehn hoch neun pro Liter."},
+        {"Der 1./2./3. Platz, die 1./2. Klasse.",
+         "Der erste und zweite und dritte Platz, die erste und zweite Klasse."},
+        {"Intel Core i7-1360P mit 16 GB.", "Intel Core i sieben eins drei sechs null P mit sechzehn gigabytes."},
+        {"x² + 3x − 4 = 0, aber 2 x täglich.",
+         "x hoch zwei plus drei x minus vier gleich null, aber zwei mal täglich."},
+        {"Energieklasse B, 120 kWh/(m²·a), Neubau 45 kWh/m²a.",
+         "Energieklasse B, ein hundert zwanzig kilowattstunden pro quadratmeter und jahr, Neubau fünf und vierzig "
+         "kilowattstunden pro quadratmeter und jahr."},
+        {"Karte endet auf 4821, die Frist endet auf 2025 hin.",
+         "Karte endet auf vier acht zwei eins, die Frist endet auf zwei tausend fünf und zwanzig hin."},
+        {"Er gewann 6-3, 4-6, 7-6 (7-4), Wartezeit 4-6 Wochen.",
+         "Er gewann sechs zu drei, vier zu sechs, sieben zu sechs (sieben zu vier), Wartezeit vier bis sechs Wochen."},
+        {"Endstand 2:1 n. V., 4:3 i. E.", "Endstand zwei zu eins nach Verlängerung, vier zu drei im Elfmeterschießen."},
+        {"Die Wohnung hat 3 ½ Zimmer, die Fahrt dauert 2 ½ Stunden, Note 2 und ½ Liter.",
+         "Die Wohnung hat dreieinhalb Zimmer, die Fahrt dauert zweieinhalb Stunden, Note zwei und ein halber Liter."},
+        {"Das 6,7″-Display und ein 27\"-Monitor.",
+         "Das sechs komma sieben zoll Display und ein sieben und zwanzig zoll Monitor."},
+        {"Ref. JD-2025/14, Ref. ABCDE-12 und Az. 3 K 123/24.",
+         "Ref. J D zwei tausend fünf und zwanzig Schrägstrich vierzehn, Ref. ABCDE zwölf und aktenzeichen drei K ein "
+         "hundert drei und zwanzig strich vier und zwanzig."},
     };
     check(cases, "de");
 }

@@ -783,7 +783,7 @@ TEST(FiSentences, PlansRatingsDivisionsAndPacks) {
         // A power in raised digits, the times sign before it.
         {"Se on 6,022 × 10²³ ja 1,6 × 10⁻¹⁹ C.",
          "Se on kuusi pilkku nolla kaksi kaksi kertaa kymmenen potenssiin kaksikymmentäkolme ja yksi pilkku kuusi "
-         "kertaa kymmenen potenssiin miinus yhdeksäntoista C."},
+         "kertaa kymmenen potenssiin miinus yhdeksäntoista coulombia."},
         {"Luku 6,02e23 ja virhe 1,5e-8.",
          "Luku kuusi pilkku nolla kaksi kertaa kymmenen potenssiin kaksikymmentäkolme ja virhe yksi pilkku viisi "
          "kertaa kymmenen potenssiin miinus kahdeksan."},
@@ -1105,6 +1105,35 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
          "Laajuus kymmenen opintopistettä. Sibeliuksen konsertto opus neljäkymmentäseitsemän."},
         {"Suljinaika 1/250 s ja 1/4 s.",
          "Suljinaika yksi kahdessadasviideskymmenesosa sekuntia ja yksi neljäsosa sekuntia."},
+        {"Päästöt ovat 5 t CO₂e vuodessa.", "Päästöt ovat viisi tonnia C O kaksi ekvivalenttia vuodessa."},
+        {"Vaatimus: 3+ vuoden kokemus, 3+ vuotta, K-18, 18+.",
+         "Vaatimus: vähintään kolmen vuoden kokemus, vähintään kolme vuotta, K kahdeksantoista, kahdeksantoista plus."},
+        {"Muisti 8/256 Gt tai 8/256 GB, välimuisti 1/2 Gt.",
+         "Muisti kahdeksan ja kaksisataaviisikymmentäkuusi gigatavua tai kahdeksan ja kaksisataaviisikymmentäkuusi "
+         "gigatavua, välimuisti puoli gigatavua."},
+        {"Leukosyytit 4,5–11,0 × 10⁹/l.",
+         "Leukosyytit neljästä pilkku viidestä yhteentoista pilkku nollaan kertaa kymmenen potenssiin yhdeksän "
+         "litrassa."},
+        {"1./2./3. sija, 1./2. luokka.", "ensimmäinen, toinen ja kolmas sija, ensimmäinen ja toinen luokka."},
+        {"Intel Core i7-1360P ja 16 Gt.", "Intel Core i seitsemän yksi kolme kuusi nolla P ja kuusitoista gigatavua."},
+        {"x² + 3x − 4 = 0, 2 x päivässä.",
+         "x toiseen plus kolme x miinus neljä on yhtä kuin nolla, kaksi kertaa päivässä."},
+        {"Energialuokka B, 120 kWh/m²/vuosi, 95 kWh/m² vuodessa.",
+         "Energialuokka B, satakaksikymmentä kilowattituntia neliömetriä kohti vuodessa, yhdeksänkymmentäviisi "
+         "kilowattituntia neliömetriä kohti vuodessa."},
+        {"t = 3,2 × 10⁻⁴ s, c = 3 × 10⁸ m/s, ΔT = 5 K, 1,6 × 10⁻¹⁹ C.",
+         "t on yhtä kuin kolme pilkku kaksi kertaa kymmenen potenssiin miinus neljä sekuntia, c on yhtä kuin kolme "
+         "kertaa kymmenen potenssiin kahdeksan metriä sekunnissa, ΔT on yhtä kuin viisi kelviniä, yksi pilkku kuusi "
+         "kertaa kymmenen potenssiin miinus yhdeksäntoista coulombia."},
+        {"Hän voitti 6–3, 4–6, 7–6 (7–4) ja 2–6, 6–4.",
+         "Hän voitti kuusi kolme, neljä kuusi, seitsemän kuusi (seitsemän neljä) ja kaksi kuusi, kuusi neljä."},
+        {"Toimitus 4–6 viikossa.", "Toimitus neljästä kuuteen viikossa."},
+        {"Hinta päättyy 1500 euroon.", "Hinta päättyy tuhanteenviiteensataan euroon."},
+        {"HbA1c 43 mmol/mol.", "HbA1c neljäkymmentäkolme millimoolia moolia kohti."},
+        {"Kortti päättyy 4821.", "Kortti päättyy neljä kahdeksan kaksi yksi."},
+        {"Ref. JD-2025/14, Dnro AB-12/3/2024.",
+         "Ref. J D kaksituhattakaksikymmentäviisi kauttaviiva neljätoista, Dnro A B kaksitoista kauttaviiva kolme "
+         "kauttaviiva kaksituhattakaksikymmentäneljä."},
     };
     textnorm_test::check(cases, "fi");
 }

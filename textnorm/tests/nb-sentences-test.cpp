@@ -651,7 +651,7 @@ TEST(NbSentences, RatesDosesAndLabUnits) {
         // A power in raised digits, the times sign before it.
         {"Det er 6,022 × 10²³ per mol og 1,6 × 10⁻¹⁹ C.",
          "Det er seks komma null to to ganger ti opphøyd i tjuetre per mol og en komma seks ganger ti opphøyd i "
-         "minus nitten C."},
+         "minus nitten coulomb."},
         // A number in e-notation, its fraction after a comma or a point, a unit after it.
         {"Det er 6,02e23 partikler og 1,5e-3 m.",
          "Det er seks komma null to ganger ti opphøyd i tjuetre partikler og en komma fem ganger ti opphøyd i minus "
@@ -957,6 +957,27 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         {"Bruk 1:10-fortynning i bøtta.", "Bruk en til ti fortynning i bøtta."},
         {"Karaktersnittet er 3,7/4,0, vurderingen 4,5/5.",
          "Karaktersnittet er tre komma sju av fire komma null, vurderingen fire komma fem av fem."},
+        {"Utslippet er 5 tonn CO₂e per år.", "Utslippet er fem tonn CO to ekvivalenter per år."},
+        {"Krav: 3+ års erfaring, 3+ år, 18+.", "Krav: tre eller flere års erfaring, tre eller flere år, atten pluss."},
+        {"Minne 8/256 GB, cache 1/2 GB.", "Minne åtte og to hundre og femtiseks gigabyte, cache en halv gigabyte."},
+        {"LPK 4,5–11,0 × 10⁹/L.", "LPK fire komma fem til elleve komma null ganger ti opphøyd i ni per liter."},
+        {"1./2./3. plass, 1./2. klasse.", "første, andre og tredje plass, første og andre klasse."},
+        {"Intel Core i7-1360P med 16 GB.", "Intel Core i sju en tre seks null P med seksten gigabyte."},
+        {"Energiklasse B, 120 kWh/m² per år, 1 kWh/m².",
+         "Energiklasse B, hundre og tjue kilowattimer per kvadratmeter per år, en kilowattime per kvadratmeter."},
+        {"Hb 13,5 g/dL, kolesterol 5,2 mmol/L.",
+         "Hb tretten komma fem gram per desiliter, kolesterol fem komma to millimol per liter."},
+        {"t = 3,2 × 10⁻⁴ s, c = 3 × 10⁸ m/s, ΔT = 5 K, 1,6 × 10⁻¹⁹ C.",
+         "t er lik tre komma to ganger ti opphøyd i minus fire sekunder, c er lik tre ganger ti opphøyd i åtte meter "
+         "per sekund, ΔT er lik fem kelvin, en komma seks ganger ti opphøyd i minus nitten coulomb."},
+        {"Han vant 6–3, 4–6, 7–6 (7–4) og 2–6, 6–4.",
+         "Han vant seks tre, fire seks, sju seks (sju fire) og to seks, seks fire."},
+        {"Åpent 4–6 uker, 4–6 personer.", "Åpent fire til seks uker, fire til seks personer."},
+        {"Kortet slutter på 4821. Prisen slutter på 1500 kroner.",
+         "Kortet slutter på fire åtte to en. Prisen slutter på tusen fem hundre kroner."},
+        {"Ref. JD-2025/14 og saksnr. AB-12/3/2024.",
+         "Ref. J D to tusen og tjuefem skråstrek fjorten og saksnr. A B tolv skråstrek tre skråstrek to tusen og "
+         "tjuefire."},
     };
     textnorm_test::check(cases, "nb");
 }

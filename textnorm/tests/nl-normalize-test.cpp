@@ -558,7 +558,7 @@ TEST(NlNormalize, CentsBelowTenPlansLabAndPharmacy) {
         // A power in raised digits, the times sign before it.
         {"Dat is 6,022 × 10²³ per mol, de lading 1,6 × 10⁻¹⁹ C.",
          "Dat is zes komma nul twee twee maal tien tot de macht drieëntwintig per mol, de lading een komma zes maal "
-         "tien tot de macht min negentien C."},
+         "tien tot de macht min negentien coulomb."},
         // A number in e-notation, its fraction after a comma or a point, a unit after it.
         {"Dat zijn 6,02e23 deeltjes en 1,5e-3 m.",
          "Dat zijn zes komma nul twee maal tien tot de macht drieëntwintig deeltjes en een komma vijf maal tien tot de "
@@ -869,6 +869,26 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         {"Bloeddruk 120/80 mmHg, eerder 135/85 mmHg.",
          "Bloeddruk honderdtwintig over tachtig millimeter kwik, eerder honderdvijfendertig over vijfentachtig "
          "millimeter kwik."},
+        {"De uitstoot is 5 t CO₂e per jaar.", "De uitstoot is vijf ton C O twee equivalent per jaar."},
+        {"Gevraagd: 3+ jaar ervaring, toegang 18+.", "Gevraagd: drie of meer jaar ervaring, toegang achttien plus."},
+        {"Geheugen 8/256 GB, cache 1/2 GB.",
+         "Geheugen acht en tweehonderdzesenvijftig gigabyte, cache een halve gigabyte."},
+        {"Leukocyten 4,5–11,0 × 10⁹/L.",
+         "Leukocyten vier komma vijf tot elf komma nul maal tien tot de macht negen per liter."},
+        {"De 1e/2e/3e plaats, de 1e/2e klas.", "De eerste, tweede en derde plaats, de eerste en tweede klas."},
+        {"Energielabel B, 120 kWh/m² per jaar.",
+         "Energielabel B, honderdtwintig kilowattuur per vierkante meter per jaar."},
+        {"t = 3,2 × 10⁻⁴ s, c = 3 × 10⁸ m/s, ΔT = 5 K, 1,6 × 10⁻¹⁹ C.",
+         "t is gelijk aan drie komma twee maal tien tot de macht min vier seconden, c is gelijk aan drie maal tien tot "
+         "de macht acht meter per seconde, ΔT is gelijk aan vijf kelvin, een komma zes maal tien tot de macht min "
+         "negentien coulomb."},
+        {"Hij won 6–3, 4–6, 7–6 (7–4) en 2–6, 6–4.",
+         "Hij won zes drie, vier zes, zeven zes (zeven vier) en twee zes, zes vier."},
+        {"Levering 4–6 weken.", "Levering vier tot zes weken."},
+        {"Pas eindigend op 4821.", "Pas eindigend op vier acht twee een."},
+        {"Camera 50 MP f/1,8 en een zoom f/3.5-5.6, maar 1/2 liter.",
+         "Camera vijftig megapixel f een komma acht en een zoom f drie komma vijf tot vijf komma zes, maar een halve "
+         "liter."},
     };
     textnorm_test::check(cases, "nl");
 }

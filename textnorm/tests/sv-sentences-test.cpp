@@ -716,7 +716,7 @@ TEST(SvText, DosesPacksAndPhysicsUnits) {
         // A power in raised digits, the times sign before it.
         {"Det är 6,022 × 10²³ per mol och 1,6 × 10⁻¹⁹ C.",
          "Det är sex komma noll två två gånger tio upphöjt till tjugotre per mol och ett komma sex gånger tio "
-         "upphöjt till minus nitton C."},
+         "upphöjt till minus nitton coulomb."},
         // A number in e-notation, its fraction after a comma or a point, a unit after it.
         {"Det är 6,02e23 partiklar och 1,5e-3 m.",
          "Det är sex komma noll två gånger tio upphöjt till tjugotre partiklar och ett komma fem gånger tio upphöjt "
@@ -1012,6 +1012,19 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Kursen ger 7,5 hp.", "Kursen ger sju komma fem högskolepoäng."},
         {"Betygssnittet är 3,7/4,0, betyget 4,5/5.",
          "Betygssnittet är tre komma sju av fyra komma noll, betyget fyra komma fem av fem."},
+        {"Utsläppen är 5 ton CO₂e per år.", "Utsläppen är fem ton CO två ekvivalenter per år."},
+        {"Krav: 3+ års erfarenhet, 3+ år, 18+.", "Krav: tre eller fler års erfarenhet, tre eller fler år, arton plus."},
+        {"Minne 8/256 GB, cache 1/2 GB.", "Minne åtta och tvåhundrafemtiosex gigabyte, cache en halv gigabyte."},
+        {"LPK 4,5–11,0 × 10⁹/L.", "LPK fyra komma fem till elva komma noll gånger tio upphöjt till nio per liter."},
+        {"1:a/2:a/3:e plats, 1:a/2:a klass.", "första, andra och tredje plats, första och andra klass."},
+        {"t = 3,2 × 10⁻⁴ s, c = 3 × 10⁸ m/s, 1,6 × 10⁻¹⁹ C.",
+         "t är lika med tre komma två gånger tio upphöjt till minus fyra sekunder, c är lika med tre gånger tio "
+         "upphöjt till åtta meter per sekund, ett komma sex gånger tio upphöjt till minus nitton coulomb."},
+        {"Han vann 6–3, 4–6, 7–6 (7–4) och 2–6, 6–4.",
+         "Han vann sex tre, fyra sex, sju sex (sju fyra) och två sex, sex fyra."},
+        {"Leverans 4–6 veckor.", "Leverans fyra till sex veckor."},
+        {"Kortet slutar på 4821. Priset slutar på 1500 kronor.",
+         "Kortet slutar på fyra åtta två ett. Priset slutar på tusen femhundra kronor."},
     };
     check(cases, "sv");
 }

@@ -19317,4 +19317,318 @@ std::optional<std::u32string> plus_after_words_as(std::u32string_view chars, std
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// Whether a number may start at `pos`: no letter, digit or mark of a number before it.
+bool number_starts_clear(std::u32string_view chars, size_t pos) {
+    return pos == 0 || (!is_alphanumeric(chars[pos - 1]) && !text::among(U".,+-\u2212/", chars[pos - 1]));
+}
+
+// The end of one of `words` at `pos` when no letter or digit follows it, or `pos`.
+size_t listed_word_end(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> words) {
+    for (std::u32string_view word : words) {
+        if (starts_with(chars, pos, word) && !is_alphanumeric(char_at(chars, pos + word.size()))) {
+            return pos + word.size();
+        }
+    }
+    return pos;
+}
+
+// The end of an ordinal in digits and one of `marks` at `pos`, or `pos`.
+size_t digit_ordinal_end(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> marks) {
+    const size_t digits = digit_run_end(chars, pos);
+    if (digits == pos || digits - pos > 3) {
+        return pos;
+    }
+    for (std::u32string_view mark : marks) {
+        if (starts_with(chars, digits, mark)) {
+            return digits + mark.size();
+        }
+    }
+    return pos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> co2_equivalents_as(std::u32string_view chars, std::u32string_view words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos + 4 <= chars.size(); ++pos) {
+        const bool formula = starts_with(chars, pos, U"CO\u2082e") || starts_with(chars, pos, U"CO2e");
+        const char32_t after = char_at(chars, pos + 4);
+        if (!formula || (pos > 0 && is_alphanumeric(chars[pos - 1])) || is_alphanumeric(after) || after == '-') {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, words);
+        copied = pos + 4;
+        pos += 3;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> counts_plus_before_nouns_as(std::u32string_view chars,
+                                                          std::initializer_list<std::u32string_view> nouns,
+                                                          std::u32string_view before, std::u32string_view after) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) || !number_starts_clear(chars, pos)) {
+            continue;
+        }
+        const size_t digits = digit_run_end(chars, pos);
+        const size_t noun = digits + 2;
+        if (char_at(chars, digits) != '+' || char_at(chars, digits + 1) != ' ' ||
+            listed_word_end(chars, noun, nouns) == noun) {
+            pos = digits;
+            continue;
+        }
+        insert_at(out, chars, copied, pos, before);
+        insert_at(out, chars, copied, digits, after);
+        copied = digits + 1;
+        pos = digits;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> litres_after_powers_of_ten_as(std::u32string_view chars, std::u32string_view per_litre) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos + 1 < chars.size(); ++pos) {
+        if (chars[pos] != '1' || chars[pos + 1] != '0' || (pos > 0 && is_alphanumeric(chars[pos - 1]))) {
+            continue;
+        }
+        size_t slash = pos + 2;
+        while (slash < chars.size() && superscript_digit(chars[slash]) != 0) {
+            ++slash;
+        }
+        const char32_t letter = char_at(chars, slash + 1);
+        if (slash > pos + 2 && char_at(chars, slash) == '/' && (letter == 'L' || letter == 'l') &&
+            !is_alphanumeric(char_at(chars, slash + 2))) {
+            insert_at(out, chars, copied, slash, U" ");
+            out->append(per_litre);
+            copied = slash + 2;
+        }
+        pos = slash - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> ordinal_slash_lists_as(std::u32string_view chars,
+                                                     std::initializer_list<std::u32string_view> marks,
+                                                     std::u32string_view between, std::u32string_view last) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    std::vector<size_t> slashes;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) || (pos > 0 && (is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '/'))) {
+            continue;
+        }
+        slashes.clear();
+        size_t end = digit_ordinal_end(chars, pos, marks);
+        while (end != pos && char_at(chars, end) == '/') {
+            const size_t next = digit_ordinal_end(chars, end + 1, marks);
+            if (next == end + 1) {
+                break;
+            }
+            slashes.push_back(end);
+            end = next;
+        }
+        for (size_t k = 0; k < slashes.size(); ++k) {
+            insert_at(out, chars, copied, slashes[k], k + 1 == slashes.size() ? last : between);
+            copied = slashes[k] + 1;
+        }
+        pos = std::max(pos, end);
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> variable_coefficients_worded(
+    std::u32string_view chars, std::optional<std::string> (*number_words)(std::string_view)) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) || chars[pos] == '0' ||
+            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '.' || chars[pos - 1] == ','))) {
+            continue;
+        }
+        const size_t letter = digit_run_end(chars, pos);
+        const bool term = text::among(U"xyzabcn", char_at(chars, letter)) &&
+                          !is_alphanumeric(char_at(chars, letter + 1)) && term_of_sum(chars, pos, letter + 1);
+        const std::optional<std::string> words =
+            term ? number_words(text::encode_utf8(chars.substr(pos, letter - pos))) : std::nullopt;
+        if (words) {
+            insert_at(out, chars, copied, pos, text::decode_utf8(*words));
+            out->push_back(' ');
+            copied = letter;
+        }
+        pos = letter - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> processor_tiers_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos + 2 < chars.size(); ++pos) {
+        if (chars[pos] == 'i' && (pos == 0 || !is_alphanumeric(chars[pos - 1])) &&
+            text::among(U"3579", chars[pos + 1]) && chars[pos + 2] == ' ') {
+            insert_at(out, chars, copied, pos + 1, U" ");
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+std::optional<std::u32string> card_endings_apart(std::u32string_view chars,
+                                                 std::initializer_list<std::u32string_view> words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos + 4 <= chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) || !any_word_before(chars, pos, words)) {
+            continue;
+        }
+        const size_t end = digit_run_end(chars, pos);
+        const bool decimal = text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1));
+        const bool counted = char_at(chars, end) == ' ' && is_alphabetic(char_at(chars, end + 1));
+        if (end - pos == 4 && !is_alphanumeric(char_at(chars, end)) && !decimal && !counted) {
+            for (size_t k = pos + 1; k < end; ++k) {
+                insert_at(out, chars, copied, k, U" ");
+            }
+        }
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Whether `a` to `b` is a finished tennis set's score, either way round.
+bool set_score(int a, int b) {
+    const int high = std::max(a, b), low = std::min(a, b);
+    return (high == 6 && low <= 4) || (high == 7 && (low == 5 || low == 6));
+}
+
+// The end of a set's score of one digit, a hyphen or en dash and one digit at `pos`, or `pos`.
+size_t set_score_end(std::u32string_view chars, size_t pos) {
+    const char32_t dash = char_at(chars, pos + 1);
+    const bool shaped = is_ascii_digit(char_at(chars, pos)) && (dash == '-' || dash == U'\u2013') &&
+                        is_ascii_digit(char_at(chars, pos + 2)) && !is_alphanumeric(char_at(chars, pos + 3));
+    return shaped && set_score(static_cast<int>(chars[pos] - '0'), static_cast<int>(chars[pos + 2] - '0')) ? pos + 3
+                                                                                                           : pos;
+}
+
+// The end of a tie-break in brackets after a blank at `pos` (" (7–4)"), or `pos`.
+size_t tie_break_end(std::u32string_view chars, size_t pos) {
+    if (char_at(chars, pos) != ' ' || char_at(chars, pos + 1) != '(') {
+        return pos;
+    }
+    size_t k = digit_run_end(chars, pos + 2);
+    const char32_t dash = char_at(chars, k);
+    if (k == pos + 2 || (dash != '-' && dash != U'\u2013')) {
+        return pos;
+    }
+    const size_t second = digit_run_end(chars, k + 1);
+    return second > k + 1 && char_at(chars, second) == ')' ? second + 1 : pos;
+}
+
+// The start of the next set's score after a set (and its tie-break) ending at `end`, or npos:
+// a blank, ", " or " , " (as the shared steps space a comma) between them.
+size_t next_set_start(std::u32string_view chars, size_t end) {
+    size_t next = char_at(chars, end) == ' ' ? end + 1 : end;
+    if (starts_with(chars, next, U", ")) {
+        next += 2;
+    }
+    return next != end && set_score_end(chars, next) != next ? next : std::u32string_view::npos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> lost_sets_in_rows_as(std::u32string_view chars, std::u32string_view apart) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    std::vector<size_t> sets;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!number_starts_clear(chars, pos) || set_score_end(chars, pos) == pos) {
+            continue;
+        }
+        sets.clear();
+        size_t start = pos, end = pos;
+        while (start != std::u32string_view::npos) {
+            sets.push_back(start);
+            end = tie_break_end(chars, set_score_end(chars, start));
+            start = next_set_start(chars, end);
+        }
+        for (size_t k = 0; sets.size() >= 2 && k < sets.size(); ++k) {
+            if (chars[sets[k]] < chars[sets[k] + 2]) {
+                insert_at(out, chars, copied, sets[k] + 1, apart);
+                copied = sets[k] + 2;
+            }
+        }
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+namespace {
+
+// The end of a run of one to `most` ASCII digits at `pos`, or `pos`.
+size_t short_digit_run_end(std::u32string_view chars, size_t pos, size_t most) {
+    const size_t end = digit_run_end(chars, pos);
+    return end - pos <= most ? end : pos;
+}
+
+// The end of a reference code at `pos` as reference_codes_after_words_as takes it, or `pos`.
+size_t reference_code_end(std::u32string_view chars, size_t pos) {
+    size_t letters = pos;
+    while (letters < chars.size() && chars[letters] >= 'A' && chars[letters] <= 'Z' && letters - pos < 4) {
+        ++letters;
+    }
+    if (letters == pos || char_at(chars, letters) != '-') {
+        return pos;
+    }
+    size_t end = short_digit_run_end(chars, letters + 1, 6);
+    if (end == letters + 1) {
+        return pos;
+    }
+    while (char_at(chars, end) == '/') {
+        const size_t next = short_digit_run_end(chars, end + 1, 6);
+        if (next == end + 1) {
+            return pos;
+        }
+        end = next;
+    }
+    return is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == '-' ? pos : end;
+}
+
+}  // namespace
+
+std::optional<std::u32string> reference_codes_after_words_as(std::u32string_view chars,
+                                                             std::initializer_list<std::u32string_view> words,
+                                                             std::u32string_view slash) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (chars[pos] < 'A' || chars[pos] > 'Z' || !any_word_before(chars, pos, words)) {
+            continue;
+        }
+        const size_t end = reference_code_end(chars, pos);
+        if (end == pos) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, U"");
+        for (size_t k = pos; k < end; ++k) {
+            const char32_t c = chars[k];
+            if (c == '/') {
+                out->append(U" ").append(slash).append(U" ");
+            } else if (c == '-') {
+                out->push_back(' ');
+            } else {
+                out->push_back(c);
+                if (is_ascii_letter(c) && is_ascii_letter(char_at(chars, k + 1))) {
+                    out->push_back(' ');
+                }
+            }
+        }
+        copied = end;
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
 }  // namespace talvex_textnorm::lang::common

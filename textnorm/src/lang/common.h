@@ -5818,4 +5818,70 @@ std::optional<std::u32string> screen_inch_marks_as(std::u32string_view chars, st
 // before the first blank, an ASCII digit after the second. Nothing when the text holds none.
 std::optional<std::u32string> plus_after_words_as(std::u32string_view chars, std::u32string_view plus);
 
+// The text with each "CO₂e" or "CO2e", the carbon dioxide equivalent, written as `words` ("5 t
+// CO₂e" as "5 t C O zwei Äquivalent"): no letter or digit before it, no letter, digit or hyphen
+// after it. Nothing when the
+// text holds none.
+std::optional<std::u32string> co2_equivalents_as(std::u32string_view chars, std::u32string_view words);
+
+// The text with each count with a plus after it before one of `nouns` written as `before`, the
+// count and `after` ("3+ Jahre" as "3 oder mehr Jahre" for " oder mehr", "vähintään 3 vuoden" for
+// "vähintään "): ASCII digits after no letter, digit or mark of a number, "+", one blank and the
+// noun, no letter after it. Nothing when the text holds none.
+std::optional<std::u32string> counts_plus_before_nouns_as(std::u32string_view chars,
+                                                          std::initializer_list<std::u32string_view> nouns,
+                                                          std::u32string_view before, std::u32string_view after);
+
+
+// The text with "/L" or "/l" right after a power of ten written raised written as a blank and
+// `per_litre` ("× 10⁹/L" as "× 10⁹ pro Liter"): "10" after no letter or digit, superscript
+// digits, then the slash and the letter with no letter or digit after it. Nothing when the text
+// holds none.
+std::optional<std::u32string> litres_after_powers_of_ten_as(std::u32string_view chars, std::u32string_view per_litre);
+
+// The text with the last slash of a list of ordinals in digits written as `last`, each slash
+// before it as `between` ("1./2./3. plass" as "1., 2. og 3. plass" for ", " and " og ",
+// "1:a/2:a" for the marks ":a" and ":e"): one to three ASCII digits after no letter, digit or
+// slash, one of `marks`, then "/" and the next such ordinal. Nothing when the text holds none.
+std::optional<std::u32string> ordinal_slash_lists_as(std::u32string_view chars,
+                                                     std::initializer_list<std::u32string_view> marks,
+                                                     std::u32string_view between, std::u32string_view last);
+
+// The text with each number glued to a variable in a sum or an equation as term_of_sum finds it
+// written as `number_words` gives it and a blank ("3x + 1 = 0" as "drei x + 1 = 0"): ASCII
+// digits not led by 0 after no letter, digit, point or comma, then one of the small letters x, y,
+// z, a, b, c or n with no letter or digit after it. A number it cannot say stays. Nothing when
+// the text holds none.
+std::optional<std::u32string> variable_coefficients_worded(
+    std::u32string_view chars, std::optional<std::string> (*number_words)(std::string_view));
+
+// The text with a blank between a processor's tier and its digit ("i7 Prozessor" as "i 7
+// Prozessor", after processor_models_said "i7 eins drei" as "i 7 eins drei"): "i" after no letter
+// or digit, one of 3, 5, 7 or 9, then a blank. Nothing when the text holds none.
+std::optional<std::u32string> processor_tiers_apart(std::u32string_view chars);
+
+// The text with the last four digits of a card after one of `words` and a blank written one by
+// one, a blank between ("Karte endet auf 4821" as "Karte endet auf 4 8 2 1" for "endet auf"):
+// four ASCII digits, no letter or digit after them, nor a point or a comma and a digit, nor a
+// blank and a word (a count: "slutter på 1500 kroner"). Nothing when the text holds none.
+std::optional<std::u32string> card_endings_apart(std::u32string_view chars,
+                                                 std::initializer_list<std::u32string_view> words);
+
+// The text with `apart` for the hyphen or en dash of each lost set in a row of tennis sets
+// ("6–3, 4–6, 7–6" as "6–3, 4 6, 7–6" for a blank), so that it reads as a score and not as a
+// range: two or
+// more set scores (6 and 0 to 4, 7 and 5 or 6, either way round) of one ASCII digit each, after
+// no letter, digit or mark of a number, parted by ", ", " , " or a blank, perhaps each with a tie-break
+// in brackets after a blank ("7–6 (7–4)"). Nothing when the text holds none.
+std::optional<std::u32string> lost_sets_in_rows_as(std::u32string_view chars, std::u32string_view apart);
+
+// The text with each reference code after one of `words` and a blank written with its letters
+// apart, its hyphen as a blank and each slash as `slash` between blanks ("Ref. JD-2025/14" as
+// "Ref. J D 2025 Schrägstrich 14"), so that no part stays raw: one to four ASCII capitals, a
+// hyphen, one to six ASCII digits, then perhaps "/" and one to six digits, more than once, no
+// letter, digit, slash or hyphen after the last. Nothing when the text holds none.
+std::optional<std::u32string> reference_codes_after_words_as(std::u32string_view chars,
+                                                             std::initializer_list<std::u32string_view> words,
+                                                             std::u32string_view slash);
+
 }  // namespace talvex_textnorm::lang::common

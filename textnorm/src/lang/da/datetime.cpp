@@ -713,4 +713,30 @@ std::optional<size_t> simple_prefixed_clock(std::string_view text) {
     return minutes == "00" ? 2 : 1;
 }
 
+std::optional<std::u32string> one_digit_clock_points_as_colons(std::u32string_view chars) {
+    static constexpr std::initializer_list<std::u32string_view> WORDS = {
+        U"fra", U"til", U"ankomst", U"Ankomst", U"afgang", U"Afgang", U"åbner", U"lukker", U"starter"};
+    std::optional<std::u32string> out;
+    for (size_t pos = 0; pos + 4 <= chars.size(); ++pos) {
+        if (!common::is_ascii_digit(chars[pos]) || !common::any_word_before(chars, pos, WORDS)) {
+            continue;
+        }
+        const bool minutes = chars[pos + 1] == '.' && chars[pos + 2] >= '0' && chars[pos + 2] <= '5' &&
+                             common::is_ascii_digit(chars[pos + 3]);
+        const char32_t after = common::char_at(chars, pos + 4);
+        const char32_t next = common::char_at(chars, pos + 5);
+        const bool ends = pos + 4 == chars.size() ||
+                          (after != ' ' && !common::is_alphanumeric(after) && !common::is_ascii_digit(next)) ||
+                          (after == ' ' && next != 0 && !common::is_alphanumeric(next)) ||
+                          common::starts_with(chars, pos + 4, U" til ") || common::starts_with(chars, pos + 4, U" og ");
+        if (minutes && ends) {
+            if (!out) {
+                out.emplace(chars);
+            }
+            (*out)[pos + 1] = ':';
+        }
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::da::datetime

@@ -39,4 +39,11 @@ std::optional<ClockCount> simple_clock(std::string_view text);
 // A clock prefix, one blank, and an hour or H:MM.
 std::optional<size_t> simple_prefixed_clock(std::string_view text);
 
+// The text with the point of a clock time of one digit's hour written as a colon after a word
+// of a timetable or a span ("fra 8.30 til 9.45", "ankomst 9.58" as "fra 8:30 til 9:45"), so that
+// it reads as a time and not as a decimal: the word and a blank, an ASCII digit, a point, two
+// digits of minutes below 60, then the text's end, a mark other than a blank and no digit, a
+// blank and a mark, or a blank and "til" or "og". Nothing when the text holds none.
+std::optional<std::u32string> one_digit_clock_points_as_colons(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::da::datetime

@@ -5,6 +5,7 @@
 // the chosen reading again by its identifier when it is materialized; the shared
 // punctuation classifier; and the verbalizer that only undoes the blank encoding.
 
+#include "datetime.h"
 #include "numeric.h"
 #include "quantities.h"
 
@@ -62,7 +63,12 @@ class Danish : public pipeline::Grammar {
     std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {[](std::u32string_view c) { return common::minus_for_equation_dashes(c, U"er lig med", U"minus", true); },
+            {// x² + 3x − 4: a number glued to a variable.
+             [](std::u32string_view c) {
+                 return common::variable_coefficients_worded(
+                     c, [](std::string_view digits) { return numeric::number(digits, false); });
+             },
+             [](std::u32string_view c) { return common::minus_for_equation_dashes(c, U"er lig med", U"minus", true); },
              // x² + 3x − 4: a minus sign between a formula's terms.
              [](std::u32string_view c) { return common::spaced_minus_signs_as(c, U"minus"); },
              // A middle dot before a power of ten multiplies: 6,02 · 10²³.
@@ -203,6 +209,56 @@ class Danish : public pipeline::Grammar {
              },
              [](std::u32string_view c) {
                  return common::hyphened_ratios_apart(c, {U"fortynd", U"blandingsforhold"});
+             },
+             // 3,2 × 10⁻⁴ s: a unit after a power of ten.
+             [](std::u32string_view c) {
+                 static const text::Table UNITS = text::Table::from_pairs({{"s", "sekunder"},
+                                                                           {"K", "kelvin"},
+                                                                           {"m/s", "meter per sekund"},
+                                                                           {"m", "meter"},
+                                                                           {"J", "joule"},
+                                                                           {"mol", "mol"},
+                                                                           {"kg", "kilogram"},
+                                                                           {"Pa", "pascal"},
+                                                                           {"Hz", "hertz"},
+                                                                           {"eV", "elektronvolt"}});
+                 return common::units_after_powers(c, std::nullopt, UNITS, U"coulomb");
+             },
+             // fra 8.30 til 9.45: clock times, no decimals.
+             datetime::one_digit_clock_points_as_colons,
+             // Kortet ender på 4821: a card's last digits one by one.
+             [](std::u32string_view c) {
+                 return common::card_endings_apart(c, {U"ender på", U"slutter på", U"slutcifre"});
+             },
+             // 6–3, 4–6, 7–6: a row of sets, the lost one no range.
+             [](std::u32string_view c) { return common::lost_sets_in_rows_as(c, U" "); },
+             // Ref. JD-2025/14: a reference's letters, numbers and slash.
+             [](std::u32string_view c) {
+                 return common::reference_codes_after_words_as(
+                     c, {U"Ref.", U"ref.", U"Ref.:", U"Reference", U"reference", U"Reference:", U"Sagsnr.", U"sagsnr."},
+                     U"skråstreg");
+             },
+             // 5 t CO₂e: the carbon dioxide equivalent.
+             [](std::u32string_view c) { return common::co2_equivalents_as(c, U"C O to ækvivalenter"); },
+             // 3+ år: three years or more.
+             [](std::u32string_view c) {
+                 return common::counts_plus_before_nouns_as(c,
+                                                            {U"år", U"års", U"måneder", U"måneders", U"uger", U"ugers",
+                                                             U"dage", U"dages", U"timer", U"personer"},
+                                                            U"", U" eller flere");
+             },
+             // 8/256 GB: a device's memory and its storage.
+             [](std::u32string_view c) {
+                 return common::memory_storage_slashes_as(c, {U"GB", U"TB"}, U"og");
+             },
+             // 4,5–11,0 × 10⁹/L: a count per litre.
+             [](std::u32string_view c) { return common::litres_after_powers_of_ten_as(c, U"per liter"); },
+             // 1./2./3. plads: a list of ordinals, no fractions.
+             [](std::u32string_view c) { return common::ordinal_slash_lists_as(c, {U"."}, U", ", U" og "); },
+             // i7-1360P: a processor's model digit by digit.
+             [](std::u32string_view c) {
+                 return common::processor_models_said(
+                     c, {U"nul", U"et", U"to", U"tre", U"fire", U"fem", U"seks", U"syv", U"otte", U"ni"});
              }});
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;

@@ -340,6 +340,45 @@ std::optional<std::u32string> inch_marks_before_points_apart(std::u32string_view
     return out;
 }
 
+// The text with the blank between a whole number and a vulgar fraction after it dropped: 3 ½
+// Zimmer as 3½ Zimmer, dreieinhalb, no drei ein halbes. Nothing when it holds none.
+std::optional<std::u32string> spaced_mixed_fractions_glued(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 1; p + 1 < chars.size(); ++p) {
+        if (chars[p] != ' ' || !common::is_ascii_digit(chars[p - 1]) || !common::is_vulgar_fraction(chars[p + 1]) ||
+            common::is_alphanumeric(common::char_at(chars, p + 2))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, p - copied));
+        copied = p + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// The text with a blank for the hyphen between a screen's inch mark and the word it sizes:
+// 6,7″-Display as 6,7″ Display, sechs komma sieben zoll Display; a quotation open before the
+// number keeps its closing mark ("Top 10"-Liste). Nothing when it holds none.
+std::optional<std::u32string> inch_mark_hyphens_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    for (size_t p = 1; p + 2 < chars.size(); ++p) {
+        if (chars[p] == '-' && text::among(U"\"″", chars[p - 1]) && p >= 2 && common::is_ascii_digit(chars[p - 2]) &&
+            common::is_alphabetic(chars[p + 1]) && !common::quote_open(chars, p - 1)) {
+            if (!out) {
+                out.emplace(chars);
+            }
+            (*out)[p] = ' ';
+        }
+    }
+    return out;
+}
+
 constexpr std::array<std::string_view, 10> PHONE_DIGITS = {"null", "eins",  "zwei",   "drei", "vier",
                                                            "fünf", "sechs", "sieben", "acht", "neun"};
 
@@ -396,6 +435,10 @@ public:
     // the taggers read both as the hyphen.
     std::optional<std::u32string> number_rewrites(std::u32string_view text) const {
         std::optional<std::u32string> out = common::minus_for_equation_dashes(text, U"gleich", U"minus", true);
+        // x² + 3x − 4: a minus sign between a formula's terms.
+        if (std::optional<std::u32string> minus = common::spaced_minus_signs_as(out ? *out : text, U"minus")) {
+            out = std::move(minus);
+        }
         const std::u32string_view chars = out ? std::u32string_view(*out) : text;
         for (size_t k = 0; k + 1 < chars.size(); ++k) {
             const bool dash = chars[k] == U'\u2013' && k > 0 && taggers::cardinal::is_digit(chars[k - 1]);
@@ -550,6 +593,13 @@ public:
             out = std::move(masked);
         }
         // 3/4".: an inch mark before the sentence's point.
+        // 3 ½ Zimmer, 6,7″-Display: a mixed number, a screen's size.
+        if (std::optional<std::u32string> mixed = spaced_mixed_fractions_glued(out ? *out : text)) {
+            out = std::move(mixed);
+        }
+        if (std::optional<std::u32string> screens = inch_mark_hyphens_apart(out ? *out : text)) {
+            out = std::move(screens);
+        }
         if (std::optional<std::u32string> inches = inch_marks_before_points_apart(out ? *out : text)) {
             out = std::move(inches);
         }
@@ -576,7 +626,44 @@ public:
         if (std::optional<std::u32string> odds = common::odds_slashes_as(out ? *out : text, {U"odds"}, U"zu")) {
             out = std::move(odds);
         }
-        return out;
+        return common::rewrite_in_turn(
+            text, std::move(out),
+            {// Karte endet auf 4821: a card's last digits one by one.
+             [](std::u32string_view c) {
+                 return common::card_endings_apart(c, {U"endet auf", U"endend auf", U"Endung", U"Endziffern"});
+             },
+             // 6–3, 4–6, 7–6: a row of sets, the lost one no range.
+             [](std::u32string_view c) { return common::lost_sets_in_rows_as(c, U":"); },
+             // Ref. JD-2025/14: a reference's letters, numbers and slash.
+             [](std::u32string_view c) {
+                 return common::reference_codes_after_words_as(
+                     c, {U"Ref.", U"Ref.:", U"Referenz", U"Referenz:", U"Az.", U"Aktenzeichen", U"Aktenzeichen:"},
+                     U"Schrägstrich");
+             },
+             // 5 t CO₂e: the carbon dioxide equivalent.
+             [](std::u32string_view c) { return common::co2_equivalents_as(c, U"C O zwei Äquivalent"); },
+             // 3+ Jahre: three years or more.
+             [](std::u32string_view c) {
+                 return common::counts_plus_before_nouns_as(
+                     c,
+                     {U"Jahre", U"Jahren", U"Monate", U"Monaten", U"Wochen", U"Tage", U"Tagen", U"Stunden", U"Personen",
+                      U"Mitarbeiter"},
+                     U"", U" oder mehr");
+             },
+             // 8/256 GB: a device's memory and its storage.
+             [](std::u32string_view c) {
+                 return common::memory_storage_slashes_as(c, {U"GB", U"TB"}, U"und");
+             },
+             // 4,5–11,0 × 10⁹/L: a count per litre.
+             [](std::u32string_view c) { return common::litres_after_powers_of_ten_as(c, U"pro Liter"); },
+             // 1./2./3. Platz: ordinals, no fractions.
+             [](std::u32string_view c) { return common::ordinal_slash_lists_as(c, {U"."}, U" und ", U" und "); },
+             // i7-1360P: a processor's model digit by digit.
+             [](std::u32string_view c) {
+                 return common::processor_models_said(
+                     c, {U"null", U"eins", U"zwei", U"drei", U"vier", U"fünf", U"sechs", U"sieben", U"acht", U"neun"});
+             },
+             common::processor_tiers_apart});
     }
 
 private:

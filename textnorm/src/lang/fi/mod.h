@@ -63,10 +63,10 @@ public:
             out = std::move(glued);
         }
         // 300 K: kelvins after a number.
-        if (std::optional<std::u32string> kelvins =
-                common::kelvins_written(out ? *out : chars, U"kelvin", U"kelviniä", {},
-                                        {U"lämpöti", U"jäähdyt", U"kylm", U"lämmi", U"nestem", U"sulamis", U"kiehumis",
-                                         U"jäät", U"suprajoht", U"helium", U"typpi", U"värilämpöti", U"absoluutt"})) {
+        if (std::optional<std::u32string> kelvins = common::kelvins_written(
+                out ? *out : chars, U"kelvin", U"kelviniä", {},
+                {U"lämpöti", U"jäähdyt", U"kylm", U"lämmi", U"nestem", U"sulamis", U"kiehumis", U"jäät", U"suprajoht",
+                 U"helium", U"typpi", U"värilämpöti", U"absoluutt", U"ΔT"})) {
             out = std::move(kelvins);
         }
         // Kesto: 135': a running time's minutes.
@@ -113,7 +113,9 @@ public:
         // 6–7 (3), a set lost in a tie-break; 230 V~; M4,5, a magnitude; 1,5×.
         return common::rewrite_in_turn(
             chars, std::move(out),
-            {// x² + 3x − 4: a minus sign between a formula's terms.
+            {// x² + 3x − 4: a number glued to a variable.
+             [](std::u32string_view c) { return common::variable_coefficients_worded(c, number_words); },
+             // x² + 3x − 4: a minus sign between a formula's terms.
              [](std::u32string_view c) { return common::spaced_minus_signs_as(c, U"miinus"); },
              // Tuotenro 4006381333931, Siru 985 112 003 456 789: an item's or a chip's number digit by digit.
              [](std::u32string_view c) {
@@ -184,7 +186,56 @@ public:
              [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U" "); },
              // 1920 × 1080 @ 144 Hz: a resolution at a refresh rate.
              [](std::u32string_view c) { return common::rate_at_signs_as(c, U"taajuudella"); },
-             [](std::u32string_view c) { return common::times_after_decimal(c, U"kertaa"); }});
+             [](std::u32string_view c) { return common::times_after_decimal(c, U"kertaa"); },
+             // 3,2 × 10⁻⁴ s: a unit after a power of ten.
+             [](std::u32string_view c) {
+                 static const text::Table UNITS = text::Table::from_pairs({{"s", "sekuntia"},
+                                                                           {"K", "kelviniä"},
+                                                                           {"m/s", "metriä sekunnissa"},
+                                                                           {"m", "metriä"},
+                                                                           {"J", "joulea"},
+                                                                           {"mol", "moolia"},
+                                                                           {"kg", "kilogrammaa"},
+                                                                           {"Pa", "pascalia"},
+                                                                           {"Hz", "hertsiä"},
+                                                                           {"eV", "elektronivolttia"}});
+                 return common::units_after_powers(c, std::nullopt, UNITS, U"coulombia");
+             },
+             // Kortti päättyy 4821: a card's last digits one by one.
+             [](std::u32string_view c) {
+                 return common::card_endings_apart(c, {U"päättyy", U"päättyvä", U"loppunumero"});
+             },
+             // 6–3, 4–6, 7–6: a row of sets, the lost one no range.
+             [](std::u32string_view c) { return common::lost_sets_in_rows_as(c, U" "); },
+             // Ref. JD-2025/14: a reference's letters, numbers and slash.
+             [](std::u32string_view c) {
+                 return common::reference_codes_after_words_as(
+                     c, {U"Ref.", U"Ref.:", U"Viite", U"viite", U"Viite:", U"Dnro", U"Diaarinumero"}, U"kauttaviiva");
+             },
+             // 5 t CO₂e: the carbon dioxide equivalent.
+             [](std::u32string_view c) { return common::co2_equivalents_as(c, U"C O kaksi ekvivalenttia"); },
+             // 3+ vuotta: three years or more.
+             [](std::u32string_view c) {
+                 return common::counts_plus_before_nouns_as(
+                     c,
+                     {U"vuoden", U"vuotta", U"kuukauden", U"kuukautta", U"viikon", U"viikkoa", U"päivän", U"päivää",
+                      U"tunnin", U"tuntia", U"hengen", U"henkeä"},
+                     U"vähintään ", U"");
+             },
+             // 8/256 GB: a device's memory and its storage.
+             [](std::u32string_view c) {
+                 return common::memory_storage_slashes_as(c, {U"GB", U"TB", U"Gt", U"Tt"}, U"ja");
+             },
+             // 4,5–11,0 × 10⁹/L: a count per litre.
+             [](std::u32string_view c) { return common::litres_after_powers_of_ten_as(c, U"litrassa"); },
+             // 1./2./3. sija: a list of ordinals, no fractions.
+             [](std::u32string_view c) { return common::ordinal_slash_lists_as(c, {U"."}, U", ", U" ja "); },
+             // i7-1360P: a processor's model digit by digit.
+             [](std::u32string_view c) {
+                 return common::processor_models_said(c, {U"nolla", U"yksi", U"kaksi", U"kolme", U"neljä", U"viisi",
+                                                          U"kuusi", U"seitsemän", U"kahdeksan", U"yhdeksän"});
+             },
+             common::processor_tiers_apart});
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
 

@@ -124,7 +124,7 @@ class Norwegian : public pipeline::Grammar {
                  return common::kelvins_written(
                      c, U"kelvin", U"kelvin", {},
                      {U"temperatur", U"kjøl", U"avkjøl", U"kald", U"varm", U"oppvarm", U"flytende", U"smelte", U"koke",
-                      U"frys", U"superled", U"helium", U"nitrogen", U"fargetemperatur", U"absolutt"});
+                      U"frys", U"superled", U"helium", U"nitrogen", U"fargetemperatur", U"absolutt", U"ΔT"});
              },
              // Spilletid: 135': a running time's minutes.
              [](std::u32string_view c) {
@@ -242,6 +242,54 @@ class Norwegian : public pipeline::Grammar {
              },
              [](std::u32string_view c) {
                  return common::ratio_colons_as(c, {U"fortynn", U"blandingsforhold"}, {}, U"til");
+             },
+             // 3,2 × 10⁻⁴ s: a unit after a power of ten.
+             [](std::u32string_view c) {
+                 static const text::Table UNITS = text::Table::from_pairs({{"s", "sekunder"},
+                                                                           {"K", "kelvin"},
+                                                                           {"m/s", "meter per sekund"},
+                                                                           {"m", "meter"},
+                                                                           {"J", "joule"},
+                                                                           {"mol", "mol"},
+                                                                           {"kg", "kilogram"},
+                                                                           {"Pa", "pascal"},
+                                                                           {"Hz", "hertz"},
+                                                                           {"eV", "elektronvolt"}});
+                 return common::units_after_powers(c, std::nullopt, UNITS, U"coulomb");
+             },
+             // Kortet slutter på 4821: a card's last digits one by one.
+             [](std::u32string_view c) {
+                 return common::card_endings_apart(c, {U"slutter på", U"slutter med", U"sluttsifre"});
+             },
+             // 6–3, 4–6, 7–6: a row of sets, the lost one no range.
+             [](std::u32string_view c) { return common::lost_sets_in_rows_as(c, U" "); },
+             // Ref. JD-2025/14: a reference's letters, numbers and slash.
+             [](std::u32string_view c) {
+                 return common::reference_codes_after_words_as(
+                     c, {U"Ref.", U"ref.", U"Ref.:", U"Referanse", U"referanse", U"Referanse:", U"Saksnr.", U"saksnr."},
+                     U"skråstrek");
+             },
+             // 5 t CO₂e: the carbon dioxide equivalent.
+             [](std::u32string_view c) { return common::co2_equivalents_as(c, U"CO to ekvivalenter"); },
+             // 3+ år: three years or more.
+             [](std::u32string_view c) {
+                 return common::counts_plus_before_nouns_as(c,
+                                                            {U"år", U"års", U"måneder", U"måneders", U"uker", U"ukers",
+                                                             U"dager", U"dagers", U"timer", U"personer"},
+                                                            U"", U" eller flere");
+             },
+             // 8/256 GB: a device's memory and its storage.
+             [](std::u32string_view c) {
+                 return common::memory_storage_slashes_as(c, {U"GB", U"TB"}, U"og");
+             },
+             // 4,5–11,0 × 10⁹/L: a count per litre.
+             [](std::u32string_view c) { return common::litres_after_powers_of_ten_as(c, U"per liter"); },
+             // 1./2./3. plass: a list of ordinals, no fractions.
+             [](std::u32string_view c) { return common::ordinal_slash_lists_as(c, {U"."}, U", ", U" og "); },
+             // i7-1360P: a processor's model digit by digit.
+             [](std::u32string_view c) {
+                 return common::processor_models_said(
+                     c, {U"null", U"en", U"to", U"tre", U"fire", U"fem", U"seks", U"sju", U"åtte", U"ni"});
              }});
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;

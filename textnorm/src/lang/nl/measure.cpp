@@ -17,7 +17,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 154> UNITS = {{
+constexpr std::array<Pair, 155> UNITS = {{
     {"km/h", "kilometer per uur"},
     {"kmh", "kilometer per uur"},
     {"km/u", "kilometer per uur"},
@@ -114,6 +114,7 @@ constexpr std::array<Pair, 154> UNITS = {{
     {"MP", "megapixel"},
     {"Ah", "amp\xC3\xA8re-uur"},
     {"kWh/jaar", "kilowattuur per jaar"},
+    {"kWh/m\xC2\xB2", "kilowattuur per vierkante meter"},
     {"kWh", "kilowattuur"},
     {"MWh", "megawattuur"},
     {"GWh", "gigawattuur"},

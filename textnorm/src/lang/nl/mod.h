@@ -120,7 +120,7 @@ class Dutch : public pipeline::Grammar {
         if (std::optional<std::u32string> kelvins = common::kelvins_written(
                 out ? *out : chars, U"kelvin", U"kelvin", {},
                 {U"temperatuur", U"afgekoeld", U"gekoeld", U"koel", U"koud", U"warm", U"verwarm", U"vloeib", U"smelt",
-                 U"kook", U"bevri", U"supergeleid", U"helium", U"stikstof", U"kleurtemperatuur", U"absolute"})) {
+                 U"kook", U"bevri", U"supergeleid", U"helium", U"stikstof", U"kleurtemperatuur", U"absolute", U"ΔT"})) {
             out = std::move(kelvins);
         }
         // Speelduur: 135': a running time's minutes.
@@ -267,7 +267,48 @@ class Dutch : public pipeline::Grammar {
              common::losing_tiebreaks_apart, common::magnitudes_apart,
              // 1920 × 1080 @ 144 Hz: a resolution at a refresh rate.
              [](std::u32string_view c) { return common::rate_at_signs_as(c, U"op"); },
-             [](std::u32string_view c) { return common::times_after_decimal(c, U"keer"); }});
+             [](std::u32string_view c) { return common::times_after_decimal(c, U"keer"); },
+             // 3,2 × 10⁻⁴ s: a unit after a power of ten.
+             [](std::u32string_view c) {
+                 static const text::Table UNITS = text::Table::from_pairs({{"s", "seconden"},
+                                                                           {"K", "kelvin"},
+                                                                           {"m/s", "meter per seconde"},
+                                                                           {"m", "meter"},
+                                                                           {"J", "joule"},
+                                                                           {"mol", "mol"},
+                                                                           {"kg", "kilogram"},
+                                                                           {"Pa", "pascal"},
+                                                                           {"Hz", "hertz"},
+                                                                           {"eV", "elektronvolt"}});
+                 return common::units_after_powers(c, std::nullopt, UNITS, U"coulomb");
+             },
+             // Pas eindigend op 4821: a card's last digits one by one.
+             [](std::u32string_view c) {
+                 return common::card_endings_apart(c,
+                                                   {U"eindigend op", U"eindigt op", U"eindigend met", U"eindigt met"});
+             },
+             // 6–3, 4–6, 7–6: a row of sets, the lost one no range.
+             [](std::u32string_view c) { return common::lost_sets_in_rows_as(c, U" "); },
+             // 50 MP f/1,8: a lens's aperture.
+             [](std::u32string_view c) { return common::apertures(c, U',', U"tot"); },
+             // 5 t CO₂e: the carbon dioxide equivalent.
+             [](std::u32string_view c) { return common::co2_equivalents_as(c, U"C O twee equivalent"); },
+             // 3+ jaar: three years or more.
+             [](std::u32string_view c) {
+                 return common::counts_plus_before_nouns_as(
+                     c, {U"jaar", U"jaren", U"maanden", U"weken", U"dagen", U"uur", U"personen", U"medewerkers"}, U"",
+                     U" of meer");
+             },
+             // 8/256 GB: a device's memory and its storage.
+             [](std::u32string_view c) {
+                 return common::memory_storage_slashes_as(c, {U"GB", U"TB"}, U"en");
+             },
+             // 4,5–11,0 × 10⁹/L: a count per litre.
+             [](std::u32string_view c) { return common::litres_after_powers_of_ten_as(c, U"per liter"); },
+             // 1e/2e/3e plaats: ordinals, no fractions.
+             [](std::u32string_view c) {
+                 return common::ordinal_slash_lists_as(c, {U"ste", U"de", U"e"}, U", ", U" en ");
+             }});
         // 120/80 mmHg: a blood pressure, 120 over 80.
         if (std::optional<std::u32string> pressures = measure::pressures_over(out ? *out : chars)) {
             out = std::move(pressures);

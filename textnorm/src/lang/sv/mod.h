@@ -202,6 +202,45 @@ class Swedish : public pipeline::Grammar {
              },
              [](std::u32string_view c) {
                  return common::ratio_colons_as(c, {U"späd", U"utspädning", U"blandning", U"förhållande"}, {}, U"till");
+             },
+             // 3,2 × 10⁻⁴ s: a unit after a power of ten.
+             [](std::u32string_view c) {
+                 static const text::Table UNITS = text::Table::from_pairs({{"s", "sekunder"},
+                                                                           {"K", "kelvin"},
+                                                                           {"m/s", "meter per sekund"},
+                                                                           {"m", "meter"},
+                                                                           {"J", "joule"},
+                                                                           {"mol", "mol"},
+                                                                           {"kg", "kilogram"},
+                                                                           {"Pa", "pascal"},
+                                                                           {"Hz", "hertz"},
+                                                                           {"eV", "elektronvolt"}});
+                 return common::units_after_powers(c, std::nullopt, UNITS, U"coulomb");
+             },
+             // Kortet slutar på 4821: a card's last digits one by one.
+             [](std::u32string_view c) {
+                 return common::card_endings_apart(c, {U"slutar på", U"slutar med", U"slutsiffror"});
+             },
+             // 6–3, 4–6, 7–6: a row of sets, the lost one no range.
+             [](std::u32string_view c) { return common::lost_sets_in_rows_as(c, U" "); },
+             // 5 t CO₂e: the carbon dioxide equivalent.
+             [](std::u32string_view c) { return common::co2_equivalents_as(c, U"CO två ekvivalenter"); },
+             // 3+ år: three years or more.
+             [](std::u32string_view c) {
+                 return common::counts_plus_before_nouns_as(c,
+                                                            {U"år", U"års", U"månader", U"månaders", U"veckor",
+                                                             U"veckors", U"dagar", U"dagars", U"timmar", U"personer"},
+                                                            U"", U" eller fler");
+             },
+             // 8/256 GB: a device's memory and its storage.
+             [](std::u32string_view c) {
+                 return common::memory_storage_slashes_as(c, {U"GB", U"TB"}, U"och");
+             },
+             // 4,5–11,0 × 10⁹/L: a count per litre.
+             [](std::u32string_view c) { return common::litres_after_powers_of_ten_as(c, U"per liter"); },
+             // 1:a/2:a/3:e plats: a list of ordinals, no fractions.
+             [](std::u32string_view c) {
+                 return common::ordinal_slash_lists_as(c, {U":a", U":e"}, U", ", U" och ");
              }});
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;

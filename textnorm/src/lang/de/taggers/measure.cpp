@@ -642,9 +642,10 @@ void number_first(std::u32string_view chars, size_t pos, Sink & sink) {
     }
     // A count of times, the x glued or spaced before a word: 2 x täglich; 1x is einmal.
     const bool glued_x = r < chars.size() && (chars[r] == 'x' || chars[r] == 'X');
-    // An equation's x reaches here apart and before its sign's word: 2x = 15 is zwei x gleich fünfzehn.
+    // An equation's x reaches here apart and before its sign's word: 2x = 15 is zwei x gleich fünfzehn,
+    // 3x − 4 drei x minus vier.
     const bool spaced_x = r + 3 < chars.size() && chars.substr(r, 3) == U" x " && common::is_alphabetic(chars[r + 3]) &&
-                          !common::word_follows(chars, r + 2, {U"gleich"});
+                          !common::word_follows(chars, r + 2, {U"gleich", U"minus", U"plus"});
     const bool once = r == pos + 1 && chars[pos] == '1';
     if (once && (spaced_x || (glued_x && !common::term_of_sum(chars, pos, r + 1)))) {
         sink.push(glued_x ? r + 1 : r + 2, 1100000, [&](std::string & out) { common::field(out, "name", "einmal"); });
