@@ -19148,28 +19148,6 @@ std::optional<std::u32string> plus_counts_before_words_as(std::u32string_view ch
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> power_of_ten_per_litres_as(std::u32string_view chars, std::u32string_view per_litre) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = chars.find(U"10"); at != std::u32string_view::npos; at = chars.find(U"10", at + 1)) {
-        size_t end = at + 2;
-        end += char_at(chars, end) == U'\u207B' ? 1 : 0;
-        const size_t digits = end;
-        while (superscript_digit(char_at(chars, end)) != 0) {
-            ++end;
-        }
-        const bool per_litre_after = char_at(chars, end) == '/' && text::among(U"Ll", char_at(chars, end + 1)) &&
-                                     !is_alphanumeric(char_at(chars, end + 2));
-        if ((at > 0 && is_alphanumeric(chars[at - 1])) || end == digits || !per_litre_after) {
-            continue;
-        }
-        insert_at(out, chars, copied, end, per_litre);
-        copied = end + 2;
-        at = end;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 namespace {
 
 // The number of the ASCII digits at [from, to) when it is a size memory comes in, else 0.
@@ -19386,29 +19364,6 @@ std::optional<std::u32string> counts_plus_before_nouns_as(std::u32string_view ch
         insert_at(out, chars, copied, digits, after);
         copied = digits + 1;
         pos = digits;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> litres_after_powers_of_ten_as(std::u32string_view chars, std::u32string_view per_litre) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = 0; pos + 1 < chars.size(); ++pos) {
-        if (chars[pos] != '1' || chars[pos + 1] != '0' || (pos > 0 && is_alphanumeric(chars[pos - 1]))) {
-            continue;
-        }
-        size_t slash = pos + 2;
-        while (slash < chars.size() && superscript_digit(chars[slash]) != 0) {
-            ++slash;
-        }
-        const char32_t letter = char_at(chars, slash + 1);
-        if (slash > pos + 2 && char_at(chars, slash) == '/' && (letter == 'L' || letter == 'l') &&
-            !is_alphanumeric(char_at(chars, slash + 2))) {
-            insert_at(out, chars, copied, slash, U" ");
-            out->append(per_litre);
-            copied = slash + 2;
-        }
-        pos = slash - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -5780,11 +5780,6 @@ std::optional<std::u32string> plus_counts_before_words_as(std::u32string_view ch
                                                           std::initializer_list<std::u32string_view> stems,
                                                           std::u32string_view or_more);
 
-// The text with `per_litre` for the "/L" after each raised power of ten ("× 10⁹/L" as "× 10⁹ per
-// litre", a blood count): "10" after no letter or digit, superscript digits perhaps after "⁻",
-// "/L" or "/l", then no letter or digit. Nothing when the text holds none.
-std::optional<std::u32string> power_of_ten_per_litres_as(std::u32string_view chars, std::u32string_view per_litre);
-
 // The text with `between` for the slash between a device's memory and its storage ("8/256 GB" as
 // "8, 256 GB"), no fraction: one to four ASCII digits each side, after no letter, digit, point,
 // comma or slash, the first less than the second, each a size memory comes in (1, 2, 3, 4, 6, 8,
@@ -5832,12 +5827,6 @@ std::optional<std::u32string> counts_plus_before_nouns_as(std::u32string_view ch
                                                           std::initializer_list<std::u32string_view> nouns,
                                                           std::u32string_view before, std::u32string_view after);
 
-
-// The text with "/L" or "/l" right after a power of ten written raised written as a blank and
-// `per_litre` ("× 10⁹/L" as "× 10⁹ pro Liter"): "10" after no letter or digit, superscript
-// digits, then the slash and the letter with no letter or digit after it. Nothing when the text
-// holds none.
-std::optional<std::u32string> litres_after_powers_of_ten_as(std::u32string_view chars, std::u32string_view per_litre);
 
 // The text with the last slash of a list of ordinals in digits written as `last`, each slash
 // before it as `between` ("1./2./3. plass" as "1., 2. og 3. plass" for ", " and " og ",

@@ -252,7 +252,7 @@ class Danish : public pipeline::Grammar {
                  return common::memory_storage_slashes_as(c, {U"GB", U"TB"}, U"og");
              },
              // 4,5–11,0 × 10⁹/L: a count per litre.
-             [](std::u32string_view c) { return common::litres_after_powers_of_ten_as(c, U"per liter"); },
+             [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"per liter"); },
              // 1./2./3. plads: a list of ordinals, no fractions.
              [](std::u32string_view c) { return common::ordinal_slash_lists_as(c, {U"."}, U", ", U" og "); },
              // i7-1360P: a processor's model digit by digit.

@@ -228,7 +228,7 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
          [](std::u32string_view c) { return common::seconds_after_powers_of_ten_as(c, U"δευτερόλεπτα"); },
          [](std::u32string_view c) { return common::memory_size_pairs_as(c, U", "); },
          [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"ή"); },
-         [](std::u32string_view c) { return common::power_of_ten_per_litres_as(c, U" ανά λίτρο"); },
+         [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"ανά λίτρο"); },
          [](std::u32string_view c) {
              return common::plus_counts_before_words_as(c, {U"χρόνια", U"έτη", U"λεπτά"}, U" και πλέον");
          },

@@ -1969,7 +1969,7 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
          [](std::u32string_view c) { return common::seconds_after_powers_of_ten_as(c, U"שניות"); },
          [](std::u32string_view c) { return common::memory_size_pairs_as(c, U", "); },
          [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"או"); },
-         [](std::u32string_view c) { return common::power_of_ten_per_litres_as(c, U" לליטר"); },
+         [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"לליטר"); },
          [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"לוכסן"); },
          [](std::u32string_view c) {
              return common::carbon_dioxide_equivalents_as(c, U"", U" שווה ערך",

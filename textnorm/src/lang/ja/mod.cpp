@@ -157,7 +157,7 @@ public:
              [](std::u32string_view c) { return common::equated_kelvins_as(c, U" = ", U"ケルビン"); },
              [](std::u32string_view c) { return common::seconds_after_powers_of_ten_as(c, U"秒"); },
              [](std::u32string_view c) { return common::memory_size_pairs_as(c, U"・"); },
-             [](std::u32string_view c) { return common::power_of_ten_per_litres_as(c, U"毎リットル"); },
+             [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"毎リットル"); },
              reference_codes,
              carbon_equivalents,
              greek_deltas,

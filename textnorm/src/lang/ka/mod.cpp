@@ -1442,7 +1442,7 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
          dates_before_times,
          showtimes,
          streets_after_names,
-         [](std::u32string_view c) { return common::power_of_ten_per_litres_as(c, U" ლიტრში"); },
+         [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"ლიტრში"); },
          times_before_powers_of_ten,
          powers_of_ten,
          caret_powers,

@@ -304,7 +304,7 @@ class Dutch : public pipeline::Grammar {
                  return common::memory_storage_slashes_as(c, {U"GB", U"TB"}, U"en");
              },
              // 4,5–11,0 × 10⁹/L: a count per litre.
-             [](std::u32string_view c) { return common::litres_after_powers_of_ten_as(c, U"per liter"); },
+             [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"per liter"); },
              // 1e/2e/3e plaats: ordinals, no fractions.
              [](std::u32string_view c) {
                  return common::ordinal_slash_lists_as(c, {U"ste", U"de", U"e"}, U", ", U" en ");

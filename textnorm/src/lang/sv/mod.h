@@ -237,7 +237,7 @@ class Swedish : public pipeline::Grammar {
                  return common::memory_storage_slashes_as(c, {U"GB", U"TB"}, U"och");
              },
              // 4,5–11,0 × 10⁹/L: a count per litre.
-             [](std::u32string_view c) { return common::litres_after_powers_of_ten_as(c, U"per liter"); },
+             [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"per liter"); },
              // 1:a/2:a/3:e plats: a list of ordinals, no fractions.
              [](std::u32string_view c) {
                  return common::ordinal_slash_lists_as(c, {U":a", U":e"}, U", ", U" och ");

@@ -198,7 +198,7 @@ class Turkish : public pipeline::Grammar {
              [](std::u32string_view c) { return common::seconds_after_powers_of_ten_as(c, U"saniye"); },
              [](std::u32string_view c) { return common::memory_size_pairs_as(c, U", "); },
              [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"veya"); },
-             [](std::u32string_view c) { return common::power_of_ten_per_litres_as(c, U" bölü litre"); },
+             [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"bölü litre"); },
              [](std::u32string_view c) {
                  return common::plus_counts_before_words_as(c, {U"yıl", U"hafta", U"gün", U"saat"}, U" ve üzeri");
              },

@@ -166,7 +166,7 @@ class Zh : public pipeline::Grammar {
              },
              [](std::u32string_view c) { return common::equated_kelvins_as(c, U" = ", U"开尔文"); },
              [](std::u32string_view c) { return common::memory_size_pairs_as(c, U"、"); },
-             [](std::u32string_view c) { return common::power_of_ten_per_litres_as(c, U"每升"); },
+             [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"每升"); },
              reference_codes,
              carbon_equivalents,
              greek_deltas,
