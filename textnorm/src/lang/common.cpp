@@ -19328,22 +19328,6 @@ size_t digit_ordinal_end(std::u32string_view chars, size_t pos, std::initializer
 
 }  // namespace
 
-std::optional<std::u32string> co2_equivalents_as(std::u32string_view chars, std::u32string_view words) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = 0; pos + 4 <= chars.size(); ++pos) {
-        const bool formula = starts_with(chars, pos, U"CO\u2082e") || starts_with(chars, pos, U"CO2e");
-        const char32_t after = char_at(chars, pos + 4);
-        if (!formula || (pos > 0 && is_alphanumeric(chars[pos - 1])) || is_alphanumeric(after) || after == '-') {
-            continue;
-        }
-        insert_at(out, chars, copied, pos, words);
-        copied = pos + 4;
-        pos += 3;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> counts_plus_before_nouns_as(std::u32string_view chars,
                                                           std::initializer_list<std::u32string_view> nouns,
                                                           std::u32string_view before, std::u32string_view after) {

@@ -5813,12 +5813,6 @@ std::optional<std::u32string> screen_inch_marks_as(std::u32string_view chars, st
 // before the first blank, an ASCII digit after the second. Nothing when the text holds none.
 std::optional<std::u32string> plus_after_words_as(std::u32string_view chars, std::u32string_view plus);
 
-// The text with each "CO₂e" or "CO2e", the carbon dioxide equivalent, written as `words` ("5 t
-// CO₂e" as "5 t C O zwei Äquivalent"): no letter or digit before it, no letter, digit or hyphen
-// after it. Nothing when the
-// text holds none.
-std::optional<std::u32string> co2_equivalents_as(std::u32string_view chars, std::u32string_view words);
-
 // The text with each count with a plus after it before one of `nouns` written as `before`, the
 // count and `after` ("3+ Jahre" as "3 oder mehr Jahre" for " oder mehr", "vähintään 3 vuoden" for
 // "vähintään "): ASCII digits after no letter, digit or mark of a number, "+", one blank and the

@@ -239,7 +239,7 @@ class Danish : public pipeline::Grammar {
                      U"skråstreg");
              },
              // 5 t CO₂e: the carbon dioxide equivalent.
-             [](std::u32string_view c) { return common::co2_equivalents_as(c, U"C O to ækvivalenter"); },
+             [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"C O to ækvivalenter"); },
              // 3+ år: three years or more.
              [](std::u32string_view c) {
                  return common::counts_plus_before_nouns_as(c,

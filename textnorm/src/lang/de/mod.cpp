@@ -641,7 +641,7 @@ public:
                      U"Schrägstrich");
              },
              // 5 t CO₂e: the carbon dioxide equivalent.
-             [](std::u32string_view c) { return common::co2_equivalents_as(c, U"C O zwei Äquivalent"); },
+             [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"C O zwei Äquivalent"); },
              // 3+ Jahre: three years or more.
              [](std::u32string_view c) {
                  return common::counts_plus_before_nouns_as(

@@ -213,7 +213,7 @@ public:
                      c, {U"Ref.", U"Ref.:", U"Viite", U"viite", U"Viite:", U"Dnro", U"Diaarinumero"}, U"kauttaviiva");
              },
              // 5 t CO₂e: the carbon dioxide equivalent.
-             [](std::u32string_view c) { return common::co2_equivalents_as(c, U"C O kaksi ekvivalenttia"); },
+             [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"C O kaksi ekvivalenttia"); },
              // 3+ vuotta: three years or more.
              [](std::u32string_view c) {
                  return common::counts_plus_before_nouns_as(

@@ -270,7 +270,7 @@ class Norwegian : public pipeline::Grammar {
                      U"skråstrek");
              },
              // 5 t CO₂e: the carbon dioxide equivalent.
-             [](std::u32string_view c) { return common::co2_equivalents_as(c, U"CO to ekvivalenter"); },
+             [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"CO to ekvivalenter"); },
              // 3+ år: three years or more.
              [](std::u32string_view c) {
                  return common::counts_plus_before_nouns_as(c,

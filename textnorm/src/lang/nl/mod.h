@@ -292,7 +292,7 @@ class Dutch : public pipeline::Grammar {
              // 50 MP f/1,8: a lens's aperture.
              [](std::u32string_view c) { return common::apertures(c, U',', U"tot"); },
              // 5 t CO₂e: the carbon dioxide equivalent.
-             [](std::u32string_view c) { return common::co2_equivalents_as(c, U"C O twee equivalent"); },
+             [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"C O twee equivalent"); },
              // 3+ jaar: three years or more.
              [](std::u32string_view c) {
                  return common::counts_plus_before_nouns_as(

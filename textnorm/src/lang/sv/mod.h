@@ -224,7 +224,7 @@ class Swedish : public pipeline::Grammar {
              // 6–3, 4–6, 7–6: a row of sets, the lost one no range.
              [](std::u32string_view c) { return common::lost_sets_in_rows_as(c, U" "); },
              // 5 t CO₂e: the carbon dioxide equivalent.
-             [](std::u32string_view c) { return common::co2_equivalents_as(c, U"CO två ekvivalenter"); },
+             [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"CO två ekvivalenter"); },
              // 3+ år: three years or more.
              [](std::u32string_view c) {
                  return common::counts_plus_before_nouns_as(c,
