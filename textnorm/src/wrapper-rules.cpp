@@ -5340,12 +5340,16 @@ Rewrite en_ordinal_slashes(std::string_view text) {
         if (i > 0 && (word_at(c, i - 1) || c[i - 1] == '/')) {
             return i;
         }
+        // a slash and another ordinal at k
+        const auto listed = [&](size_t k) {
+            return c.compare(k, 1, U"/") == 0 && en_figure_ordinal_end(c, k + 1) > k + 1;
+        };
         size_t end = en_figure_ordinal_end(c, i);
-        if (end == i || c.compare(end, 1, U"/") != 0 || en_figure_ordinal_end(c, end + 1) == end + 1) {
+        if (end == i || !listed(end)) {
             return i;
         }
         size_t from = i;
-        while (end > from && c.compare(end, 1, U"/") == 0 && en_figure_ordinal_end(c, end + 1) > end + 1) {
+        while (listed(end)) {
             out += text::encode_utf8(std::u32string_view(c.data() + from, end - from)) + ", ";
             from = end + 1;
             end = en_figure_ordinal_end(c, from);

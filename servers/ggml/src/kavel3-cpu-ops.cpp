@@ -736,6 +736,7 @@ void gdn_decode_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
     std::memcpy(&eps, &dst->op_params[k_gdn_decode_slot], sizeof eps);
     const int64_t D = state->ne[0], H = state->ne[2], N = state->ne[3], HD = H * D;
     const int64_t units = H * N;
+    const float scale = 1.0f / std::sqrt((float)D);
     thread_local std::vector<float> qkvo;
     qkvo.resize(4 * D);
     float * q = qkvo.data();
@@ -759,7 +760,7 @@ void gdn_decode_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
         float decay, beta;
         gate_values(p[4 * HD + h], p[4 * HD + H + h], dt_bias[h], a_log[h], decay, beta);
         float * S = (float *)((char *)state->data + h * state->nb[2] + b * state->nb[3]);
-        kernels().delta_rule_rows(S, D, 0, D, q, k, v, std::exp(decay), beta, 1.0f / std::sqrt((float)D), o);
+        kernels().delta_rule_rows(S, D, 0, D, q, k, v, std::exp(decay), beta, scale, o);
         rms_norm_columns<1>(&o, gain, D, eps, o);
         kernels().silu_times(p + 3 * HD + h * D, o, y, D);
     }
@@ -780,17 +781,21 @@ void attend_step_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
     const int64_t units = Hkv * S;
     thread_local std::vector<int32_t> rows;
     thread_local std::vector<float> bias, logits;
+    int64_t rows_of = -1;  // the position whose mask rows and bias holds
     for (int64_t u = units * ith / nth; u < units * (ith + 1) / nth; ++u) {
         const int64_t b = u / Hkv, h = u % Hkv;
-        const ggml_fp16_t * m = (const ggml_fp16_t *)((const char *)mask->data + b * mask->nb[3]);
-        rows.clear();
-        bias.clear();
-        for (int64_t r = 0; r < R; ++r) {
-            const float x = ggml_fp16_to_fp32(m[r]);
-            if (x != -INFINITY) {
-                rows.push_back((int32_t)r);
-                bias.push_back(x);
+        if (b != rows_of) {
+            const ggml_fp16_t * m = (const ggml_fp16_t *)((const char *)mask->data + b * mask->nb[3]);
+            rows.clear();
+            bias.clear();
+            for (int64_t r = 0; r < R; ++r) {
+                const float x = ggml_fp16_to_fp32(m[r]);
+                if (x != -INFINITY) {
+                    rows.push_back((int32_t)r);
+                    bias.push_back(x);
+                }
             }
+            rows_of = b;
         }
         float * out = (float *)((char *)dst->data + b * dst->nb[2] + h * group * dst->nb[1]);
         if (rows.empty()) {

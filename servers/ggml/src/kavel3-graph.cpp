@@ -22,6 +22,21 @@ float rms_norm_eps(const ggml_tensor * norm) {
     return eps;
 }
 
+// x as an RMS norm of columns (times a gain), or a null norm where it is none.
+struct normed_columns {
+    const ggml_tensor * norm = nullptr;
+    ggml_tensor * columns = nullptr;
+    ggml_tensor * gain = nullptr;
+};
+
+normed_columns normed_source(ggml_tensor * x) {
+    ggml_tensor * norm = x->op == GGML_OP_MUL ? x->src[0] : x;
+    if (norm->op != GGML_OP_RMS_NORM) {
+        return {};
+    }
+    return {norm, norm->src[0], x->op == GGML_OP_MUL ? x->src[1] : nullptr};
+}
+
 // A product with a weight of the model: the CPU's own F16 kernel where it fits.
 // A normed input (rms_norm(v), or that times a weight) is normed inside the
 // product: the norm's own node, and its thread barrier, then drop out of the
@@ -30,10 +45,9 @@ ggml_tensor * weight_mm(const gctx & g, ggml_tensor * w, ggml_tensor * x) {
     if (g.model->on_gpu) {
         return mm(g.ctx, w, x);
     }
-    ggml_tensor * norm = x->op == GGML_OP_MUL ? x->src[0] : x;
-    ggml_tensor * gain = x->op == GGML_OP_MUL ? x->src[1] : nullptr;
-    if (norm->op == GGML_OP_RMS_NORM && kavel3_matmul_normed_fits(w, norm->src[0], gain)) {
-        return kavel3_matmul_normed(g.ctx, w, norm->src[0], gain, rms_norm_eps(norm));
+    const normed_columns n = normed_source(x);
+    if (n.norm && kavel3_matmul_normed_fits(w, n.columns, n.gain)) {
+        return kavel3_matmul_normed(g.ctx, w, n.columns, n.gain, rms_norm_eps(n.norm));
     }
     if (kavel3_matmul_fits(w, x)) {
         return kavel3_matmul(g.ctx, w, x);
@@ -630,10 +644,9 @@ ggml_tensor * weight_mm_many(const gctx & g, const std::vector<ggml_tensor *> & 
     if (g.model->on_gpu) {
         return nullptr;
     }
-    ggml_tensor * norm = x->op == GGML_OP_MUL ? x->src[0] : x;
-    ggml_tensor * gain = x->op == GGML_OP_MUL ? x->src[1] : nullptr;
-    if (norm->op == GGML_OP_RMS_NORM && kavel3_matmul_many_fits(ws, norm->src[0], gain)) {
-        return kavel3_matmul_many(g.ctx, ws, norm->src[0], gain, true, rms_norm_eps(norm));
+    const normed_columns n = normed_source(x);
+    if (n.norm && kavel3_matmul_many_fits(ws, n.columns, n.gain)) {
+        return kavel3_matmul_many(g.ctx, ws, n.columns, n.gain, true, rms_norm_eps(n.norm));
     }
     return kavel3_matmul_many_fits(ws, x, nullptr) ? kavel3_matmul_many(g.ctx, ws, x, nullptr, false, 0.0f) : nullptr;
 }
@@ -739,15 +752,15 @@ ggml_tensor * build_attention(gctx & g, ggml_tensor * x, const kavel3_layer & l,
             if (D < Dp) {
                 qd = ggml_pad(ctx, qd, (int)(Dp - D), 0, 0, 0);
             }
-            // res: [Dp, H, Q, S]. One fused attention over every slot; masked rows
-            // (unfilled or beyond the slot's position) are skipped, not computed.
-            // A lone slot asks a second, zero query (Q = 2): ggml splits a single
-            // query's keys over the threads, which would sum them in another order
-            // than the slot gets beside others.
+            // One fused attention over every slot; masked rows (unfilled or beyond the
+            // slot's position) are skipped, not computed.
             if (!g.model->on_gpu && kavel3_attend_step_fits(q, Kv, Vv, g.kq_mask)) {
                 // Each position's heads whole on one thread, in one order at any width
                 out = kavel3_attend_step(ctx, q, Kv, Vv, g.kq_mask, scale);
             } else {
+                // res: [Dp, H, Q, S]. A lone slot asks a second, zero query (Q = 2): ggml
+                // splits a single query's keys over the threads, which would sum them in
+                // another order than the slot gets beside others.
                 const int64_t Q = g.kq_mask->ne[1];
                 ggml_tensor * qa = Q == 1 ? qd : ggml_pad(ctx, qd, 0, (int)(Q - 1), 0, 0);
                 ggml_tensor * res = ggml_flash_attn_ext(ctx, qa, Kv, Vv, g.kq_mask, scale, 0.0f, 0.0f);
