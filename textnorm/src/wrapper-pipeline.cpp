@@ -316,6 +316,10 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_ordinal_slashes);
         r = then(std::move(r), text, en_win_draw_loss_records);
         r = then(std::move(r), text, en_dated_reference_slashes);
+        r = then(std::move(r), text, en_energy_per_area_years);
+        r = then(std::move(r), text, en_ticket_counts);
+        r = then(std::move(r), text, en_pointed_day_months);
+        r = then(std::move(r), text, en_countdown_times);
         r = then(std::move(r), text, en_calculus_notation);
         r = then(std::move(r), text, en_lakhs_per_annum);
         r = then(std::move(r), text, en_tax_codes);

@@ -2686,8 +2686,14 @@ Rewrite en_scores(std::string_view text) {
                                                    [&](size_t k) { return c[k] == '0' && ascii_digit_at(c, k + 1); });
         const bool measure = choices_end > i && !date && measured;
         if (measure) {
+            // "8/256 GB": a phone's memory and its storage, not a choice.
+            const auto size_of = [&](size_t k, size_t end) {
+                return std::stoul(text::encode_utf8(std::u32string_view(c.data() + k, std::min<size_t>(end - k, 4))));
+            };
+            const bool memory_and_storage = choices.size() == 2 && c.compare(unit, 2, U"GB") == 0 &&
+                                            size_of(i, choices[1] - 1) <= 32 && size_of(choices[1], choices_end) >= 64;
             for (size_t k = 0; k < choices.size(); ++k) {
-                out += k == 0 ? "" : k + 1 == choices.size() ? " or " : ", ";
+                out += k == 0 ? "" : k + 1 == choices.size() ? (memory_and_storage ? " and " : " or ") : ", ";
                 const size_t part_end = k + 1 < choices.size() ? choices[k + 1] - 1 : choices_end;
                 out += text::encode_utf8(std::u32string_view(c.data() + choices[k], part_end - choices[k]));
             }
@@ -5422,6 +5428,107 @@ Rewrite en_dated_reference_slashes(std::string_view text) {
         out += text::encode_utf8(std::u32string_view(c.data() + i, year + 4 - i)) + " slash " +
                text::encode_utf8(std::u32string_view(c.data() + number, end - number));
         return end;
+    });
+}
+
+Rewrite en_energy_per_area_years(std::string_view text) {
+    if (text.find("m\u00b2") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "120 kWh/(m²·a)": a house's energy use a square metre and year.
+    const std::optional<std::u32string> read =
+        lang::common::energy_per_area_years_as(text::decode_utf8(text), U"per", U"year");
+    return read ? std::optional<std::string>(text::encode_utf8(*read)) : std::nullopt;
+}
+
+Rewrite en_ticket_counts(std::string_view text) {
+    if (text.find("\u00d7") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "2 × VIP": a count of tickets of a kind, "2 VIP" ("2 × 500 mg", "3 × €4.99" stay).
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        const size_t digits = starts_word(c, i) ? short_run_end(c, i, 2) : i;
+        if (digits == i || c.compare(digits, 3, U" \u00d7 ") != 0) {
+            return i;
+        }
+        const std::u32string_view kind = word_starting_at(c, digits + 3);
+        const bool capitals = kind.size() >= 2 && std::all_of(kind.begin(), kind.end(), is_ascii_capital);
+        if (!capitals || digit_at(c, digits + 3 + kind.size())) {
+            return i;
+        }
+        out += text::encode_utf8(std::u32string_view(c.data() + i, digits - i)) + " ";
+        return digits + 3;
+    });
+}
+
+Rewrite en_pointed_day_months(std::string_view text) {
+    if (text.find('.') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "available from 01.02.", "valid until 31.12.": a day and a month closed by points after a word
+    // that dates, "the 1st of February". Without a zero before the day or the month, only after a
+    // word that puts no amount after it ("rose by 1.6." is a number).
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        static constexpr std::u32string_view DATING[] = {U"until", U"till",    U"since",   U"through",
+                                                         U"thru",  U"expires", U"deadline"};
+        // ("from 01.02. to 28.02.": the second of a range.)
+        const bool range_end = i > 7 && c.compare(i - 4, 4, U" to ") == 0 && c[i - 5] == '.' &&
+                               (ascii_digit_at(c, i - 6) || (c[i - 6] == ' ' && ascii_digit_at(c, i - 7)));
+        // (After a weekday's name the weekday's reading takes it.)
+        if (!ascii_digit_at(c, i) || i < 2 || c[i - 1] != ' ' || (!date_preposition_before(c, i - 1) && !range_end) ||
+            listed_in_either_case(EN_WEEKDAY_WORDS, std::u32string(word_ending_at(c, i - 1)))) {
+            return i;
+        }
+        const size_t day_end = short_run_end(c, i, 2);
+        const size_t month = day_end + 1;
+        const size_t month_end = c.compare(day_end, 1, U".") == 0 ? short_run_end(c, month, 2) : day_end;
+        const size_t point = c.compare(month_end, 2, U" .") == 0 ? month_end + 1 : month_end;
+        if (month_end == day_end || c.compare(point, 1, U".") != 0 || ascii_digit_at(c, point + 1)) {
+            return i;
+        }
+        const auto value = [&](size_t from, size_t to) {
+            return to - from == 2 ? two_digit_value(c, from) : digit_value(c[from]);
+        };
+        const unsigned day = value(i, day_end), month_number = value(month, month_end);
+        const bool zero_led = c[i] == '0' || c[month] == '0';
+        const bool dating = listed_in_either_case(DATING, std::u32string(word_ending_at(c, i - 1))) ||
+                            (i >= 8 && c.compare(i - 8, 8, U"RSVP by ") == 0);
+        if (day < 1 || day > 31 || month_number < 1 || month_number > 12 || (!zero_led && (!dating || range_end))) {
+            return i;
+        }
+        const std::string digits = std::to_string(day);
+        out +=
+            "the " + digits + std::string(ordinal_suffix(digits)) + " of " + std::string(EN_MONTHS[month_number - 1]);
+        // (A point that ends the sentence stays.)
+        return short_word_point_goes(c, point, false) ? point + 1 : month_end;
+    });
+}
+
+Rewrite en_countdown_times(std::string_view text) {
+    if (text.find('T') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "T−10 s", "T+35 s": a launch's countdown, "T minus 10 seconds".
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (c[i] != 'T' || !starts_word(c, i) || i + 2 >= c.size()) {
+            return i;
+        }
+        const char32_t sign = c[i + 1];
+        const size_t digits = short_run_end(c, i + 2, 3);
+        // ("T-10:00" is a clock's count, "T-201/04" a case.)
+        if ((sign != U'\u2212' && sign != '-' && sign != '+') || digits == i + 2 ||
+            (digits < c.size() && text::among(U".:/", c[digits]))) {
+            return i;
+        }
+        const size_t unit = one_blank_past(c, digits);
+        const bool seconds = c.compare(unit, 1, U"s") == 0 && !word_at(c, unit + 1);
+        if (word_at(c, digits) && !seconds) {
+            return i;
+        }
+        out += sign == '+' ? "T plus " : "T minus ";
+        out += text::encode_utf8(std::u32string_view(c.data() + i + 2, digits - i - 2));
+        out += seconds ? " seconds" : "";
+        return seconds ? unit + 1 : digits;
     });
 }
 
@@ -9378,9 +9485,7 @@ Rewrite en_weekday_days(std::string_view text) {
                 out += weekday_name + " the " + std::to_string(day) + ordinal_ending(day) + " of " +
                        std::string(EN_MONTHS[month - 1]);
                 // (A point that ends the sentence stays.)
-                return c.compare(point + 1, 1, U" ") == 0 && point + 2 < c.size() && text::is_lowercase(c[point + 2])
-                           ? point + 1
-                           : month_end;
+                return short_word_point_goes(c, point, false) ? point + 1 : month_end;
             }
         }
         if (day_end > i && (ordinal || ranged) && !month_after) {

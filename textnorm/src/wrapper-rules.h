@@ -148,6 +148,14 @@ Rewrite en_ordinal_slashes(std::string_view text);
 Rewrite en_win_draw_loss_records(std::string_view text);
 
 Rewrite en_dated_reference_slashes(std::string_view text);
+
+Rewrite en_energy_per_area_years(std::string_view text);
+
+Rewrite en_ticket_counts(std::string_view text);
+
+Rewrite en_pointed_day_months(std::string_view text);
+
+Rewrite en_countdown_times(std::string_view text);
 // Calculus and set notation: "f(x)" "f of x", "f'(x)" "f prime of x", "dy/dx" "d y by d x", "∫" "the
 // integral of", "ℝ" "the real numbers".
 Rewrite en_calculus_notation(std::string_view text);

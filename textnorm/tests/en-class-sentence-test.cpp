@@ -266,6 +266,17 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
          "hundred watt bulb and two D cells."},
         {"Ref. JD-2025/14 applies; use 1/2 cup.",
          "Ref. J D twenty twenty five slash fourteen applies; use one half cup."},
+        {"Class B, 120 kWh/(m²·a) or 45 kWh/m²a; free from 01.02. to 28.02., valid until 5.1., RSVP by 1.6.",
+         "Class B, one hundred and twenty kilowatt hours per square meter per year or forty five kilowatt hours per "
+         "square meter per year; free from the first of February to the twenty eighth of February, valid until the "
+         "fifth of January, RSVP by the first of June."},
+        {"Valid until 31.12. Sales rose by 1.6. From 1.5. to 2.5. it grew, on Thu 9.1., at 14:30.",
+         "Valid until the thirty first of December. Sales rose by one point six. From one point five. to two point "
+         "five. it grew, on Thursday the ninth of January, at fourteen thirty."},
+        {"8/256 GB or 8/16 GB; 2 × VIP, 2 × 500 mg; T−10 s, T+35 s, T-5; −2.25 dpt.",
+         "eight and two hundred and fifty six gigabytes or eight or sixteen gigabytes; two VIP, two times five hundred "
+         "milligrams; T minus ten seconds, T plus thirty five seconds, T minus five; minus two point two five "
+         "diopters."},
     });
 }
 

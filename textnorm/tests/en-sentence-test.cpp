@@ -1026,7 +1026,7 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
         {"The car uses 16 kWh/100 km; 5.2 Gt a year; round to 2 d.p., quoting 15/03 or 05/12; 2 \u00D7 AAA in "
          "(W \u00D7 H \u00D7 D) and A \u00D7 B.",
          "The car uses sixteen kilowatt hours per one hundred kilometers; five point two gigatonnes a year; round to "
-         "two decimal places, quoting the fifteenth of march or may twelfth; two times AAA in (W by H by D) and A "
+         "two decimal places, quoting the fifteenth of march or may twelfth; two AAA in (W by H by D) and A "
          "times B."},
         // School mathematics.
         {"x = (-b \u00B1 \u221A(b\u00B2 - 4ac)) / 2a and (-5 + 1), but 10 / 2 = 5.",
