@@ -166,7 +166,7 @@ constexpr std::u32string_view GENITIVE_WORDS[] = {
     U"منتصف", U"نهاية", U"أواخر", U"أوائل", U"أواسط", U"أصل", U"بسعر", U"بقيمة", U"بمبلغ", U"بمعدل", U"بسرعة", U"برصيد",
     U"بعمر", U"بإجمالي", U"تحت", U"فوق", U"دون", U"يوم", U"بمساحة", U"بطول", U"بعرض", U"بارتفاع", U"بوزن", U"بزاوية",
     U"بعمق", U"بقوة", U"بمسافة", U"بحجم", U"بسعة", U"عند", U"لدى", U"ضمن", U"حول", U"بزيادة", U"بانخفاض", U"بتراجع",
-    U"بنمو", U"مقابل", U"لكل",
+    U"بنمو", U"مقابل", U"لكل", U"كل",
     // Verbal nouns whose count after them is theirs: "تم بيع 250 ألف نسخة" بيع مئتين وخمسين ألف.
     U"بيع", U"شراء", U"إنتاج", U"تسجيل", U"توزيع", U"إضافة", U"خصم", U"سحب", U"إيداع", U"تحويل"};
 // Verbs whose object a count right after them is, in the accusative, whose forms are the
@@ -508,7 +508,9 @@ std::optional<std::string> verbalize(const tag::FieldList & fields) {
 
 namespace {
 
-bool governed(std::u32string_view chars, size_t start, bool coordinated);
+// Whether the count at `start` stands after a governing word, or up to `links` counts joined by
+// و after one ("في 2 ساعة و5 دقيقة و37 ثانية").
+bool governed(std::u32string_view chars, size_t start, int links);
 
 // The word that ends at the blanks before `start`, and where it begins.
 struct WordBefore {
@@ -593,19 +595,19 @@ bool card_ending(std::u32string_view chars, size_t start, size_t end) {
     return (by.text == U"بـ" || by.text == U"ب") && ends_word(word_before(chars, by.start).text);
 }
 
-bool governed_number_before(std::u32string_view chars, size_t end);
+bool governed_number_before(std::u32string_view chars, size_t end, int links);
 
 // Whether a governed number, or one and the noun it counts ("في 5 دقائق و30 ثانية"), ends at the
 // blank chars[end - 1] before a conjunction.
-bool governed_count_before(std::u32string_view chars, size_t end) {
+bool governed_count_before(std::u32string_view chars, size_t end, int links) {
     const WordBefore noun = word_before(chars, end);
-    return governed_number_before(chars, end) ||
-           (!noun.text.empty() && !char_util::is_digit(noun.text.back()) && governed_number_before(chars, noun.start));
+    return governed_number_before(chars, end, links) || (!noun.text.empty() && !char_util::is_digit(noun.text.back()) &&
+                                                         governed_number_before(chars, noun.start, links));
 }
 
 // Whether a number, with or without a percent sign, ends at the blank chars[end - 1] and
 // stands after a governing word.
-bool governed_number_before(std::u32string_view chars, size_t end) {
+bool governed_number_before(std::u32string_view chars, size_t end, int links) {
     if (end == 0 || chars[end - 1] != ' ') {
         return false;
     }
@@ -614,7 +616,7 @@ bool governed_number_before(std::u32string_view chars, size_t end) {
     while (number > 0 && (char_util::is_digit(chars[number - 1]) || text::among(U".,", chars[number - 1]))) {
         --number;
     }
-    return number > 0 && number < last && governed(chars, number, false);
+    return number > 0 && number < last && governed(chars, number, links);
 }
 
 bool accusative_verb(std::u32string_view word) {
@@ -677,7 +679,7 @@ bool verb_object_before(std::u32string_view chars, size_t end) {
 
 // A number after و takes the case of the number before it ("بين 30 و40" بين ثلاثين وأربعين),
 // one step back only, so that a long list costs no more than a short one.
-bool governed(std::u32string_view chars, size_t start, bool coordinated) {
+bool governed(std::u32string_view chars, size_t start, int links) {
     if (start == 0) {
         // After a symbol said as أقل من, لا يساوي or حوالي.
         const char_util::PrefixContext & context = char_util::prefix_context();
@@ -686,14 +688,14 @@ bool governed(std::u32string_view chars, size_t start, bool coordinated) {
             context.word == "ول") {
             return true;
         }
-        return coordinated && context.word == "و" &&
-               (governed_count_before(context.before, context.before.size()) ||
+        return links > 0 && context.word == "و" &&
+               (governed_count_before(context.before, context.before.size(), links - 1) ||
                 verb_object_before(context.before, context.before.size()));
     }
     const WordBefore before = word_before(chars, start);
     std::u32string_view previous = before.text;
-    if (coordinated && previous == U"و") {
-        return governed_count_before(chars, before.start) || verb_object_before(chars, before.start);
+    if (links > 0 && previous == U"و") {
+        return governed_count_before(chars, before.start, links - 1) || verb_object_before(chars, before.start);
     }
     // A year after its month: "مارس 2024" مارس ألفين وأربعة وعشرين, "وفبراير 2024", "ذو الحجة 1445",
     // "جمادى الآخرة 1445".
@@ -710,7 +712,7 @@ bool governed(std::u32string_view chars, size_t start, bool coordinated) {
 }  // namespace
 
 bool after_genitive_word(std::u32string_view chars, size_t start) {
-    return governed(chars, start, true);
+    return governed(chars, start, 2);
 }
 
 std::string before_noun(std::string words) {

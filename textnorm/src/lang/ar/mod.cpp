@@ -644,16 +644,19 @@ std::optional<std::u32string> per_time_span(std::u32string_view chars) {
     std::u32string out;
     bool changed = false;
     for (size_t i = 0; i < chars.size(); ++i) {
-        const bool slash = chars[i] == '/' && i > 0 && char_util::is_arabic_letter(chars[i - 1]);
+        // ("1.789 €/لتر": after a currency's sign too.)
+        const bool after_sign = i > 0 && text::among(U"€$£", chars[i - 1]);
+        const bool slash = chars[i] == '/' && i > 0 && (char_util::is_arabic_letter(chars[i - 1]) || after_sign);
         const auto space = std::find_if(std::begin(SPACES), std::end(SPACES), [&](const auto & a) {
             return slash && common::starts_with(chars, i + 1, a.first) &&
                    char_util::right_edge(chars, i + 1 + a.first.size());
         });
         const bool priced =
-            slash && std::any_of(std::begin(CURRENCIES), std::end(CURRENCIES), [&](std::u32string_view w) {
-                return i >= w.size() && chars.substr(i - w.size(), w.size()) == w &&
-                       char_util::left_edge(chars, i - w.size());
-            });
+            slash &&
+            (after_sign || std::any_of(std::begin(CURRENCIES), std::end(CURRENCIES), [&](std::u32string_view w) {
+                 return i >= w.size() && chars.substr(i - w.size(), w.size()) == w &&
+                        char_util::left_edge(chars, i - w.size());
+             }));
         const auto price = std::find_if(std::begin(PRICED), std::end(PRICED), [&](const auto & a) {
             return priced && common::starts_with(chars, i + 1, a.first) &&
                    char_util::right_edge(chars, i + 1 + a.first.size());
@@ -662,6 +665,17 @@ std::optional<std::u32string> per_time_span(std::u32string_view chars) {
         if (per != nullptr) {
             out.append(per->second);
             i += per->first.size();
+            changed = true;
+            continue;
+        }
+        // "8 أقراص/24 ساعة": per a count of a span, "كل 24 ساعة".
+        const size_t count_end = slash ? common::digit_run_end(chars, i + 1) : i + 1;
+        const bool counted_span = count_end > i + 1 && count_end < i + 5 && common::char_at(chars, count_end) == ' ' &&
+                                  std::any_of(std::begin(SPANS), std::end(SPANS), [&](std::u32string_view s) {
+                                      return common::starts_with(chars, count_end + 1, s);
+                                  });
+        if (counted_span) {
+            out.append(U" كل ");
             changed = true;
             continue;
         }
@@ -1595,6 +1609,63 @@ std::optional<std::u32string> discount_signs(std::u32string_view chars) {
 
 // "3×", "1.5x": a number of times, said مرة and counted by the grammar (ثلاث مرات); "3×4" is a
 // product.
+// "2 × VIP": tickets of a kind, "2 VIP" (the sign goes before a word of Latin capitals).
+std::optional<std::u32string> ticket_counts(std::u32string_view chars) {
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        size_t kind = i + 3;
+        while (kind < chars.size() && chars[kind] >= 'A' && chars[kind] <= 'Z') {
+            ++kind;
+        }
+        const bool counted = common::starts_with(chars, i, U" \u00d7 ") && i > 0 &&
+                             common::is_ascii_digit(chars[i - 1]) && kind >= i + 5 &&
+                             !common::is_ascii_letter(common::char_at(chars, kind)) &&
+                             !common::is_ascii_digit(common::char_at(chars, kind));
+        if (counted) {
+            out.push_back(' ');
+            i += 2;
+            changed = true;
+            continue;
+        }
+        out.push_back(chars[i]);
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
+// "المركز 1/2/3": places to choose after a place's noun, "المركز الأول والثاني والثالث".
+std::optional<std::u32string> slashed_places(std::u32string_view chars) {
+    static constexpr std::u32string_view NOUNS[] = {U"المركز ", U"المرتبة ", U"المراكز "};
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const auto noun = std::find_if(std::begin(NOUNS), std::end(NOUNS), [&](std::u32string_view n) {
+            return i >= n.size() && chars.substr(i - n.size(), n.size()) == n;
+        });
+        const auto place_at = [&](size_t k) {
+            return k < chars.size() && chars[k] >= '1' && chars[k] <= '9' &&
+                   !common::is_ascii_digit(common::char_at(chars, k + 1));
+        };
+        std::u32string read;
+        size_t k = i;
+        int places = 0;
+        while (noun != std::end(NOUNS) && place_at(k) && (places == 0 || chars[k - 1] == '/')) {
+            read.append(places == 0 ? U"" : U" و");
+            read.append(text::decode_utf8(ordinal::ordinals().rows[chars[k] - '1'].value));
+            ++places;
+            k += chars.compare(k + 1, 1, U"/") == 0 && place_at(k + 2) ? 2 : 1;
+        }
+        if (places < 2 || common::is_ascii_letter(common::char_at(chars, k))) {
+            out.push_back(chars[i]);
+            continue;
+        }
+        out.append(read);
+        i = k - 1;
+        changed = true;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
 std::optional<std::u32string> times_signs(std::u32string_view chars) {
     std::u32string out;
     bool changed = false;
@@ -1782,7 +1853,7 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
          common::formula_coefficients_apart,
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"بوصة"); }, set_scores, discount_signs,
          lettered_clauses_apart, common::bracketed_count_apart, drawn_numbers, ratio_chains, page_abbreviations,
-         setting_alternatives, times_signs, coordinate_sides, grouped_range_plain,
+         setting_alternatives, ticket_counts, slashed_places, times_signs, coordinate_sides, grouped_range_plain,
          // ("في الدقيقة 90'": a match's minute drops its mark.)
          [](std::u32string_view c) {
              return common::match_minute_marks(c, U"زائد", {U"الدقيقة", U"والدقيقة", U"بالدقيقة"});
