@@ -17891,7 +17891,8 @@ std::optional<std::u32string> or_more_counts_as(std::u32string_view chars,
             --begin;
         }
         const bool alone =
-            begin == 0 || (!is_alphanumeric(chars[begin - 1]) && !text::among(U"+-−.,/", chars[begin - 1]));
+            chars[begin] != '0' &&
+            (begin == 0 || (!is_alphanumeric(chars[begin - 1]) && !text::among(U"+-−.,/", chars[begin - 1])));
         const bool noun = std::any_of(stems.begin(), stems.end(),
                                       [&](std::u32string_view stem) { return starts_with(chars, pos + 2, stem); });
         if (!alone || !noun) {
@@ -18031,32 +18032,6 @@ std::optional<std::u32string> molar_signs_as(std::u32string_view chars, std::u32
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {
-
-std::optional<std::u32string> plus_counts_before_nouns_as(std::u32string_view chars,
-                                                          std::initializer_list<std::u32string_view> stems,
-                                                          std::u32string_view more) {
-    constexpr size_t MOST_DIGITS = 3;
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t plus = chars.find('+'); plus != std::u32string_view::npos; plus = chars.find('+', plus + 1)) {
-        size_t start = plus;
-        while (start > 0 && plus - start < MOST_DIGITS && is_ascii_digit(chars[start - 1])) {
-            --start;
-        }
-        const bool count =
-            start < plus && chars[start] != '0' &&
-            (start == 0 || !(is_alphanumeric(chars[start - 1]) || text::among(U".,+-\u2212", chars[start - 1])));
-        const bool noun = char_at(chars, plus + 1) == ' ' && std::any_of(stems.begin(), stems.end(), [&](auto s) {
-                              return starts_with(chars, plus + 2, s);
-                          });
-        if (!count || !noun) {
-            continue;
-        }
-        insert_at(out, chars, copied, plus, more);
-        copied = plus + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
 
 std::optional<std::u32string> lone_pointed_day_months_named(std::u32string_view chars,
                                                             const std::array<std::u32string_view, 12> & months) {
@@ -18345,35 +18320,6 @@ std::optional<std::u32string> resolution_frame_rates_apart(std::u32string_view c
 bool unit_of_inverse_power(std::string_view base) {
     static constexpr std::array<std::string_view, 6> UNITS = {"mol", "s", "K", "kg", "Hz", "g"};
     return std::find(UNITS.begin(), UNITS.end(), base) != UNITS.end();
-}
-
-
-std::optional<std::u32string> counts_and_more_before_nouns_as(std::u32string_view chars,
-                                                              std::initializer_list<std::u32string_view> nouns,
-                                                              std::u32string_view lead) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = 0; pos < chars.size(); ++pos) {
-        if (!is_ascii_digit(chars[pos]) || chars[pos] == '0' ||
-            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U"+-\u2212.,:/", chars[pos - 1])))) {
-            continue;
-        }
-        const size_t count_end = digit_run_end(chars, pos);
-        const size_t noun = count_end + 2;
-        const bool counted =
-            count_end - pos <= 3 && char_at(chars, count_end) == '+' && char_at(chars, count_end + 1) == ' ' &&
-            std::any_of(nouns.begin(), nouns.end(), [&](std::u32string_view n) {
-                return starts_with(chars, noun, n) && !is_alphanumeric(char_at(chars, noun + n.size()));
-            });
-        if (counted) {
-            insert_at(out, chars, copied, pos, lead);
-            out->push_back(' ');
-            out->append(chars.substr(pos, count_end - pos));
-            copied = count_end + 1;
-        }
-        pos = count_end - 1;
-    }
-    return with_rest(std::move(out), chars, copied);
 }
 
 namespace {
@@ -19124,30 +19070,6 @@ std::optional<std::u32string> carbon_dioxide_equivalents_as(std::u32string_view 
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> plus_counts_before_words_as(std::u32string_view chars,
-                                                          std::initializer_list<std::u32string_view> stems,
-                                                          std::u32string_view or_more) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t plus = chars.find('+'); plus != std::u32string_view::npos; plus = chars.find('+', plus + 1)) {
-        size_t start = plus;
-        while (start > 0 && plus - start < 4 && is_ascii_digit(chars[start - 1])) {
-            --start;
-        }
-        const char32_t before = start > 0 ? chars[start - 1] : U' ';
-        const bool counted = start < plus && plus - start <= 3 && !is_alphanumeric(before) &&
-                             !text::among(U".,+", before) && char_at(chars, plus + 1) == ' ' &&
-                             std::any_of(stems.begin(), stems.end(),
-                                         [&](std::u32string_view stem) { return starts_with(chars, plus + 2, stem); });
-        if (!counted) {
-            continue;
-        }
-        insert_at(out, chars, copied, plus, or_more);
-        copied = plus + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 namespace {
 
 // The number of the ASCII digits at [from, to) when it is a size memory comes in, else 0.
@@ -19334,7 +19256,7 @@ std::optional<std::u32string> counts_plus_before_nouns_as(std::u32string_view ch
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t pos = 0; pos < chars.size(); ++pos) {
-        if (!is_ascii_digit(chars[pos]) || !number_starts_clear(chars, pos)) {
+        if (!is_ascii_digit(chars[pos]) || chars[pos] == '0' || !number_starts_clear(chars, pos)) {
             continue;
         }
         const size_t digits = digit_run_end(chars, pos);

@@ -5462,10 +5462,11 @@ std::optional<std::u32string> spaced_minus_signs_as(std::u32string_view chars, s
 // («1 ч» before «21 мин», whose case a verb before «1 ч» gives both); npos for none.
 size_t duration_part_before(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> units);
 
-// The text with each count of "or more", one to three ASCII digits and a plus (no letter, digit,
-// sign or point before them), a blank and a word that opens with one of `stems`, written with
-// `before` before the digits and `after` in place of the plus ("3+ года" as "3 и более года").
-// Nothing when the text holds none.
+// The text with each count of "or more", one to three ASCII digits not led by 0 and a plus (no
+// letter, digit, sign, slash or point before them), a blank and a word that opens with one of
+// `stems`, written with `before` before the digits and `after` in place of the plus ("3+ года" as
+// "3 и более года", "3+ yıl" as "3 ve üzeri yıl"). A sum ("3+1") and a lone "18+" stay. Nothing
+// when the text holds none.
 std::optional<std::u32string> or_more_counts_as(std::u32string_view chars,
                                                 std::initializer_list<std::u32string_view> stems,
                                                 std::u32string_view before, std::u32string_view after);
@@ -5491,14 +5492,6 @@ std::optional<std::u32string> molar_signs_as(std::u32string_view chars, std::u32
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {
-
-// The text with `more` for the plus glued after a count before one of `stems` ("3+ ವರ್ಷ" as
-// "3ಕ್ಕಿಂತ ಹೆಚ್ಚು ವರ್ಷ", more than three years): one to three ASCII digits not led by 0, after no
-// letter, digit, point, comma or sign, "+", a blank and a word that starts with one of `stems`. A
-// plus before no such word ("18+", "3+1") stays. Nothing when the text holds none.
-std::optional<std::u32string> plus_counts_before_nouns_as(std::u32string_view chars,
-                                                          std::initializer_list<std::u32string_view> stems,
-                                                          std::u32string_view more);
 
 // The text with each day and month of two digits each closed by points and standing alone
 // ("01.02. నుండి", "ab 24.12.") written as the day and the name `months` gives its month ("1
@@ -5571,14 +5564,6 @@ std::optional<std::u32string> resolution_frame_rates_apart(std::u32string_view c
 // Whether `base` is a unit's symbol that a negative power follows as a variable's does, the
 // unit having no reading of its own with it ("mol⁻¹", "s⁻¹", "K⁻¹").
 bool unit_of_inverse_power(std::string_view base);
-
-// The text with a count and a plus glued after it before one of `nouns` written as `lead`, a
-// blank and the count, a count and more ("3+ ans" as "plus de 3 ans"): one to three ASCII digits
-// not led by 0 after no letter, digit or mark of a number, "+", one blank and the noun with no
-// letter or digit after it. Nothing when the text holds none.
-std::optional<std::u32string> counts_and_more_before_nouns_as(std::u32string_view chars,
-                                                              std::initializer_list<std::u32string_view> nouns,
-                                                              std::u32string_view lead);
 
 // The text with a reference code after one of `labels` and a blank spelled as a reader says it
 // ("réf. JD-2025/14" as "réf. ji dé, 2025 barre 14"): groups of ASCII capitals and digits joined by
@@ -5772,14 +5757,6 @@ std::optional<std::u32string> carbon_dioxide_equivalents_as(std::u32string_view 
                                                             std::u32string_view after,
                                                             std::initializer_list<PerUnitWords> per_units);
 
-// The text with `or_more` for the plus of each count glued to it before a blank and a word that
-// one of `stems` starts ("3+ yıl" as "3 ve üzeri yıl"): one to three ASCII digits after no letter,
-// digit, point, comma or plus, "+", one blank, then the word. A sum ("3+1") and a lone "18+" stay.
-// Nothing when the text holds none.
-std::optional<std::u32string> plus_counts_before_words_as(std::u32string_view chars,
-                                                          std::initializer_list<std::u32string_view> stems,
-                                                          std::u32string_view or_more);
-
 // The text with `between` for the slash between a device's memory and its storage ("8/256 GB" as
 // "8, 256 GB"), no fraction: one to four ASCII digits each side, after no letter, digit, point,
 // comma or slash, the first less than the second, each a size memory comes in (1, 2, 3, 4, 6, 8,
@@ -5815,8 +5792,9 @@ std::optional<std::u32string> plus_after_words_as(std::u32string_view chars, std
 
 // The text with each count with a plus after it before one of `nouns` written as `before`, the
 // count and `after` ("3+ Jahre" as "3 oder mehr Jahre" for " oder mehr", "vähintään 3 vuoden" for
-// "vähintään "): ASCII digits after no letter, digit or mark of a number, "+", one blank and the
-// noun, no letter after it. Nothing when the text holds none.
+// "vähintään ", "plus de 3 ans" for "plus de "): ASCII digits not led by 0 after no letter, digit
+// or mark of a number, "+", one blank and the noun, no letter after it. Nothing when the text
+// holds none.
 std::optional<std::u32string> counts_plus_before_nouns_as(std::u32string_view chars,
                                                           std::initializer_list<std::u32string_view> nouns,
                                                           std::u32string_view before, std::u32string_view after);

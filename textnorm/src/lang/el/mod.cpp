@@ -230,7 +230,7 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
          [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"ή"); },
          [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"ανά λίτρο"); },
          [](std::u32string_view c) {
-             return common::plus_counts_before_words_as(c, {U"χρόνια", U"έτη", U"λεπτά"}, U" και πλέον");
+             return common::or_more_counts_as(c, {U"χρόνια", U"έτη", U"λεπτά"}, U"", U" και πλέον");
          },
          [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"κάθετος"); },
          [](std::u32string_view c) {

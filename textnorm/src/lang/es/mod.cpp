@@ -459,8 +459,8 @@ public:
             chars, std::nullopt,
             {common::counted_capitals_apart,
              [](std::u32string_view c) {
-                 return common::counts_and_more_before_nouns_as(c, {U"años", U"meses", U"semanas", U"días", U"horas"},
-                                                                U"más de");
+                 return common::counts_plus_before_nouns_as(c, {U"años", U"meses", U"semanas", U"días", U"horas"},
+                                                            U"más de ", U"");
              },
              [](std::u32string_view c) {
                  return common::memory_storage_slashes_as(c, {U"GB", U"TB", U"MB"}, U"y");

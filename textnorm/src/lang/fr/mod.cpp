@@ -265,8 +265,8 @@ public:
             chars, std::nullopt,
             {common::counted_capitals_apart,
              [](std::u32string_view c) {
-                 return common::counts_and_more_before_nouns_as(
-                     c, {U"ans", U"années", U"mois", U"semaines", U"jours", U"heures"}, U"plus de");
+                 return common::counts_plus_before_nouns_as(
+                     c, {U"ans", U"années", U"mois", U"semaines", U"jours", U"heures"}, U"plus de ", U"");
              },
              [](std::u32string_view c) {
                  return common::memory_storage_slashes_as(c, {U"Go", U"To", U"Mo", U"GB", U"TB"}, U"et");

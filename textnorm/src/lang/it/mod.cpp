@@ -441,8 +441,8 @@ class It : public pipeline::Grammar {
             chars, std::nullopt,
             {common::counted_capitals_apart,
              [](std::u32string_view c) {
-                 return common::counts_and_more_before_nouns_as(c, {U"anni", U"mesi", U"settimane", U"giorni", U"ore"},
-                                                                U"più di");
+                 return common::counts_plus_before_nouns_as(c, {U"anni", U"mesi", U"settimane", U"giorni", U"ore"},
+                                                            U"più di ", U"");
              },
              [](std::u32string_view c) {
                  return common::memory_storage_slashes_as(c, {U"GB", U"TB", U"MB"}, U"e");

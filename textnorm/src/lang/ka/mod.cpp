@@ -1415,8 +1415,7 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
          [](std::u32string_view c) { return common::memory_size_pairs_as(c, U", "); },
          [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"ან"); },
          [](std::u32string_view c) {
-             return common::plus_counts_before_words_as(c, {U"წლ", U"წელ", U"თვ", U"კვირ", U"დღ", U"საათ"},
-                                                        U" და მეტი");
+             return common::or_more_counts_as(c, {U"წლ", U"წელ", U"თვ", U"კვირ", U"დღ", U"საათ"}, U"", U" და მეტი");
          },
          [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"დახრილი ხაზი"); },
          [](std::u32string_view c) {

@@ -1588,7 +1588,7 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"ಸ್ಲ್ಯಾಶ್"); },
             [](std::u32string_view c) { return common::percentage_points_as(c, U"ಶೇಕಡಾ ಅಂಶ", U'\u0CE6'); },
             [](std::u32string_view c) {
-                return common::plus_counts_before_nouns_as(c, {U"ವರ್ಷ", U"ತಿಂಗಳ", U"ವಾರ", U"ದಿನ", U"ಗಂಟೆ"}, U"ಕ್ಕಿಂತ ಹೆಚ್ಚು");
+                return common::or_more_counts_as(c, {U"ವರ್ಷ", U"ತಿಂಗಳ", U"ವಾರ", U"ದಿನ", U"ಗಂಟೆ"}, U"", U"ಕ್ಕಿಂತ ಹೆಚ್ಚು");
             },
             [](std::u32string_view c) { return common::formula_equivalent_suffixes_named(c, U"ಸಮಾನ"); },
             [](std::u32string_view c) {

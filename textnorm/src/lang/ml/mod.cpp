@@ -1529,7 +1529,7 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"സ്ലാഷ്"); },
             [](std::u32string_view c) { return common::percentage_points_as(c, U"ശതമാന പോയിന്റ്", U'\u0D66'); },
             [](std::u32string_view c) {
-                return common::plus_counts_before_nouns_as(c, {U"വർഷ", U"മാസ", U"ആഴ്ച", U"ദിവസ", U"മണിക്കൂ"}, U"ലധികം");
+                return common::or_more_counts_as(c, {U"വർഷ", U"മാസ", U"ആഴ്ച", U"ദിവസ", U"മണിക്കൂ"}, U"", U"ലധികം");
             },
             [](std::u32string_view c) { return common::formula_equivalent_suffixes_named(c, U"തുല്യം"); },
             [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"പ്രതി ലിറ്റർ"); },

@@ -1209,8 +1209,8 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                         return common::percentage_points_as(c, U"ପ୍ରତିଶତ ପଏଣ୍ଟ", U'\u0B66');
                                     },
                                     [](std::u32string_view c) {
-                                        return common::plus_counts_before_nouns_as(
-                                            c, {U"ବର୍ଷ", U"ମାସ", U"ସପ୍ତାହ", U"ଦିନ", U"ଘଣ୍ଟା"}, U"ରୁ ଅଧିକ");
+                                        return common::or_more_counts_as(c, {U"ବର୍ଷ", U"ମାସ", U"ସପ୍ତାହ", U"ଦିନ", U"ଘଣ୍ଟା"},
+                                                                         U"", U"ରୁ ଅଧିକ");
                                     },
                                     [](std::u32string_view c) {
                                         return common::formula_equivalent_suffixes_named(c, U"ସମତୁଲ୍ୟ");

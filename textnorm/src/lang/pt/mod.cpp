@@ -426,8 +426,8 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
         chars, std::nullopt,
         {common::counted_capitals_apart,
          [](std::u32string_view c) {
-             return common::counts_and_more_before_nouns_as(c, {U"anos", U"meses", U"semanas", U"dias", U"horas"},
-                                                            U"mais de");
+             return common::counts_plus_before_nouns_as(c, {U"anos", U"meses", U"semanas", U"dias", U"horas"},
+                                                        U"mais de ", U"");
          },
          [](std::u32string_view c) {
              return common::memory_storage_slashes_as(c, {U"GB", U"TB", U"MB"}, U"e");

@@ -1639,8 +1639,8 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
         chars, std::nullopt,
         {common::counted_capitals_apart,
          [](std::u32string_view c) {
-             return common::counts_and_more_before_nouns_as(c, {U"ani", U"luni", U"săptămâni", U"zile", U"ore"},
-                                                            U"peste");
+             return common::counts_plus_before_nouns_as(c, {U"ani", U"luni", U"săptămâni", U"zile", U"ore"}, U"peste ",
+                                                        U"");
          },
          [](std::u32string_view c) {
              return common::memory_storage_slashes_as(c, {U"GB", U"TB", U"MB"}, U"și");

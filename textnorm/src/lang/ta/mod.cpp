@@ -441,8 +441,8 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
             [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"ஸ்லாஷ்"); },
             [](std::u32string_view c) { return common::percentage_points_as(c, U"சதவீதப் புள்ளிகள்", U'\u0BE6'); },
             [](std::u32string_view c) {
-                return common::plus_counts_before_nouns_as(
-                    c, {U"ஆண்டு", U"வருட", U"மாத", U"வார", U"நாள்", U"நாட்க", U"மணி"}, U"க்கும் மேற்பட்ட");
+                return common::or_more_counts_as(c, {U"ஆண்டு", U"வருட", U"மாத", U"வார", U"நாள்", U"நாட்க", U"மணி"}, U"",
+                                                 U"க்கும் மேற்பட்ட");
             },
             [](std::u32string_view c) { return common::formula_equivalent_suffixes_named(c, U"சமானம்"); },
             [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"ஒரு லிட்டருக்கு"); },

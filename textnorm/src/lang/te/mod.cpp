@@ -1753,8 +1753,8 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"స్లాష్"); },
             [](std::u32string_view c) { return common::percentage_points_as(c, U"శాతం పాయింట్లు", U'\u0C66'); },
             [](std::u32string_view c) {
-                return common::plus_counts_before_nouns_as(
-                    c, {U"సంవత్సర", U"ఏళ్ల", U"ఏళ్లు", U"నెల", U"వార", U"రోజు", U"రోజుల", U"గంట"}, U" కంటే ఎక్కువ");
+                return common::or_more_counts_as(c, {U"సంవత్సర", U"ఏళ్ల", U"ఏళ్లు", U"నెల", U"వార", U"రోజు", U"రోజుల", U"గంట"},
+                                                 U"", U" కంటే ఎక్కువ");
             },
             [](std::u32string_view c) { return common::formula_equivalent_suffixes_named(c, U"సమానం"); },
             [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"ప్రతి లీటరుకు"); },

@@ -200,7 +200,7 @@ class Turkish : public pipeline::Grammar {
              [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"veya"); },
              [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"bölü litre"); },
              [](std::u32string_view c) {
-                 return common::plus_counts_before_words_as(c, {U"yıl", U"hafta", U"gün", U"saat"}, U" ve üzeri");
+                 return common::or_more_counts_as(c, {U"yıl", U"hafta", U"gün", U"saat"}, U"", U" ve üzeri");
              },
              [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"eğik çizgi"); },
              [](std::u32string_view c) {
