@@ -5442,23 +5442,13 @@ Rewrite en_energy_per_area_years(std::string_view text) {
 }
 
 Rewrite en_ticket_counts(std::string_view text) {
-    if (text.find("\u00d7") == std::string_view::npos) {
+    if (text.find("\u00d7") == std::string_view::npos && text.find(" x ") == std::string_view::npos) {
         return std::nullopt;
     }
     // "2 × VIP": a count of tickets of a kind, "2 VIP" ("2 × 500 mg", "3 × €4.99" stay).
-    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
-        const size_t digits = starts_word(c, i) ? short_run_end(c, i, 2) : i;
-        if (digits == i || c.compare(digits, 3, U" \u00d7 ") != 0) {
-            return i;
-        }
-        const std::u32string_view kind = word_starting_at(c, digits + 3);
-        const bool capitals = kind.size() >= 2 && std::all_of(kind.begin(), kind.end(), is_ascii_capital);
-        if (!capitals || digit_at(c, digits + 3 + kind.size())) {
-            return i;
-        }
-        out += text::encode_utf8(std::u32string_view(c.data() + i, digits - i)) + " ";
-        return digits + 3;
-    });
+    const std::optional<std::u32string> counted =
+        lang::common::times_before_capital_words_dropped(text::decode_utf8(text));
+    return counted ? std::optional<std::string>(text::encode_utf8(*counted)) : std::nullopt;
 }
 
 Rewrite en_pointed_day_months(std::string_view text) {

@@ -1167,7 +1167,7 @@ TEST(EnglishSentences, PlansLabsMenusRatingsOddsDosesAndAccounts) {
          "the favourite is eleven to four, a twenty to one shot; three quarters full."},
         {"Ibuprofen 200mg x 24 tablets; a room 4m x 3.5m; 3 x AAA batteries, 2 x 4 timber.",
          "Ibuprofen two hundred milligrams times twenty four tablets; a room four meters by three point five meters; "
-         "three times AAA batteries, two by four timber."},
+         "three AAA batteries, two by four timber."},
         {"Bake at 375\u00B0F / 190\u00B0C / Gas 5.",
          "Bake at three hundred and seventy five degrees Fahrenheit, one hundred and ninety degrees Celsius, Gas "
          "five."},

@@ -1609,30 +1609,6 @@ std::optional<std::u32string> discount_signs(std::u32string_view chars) {
 
 // "3×", "1.5x": a number of times, said مرة and counted by the grammar (ثلاث مرات); "3×4" is a
 // product.
-// "2 × VIP": tickets of a kind, "2 VIP" (the sign goes before a word of Latin capitals).
-std::optional<std::u32string> ticket_counts(std::u32string_view chars) {
-    std::u32string out;
-    bool changed = false;
-    for (size_t i = 0; i < chars.size(); ++i) {
-        size_t kind = i + 3;
-        while (kind < chars.size() && chars[kind] >= 'A' && chars[kind] <= 'Z') {
-            ++kind;
-        }
-        const bool counted = common::starts_with(chars, i, U" \u00d7 ") && i > 0 &&
-                             common::is_ascii_digit(chars[i - 1]) && kind >= i + 5 &&
-                             !common::is_ascii_letter(common::char_at(chars, kind)) &&
-                             !common::is_ascii_digit(common::char_at(chars, kind));
-        if (counted) {
-            out.push_back(' ');
-            i += 2;
-            changed = true;
-            continue;
-        }
-        out.push_back(chars[i]);
-    }
-    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
-}
-
 // "المركز 1/2/3": places to choose after a place's noun, "المركز الأول والثاني والثالث".
 std::optional<std::u32string> slashed_places(std::u32string_view chars) {
     static constexpr std::u32string_view NOUNS[] = {U"المركز ", U"المرتبة ", U"المراكز "};
@@ -1853,7 +1829,8 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
          common::formula_coefficients_apart,
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"بوصة"); }, set_scores, discount_signs,
          lettered_clauses_apart, common::bracketed_count_apart, drawn_numbers, ratio_chains, page_abbreviations,
-         setting_alternatives, ticket_counts, slashed_places, times_signs, coordinate_sides, grouped_range_plain,
+         setting_alternatives, common::times_before_capital_words_dropped, slashed_places, times_signs,
+         coordinate_sides, grouped_range_plain,
          // ("في الدقيقة 90'": a match's minute drops its mark.)
          [](std::u32string_view c) {
              return common::match_minute_marks(c, U"زائد", {U"الدقيقة", U"والدقيقة", U"بالدقيقة"});
