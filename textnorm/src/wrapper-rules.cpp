@@ -3851,7 +3851,10 @@ Rewrite en_rate_slash(std::string_view text) {
                            (before.size() >= 2 && before.back() == 'p' &&
                             std::all_of(before.begin(), before.end() - 1, is_ascii_digit));
         const size_t span_count_end = plain_number_end(c, i + 1);
-        const bool priced_span = price && span_count_end > i + 1 && c.compare(span_count_end, 1, U" ") == 0 &&
+        // "5 mm/3 h", "3 hPa/3 h": a measure per a stretch of time.
+        const bool unit_before = measured && unit_from < before.size();
+        const bool priced_span = (price || unit_before) && span_count_end > i + 1 &&
+                                 c.compare(span_count_end, 1, U" ") == 0 &&
                                  listed(SPANS, word_starting_at(c, span_count_end + 1));
         if (period || dose || use || priced_span) {
             out += " per ";

@@ -277,6 +277,9 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
          "eight and two hundred and fifty six gigabytes or eight or sixteen gigabytes; two VIP, two times five hundred "
          "milligrams; T minus ten seconds, T plus thirty five seconds, T minus five; minus two point two five "
          "diopters."},
+        {"Pressure falling 3 hPa/3 h, rain 5mm/3 h; 10/20 min stays.",
+         "Pressure falling three hectopascals per three hours, rain five millimeters per three hours; ten over twenty "
+         "minutes stays."},
     });
 }
 
