@@ -668,12 +668,17 @@ std::optional<std::u32string> per_time_span(std::u32string_view chars) {
             changed = true;
             continue;
         }
-        // "8 أقراص/24 ساعة": per a count of a span, "كل 24 ساعة".
+        // "8 أقراص/24 ساعة", "3 هكتوباسكال/3 ساعات": per a count of a span, "كل 24 ساعة".
+        static constexpr std::u32string_view COUNTED_SPANS[] = {U"ثانية", U"ثوان", U"دقيقة", U"دقائق", U"ساعة",
+                                                                U"ساعات", U"يوم",  U"أيام",  U"أسبوع", U"أسابيع",
+                                                                U"شهر",   U"أشهر", U"سنة",   U"سنوات"};
         const size_t count_end = slash ? common::digit_run_end(chars, i + 1) : i + 1;
-        const bool counted_span = count_end > i + 1 && count_end < i + 5 && common::char_at(chars, count_end) == ' ' &&
-                                  std::any_of(std::begin(SPANS), std::end(SPANS), [&](std::u32string_view s) {
-                                      return common::starts_with(chars, count_end + 1, s);
-                                  });
+        const bool counted_span =
+            count_end > i + 1 && count_end < i + 5 && common::char_at(chars, count_end) == ' ' &&
+            std::any_of(std::begin(COUNTED_SPANS), std::end(COUNTED_SPANS), [&](std::u32string_view s) {
+                return common::starts_with(chars, count_end + 1, s) &&
+                       char_util::right_edge(chars, count_end + 1 + s.size());
+            });
         if (counted_span) {
             out.append(U" كل ");
             changed = true;
