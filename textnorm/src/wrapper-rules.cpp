@@ -5325,47 +5325,13 @@ Rewrite en_highway_directions(std::string_view text) {
     });
 }
 
-// The end of an ordinal written in figures at k ("1st", "22nd", "13th"), or k.
-size_t en_figure_ordinal_end(const std::u32string & c, size_t k) {
-    const size_t digits = short_run_end(c, k, 4);
-    if (digits == k || digits + 2 > c.size()) {
-        return k;
-    }
-    static constexpr std::u32string_view SUFFIXES[] = {U"st", U"nd", U"rd", U"th"};
-    for (const std::u32string_view suffix : SUFFIXES) {
-        if (c.compare(digits, 2, suffix) == 0 && !word_at(c, digits + 2)) {
-            return digits + 2;
-        }
-    }
-    return k;
-}
-
 Rewrite en_ordinal_slashes(std::string_view text) {
     if (text.find('/') == std::string_view::npos) {
         return std::nullopt;
     }
     // "1st/2nd/3rd place": ordinals listed with slashes, one after another.
-    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
-        if (i > 0 && (word_at(c, i - 1) || c[i - 1] == '/')) {
-            return i;
-        }
-        // a slash and another ordinal at k
-        const auto listed = [&](size_t k) {
-            return c.compare(k, 1, U"/") == 0 && en_figure_ordinal_end(c, k + 1) > k + 1;
-        };
-        size_t end = en_figure_ordinal_end(c, i);
-        if (end == i || !listed(end)) {
-            return i;
-        }
-        size_t from = i;
-        while (listed(end)) {
-            out += text::encode_utf8(std::u32string_view(c.data() + from, end - from)) + ", ";
-            from = end + 1;
-            end = en_figure_ordinal_end(c, from);
-        }
-        out += text::encode_utf8(std::u32string_view(c.data() + from, end - from));
-        return end;
-    });
+    const std::optional<std::u32string> listed = lang::common::slashed_ordinals_listed(text::decode_utf8(text));
+    return listed ? std::optional<std::string>(text::encode_utf8(*listed)) : std::nullopt;
 }
 
 Rewrite en_win_draw_loss_records(std::string_view text) {

@@ -18666,22 +18666,6 @@ std::optional<std::u32string> powers_of_ten_per_unit_as(std::u32string_view char
     return with_rest(std::move(out), chars, copied);
 }
 
-namespace {
-
-// Where the English ordinal ("1st", "22nd") that starts at `pos` ends, or `pos` when none does.
-size_t english_ordinal_end(std::u32string_view chars, size_t pos) {
-    const size_t digits = digit_run_end(chars, pos);
-    if (digits == pos || digits - pos > 3) {
-        return pos;
-    }
-    constexpr std::u32string_view SUFFIXES[] = {U"st", U"nd", U"rd", U"th"};
-    const bool suffix = std::any_of(std::begin(SUFFIXES), std::end(SUFFIXES),
-                                    [&](std::u32string_view s) { return starts_with(chars, digits, s); });
-    return suffix ? digits + 2 : pos;
-}
-
-}  // namespace
-
 std::optional<std::u32string> plus_before_currency_signs_as(std::u32string_view chars,
                                                             std::initializer_list<std::u32string_view> signs,
                                                             std::u32string_view plus) {
@@ -18722,20 +18706,7 @@ std::optional<std::u32string> energy_per_area_years_as(std::u32string_view chars
 }
 
 std::optional<std::u32string> slashed_ordinals_listed(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
-        const size_t start = slash >= 3 ? digit_run_start(chars, slash - 2, 3) : slash;
-        const bool before = start + 2 < slash && english_ordinal_end(chars, start) == slash &&
-                            (start == 0 || !is_alphanumeric(chars[start - 1]));
-        const size_t after = english_ordinal_end(chars, slash + 1);
-        if (!before || after == slash + 1 || is_alphanumeric(char_at(chars, after))) {
-            continue;
-        }
-        insert_at(out, chars, copied, slash, U", ");
-        copied = slash + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
+    return ordinal_slash_lists_as(chars, {U"st", U"nd", U"rd", U"th"}, U", ", U", ");
 }
 
 std::optional<std::u32string> minute_marks_before_minute_words_as(std::u32string_view chars,
