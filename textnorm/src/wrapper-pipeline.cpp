@@ -320,6 +320,7 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_ticket_counts);
         r = then(std::move(r), text, en_pointed_day_months);
         r = then(std::move(r), text, en_countdown_times);
+        r = then(std::move(r), text, en_zulu_times);
         r = then(std::move(r), text, en_calculus_notation);
         r = then(std::move(r), text, en_lakhs_per_annum);
         r = then(std::move(r), text, en_tax_codes);
@@ -555,6 +556,10 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
     }
     if (const std::optional<std::string_view> about = approximately_word(code)) {
         r = then(std::move(r), text, [&](std::string_view t) { return approximately_sign(t, *about); });
+    }
+    // (A lens's powers keep their signs until they are read together.)
+    if (code == "en") {
+        r = then(std::move(r), text, en_lens_prescriptions);
     }
     if (const std::optional<std::string_view> plus = plus_word(code)) {
         r = then(std::move(r), text, [&](std::string_view t) { return plus_before_amount(t, *plus); });

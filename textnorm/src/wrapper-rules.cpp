@@ -851,11 +851,13 @@ Rewrite en_colon_pairs(std::string_view text) {
             continue;
         }
         // "a 1:10 dilution", "1:50 scale": a ratio before what it measures.
-        static constexpr std::u32string_view RATIO_NOUNS[] = {U"dilution", U"ratio", U"scale", U"mix", U"mixture"};
+        static constexpr std::u32string_view RATIO_NOUNS[] = {U"dilution", U"ratio",   U"scale",
+                                                              U"mix",      U"mixture", U"leverage"};
         // "dilute 1:10", "mixed 1:4": after a verb of mixing.
         static constexpr std::u32string_view MIXING[] = {U"dilute", U"Dilute", U"diluted", U"mix", U"Mix", U"mixed"};
         // "a fall of 1:80", "slope 1:12", "a ratio of 1:20": after the ratio's word.
-        static constexpr std::u32string_view RATIO_WORDS[] = {U"ratio", U"slope", U"gradient", U"fall", U"scale"};
+        static constexpr std::u32string_view RATIO_WORDS[] = {U"ratio", U"slope", U"gradient",
+                                                              U"fall",  U"scale", U"leverage"};
         const std::u32string_view before =
             lead > 1 && c[lead - 1] == ' ' ? word_ending_at(c, lead - 1) : std::u32string_view();
         const size_t of_start = lead - 1 - before.size();
@@ -5434,7 +5436,9 @@ Rewrite en_pointed_day_months(std::string_view text) {
         const bool range_end = i > 7 && c.compare(i - 4, 4, U" to ") == 0 && c[i - 5] == '.' &&
                                (ascii_digit_at(c, i - 6) || (c[i - 6] == ' ' && ascii_digit_at(c, i - 7)));
         // (After a weekday's name the weekday's reading takes it.)
-        if (!ascii_digit_at(c, i) || i < 2 || c[i - 1] != ' ' || (!date_preposition_before(c, i - 1) && !range_end) ||
+        const bool dating_word = i > 1 && listed_in_either_case(DATING, std::u32string(word_ending_at(c, i - 1)));
+        if (!ascii_digit_at(c, i) || i < 2 || c[i - 1] != ' ' ||
+            (!date_preposition_before(c, i - 1) && !range_end && !dating_word) ||
             listed_in_either_case(EN_WEEKDAY_WORDS, std::u32string(word_ending_at(c, i - 1)))) {
             return i;
         }
@@ -5450,8 +5454,7 @@ Rewrite en_pointed_day_months(std::string_view text) {
         };
         const unsigned day = value(i, day_end), month_number = value(month, month_end);
         const bool zero_led = c[i] == '0' || c[month] == '0';
-        const bool dating = listed_in_either_case(DATING, std::u32string(word_ending_at(c, i - 1))) ||
-                            (i >= 8 && c.compare(i - 8, 8, U"RSVP by ") == 0);
+        const bool dating = dating_word || (i >= 8 && c.compare(i - 8, 8, U"RSVP by ") == 0);
         if (day < 1 || day > 31 || month_number < 1 || month_number > 12 || (!zero_led && (!dating || range_end))) {
             return i;
         }
@@ -5488,6 +5491,63 @@ Rewrite en_countdown_times(std::string_view text) {
         out += text::encode_utf8(std::u32string_view(c.data() + i + 2, digits - i - 2));
         out += seconds ? " seconds" : "";
         return seconds ? unit + 1 : digits;
+    });
+}
+
+Rewrite en_zulu_times(std::string_view text) {
+    if (text.find('Z') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "ETA 14:05Z", "0900Z": a time in UTC as pilots write it, "14:05 Zulu".
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (!starts_word(c, i) || !ascii_digit_at(c, i)) {
+            return i;
+        }
+        const size_t hour_end = short_run_end(c, i, 2);
+        const bool colon = hour_end == i + 2 && c.compare(hour_end, 1, U":") == 0;
+        const size_t end = colon ? short_run_end(c, hour_end + 1, 2) : short_run_end(c, i, 4);
+        const bool clock = colon ? end == hour_end + 3 : end == i + 4;
+        if (!clock || c.compare(end, 1, U"Z") != 0 || word_at(c, end + 1)) {
+            return i;
+        }
+        out += text::encode_utf8(std::u32string_view(c.data() + i, end - i)) + " Zulu";
+        return end + 1;
+    });
+}
+
+Rewrite en_lens_prescriptions(std::string_view text) {
+    if (text.find('/') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "OD −2.25/−0.75×90": a lens's sphere, its cylinder and the cylinder's axis, "−2.25, −0.75
+    // axis 90".
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        const auto power_end = [&](size_t k) {
+            const bool sign = k < c.size() && text::among(U"+-\u2212", c[k]);
+            const size_t digits = sign ? k + 1 : k;
+            const size_t whole = short_run_end(c, digits, 2);
+            return sign && whole > digits && c.compare(whole, 1, U".") == 0 &&
+                           short_run_end(c, whole + 1, 2) == whole + 3
+                       ? whole + 3
+                       : k;
+        };
+        if (i > 0 && (word_at(c, i - 1) || c[i - 1] == '/')) {
+            return i;
+        }
+        const size_t sphere_end = power_end(i);
+        const size_t cylinder_end =
+            sphere_end > i && c.compare(sphere_end, 1, U"/") == 0 ? power_end(sphere_end + 1) : sphere_end + 1;
+        const bool times = cylinder_end < c.size() && (c[cylinder_end] == U'\u00d7' || c[cylinder_end] == 'x');
+        const size_t axis_end = times ? short_run_end(c, cylinder_end + 1, 3) : cylinder_end;
+        if (sphere_end == i || cylinder_end <= sphere_end + 1 || axis_end == cylinder_end + 1 || !times ||
+            word_at(c, axis_end)) {
+            return i;
+        }
+        out += text::encode_utf8(std::u32string_view(c.data() + i, sphere_end - i)) + ", " +
+               text::encode_utf8(std::u32string_view(c.data() + sphere_end + 1, cylinder_end - sphere_end - 1)) +
+               " axis " +
+               text::encode_utf8(std::u32string_view(c.data() + cylinder_end + 1, axis_end - cylinder_end - 1));
+        return axis_end;
     });
 }
 

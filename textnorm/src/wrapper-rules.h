@@ -156,6 +156,10 @@ Rewrite en_ticket_counts(std::string_view text);
 Rewrite en_pointed_day_months(std::string_view text);
 
 Rewrite en_countdown_times(std::string_view text);
+
+Rewrite en_zulu_times(std::string_view text);
+
+Rewrite en_lens_prescriptions(std::string_view text);
 // Calculus and set notation: "f(x)" "f of x", "f'(x)" "f prime of x", "dy/dx" "d y by d x", "∫" "the
 // integral of", "ℝ" "the real numbers".
 Rewrite en_calculus_notation(std::string_view text);

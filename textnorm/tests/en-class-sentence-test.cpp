@@ -280,6 +280,11 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
         {"Pressure falling 3 hPa/3 h, rain 5mm/3 h; 10/20 min stays.",
          "Pressure falling three hectopascals per three hours, rain five millimeters per three hours; ten over twenty "
          "minutes stays."},
+        {"OD +1.00/-0.25x180, OS −2.50/−0.50×85; ETA 14:05Z, 0900Z; 1:50 leverage; deadline 15.07.",
+         "OD plus one point zero zero, minus zero point two five axis one hundred and eighty, OS minus two point five "
+         "zero, minus zero point five zero axis eighty five; ETA fourteen o five Zulu, zero nine zero zero Zulu; one "
+         "to "
+         "fifty leverage; deadline the fifteenth of July."},
     });
 }
 
