@@ -6105,6 +6105,11 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
             return with(grouped_end, value == 1 ? " tonne" : " tonnes", grouped_end + 2);
         }
     }
+    // "17.4 t to orbit", "2.5 t of steel": a weight with a fraction is tonnes.
+    if (count_end > end + 1 && c[end] == '.' && c.compare(count_end, 2, U" t") == 0 && !word_at(c, count_end + 2) &&
+        (count_end + 2 == c.size() || !text::among(U"'/", c[count_end + 2]))) {
+        return with(count_end, " tonnes", count_end + 2);
+    }
     // "0.9 t/yr", "5 t/day" (its slash already read "per"): tonnes per a span of time.
     static constexpr std::pair<std::u32string_view, std::string_view> SPANS[] = {
         {U"yr", "year"}, {U"year", "year"}, {U"day", "day"}, {U"h", "hour"}, {U"hr", "hour"}};

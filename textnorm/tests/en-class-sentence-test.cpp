@@ -285,6 +285,8 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
          "zero, minus zero point five zero axis eighty five; ETA fourteen o five Zulu, zero nine zero zero Zulu; one "
          "to "
          "fifty leverage; deadline the fifteenth of July."},
+        {"Payload 17.4 t to LEO and 2.5 t of steel; 1 t salt.",
+         "Payload seventeen point four tonnes to LEO and two point five tonnes of steel; one t salt."},
     });
 }
 
