@@ -752,6 +752,10 @@ TEST(GermanSentences, HistoryMedicineAndAddresses) {
         // A unit before the next hyphen is read; a letter that is no unit stays.
         {"Sie gewann den 100-m-Lauf mit einem 10-kg-Sack und einer 3-D-Brille.",
          "Sie gewann den ein hundert meter-Lauf mit einem zehn kilogramm-Sack und einer drei D-Brille."},
+        // A compound's byte stays singular, as does a unit after one.
+        {"Eine 1-TB-SSD, eine 2-TB-Festplatte, ein 24-h-Service und ein 1-h-Kurs.",
+         "Eine ein terabyte-SSD, eine zwei terabyte-Festplatte, ein vier und zwanzig stunden-Service und ein ein "
+         "stunde-Kurs."},
         // A range before the hyphen reads its dash as bis.
         {"Für 12–15-Jährige und 18-25-jährige Männer, eine 3–4-Zimmer-Wohnung",
          "Für zwölf bis fünfzehn Jährige und achtzehn bis fünf und zwanzig jährige Männer, eine drei bis vier "

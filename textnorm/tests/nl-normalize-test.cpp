@@ -426,6 +426,10 @@ TEST(NlNormalize, ReferencesMedicineAndHandles) {
          "Verordening (EU) tweeduizend zestien schuine streep zeshonderdnegenenzeventig, wet tweeduizend negentien "
          "schuine streep een en zaak vijftien schuine streep tweeduizend twintig."},
         {"Factuur nr. 2024/0153", "Factuur nummer tweeduizend vierentwintig schuine streep nul een vijf drie"},
+        // A lettered code keeps its slash; its hyphen stays silent.
+        {"Ref. JD-2025/14 en kenmerk AB/12, zaak AB-12.",
+         "Ref. JD tweeduizend vijfentwintig schuine streep veertien en kenmerk AB schuine streep twaalf, zaak AB "
+         "twaalf."},
         // A section's number with a point is no decimal.
         {"Zie tabel 5, § 4.2.", "Zie tabel vijf, paragraaf vier punt twee."},
         {"Seizoen 2024/25, tot 12/2027 en 3/4 deel",
