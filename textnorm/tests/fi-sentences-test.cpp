@@ -1129,7 +1129,8 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
          "Hän voitti kuusi kolme, neljä kuusi, seitsemän kuusi (seitsemän neljä) ja kaksi kuusi, kuusi neljä."},
         {"Toimitus 4–6 viikossa.", "Toimitus neljästä kuuteen viikossa."},
         {"Hinta päättyy 1500 euroon.", "Hinta päättyy tuhanteenviiteensataan euroon."},
-        {"HbA1c 43 mmol/mol.", "HbA1c neljäkymmentäkolme millimoolia moolia kohti."},
+        {"HbA1c 43 mmol/mol.", "hoo bee aa yksi see neljäkymmentäkolme millimoolia moolia kohti."},
+        {"HbA1c 6,1 %", "hoo bee aa yksi see kuusi pilkku yksi prosenttia"},
         {"Kortti päättyy 4821.", "Kortti päättyy neljä kahdeksan kaksi yksi."},
         {"Ref. JD-2025/14, Dnro AB-12/3/2024.",
          "Ref. J D kaksituhattakaksikymmentäviisi kauttaviiva neljätoista, Dnro A B kaksitoista kauttaviiva kolme "

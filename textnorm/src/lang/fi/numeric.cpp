@@ -905,6 +905,10 @@ void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) 
     if (const std::optional<std::string> words = short_count(text)) {
         add(out, 1.05, CARDINAL, *words);
     }
+    // A name that holds a digit, spelled as the list has it: HbA1c is hoo bee aa yksi see.
+    if (const std::optional<std::string_view> words = whitelist_word(text)) {
+        add(out, 1.01, WHITELIST, *words);
+    }
     if (f.has_dash) {
         iso_date(text, out);
     }
