@@ -27,6 +27,11 @@ TEST(GermanSentences, Dates) {
          "Am Freitag, vierzehnten juni, spielt die Band, am samstag, fünfzehnten juni zwei tausend vier und zwanzig, "
          "nicht. Samstag, dritter mai, ist frei."},
         {"Am 3. April 2020 und am 12. Mai", "Am dritten april zwei tausend zwanzig und am zwölften mai"},
+        // After a weekday a day and a month in digits are a date, also where the month's point
+        // ends the sentence; after am the day keeps am's ending.
+        {"Termin am Do 9.1. um 14:30.", "Termin am donnerstag neunten januar um vierzehn uhr dreißig."},
+        {"Sprechstunde Mo 9.1.", "Sprechstunde montag neunter januar."},
+        {"Geöffnet Samstag 12.7.", "Geöffnet Samstag zwölfter juli."},
         {"Termin: 2020-01-15", "Termin: fünfzehnter januar zwei tausend zwanzig"},
         {"Ab 2020-1 gilt das.", "Ab januar zwei tausend zwanzig gilt das."},
         {"Vom 1.10 bis zum 31.12", "Vom ersten oktober bis zum ein und dreißigsten dezember"},

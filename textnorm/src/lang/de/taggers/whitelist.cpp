@@ -179,14 +179,15 @@ void weekday_before_date(std::u32string_view chars, size_t pos, Sink & sink) {
     if (!day || (pos > 0 && common::is_alphabetic(chars[pos - 1]))) {
         return;
     }
-    // Without its point a day needs a comma and a day and a month in digits, each with its point:
-    // Fr, 12.07.2024 (So, 3.5 Liter is a decimal).
+    // Without its point a day needs a comma or a blank and a day and a month in digits, each with
+    // its point: Fr, 12.07.2024, Do 9.1. (So, 3.5 Liter is a decimal).
     if (chars[day->second - 1] != '.') {
-        const size_t digits = cardinal::digit_end(chars, day->second + 2);
+        const size_t comma = common::char_at(chars, day->second) == ',' ? 1 : 0;
+        const size_t digits = cardinal::digit_end(chars, day->second + comma + 1);
         const size_t month_end = digits < chars.size() ? cardinal::digit_end(chars, digits + 1) : digits;
-        if (!common::starts_with(chars, day->second, U", ") || digits == day->second + 2 || digits > day->second + 4 ||
-            common::char_at(chars, digits) != '.' || month_end == digits + 1 || month_end > digits + 3 ||
-            common::char_at(chars, month_end) != '.') {
+        if (common::char_at(chars, day->second + comma) != ' ' || digits == day->second + comma + 1 ||
+            digits > day->second + comma + 3 || common::char_at(chars, digits) != '.' || month_end == digits + 1 ||
+            month_end > digits + 3 || (common::char_at(chars, month_end) != '.' && chars.substr(month_end) != U" .")) {
             return;
         }
     }
