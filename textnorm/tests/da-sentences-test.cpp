@@ -1014,6 +1014,9 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         {"Ref. JD-2025/14 og sagsnr. AB-12/3/2024.",
          "Ref. J D to tusind og femogtyve skråstreg fjorten og sagsnr. A B tolv skråstreg tre skråstreg to tusind og "
          "fireogtyve."},
+        // A launch's countdown says its sign; a tank's name stays a number.
+        {"Opsendelse T−10 s, T+30 s og T-34.",
+         "Opsendelse T minus ti sekunder, T plus tredive sekunder og T fireogtredive."},
     };
     textnorm_test::check(cases, "da");
 }

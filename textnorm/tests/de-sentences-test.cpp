@@ -757,6 +757,11 @@ TEST(GermanSentences, HistoryMedicineAndAddresses) {
         // A unit before the next hyphen is read; a letter that is no unit stays.
         {"Sie gewann den 100-m-Lauf mit einem 10-kg-Sack und einer 3-D-Brille.",
          "Sie gewann den ein hundert meter-Lauf mit einem zehn kilogramm-Sack und einer drei D-Brille."},
+        // A launch's countdown says its sign; a tank's name stays a number.
+        {"Start bei T−10 s, Abtrennung bei T+30 s, der T-34.",
+         "Start bei T minus zehn sekunden, Abtrennung bei T plus dreißig sekunden, der T vier und dreißig."},
+        // Dioptres, feminine.
+        {"Sphäre −2,25 dpt, Addition 1 dpt.", "Sphäre minus zwei komma zwei fünf dioptrien, Addition eine dioptrie."},
         // A compound's byte stays singular, as does a unit after one.
         {"Eine 1-TB-SSD, eine 2-TB-Festplatte, ein 24-h-Service und ein 1-h-Kurs.",
          "Eine ein terabyte-SSD, eine zwei terabyte-Festplatte, ein vier und zwanzig stunden-Service und ein ein "

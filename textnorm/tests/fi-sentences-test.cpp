@@ -1135,6 +1135,9 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         {"Ref. JD-2025/14, Dnro AB-12/3/2024.",
          "Ref. J D kaksituhattakaksikymmentäviisi kauttaviiva neljätoista, Dnro A B kaksitoista kauttaviiva kolme "
          "kauttaviiva kaksituhattakaksikymmentäneljä."},
+        // A launch's countdown says its sign; a tank's name stays a number.
+        {"Laukaisu T−10 s, T+30 s ja T-34.",
+         "Laukaisu T miinus kymmenen sekuntia, T plus kolmekymmentä sekuntia ja T kolmekymmentäneljä."},
     };
     textnorm_test::check(cases, "fi");
 }

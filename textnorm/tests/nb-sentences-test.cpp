@@ -978,6 +978,9 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         {"Ref. JD-2025/14 og saksnr. AB-12/3/2024.",
          "Ref. J D to tusen og tjuefem skråstrek fjorten og saksnr. A B tolv skråstrek tre skråstrek to tusen og "
          "tjuefire."},
+        // A launch's countdown says its sign; a tank's name stays a number.
+        {"Oppskyting T−10 s, T+30 s og T-34.",
+         "Oppskyting T minus ti sekunder, T pluss tretti sekunder og T trettifire."},
     };
     textnorm_test::check(cases, "nb");
 }

@@ -893,6 +893,9 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         {"Camera 50 MP f/1,8 en een zoom f/3.5-5.6, maar 1/2 liter.",
          "Camera vijftig megapixel f een komma acht en een zoom f drie komma vijf tot vijf komma zes, maar een halve "
          "liter."},
+        // A launch's countdown says its sign; a tank's name stays a number.
+        {"Lancering T−10 s, T+30 s en T-34.",
+         "Lancering T min tien seconden, T plus dertig seconden en T vierendertig."},
     };
     textnorm_test::check(cases, "nl");
 }

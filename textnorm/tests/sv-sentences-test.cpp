@@ -1025,6 +1025,9 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Leverans 4–6 veckor.", "Leverans fyra till sex veckor."},
         {"Kortet slutar på 4821. Priset slutar på 1500 kronor.",
          "Kortet slutar på fyra åtta två ett. Priset slutar på tusen femhundra kronor."},
+        // A launch's countdown says its sign; a tank's name stays a number.
+        {"Uppskjutning T−10 s, T+30 s och T-34.",
+         "Uppskjutning T minus tio sekunder, T plus trettio sekunder och T trettiofyra."},
     };
     check(cases, "sv");
 }

@@ -19571,3 +19571,29 @@ std::optional<std::u32string> reference_codes_after_words_as(std::u32string_view
     return with_rest(std::move(out), chars, copied);
 }
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> countdown_signs_as(std::u32string_view chars, std::u32string_view minus,
+                                                 std::u32string_view plus,
+                                                 std::initializer_list<std::u32string_view> units) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t t = chars.find('T'); t != std::u32string_view::npos; t = chars.find('T', t + 1)) {
+        const size_t sign = t + 1;
+        const size_t end = digit_run_end(chars, sign + 1);
+        const char32_t mark = char_at(chars, sign);
+        const bool dash = mark == '-' || mark == U'\u2013';
+        if ((t > 0 && (is_alphanumeric(chars[t - 1]) || text::among(U".,-+\u2212", chars[t - 1]))) || end == sign + 1 ||
+            !(dash || mark == U'\u2212' || mark == '+') || is_alphanumeric(char_at(chars, end)) ||
+            (dash && !word_follows(chars, end, units))) {
+            continue;
+        }
+        insert_at(out, chars, copied, sign, U" ");
+        out->append(mark == '+' ? plus : minus).push_back(' ');
+        copied = sign + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

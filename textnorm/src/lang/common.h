@@ -5868,3 +5868,16 @@ std::optional<std::u32string> reference_codes_after_words_as(std::u32string_view
                                                              std::u32string_view slash);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with the sign of a launch's countdown after a lone "T" written as a blank, `minus` or
+// `plus` and a blank ("T−10 s" as "T minus 10 s"), so that neither the sign nor the digits are
+// lost: "T" after no letter, digit or mark of a number, then "−" or "+", or a hyphen or an en
+// dash only before digits, a blank and one of `units` in lower case (a tank's "T-34" stays), then
+// ASCII digits. Nothing when the text holds none.
+std::optional<std::u32string> countdown_signs_as(std::u32string_view chars, std::u32string_view minus,
+                                                 std::u32string_view plus,
+                                                 std::initializer_list<std::u32string_view> units);
+
+}  // namespace talvex_textnorm::lang::common

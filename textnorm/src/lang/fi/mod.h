@@ -42,11 +42,17 @@ public:
     // A middle dot before a power of ten multiplies: 6,02 · 10²³.
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         // 0x80070005: a hex literal digit by digit.
-        std::optional<std::u32string> hex =
+        std::optional<std::u32string> early =
             common::hex_literal_words(chars, {U"nolla", U"yksi", U"kaksi", U"kolme", U"neljä", U"viisi", U"kuusi",
                                               U"seitsemän", U"kahdeksan", U"yhdeksän"});
-        std::optional<std::u32string> out = number_rewrites(hex ? std::u32string_view(*hex) : chars);
-        return out ? out : hex;
+        // T−10 s: a launch's countdown, its sign said.
+        if (std::optional<std::u32string> countdown =
+                common::countdown_signs_as(early ? *early : chars, U"miinus", U"plus",
+                                           {U"s", U"sek", U"sekuntia", U"min", U"minuuttia", U"h", U"tuntia"})) {
+            early = std::move(countdown);
+        }
+        std::optional<std::u32string> out = number_rewrites(early ? std::u32string_view(*early) : chars);
+        return out ? out : early;
     }
     std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
         std::optional<std::u32string> out = common::dots_as_times_before_powers(chars);

@@ -81,10 +81,16 @@ class Norwegian : public pipeline::Grammar {
     }
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         // 0x80070005: a hex literal digit by digit.
-        std::optional<std::u32string> hex = common::hex_literal_words(
+        std::optional<std::u32string> early = common::hex_literal_words(
             chars, {U"null", U"en", U"to", U"tre", U"fire", U"fem", U"seks", U"sju", U"åtte", U"ni"});
-        std::optional<std::u32string> out = number_rewrites(hex ? std::u32string_view(*hex) : chars);
-        return out ? out : hex;
+        // T−10 s: a launch's countdown, its sign said.
+        if (std::optional<std::u32string> countdown =
+                common::countdown_signs_as(early ? *early : chars, U"minus", U"pluss",
+                                           {U"s", U"sek", U"sekunder", U"min", U"minutter", U"t", U"timer", U"h"})) {
+            early = std::move(countdown);
+        }
+        std::optional<std::u32string> out = number_rewrites(early ? std::u32string_view(*early) : chars);
+        return out ? out : early;
     }
     std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
         return common::rewrite_in_turn(

@@ -86,10 +86,16 @@ class Dutch : public pipeline::Grammar {
     }
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         // 0x80070005: a hex literal digit by digit.
-        std::optional<std::u32string> hex = common::hex_literal_words(
+        std::optional<std::u32string> early = common::hex_literal_words(
             chars, {U"nul", U"een", U"twee", U"drie", U"vier", U"vijf", U"zes", U"zeven", U"acht", U"negen"});
-        std::optional<std::u32string> out = number_rewrites(hex ? std::u32string_view(*hex) : chars);
-        return out ? out : hex;
+        // T−10 s: a launch's countdown, its sign said.
+        if (std::optional<std::u32string> countdown =
+                common::countdown_signs_as(early ? *early : chars, U"min", U"plus",
+                                           {U"s", U"sec", U"seconden", U"min", U"minuten", U"u", U"uur"})) {
+            early = std::move(countdown);
+        }
+        std::optional<std::u32string> out = number_rewrites(early ? std::u32string_view(*early) : chars);
+        return out ? out : early;
     }
     std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
         std::optional<std::u32string> out = common::minus_for_equation_dashes(chars, U"is gelijk aan", U"min", true);

@@ -33,8 +33,9 @@ size_t letter_end(std::u32string_view chars, size_t pos) {
 // The gender of a unit's name by its last word, the one before "pro" in a unit per another.
 Gender gender(std::string_view name) {
     name = name.substr(0, name.find(std::string(NBSP) + "pro"));
-    static constexpr std::string_view FEMININE[] = {"stunde",  "minute",     "sekunde",   "tonne", "meile",  "unze",
-                                                    "kalorie", "atmosphäre", "umdrehung", "woche", "einheit"};
+    static constexpr std::string_view FEMININE[] = {"stunde",    "minute", "sekunde", "tonne",
+                                                    "meile",     "unze",   "kalorie", "atmosphäre",
+                                                    "umdrehung", "woche",  "einheit", "dioptrie"};
     static constexpr std::string_view MASCULINE[] = {"meter", "liter",  "grad", "quecksilbersäule", "schlag", "löffel",
                                                      "punkt", "knoten", "monat"};
     const auto ends_in = [name](std::string_view head) {
