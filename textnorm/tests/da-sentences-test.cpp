@@ -1017,6 +1017,8 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         // A launch's countdown says its sign; a tank's name stays a number.
         {"Opsendelse T−10 s, T+30 s og T-34.",
          "Opsendelse T minus ti sekunder, T plus tredive sekunder og T fireogtredive."},
+        // A leaflet's batch is spelled.
+        {"EXP 09/2027, LOT A1234B.", "EXP september to tusind og syvogtyve, LOT a et to tre fire Be."},
     };
     textnorm_test::check(cases, "da");
 }

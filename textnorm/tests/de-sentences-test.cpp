@@ -760,6 +760,10 @@ TEST(GermanSentences, HistoryMedicineAndAddresses) {
         // A launch's countdown says its sign; a tank's name stays a number.
         {"Start bei T−10 s, Abtrennung bei T+30 s, der T-34.",
          "Start bei T minus zehn sekunden, Abtrennung bei T plus dreißig sekunden, der T vier und dreißig."},
+        // A leaflet's batch is spelled.
+        {"Verwendbar bis 09/2027, LOT A1234B, Ch.-B.: 240915.",
+         "Verwendbar bis september zwei tausend sieben und zwanzig, LOT A eins zwei drei vier B, Chargenbezeichnung: "
+         "zwei vier null neun eins fünf."},
         // Dioptres, feminine.
         {"Sphäre −2,25 dpt, Addition 1 dpt.", "Sphäre minus zwei komma zwei fünf dioptrien, Addition eine dioptrie."},
         // A compound's byte stays singular, as does a unit after one.

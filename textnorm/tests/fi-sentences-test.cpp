@@ -1138,6 +1138,8 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         // A launch's countdown says its sign; a tank's name stays a number.
         {"Laukaisu T−10 s, T+30 s ja T-34.",
          "Laukaisu T miinus kymmenen sekuntia, T plus kolmekymmentä sekuntia ja T kolmekymmentäneljä."},
+        // A leaflet's batch is spelled.
+        {"LOT A1234B, Erä: 240915.", "LOT Aa yksi kaksi kolme neljä Bee, Erä: kaksi neljä nolla yhdeksän yksi viisi."},
     };
     textnorm_test::check(cases, "fi");
 }

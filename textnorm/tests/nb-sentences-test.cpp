@@ -981,6 +981,14 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         // A launch's countdown says its sign; a tank's name stays a number.
         {"Oppskyting T−10 s, T+30 s og T-34.",
          "Oppskyting T minus ti sekunder, T pluss tretti sekunder og T trettifire."},
+        // A leaflet's batch is spelled, its dose per kilo read; a menu's price per person.
+        {"EXP 09/2027, LOT A1234B. Dosering 0,5 ml/kg.",
+         "EXP september to tusen og tjuesju, LOT a en to tre fire Be. Dosering null komma fem milliliter per kilo."},
+        {"Meny 650 kr p.p., markedsverdi $1,3 bill.",
+         "Meny seks hundre og femti kroner per person, markedsverdi en komma tre billioner dollar."},
+        {"Bane i 400 km høyde, 7,8 km/s, 7600 kN skyvekraft, skybase 1200 ft, 2 l/min.",
+         "Bane i fire hundre kilometer høyde, sju komma åtte kilometer per sekund, sju tusen seks hundre kilonewton "
+         "skyvekraft, skybase tusen to hundre fot, to liter per minutt."},
     };
     textnorm_test::check(cases, "nb");
 }

@@ -896,6 +896,8 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         // A launch's countdown says its sign; a tank's name stays a number.
         {"Lancering T−10 s, T+30 s en T-34.",
          "Lancering T min tien seconden, T plus dertig seconden en T vierendertig."},
+        // A leaflet's batch is spelled.
+        {"LOT A1234B, Partij: 240915.", "LOT a een twee drie vier Bee, Partij: twee vier nul negen een vijf."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -1028,6 +1028,8 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         // A launch's countdown says its sign; a tank's name stays a number.
         {"Uppskjutning T−10 s, T+30 s och T-34.",
          "Uppskjutning T minus tio sekunder, T plus trettio sekunder och T trettiofyra."},
+        // A leaflet's batch is spelled.
+        {"LOT A1234B, Batch: 240915.", "LOT a ett två tre fyra Be, Batch: två fyra noll nio ett fem."},
     };
     check(cases, "sv");
 }

@@ -127,10 +127,11 @@ class Danish : public pipeline::Grammar {
              blank_thousands_pointed_by_currency,
              // Delnr. 06L 115 562: a part's number character by character.
              [](std::u32string_view c) {
-                 return common::part_numbers_spelled(c,
-                                                     {U"Delnr.", U"delnr.", U"Delnummer", U"delnummer", U"Varenr.",
-                                                      U"varenr.", U"Artikelnr.", U"artikelnr."},
-                                                     letter_name, U", ");
+                 return common::part_numbers_spelled(
+                     c,
+                     {U"Delnr.", U"delnr.", U"Delnummer", U"delnummer", U"Varenr.", U"varenr.", U"Artikelnr.",
+                      U"artikelnr.", U"LOT", U"LOT:", U"Lot", U"Lot:", U"Batch", U"Batch:", U"Batchnr."},
+                     letter_name, U", ");
              },
              // S/M/L/XL, W32/L34: sizes, no slashes said.
              [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },

@@ -146,8 +146,10 @@ public:
              // Osanumero 06L 115 562: a part's number character by character.
              [](std::u32string_view c) {
                  return common::part_numbers_spelled(
-                     c, {U"Osanumero", U"osanumero", U"Osanro", U"osanro", U"Tuotenumero", U"tuotenumero"}, letter_name,
-                     U", ");
+                     c,
+                     {U"Osanumero", U"osanumero", U"Osanro", U"osanro", U"Tuotenumero", U"tuotenumero", U"LOT", U"LOT:",
+                      U"Lot", U"Lot:", U"Erä", U"Erä:", U"Eränumero", U"Eränro"},
+                     letter_name, U", ");
              },
              // S/M/L/XL, W32/L34: sizes, no slashes said.
              [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },

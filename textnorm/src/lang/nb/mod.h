@@ -143,10 +143,11 @@ class Norwegian : public pipeline::Grammar {
              },
              // Delenr. 06L 115 562: a part's number character by character.
              [](std::u32string_view c) {
-                 return common::part_numbers_spelled(c,
-                                                     {U"Delenr.", U"delenr.", U"Delenummer", U"delenummer", U"Varenr.",
-                                                      U"varenr.", U"Artikkelnr.", U"artikkelnr."},
-                                                     letter_name, U", ");
+                 return common::part_numbers_spelled(
+                     c,
+                     {U"Delenr.", U"delenr.", U"Delenummer", U"delenummer", U"Varenr.", U"varenr.", U"Artikkelnr.",
+                      U"artikkelnr.", U"LOT", U"LOT:", U"Lot", U"Lot:", U"Batch", U"Batch:", U"Batchnr."},
+                     letter_name, U", ");
              },
              // Varenr. 4006381333931, Mikrochip 985 112 003 456 789: an item's or a chip's number digit by digit.
              [](std::u32string_view c) {

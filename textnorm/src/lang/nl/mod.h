@@ -141,11 +141,12 @@ class Dutch : public pipeline::Grammar {
             out = std::move(clocks);
         }
         // Onderdeelnr. 06L 115 562: a part's number character by character.
-        if (std::optional<std::u32string> parts =
-                common::part_numbers_spelled(out ? *out : chars,
-                                             {U"Onderdeelnr.", U"onderdeelnr.", U"Onderdeelnummer", U"onderdeelnummer",
-                                              U"Artikelnr.", U"artikelnr.", U"Artikelnummer", U"artikelnummer"},
-                                             letter_name, U", ")) {
+        if (std::optional<std::u32string> parts = common::part_numbers_spelled(
+                out ? *out : chars,
+                {U"Onderdeelnr.", U"onderdeelnr.", U"Onderdeelnummer", U"onderdeelnummer", U"Artikelnr.", U"artikelnr.",
+                 U"Artikelnummer", U"artikelnummer", U"LOT", U"LOT:", U"Lot", U"Lot:", U"Partij", U"Partij:",
+                 U"Partijnr.", U"Batch", U"Batch:"},
+                letter_name, U", ")) {
             out = std::move(parts);
         }
         // S/M/L/XL, W32/L34: sizes, no slashes said.

@@ -103,7 +103,8 @@ class Swedish : public pipeline::Grammar {
                  return common::part_numbers_spelled(
                      c,
                      {U"Artikelnr.", U"artikelnr.", U"Artikelnr", U"artikelnr", U"Artikelnummer", U"artikelnummer",
-                      U"Detaljnr.", U"detaljnr.", U"Reservdelsnr.", U"reservdelsnr."},
+                      U"Detaljnr.", U"detaljnr.", U"Reservdelsnr.", U"reservdelsnr.", U"LOT", U"LOT:", U"Lot", U"Lot:",
+                      U"Batch", U"Batch:", U"Batchnr."},
                      letter_name, U", ");
              },
              // Artikelnr 4006381333931, Chip 985 112 003 456 789: an item's or a chip's number digit by digit.

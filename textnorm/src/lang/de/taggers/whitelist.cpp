@@ -1001,7 +1001,8 @@ void storey(std::u32string_view chars, size_t pos, Sink & sink) {
     }
 }
 
-// A batch code after its name, spelled: Ch.-B. 12345A is eins zwei drei vier fünf A, no amperes.
+// A batch code after its name, spelled: Ch.-B. 12345A is eins zwei drei vier fünf A, no amperes,
+// LOT A1234B A eins zwei drei vier B.
 void batch_code(std::u32string_view chars, size_t pos, Sink & sink) {
     static constexpr std::u32string_view NAMES[] = {U"Ch.-B.", U"Ch.-B.:", U"Lot", U"Lot:", U"LOT", U"LOT:"};
     if (!common::any_word_before(chars, pos, NAMES)) {
@@ -1152,9 +1153,9 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
     half_before_noun(chars, pos, sink);
     number_compound(chars, pos, sink);
     storey(chars, pos, sink);
+    batch_code(chars, pos, sink);
     if (digit(chars[pos])) {
         identifier(chars, pos, sink);
-        batch_code(chars, pos, sink);
         age_and_up(chars, pos, sink);
         number_plus_number(chars, pos, sink);
         grouped_and_up(chars, pos, sink);
