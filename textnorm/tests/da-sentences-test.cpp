@@ -250,7 +250,7 @@ TEST(DaSentences, MoneyMeasuresAndFractions) {
         // A sign glued to the amount.
         {"I morgen +5 °C og i nat -3 °C.", "I morgen plus fem grader celsius og i nat minus tre grader celsius."},
         // A prime after a match's minute is the minute; after degrees it stays an angle's.
-        {"Mål (67′), 45°30′ N.", "Mål (syvogtresindstyvende minut), femogfyrre grader tredive minutter N."},
+        {"Mål (67′), 45°30′ N.", "Mål (syvogtresindstyvende minut), femogfyrre grader tredive minutter nord."},
         {"Mål i 90', han er 6' høj.", "Mål i halvfemsindstyvende minut, han er seks ' høj."},
         // A rating's star is named; a count of ratings in thousands; a fertilizer's ratio is no range nor date.
         {"Bedømt 4,7★ (1,2k bedømmelser), 5 ★ og ★★★★☆. Gødning NPK 10-10-10, 7-14 dage.",

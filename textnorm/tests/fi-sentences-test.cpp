@@ -596,7 +596,7 @@ TEST(FiSentences, EventsLivesAndAviation) {
          "Avoinna ensimmäisestä kesäkuuta kolmanteenkymmenenteenensimmäiseen elokuuta joka päivä."},
         // A prime after a match's minute is the minute; after degrees it stays an angle's.
         {"Maali (67′), 45°30′ N.",
-         "Maali (kuudeskymmenesseitsemäs minuutti), neljäkymmentäviisi astetta kolmekymmentä minuuttia N."},
+         "Maali (kuudeskymmenesseitsemäs minuutti), neljäkymmentäviisi astetta kolmekymmentä minuuttia pohjoista."},
         {"Maali 90'. Hän on 6' pitkä.", "Maali yhdeksäskymmenes minuutti. Hän on kuusi ' pitkä."},
         // A rating's star is named; a count of ratings in thousands; a fertilizer's ratio is no range.
         {"Arvio 4,7★ (1,2k arviota), 5 ★ ja ★★★★☆. Lannoite NPK 10-10-10, 7-14 päivää.",
@@ -1140,6 +1140,10 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
          "Laukaisu T miinus kymmenen sekuntia, T plus kolmekymmentä sekuntia ja T kolmekymmentäneljä."},
         // A leaflet's batch is spelled.
         {"LOT A1234B, Erä: 240915.", "LOT Aa yksi kaksi kolme neljä Bee, Erä: kaksi neljä nolla yhdeksän yksi viisi."},
+        // A side of the world after the minutes of degrees.
+        {"Sijainti 45°30′ N 12°15′ E.",
+         "Sijainti neljäkymmentäviisi astetta kolmekymmentä minuuttia pohjoista kaksitoista astetta viisitoista "
+         "minuuttia itää."},
     };
     textnorm_test::check(cases, "fi");
 }

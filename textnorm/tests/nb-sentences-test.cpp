@@ -760,7 +760,7 @@ TEST(NbSentences, NewspaperRecipesTimetablesAndLetters) {
          "Utslipp: CO to, hundre og tjuefem gram per kilometer, CO to utslipp hundre og tjuefem gram per kilometer"},
         // A prime after a match's minute is the minute; after degrees it stays an angle's.
         {"Haaland (67′) scoret, 45°30′ N.",
-         "Haaland (sekstisjuende minutt) scoret, førtifem grader tretti minutter N."},
+         "Haaland (sekstisjuende minutt) scoret, førtifem grader tretti minutter nord."},
         {"Mål i 90'. Han er 6' høy.", "Mål i nittiende minutt. Han er seks ' høy."},
         // A rating's star is named; a count of ratings in thousands; a fertilizer's ratio is no range.
         {"Vurdert 4,7★ (1,2k vurderinger), 5 ★ og ★★★★☆. Gjødsel NPK 10-10-10, 7-14 dager.",
@@ -989,6 +989,10 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         {"Bane i 400 km høyde, 7,8 km/s, 7600 kN skyvekraft, skybase 1200 ft, 2 l/min.",
          "Bane i fire hundre kilometer høyde, sju komma åtte kilometer per sekund, sju tusen seks hundre kilonewton "
          "skyvekraft, skybase tusen to hundre fot, to liter per minutt."},
+        // A side of the world after the minutes of degrees.
+        {"Posisjon 45°30′ N 12°15′ Ø, 59°54′48″N 10°45′E.",
+         "Posisjon førtifem grader tretti minutter nord tolv grader femten minutter øst, femtini grader femtifire "
+         "minutter førtiåtte sekunder nord ti grader førtifem minutter øst."},
     };
     textnorm_test::check(cases, "nb");
 }

@@ -232,7 +232,7 @@ TEST(NlNormalize, GroupsDegreesHoursAndAddresses) {
          "C en een helling van 5-10\xC2\xB0.",
          "Morgen twintig tot vijfentwintig graden Celsius en een helling van vijf tot tien graden."},
         // A prime after a match's minute is the minute; after degrees it stays an angle's.
-        {"Doelpunt (67′), 45°30′ N.", "Doelpunt (zevenenzestigste minuut), vijfenveertig graden dertig minuten N."},
+        {"Doelpunt (67′), 45°30′ N.", "Doelpunt (zevenenzestigste minuut), vijfenveertig graden dertig minuten noord."},
         {"Doelpunt in de 90', hij is 6' lang.", "Doelpunt in de negentigste minuut, hij is zes ' lang."},
         // A rating's star is named; a count of ratings in thousands; a fertilizer's ratio is no range.
         {"Beoordeeld met 4,7★ (1,2k beoordelingen), 5 ★ en ★★★★☆. Mest NPK 10-10-10, 7-14 dagen.",

@@ -19597,3 +19597,41 @@ std::optional<std::u32string> countdown_signs_as(std::u32string_view chars, std:
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> minute_sides_after_degrees(std::u32string_view chars,
+                                                         const std::array<std::u32string_view, 4> & sides,
+                                                         char32_t west, std::u32string_view letters) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    bool after_degrees = false;  // within the digits and marks after "°"
+    for (size_t i = 1; i < chars.size(); ++i) {
+        const char32_t c = chars[i];
+        if (c == U'°') {
+            after_degrees = is_ascii_digit(chars[i - 1]);
+            continue;
+        }
+        if (!after_degrees || is_ascii_digit(c)) {
+            continue;
+        }
+        after_degrees = (c == U'′' || c == U'″') && is_ascii_digit(chars[i - 1]);
+        if (!after_degrees) {
+            continue;
+        }
+        const size_t letter = char_at(chars, i + 1) == ' ' ? i + 2 : i + 1;
+        const char32_t l = char_at(chars, letter);
+        const size_t side = l == west ? 3 : letters.find(l);
+        if (side == std::u32string_view::npos || l == 0 || is_alphanumeric(char_at(chars, letter + 1)) ||
+            char_at(chars, letter + 1) == '-') {
+            continue;
+        }
+        insert_at(out, chars, copied, i + 1, U" ");
+        out->append(sides[side]);
+        copied = letter + 1;
+        after_degrees = false;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

@@ -5880,4 +5880,12 @@ std::optional<std::u32string> countdown_signs_as(std::u32string_view chars, std:
                                                  std::u32string_view plus,
                                                  std::initializer_list<std::u32string_view> units);
 
+// degree_sides for a side of the world after the minutes or seconds of degrees ("45°30′ N",
+// "59°54′48″N" as "45°30′ nord"): "′" or "″" after ASCII digits that "°" and digits lead, perhaps
+// a blank, then one of the Latin `letters` for N, S, E and W, or `west` for W, before no letter,
+// digit or hyphen. Nothing when the text holds none.
+std::optional<std::u32string> minute_sides_after_degrees(std::u32string_view chars,
+                                                         const std::array<std::u32string_view, 4> & sides,
+                                                         char32_t west, std::u32string_view letters = U"NSEW");
+
 }  // namespace talvex_textnorm::lang::common

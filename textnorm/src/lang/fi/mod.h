@@ -111,6 +111,11 @@ public:
         if (sides) {
             out = std::move(sides);
         }
+        // 45°30′ N: a side after the minutes of degrees, as the reader of 60°10′N names it.
+        if (std::optional<std::u32string> minute_sides = common::minute_sides_after_degrees(
+                out ? *out : chars, {U"pohjoista", U"etelää", U"itää", U"länttä"}, U'W')) {
+            out = std::move(minute_sides);
+        }
         // 7–6(5), 12(3): a bracketed count glued to a number, read apart.
         std::optional<std::u32string> apart = common::bracketed_count_apart(out ? *out : chars);
         if (apart) {

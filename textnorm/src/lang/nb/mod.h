@@ -208,6 +208,13 @@ class Norwegian : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::degree_sides(c, {U"nord", U"sør", U"øst", U"øst"}, U'Ø');
              },
+             // 45°30′ N: a side after the minutes of degrees.
+             [](std::u32string_view c) {
+                 return common::minute_sides_after_degrees(c, {U"nord", U"sør", U"øst", U"vest"}, U'V');
+             },
+             [](std::u32string_view c) {
+                 return common::minute_sides_after_degrees(c, {U"nord", U"sør", U"øst", U"øst"}, U'Ø');
+             },
              // 7–6(5), 12(3): a bracketed count glued to a number, read apart.
              common::bracketed_count_apart,
              // Buss 12A: a line's letter, no amperes.

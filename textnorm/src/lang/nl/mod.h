@@ -225,6 +225,11 @@ class Dutch : public pipeline::Grammar {
             if (std::optional<std::u32string> read = common::degree_sides(out ? *out : chars, sides, letter)) {
                 out = std::move(read);
             }
+            // 45°30′ N: a side after the minutes of degrees.
+            if (std::optional<std::u32string> read =
+                    common::minute_sides_after_degrees(out ? *out : chars, sides, letter)) {
+                out = std::move(read);
+            }
         }
         // € -45,99: a debit after its currency.
         if (std::optional<std::u32string> debits =
