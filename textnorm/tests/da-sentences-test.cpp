@@ -1019,6 +1019,13 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
          "Opsendelse T minus ti sekunder, T plus tredive sekunder og T fireogtredive."},
         // A leaflet's batch is spelled.
         {"EXP 09/2027, LOT A1234B.", "EXP september to tusind og syvogtyve, LOT a et to tre fire Be."},
+        // A count per a span of time keeps its slash as per; units of a leaflet and a launch.
+        {"Maks. 8 tabletter/24 h, dosis 0,5 ml/kg, sfære −2,25 dpt.",
+         "Maks otte tabletter per fireogtyve timer, dosis nul komma fem milliliter per kilo, sfære minus to komma to "
+         "fem dioptrier."},
+        {"7,8 km/s, 7.600 kN, skybase 1.200 ft, markedsværdi $1,3 bio.",
+         "syv komma otte kilometer i sekundet, syv tusind sekshundrede kilonewton, skybase et tusind tohundrede fod, "
+         "markedsværdi en komma tre billioner dollar."},
     };
     textnorm_test::check(cases, "da");
 }

@@ -760,6 +760,10 @@ TEST(GermanSentences, HistoryMedicineAndAddresses) {
         // A launch's countdown says its sign; a tank's name stays a number.
         {"Start bei T−10 s, Abtrennung bei T+30 s, der T-34.",
          "Start bei T minus zehn sekunden, Abtrennung bei T plus dreißig sekunden, der T vier und dreißig."},
+        // A count per a span of time keeps its slash as pro; a number before the slash stays.
+        {"Max. 8 Tabletten/24 h, 2 Kapseln/12 Std., Seite 3/24.",
+         "maximal acht Tabletten pro vier und zwanzig stunden, zwei Kapseln pro zwölf stunden, Seite drei vier und "
+         "zwanzigstel."},
         // A leaflet's batch is spelled.
         {"Verwendbar bis 09/2027, LOT A1234B, Ch.-B.: 240915.",
          "Verwendbar bis september zwei tausend sieben und zwanzig, LOT A eins zwei drei vier B, Chargenbezeichnung: "

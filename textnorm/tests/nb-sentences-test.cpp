@@ -993,6 +993,8 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         {"Posisjon 45°30′ N 12°15′ Ø, 59°54′48″N 10°45′E.",
          "Posisjon førtifem grader tretti minutter nord tolv grader femten minutter øst, femtini grader femtifire "
          "minutter førtiåtte sekunder nord ti grader førtifem minutter øst."},
+        // A count per a span of time keeps its slash as per.
+        {"Maks. 8 tabletter/24 h.", "Maks. åtte tabletter per tjuefire timer."},
     };
     textnorm_test::check(cases, "nb");
 }

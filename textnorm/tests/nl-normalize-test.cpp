@@ -898,6 +898,8 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
          "Lancering T min tien seconden, T plus dertig seconden en T vierendertig."},
         // A leaflet's batch is spelled.
         {"LOT A1234B, Partij: 240915.", "LOT a een twee drie vier Bee, Partij: twee vier nul negen een vijf."},
+        // A count per a span of time keeps its slash as per.
+        {"Max. 8 tabletten/24 uur.", "Max. acht tabletten per vierentwintig uur."},
     };
     textnorm_test::check(cases, "nl");
 }

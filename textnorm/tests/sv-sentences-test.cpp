@@ -1030,6 +1030,8 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
          "Uppskjutning T minus tio sekunder, T plus trettio sekunder och T trettiofyra."},
         // A leaflet's batch is spelled.
         {"LOT A1234B, Batch: 240915.", "LOT a ett två tre fyra Be, Batch: två fyra noll nio ett fem."},
+        // A count per a span of time keeps its slash as per.
+        {"Högst 8 tabletter/24 h.", "Högst åtta tabletter per tjugofyra timmar."},
     };
     check(cases, "sv");
 }

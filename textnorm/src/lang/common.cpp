@@ -19635,3 +19635,24 @@ std::optional<std::u32string> minute_sides_after_degrees(std::u32string_view cha
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> counts_per_time_spans_as(std::u32string_view chars, std::u32string_view per,
+                                                       std::initializer_list<std::u32string_view> units) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        const size_t end = digit_run_end(chars, slash + 1);
+        if (slash < 2 || !is_alphabetic(chars[slash - 1]) || !is_alphabetic(chars[slash - 2]) || end == slash + 1 ||
+            end > slash + 4 || !word_follows(chars, end, units)) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(per).push_back(' ');
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

@@ -5888,4 +5888,11 @@ std::optional<std::u32string> minute_sides_after_degrees(std::u32string_view cha
                                                          const std::array<std::u32string_view, 4> & sides,
                                                          char32_t west, std::u32string_view letters = U"NSEW");
 
+// The text with the slash between a counted word and a span of time written as a blank, `per` and
+// a blank ("8 Tabletten/24 h" as "8 Tabletten pro 24 h"), so that the count is read per the span
+// and the slash is not lost: two letters before "/", one to three ASCII digits, a blank and one of
+// `units` in lower case as a whole word. Nothing when the text holds none.
+std::optional<std::u32string> counts_per_time_spans_as(std::u32string_view chars, std::u32string_view per,
+                                                       std::initializer_list<std::u32string_view> units);
+
 }  // namespace talvex_textnorm::lang::common

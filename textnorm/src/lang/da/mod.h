@@ -125,6 +125,10 @@ class Danish : public pipeline::Grammar {
              },
              // 1 234,50 kr: an amount's thousands grouped by blanks.
              blank_thousands_pointed_by_currency,
+             // 8 tabletter/24 h: a count per a span of time.
+             [](std::u32string_view c) {
+                 return common::counts_per_time_spans_as(c, U"per", {U"h", U"timer", U"døgn", U"dage", U"min"});
+             },
              // Delnr. 06L 115 562: a part's number character by character.
              [](std::u32string_view c) {
                  return common::part_numbers_spelled(

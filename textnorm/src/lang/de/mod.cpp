@@ -634,7 +634,11 @@ public:
         }
         return common::rewrite_in_turn(
             text, std::move(out),
-            {// Karte endet auf 4821: a card's last digits one by one.
+            {// 8 Tabletten/24 h: a count per a span of time.
+             [](std::u32string_view c) {
+                 return common::counts_per_time_spans_as(c, U"pro", {U"h", U"std", U"stunden", U"tage", U"min"});
+             },
+             // Karte endet auf 4821: a card's last digits one by one.
              [](std::u32string_view c) {
                  return common::card_endings_apart(c, {U"endet auf", U"endend auf", U"Endung", U"Endziffern"});
              },

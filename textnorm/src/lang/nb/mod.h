@@ -141,6 +141,10 @@ class Norwegian : public pipeline::Grammar {
                  return common::parking_hours_named(c, {U"parker", U"Parker", U"P-plass", U"p-plass"}, U"time",
                                                     U"timer");
              },
+             // 8 tabletter/24 h: a count per a span of time.
+             [](std::u32string_view c) {
+                 return common::counts_per_time_spans_as(c, U"per", {U"h", U"timer", U"døgn", U"dager", U"min"});
+             },
              // Delenr. 06L 115 562: a part's number character by character.
              [](std::u32string_view c) {
                  return common::part_numbers_spelled(

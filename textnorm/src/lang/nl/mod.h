@@ -140,6 +140,11 @@ class Dutch : public pipeline::Grammar {
                 {U"ET", U"EST", U"EDT", U"CT", U"CST", U"PT", U"PST", U"PDT", U"CET", U"CEST", U"UTC", U"GMT"}, true)) {
             out = std::move(clocks);
         }
+        // 8 tabletten/24 uur: a count per a span of time.
+        if (std::optional<std::u32string> spans =
+                common::counts_per_time_spans_as(out ? *out : chars, U"per", {U"h", U"u", U"uur", U"dagen", U"min"})) {
+            out = std::move(spans);
+        }
         // Onderdeelnr. 06L 115 562: a part's number character by character.
         if (std::optional<std::u32string> parts = common::part_numbers_spelled(
                 out ? *out : chars,

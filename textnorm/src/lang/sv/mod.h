@@ -98,6 +98,11 @@ class Swedish : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::runtime_minute_marks_as(c, {U"speltid", U"längd", U"film", U"varaktighet"}, U"min");
              },
+             // 8 tabletter/24 h: a count per a span of time.
+             [](std::u32string_view c) {
+                 return common::counts_per_time_spans_as(c, U"per",
+                                                         {U"h", U"tim", U"timmar", U"dygn", U"dagar", U"min"});
+             },
              // Artikelnr. 06L 115 562: a part's number character by character.
              [](std::u32string_view c) {
                  return common::part_numbers_spelled(
