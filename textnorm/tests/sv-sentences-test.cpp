@@ -1032,6 +1032,11 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"LOT A1234B, Batch: 240915.", "LOT a ett två tre fyra Be, Batch: två fyra noll nio ett fem."},
         // A count per a span of time keeps its slash as per.
         {"Högst 8 tabletter/24 h.", "Högst åtta tabletter per tjugofyra timmar."},
+        // A day and month after senast or före; a rate in dollars with four decimals; dioptres.
+        {"OSA senast 1/6, betalning före 15/5.", "OSA senast första juni, betalning före femtonde maj."},
+        {"1 € = 1,0875 $, sfär −2,25 dpt och 1 dpt.",
+         "en euro är lika med ett komma noll åtta sju fem dollar, sfär minus två komma tjugofem dioptrier och en "
+         "dioptri."},
     };
     check(cases, "sv");
 }
