@@ -900,6 +900,15 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         {"LOT A1234B, Partij: 240915.", "LOT a een twee drie vier Bee, Partij: twee vier nul negen een vijf."},
         // A count per a span of time keeps its slash as per.
         {"Max. 8 tabletten/24 uur.", "Max. acht tabletten per vierentwintig uur."},
+        // A day and a month after a day of the week; a range after none stays.
+        {"Afspraak do 9-1 om 14.30 uur, za 12-7 en op 1-6.",
+         "Afspraak donderdag negen januari om veertien uur dertig, zaterdag twaalf juli en op een tot zes."},
+        // A room's number after a building's capital.
+        {"College in zaal H 1.05.", "College in zaal H een nul vijf."},
+        // Units of a leaflet, a launch and an optician; a market cap in biljoenen.
+        {"Dosering 0,5 ml/kg, 7,8 km/s, 7.600 kN, sfeer −2,25 dpt en $1,3 bln.",
+         "Dosering nul komma vijf milliliter per kilogram, zeven komma acht kilometer per seconde, zevenduizend "
+         "zeshonderd kilonewton, sfeer min twee komma vijfentwintig dioptrie en een komma drie biljoen dollar."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -5,6 +5,7 @@
 // words, the punctuation classifier, and the verbalizer that only undoes the space encoding.
 
 #include "../common.h"
+#include "date.h"
 #include "measure.h"
 #include "time.h"
 
@@ -211,6 +212,10 @@ class Dutch : public pipeline::Grammar {
         }
         // 1.1.2024–31.3.2024: a range of full dates, its dash said.
         if (std::optional<std::u32string> dates = common::dotted_date_dashes_as(out ? *out : chars, U"tot")) {
+            out = std::move(dates);
+        }
+        // do 9-1: a day and a month after a day of the week.
+        if (std::optional<std::u32string> dates = date::weekday_day_months_named(out ? *out : chars)) {
             out = std::move(dates);
         }
         // 2024-01-01–2024-03-31: a range of dates, its dash said.
