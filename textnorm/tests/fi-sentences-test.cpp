@@ -1144,6 +1144,14 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         {"Sijainti 45°30′ N 12°15′ E.",
          "Sijainti neljäkymmentäviisi astetta kolmekymmentä minuuttia pohjoista kaksitoista astetta viisitoista "
          "minuuttia itää."},
+        // A code before its compound's word is read; a code of letters alone stays.
+        {"B12-vitamiini, CCS2-liitin ja ABC-kirja.", "B kaksitoista vitamiini, CCS kaksi liitin ja ABC-kirja."},
+        // Units of a leaflet, a launch and an optician; a leverage's ratio; a market cap in biljoonat.
+        {"Annos 0,5 ml/kg, 7,8 km/s, 7 600 kN:n työntövoima ja pallo −2,25 dpt.",
+         "Annos nolla pilkku viisi millilitraa kilolta, seitsemän pilkku kahdeksan kilometriä sekunnissa, "
+         "seitsemäntuhannenkuudensadan kilonewtonin työntövoima ja pallo miinus kaksi pilkku kaksi viisi dioptriaa."},
+        {"Vipu 1:100, markkina-arvo 1,3 bilj. $.",
+         "Vipu yksi sataan, markkina-arvo yksi pilkku kolme biljoonaa dollaria."},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -25,6 +25,12 @@ std::optional<std::string> letter_name(std::string_view letter);
 // the text holds none.
 std::optional<std::u32string> plus_thousands_glued(std::u32string_view chars);
 
+// The text with a blank for the hyphen between a code of capitals and digits and the word of its
+// compound ("B12-vitamiini" as "B12 vitamiini", "CCS2-liitin" as "CCS2 liitin"), so that the code
+// is read and not left raw: two to eight ASCII capitals and digits, both among them, after no
+// letter, digit or hyphen, then "-" and a small letter. Nothing when the text holds none.
+std::optional<std::u32string> code_compound_hyphens_apart(std::u32string_view chars);
+
 class Finnish : public lattice::Classifier {
 public:
     void candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const override;
@@ -163,6 +169,8 @@ public:
              [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"halkaisija"); },
              // +2 500 XP: a count of thousands after its plus.
              plus_thousands_glued,
+             // B12-vitamiini: a code before its compound's word.
+             code_compound_hyphens_apart,
              // 4,7★: a rating's stars.
              [](std::u32string_view c) { return common::rating_stars_named(c, U"tähti", U"tähteä"); },
              // NPK 10-10-10: a fertilizer's ratio, no range.
