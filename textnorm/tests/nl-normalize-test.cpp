@@ -909,6 +909,8 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         {"Dosering 0,5 ml/kg, 7,8 km/s, 7.600 kN, sfeer −2,25 dpt en $1,3 bln.",
          "Dosering nul komma vijf milliliter per kilogram, zeven komma acht kilometer per seconde, zevenduizend "
          "zeshonderd kilonewton, sfeer min twee komma vijfentwintig dioptrie en een komma drie biljoen dollar."},
+        // A leverage is a ratio.
+        {"Hefboom 1:100, daling −0,8%.", "Hefboom een op honderd, daling min nul komma acht procent."},
     };
     textnorm_test::check(cases, "nl");
 }

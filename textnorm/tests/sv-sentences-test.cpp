@@ -1037,6 +1037,8 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"1 € = 1,0875 $, sfär −2,25 dpt och 1 dpt.",
          "en euro är lika med ett komma noll åtta sju fem dollar, sfär minus två komma tjugofem dioptrier och en "
          "dioptri."},
+        // A leverage is a ratio.
+        {"Hävstång 1:100, ned −0,8 %.", "Hävstång ett till hundra, ned minus noll komma åtta procent."},
     };
     check(cases, "sv");
 }
