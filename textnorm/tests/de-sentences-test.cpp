@@ -1612,6 +1612,10 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         {"Ref. JD-2025/14, Ref. ABCDE-12 und Az. 3 K 123/24.",
          "Ref. J D zwei tausend fünf und zwanzig Schrägstrich vierzehn, Ref. ABCDE zwölf und aktenzeichen drei K ein "
          "hundert drei und zwanzig strich vier und zwanzig."},
+        // Hours, minutes and seconds after um or before a zone tell the time; elsewhere a time taken.
+        {"Start um 14:32:05 UTC, Zündung 14:32:07 UTC, Laufzeit 2:15:30.",
+         "Start um vierzehn uhr zwei und dreißig minuten fünf sekunden UTC, Zündung vierzehn uhr zwei und dreißig "
+         "minuten sieben sekunden UTC, Laufzeit zwei stunden fünfzehn minuten dreißig sekunden."},
     };
     check(cases, "de");
 }
