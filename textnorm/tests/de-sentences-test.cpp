@@ -1616,6 +1616,9 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         {"Start um 14:32:05 UTC, Zündung 14:32:07 UTC, Laufzeit 2:15:30.",
          "Start um vierzehn uhr zwei und dreißig minuten fünf sekunden UTC, Zündung vierzehn uhr zwei und dreißig "
          "minuten sieben sekunden UTC, Laufzeit zwei stunden fünfzehn minuten dreißig sekunden."},
+        // One of a counted noun of a leaflet or an invitation agrees with it.
+        {"Kinder: 5 ml = 1 Messlöffel, 1 Beutel täglich, mit 1 Löffel, für 1 Gast.",
+         "Kinder: fünf milliliter gleich ein Messlöffel, ein Beutel täglich, mit einem Löffel, für einen Gast."},
     };
     check(cases, "de");
 }
