@@ -1026,6 +1026,9 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         {"7,8 km/s, 7.600 kN, skybase 1.200 ft, markedsværdi $1,3 bio.",
          "syv komma otte kilometer i sekundet, syv tusind sekshundrede kilonewton, skybase et tusind tohundrede fod, "
          "markedsværdi en komma tre billioner dollar."},
+        // One before a common noun of a leaflet or an invitation is en.
+        {"Børn 6–12 år: 5 ml = 1 skefuld, 1 kapsel til 1 gæst.",
+         "Børn seks til tolv år: fem milliliter er lig med en skefuld, en kapsel til en gæst."},
     };
     textnorm_test::check(cases, "da");
 }

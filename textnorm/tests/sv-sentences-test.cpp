@@ -1039,6 +1039,9 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
          "dioptri."},
         // A leverage is a ratio.
         {"Hävstång 1:100, ned −0,8 %.", "Hävstång ett till hundra, ned minus noll komma åtta procent."},
+        // One before a common noun of a leaflet or an invitation is en.
+        {"Barn 6–12 år: 5 ml = 1 sked, 1 påse till 1 gäst.",
+         "Barn sex till tolv år: fem milliliter är lika med en sked, en påse till en gäst."},
     };
     check(cases, "sv");
 }
