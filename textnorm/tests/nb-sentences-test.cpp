@@ -995,6 +995,10 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
          "minutter førtiåtte sekunder nord ti grader førtifem minutter øst."},
         // A count per a span of time keeps its slash as per.
         {"Maks. 8 tabletter/24 h.", "Maks. åtte tabletter per tjuefire timer."},
+        // A room's letter is no ampere; a fuse's stays; credits and a consumption per mil.
+        {"Rom 3A, sal 2B og en 16A sikring.", "Rom tre A, sal to B og en seksten ampere sikring."},
+        {"Emnekode INF1000, 10 stp., forbruk 1,8 kWh/mil.",
+         "Emnekode INF tusen, ti studiepoeng, forbruk en komma åtte kilowattimer per mil."},
     };
     textnorm_test::check(cases, "nb");
 }
