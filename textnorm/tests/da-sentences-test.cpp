@@ -250,7 +250,7 @@ TEST(DaSentences, MoneyMeasuresAndFractions) {
         // A sign glued to the amount.
         {"I morgen +5 °C og i nat -3 °C.", "I morgen plus fem grader celsius og i nat minus tre grader celsius."},
         // A prime after a match's minute is the minute; after degrees it stays an angle's.
-        {"Mål (67′), 45°30′ N.", "Mål (syvogtresindstyvende minut), femogfyrre grader tredive minutter N."},
+        {"Mål (67′), 45°30′ N.", "Mål (syvogtresindstyvende minut), femogfyrre grader tredive minutter nord."},
         {"Mål i 90', han er 6' høj.", "Mål i halvfemsindstyvende minut, han er seks ' høj."},
         // A rating's star is named; a count of ratings in thousands; a fertilizer's ratio is no range nor date.
         {"Bedømt 4,7★ (1,2k bedømmelser), 5 ★ og ★★★★☆. Gødning NPK 10-10-10, 7-14 dage.",
@@ -1014,6 +1014,21 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         {"Ref. JD-2025/14 og sagsnr. AB-12/3/2024.",
          "Ref. J D to tusind og femogtyve skråstreg fjorten og sagsnr. A B tolv skråstreg tre skråstreg to tusind og "
          "fireogtyve."},
+        // A launch's countdown says its sign; a tank's name stays a number.
+        {"Opsendelse T−10 s, T+30 s og T-34.",
+         "Opsendelse T minus ti sekunder, T plus tredive sekunder og T fireogtredive."},
+        // A leaflet's batch is spelled.
+        {"EXP 09/2027, LOT A1234B.", "EXP september to tusind og syvogtyve, LOT a et to tre fire Be."},
+        // A count per a span of time keeps its slash as per; units of a leaflet and a launch.
+        {"Maks. 8 tabletter/24 h, dosis 0,5 ml/kg, sfære −2,25 dpt.",
+         "Maks otte tabletter per fireogtyve timer, dosis nul komma fem milliliter per kilo, sfære minus to komma to "
+         "fem dioptrier."},
+        {"7,8 km/s, 7.600 kN, skybase 1.200 ft, markedsværdi $1,3 bio.",
+         "syv komma otte kilometer i sekundet, syv tusind sekshundrede kilonewton, skybase et tusind tohundrede fod, "
+         "markedsværdi en komma tre billioner dollar."},
+        // One before a common noun of a leaflet or an invitation is en.
+        {"Børn 6–12 år: 5 ml = 1 skefuld, 1 kapsel til 1 gæst.",
+         "Børn seks til tolv år: fem milliliter er lig med en skefuld, en kapsel til en gæst."},
     };
     textnorm_test::check(cases, "da");
 }

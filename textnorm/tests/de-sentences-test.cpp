@@ -27,6 +27,11 @@ TEST(GermanSentences, Dates) {
          "Am Freitag, vierzehnten juni, spielt die Band, am samstag, fünfzehnten juni zwei tausend vier und zwanzig, "
          "nicht. Samstag, dritter mai, ist frei."},
         {"Am 3. April 2020 und am 12. Mai", "Am dritten april zwei tausend zwanzig und am zwölften mai"},
+        // After a weekday a day and a month in digits are a date, also where the month's point
+        // ends the sentence; after am the day keeps am's ending.
+        {"Termin am Do 9.1. um 14:30.", "Termin am donnerstag neunten januar um vierzehn uhr dreißig."},
+        {"Sprechstunde Mo 9.1.", "Sprechstunde montag neunter januar."},
+        {"Geöffnet Samstag 12.7.", "Geöffnet Samstag zwölfter juli."},
         {"Termin: 2020-01-15", "Termin: fünfzehnter januar zwei tausend zwanzig"},
         {"Ab 2020-1 gilt das.", "Ab januar zwei tausend zwanzig gilt das."},
         {"Vom 1.10 bis zum 31.12", "Vom ersten oktober bis zum ein und dreißigsten dezember"},
@@ -752,6 +757,23 @@ TEST(GermanSentences, HistoryMedicineAndAddresses) {
         // A unit before the next hyphen is read; a letter that is no unit stays.
         {"Sie gewann den 100-m-Lauf mit einem 10-kg-Sack und einer 3-D-Brille.",
          "Sie gewann den ein hundert meter-Lauf mit einem zehn kilogramm-Sack und einer drei D-Brille."},
+        // A launch's countdown says its sign; a tank's name stays a number.
+        {"Start bei T−10 s, Abtrennung bei T+30 s, der T-34.",
+         "Start bei T minus zehn sekunden, Abtrennung bei T plus dreißig sekunden, der T vier und dreißig."},
+        // A count per a span of time keeps its slash as pro; a number before the slash stays.
+        {"Max. 8 Tabletten/24 h, 2 Kapseln/12 Std., Seite 3/24.",
+         "maximal acht Tabletten pro vier und zwanzig stunden, zwei Kapseln pro zwölf stunden, Seite drei vier und "
+         "zwanzigstel."},
+        // A leaflet's batch is spelled.
+        {"Verwendbar bis 09/2027, LOT A1234B, Ch.-B.: 240915.",
+         "Verwendbar bis september zwei tausend sieben und zwanzig, LOT A eins zwei drei vier B, Chargenbezeichnung: "
+         "zwei vier null neun eins fünf."},
+        // Dioptres, feminine.
+        {"Sphäre −2,25 dpt, Addition 1 dpt.", "Sphäre minus zwei komma zwei fünf dioptrien, Addition eine dioptrie."},
+        // A compound's byte stays singular, as does a unit after one.
+        {"Eine 1-TB-SSD, eine 2-TB-Festplatte, ein 24-h-Service und ein 1-h-Kurs.",
+         "Eine ein terabyte-SSD, eine zwei terabyte-Festplatte, ein vier und zwanzig stunden-Service und ein ein "
+         "stunde-Kurs."},
         // A range before the hyphen reads its dash as bis.
         {"Für 12–15-Jährige und 18-25-jährige Männer, eine 3–4-Zimmer-Wohnung",
          "Für zwölf bis fünfzehn Jährige und achtzehn bis fünf und zwanzig jährige Männer, eine drei bis vier "
@@ -1590,6 +1612,13 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         {"Ref. JD-2025/14, Ref. ABCDE-12 und Az. 3 K 123/24.",
          "Ref. J D zwei tausend fünf und zwanzig Schrägstrich vierzehn, Ref. ABCDE zwölf und aktenzeichen drei K ein "
          "hundert drei und zwanzig strich vier und zwanzig."},
+        // Hours, minutes and seconds after um or before a zone tell the time; elsewhere a time taken.
+        {"Start um 14:32:05 UTC, Zündung 14:32:07 UTC, Laufzeit 2:15:30.",
+         "Start um vierzehn uhr zwei und dreißig minuten fünf sekunden UTC, Zündung vierzehn uhr zwei und dreißig "
+         "minuten sieben sekunden UTC, Laufzeit zwei stunden fünfzehn minuten dreißig sekunden."},
+        // One of a counted noun of a leaflet or an invitation agrees with it.
+        {"Kinder: 5 ml = 1 Messlöffel, 1 Beutel täglich, mit 1 Löffel, für 1 Gast.",
+         "Kinder: fünf milliliter gleich ein Messlöffel, ein Beutel täglich, mit einem Löffel, für einen Gast."},
     };
     check(cases, "de");
 }

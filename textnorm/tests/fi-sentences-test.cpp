@@ -596,7 +596,7 @@ TEST(FiSentences, EventsLivesAndAviation) {
          "Avoinna ensimmäisestä kesäkuuta kolmanteenkymmenenteenensimmäiseen elokuuta joka päivä."},
         // A prime after a match's minute is the minute; after degrees it stays an angle's.
         {"Maali (67′), 45°30′ N.",
-         "Maali (kuudeskymmenesseitsemäs minuutti), neljäkymmentäviisi astetta kolmekymmentä minuuttia N."},
+         "Maali (kuudeskymmenesseitsemäs minuutti), neljäkymmentäviisi astetta kolmekymmentä minuuttia pohjoista."},
         {"Maali 90'. Hän on 6' pitkä.", "Maali yhdeksäskymmenes minuutti. Hän on kuusi ' pitkä."},
         // A rating's star is named; a count of ratings in thousands; a fertilizer's ratio is no range.
         {"Arvio 4,7★ (1,2k arviota), 5 ★ ja ★★★★☆. Lannoite NPK 10-10-10, 7-14 päivää.",
@@ -1129,11 +1129,29 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
          "Hän voitti kuusi kolme, neljä kuusi, seitsemän kuusi (seitsemän neljä) ja kaksi kuusi, kuusi neljä."},
         {"Toimitus 4–6 viikossa.", "Toimitus neljästä kuuteen viikossa."},
         {"Hinta päättyy 1500 euroon.", "Hinta päättyy tuhanteenviiteensataan euroon."},
-        {"HbA1c 43 mmol/mol.", "HbA1c neljäkymmentäkolme millimoolia moolia kohti."},
+        {"HbA1c 43 mmol/mol.", "hoo bee aa yksi see neljäkymmentäkolme millimoolia moolia kohti."},
+        {"HbA1c 6,1 %", "hoo bee aa yksi see kuusi pilkku yksi prosenttia"},
         {"Kortti päättyy 4821.", "Kortti päättyy neljä kahdeksan kaksi yksi."},
         {"Ref. JD-2025/14, Dnro AB-12/3/2024.",
          "Ref. J D kaksituhattakaksikymmentäviisi kauttaviiva neljätoista, Dnro A B kaksitoista kauttaviiva kolme "
          "kauttaviiva kaksituhattakaksikymmentäneljä."},
+        // A launch's countdown says its sign; a tank's name stays a number.
+        {"Laukaisu T−10 s, T+30 s ja T-34.",
+         "Laukaisu T miinus kymmenen sekuntia, T plus kolmekymmentä sekuntia ja T kolmekymmentäneljä."},
+        // A leaflet's batch is spelled.
+        {"LOT A1234B, Erä: 240915.", "LOT Aa yksi kaksi kolme neljä Bee, Erä: kaksi neljä nolla yhdeksän yksi viisi."},
+        // A side of the world after the minutes of degrees.
+        {"Sijainti 45°30′ N 12°15′ E.",
+         "Sijainti neljäkymmentäviisi astetta kolmekymmentä minuuttia pohjoista kaksitoista astetta viisitoista "
+         "minuuttia itää."},
+        // A code before its compound's word is read; a code of letters alone stays.
+        {"B12-vitamiini, CCS2-liitin ja ABC-kirja.", "B kaksitoista vitamiini, CCS kaksi liitin ja ABC-kirja."},
+        // Units of a leaflet, a launch and an optician; a leverage's ratio; a market cap in biljoonat.
+        {"Annos 0,5 ml/kg, 7,8 km/s, 7 600 kN:n työntövoima ja pallo −2,25 dpt.",
+         "Annos nolla pilkku viisi millilitraa kilolta, seitsemän pilkku kahdeksan kilometriä sekunnissa, "
+         "seitsemäntuhannenkuudensadan kilonewtonin työntövoima ja pallo miinus kaksi pilkku kaksi viisi dioptriaa."},
+        {"Vipu 1:100, markkina-arvo 1,3 bilj. $.",
+         "Vipu yksi sataan, markkina-arvo yksi pilkku kolme biljoonaa dollaria."},
     };
     textnorm_test::check(cases, "fi");
 }

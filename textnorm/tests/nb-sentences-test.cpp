@@ -760,7 +760,7 @@ TEST(NbSentences, NewspaperRecipesTimetablesAndLetters) {
          "Utslipp: CO to, hundre og tjuefem gram per kilometer, CO to utslipp hundre og tjuefem gram per kilometer"},
         // A prime after a match's minute is the minute; after degrees it stays an angle's.
         {"Haaland (67′) scoret, 45°30′ N.",
-         "Haaland (sekstisjuende minutt) scoret, førtifem grader tretti minutter N."},
+         "Haaland (sekstisjuende minutt) scoret, førtifem grader tretti minutter nord."},
         {"Mål i 90'. Han er 6' høy.", "Mål i nittiende minutt. Han er seks ' høy."},
         // A rating's star is named; a count of ratings in thousands; a fertilizer's ratio is no range.
         {"Vurdert 4,7★ (1,2k vurderinger), 5 ★ og ★★★★☆. Gjødsel NPK 10-10-10, 7-14 dager.",
@@ -978,6 +978,27 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         {"Ref. JD-2025/14 og saksnr. AB-12/3/2024.",
          "Ref. J D to tusen og tjuefem skråstrek fjorten og saksnr. A B tolv skråstrek tre skråstrek to tusen og "
          "tjuefire."},
+        // A launch's countdown says its sign; a tank's name stays a number.
+        {"Oppskyting T−10 s, T+30 s og T-34.",
+         "Oppskyting T minus ti sekunder, T pluss tretti sekunder og T trettifire."},
+        // A leaflet's batch is spelled, its dose per kilo read; a menu's price per person.
+        {"EXP 09/2027, LOT A1234B. Dosering 0,5 ml/kg.",
+         "EXP september to tusen og tjuesju, LOT a en to tre fire Be. Dosering null komma fem milliliter per kilo."},
+        {"Meny 650 kr p.p., markedsverdi $1,3 bill.",
+         "Meny seks hundre og femti kroner per person, markedsverdi en komma tre billioner dollar."},
+        {"Bane i 400 km høyde, 7,8 km/s, 7600 kN skyvekraft, skybase 1200 ft, 2 l/min.",
+         "Bane i fire hundre kilometer høyde, sju komma åtte kilometer per sekund, sju tusen seks hundre kilonewton "
+         "skyvekraft, skybase tusen to hundre fot, to liter per minutt."},
+        // A side of the world after the minutes of degrees.
+        {"Posisjon 45°30′ N 12°15′ Ø, 59°54′48″N 10°45′E.",
+         "Posisjon førtifem grader tretti minutter nord tolv grader femten minutter øst, femtini grader femtifire "
+         "minutter førtiåtte sekunder nord ti grader førtifem minutter øst."},
+        // A count per a span of time keeps its slash as per.
+        {"Maks. 8 tabletter/24 h.", "Maks. åtte tabletter per tjuefire timer."},
+        // A room's letter is no ampere; a fuse's stays; credits and a consumption per mil.
+        {"Rom 3A, sal 2B og en 16A sikring.", "Rom tre A, sal to B og en seksten ampere sikring."},
+        {"Emnekode INF1000, 10 stp., forbruk 1,8 kWh/mil.",
+         "Emnekode INF tusen, ti studiepoeng, forbruk en komma åtte kilowattimer per mil."},
     };
     textnorm_test::check(cases, "nb");
 }

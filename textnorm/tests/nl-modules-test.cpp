@@ -510,6 +510,7 @@ TEST(NlSerial, Codes) {
     expect_costs(nl::serial::parse("A1.2"), {0.0, 0.1, 0.1, 0.2}, "A1.2");
     EXPECT_EQ(nl::serial::parse("007"), (nl::Readings{{"nul nul zeven", 0.1}}));
     EXPECT_EQ(nl::serial::parse("A-007"), (nl::Readings{{"A nul nul zeven", 0.1}}));
+    EXPECT_EQ(texts(nl::serial::parse("AB/12")), (Texts{"AB schuine streep twaalf", "AB schuine streep een twee"}));
     for (const char * none : {"AB", "-12", "12-", "12--34", "1..2", "12.", "AB 12", "A1B2", "xy^2", "x^-1", "x^"}) {
         EXPECT_TRUE(nl::serial::parse(none).empty()) << none;
     }

@@ -232,7 +232,7 @@ TEST(NlNormalize, GroupsDegreesHoursAndAddresses) {
          "C en een helling van 5-10\xC2\xB0.",
          "Morgen twintig tot vijfentwintig graden Celsius en een helling van vijf tot tien graden."},
         // A prime after a match's minute is the minute; after degrees it stays an angle's.
-        {"Doelpunt (67′), 45°30′ N.", "Doelpunt (zevenenzestigste minuut), vijfenveertig graden dertig minuten N."},
+        {"Doelpunt (67′), 45°30′ N.", "Doelpunt (zevenenzestigste minuut), vijfenveertig graden dertig minuten noord."},
         {"Doelpunt in de 90', hij is 6' lang.", "Doelpunt in de negentigste minuut, hij is zes ' lang."},
         // A rating's star is named; a count of ratings in thousands; a fertilizer's ratio is no range.
         {"Beoordeeld met 4,7★ (1,2k beoordelingen), 5 ★ en ★★★★☆. Mest NPK 10-10-10, 7-14 dagen.",
@@ -426,6 +426,10 @@ TEST(NlNormalize, ReferencesMedicineAndHandles) {
          "Verordening (EU) tweeduizend zestien schuine streep zeshonderdnegenenzeventig, wet tweeduizend negentien "
          "schuine streep een en zaak vijftien schuine streep tweeduizend twintig."},
         {"Factuur nr. 2024/0153", "Factuur nummer tweeduizend vierentwintig schuine streep nul een vijf drie"},
+        // A lettered code keeps its slash; its hyphen stays silent.
+        {"Ref. JD-2025/14 en kenmerk AB/12, zaak AB-12.",
+         "Ref. JD tweeduizend vijfentwintig schuine streep veertien en kenmerk AB schuine streep twaalf, zaak AB "
+         "twaalf."},
         // A section's number with a point is no decimal.
         {"Zie tabel 5, § 4.2.", "Zie tabel vijf, paragraaf vier punt twee."},
         {"Seizoen 2024/25, tot 12/2027 en 3/4 deel",
@@ -889,6 +893,24 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         {"Camera 50 MP f/1,8 en een zoom f/3.5-5.6, maar 1/2 liter.",
          "Camera vijftig megapixel f een komma acht en een zoom f drie komma vijf tot vijf komma zes, maar een halve "
          "liter."},
+        // A launch's countdown says its sign; a tank's name stays a number.
+        {"Lancering T−10 s, T+30 s en T-34.",
+         "Lancering T min tien seconden, T plus dertig seconden en T vierendertig."},
+        // A leaflet's batch is spelled.
+        {"LOT A1234B, Partij: 240915.", "LOT a een twee drie vier Bee, Partij: twee vier nul negen een vijf."},
+        // A count per a span of time keeps its slash as per.
+        {"Max. 8 tabletten/24 uur.", "Max. acht tabletten per vierentwintig uur."},
+        // A day and a month after a day of the week; a range after none stays.
+        {"Afspraak do 9-1 om 14.30 uur, za 12-7 en op 1-6.",
+         "Afspraak donderdag negen januari om veertien uur dertig, zaterdag twaalf juli en op een tot zes."},
+        // A room's number after a building's capital.
+        {"College in zaal H 1.05.", "College in zaal H een nul vijf."},
+        // Units of a leaflet, a launch and an optician; a market cap in biljoenen.
+        {"Dosering 0,5 ml/kg, 7,8 km/s, 7.600 kN, sfeer −2,25 dpt en $1,3 bln.",
+         "Dosering nul komma vijf milliliter per kilogram, zeven komma acht kilometer per seconde, zevenduizend "
+         "zeshonderd kilonewton, sfeer min twee komma vijfentwintig dioptrie en een komma drie biljoen dollar."},
+        // A leverage is a ratio.
+        {"Hefboom 1:100, daling −0,8%.", "Hefboom een op honderd, daling min nul komma acht procent."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -1025,6 +1025,23 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Leverans 4–6 veckor.", "Leverans fyra till sex veckor."},
         {"Kortet slutar på 4821. Priset slutar på 1500 kronor.",
          "Kortet slutar på fyra åtta två ett. Priset slutar på tusen femhundra kronor."},
+        // A launch's countdown says its sign; a tank's name stays a number.
+        {"Uppskjutning T−10 s, T+30 s och T-34.",
+         "Uppskjutning T minus tio sekunder, T plus trettio sekunder och T trettiofyra."},
+        // A leaflet's batch is spelled.
+        {"LOT A1234B, Batch: 240915.", "LOT a ett två tre fyra Be, Batch: två fyra noll nio ett fem."},
+        // A count per a span of time keeps its slash as per.
+        {"Högst 8 tabletter/24 h.", "Högst åtta tabletter per tjugofyra timmar."},
+        // A day and month after senast or före; a rate in dollars with four decimals; dioptres.
+        {"OSA senast 1/6, betalning före 15/5.", "OSA senast första juni, betalning före femtonde maj."},
+        {"1 € = 1,0875 $, sfär −2,25 dpt och 1 dpt.",
+         "en euro är lika med ett komma noll åtta sju fem dollar, sfär minus två komma tjugofem dioptrier och en "
+         "dioptri."},
+        // A leverage is a ratio.
+        {"Hävstång 1:100, ned −0,8 %.", "Hävstång ett till hundra, ned minus noll komma åtta procent."},
+        // One before a common noun of a leaflet or an invitation is en.
+        {"Barn 6–12 år: 5 ml = 1 sked, 1 påse till 1 gäst.",
+         "Barn sex till tolv år: fem milliliter är lika med en sked, en påse till en gäst."},
     };
     check(cases, "sv");
 }

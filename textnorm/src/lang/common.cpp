@@ -19464,3 +19464,88 @@ std::optional<std::u32string> reference_codes_after_words_as(std::u32string_view
     return with_rest(std::move(out), chars, copied);
 }
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> countdown_signs_as(std::u32string_view chars, std::u32string_view minus,
+                                                 std::u32string_view plus,
+                                                 std::initializer_list<std::u32string_view> units) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t t = chars.find('T'); t != std::u32string_view::npos; t = chars.find('T', t + 1)) {
+        const size_t sign = t + 1;
+        const size_t end = digit_run_end(chars, sign + 1);
+        const char32_t mark = char_at(chars, sign);
+        const bool dash = mark == '-' || mark == U'\u2013';
+        if ((t > 0 && (is_alphanumeric(chars[t - 1]) || text::among(U".,-+\u2212", chars[t - 1]))) || end == sign + 1 ||
+            !(dash || mark == U'\u2212' || mark == '+') || is_alphanumeric(char_at(chars, end)) ||
+            (dash && !word_follows(chars, end, units))) {
+            continue;
+        }
+        insert_at(out, chars, copied, sign, U" ");
+        out->append(mark == '+' ? plus : minus).push_back(' ');
+        copied = sign + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> minute_sides_after_degrees(std::u32string_view chars,
+                                                         const std::array<std::u32string_view, 4> & sides,
+                                                         char32_t west, std::u32string_view letters) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    bool after_degrees = false;  // within the digits and marks after "°"
+    for (size_t i = 1; i < chars.size(); ++i) {
+        const char32_t c = chars[i];
+        if (c == U'°') {
+            after_degrees = is_ascii_digit(chars[i - 1]);
+            continue;
+        }
+        if (!after_degrees || is_ascii_digit(c)) {
+            continue;
+        }
+        after_degrees = (c == U'′' || c == U'″') && is_ascii_digit(chars[i - 1]);
+        if (!after_degrees) {
+            continue;
+        }
+        const size_t letter = char_at(chars, i + 1) == ' ' ? i + 2 : i + 1;
+        const char32_t l = char_at(chars, letter);
+        const size_t side = l == west ? 3 : letters.find(l);
+        if (side == std::u32string_view::npos || l == 0 || is_alphanumeric(char_at(chars, letter + 1)) ||
+            char_at(chars, letter + 1) == '-') {
+            continue;
+        }
+        insert_at(out, chars, copied, i + 1, U" ");
+        out->append(sides[side]);
+        copied = letter + 1;
+        after_degrees = false;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> counts_per_time_spans_as(std::u32string_view chars, std::u32string_view per,
+                                                       std::initializer_list<std::u32string_view> units) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        const size_t end = digit_run_end(chars, slash + 1);
+        if (slash < 2 || !is_alphabetic(chars[slash - 1]) || !is_alphabetic(chars[slash - 2]) || end == slash + 1 ||
+            end > slash + 4 || !word_follows(chars, end, units)) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(per).push_back(' ');
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

@@ -5846,3 +5846,31 @@ std::optional<std::u32string> reference_codes_after_words_as(std::u32string_view
                                                              std::u32string_view slash);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with the sign of a launch's countdown after a lone "T" written as a blank, `minus` or
+// `plus` and a blank ("T−10 s" as "T minus 10 s"), so that neither the sign nor the digits are
+// lost: "T" after no letter, digit or mark of a number, then "−" or "+", or a hyphen or an en
+// dash only before digits, a blank and one of `units` in lower case (a tank's "T-34" stays), then
+// ASCII digits. Nothing when the text holds none.
+std::optional<std::u32string> countdown_signs_as(std::u32string_view chars, std::u32string_view minus,
+                                                 std::u32string_view plus,
+                                                 std::initializer_list<std::u32string_view> units);
+
+// degree_sides for a side of the world after the minutes or seconds of degrees ("45°30′ N",
+// "59°54′48″N" as "45°30′ nord"): "′" or "″" after ASCII digits that "°" and digits lead, perhaps
+// a blank, then one of the Latin `letters` for N, S, E and W, or `west` for W, before no letter,
+// digit or hyphen. Nothing when the text holds none.
+std::optional<std::u32string> minute_sides_after_degrees(std::u32string_view chars,
+                                                         const std::array<std::u32string_view, 4> & sides,
+                                                         char32_t west, std::u32string_view letters = U"NSEW");
+
+// The text with the slash between a counted word and a span of time written as a blank, `per` and
+// a blank ("8 Tabletten/24 h" as "8 Tabletten pro 24 h"), so that the count is read per the span
+// and the slash is not lost: two letters before "/", one to three ASCII digits, a blank and one of
+// `units` in lower case as a whole word. Nothing when the text holds none.
+std::optional<std::u32string> counts_per_time_spans_as(std::u32string_view chars, std::u32string_view per,
+                                                       std::initializer_list<std::u32string_view> units);
+
+}  // namespace talvex_textnorm::lang::common

@@ -19,14 +19,14 @@ struct Pair {
     std::string_view words;
 };
 
-constexpr std::array<std::string_view, 92> FIXED_INTERNAL_WORDS = {
+constexpr std::array<std::string_view, 93> FIXED_INTERNAL_WORDS = {
     "januar", "jan.", "jan", "februar", "feb.", "feb", "marts", "mar.", "mar", "april", "apr.", "apr", "maj", "juni",
     "jun.", "jun", "juli", "jul.", "jul", "august", "aug.", "aug", "september", "sep.", "sep", "sept.", "sept",
     "oktober", "okt.", "okt", "november", "nov.", "nov", "december", "dec.", "dec", "million", "millioner", "mio.",
-    "mio", "mn", "milliard", "milliarder", "mia.", "mia", "mrd.", "mrd", "md", "billion", "billioner", "bn", "f.Kr.",
-    "f.", "Kr.", "f.v.t.", "BC", "B.C.", "BCE", "e.Kr.", "e.", "v.t.", "AD", "A.D.", "CE", "UTC", "GMT", "CET", "CEST",
-    "EST", "EDT", "PST", "PDT", "klokken", "Klokken", "kl.", "Kl.", "kl", "Kl", "century", "Century", "århundrede",
-    "Århundrede", "årh.", "årh", "det", "Det", "iOS", "ios", "ver.", "version", "Version",
+    "mio", "mn", "milliard", "milliarder", "mia.", "mia", "mrd.", "mrd", "md", "billion", "billioner", "bio.", "bn",
+    "f.Kr.", "f.", "Kr.", "f.v.t.", "BC", "B.C.", "BCE", "e.Kr.", "e.", "v.t.", "AD", "A.D.", "CE", "UTC", "GMT", "CET",
+    "CEST", "EST", "EDT", "PST", "PDT", "klokken", "Klokken", "kl.", "Kl.", "kl", "Kl", "century", "Century",
+    "århundrede", "Århundrede", "årh.", "årh", "det", "Det", "iOS", "ios", "ver.", "version", "Version",
     // A number of times (2 x dagligt).
     "x"};
 

@@ -55,10 +55,16 @@ class Danish : public pipeline::Grammar {
     }
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         // 0x80070005: a hex literal digit by digit.
-        std::optional<std::u32string> hex = common::hex_literal_words(
+        std::optional<std::u32string> early = common::hex_literal_words(
             chars, {U"nul", U"et", U"to", U"tre", U"fire", U"fem", U"seks", U"syv", U"otte", U"ni"});
-        std::optional<std::u32string> out = number_rewrites(hex ? std::u32string_view(*hex) : chars);
-        return out ? out : hex;
+        // T−10 s: a launch's countdown, its sign said.
+        if (std::optional<std::u32string> countdown =
+                common::countdown_signs_as(early ? *early : chars, U"minus", U"plus",
+                                           {U"s", U"sek", U"sekunder", U"min", U"minutter", U"t", U"timer", U"h"})) {
+            early = std::move(countdown);
+        }
+        std::optional<std::u32string> out = number_rewrites(early ? std::u32string_view(*early) : chars);
+        return out ? out : early;
     }
     std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
         return common::rewrite_in_turn(
@@ -119,12 +125,17 @@ class Danish : public pipeline::Grammar {
              },
              // 1 234,50 kr: an amount's thousands grouped by blanks.
              blank_thousands_pointed_by_currency,
+             // 8 tabletter/24 h: a count per a span of time.
+             [](std::u32string_view c) {
+                 return common::counts_per_time_spans_as(c, U"per", {U"h", U"timer", U"døgn", U"dage", U"min"});
+             },
              // Delnr. 06L 115 562: a part's number character by character.
              [](std::u32string_view c) {
-                 return common::part_numbers_spelled(c,
-                                                     {U"Delnr.", U"delnr.", U"Delnummer", U"delnummer", U"Varenr.",
-                                                      U"varenr.", U"Artikelnr.", U"artikelnr."},
-                                                     letter_name, U", ");
+                 return common::part_numbers_spelled(
+                     c,
+                     {U"Delnr.", U"delnr.", U"Delnummer", U"delnummer", U"Varenr.", U"varenr.", U"Artikelnr.",
+                      U"artikelnr.", U"LOT", U"LOT:", U"Lot", U"Lot:", U"Batch", U"Batch:", U"Batchnr."},
+                     letter_name, U", ");
              },
              // S/M/L/XL, W32/L34: sizes, no slashes said.
              [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
@@ -171,6 +182,13 @@ class Danish : public pipeline::Grammar {
              },
              [](std::u32string_view c) {
                  return common::degree_sides(c, {U"nord", U"syd", U"øst", U"øst"}, U'Ø');
+             },
+             // 45°30′ N: a side after the minutes of degrees.
+             [](std::u32string_view c) {
+                 return common::minute_sides_after_degrees(c, {U"nord", U"syd", U"øst", U"vest"}, U'V');
+             },
+             [](std::u32string_view c) {
+                 return common::minute_sides_after_degrees(c, {U"nord", U"syd", U"øst", U"øst"}, U'Ø');
              },
              // 7–6(5), 12(3): a bracketed count glued to a number, read apart.
              common::bracketed_count_apart,

@@ -35,7 +35,7 @@ constexpr std::array<Pair, 9> KRONE_SCALES = {{
 
 constexpr std::array<std::string_view, 3> KRONE_SYMBOLS = {"kr.", "kr", "DKK"};
 
-constexpr std::array<Pair, 15> ROW_SCALES = {{
+constexpr std::array<Pair, 16> ROW_SCALES = {{
     {"millioner", "millioner"},
     {"million", "millioner"},
     {"mio.", "millioner"},
@@ -50,6 +50,7 @@ constexpr std::array<Pair, 15> ROW_SCALES = {{
     {"md", "milliarder"},
     {"billioner", "billioner"},
     {"billion", "billioner"},
+    {"bio.", "billioner"},
     {"bn", "milliarder"},
 }};
 

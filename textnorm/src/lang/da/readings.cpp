@@ -47,7 +47,7 @@ struct Scale {
     std::string_view plural;
 };
 
-constexpr std::array<Scale, 15> SCALES = {{
+constexpr std::array<Scale, 16> SCALES = {{
     {"millioner", "million", "millioner"},
     {"million", "million", "millioner"},
     {"mio.", "million", "millioner"},
@@ -62,6 +62,7 @@ constexpr std::array<Scale, 15> SCALES = {{
     {"md", "milliard", "milliarder"},
     {"billioner", "billion", "billioner"},
     {"billion", "billion", "billioner"},
+    {"bio.", "billion", "billioner"},
     {"bn", "milliard", "milliarder"},
 }};
 

@@ -425,10 +425,16 @@ public:
 
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         // 0x80070005: a hex literal digit by digit.
-        std::optional<std::u32string> hex = common::hex_literal_words(
+        std::optional<std::u32string> early = common::hex_literal_words(
             chars, {U"null", U"eins", U"zwei", U"drei", U"vier", U"fünf", U"sechs", U"sieben", U"acht", U"neun"});
-        std::optional<std::u32string> out = number_rewrites(hex ? std::u32string_view(*hex) : chars);
-        return out ? out : hex;
+        // T−10 s: a launch's countdown, its sign said before the minus reads as a hyphen.
+        if (std::optional<std::u32string> countdown =
+                common::countdown_signs_as(early ? *early : chars, U"minus", U"plus",
+                                           {U"s", U"sek", U"sekunden", U"min", U"minuten", U"h", U"std", U"stunden"})) {
+            early = std::move(countdown);
+        }
+        std::optional<std::u32string> out = number_rewrites(early ? std::u32string_view(*early) : chars);
+        return out ? out : early;
     }
     // An en dash of an equation is its minus (10 – 3 = 7). An en dash between digits is the
     // range's hyphen (1914–1918, 10–18 Uhr), a minus sign before a digit the number's (−12 °C):
@@ -628,7 +634,11 @@ public:
         }
         return common::rewrite_in_turn(
             text, std::move(out),
-            {// Karte endet auf 4821: a card's last digits one by one.
+            {// 8 Tabletten/24 h: a count per a span of time.
+             [](std::u32string_view c) {
+                 return common::counts_per_time_spans_as(c, U"pro", {U"h", U"std", U"stunden", U"tage", U"min"});
+             },
+             // Karte endet auf 4821: a card's last digits one by one.
              [](std::u32string_view c) {
                  return common::card_endings_apart(c, {U"endet auf", U"endend auf", U"Endung", U"Endziffern"});
              },

@@ -18,7 +18,7 @@ struct Scale {
     std::string_view word;
 };
 
-constexpr std::array<Scale, 8> SCALES = {{
+constexpr std::array<Scale, 10> SCALES = {{
     {"miljoonaa", "miljoonaa"},
     {"miljoona", "miljoonaa"},
     {"milj.", "miljoonaa"},
@@ -27,6 +27,8 @@ constexpr std::array<Scale, 8> SCALES = {{
     {"miljardi", "miljardia"},
     {"mrd.", "miljardia"},
     {"mrd", "miljardia"},
+    {"bilj.", "biljoonaa"},
+    {"biljoonaa", "biljoonaa"},
 }};
 
 constexpr std::array<Scale, 2> ABBREVIATED_CURRENCIES = {{{"$", "dollaria"}, {"€", "euroa"}}};
@@ -36,7 +38,7 @@ constexpr std::array<std::string_view, 10> RATE_SUFFIXES = {"/h",  "/t",  "/kk",
 
 // Words that may follow a number inside one span: months, eras, day halves and time
 // zones, scale words, ordinal nouns, the kilogram and the times sign.
-constexpr std::array<std::string_view, 102> SUFFIX_WORDS = {
+constexpr std::array<std::string_view, 104> SUFFIX_WORDS = {
     "tammikuuta", "helmikuuta", "maaliskuuta", "huhtikuuta", "toukokuuta",   "kesäkuuta",   "heinäkuuta", "elokuuta",
     "syyskuuta",  "lokakuuta",  "marraskuuta", "joulukuuta", "tammikuu",     "helmikuu",    "maaliskuu",  "huhtikuu",
     "toukokuu",   "kesäkuu",    "heinäkuu",    "elokuu",     "syyskuu",      "lokakuu",     "marraskuu",  "joulukuu",
@@ -49,7 +51,7 @@ constexpr std::array<std::string_view, 102> SUFFIX_WORDS = {
     "miljoonaa",  "miljoona",   "mrd.",        "mrd",        "miljardia",    "miljardi",    "sija",       "sijan",
     "sijalle",    "palkinto",   "palkinnon",   "kerros",     "kerroksen",    "kerroksessa", "luokka",     "luokan",
     "osa",        "luku",       "vuosisata",   "vuosisadan", "vuosisadalla", "päivä",       "päivänä",    "kilogramma",
-    "kilo",       "x",          "luokalla",    "sijalla",    "vuorossa",     "kuukauden"};
+    "kilo",       "x",          "luokalla",    "sijalla",    "vuorossa",     "kuukauden",   "bilj.",      "biljoonaa"};
 
 // Rounds, periods, minutes and years an ordinal before them agrees with: 2. kierroksella,
 // 45. minuutilla.

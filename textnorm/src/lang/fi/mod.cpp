@@ -157,8 +157,8 @@ constexpr std::array<std::u32string_view, 2> CLOCK_VERBS = {U"on", U"oli"};
 constexpr std::array<std::string_view, 1> DIVISION_WORDS = {"jaettuna"};
 // Words after which a colon pair is a ratio, its second number in the illative: laimennus 1:10
 // is laimennus yksi kymmeneen.
-constexpr std::array<std::string_view, 6> RATIO_WORDS = {"laimennus", "suhteessa",  "suhde",
-                                                         "seos",      "mittakaava", "mittakaavassa"};
+constexpr std::array<std::string_view, 8> RATIO_WORDS = {"laimennus",  "suhteessa",     "suhde", "seos",
+                                                         "mittakaava", "mittakaavassa", "vipu",  "vipuvaikutus"};
 // Words after which a date tells when a thing happens, its day in the essive: vietetään 6.12. is
 // vietetään kuudentena joulukuuta.
 constexpr std::array<std::string_view, 43> EVENT_WORDS = {"toimitetaan", "toimitettiin",
@@ -1109,6 +1109,31 @@ std::optional<std::u32string> plus_thousands_glued(std::u32string_view chars) {
     }
     if (out) {
         out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+std::optional<std::u32string> code_compound_hyphens_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    for (size_t hyphen = chars.find('-'); hyphen != std::u32string_view::npos; hyphen = chars.find('-', hyphen + 1)) {
+        size_t start = hyphen;
+        bool capital = false;
+        bool digit = false;
+        while (start > 0 && hyphen - start < 9 &&
+               (common::is_ascii_digit(chars[start - 1]) || (chars[start - 1] >= 'A' && chars[start - 1] <= 'Z'))) {
+            --start;
+            capital = capital || !common::is_ascii_digit(chars[start]);
+            digit = digit || common::is_ascii_digit(chars[start]);
+        }
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        if (!capital || !digit || hyphen - start < 2 || hyphen - start > 8 || common::is_alphanumeric(before) ||
+            before == '-' || !text::is_lowercase(common::char_at(chars, hyphen + 1))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace(chars);
+        }
+        (*out)[hyphen] = ' ';
     }
     return out;
 }

@@ -25,6 +25,12 @@ std::optional<std::string> letter_name(std::string_view letter);
 // the text holds none.
 std::optional<std::u32string> plus_thousands_glued(std::u32string_view chars);
 
+// The text with a blank for the hyphen between a code of capitals and digits and the word of its
+// compound ("B12-vitamiini" as "B12 vitamiini", "CCS2-liitin" as "CCS2 liitin"), so that the code
+// is read and not left raw: two to eight ASCII capitals and digits, both among them, after no
+// letter, digit or hyphen, then "-" and a small letter. Nothing when the text holds none.
+std::optional<std::u32string> code_compound_hyphens_apart(std::u32string_view chars);
+
 class Finnish : public lattice::Classifier {
 public:
     void candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const override;
@@ -42,11 +48,17 @@ public:
     // A middle dot before a power of ten multiplies: 6,02 · 10²³.
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         // 0x80070005: a hex literal digit by digit.
-        std::optional<std::u32string> hex =
+        std::optional<std::u32string> early =
             common::hex_literal_words(chars, {U"nolla", U"yksi", U"kaksi", U"kolme", U"neljä", U"viisi", U"kuusi",
                                               U"seitsemän", U"kahdeksan", U"yhdeksän"});
-        std::optional<std::u32string> out = number_rewrites(hex ? std::u32string_view(*hex) : chars);
-        return out ? out : hex;
+        // T−10 s: a launch's countdown, its sign said.
+        if (std::optional<std::u32string> countdown =
+                common::countdown_signs_as(early ? *early : chars, U"miinus", U"plus",
+                                           {U"s", U"sek", U"sekuntia", U"min", U"minuuttia", U"h", U"tuntia"})) {
+            early = std::move(countdown);
+        }
+        std::optional<std::u32string> out = number_rewrites(early ? std::u32string_view(*early) : chars);
+        return out ? out : early;
     }
     std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
         std::optional<std::u32string> out = common::dots_as_times_before_powers(chars);
@@ -105,6 +117,11 @@ public:
         if (sides) {
             out = std::move(sides);
         }
+        // 45°30′ N: a side after the minutes of degrees, as the reader of 60°10′N names it.
+        if (std::optional<std::u32string> minute_sides = common::minute_sides_after_degrees(
+                out ? *out : chars, {U"pohjoista", U"etelää", U"itää", U"länttä"}, U'W')) {
+            out = std::move(minute_sides);
+        }
         // 7–6(5), 12(3): a bracketed count glued to a number, read apart.
         std::optional<std::u32string> apart = common::bracketed_count_apart(out ? *out : chars);
         if (apart) {
@@ -140,8 +157,10 @@ public:
              // Osanumero 06L 115 562: a part's number character by character.
              [](std::u32string_view c) {
                  return common::part_numbers_spelled(
-                     c, {U"Osanumero", U"osanumero", U"Osanro", U"osanro", U"Tuotenumero", U"tuotenumero"}, letter_name,
-                     U", ");
+                     c,
+                     {U"Osanumero", U"osanumero", U"Osanro", U"osanro", U"Tuotenumero", U"tuotenumero", U"LOT", U"LOT:",
+                      U"Lot", U"Lot:", U"Erä", U"Erä:", U"Eränumero", U"Eränro"},
+                     letter_name, U", ");
              },
              // S/M/L/XL, W32/L34: sizes, no slashes said.
              [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
@@ -150,6 +169,8 @@ public:
              [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"halkaisija"); },
              // +2 500 XP: a count of thousands after its plus.
              plus_thousands_glued,
+             // B12-vitamiini: a code before its compound's word.
+             code_compound_hyphens_apart,
              // 4,7★: a rating's stars.
              [](std::u32string_view c) { return common::rating_stars_named(c, U"tähti", U"tähteä"); },
              // NPK 10-10-10: a fertilizer's ratio, no range.

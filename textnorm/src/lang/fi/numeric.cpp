@@ -467,7 +467,9 @@ void genitive_measure(std::string_view text, std::vector<Reading> & out) {
         const bool season = common::ends_with(unit.singular, "kausi");
         const bool week = common::ends_with(unit.singular, "viikko");
         const bool day = common::ends_with(unit.singular, "päivä");
-        if ((!plain_genitive && !weak_tt && !weak_nt && !season && !week && !day) ||
+        // Newton takes i before the ending: 7 600 kN:n is seitsemäntuhannenkuudensadan kilonewtonin.
+        const bool newton = common::ends_with(unit.singular, "newton");
+        if ((!plain_genitive && !weak_tt && !weak_nt && !season && !week && !day && !newton) ||
             unit.singular.find(' ') != std::string::npos || !common::ends_with(measure, unit.abbreviation)) {
             continue;
         }
@@ -484,6 +486,8 @@ void genitive_measure(std::string_view text, std::vector<Reading> & out) {
             stem.replace(stem.size() - 2, 2, "de");
         } else if (week) {
             stem.replace(stem.size() - 3, 3, "ko");
+        } else if (newton) {
+            stem += "i";
         }
         if (const std::optional<std::string> words = found->number_words(amount)) {
             add(out, 1.1, MEASURE,
@@ -904,6 +908,10 @@ void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) 
     const Facts f = facts_of(text);
     if (const std::optional<std::string> words = short_count(text)) {
         add(out, 1.05, CARDINAL, *words);
+    }
+    // A name that holds a digit, spelled as the list has it: HbA1c is hoo bee aa yksi see.
+    if (const std::optional<std::string_view> words = whitelist_word(text)) {
+        add(out, 1.01, WHITELIST, *words);
     }
     if (f.has_dash) {
         iso_date(text, out);

@@ -81,10 +81,16 @@ class Norwegian : public pipeline::Grammar {
     }
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         // 0x80070005: a hex literal digit by digit.
-        std::optional<std::u32string> hex = common::hex_literal_words(
+        std::optional<std::u32string> early = common::hex_literal_words(
             chars, {U"null", U"en", U"to", U"tre", U"fire", U"fem", U"seks", U"sju", U"åtte", U"ni"});
-        std::optional<std::u32string> out = number_rewrites(hex ? std::u32string_view(*hex) : chars);
-        return out ? out : hex;
+        // T−10 s: a launch's countdown, its sign said.
+        if (std::optional<std::u32string> countdown =
+                common::countdown_signs_as(early ? *early : chars, U"minus", U"pluss",
+                                           {U"s", U"sek", U"sekunder", U"min", U"minutter", U"t", U"timer", U"h"})) {
+            early = std::move(countdown);
+        }
+        std::optional<std::u32string> out = number_rewrites(early ? std::u32string_view(*early) : chars);
+        return out ? out : early;
     }
     std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
         return common::rewrite_in_turn(
@@ -135,12 +141,17 @@ class Norwegian : public pipeline::Grammar {
                  return common::parking_hours_named(c, {U"parker", U"Parker", U"P-plass", U"p-plass"}, U"time",
                                                     U"timer");
              },
+             // 8 tabletter/24 h: a count per a span of time.
+             [](std::u32string_view c) {
+                 return common::counts_per_time_spans_as(c, U"per", {U"h", U"timer", U"døgn", U"dager", U"min"});
+             },
              // Delenr. 06L 115 562: a part's number character by character.
              [](std::u32string_view c) {
-                 return common::part_numbers_spelled(c,
-                                                     {U"Delenr.", U"delenr.", U"Delenummer", U"delenummer", U"Varenr.",
-                                                      U"varenr.", U"Artikkelnr.", U"artikkelnr."},
-                                                     letter_name, U", ");
+                 return common::part_numbers_spelled(
+                     c,
+                     {U"Delenr.", U"delenr.", U"Delenummer", U"delenummer", U"Varenr.", U"varenr.", U"Artikkelnr.",
+                      U"artikkelnr.", U"LOT", U"LOT:", U"Lot", U"Lot:", U"Batch", U"Batch:", U"Batchnr."},
+                     letter_name, U", ");
              },
              // Varenr. 4006381333931, Mikrochip 985 112 003 456 789: an item's or a chip's number digit by digit.
              [](std::u32string_view c) {
@@ -200,6 +211,13 @@ class Norwegian : public pipeline::Grammar {
              },
              [](std::u32string_view c) {
                  return common::degree_sides(c, {U"nord", U"sør", U"øst", U"øst"}, U'Ø');
+             },
+             // 45°30′ N: a side after the minutes of degrees.
+             [](std::u32string_view c) {
+                 return common::minute_sides_after_degrees(c, {U"nord", U"sør", U"øst", U"vest"}, U'V');
+             },
+             [](std::u32string_view c) {
+                 return common::minute_sides_after_degrees(c, {U"nord", U"sør", U"øst", U"øst"}, U'Ø');
              },
              // 7–6(5), 12(3): a bracketed count glued to a number, read apart.
              common::bracketed_count_apart,

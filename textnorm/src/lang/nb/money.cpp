@@ -36,12 +36,13 @@ struct ScaleWord {
     std::string_view many;
 };
 
-constexpr std::array<ScaleWord, 6> SCALE_WORDS = {{{" mill.", "million", "millioner"},
+constexpr std::array<ScaleWord, 7> SCALE_WORDS = {{{" mill.", "million", "millioner"},
                                                    {" mill", "million", "millioner"},
                                                    {" mio.", "million", "millioner"},
                                                    {" mio", "million", "millioner"},
                                                    {" mrd.", "milliard", "milliarder"},
-                                                   {" mrd", "milliard", "milliarder"}}};
+                                                   {" mrd", "milliard", "milliarder"},
+                                                   {" bill.", "billion", "billioner"}}};
 
 constexpr std::array<Pair, 15> PER_UNITS = {{{"/h", "per time"},
                                              {"/t", "per time"},

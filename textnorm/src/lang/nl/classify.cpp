@@ -1028,9 +1028,9 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
         }
     }
     // A map's scale or a ratio: schaal 1:50 000 is schaal een op vijftigduizend, verdunning 1:10
-    // verdunning een op tien.
-    static constexpr std::array<std::string_view, 6> RATIO_WORDS = {"schaal",     "Schaal",     "verdunning",
-                                                                    "Verdunning", "verhouding", "Verhouding"};
+    // verdunning een op tien, hefboom 1:100 hefboom een op honderd.
+    static constexpr std::array<std::string_view, 8> RATIO_WORDS = {
+        "schaal", "Schaal", "verdunning", "Verdunning", "verhouding", "Verhouding", "hefboom", "Hefboom"};
     const size_t word_end = text.find(' ');
     if (word_end != std::string_view::npos && common::contains(RATIO_WORDS, text.substr(0, word_end))) {
         const std::string_view ratio = text.substr(word_end + 1);

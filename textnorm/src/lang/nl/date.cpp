@@ -4,6 +4,8 @@
 
 #include "../common.h"
 
+#include "../../text.h"
+
 #include <array>
 
 namespace talvex_textnorm::lang::nl::date {
@@ -51,6 +53,42 @@ std::optional<std::string_view> month(std::string_view text) {
         }
     }
     return std::nullopt;
+}
+
+std::optional<std::u32string> weekday_day_months_named(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t hyphen = chars.find('-'); hyphen != std::u32string_view::npos; hyphen = chars.find('-', hyphen + 1)) {
+        size_t start = hyphen;
+        while (start > 0 && hyphen - start < 3 && common::is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const size_t end = common::digit_run_end(chars, hyphen + 1);
+        const char32_t after = common::char_at(chars, end);
+        if (start == hyphen || hyphen - start > 2 || start < copied || end == hyphen + 1 || end - hyphen > 3 ||
+            (start > 0 && common::is_alphanumeric(chars[start - 1])) || common::is_alphanumeric(after) ||
+            after == '-' || after == '/' ||
+            !common::weekday_before(chars, start,
+                                    {U"ma", U"di", U"wo", U"do", U"vr", U"za", U"zo", U"maandag", U"dinsdag",
+                                     U"woensdag", U"donderdag", U"vrijdag", U"zaterdag", U"zondag"})) {
+            continue;
+        }
+        const uint64_t day = digits_value(text::encode_utf8(chars.substr(start, hyphen - start)));
+        const std::optional<std::string_view> name =
+            month(text::encode_utf8(chars.substr(hyphen + 1, end - hyphen - 1)));
+        if (day < 1 || day > 31 || !name) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, hyphen - copied)).append(U" ").append(text::decode_utf8(*name));
+        copied = end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
 }
 
 Readings years(std::string_view text) {

@@ -20,7 +20,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 117> ABBREVIATIONS = {{
+constexpr std::array<Pair, 118> ABBREVIATIONS = {{
     {"HbA1c", "H b A een c"},
     {"slpk.", "slaapkamers"},
     {"woonopp.", "woonoppervlakte"},
@@ -110,6 +110,7 @@ constexpr std::array<Pair, 117> ABBREVIATIONS = {{
     {"km", "kilometer"},
     {"mln", "miljoen"},
     {"mld", "miljard"},
+    {"bln", "biljoen"},
     {"pct", "procent"},
     {"&", "en"},
     {"\xC2\xA9", "copyright"},

@@ -17,7 +17,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 155> UNITS = {{
+constexpr std::array<Pair, 160> UNITS = {{
     {"km/h", "kilometer per uur"},
     {"kmh", "kilometer per uur"},
     {"km/u", "kilometer per uur"},
@@ -88,6 +88,11 @@ constexpr std::array<Pair, 155> UNITS = {{
     {"mg/dl", "milligram per deciliter"},
     {"mg/dL", "milligram per deciliter"},
     {"mg/ml", "milligram per milliliter"},
+    {"ml/kg", "milliliter per kilogram"},
+    {"km/s", "kilometer per seconde"},
+    {"kN", "kilonewton"},
+    {"dpt", "dioptrie"},
+    {"dptr", "dioptrie"},
     {"g/dag", "gram per dag"},
     {"mg/dag", "milligram per dag"},
     {"mg/kg", "milligram per kilogram"},

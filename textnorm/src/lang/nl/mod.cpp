@@ -25,10 +25,10 @@ namespace {
 constexpr std::string_view NBSP = common::NBSP;
 constexpr std::string_view PLUS_MINUS = "\xC2\xB1";
 
-constexpr std::array<std::string_view, 48> CONTEXT_WORDS = {
+constexpr std::array<std::string_view, 50> CONTEXT_WORDS = {
     "Hoofdstuk", "hoofdstuk", "Deel", "deel", "Boek", "boek", "Klasse", "klasse", "jaren", "Akte", "akte", "Schaal",
-    "schaal", "Verdunning", "verdunning", "Verhouding", "verhouding", "Artikel", "artikel", "art.", "Art.", "Versie",
-    "versie", "per",
+    "schaal", "Verdunning", "verdunning", "Verhouding", "verhouding", "Hefboom", "hefboom", "Artikel", "artikel",
+    "art.", "Art.", "Versie", "versie", "per",
     // Seats and runways before a number with a letter (stoel 23A).
     "stoel", "Stoel", "zitplaats", "Zitplaats", "baan", "Baan", "landingsbaan", "Landingsbaan",
     // The call before an emergency number (Bel 112).
@@ -38,12 +38,12 @@ constexpr std::array<std::string_view, 48> CONTEXT_WORDS = {
 
 // Words that may follow white space inside one span, besides the Roman numerals and the
 // unit and currency keys.
-constexpr std::array<std::string_view, 51> CONTINUATION_WORDS = {
-    "januari",  "februari", "maart", "april", "mei", "juni", "juli",  "augustus", "september", "oktober", "november",
-    "december", "jan",      "feb",   "mrt",   "apr", "jun",  "jul",   "aug",      "sep",       "sept",    "okt",
-    "nov",      "dec",      "v",     "n",     "Chr", "BC",   "AD",    "AM",       "PM",        "am",      "pm",
-    "UTC",      "GMT",      "CET",   "CEST",  "hr",  "eeuw", "maand", "jaar",     "dag",
-    "duizend",  "miljoen",  "miljard", "biljoen", "uur",  "minuten",  "mln.",     "mld.",     "x"};
+constexpr std::array<std::string_view, 52> CONTINUATION_WORDS = {
+    "januari",  "februari", "maart", "april",   "mei",  "juni", "juli",  "augustus", "september", "oktober", "november",
+    "december", "jan",      "feb",   "mrt",     "apr",  "jun",  "jul",   "aug",      "sep",       "sept",    "okt",
+    "nov",      "dec",      "v",     "n",       "Chr",  "BC",   "AD",    "AM",       "PM",        "am",      "pm",
+    "UTC",      "GMT",      "CET",   "CEST",    "hr",   "eeuw", "maand", "jaar",     "dag",       "duizend", "miljoen",
+    "miljard",  "biljoen",  "uur",   "minuten", "mln.", "mld.", "bln.",  "x"};
 
 // The days that may end a range of days after t/m (ma t/m vr), and the t that opens it.
 constexpr std::array<std::string_view, 13> RANGE_DAY_WORDS = {"t",  "di", "Di", "wo", "Wo", "do", "Do",
@@ -306,7 +306,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         // A scale or procent shortened with a full stop inside a sentence: 2 mln. mensen is twee
         // miljoen mensen, 12 pct. in 2023 twaalf procent in tweeduizend drieëntwintig. Before a
         // capital or at the end the stop ends the sentence.
-        if ((word == "mln" || word == "mld" || word == "pct") && e + 2 < len && chars[e] == '.' &&
+        if ((word == "mln" || word == "mld" || word == "bln" || word == "pct") && e + 2 < len && chars[e] == '.' &&
             is_space(chars[e + 1]) && text::is_lowercase(chars[e + 2])) {
             out.push_back({name(*lexical::whitelist(word)), e + 1, 1010000, ABBREVIATION});
         }
@@ -535,8 +535,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             {"nul", "een", "twee", "drie", "vier", "vijf", "zes", "zeven", "acht", "negen"})) {
         out.push_back({name(id->words), id->end, 1010000, ABBREVIATION});
     }
-    // A room's number after its word, its floor before the point: zaal 2.14 is zaal twee
-    // veertien, lokaal 3.014 lokaal drie nul veertien.
+    // A room's number after its word, perhaps with a building's capital between, its floor before
+    // the point: zaal 2.14 is zaal twee veertien, lokaal 3.014 lokaal drie nul veertien, zaal H
+    // 1.05 zaal H een nul vijf.
     static constexpr std::u32string_view ROOM_WORDS[] = {U"zaal",  U"Zaal",        U"lokaal",     U"Lokaal",
                                                          U"kamer", U"collegezaal", U"Collegezaal"};
     const size_t floor_end = common::digit_run_end(chars, start);
@@ -545,7 +546,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         !is_letter_or_digit(common::char_at(chars, room_end)) &&
         chars.substr(room_end - 2, 2) != U"00" &&  // 2.500 is a thousands' amount
         !(common::char_at(chars, room_end) == '.' && common::is_ascii_digit(common::char_at(chars, room_end + 1))) &&
-        common::any_word_before(chars, start, ROOM_WORDS)) {
+        (common::any_word_before(chars, start, ROOM_WORDS) ||
+         (start >= 3 && chars[start - 1] == ' ' && chars[start - 2] >= 'A' && chars[start - 2] <= 'Z' &&
+          common::any_word_before(chars, start - 2, ROOM_WORDS)))) {
         size_t lead = floor_end + 1;
         while (lead + 1 < room_end && chars[lead] == '0') {
             ++lead;

@@ -5,6 +5,7 @@
 // words, the punctuation classifier, and the verbalizer that only undoes the space encoding.
 
 #include "../common.h"
+#include "date.h"
 #include "measure.h"
 #include "time.h"
 
@@ -86,10 +87,16 @@ class Dutch : public pipeline::Grammar {
     }
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         // 0x80070005: a hex literal digit by digit.
-        std::optional<std::u32string> hex = common::hex_literal_words(
+        std::optional<std::u32string> early = common::hex_literal_words(
             chars, {U"nul", U"een", U"twee", U"drie", U"vier", U"vijf", U"zes", U"zeven", U"acht", U"negen"});
-        std::optional<std::u32string> out = number_rewrites(hex ? std::u32string_view(*hex) : chars);
-        return out ? out : hex;
+        // T−10 s: a launch's countdown, its sign said.
+        if (std::optional<std::u32string> countdown =
+                common::countdown_signs_as(early ? *early : chars, U"min", U"plus",
+                                           {U"s", U"sec", U"seconden", U"min", U"minuten", U"u", U"uur"})) {
+            early = std::move(countdown);
+        }
+        std::optional<std::u32string> out = number_rewrites(early ? std::u32string_view(*early) : chars);
+        return out ? out : early;
     }
     std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
         std::optional<std::u32string> out = common::minus_for_equation_dashes(chars, U"is gelijk aan", U"min", true);
@@ -134,12 +141,18 @@ class Dutch : public pipeline::Grammar {
                 {U"ET", U"EST", U"EDT", U"CT", U"CST", U"PT", U"PST", U"PDT", U"CET", U"CEST", U"UTC", U"GMT"}, true)) {
             out = std::move(clocks);
         }
+        // 8 tabletten/24 uur: a count per a span of time.
+        if (std::optional<std::u32string> spans =
+                common::counts_per_time_spans_as(out ? *out : chars, U"per", {U"h", U"u", U"uur", U"dagen", U"min"})) {
+            out = std::move(spans);
+        }
         // Onderdeelnr. 06L 115 562: a part's number character by character.
-        if (std::optional<std::u32string> parts =
-                common::part_numbers_spelled(out ? *out : chars,
-                                             {U"Onderdeelnr.", U"onderdeelnr.", U"Onderdeelnummer", U"onderdeelnummer",
-                                              U"Artikelnr.", U"artikelnr.", U"Artikelnummer", U"artikelnummer"},
-                                             letter_name, U", ")) {
+        if (std::optional<std::u32string> parts = common::part_numbers_spelled(
+                out ? *out : chars,
+                {U"Onderdeelnr.", U"onderdeelnr.", U"Onderdeelnummer", U"onderdeelnummer", U"Artikelnr.", U"artikelnr.",
+                 U"Artikelnummer", U"artikelnummer", U"LOT", U"LOT:", U"Lot", U"Lot:", U"Partij", U"Partij:",
+                 U"Partijnr.", U"Batch", U"Batch:"},
+                letter_name, U", ")) {
             out = std::move(parts);
         }
         // S/M/L/XL, W32/L34: sizes, no slashes said.
@@ -201,6 +214,10 @@ class Dutch : public pipeline::Grammar {
         if (std::optional<std::u32string> dates = common::dotted_date_dashes_as(out ? *out : chars, U"tot")) {
             out = std::move(dates);
         }
+        // do 9-1: a day and a month after a day of the week.
+        if (std::optional<std::u32string> dates = date::weekday_day_months_named(out ? *out : chars)) {
+            out = std::move(dates);
+        }
         // 2024-01-01–2024-03-31: a range of dates, its dash said.
         if (std::optional<std::u32string> dates = common::hyphen_date_dashes_as(out ? *out : chars, U"tot")) {
             out = std::move(dates);
@@ -216,6 +233,11 @@ class Dutch : public pipeline::Grammar {
               std::pair{std::array<std::u32string_view, 4>{U"noord", U"zuid", U"oost", U"oost"}, U'O'},
               std::pair{std::array<std::u32string_view, 4>{U"noord", U"zuid", U"oost", U"zuid"}, U'Z'}}) {
             if (std::optional<std::u32string> read = common::degree_sides(out ? *out : chars, sides, letter)) {
+                out = std::move(read);
+            }
+            // 45°30′ N: a side after the minutes of degrees.
+            if (std::optional<std::u32string> read =
+                    common::minute_sides_after_degrees(out ? *out : chars, sides, letter)) {
                 out = std::move(read);
             }
         }

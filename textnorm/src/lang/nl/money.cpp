@@ -192,6 +192,7 @@ Readings scaled(std::string_view number, const std::string & unit) {
     static constexpr std::pair<std::string_view, std::string_view> SCALE_WORDS[] = {
         {"duizend", "duizend"}, {"miljoen", "miljoen"}, {"miljard", "miljard"}, {"biljoen", "biljoen"},
         {"mln", "miljoen"},     {"mln.", "miljoen"},    {"mld", "miljard"},     {"mld.", "miljard"},
+        {"bln", "biljoen"},     {"bln.", "biljoen"},
     };
     const size_t blank = number.rfind(' ');
     if (blank == std::string_view::npos) {

@@ -116,8 +116,14 @@ Readings parse(std::string_view text, size_t bound) {
     Readings out;
     if (text.find_first_of("0123456789") != std::string_view::npos) {
         Readings partial = {{"", 0.0}};
+        // A lettered code keeps its slash: JD-2025/14 is JD tweeduizend vijfentwintig schuine
+        // streep veertien.
+        const bool lettered = std::any_of(text.begin(), text.end(), [](char c) { return common::is_ascii_letter(c); });
+        size_t from = 0;
         for (const std::string_view piece : cut(text, is_separator)) {
-            partial = join(partial, segment(piece, bound), " ", bound);
+            const bool after_slash = lettered && from > 0 && text[from - 1] == '/';
+            partial = join(partial, segment(piece, bound), after_slash ? " schuine streep " : " ", bound);
+            from += piece.size() + 1;
         }
         out = std::move(partial);
     }

@@ -453,13 +453,14 @@ std::vector<std::pair<size_t, std::string>> match_date(std::u32string_view chars
                 tag({{"day", day_words}, {"month", month}, {"year", *year}, {"era", spoken->first}}, false));
         }
     }
-    // Day and month with a slash after den or a day of the week, with no year: den 29/12 is den
-    // tjugonionde december, lör 14/6 lör fjortonde juni.
+    // Day and month with a slash after den, a day of the week, senast or före, with no year: den
+    // 29/12 is den tjugonionde december, lör 14/6 lör fjortonde juni, OSA senast 1/6 OSA senast
+    // första juni.
     static constexpr std::u32string_view DAY_WORDS[] = {
-        U"den",  U"Den",     U"mån",    U"Mån",    U"tis",     U"Tis",    U"ons",     U"Ons",      U"tor",
-        U"Tor",  U"tors",    U"Tors",   U"fre",    U"Fre",     U"lör",    U"Lör",     U"sön",      U"Sön",
-        U"måndag", U"Måndag", U"tisdag", U"Tisdag", U"onsdag",  U"Onsdag", U"torsdag", U"Torsdag", U"fredag",
-        U"Fredag", U"lördag", U"Lördag", U"söndag", U"Söndag"};
+        U"den",    U"Den",    U"mån",    U"Mån",    U"tis",    U"Tis",    U"ons",     U"Ons",     U"tor",
+        U"Tor",    U"tors",   U"Tors",   U"fre",    U"Fre",    U"lör",    U"Lör",     U"sön",     U"Sön",
+        U"måndag", U"Måndag", U"tisdag", U"Tisdag", U"onsdag", U"Onsdag", U"torsdag", U"Torsdag", U"fredag",
+        U"Fredag", U"lördag", U"Lördag", U"söndag", U"Söndag", U"senast", U"Senast",  U"före",    U"Före"};
     bool after_den = false;
     if (pos >= 2 && chars[pos - 1] == ' ') {
         const size_t end = chars[pos - 2] == '.' ? pos - 2 : pos - 1;

@@ -331,7 +331,7 @@ void tyre(std::u32string_view chars, size_t pos, Sink & sink) {
 // A fuel price with three digits after its comma, or a price per kilowatt-hour or a rate with
 // four to six: 18,499 kr/l is "arton komma fyrahundranittionio kronor per liter", 1,899 € "ett
 // komma åttahundranittionio euro", 1,2345 kr/kWh "ett komma två tre fyra fem kronor per
-// kilowattimme".
+// kilowattimme", 1,0875 $ "ett komma noll åtta sju fem dollar".
 void fuel_price(std::u32string_view chars, size_t pos, Sink & sink) {
     const size_t comma = digits_end(chars, pos, 3);
     const size_t decimals = common::char_at(chars, comma) == ',' ? digits_end(chars, comma + 1, 7) : comma;
@@ -341,7 +341,7 @@ void fuel_price(std::u32string_view chars, size_t pos, Sink & sink) {
         return;
     }
     static constexpr std::pair<std::u32string_view, std::string_view> CURRENCIES[] = {
-        {U"kr", "kronor"}, {U"€", "euro"}, {U"EUR", "euro"}, {U"SEK", "kronor"}};
+        {U"kr", "kronor"}, {U"€", "euro"}, {U"EUR", "euro"}, {U"SEK", "kronor"}, {U"$", "dollar"}, {U"USD", "dollar"}};
     size_t at = decimals + (common::char_at(chars, decimals) == ' ' ? 1 : 0);
     std::string_view name;
     for (const auto & [symbol, word] : CURRENCIES) {
@@ -455,10 +455,10 @@ void minutes_seconds(std::u32string_view chars, size_t pos, Sink & sink) {
 }
 
 // A map's scale or a ratio after its word: skala 1:50 000 is "skala ett till femtiotusen",
-// spädning 1:10 "spädning ett till tio".
+// spädning 1:10 "spädning ett till tio", hävstång 1:100 "hävstång ett till hundra".
 void scale(std::u32string_view chars, size_t pos, Sink & sink) {
-    static constexpr std::u32string_view WORDS[] = {U"skala ",    U"Skala ",        U"spädning ",
-                                                    U"Spädning ", U"förhållandet ", U"Förhållandet "};
+    static constexpr std::u32string_view WORDS[] = {U"skala ",        U"Skala ",        U"spädning ", U"Spädning ",
+                                                    U"förhållandet ", U"Förhållandet ", U"hävstång ", U"Hävstång "};
     const size_t colon = digits_end(chars, pos, 3);
     const bool after_word = std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view word) {
         return pos >= word.size() && chars.substr(pos - word.size(), word.size()) == word;

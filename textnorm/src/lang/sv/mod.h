@@ -69,10 +69,16 @@ class Swedish : public pipeline::Grammar {
     }
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         // 0x80070005: a hex literal digit by digit.
-        std::optional<std::u32string> hex = common::hex_literal_words(
+        std::optional<std::u32string> early = common::hex_literal_words(
             chars, {U"noll", U"ett", U"två", U"tre", U"fyra", U"fem", U"sex", U"sju", U"åtta", U"nio"});
-        std::optional<std::u32string> out = number_rewrites(hex ? std::u32string_view(*hex) : chars);
-        return out ? out : hex;
+        // T−10 s: a launch's countdown, its sign said.
+        if (std::optional<std::u32string> countdown =
+                common::countdown_signs_as(early ? *early : chars, U"minus", U"plus",
+                                           {U"s", U"sek", U"sekunder", U"min", U"minuter", U"h", U"tim", U"timmar"})) {
+            early = std::move(countdown);
+        }
+        std::optional<std::u32string> out = number_rewrites(early ? std::u32string_view(*early) : chars);
+        return out ? out : early;
     }
     std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
         return common::rewrite_in_turn(
@@ -92,12 +98,18 @@ class Swedish : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::runtime_minute_marks_as(c, {U"speltid", U"längd", U"film", U"varaktighet"}, U"min");
              },
+             // 8 tabletter/24 h: a count per a span of time.
+             [](std::u32string_view c) {
+                 return common::counts_per_time_spans_as(c, U"per",
+                                                         {U"h", U"tim", U"timmar", U"dygn", U"dagar", U"min"});
+             },
              // Artikelnr. 06L 115 562: a part's number character by character.
              [](std::u32string_view c) {
                  return common::part_numbers_spelled(
                      c,
                      {U"Artikelnr.", U"artikelnr.", U"Artikelnr", U"artikelnr", U"Artikelnummer", U"artikelnummer",
-                      U"Detaljnr.", U"detaljnr.", U"Reservdelsnr.", U"reservdelsnr."},
+                      U"Detaljnr.", U"detaljnr.", U"Reservdelsnr.", U"reservdelsnr.", U"LOT", U"LOT:", U"Lot", U"Lot:",
+                      U"Batch", U"Batch:", U"Batchnr."},
                      letter_name, U", ");
              },
              // Artikelnr 4006381333931, Chip 985 112 003 456 789: an item's or a chip's number digit by digit.

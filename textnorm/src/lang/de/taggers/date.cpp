@@ -301,6 +301,42 @@ void numeric_month(std::u32string_view chars, size_t at, unsigned day, std::stri
     }
 }
 
+// Whether a weekday, whole or short, perhaps with its full stop or a comma, and a blank stand
+// before `pos`: Do 9.1., Donnerstag, 9.1.
+bool after_weekday(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view WEEKDAYS[] = {U"Montag",  U"Dienstag",  U"Mittwoch", U"Donnerstag", U"Freitag",
+                                                       U"Samstag", U"Sonnabend", U"Sonntag",  U"Mo",         U"Di",
+                                                       U"Mi",      U"Do",        U"Fr",       U"Sa",         U"So"};
+    if (pos < 3 || chars[pos - 1] != ' ') {
+        return false;
+    }
+    const size_t end = text::among(U".,", chars[pos - 2]) ? pos - 2 : pos - 1;
+    return std::any_of(std::begin(WEEKDAYS), std::end(WEEKDAYS), [&](std::u32string_view day) {
+        return end >= day.size() && chars.substr(end - day.size(), day.size()) == day &&
+               (end == day.size() || !common::is_alphanumeric(chars[end - day.size() - 1]));
+    });
+}
+
+// A day and a month in digits after a weekday, each with its point, the month's the sentence's
+// full stop: Termin Do 9.1. is Termin Do neunter januar., am Do 9.1. am Do neunten januar.
+void day_month_after_weekday(std::u32string_view chars, size_t pos, size_t at, unsigned day, std::string_view ending,
+                             Sink & sink) {
+    if (!after_weekday(chars, pos)) {
+        return;
+    }
+    for (const Alternative & m : alternatives(chars, at, 12)) {
+        // The text's last point stands apart after a month of one digit: Do 9.1 .
+        const bool last_point = m.end + 2 == chars.size() && chars.substr(m.end) == U" .";
+        if (last_point ||
+            (common::char_at(chars, m.end) == '.' && !common::is_alphanumeric(common::char_at(chars, m.end + 1)))) {
+            sink.push(m.end, 1099900, [&](std::string & out) {
+                const std::string d = words(day);
+                write_tag(out, &d, month_name(m.value), nullptr, false, ending, 0);
+            });
+        }
+    }
+}
+
 // Whether the word before `pos` (one space between, an abbreviation's full stop kept) is one
 // after which four digits are a year.
 bool after_year_word(std::u32string_view chars, size_t pos) {
@@ -698,6 +734,7 @@ void Date::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
             }
         }
         numeric_month(chars, d + 1, day.value, ending, 0, sink);
+        day_month_after_weekday(chars, pos, d + 1, day.value, ending, sink);
     }
     year_first(chars, pos, ending, sink);
     month_year(chars, pos, sink);

@@ -100,17 +100,18 @@ std::optional<std::string_view> ending_after(std::u32string_view chars, const Wo
     return std::nullopt;
 }
 
-// The word before the weekday and its comma before `pos`, with or without a full stop after
-// the weekday (am Freitag, 14. Juni; am Fr., 14.06.), or none.
+// The word before the weekday and its comma, if any, before `pos`, with or without a full stop
+// after the weekday (am Freitag, 14. Juni; am Fr., 14.06.; am Do 9.1.), or none.
 std::optional<Word> word_before_weekday(std::u32string_view chars, size_t pos) {
     static constexpr std::u32string_view WEEKDAYS[] = {U"montag",  U"dienstag",  U"mittwoch", U"donnerstag", U"freitag",
                                                        U"samstag", U"sonnabend", U"sonntag",  U"mo",         U"di",
                                                        U"mi",      U"do",        U"fr",       U"sa",         U"so"};
     constexpr size_t LONGEST_DAY = 10;
-    if (pos < 3 || chars[pos - 1] != ' ' || chars[pos - 2] != ',') {
+    if (pos < 3 || chars[pos - 1] != ' ') {
         return std::nullopt;
     }
-    const size_t end = chars[pos - 3] == '.' ? pos - 3 : pos - 2;
+    const size_t after_day = chars[pos - 2] == ',' ? pos - 2 : pos - 1;
+    const size_t end = chars[after_day - 1] == '.' ? after_day - 1 : after_day;
     size_t start = end;
     while (start > 0 && end - start <= LONGEST_DAY && common::is_alphabetic(chars[start - 1])) {
         --start;
@@ -138,10 +139,11 @@ std::string_view before(std::u32string_view chars, size_t pos, Of of) {
             word = word_before(chars, pos - adverb.size() + 1);
         }
     }
-    // A day after am, a weekday and its comma takes the ending after am: am Freitag, 14. Juni.
-    if (!word && of == Of::Day) {
-        word = word_before_weekday(chars, pos);
-        word = word && word->text == U"am" ? word : std::nullopt;
+    // A day after am and a weekday takes the ending after am: am Freitag, 14. Juni; am Do 9.1.
+    if (of == Of::Day) {
+        if (std::optional<Word> am = word_before_weekday(chars, pos); am && am->text == U"am") {
+            word = std::move(am);
+        }
     }
     if (!word) {
         return {};

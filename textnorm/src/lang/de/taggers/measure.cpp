@@ -33,8 +33,9 @@ size_t letter_end(std::u32string_view chars, size_t pos) {
 // The gender of a unit's name by its last word, the one before "pro" in a unit per another.
 Gender gender(std::string_view name) {
     name = name.substr(0, name.find(std::string(NBSP) + "pro"));
-    static constexpr std::string_view FEMININE[] = {"stunde",  "minute",     "sekunde",   "tonne", "meile",  "unze",
-                                                    "kalorie", "atmosphäre", "umdrehung", "woche", "einheit"};
+    static constexpr std::string_view FEMININE[] = {"stunde",    "minute", "sekunde", "tonne",
+                                                    "meile",     "unze",   "kalorie", "atmosphäre",
+                                                    "umdrehung", "woche",  "einheit", "dioptrie"};
     static constexpr std::string_view MASCULINE[] = {"meter", "liter",  "grad", "quecksilbersäule", "schlag", "löffel",
                                                      "punkt", "knoten", "monat"};
     const auto ends_in = [name](std::string_view head) {
@@ -436,6 +437,13 @@ bool passes_quick_test(std::u32string_view chars, size_t pos) {
     return has_key_at(units(), chars, q) || (x == ' ' && has_key_at(decimal::quantities(), chars, q));
 }
 
+// A unit's name as a compound's first part: plural but after one, and a byte or a bit always
+// singular (2-TB-Festplatte is zwei terabyte-Festplatte, 24-h-Service vier und zwanzig stunden-Service).
+std::string compound_unit_name(const std::string & name, bool one) {
+    const bool data_size = common::ends_with(name, "byte") || common::ends_with(name, "bit");
+    return one || data_size ? name : plural(name);
+}
+
 // An x, or letters after a hyphen, right after the number at chars[start, e). The x of a term
 // of a sum is a variable, no count of times.
 template <class Number>
@@ -459,6 +467,7 @@ void compact_units(std::u32string_view chars, size_t start, size_t e, int64_t we
             ++u;
         }
         // A unit before the next hyphen is read: 100-m-Lauf is ein hundert meter-Lauf.
+        const bool one = e == start + 1 && chars[start] == '1';
         const text::Row * unit = nullptr;
         size_t unit_end = e + 1;
         for (const text::PrefixMatch & m : units().prefix_matches(chars, e + 1)) {
@@ -469,9 +478,9 @@ void compact_units(std::u32string_view chars, size_t start, size_t e, int64_t we
         }
         for (size_t f = e + 2; f <= u; ++f) {
             if (chars[f - 1] != '-') {
-                push(f, unit != nullptr && f > unit_end
-                            ? plural(unit->value) + text::encode_utf8(chars.substr(unit_end, f - unit_end))
-                            : text::encode_utf8(chars.substr(e + 1, f - e - 1)));
+                push(f, unit != nullptr && f > unit_end ? compound_unit_name(unit->value, one) +
+                                                              text::encode_utf8(chars.substr(unit_end, f - unit_end))
+                                                        : text::encode_utf8(chars.substr(e + 1, f - e - 1)));
             }
         }
     }

@@ -275,10 +275,10 @@ void with_separator(std::u32string_view chars, size_t start, size_t s, unsigned 
         const size_t seconds_end = s + 6 + (decimals.empty() ? 0 : decimals.size() + 1);
         if (const std::optional<size_t> end = uhr_end(chars, seconds_end)) {
             zones(chars, *end, Body{hours, m, seconds, range, false, decimals}, sink);
-        } else if (!decimals.empty() && common::word_before_either_case(chars, start, U"um")) {
-            // um 12:30:15,5 tells the time, its seconds with their tenths.
-            const Body body{hours, m, seconds, range, false, decimals};
-            sink.push(seconds_end, 1100000, [&](std::string & out) { body.tag(out, nullptr); });
+        } else if (hours <= 23 && (common::word_before_either_case(chars, start, U"um") ||
+                                   (decimals.empty() && zone_after(chars, seconds_end)))) {
+            // um 12:30:15,5 and 14:32:05 UTC tell the time, its seconds perhaps with their tenths.
+            zones(chars, seconds_end, Body{hours, m, seconds, range, false, decimals}, sink);
         } else if (s + 6 == chars.size() || !(common::is_alphanumeric(chars[s + 6]) || chars[s + 6] == ':')) {
             const Body body{hours, m, seconds, range, true, {}, dative_word_before(chars, start)};
             sink.push(s + 6, 1100000, [&](std::string & out) { body.tag(out, nullptr); });

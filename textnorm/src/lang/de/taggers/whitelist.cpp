@@ -179,14 +179,15 @@ void weekday_before_date(std::u32string_view chars, size_t pos, Sink & sink) {
     if (!day || (pos > 0 && common::is_alphabetic(chars[pos - 1]))) {
         return;
     }
-    // Without its point a day needs a comma and a day and a month in digits, each with its point:
-    // Fr, 12.07.2024 (So, 3.5 Liter is a decimal).
+    // Without its point a day needs a comma or a blank and a day and a month in digits, each with
+    // its point: Fr, 12.07.2024, Do 9.1. (So, 3.5 Liter is a decimal).
     if (chars[day->second - 1] != '.') {
-        const size_t digits = cardinal::digit_end(chars, day->second + 2);
+        const size_t comma = common::char_at(chars, day->second) == ',' ? 1 : 0;
+        const size_t digits = cardinal::digit_end(chars, day->second + comma + 1);
         const size_t month_end = digits < chars.size() ? cardinal::digit_end(chars, digits + 1) : digits;
-        if (!common::starts_with(chars, day->second, U", ") || digits == day->second + 2 || digits > day->second + 4 ||
-            common::char_at(chars, digits) != '.' || month_end == digits + 1 || month_end > digits + 3 ||
-            common::char_at(chars, month_end) != '.') {
+        if (common::char_at(chars, day->second + comma) != ' ' || digits == day->second + comma + 1 ||
+            digits > day->second + comma + 3 || common::char_at(chars, digits) != '.' || month_end == digits + 1 ||
+            month_end > digits + 3 || (common::char_at(chars, month_end) != '.' && chars.substr(month_end) != U" .")) {
             return;
         }
     }
@@ -1000,7 +1001,8 @@ void storey(std::u32string_view chars, size_t pos, Sink & sink) {
     }
 }
 
-// A batch code after its name, spelled: Ch.-B. 12345A is eins zwei drei vier fünf A, no amperes.
+// A batch code after its name, spelled: Ch.-B. 12345A is eins zwei drei vier fünf A, no amperes,
+// LOT A1234B A eins zwei drei vier B.
 void batch_code(std::u32string_view chars, size_t pos, Sink & sink) {
     static constexpr std::u32string_view NAMES[] = {U"Ch.-B.", U"Ch.-B.:", U"Lot", U"Lot:", U"LOT", U"LOT:"};
     if (!common::any_word_before(chars, pos, NAMES)) {
@@ -1151,9 +1153,9 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
     half_before_noun(chars, pos, sink);
     number_compound(chars, pos, sink);
     storey(chars, pos, sink);
+    batch_code(chars, pos, sink);
     if (digit(chars[pos])) {
         identifier(chars, pos, sink);
-        batch_code(chars, pos, sink);
         age_and_up(chars, pos, sink);
         number_plus_number(chars, pos, sink);
         grouped_and_up(chars, pos, sink);
