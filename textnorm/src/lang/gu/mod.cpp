@@ -1151,6 +1151,22 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             common::memory_size_pairs_apart,
             common::times_before_capital_words_dropped,
             [](std::u32string_view c) {
+                return common::win_draw_loss_records_as(c, {U"જીત", U"ડ્રો", U"હાર"}, {U"જીત", U"ડ્રો", U"હાર"});
+            },
+            [](std::u32string_view c) {
+                return common::one_digit_pointed_day_months_before_words_as(c, {U"થી", U"સુધી", U"ના", U"એ"},
+                                                                            MONTH_NAMES, U'\u0AE6');
+            },
+            [](std::u32string_view c) {
+                return common::counted_words_per_periods_as(c, {U"કલાક", U"h", U"દિવસ"}, U"પ્રતિ", U'\u0AE6');
+            },
+            [](std::u32string_view c) { return common::per_person_marks_as(c, U"વ્યક્તિ દીઠ", U'\u0AE6'); },
+            [](std::u32string_view c) { return common::countdown_marks_as(c, U"ટી", U"માઇનસ", U"પ્લસ"); },
+            [](std::u32string_view c) {
+                return common::fold_counts_after_words_as(c, {U"દિવસમાં", U"રોજ", U"દરરોજ"},
+                                                          {U"જમ", U"ભોજન", U"લો", U"લેવ"}, U"ગણું", U"વાર");
+            },
+            [](std::u32string_view c) {
                 return common::reference_code_slashes_as(c, {U"રેફ.", U"Ref.", U"સંદર્ભ"}, U"સ્લેશ");
             },
             [](std::u32string_view c) {

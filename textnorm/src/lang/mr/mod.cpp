@@ -1210,6 +1210,23 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             common::memory_size_pairs_apart,
             common::times_before_capital_words_dropped,
             [](std::u32string_view c) {
+                return common::win_draw_loss_records_as(c, {U"विजय", U"बरोबरी", U"पराभव"},
+                                                        {U"विजय", U"बरोबरी", U"पराभव"});
+            },
+            [](std::u32string_view c) {
+                return common::one_digit_pointed_day_months_before_words_as(c, {U"पासून", U"पर्यंत", U"रोजी"}, MONTH_NAMES,
+                                                                            U'\u0966');
+            },
+            [](std::u32string_view c) {
+                return common::counted_words_per_periods_as(c, {U"तास", U"तासांत", U"h", U"दिवस"}, U"प्रति", U'\u0966');
+            },
+            [](std::u32string_view c) { return common::per_person_marks_as(c, U"प्रति व्यक्ती", U'\u0966'); },
+            [](std::u32string_view c) { return common::countdown_marks_as(c, U"टी", U"मायनस", U"प्लस"); },
+            [](std::u32string_view c) {
+                return common::fold_counts_after_words_as(c, {U"दिवसातून", U"रोज", U"दररोज"}, {U"जेवण", U"घ्या", U"घ्याव"},
+                                                          U"पट", U"वेळा");
+            },
+            [](std::u32string_view c) {
                 return common::minute_marks_before_minute_words_as(c, {U"मिनिट"}, U"व्या", U'\u0966');
             },
             [](std::u32string_view c) {

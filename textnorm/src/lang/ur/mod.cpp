@@ -816,6 +816,22 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
          common::memory_size_pairs_apart,
          common::times_before_capital_words_dropped,
          [](std::u32string_view c) {
+             return common::win_draw_loss_records_as(c, {U"جیت", U"ڈرا", U"ہار"}, {U"جیت", U"ڈرا", U"ہار"});
+         },
+         [](std::u32string_view c) {
+             return common::one_digit_pointed_day_months_before_words_as(c, {U"سے", U"تک", U"کو"}, MONTH_NAMES,
+                                                                         U'\u06F0');
+         },
+         [](std::u32string_view c) {
+             return common::counted_words_per_periods_as(c, {U"گھنٹے", U"گھنٹہ", U"h", U"دن"}, U"فی", U'\u06F0');
+         },
+         [](std::u32string_view c) { return common::per_person_marks_as(c, U"فی کس", U'\u06F0'); },
+         [](std::u32string_view c) { return common::countdown_marks_as(c, U"ٹی", U"مائنس", U"پلس"); },
+         [](std::u32string_view c) {
+             return common::fold_counts_after_words_as(c, {U"دن میں", U"روزانہ", U"روز"}, {U"کھان", U"لیں"}, U"گنا",
+                                                       U"بار");
+         },
+         [](std::u32string_view c) {
              return common::reference_code_slashes_as(c, {U"ریف.", U"Ref.", U"حوالہ"}, U"سلیش");
          },
          [](std::u32string_view c) {
