@@ -19774,4 +19774,74 @@ std::optional<std::u32string> fold_counts_after_words_as(std::u32string_view cha
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> price_slashes_before_counts_as(std::u32string_view chars, std::u32string_view per) {
+    constexpr size_t LONGEST_AMOUNT = 16;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        size_t amount = slash;
+        while (amount > 0 && slash - amount <= LONGEST_AMOUNT && text::among(U"0123456789,.", chars[amount - 1])) {
+            --amount;
+        }
+        const size_t sign_end = amount > 0 && chars[amount - 1] == ' ' ? amount - 1 : amount;
+        const bool signed_amount = sign_end > 0 && (text::among(U"₹$€£৳₨", chars[sign_end - 1]) ||
+                                                    (sign_end >= 2 && chars.substr(sign_end - 2, 2) == U"Rs"));
+        const size_t count_end = digit_run_end(chars, slash + 1);
+        const size_t unit = count_end + (char_at(chars, count_end) == ' ' ? 1 : 0);
+        if (amount == slash || slash - amount > LONGEST_AMOUNT || !is_ascii_digit(chars[amount]) || !signed_amount ||
+            count_end == slash + 1 || count_end - slash > 5 || !is_alphabetic(char_at(chars, unit))) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(per).push_back(U' ');
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> per_weight_per_time_units_as(std::u32string_view chars, const text::Table & units,
+                                                           std::u32string_view per,
+                                                           std::initializer_list<std::u32string_view> periods) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        size_t first = slash;
+        while (first > 0 && slash - first < 8 && latin_unit_char(chars[first - 1]) && chars[first - 1] != '/') {
+            --first;
+        }
+        const size_t number = first > 0 && chars[first - 1] == ' ' ? first - 1 : first;
+        const size_t second_end = unit_part_end(chars, slash + 1);
+        if (first == slash || first < copied || number == 0 || !text::is_digit(chars[number - 1]) ||
+            second_end == slash + 1 || char_at(chars, second_end) != '/') {
+            continue;
+        }
+        const size_t third = second_end + 1;
+        const size_t third_end = unit_part_end(chars, third);
+        const std::optional<std::string_view> weight = unit_words(chars, first, slash, units);
+        const std::optional<std::string_view> over = unit_words(chars, slash + 1, second_end, units);
+        std::optional<std::u32string> time;
+        if (third_end > third && !is_alphanumeric(char_at(chars, third_end)) && char_at(chars, third_end) != '/') {
+            if (const std::optional<std::string_view> words = unit_words(chars, third, third_end, units)) {
+                time = text::decode_utf8(*words);
+            }
+        }
+        const auto period = std::find_if(periods.begin(), periods.end(), [&](std::u32string_view p) {
+            return starts_with(chars, third, p) && !is_alphanumeric(char_at(chars, third + p.size()));
+        });
+        if (!time && period != periods.end()) {
+            time = std::u32string(*period);
+        }
+        if (!weight || !over || !time) {
+            continue;
+        }
+        const size_t end = third_end > third ? third_end : third + period->size();
+        insert_at(out, chars, copied, first, text::decode_utf8(*weight));
+        out->append(U" ").append(per).append(U" ").append(text::decode_utf8(*over));
+        out->append(U" ").append(per).append(U" ").append(*time);
+        copied = end;
+        slash = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

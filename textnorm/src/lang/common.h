@@ -5926,4 +5926,19 @@ std::optional<std::u32string> fold_counts_after_words_as(std::u32string_view cha
                                                          std::initializer_list<std::u32string_view> dose_stems,
                                                          std::u32string_view fold, std::u32string_view times);
 
+// The text with the solidus of a price per a count of a unit ("₹72,500/10 ग्राम", gold's price for
+// ten grams) written as a blank, `per` and a blank ("₹72,500 प्रति 10 ग्राम"), so that the amount
+// reads whole: ASCII digits perhaps with commas and a point after "₹", "$", "€", "£", "৳", "₨" or
+// "Rs" (a blank between or none), "/", one to four ASCII digits, a blank or none, then a letter.
+// Nothing when the text holds none.
+std::optional<std::u32string> price_slashes_before_counts_as(std::u32string_view chars, std::u32string_view per);
+
+// The text with a dose per weight and time after a number ("10 mg/kg/दिन", "5 mg/kg/h") written as
+// the words of each unit with `per` between them ("मिलीग्राम प्रति किलोग्राम प्रति दिन"): a digit, a
+// blank or none, two Latin units that `units` holds, each before "/", then a third that it holds or
+// one of `periods`, no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> per_weight_per_time_units_as(std::u32string_view chars, const text::Table & units,
+                                                           std::u32string_view per,
+                                                           std::initializer_list<std::u32string_view> periods);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1650,6 +1650,8 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
             common::slashed_ordinals_listed,
             common::memory_size_pairs_apart,
             common::times_before_capital_words_dropped,
+            [](std::u32string_view c) { return common::price_slashes_before_counts_as(c, U"প্রতি"); },
+            [](std::u32string_view c) { return common::per_weight_per_time_units_as(c, UNITS, U"প্রতি", {U"দিন"}); },
             dashed_counts_before_classifiers,
             [](std::u32string_view c) {
                 return common::win_draw_loss_records_as(c, {U"জয়", U"ড্র", U"হার"}, {U"জয়", U"ড্র", U"হার"});
@@ -1727,7 +1729,7 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"ভলিউম"); },
             [](std::u32string_view c) {
-                return common::ratio_colons_as(c, {U"অনুপাত", U"মিশ্রণ"}, {}, U"অনুপাত");
+                return common::ratio_colons_as(c, {U"অনুপাত", U"মিশ্রণ", U"লিভারেজ"}, {}, U"অনুপাত");
             },
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"কোলন"); },
             [](std::u32string_view c) { return common::latin_months_after_day(c, MONTH_NAMES, U'\u09E6'); },

@@ -320,11 +320,11 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     // A ratio beside its word ("1:10 ના પ્રમાણમાં") and a map's scale ("1:50,000"), no clock time:
     // એક ગુણોત્તર દસ. Beyond a link a falling pair or a share of a hundred stays a score ("70:30 ના").
     if (const std::optional<common::ColonRatio> ratio =
-            common::named_ratio(chars, start, {U"પ્રમાણ", U"ગુણોત્તર", U"મિશ્રણ"}, {U"ના", U"નું", U"ની"})) {
+            common::named_ratio(chars, start, {U"પ્રમાણ", U"ગુણોત્તર", U"મિશ્રણ", U"લીવરેજ"}, {U"ના", U"નું", U"ની"})) {
         const uint64_t left = std::stoull(text::encode_utf8(ratio->left));
         const uint64_t right = std::stoull(text::encode_utf8(ratio->right));
         if ((right > left && left + right != 100) ||
-            common::named_ratio(chars, start, {U"પ્રમાણ", U"ગુણોત્તર", U"મિશ્રણ"})) {
+            common::named_ratio(chars, start, {U"પ્રમાણ", U"ગુણોત્તર", U"મિશ્રણ", U"લીવરેજ"})) {
             push_words(out, ratio->end, [&] { return cardinal_words(left) + " ગુણોત્તર " + cardinal_words(right); });
         }
     }
@@ -1150,6 +1150,8 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             common::slashed_ordinals_listed,
             common::memory_size_pairs_apart,
             common::times_before_capital_words_dropped,
+            [](std::u32string_view c) { return common::price_slashes_before_counts_as(c, U"પ્રતિ"); },
+            [](std::u32string_view c) { return common::per_weight_per_time_units_as(c, UNITS, U"પ્રતિ", {U"દિવસ"}); },
             [](std::u32string_view c) {
                 return common::win_draw_loss_records_as(c, {U"જીત", U"ડ્રો", U"હાર"}, {U"જીત", U"ડ્રો", U"હાર"});
             },

@@ -1258,6 +1258,10 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             common::slashed_ordinals_listed,
             common::memory_size_pairs_apart,
             common::times_before_capital_words_dropped,
+            [](std::u32string_view c) { return common::price_slashes_before_counts_as(c, U"प्रति"); },
+            [](std::u32string_view c) {
+                return common::per_weight_per_time_units_as(c, UNITS, U"प्रति", {U"दिन", U"घंटा", U"घंटे"});
+            },
             [](std::u32string_view c) {
                 return common::win_draw_loss_records_as(c, {U"जीत", U"ड्रॉ", U"हार"}, {U"जीत", U"ड्रॉ", U"हार"});
             },
@@ -1337,7 +1341,8 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             common::caret_power_minus,
             [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words); },
             [](std::u32string_view c) {
-                return common::ratio_colons_as(c, {U"अनुपात", U"तनुकरण", U"मिश्रण"}, {U"के", U"का"}, U"अनुपात");
+                return common::ratio_colons_as(c, {U"अनुपात", U"तनुकरण", U"मिश्रण", U"लीवरेज", U"लिवरेज"}, {U"के", U"का"},
+                                               U"अनुपात");
             },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"वॉल्यूम"); },
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"कोलन"); },
