@@ -19626,7 +19626,8 @@ std::optional<std::u32string> win_draw_loss_records_as(std::u32string_view chars
             const bool single = digits == part_start + 1 && chars[part_start] == '1';
             read.append(chars.substr(part_start, digits - part_start)).append(U" ");
             read.append(single ? one[parts] : many[parts]);
-            const size_t gap = starts_with(chars, end, U", ") ? 2 : char_at(chars, end) == ' ' ? 1 : 0;
+            const bool comma = text::among(U",\u060C", char_at(chars, end)) && char_at(chars, end + 1) == ' ';
+            const size_t gap = comma ? 2 : char_at(chars, end) == ' ' ? 1 : 0;
             if (parts == 2 || gap == 0) {
                 part_start = end;
                 continue;

@@ -5875,8 +5875,8 @@ namespace talvex_textnorm::lang::common {
 // written with the words for W, D and L after their counts, `one` after a count of 1 and `many`
 // after any other ("12 जीत 3 ड्रॉ 5 हार"), no watts nor litres: one to three ASCII digits after no
 // letter, digit or mark of a number, perhaps a blank, the capital with no letter or digit after
-// it, three times in that order, the first two followed by a blank or ", ". Nothing when the text
-// holds none.
+// it, three times in that order, the first two followed by a blank, or a comma (also the Arabic
+// "،") and a blank. Nothing when the text holds none.
 std::optional<std::u32string> win_draw_loss_records_as(std::u32string_view chars,
                                                        const std::array<std::u32string_view, 3> & one,
                                                        const std::array<std::u32string_view, 3> & many);

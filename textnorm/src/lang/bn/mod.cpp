@@ -1642,8 +1642,8 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
                                                             U"বা তার বেশি", U'\u09E6');
             },
             [](std::u32string_view c) {
-                return common::pointed_day_months_before_words_as(c, {U"থেকে", U"পর্যন্ত", U"তারিখে"}, MONTH_NAMES,
-                                                                  U'\u09E6');
+                return common::pointed_day_months_before_words_as(c, {U"থেকে", U"পর্যন্ত", U"তারিখে", U"এর", U"এ"},
+                                                                  MONTH_NAMES, U'\u09E6');
             },
             common::frame_rate_at_signs_apart,
             [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"প্রতি", U"বছর"); },

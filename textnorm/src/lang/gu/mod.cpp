@@ -1143,7 +1143,8 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
                                                             U'\u0AE6');
             },
             [](std::u32string_view c) {
-                return common::pointed_day_months_before_words_as(c, {U"થી", U"સુધી"}, MONTH_NAMES, U'\u0AE6');
+                return common::pointed_day_months_before_words_as(c, {U"થી", U"સુધી", U"ના", U"એ"}, MONTH_NAMES,
+                                                                  U'\u0AE6');
             },
             common::frame_rate_at_signs_apart,
             [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"પ્રતિ", U"વર્ષ"); },
