@@ -19845,4 +19845,19 @@ std::optional<std::u32string> per_weight_per_time_units_as(std::u32string_view c
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> equals_before_prices_as(std::u32string_view chars, std::u32string_view equals) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(U" = "); sign != std::u32string_view::npos; sign = chars.find(U" = ", sign + 1)) {
+        const bool priced =
+            text::among(U"₹$€£৳₨", char_at(chars, sign + 3)) && is_ascii_digit(char_at(chars, sign + 4));
+        if (sign == 0 || !is_alphanumeric(chars[sign - 1]) || !priced) {
+            continue;
+        }
+        insert_at(out, chars, copied, sign + 1, equals);
+        copied = sign + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -5941,4 +5941,10 @@ std::optional<std::u32string> per_weight_per_time_units_as(std::u32string_view c
                                                            std::u32string_view per,
                                                            std::initializer_list<std::u32string_view> periods);
 
+// The text with each equals sign between blanks before a price written as `equals` ("1 BTC =
+// $67,432.10", a coin's rate, as "1 BTC बराबर $67,432.10"), where the shared steps leave it: a
+// letter or a digit before the first blank, after the second "₹", "$", "€", "£", "৳" or "₨" and
+// an ASCII digit. Nothing when the text holds none.
+std::optional<std::u32string> equals_before_prices_as(std::u32string_view chars, std::u32string_view equals);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1650,6 +1650,7 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
             common::slashed_ordinals_listed,
             common::memory_size_pairs_apart,
             common::times_before_capital_words_dropped,
+            [](std::u32string_view c) { return common::equals_before_prices_as(c, U"সমান"); },
             [](std::u32string_view c) { return common::price_slashes_before_counts_as(c, U"প্রতি"); },
             [](std::u32string_view c) { return common::per_weight_per_time_units_as(c, UNITS, U"প্রতি", {U"দিন"}); },
             dashed_counts_before_classifiers,

@@ -1258,6 +1258,7 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             common::slashed_ordinals_listed,
             common::memory_size_pairs_apart,
             common::times_before_capital_words_dropped,
+            [](std::u32string_view c) { return common::equals_before_prices_as(c, U"बराबर"); },
             [](std::u32string_view c) { return common::price_slashes_before_counts_as(c, U"प्रति"); },
             [](std::u32string_view c) {
                 return common::per_weight_per_time_units_as(c, UNITS, U"प्रति", {U"दिन", U"घंटा", U"घंटे"});

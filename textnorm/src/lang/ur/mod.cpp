@@ -815,6 +815,7 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
          common::slashed_ordinals_listed,
          common::memory_size_pairs_apart,
          common::times_before_capital_words_dropped,
+         [](std::u32string_view c) { return common::equals_before_prices_as(c, U"برابر"); },
          [](std::u32string_view c) { return common::price_slashes_before_counts_as(c, U"فی"); },
          [](std::u32string_view c) { return common::per_weight_per_time_units_as(c, UNITS, U"فی", {U"دن"}); },
          [](std::u32string_view c) {
