@@ -19549,3 +19549,293 @@ std::optional<std::u32string> counts_per_time_spans_as(std::u32string_view chars
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// The end of a count of wins, draws or losses at `pos` with its `letter` ("12 W", "3D"), or `pos`.
+size_t record_part_end(std::u32string_view chars, size_t pos, char32_t letter) {
+    const size_t digits = digit_run_end(chars, pos);
+    const size_t mark = digits + (char_at(chars, digits) == ' ' ? 1 : 0);
+    if (digits == pos || digits - pos > 3 || char_at(chars, mark) != letter ||
+        is_alphanumeric(char_at(chars, mark + 1))) {
+        return pos;
+    }
+    return mark + 1;
+}
+
+// The end of the one or two digits at `pos`, ASCII or of the script whose zero is `zero`, and
+// their value; `pos` and -1 when none stand there or a third follows.
+std::pair<size_t, int> short_number_at(std::u32string_view chars, size_t pos, char32_t zero) {
+    size_t end = pos;
+    int value = 0;
+    while (end - pos < 3 && digit_value(char_at(chars, end), zero) >= 0) {
+        value = value * 10 + digit_value(chars[end], zero);
+        ++end;
+    }
+    if (end == pos || end - pos > 2) {
+        return {pos, -1};
+    }
+    return {end, value};
+}
+
+}  // namespace
+
+std::optional<std::u32string> win_draw_loss_records_as(std::u32string_view chars,
+                                                       const std::array<std::u32string_view, 3> & one,
+                                                       const std::array<std::u32string_view, 3> & many) {
+    constexpr char32_t LETTERS[] = {U'W', U'D', U'L'};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) || !lone_number_starts_at(chars, pos)) {
+            continue;
+        }
+        std::u32string read;
+        size_t part_start = pos;
+        size_t parts = 0;
+        for (; parts < 3; ++parts) {
+            const size_t end = record_part_end(chars, part_start, LETTERS[parts]);
+            if (end == part_start) {
+                break;
+            }
+            const size_t digits = digit_run_end(chars, part_start);
+            const bool single = digits == part_start + 1 && chars[part_start] == '1';
+            read.append(chars.substr(part_start, digits - part_start)).append(U" ");
+            read.append(single ? one[parts] : many[parts]);
+            const bool comma = text::among(U",\u060C", char_at(chars, end)) && char_at(chars, end + 1) == ' ';
+            const size_t gap = comma ? 2 : char_at(chars, end) == ' ' ? 1 : 0;
+            if (parts == 2 || gap == 0) {
+                part_start = end;
+                continue;
+            }
+            read.append(chars.substr(end, gap));
+            part_start = end + gap;
+        }
+        if (parts < 3) {
+            pos = digit_run_end(chars, pos);
+            continue;
+        }
+        insert_at(out, chars, copied, pos, read);
+        copied = part_start;
+        pos = part_start - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> one_digit_pointed_day_months_before_words_as(
+    std::u32string_view chars, std::initializer_list<std::u32string_view> words,
+    const std::array<std::u32string_view, 12> & months, char32_t zero) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (digit_value(chars[pos], zero) < 0 || (pos > 0 && digit_value(chars[pos - 1], zero) >= 0)) {
+            continue;
+        }
+        const auto [day_end, day] = short_number_at(chars, pos, zero);
+        const auto [month_end, month] = char_at(chars, day_end) == '.' ? short_number_at(chars, day_end + 1, zero)
+                                                                       : std::pair<size_t, int>{pos, -1};
+        const bool one_digit = day_end == pos + 1 || month_end == day_end + 2;
+        const bool range_end = pos >= 2 && chars[pos - 1] == ' ' && text::among(U"-\u2013\u2014", chars[pos - 2]);
+        // The closing point, perhaps set apart as a sentence's ("1.6 . तक").
+        const size_t closing = month_end + (char_at(chars, month_end) == ' ' ? 1 : 0);
+        if (day < 1 || day > 31 || month < 1 || month > 12 || !one_digit || char_at(chars, closing) != '.' ||
+            char_at(chars, closing + 1) != ' ' || !lone_number_starts_at(chars, pos) || range_end ||
+            !listed_word_stands_at(chars, closing + 2, words)) {
+            continue;
+        }
+        const size_t day_start = day_end - pos == 2 && digit_value(chars[pos], zero) == 0 ? pos + 1 : pos;
+        insert_at(out, chars, copied, pos, chars.substr(day_start, day_end - day_start));
+        out->push_back(U' ');
+        out->append(months[static_cast<size_t>(month - 1)]);
+        copied = closing + 1;
+        pos = closing;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> counted_words_per_periods_as(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> periods,
+                                                           std::u32string_view per, char32_t zero) {
+    constexpr size_t MOST_WORD = 20;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        size_t word = slash;
+        while (word > 0 && slash - word <= MOST_WORD && chars[word - 1] != ' ' &&
+               digit_value(chars[word - 1], zero) < 0 &&
+               (chars[word - 1] >= 0x80 || is_ascii_letter(chars[word - 1]))) {
+            --word;
+        }
+        size_t digits = slash + 1;
+        while (digits - slash <= 4 && digit_value(char_at(chars, digits), zero) >= 0) {
+            ++digits;
+        }
+        // The count before the word, perhaps with a classifier glued ("8টি ট্যাবলেট/24 ঘণ্টা").
+        size_t count = word > 0 ? word - 1 : 0;
+        while (count > 0 && word - count <= 4 && chars[count - 1] != ' ' && digit_value(chars[count - 1], zero) < 0) {
+            --count;
+        }
+        const bool counted = word < slash && slash - word <= MOST_WORD && word >= 2 && chars[word - 1] == ' ' &&
+                             count > 0 && digit_value(chars[count - 1], zero) >= 0 && is_alphabetic(chars[word]) &&
+                             digits > slash + 1 && digits - slash <= 4 && char_at(chars, digits) == ' ' &&
+                             listed_word_stands_at(chars, digits + 1, periods);
+        if (!counted) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(per).push_back(U' ');
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> per_person_marks_as(std::u32string_view chars, std::u32string_view per_person,
+                                                  char32_t zero) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mark = chars.find(U"p.p."); mark != std::u32string_view::npos; mark = chars.find(U"p.p.", mark + 1)) {
+        const char32_t amount = mark >= 2 && chars[mark - 1] == ' ' ? chars[mark - 2] : 0;
+        const bool priced = digit_value(amount, zero) >= 0 || text::among(U"€$£¥₹₨৳", amount);
+        if (!priced || is_alphanumeric(char_at(chars, mark + 4))) {
+            continue;
+        }
+        insert_at(out, chars, copied, mark, per_person);
+        copied = mark + 4;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> countdown_marks_as(std::u32string_view chars, std::u32string_view t_name,
+                                                 std::u32string_view minus, std::u32string_view plus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t t = chars.find('T'); t != std::u32string_view::npos; t = chars.find('T', t + 1)) {
+        const char32_t sign = char_at(chars, t + 1);
+        const size_t digits = digit_run_end(chars, t + 2);
+        const bool timed =
+            char_at(chars, digits) == ' ' && listed_word_stands_at(chars, digits + 1, {U"s", U"min", U"h"});
+        const bool marked = sign == U'\u2212' || sign == '+' || (sign == '-' && timed);
+        if ((t > 0 && is_alphanumeric(chars[t - 1])) || !marked || digits == t + 2 || digits - t > 7 ||
+            is_alphanumeric(char_at(chars, digits)) || char_at(chars, digits) == ':') {
+            continue;
+        }
+        insert_at(out, chars, copied, t, t_name);
+        out->append(U" ").append(sign == '+' ? plus : minus).append(U" ");
+        copied = t + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> fold_counts_after_words_as(std::u32string_view chars,
+                                                         std::initializer_list<std::u32string_view> words,
+                                                         std::initializer_list<std::u32string_view> dose_stems,
+                                                         std::u32string_view fold, std::u32string_view times) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(fold); at != std::u32string_view::npos; at = chars.find(fold, at + 1)) {
+        const size_t count_end = at > 0 && chars[at - 1] == ' ' ? at - 1 : at;
+        const size_t start = digit_run_start(chars, count_end, 3);
+        const size_t end = at + fold.size();
+        const bool clause_end = end == chars.size() || text::among(U".,\u0964\u06D4\u060C", chars[end]);
+        const bool dose_word_after = char_at(chars, end) == ' ' &&
+                                     std::any_of(dose_stems.begin(), dose_stems.end(), [&](std::u32string_view stem) {
+                                         return starts_with(chars, end + 1, stem);
+                                     });
+        if (count_end == at || start == count_end || count_end - start > 2 || (!clause_end && !dose_word_after) ||
+            !any_word_before(chars, start, words)) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, times);
+        copied = at + fold.size();
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> price_slashes_before_counts_as(std::u32string_view chars, std::u32string_view per) {
+    constexpr size_t LONGEST_AMOUNT = 16;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        size_t amount = slash;
+        while (amount > 0 && slash - amount <= LONGEST_AMOUNT && text::among(U"0123456789,.", chars[amount - 1])) {
+            --amount;
+        }
+        const size_t sign_end = amount > 0 && chars[amount - 1] == ' ' ? amount - 1 : amount;
+        const bool signed_amount = sign_end > 0 && (text::among(U"₹$€£৳₨", chars[sign_end - 1]) ||
+                                                    (sign_end >= 2 && chars.substr(sign_end - 2, 2) == U"Rs"));
+        const size_t count_end = digit_run_end(chars, slash + 1);
+        const size_t unit = count_end + (char_at(chars, count_end) == ' ' ? 1 : 0);
+        if (amount == slash || slash - amount > LONGEST_AMOUNT || !is_ascii_digit(chars[amount]) || !signed_amount ||
+            count_end == slash + 1 || count_end - slash > 5 || !is_alphabetic(char_at(chars, unit))) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(per).push_back(U' ');
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> per_weight_per_time_units_as(std::u32string_view chars, const text::Table & units,
+                                                           std::u32string_view per,
+                                                           std::initializer_list<std::u32string_view> periods) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        size_t first = slash;
+        while (first > 0 && slash - first < 8 && latin_unit_char(chars[first - 1]) && chars[first - 1] != '/') {
+            --first;
+        }
+        const size_t number = first > 0 && chars[first - 1] == ' ' ? first - 1 : first;
+        const size_t second_end = unit_part_end(chars, slash + 1);
+        if (first == slash || first < copied || number == 0 || !text::is_digit(chars[number - 1]) ||
+            second_end == slash + 1 || char_at(chars, second_end) != '/') {
+            continue;
+        }
+        const size_t third = second_end + 1;
+        const size_t third_end = unit_part_end(chars, third);
+        const std::optional<std::string_view> weight = unit_words(chars, first, slash, units);
+        const std::optional<std::string_view> over = unit_words(chars, slash + 1, second_end, units);
+        std::optional<std::u32string> time;
+        if (third_end > third && !is_alphanumeric(char_at(chars, third_end)) && char_at(chars, third_end) != '/') {
+            if (const std::optional<std::string_view> words = unit_words(chars, third, third_end, units)) {
+                time = text::decode_utf8(*words);
+            }
+        }
+        const auto period = std::find_if(periods.begin(), periods.end(), [&](std::u32string_view p) {
+            return starts_with(chars, third, p) && !is_alphanumeric(char_at(chars, third + p.size()));
+        });
+        if (!time && period != periods.end()) {
+            time = std::u32string(*period);
+        }
+        if (!weight || !over || !time) {
+            continue;
+        }
+        const size_t end = third_end > third ? third_end : third + period->size();
+        insert_at(out, chars, copied, first, text::decode_utf8(*weight));
+        out->append(U" ").append(per).append(U" ").append(text::decode_utf8(*over));
+        out->append(U" ").append(per).append(U" ").append(*time);
+        copied = end;
+        slash = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> equals_before_prices_as(std::u32string_view chars, std::u32string_view equals) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(U" = "); sign != std::u32string_view::npos; sign = chars.find(U" = ", sign + 1)) {
+        const bool priced =
+            text::among(U"₹$€£৳₨", char_at(chars, sign + 3)) && is_ascii_digit(char_at(chars, sign + 4));
+        if (sign == 0 || !is_alphanumeric(chars[sign - 1]) || !priced) {
+            continue;
+        }
+        insert_at(out, chars, copied, sign + 1, equals);
+        copied = sign + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

@@ -5874,3 +5874,83 @@ std::optional<std::u32string> counts_per_time_spans_as(std::u32string_view chars
                                                        std::initializer_list<std::u32string_view> units);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with each team's record of wins, draws and losses ("12 W 3 D 5 L", "12W, 3D, 5L")
+// written with the words for W, D and L after their counts, `one` after a count of 1 and `many`
+// after any other ("12 जीत 3 ड्रॉ 5 हार"), no watts nor litres: one to three ASCII digits after no
+// letter, digit or mark of a number, perhaps a blank, the capital with no letter or digit after
+// it, three times in that order, the first two followed by a blank, or a comma (also the Arabic
+// "،") and a blank. Nothing when the text holds none.
+std::optional<std::u32string> win_draw_loss_records_as(std::u32string_view chars,
+                                                       const std::array<std::u32string_view, 3> & one,
+                                                       const std::array<std::u32string_view, 3> & many);
+
+// The text with a day and a month closed by points, one of them of a single digit, before a blank
+// and one of `words` ("1.6. तक", "9.1. को") written as the day, a blank and its month's name in
+// `months` ("1 जून तक"), so that no decimal is heard: a day of 1 to 31 and a month of 1 to 12,
+// one or two digits each, ASCII or of the script whose zero is `zero`, after no letter, digit or
+// mark of a number, nor a dash and a blank (a range's end); a leading zero is dropped, the closing
+// point may be set apart after a blank (a sentence's), the word stands whole. Nothing when the
+// text holds none.
+std::optional<std::u32string> one_digit_pointed_day_months_before_words_as(
+    std::u32string_view chars, std::initializer_list<std::u32string_view> words,
+    const std::array<std::u32string_view, 12> & months, char32_t zero);
+
+// The text with the solidus between a counted word and a span of time ("8 गोलियाँ/24 घंटे", at most
+// eight tablets in a day) written as a blank, `per` and a blank ("8 गोलियाँ प्रति 24 घंटे"): a word of
+// at most 20 letters after a count's digit (perhaps with up to four letters of a classifier glued,
+// "8টি") and a blank, "/", one to three digits, ASCII or of the script whose zero is `zero`, a blank
+// and one of `periods` standing whole. Nothing when the text holds none.
+std::optional<std::u32string> counted_words_per_periods_as(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> periods,
+                                                           std::u32string_view per, char32_t zero);
+
+// The text with each "p.p." after an amount and a blank ("€65 p.p.", a price for each guest)
+// written as `per_person`: an ASCII digit, a digit of the script whose zero is `zero` or a
+// currency's sign before the blank, no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> per_person_marks_as(std::u32string_view chars, std::u32string_view per_person,
+                                                  char32_t zero);
+
+// The text with a launch's countdown mark ("T−10 s", "T+90 s") written as `t_name`, a blank, the
+// sign's word (`minus` or `plus`) and a blank before the digits ("टी माइनस 10 s"): "T" after no
+// letter or digit, "−" or "+", or "-" only before a unit of time, then one to five ASCII digits
+// and no letter or digit, or a blank and "s", "min" or "h" standing whole. Nothing when the text
+// holds none.
+std::optional<std::u32string> countdown_marks_as(std::u32string_view chars, std::u32string_view t_name,
+                                                 std::u32string_view minus, std::u32string_view plus);
+
+// The text with `fold` after a count that one of `words` and a blank lead ("दिन में 3 गुना", as the
+// shared steps write "दिन में 3×", three times a day) written as `times` ("दिन में 3 बार"), a count
+// of doses and no multiple: one or two ASCII digits after the blank, a blank and `fold` standing
+// whole, then the clause's end (the text's, a full stop, a comma or a danda) or a blank and a word
+// that one of `dose_stems` opens ("भोजन", "लें"); "दिन में 3 गुना बढ़ा" stays. Nothing when the text
+// holds none.
+std::optional<std::u32string> fold_counts_after_words_as(std::u32string_view chars,
+                                                         std::initializer_list<std::u32string_view> words,
+                                                         std::initializer_list<std::u32string_view> dose_stems,
+                                                         std::u32string_view fold, std::u32string_view times);
+
+// The text with the solidus of a price per a count of a unit ("₹72,500/10 ग्राम", gold's price for
+// ten grams) written as a blank, `per` and a blank ("₹72,500 प्रति 10 ग्राम"), so that the amount
+// reads whole: ASCII digits perhaps with commas and a point after "₹", "$", "€", "£", "৳", "₨" or
+// "Rs" (a blank between or none), "/", one to four ASCII digits, a blank or none, then a letter.
+// Nothing when the text holds none.
+std::optional<std::u32string> price_slashes_before_counts_as(std::u32string_view chars, std::u32string_view per);
+
+// The text with a dose per weight and time after a number ("10 mg/kg/दिन", "5 mg/kg/h") written as
+// the words of each unit with `per` between them ("मिलीग्राम प्रति किलोग्राम प्रति दिन"): a digit, a
+// blank or none, two Latin units that `units` holds, each before "/", then a third that it holds or
+// one of `periods`, no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> per_weight_per_time_units_as(std::u32string_view chars, const text::Table & units,
+                                                           std::u32string_view per,
+                                                           std::initializer_list<std::u32string_view> periods);
+
+// The text with each equals sign between blanks before a price written as `equals` ("1 BTC =
+// $67,432.10", a coin's rate, as "1 BTC बराबर $67,432.10"), where the shared steps leave it: a
+// letter or a digit before the first blank, after the second "₹", "$", "€", "£", "৳" or "₨" and
+// an ASCII digit. Nothing when the text holds none.
+std::optional<std::u32string> equals_before_prices_as(std::u32string_view chars, std::u32string_view equals);
+
+}  // namespace talvex_textnorm::lang::common

@@ -1583,6 +1583,36 @@ std::optional<std::u32string> month_years_before_endings(std::u32string_view cha
     return out;
 }
 
+// The text with the en dash of a range of counts glued to a classifier ("1–2টি ট্যাবলেট") written as
+// " থেকে " ("1 থেকে 2টি"), as a range apart from its classifier reads: one to three ASCII digits
+// after no letter, digit or mark of a number, "–", one to three digits, then a Bengali letter.
+std::optional<std::u32string> dashed_counts_before_classifiers(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t dash = chars.find(U'\u2013'); dash != std::u32string_view::npos;
+         dash = chars.find(U'\u2013', dash + 1)) {
+        const size_t start = common::digit_run_start(chars, dash, 4);
+        const size_t end = common::digit_run_end(chars, dash + 1);
+        const char32_t after = common::char_at(chars, end);
+        const bool before_clear =
+            start == 0 || !(common::is_alphanumeric(chars[start - 1]) ||
+                            std::u32string_view(U".,/-").find(chars[start - 1]) != std::u32string_view::npos);
+        if (start == dash || dash - start > 3 || end == dash + 1 || end - dash > 4 || !before_clear || after < 0x0985 ||
+            after > 0x09FF) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, dash - copied)).append(U" থেকে ");
+        copied = dash + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const {
@@ -1612,14 +1642,35 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
                                                             U"বা তার বেশি", U'\u09E6');
             },
             [](std::u32string_view c) {
-                return common::pointed_day_months_before_words_as(c, {U"থেকে", U"পর্যন্ত", U"তারিখে"}, MONTH_NAMES,
-                                                                  U'\u09E6');
+                return common::pointed_day_months_before_words_as(c, {U"থেকে", U"পর্যন্ত", U"তারিখে", U"এর", U"এ"},
+                                                                  MONTH_NAMES, U'\u09E6');
             },
             common::frame_rate_at_signs_apart,
             [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"প্রতি", U"বছর"); },
             common::slashed_ordinals_listed,
             common::memory_size_pairs_apart,
             common::times_before_capital_words_dropped,
+            [](std::u32string_view c) { return common::equals_before_prices_as(c, U"সমান"); },
+            [](std::u32string_view c) { return common::price_slashes_before_counts_as(c, U"প্রতি"); },
+            [](std::u32string_view c) { return common::per_weight_per_time_units_as(c, UNITS, U"প্রতি", {U"দিন"}); },
+            dashed_counts_before_classifiers,
+            [](std::u32string_view c) {
+                return common::win_draw_loss_records_as(c, {U"জয়", U"ড্র", U"হার"}, {U"জয়", U"ড্র", U"হার"});
+            },
+            [](std::u32string_view c) {
+                return common::one_digit_pointed_day_months_before_words_as(
+                    c, {U"থেকে", U"পর্যন্ত", U"তারিখে", U"এর", U"এ"}, MONTH_NAMES, U'\u09E6');
+            },
+            [](std::u32string_view c) {
+                return common::counted_words_per_periods_as(c, {U"ঘণ্টা", U"ঘণ্টায়", U"ঘন্টা", U"h", U"দিন", U"দিনে"},
+                                                            U"প্রতি", U'\u09E6');
+            },
+            [](std::u32string_view c) { return common::per_person_marks_as(c, U"জনপ্রতি", U'\u09E6'); },
+            [](std::u32string_view c) { return common::countdown_marks_as(c, U"টি", U"মাইনাস", U"প্লাস"); },
+            [](std::u32string_view c) {
+                return common::fold_counts_after_words_as(c, {U"দিনে", U"প্রতিদিন", U"রোজ"},
+                                                          {U"খাবার", U"খান", U"সেবন", U"নিন"}, U"গুণ", U"বার");
+            },
             [](std::u32string_view c) {
                 return common::reference_code_slashes_as(c, {U"রেফ.", U"Ref.", U"রেফারেন্স", U"সূত্র"}, U"স্ল্যাশ");
             },
@@ -1679,7 +1730,7 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"ভলিউম"); },
             [](std::u32string_view c) {
-                return common::ratio_colons_as(c, {U"অনুপাত", U"মিশ্রণ"}, {}, U"অনুপাত");
+                return common::ratio_colons_as(c, {U"অনুপাত", U"মিশ্রণ", U"লিভারেজ"}, {}, U"অনুপাত");
             },
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"কোলন"); },
             [](std::u32string_view c) { return common::latin_months_after_day(c, MONTH_NAMES, U'\u09E6'); },

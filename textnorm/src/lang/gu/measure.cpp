@@ -19,6 +19,7 @@ constexpr size_t MAX_OPERAND_CHARS = 7;
 // The right of a size's first sign: two sides and a sign between blanks ("1200 x 18").
 constexpr size_t MAX_RIGHT_SIDES_CHARS = 2 * MAX_OPERAND_CHARS + 3;
 constexpr size_t MAX_UNIT_DIGITS = 8;
+constexpr std::string_view CURRENCY_SIGNS[] = {"$", "₹", "€", "£"};
 constexpr int64_t DIMENSION_WEIGHT = 1200000;
 constexpr int64_t RANGE_WEIGHT = 1050000;
 constexpr int64_t UNIT_BONUS = 50000;
@@ -764,6 +765,12 @@ bool holds_amount(std::string_view text) {
     return number_before_words(text, WORDS, {"ની", "નો", "ના", "નું", "ને", "માં", "થી"}, 0x0AE6);
 }
 
+// Whether a currency's sign stands in the text ("માર્કેટ કેપ $1.3T"), an amount rather than an address.
+bool holds_currency_sign(std::string_view text) {
+    return std::any_of(std::begin(CURRENCY_SIGNS), std::end(CURRENCY_SIGNS),
+                       [&](std::string_view sign) { return text.find(sign) != std::string_view::npos; });
+}
+
 void address(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, bool city_in, bool keyword_in) {
     if (city_in && !text.empty()) {
         const std::u32string ch = text::decode_utf8(text);
@@ -796,7 +803,7 @@ void address(std::string_view text, size_t end, std::vector<lattice::Candidate> 
             }
         }
     }
-    if (keyword_in && !holds_clock(text) && accepted(text)) {
+    if (keyword_in && !holds_clock(text) && !holds_currency_sign(text) && accepted(text)) {
         keyword_readings(text, end, out);
     }
 }

@@ -320,11 +320,11 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     // A ratio beside its word ("1:10 ના પ્રમાણમાં") and a map's scale ("1:50,000"), no clock time:
     // એક ગુણોત્તર દસ. Beyond a link a falling pair or a share of a hundred stays a score ("70:30 ના").
     if (const std::optional<common::ColonRatio> ratio =
-            common::named_ratio(chars, start, {U"પ્રમાણ", U"ગુણોત્તર", U"મિશ્રણ"}, {U"ના", U"નું", U"ની"})) {
+            common::named_ratio(chars, start, {U"પ્રમાણ", U"ગુણોત્તર", U"મિશ્રણ", U"લીવરેજ"}, {U"ના", U"નું", U"ની"})) {
         const uint64_t left = std::stoull(text::encode_utf8(ratio->left));
         const uint64_t right = std::stoull(text::encode_utf8(ratio->right));
         if ((right > left && left + right != 100) ||
-            common::named_ratio(chars, start, {U"પ્રમાણ", U"ગુણોત્તર", U"મિશ્રણ"})) {
+            common::named_ratio(chars, start, {U"પ્રમાણ", U"ગુણોત્તર", U"મિશ્રણ", U"લીવરેજ"})) {
             push_words(out, ratio->end, [&] { return cardinal_words(left) + " ગુણોત્તર " + cardinal_words(right); });
         }
     }
@@ -1143,13 +1143,33 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
                                                             U'\u0AE6');
             },
             [](std::u32string_view c) {
-                return common::pointed_day_months_before_words_as(c, {U"થી", U"સુધી"}, MONTH_NAMES, U'\u0AE6');
+                return common::pointed_day_months_before_words_as(c, {U"થી", U"સુધી", U"ના", U"એ"}, MONTH_NAMES,
+                                                                  U'\u0AE6');
             },
             common::frame_rate_at_signs_apart,
             [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"પ્રતિ", U"વર્ષ"); },
             common::slashed_ordinals_listed,
             common::memory_size_pairs_apart,
             common::times_before_capital_words_dropped,
+            [](std::u32string_view c) { return common::equals_before_prices_as(c, U"બરાબર"); },
+            [](std::u32string_view c) { return common::price_slashes_before_counts_as(c, U"પ્રતિ"); },
+            [](std::u32string_view c) { return common::per_weight_per_time_units_as(c, UNITS, U"પ્રતિ", {U"દિવસ"}); },
+            [](std::u32string_view c) {
+                return common::win_draw_loss_records_as(c, {U"જીત", U"ડ્રો", U"હાર"}, {U"જીત", U"ડ્રો", U"હાર"});
+            },
+            [](std::u32string_view c) {
+                return common::one_digit_pointed_day_months_before_words_as(c, {U"થી", U"સુધી", U"ના", U"એ"},
+                                                                            MONTH_NAMES, U'\u0AE6');
+            },
+            [](std::u32string_view c) {
+                return common::counted_words_per_periods_as(c, {U"કલાક", U"h", U"દિવસ"}, U"પ્રતિ", U'\u0AE6');
+            },
+            [](std::u32string_view c) { return common::per_person_marks_as(c, U"વ્યક્તિ દીઠ", U'\u0AE6'); },
+            [](std::u32string_view c) { return common::countdown_marks_as(c, U"ટી", U"માઇનસ", U"પ્લસ"); },
+            [](std::u32string_view c) {
+                return common::fold_counts_after_words_as(c, {U"દિવસમાં", U"રોજ", U"દરરોજ"},
+                                                          {U"જમ", U"ભોજન", U"લો", U"લેવ"}, U"ગણું", U"વાર");
+            },
             [](std::u32string_view c) {
                 return common::reference_code_slashes_as(c, {U"રેફ.", U"Ref.", U"સંદર્ભ"}, U"સ્લેશ");
             },

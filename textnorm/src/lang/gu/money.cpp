@@ -32,8 +32,8 @@ constexpr int64_t SINGULAR_WEIGHT = 1099000;
 constexpr int64_t SCALED_WEIGHT = 1099500;
 
 constexpr std::pair<std::string_view, std::string_view> SCALE_ABBREVIATIONS[] = {
-    {"k", "હજાર"}, {"K", "હજાર"}, {"M", "મિલિયન"},      {"m", "મિલિયન"},      {"B", "અબજ"},
-    {"bn", "અબજ"}, {"T", "ખરબ"},  {"મિલિયન", "મિલિયન"}, {"બિલિયન", "બિલિયન"},
+    {"k", "હજાર"}, {"K", "હજાર"},    {"M", "મિલિયન"},      {"m", "મિલિયન"},      {"B", "અબજ"},
+    {"bn", "અબજ"}, {"T", "ટ્રિલિયન"}, {"મિલિયન", "મિલિયન"}, {"બિલિયન", "બિલિયન"},
 };
 
 // Case endings written onto a scale word ("₹2.5 કરોડની સહાય"); the amount reads with the

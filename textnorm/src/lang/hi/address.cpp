@@ -387,6 +387,18 @@ const trie::Trie & address_trie() {
     return TRIE;
 }
 
+// Whether a number with a decimal point stands in the span ("पास 0.5 BTC"), a quantity rather
+// than a house's number.
+bool holds_decimal(std::string_view span) {
+    for (size_t point = span.find('.'); point != std::string_view::npos; point = span.find('.', point + 1)) {
+        if (point > 0 && common::is_ascii_digit(static_cast<unsigned char>(span[point - 1])) &&
+            point + 1 < span.size() && common::is_ascii_digit(static_cast<unsigned char>(span[point + 1]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void classify_address(std::string_view span, size_t end, std::vector<lattice::Candidate> & out) {
     place_names(span, end, out);
     // A clock's colon between digits is no part of an address ("मेट्रो 06:00 बजे").
@@ -399,7 +411,8 @@ void classify_address(std::string_view span, size_t end, std::vector<lattice::Ca
                        is_digit(char_at(span, colon + 1));
     // An amount or a measure is no house's number ("₹7 प्रति यूनिट", "157 m ऊँचा टावर", "मेट्रो 10 min").
     const bool priced = span.find("₹") != std::string_view::npos || span.find('$') != std::string_view::npos;
-    if (!clock && !priced && !measured(span) && char_count(span) <= MAX_LATTICE_SPAN && context_word_stands(span)) {
+    if (!clock && !priced && !measured(span) && !holds_decimal(span) && char_count(span) <= MAX_LATTICE_SPAN &&
+        context_word_stands(span)) {
         lattice_reading(span, end, out);
     }
 }

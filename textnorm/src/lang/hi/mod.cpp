@@ -113,7 +113,7 @@ bool money_may_follow(std::string_view rest) {
     if (money::currency_prefix_or_complete(rest)) {
         return true;
     }
-    if (rest.empty() || std::string_view("BKMbkm").find(rest[0]) == std::string_view::npos) {
+    if (rest.empty() || std::string_view("BKMTbkm").find(rest[0]) == std::string_view::npos) {
         return false;
     }
     rest.remove_prefix(1);
@@ -1258,6 +1258,29 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             common::slashed_ordinals_listed,
             common::memory_size_pairs_apart,
             common::times_before_capital_words_dropped,
+            [](std::u32string_view c) { return common::equals_before_prices_as(c, U"बराबर"); },
+            [](std::u32string_view c) { return common::price_slashes_before_counts_as(c, U"प्रति"); },
+            [](std::u32string_view c) {
+                return common::per_weight_per_time_units_as(c, UNITS, U"प्रति", {U"दिन", U"घंटा", U"घंटे"});
+            },
+            [](std::u32string_view c) {
+                return common::win_draw_loss_records_as(c, {U"जीत", U"ड्रॉ", U"हार"}, {U"जीत", U"ड्रॉ", U"हार"});
+            },
+            [](std::u32string_view c) {
+                return common::one_digit_pointed_day_months_before_words_as(c, {U"से", U"तक", U"को"}, MONTH_NAMES,
+                                                                            U'\u0966');
+            },
+            [](std::u32string_view c) {
+                return common::counted_words_per_periods_as(c, {U"घंटे", U"घंटा", U"घंटों", U"h", U"दिन", U"सप्ताह"}, U"प्रति",
+                                                            U'\u0966');
+            },
+            [](std::u32string_view c) { return common::per_person_marks_as(c, U"प्रति व्यक्ति", U'\u0966'); },
+            [](std::u32string_view c) { return common::countdown_marks_as(c, U"टी", U"माइनस", U"प्लस"); },
+            [](std::u32string_view c) {
+                return common::fold_counts_after_words_as(
+                    c, {U"दिन में", U"रोज़", U"रोज", U"रोज़ाना", U"रोजाना", U"प्रतिदिन"},
+                    {U"भोजन", U"खाने", U"खाना", U"लें", U"लीजिए", U"लगाएँ", U"लगाएं"}, U"गुना", U"बार");
+            },
             [](std::u32string_view c) {
                 return common::reference_code_slashes_as(c, {U"रेफ़.", U"रेफ.", U"Ref.", U"संदर्भ"}, U"स्लैश");
             },
@@ -1319,7 +1342,8 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             common::caret_power_minus,
             [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words); },
             [](std::u32string_view c) {
-                return common::ratio_colons_as(c, {U"अनुपात", U"तनुकरण", U"मिश्रण"}, {U"के", U"का"}, U"अनुपात");
+                return common::ratio_colons_as(c, {U"अनुपात", U"तनुकरण", U"मिश्रण", U"लीवरेज", U"लिवरेज"}, {U"के", U"का"},
+                                               U"अनुपात");
             },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"वॉल्यूम"); },
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"कोलन"); },

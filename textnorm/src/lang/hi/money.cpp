@@ -39,7 +39,8 @@ constexpr Pair PER_UNIT_SUFFIXES[] = {
 };
 
 constexpr Pair MAGNITUDE_SUFFIXES[] = {
-    {"k", "हज़ार"}, {"K", "हज़ार"}, {"m", "मिलियन"}, {"M", "मिलियन"}, {"b", "अरब"}, {"B", "अरब"}, {"bn", "अरब"},
+    {"k", "हज़ार"}, {"K", "हज़ार"}, {"m", "मिलियन"}, {"M", "मिलियन"},
+    {"b", "अरब"},  {"B", "अरब"},  {"bn", "अरब"},   {"T", "ट्रिलियन"},
 };
 
 constexpr std::string_view RANGE_SEPARATORS[] = {"-", "\u2013", "\u2014"};
@@ -108,7 +109,7 @@ const std::vector<std::string_view> & quantities_set() {
             }
         });
         // हज़ार is often written without the nukta; news also counts in millions and billions.
-        for (std::string_view w : {"हजार", "मिलियन", "बिलियन"}) {
+        for (std::string_view w : {"हजार", "मिलियन", "बिलियन", "ट्रिलियन"}) {
             words.push_back(w);
         }
         std::sort(words.begin(), words.end());
@@ -225,14 +226,15 @@ struct Amount {
                 plain(singular, r, c + single);
             }
         }
-        if (!after && !code && has_dot) {
+        // An exchange rate's four decimals ("$1.0875", "1.0875 $") read digit by digit.
+        if (!code && has_dot) {
             const std::u32string d = text::decode_utf8(decimals);
             const std::optional<std::string> words = numbers::digitwise(decimals);
             if (d.size() >= 3 && digit_value(d[2]) > 0 && words) {
                 for (const auto & ri_c : numeric::cardinal(integer)) {
                     const auto & ri = ri_c.first;
                     const auto & c = ri_c.second;
-                    push(c + 1099500, [&] {
+                    push(c + (after ? 1109500 : 1099500), [&] {
                         return std::string(sign) + "currency_maj: " + q(plural) + " integer_part: " + q(ri) +
                                " fractional_part: " + q(*words) + std::string(per_unit);
                     });

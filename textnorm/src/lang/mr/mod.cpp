@@ -625,7 +625,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     static constexpr std::array<std::string_view, 10> TO = {"एकास", "दोनास", "तीनास", "चारास", "पाचास",
                                                             "सहास", "सातास", "आठास",  "नवास",  "दहास"};
     if (const std::optional<common::ColonRatio> ratio =
-            common::named_ratio(chars, start, {U"प्रमाण", U"गुणोत्तर", U"मिश्रण"}, {U"च्या", U"चे"});
+            common::named_ratio(chars, start, {U"प्रमाण", U"गुणोत्तर", U"मिश्रण", U"लीव्हरेज", U"लिव्हरेज"}, {U"च्या", U"चे"});
         ratio && ratio->left.size() <= 2 && ratio->left[0] != U'0' &&
         std::stoull(text::encode_utf8(ratio->left)) <= TO.size()) {
         push_words(out, ratio->end, [&] {
@@ -1209,6 +1209,26 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             common::slashed_ordinals_listed,
             common::memory_size_pairs_apart,
             common::times_before_capital_words_dropped,
+            [](std::u32string_view c) { return common::equals_before_prices_as(c, U"बरोबर"); },
+            [](std::u32string_view c) { return common::price_slashes_before_counts_as(c, U"प्रति"); },
+            [](std::u32string_view c) { return common::per_weight_per_time_units_as(c, UNITS, U"प्रति", {U"दिवस"}); },
+            [](std::u32string_view c) {
+                return common::win_draw_loss_records_as(c, {U"विजय", U"बरोबरी", U"पराभव"},
+                                                        {U"विजय", U"बरोबरी", U"पराभव"});
+            },
+            [](std::u32string_view c) {
+                return common::one_digit_pointed_day_months_before_words_as(c, {U"पासून", U"पर्यंत", U"रोजी"}, MONTH_NAMES,
+                                                                            U'\u0966');
+            },
+            [](std::u32string_view c) {
+                return common::counted_words_per_periods_as(c, {U"तास", U"तासांत", U"h", U"दिवस"}, U"प्रति", U'\u0966');
+            },
+            [](std::u32string_view c) { return common::per_person_marks_as(c, U"प्रति व्यक्ती", U'\u0966'); },
+            [](std::u32string_view c) { return common::countdown_marks_as(c, U"टी", U"मायनस", U"प्लस"); },
+            [](std::u32string_view c) {
+                return common::fold_counts_after_words_as(c, {U"दिवसातून", U"रोज", U"दररोज"}, {U"जेवण", U"घ्या", U"घ्याव"},
+                                                          U"पट", U"वेळा");
+            },
             [](std::u32string_view c) {
                 return common::minute_marks_before_minute_words_as(c, {U"मिनिट"}, U"व्या", U'\u0966');
             },

@@ -82,7 +82,7 @@ const std::vector<std::string_view> & scale_words() {
 }
 
 constexpr std::pair<std::string_view, std::string_view> SCALE_LETTERS[] = {
-    {"k", "हजार"}, {"K", "हजार"}, {"M", "दशलक्ष"}, {"m", "दशलक्ष"}, {"B", "अब्ज"}, {"bn", "अब्ज"}, {"T", "खर्व"},
+    {"k", "हजार"}, {"K", "हजार"}, {"M", "दशलक्ष"}, {"m", "दशलक्ष"}, {"B", "अब्ज"}, {"bn", "अब्ज"}, {"T", "ट्रिलियन"},
 };
 
 constexpr std::pair<std::string_view, std::string_view> PER_UNIT[] = {

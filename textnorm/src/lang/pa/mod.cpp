@@ -1132,6 +1132,25 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             common::slashed_ordinals_listed,
             common::memory_size_pairs_apart,
             common::times_before_capital_words_dropped,
+            [](std::u32string_view c) { return common::equals_before_prices_as(c, U"ਬਰਾਬਰ"); },
+            [](std::u32string_view c) { return common::price_slashes_before_counts_as(c, U"ਪ੍ਰਤੀ"); },
+            [](std::u32string_view c) { return common::per_weight_per_time_units_as(c, UNITS, U"ਪ੍ਰਤੀ", {U"ਦਿਨ"}); },
+            [](std::u32string_view c) {
+                return common::win_draw_loss_records_as(c, {U"ਜਿੱਤ", U"ਡਰਾਅ", U"ਹਾਰ"}, {U"ਜਿੱਤਾਂ", U"ਡਰਾਅ", U"ਹਾਰਾਂ"});
+            },
+            [](std::u32string_view c) {
+                return common::one_digit_pointed_day_months_before_words_as(c, {U"ਤੋਂ", U"ਤੱਕ", U"ਨੂੰ"}, MONTH_NAMES,
+                                                                            U'\u0A66');
+            },
+            [](std::u32string_view c) {
+                return common::counted_words_per_periods_as(c, {U"ਘੰਟੇ", U"ਘੰਟਾ", U"h", U"ਦਿਨ"}, U"ਪ੍ਰਤੀ", U'\u0A66');
+            },
+            [](std::u32string_view c) { return common::per_person_marks_as(c, U"ਪ੍ਰਤੀ ਵਿਅਕਤੀ", U'\u0A66'); },
+            [](std::u32string_view c) { return common::countdown_marks_as(c, U"ਟੀ", U"ਮਾਈਨਸ", U"ਪਲੱਸ"); },
+            [](std::u32string_view c) {
+                return common::fold_counts_after_words_as(c, {U"ਦਿਨ ਵਿੱਚ", U"ਰੋਜ਼", U"ਰੋਜ਼ਾਨਾ"}, {U"ਖਾਣ", U"ਲਓ", U"ਲਵੋ"},
+                                                          U"ਗੁਣਾ", U"ਵਾਰ");
+            },
             [](std::u32string_view c) {
                 return common::reference_code_slashes_as(c, {U"ਰੈਫ਼.", U"ਰੈਫ.", U"Ref.", U"ਹਵਾਲਾ"}, U"ਸਲੈਸ਼");
             },
@@ -1190,7 +1209,7 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"ਵਾਲੀਅਮ"); },
             [](std::u32string_view c) {
-                return common::ratio_colons_as(c, {U"ਅਨੁਪਾਤ", U"ਮਿਕਸ"}, {U"ਦੇ", U"ਦਾ"}, U"ਅਨੁਪਾਤ");
+                return common::ratio_colons_as(c, {U"ਅਨੁਪਾਤ", U"ਮਿਕਸ", U"ਲੀਵਰੇਜ"}, {U"ਦੇ", U"ਦਾ"}, U"ਅਨੁਪਾਤ");
             },
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"ਕੋਲਨ"); },
             [](std::u32string_view c) { return common::latin_months_after_day(c, MONTH_NAMES, U'\u0A66'); },

@@ -815,6 +815,25 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
          common::slashed_ordinals_listed,
          common::memory_size_pairs_apart,
          common::times_before_capital_words_dropped,
+         [](std::u32string_view c) { return common::equals_before_prices_as(c, U"برابر"); },
+         [](std::u32string_view c) { return common::price_slashes_before_counts_as(c, U"فی"); },
+         [](std::u32string_view c) { return common::per_weight_per_time_units_as(c, UNITS, U"فی", {U"دن"}); },
+         [](std::u32string_view c) {
+             return common::win_draw_loss_records_as(c, {U"جیت", U"ڈرا", U"ہار"}, {U"جیت", U"ڈرا", U"ہار"});
+         },
+         [](std::u32string_view c) {
+             return common::one_digit_pointed_day_months_before_words_as(c, {U"سے", U"تک", U"کو"}, MONTH_NAMES,
+                                                                         U'\u06F0');
+         },
+         [](std::u32string_view c) {
+             return common::counted_words_per_periods_as(c, {U"گھنٹے", U"گھنٹہ", U"h", U"دن"}, U"فی", U'\u06F0');
+         },
+         [](std::u32string_view c) { return common::per_person_marks_as(c, U"فی کس", U'\u06F0'); },
+         [](std::u32string_view c) { return common::countdown_marks_as(c, U"ٹی", U"مائنس", U"پلس"); },
+         [](std::u32string_view c) {
+             return common::fold_counts_after_words_as(c, {U"دن میں", U"روزانہ", U"روز"}, {U"کھان", U"لیں"}, U"گنا",
+                                                       U"بار");
+         },
          [](std::u32string_view c) {
              return common::reference_code_slashes_as(c, {U"ریف.", U"Ref.", U"حوالہ"}, U"سلیش");
          },
@@ -866,7 +885,8 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words); },
          [](std::u32string_view c) { return common::volume_after_percent(c, U"والیوم"); },
          [](std::u32string_view c) {
-             return common::ratio_colons_as(c, {U"تناسب", U"نسبت", U"آمیزہ", U"مکسچر"}, {U"کے", U"کا"}, U"نسبت");
+             return common::ratio_colons_as(c, {U"تناسب", U"نسبت", U"آمیزہ", U"مکسچر", U"لیوریج"}, {U"کے", U"کا"},
+                                            U"نسبت");
          },
          [](std::u32string_view c) { return common::ip_ports_apart(c, U"کولن"); },
          [](std::u32string_view c) { return common::latin_months_after_day(c, MONTH_NAMES, U'\u06F0'); },
