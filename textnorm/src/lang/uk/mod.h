@@ -99,7 +99,12 @@ public:
             common::equations_powers_and_ranges(years ? *years : text, U"дорівнює", U"мінус");
         return common::rewrite_in_turn(
             text, out ? out : years,
-            {runtime_minutes,
+            {[](std::u32string_view c) {
+                 // "25:23, 23:25": a row of set scores, no clock time.
+                 return common::clock_like_set_scores_as(c, U" до ");
+             },
+             common::times_before_capital_words_dropped,
+             runtime_minutes,
              part_numbers,
              [](std::u32string_view c) { return common::latin_number_marks_as(c, U"номер"); },
              common::day_month_range_points_spaced,
