@@ -19660,4 +19660,26 @@ std::optional<std::u32string> clock_like_set_scores_as(std::u32string_view chars
     write_row();
     return with_rest(std::move(out), chars, copied);
 }
+std::optional<std::u32string> hours_after_slashed_words_as(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> units,
+                                                           std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        const size_t digits = slash + 1;
+        const size_t end = digit_run_end(chars, digits);
+        if (slash == 0 || !is_alphabetic(chars[slash - 1]) || end == digits || end - digits > 3 ||
+            chars[digits] == '0' || char_at(chars, end) != ' ') {
+            continue;
+        }
+        const bool unit_follows = std::any_of(units.begin(), units.end(), [&](std::u32string_view unit) {
+            return starts_with(chars, end + 1, unit) && !is_alphanumeric(char_at(chars, end + 1 + unit.size()));
+        });
+        if (unit_follows) {
+            insert_at(out, chars, copied, slash, std::u32string(U" ").append(word).append(U" "));
+            copied = digits;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
 }  // namespace talvex_textnorm::lang::common

@@ -5878,4 +5878,12 @@ std::optional<std::u32string> reference_codes_after_words_as(std::u32string_view
 // digit. Nothing when the text holds none.
 std::optional<std::u32string> clock_like_set_scores_as(std::u32string_view chars, std::u32string_view joiner);
 
+// The text with the slash between a counted word and a span of hours written as `word` between
+// blanks ("8 таблеток/24 ч" as "8 таблеток за 24 ч"), so that neither a fraction nor letters are
+// heard: a slash after a letter, one to three ASCII digits not led by 0, a blank and one of
+// `units` with no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> hours_after_slashed_words_as(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> units,
+                                                           std::u32string_view word);
+
 }  // namespace talvex_textnorm::lang::common

@@ -84,6 +84,10 @@ public:
                  return common::clock_like_set_scores_as(c, U" към ");
              },
              common::times_before_capital_words_dropped,
+             [](std::u32string_view c) {
+                 // "8 таблеток/24 ч": a count over a span of hours.
+                 return common::hours_after_slashed_words_as(c, {U"ч", U"часа"}, U"за");
+             },
              runtime_minutes,
              played_minutes_seconds,
              part_numbers,

@@ -104,6 +104,10 @@ public:
                  return common::clock_like_set_scores_as(c, U" до ");
              },
              common::times_before_capital_words_dropped,
+             [](std::u32string_view c) {
+                 // "8 таблеток/24 ч": a count over a span of hours.
+                 return common::hours_after_slashed_words_as(c, {U"год", U"години", U"годин"}, U"за");
+             },
              runtime_minutes,
              part_numbers,
              [](std::u32string_view c) { return common::latin_number_marks_as(c, U"номер"); },
