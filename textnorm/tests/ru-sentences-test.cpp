@@ -1988,6 +1988,10 @@ TEST(RuText, SchoolNoticesMenusBankLettersTrainsAndLabels) {
         // A most dose over a span of hours; a unit over a span keeps its word.
         {"Не более 8 таблеток/24 ч, 4 мг/24 часа.",
          "Не более восьми таблеток за двадцать четыре часа, четыре миллиграмма за двадцать четыре часа."},
+        // A price in dollars grouped the English way; a single group stays a decimal.
+        {"BTC $67,432.10, капитализация $1,300,000,000, цена $1,299.",
+         "би ти си шестьдесят семь тысяч четыреста тридцать два доллара десять центов, капитализация один миллиард "
+         "триста миллионов долларов, цена одна целая двести девяносто девять тысячных доллара."},
     };
     check(cases, "ru");
 }

@@ -1528,6 +1528,11 @@ TEST(UkSentences, SchoolNoticesMenusBankLettersTrainsAndLabels) {
         // A most dose over a span of hours; a unit over a span keeps its word.
         {"Не більше 8 таблеток/24 год, 4 мг/24 години.",
          "Не більше восьми таблеток за двадцять чотири години, чотири міліграми за двадцять чотири години."},
+        // A price in dollars grouped the English way; a single group stays a decimal; a batch's code.
+        {"BTC $67,432.10, капіталізація $1,300,000,000, ціна $1,299.",
+         "BTC шістдесят сім тисяч чотириста тридцять два долари десять центів, капіталізація один мільярд триста "
+         "мільйонів доларів, ціна одна ціла двісті дев'яносто дев'ять тисячних долара."},
+        {"Серія A1234B, код B12C.", "Серія ей один два три чотири бі, код бі дванадцять сі."},
     };
     check(cases, "uk");
 }

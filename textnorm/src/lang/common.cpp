@@ -19682,4 +19682,49 @@ std::optional<std::u32string> hours_after_slashed_words_as(std::u32string_view c
     }
     return with_rest(std::move(out), chars, copied);
 }
+namespace {
+
+// The end of the amount after the "$" at `sign` as dollar_grouping_commas_dropped takes it, or
+// `sign` when none stands there.
+size_t english_dollar_amount_end(std::u32string_view chars, size_t sign) {
+    const size_t lead = sign + 1;
+    size_t end = digit_run_end(chars, lead);
+    if (end == lead || end - lead > 3) {
+        return sign;
+    }
+    size_t groups = 0;
+    while (char_at(chars, end) == ',' && digit_run_end(chars, end + 1) == end + 4) {
+        end += 4;
+        ++groups;
+    }
+    const size_t cents = char_at(chars, end) == '.' ? digit_run_end(chars, end + 1) : end;
+    const bool pointed = cents == end + 3;
+    const size_t last = pointed ? cents : end;
+    const char32_t after = char_at(chars, last);
+    const bool closed =
+        !is_alphanumeric(after) && !(text::among(U",.", after) && is_ascii_digit(char_at(chars, last + 1)));
+    return groups == 0 || !closed || (!pointed && groups < 2) ? sign : last;
+}
+
+}  // namespace
+
+std::optional<std::u32string> dollar_grouping_commas_dropped(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find('$'); sign != std::u32string_view::npos; sign = chars.find('$', sign + 1)) {
+        const size_t end = english_dollar_amount_end(chars, sign);
+        if (end == sign) {
+            continue;
+        }
+        insert_at(out, chars, copied, sign, U"");
+        for (size_t k = sign; k < end; ++k) {
+            if (chars[k] != ',') {
+                out->push_back(chars[k]);
+            }
+        }
+        copied = end;
+        sign = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
 }  // namespace talvex_textnorm::lang::common

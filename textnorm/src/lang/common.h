@@ -5886,4 +5886,11 @@ std::optional<std::u32string> hours_after_slashed_words_as(std::u32string_view c
                                                            std::initializer_list<std::u32string_view> units,
                                                            std::u32string_view word);
 
+// The text with the grouping commas dropped from each amount of dollars written in the English
+// way after "$" ("$67,432.10" as "$67432.10"), for a grammar whose comma is a decimal one: one to
+// three ASCII digits after "$" and groups of a comma and three digits, then a point and two digits,
+// or two groups or more and no point; no letter or digit after it, nor a comma or point
+// and a digit. Nothing when the text holds none.
+std::optional<std::u32string> dollar_grouping_commas_dropped(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

@@ -104,6 +104,7 @@ public:
                  return common::clock_like_set_scores_as(c, U" до ");
              },
              common::times_before_capital_words_dropped,
+             common::dollar_grouping_commas_dropped,
              [](std::u32string_view c) {
                  // "8 таблеток/24 ч": a count over a span of hours.
                  return common::hours_after_slashed_words_as(c, {U"год", U"години", U"годин"}, U"за");
