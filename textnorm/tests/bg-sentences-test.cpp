@@ -1303,6 +1303,9 @@ TEST(BgText, SchoolNoticesMenusBankLettersTrainsAndLabels) {
         // Degrees Celsius written with a Cyrillic С.
         {"Да се съхранява под 25 °С, през нощта −2 °С.",
          "Да се съхранява под двадесет и пет градуса по Целзий, през нощта минус два градуса по Целзий."},
+        // A launch's countdown; a tank's name keeps its hyphen.
+        {"Старт: Т−10 с, T+30 s, танк Т-34 с оръдие.",
+         "Старт: Т минус десет секунди, T плюс тридесет секунди, танк Т тридесет и четири с оръдие."},
     };
     check(cases, "bg");
 }

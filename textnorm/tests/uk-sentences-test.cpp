@@ -1536,6 +1536,13 @@ TEST(UkSentences, SchoolNoticesMenusBankLettersTrainsAndLabels) {
         // Degrees Celsius written with a Cyrillic С.
         {"Зберігати при температурі не вище 25 °С, вночі −2 °С.",
          "Зберігати при температурі не вище двадцяти п'яти градусів Цельсія, вночі мінус два градуси Цельсія."},
+        // A term of a school year; a share of a term stays a fraction.
+        {"Зимовий семестр 2025/26, курс 6 ECTS, семестр 3/4.",
+         "Зимовий семестр дві тисячі двадцять п'ятого — двадцять шостого років, курс шість ECTS, семестр три "
+         "четвертих."},
+        // A launch's countdown; a tank's name keeps its hyphen.
+        {"Старт: Т−10 с, T+30 s, танк Т-34 з гарматою.",
+         "Старт: Т мінус десять секунд, T плюс тридцять секунд, танк Т тридцять чотири з гарматою."},
     };
     check(cases, "uk");
 }

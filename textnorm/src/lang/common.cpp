@@ -19727,4 +19727,40 @@ std::optional<std::u32string> dollar_grouping_commas_dropped(std::u32string_view
     }
     return with_rest(std::move(out), chars, copied);
 }
+namespace {
+
+// Whether a blank, a mark of seconds or minutes and a mark or the text's end follow at `pos`.
+bool countdown_unit_closes(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view UNITS[] = {U"s", U"с", U"сек", U"min", U"мин"};
+    return char_at(chars, pos) == ' ' && std::any_of(std::begin(UNITS), std::end(UNITS), [&](std::u32string_view unit) {
+               const size_t end = pos + 1 + unit.size();
+               return starts_with(chars, pos + 1, unit) && (end == chars.size() || text::among(U".,;)!?", chars[end]));
+           });
+}
+
+}  // namespace
+
+std::optional<std::u32string> countdown_signs_as(std::u32string_view chars, std::u32string_view minus,
+                                                 std::u32string_view plus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = 1; sign + 1 < chars.size(); ++sign) {
+        const char32_t t = chars[sign - 1];
+        const char32_t mark = chars[sign];
+        if ((t != 'T' && t != U'Т') || (sign > 1 && is_alphanumeric(chars[sign - 2])) || !text::among(U"−+-", mark)) {
+            continue;
+        }
+        const size_t end = digit_run_end(chars, sign + 1);
+        const char32_t after = char_at(chars, end);
+        if (end == sign + 1 || end - sign > 4 || is_alphanumeric(after) ||
+            (text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1))) ||
+            (mark == '-' && !countdown_unit_closes(chars, end))) {
+            continue;
+        }
+        const std::u32string_view word = mark == '+' ? plus : minus;
+        insert_at(out, chars, copied, sign, std::u32string(U" ").append(word).append(U" "));
+        copied = sign + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
 }  // namespace talvex_textnorm::lang::common

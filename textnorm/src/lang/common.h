@@ -5893,4 +5893,13 @@ std::optional<std::u32string> hours_after_slashed_words_as(std::u32string_view c
 // and a digit. Nothing when the text holds none.
 std::optional<std::u32string> dollar_grouping_commas_dropped(std::u32string_view chars);
 
+// The text with the sign of a launch's countdown after its "T" written as `minus` or `plus`
+// between blanks ("Т−10 с" as "Т минус 10 с", "T+30 s" as "T плюс 30 s"): a Latin or Cyrillic
+// capital T after no letter or digit, a minus sign, "+" or a hyphen glued, one to three ASCII
+// digits and no letter or digit, nor a point or comma and a digit, after them. A hyphen only
+// before a blank, a mark of seconds or minutes ("s", "с", "сек", "min", "мин") and a mark or the
+// text's end, as "Т-34" is a tank's name. Nothing when the text holds none.
+std::optional<std::u32string> countdown_signs_as(std::u32string_view chars, std::u32string_view minus,
+                                                 std::u32string_view plus);
+
 }  // namespace talvex_textnorm::lang::common

@@ -280,6 +280,7 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
          },
          common::times_before_capital_words_dropped,
          common::dollar_grouping_commas_dropped,
+         [](std::u32string_view c) { return common::countdown_signs_as(c, U"минус", U"плюс"); },
          [](std::u32string_view c) {
              // "8 таблеток/24 ч": a count over a span of hours.
              return common::hours_after_slashed_words_as(c, {U"ч", U"час", U"часа", U"часов"}, U"за");

@@ -1654,13 +1654,14 @@ std::optional<ordinal::Form> form_before_year_word(std::u32string_view chars, si
 }
 
 // A season's or a school year's two years parted by a slash, as slash_pair finds them: after its
-// noun in the genitive with "років" after them unless a word of a year follows, «сезон 2023/24»
+// noun or a term's ("семестр") in the genitive with "років" after them unless a word of a year follows, «сезон 2023/24»
 // дві тисячі двадцять третього — двадцять четвертого років; before a word of a year in its form,
 // «у 2023/24 навчальному році» у дві тисячі двадцять третьому — двадцять четвертому.
 std::optional<std::string> season_years(std::u32string_view chars, size_t start, size_t end, std::string_view text) {
     const std::optional<common::SlashPair> pair = common::slash_pair(text);
     const std::u32string_view noun = common::word_before_blank(chars, start);
     const bool after_noun = common::starts_with(noun, 0, U"сезон") || common::starts_with(noun, 0, U"Сезон") ||
+                            common::starts_with(noun, 0, U"семестр") || common::starts_with(noun, 0, U"Семестр") ||
                             noun == U"рік" || noun == U"року" || noun == U"році";
     const std::optional<ordinal::Form> form_before = after_noun ? std::nullopt : form_before_year_word(chars, end);
     if (!pair || !pair->season || (!after_noun && !form_before)) {
