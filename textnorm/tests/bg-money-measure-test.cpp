@@ -109,8 +109,8 @@ TEST(BgMeasure, UnitsAgreeWithTheirGender) {
     for (const auto & entry : measure::units()) {
         rows += entry.second.size();
     }
-    EXPECT_EQ(rows, 290u);
-    EXPECT_EQ(measure::units().size(), 55u);
+    EXPECT_EQ(rows, 307u);
+    EXPECT_EQ(measure::units().size(), 58u);
 }
 
 }  // namespace

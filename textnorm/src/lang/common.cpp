@@ -12336,13 +12336,30 @@ std::u32string minute_in_form(const MinuteBeforeMark & found, const MinuteForm &
 
 }  // namespace
 
+// Whether chars[from, to) joins two minutes of a list: ", " or one of `joiners` between blanks.
+bool joins_listed_minutes(std::u32string_view chars, size_t from, size_t to,
+                          std::initializer_list<std::u32string_view> joiners) {
+    if (to < from + 2) {
+        return false;
+    }
+    const std::u32string_view between = chars.substr(from, to - from);
+    if (between == U", ") {
+        return true;
+    }
+    const std::u32string_view word = between.substr(1, between.size() - 2);
+    return between.front() == ' ' && between.back() == ' ' &&
+           std::find(joiners.begin(), joiners.end(), word) != joiners.end();
+}
+
 std::optional<std::u32string> match_minutes_as_ordinals(std::u32string_view chars,
                                                         std::initializer_list<std::u32string_view> prepositions,
                                                         std::initializer_list<std::u32string_view> stems,
                                                         std::u32string_view plus, const MinuteForm & at,
-                                                        const MinuteForm & alone) {
+                                                        const MinuteForm & alone,
+                                                        std::initializer_list<std::u32string_view> joiners) {
     std::optional<std::u32string> out;
     size_t copied = 0;
+    const MinuteForm * listed = nullptr;  // the form of the minute written last
     for (size_t mark = chars.find_first_of(U"'′’"); mark != std::u32string_view::npos;
          mark = chars.find_first_of(U"'′’", mark + 1)) {
         const std::optional<MinuteBeforeMark> found = marked_minute_before(chars, mark, plus);
@@ -12350,27 +12367,30 @@ std::optional<std::u32string> match_minutes_as_ordinals(std::u32string_view char
             is_alphanumeric(char_at(chars, mark + 1)) || text::among(U"'′’\"″", char_at(chars, mark + 1))) {
             continue;
         }
+        const bool in_list = listed && joins_listed_minutes(chars, copied, found->start, joiners);
         const std::u32string_view next = word_after(chars, mark + 1);
         const bool worded = !next.empty() && (next == at.word || next == alone.word);
         const bool plain_minute = found->added.empty() && (found->minute.size() < 3 || found->minute <= U"130");
         if (found->added.empty() &&
-            (!plain_minute || (!worded && !race_stem_near(chars, found->start, mark + 1, stems)))) {
+            (!plain_minute || (!worded && !in_list && !race_stem_near(chars, found->start, mark + 1, stems)))) {
             continue;
         }
         const bool after_preposition = word_before_among(chars, found->start, prepositions);
-        if (!after_preposition && !standing_alone(chars, found->start)) {
+        if (!in_list && !after_preposition && !standing_alone(chars, found->start)) {
             // Another word governs the minute: added time keeps its numbers only.
             if (!found->added.empty()) {
                 insert_at(out, chars, copied, mark, U"");
                 copied = mark + 1;
             }
+            listed = nullptr;
             continue;
         }
-        const MinuteForm & form = after_preposition ? at : alone;
+        const MinuteForm & form = in_list ? *listed : after_preposition ? at : alone;
         insert_at(out, chars, copied, found->start, minute_in_form(*found, form, plus));
         if (!worded) {
             out->append(U" ").append(form.word);
         }
+        listed = &form;
         copied = mark + 1;
     }
     return with_rest(std::move(out), chars, copied);
@@ -19460,6 +19480,179 @@ std::optional<std::u32string> reference_codes_after_words_as(std::u32string_view
         }
         copied = end;
         pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+namespace {
+
+// A set's score written with a colon: where it starts and ends, where its colon stands and
+// whether a clock could read it.
+struct ColonSetScore {
+    size_t start;
+    size_t colon;
+    size_t end;
+    bool clock_like;
+};
+
+// The set's score at `start` as clock_like_set_scores_as takes it, or nothing.
+std::optional<ColonSetScore> colon_set_score_at(std::u32string_view chars, size_t start) {
+    if (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U":.", chars[start - 1]))) {
+        return std::nullopt;
+    }
+    const size_t colon = digit_run_end(chars, start);
+    const size_t end = digit_run_end(chars, colon + 1);
+    if (colon == start || colon - start > 2 || char_at(chars, colon) != ':' || end - colon != 3) {
+        return std::nullopt;
+    }
+    const char32_t after = char_at(chars, end);
+    if (is_alphanumeric(after) || after == ':' ||
+        (text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+        return std::nullopt;
+    }
+    const uint64_t first = std::stoull(text::encode_utf8(chars.substr(start, colon - start)));
+    const uint64_t second = std::stoull(text::encode_utf8(chars.substr(colon + 1, 2)));
+    return ColonSetScore{start, colon, end, first <= 24 && second <= 59};
+}
+
+// Whether `between` parts two scores of a row: a comma, perhaps after a blank, then a blank.
+bool scores_parted(std::u32string_view between) {
+    return between == U", " || between == U" , ";
+}
+
+}  // namespace
+
+std::optional<std::u32string> clock_like_set_scores_as(std::u32string_view chars, std::u32string_view joiner) {
+    std::vector<ColonSetScore> row;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    const auto write_row = [&] {
+        const bool scored = std::any_of(row.begin(), row.end(), [](const ColonSetScore & s) { return !s.clock_like; });
+        for (const ColonSetScore & score : row) {
+            if (row.size() > 1 && scored && score.clock_like) {
+                insert_at(out, chars, copied, score.colon, joiner);
+                copied = score.colon + 1;
+            }
+        }
+        row.clear();
+    };
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos])) {
+            continue;
+        }
+        const std::optional<ColonSetScore> score = colon_set_score_at(chars, pos);
+        if (!score) {
+            pos = digit_run_end(chars, pos) - 1;
+            continue;
+        }
+        if (!row.empty() && !scores_parted(chars.substr(row.back().end, score->start - row.back().end))) {
+            write_row();
+        }
+        row.push_back(*score);
+        pos = score->end - 1;
+    }
+    write_row();
+    return with_rest(std::move(out), chars, copied);
+}
+std::optional<std::u32string> hours_after_slashed_words_as(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> units,
+                                                           std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        const size_t digits = slash + 1;
+        const size_t end = digit_run_end(chars, digits);
+        if (slash == 0 || !is_alphabetic(chars[slash - 1]) || end == digits || end - digits > 3 ||
+            chars[digits] == '0' || char_at(chars, end) != ' ') {
+            continue;
+        }
+        const bool unit_follows = std::any_of(units.begin(), units.end(), [&](std::u32string_view unit) {
+            return starts_with(chars, end + 1, unit) && !is_alphanumeric(char_at(chars, end + 1 + unit.size()));
+        });
+        if (unit_follows) {
+            insert_at(out, chars, copied, slash, std::u32string(U" ").append(word).append(U" "));
+            copied = digits;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+namespace {
+
+// The end of the amount after the "$" at `sign` as dollar_grouping_commas_dropped takes it, or
+// `sign` when none stands there.
+size_t english_dollar_amount_end(std::u32string_view chars, size_t sign) {
+    const size_t lead = sign + 1;
+    size_t end = digit_run_end(chars, lead);
+    if (end == lead || end - lead > 3) {
+        return sign;
+    }
+    size_t groups = 0;
+    while (char_at(chars, end) == ',' && digit_run_end(chars, end + 1) == end + 4) {
+        end += 4;
+        ++groups;
+    }
+    const size_t cents = char_at(chars, end) == '.' ? digit_run_end(chars, end + 1) : end;
+    const bool pointed = cents == end + 3;
+    const size_t last = pointed ? cents : end;
+    const char32_t after = char_at(chars, last);
+    const bool closed =
+        !is_alphanumeric(after) && !(text::among(U",.", after) && is_ascii_digit(char_at(chars, last + 1)));
+    return groups == 0 || !closed || (!pointed && groups < 2) ? sign : last;
+}
+
+}  // namespace
+
+std::optional<std::u32string> dollar_grouping_commas_dropped(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find('$'); sign != std::u32string_view::npos; sign = chars.find('$', sign + 1)) {
+        const size_t end = english_dollar_amount_end(chars, sign);
+        if (end == sign) {
+            continue;
+        }
+        insert_at(out, chars, copied, sign, U"");
+        for (size_t k = sign; k < end; ++k) {
+            if (chars[k] != ',') {
+                out->push_back(chars[k]);
+            }
+        }
+        copied = end;
+        sign = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+namespace {
+
+// Whether a blank, a mark of seconds or minutes and a mark or the text's end follow at `pos`.
+bool countdown_unit_closes(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view UNITS[] = {U"s", U"с", U"сек", U"min", U"мин"};
+    return char_at(chars, pos) == ' ' && std::any_of(std::begin(UNITS), std::end(UNITS), [&](std::u32string_view unit) {
+               const size_t end = pos + 1 + unit.size();
+               return starts_with(chars, pos + 1, unit) && (end == chars.size() || text::among(U".,;)!?", chars[end]));
+           });
+}
+
+}  // namespace
+
+std::optional<std::u32string> countdown_signs_as(std::u32string_view chars, std::u32string_view minus,
+                                                 std::u32string_view plus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = 1; sign + 1 < chars.size(); ++sign) {
+        const char32_t t = chars[sign - 1];
+        const char32_t mark = chars[sign];
+        if ((t != 'T' && t != U'Т') || (sign > 1 && is_alphanumeric(chars[sign - 2])) || !text::among(U"−+-", mark)) {
+            continue;
+        }
+        const size_t end = digit_run_end(chars, sign + 1);
+        const char32_t after = char_at(chars, end);
+        if (end == sign + 1 || end - sign > 4 || is_alphanumeric(after) ||
+            (text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1))) ||
+            (mark == '-' && !countdown_unit_closes(chars, end))) {
+            continue;
+        }
+        const std::u32string_view word = mark == '+' ? plus : minus;
+        insert_at(out, chars, copied, sign, std::u32string(U" ").append(word).append(U" "));
+        copied = sign + 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

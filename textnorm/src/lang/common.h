@@ -4162,12 +4162,15 @@ struct MinuteForm {
 // 0; another minute, up to 130 and not led by 0, takes one of the words after it or a word that
 // starts with one of `stems` near it (race_stem_near). No letter, digit, quote, mark of a number
 // or degree sign (a blank between or not) before the minute; "′", "'" or "’" after it, then no
-// letter, digit or further mark. Nothing when the text holds none.
+// letter, digit or further mark. A minute listed after one so written, after ", " or one of
+// `joiners` between blanks, takes its form ("на 12-й минуте, 56-й минуте и 90 плюс 1-й
+// минуте"). Nothing when the text holds none.
 std::optional<std::u32string> match_minutes_as_ordinals(std::u32string_view chars,
                                                         std::initializer_list<std::u32string_view> prepositions,
                                                         std::initializer_list<std::u32string_view> stems,
                                                         std::u32string_view plus, const MinuteForm & at,
-                                                        const MinuteForm & alone);
+                                                        const MinuteForm & alone,
+                                                        std::initializer_list<std::u32string_view> joiners);
 
 // Whether `text` is three or more numbers of one or two ASCII digits joined by hyphens, none led
 // by 0 ("12-3-4", a team's wins, draws and losses), which read as numbers rather than digit by
@@ -5844,6 +5847,38 @@ std::optional<std::u32string> lost_sets_in_rows_as(std::u32string_view chars, st
 std::optional<std::u32string> reference_codes_after_words_as(std::u32string_view chars,
                                                              std::initializer_list<std::u32string_view> words,
                                                              std::u32string_view slash);
+
+// The text with `joiner` for the colon of each set's score that a clock would read ("23:25") in
+// a row of scores parted by ", " (or " , ") that holds one no clock reads ("25:23, 23:25" as "25:23, 23 до
+// 25" for " до "), so that the row reads as scores: one or two ASCII digits, a colon and two
+// digits, no clock time where the first is above 24 or the second above 59; no letter, digit,
+// colon or point before a score, no letter, digit or colon after it, nor a point or comma and a
+// digit. Nothing when the text holds none.
+std::optional<std::u32string> clock_like_set_scores_as(std::u32string_view chars, std::u32string_view joiner);
+
+// The text with the slash between a counted word and a span of hours written as `word` between
+// blanks ("8 таблеток/24 ч" as "8 таблеток за 24 ч"), so that neither a fraction nor letters are
+// heard: a slash after a letter, one to three ASCII digits not led by 0, a blank and one of
+// `units` with no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> hours_after_slashed_words_as(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> units,
+                                                           std::u32string_view word);
+
+// The text with the grouping commas dropped from each amount of dollars written in the English
+// way after "$" ("$67,432.10" as "$67432.10"), for a grammar whose comma is a decimal one: one to
+// three ASCII digits after "$" and groups of a comma and three digits, then a point and two digits,
+// or two groups or more and no point; no letter or digit after it, nor a comma or point
+// and a digit. Nothing when the text holds none.
+std::optional<std::u32string> dollar_grouping_commas_dropped(std::u32string_view chars);
+
+// The text with the sign of a launch's countdown after its "T" written as `minus` or `plus`
+// between blanks ("Т−10 с" as "Т минус 10 с", "T+30 s" as "T плюс 30 s"): a Latin or Cyrillic
+// capital T after no letter or digit, a minus sign, "+" or a hyphen glued, one to three ASCII
+// digits and no letter or digit, nor a point or comma and a digit, after them. A hyphen only
+// before a blank, a mark of seconds or minutes ("s", "с", "сек", "min", "мин") and a mark or the
+// text's end, as "Т-34" is a tank's name. Nothing when the text holds none.
+std::optional<std::u32string> countdown_signs_as(std::u32string_view chars, std::u32string_view minus,
+                                                 std::u32string_view plus);
 
 }  // namespace talvex_textnorm::lang::common
 

@@ -13,7 +13,7 @@ std::optional<std::u32string> match_minutes(std::u32string_view chars) {
         chars, {U"в", U"във", U"на"},
         {U"гол", U"автогол", U"вкара", U"отбеляз", U"мач", U"дузпа", U"изгон", U"смян", U"полувреме", U"изравн",
          U"врат", U"топк", U"резултат", U"картон"},
-        U"плюс", {U"-ата", U"-а", U"минута"}, {U"-а", U"-а", U"минута"});
+        U"плюс", {U"-ата", U"-а", U"минута"}, {U"-а", U"-а", U"минута"}, {U"и", U"или"});
 }
 
 std::optional<std::u32string> runtime_minutes(std::u32string_view chars) {

@@ -79,7 +79,18 @@ public:
             common::equations_powers_and_ranges(years ? *years : source, U"е равно на", U"минус");
         return common::rewrite_in_turn(
             source, out ? out : years,
-            {runtime_minutes,
+            {[](std::u32string_view c) {
+                 // "25:23, 23:25": a row of set scores, no clock time.
+                 return common::clock_like_set_scores_as(c, U" към ");
+             },
+             common::times_before_capital_words_dropped,
+             common::dollar_grouping_commas_dropped,
+             [](std::u32string_view c) { return common::countdown_signs_as(c, U"минус", U"плюс"); },
+             [](std::u32string_view c) {
+                 // "8 таблеток/24 ч": a count over a span of hours.
+                 return common::hours_after_slashed_words_as(c, {U"ч", U"часа"}, U"за");
+             },
+             runtime_minutes,
              played_minutes_seconds,
              part_numbers,
              common::day_month_range_points_spaced,

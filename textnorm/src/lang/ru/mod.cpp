@@ -208,7 +208,7 @@ std::optional<std::u32string> match_minutes(std::u32string_view chars) {
         chars, {U"на"},
         {U"гол", U"автогол", U"забил", U"забит", U"забив", U"матч", U"пенальти", U"удал", U"замен", U"тайм", U"сравня",
          U"отыгра", U"ворот", U"мяч", U"счёт", U"счет", U"дубль", U"карточк"},
-        U"плюс", {U"-й", U"", U"минуте"}, {U"-я", U"-я", U"минута"});
+        U"плюс", {U"-й", U"", U"минуте"}, {U"-я", U"-я", U"минута"}, {U"и", U"или"});
 }
 
 // A film's runtime with a minute's mark, "Хронометраж: 135'", in minutes: "135 мин".
@@ -274,7 +274,18 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
         common::equations_powers_and_ranges(years ? *years : text, U"равно", U"минус");
     return common::rewrite_in_turn(
         text, out ? out : years,
-        {runtime_minutes,
+        {[](std::u32string_view c) {
+             // "25:23, 23:25": a row of set scores, no clock time.
+             return common::clock_like_set_scores_as(c, U" ");
+         },
+         common::times_before_capital_words_dropped,
+         common::dollar_grouping_commas_dropped,
+         [](std::u32string_view c) { return common::countdown_signs_as(c, U"минус", U"плюс"); },
+         [](std::u32string_view c) {
+             // "8 таблеток/24 ч": a count over a span of hours.
+             return common::hours_after_slashed_words_as(c, {U"ч", U"час", U"часа", U"часов"}, U"за");
+         },
+         runtime_minutes,
          part_numbers,
          [](std::u32string_view c) { return common::latin_number_marks_as(c, U"номер"); },
          common::day_month_range_points_spaced,

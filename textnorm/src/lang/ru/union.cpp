@@ -1774,9 +1774,10 @@ constexpr std::array<std::pair<std::u32string_view, unsigned>, 9> YEAR_NOUN_FORM
     {U"годами", 7},
     {U"годах", 8},
 }};
-constexpr std::array<std::u32string_view, 12> SEASON_WORDS = {
-    U"сезон",  U"Сезон",  U"сезона", U"Сезона", U"сезоне",  U"Сезоне",
-    U"сезону", U"Сезону", U"сезоны", U"Сезоны", U"сезоном", U"Сезоном",
+// A season's words and a term's ("семестр 2025/26" of a school year).
+constexpr std::array<std::u32string_view, 18> SEASON_WORDS = {
+    U"сезон",  U"Сезон",   U"сезона",  U"Сезона",  U"сезоне",  U"Сезоне",   U"сезону",   U"Сезону",   U"сезоны",
+    U"Сезоны", U"сезоном", U"Сезоном", U"семестр", U"Семестр", U"семестра", U"семестре", U"семестру", U"семестром",
 };
 
 // The ordinal form of a year before the year word at `end`, an adjective between allowed («2022/2023

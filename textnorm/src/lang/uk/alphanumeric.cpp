@@ -72,6 +72,29 @@ void add_letters_number(std::string_view text, std::vector<Reading> & out) {
     }
 }
 
+// A batch's or a serial's code of three or more digits between Latin letters: «A1234B» ей один
+// два три чотири бі, digit by digit, no count.
+void add_enclosed_serial(std::string_view text, std::vector<Reading> & out) {
+    const auto letters_end = [&text](size_t from) {
+        while (from < text.size() && common::is_ascii_letter(static_cast<unsigned char>(text[from]))) {
+            ++from;
+        }
+        return from;
+    };
+    const size_t digits = letters_end(0);
+    size_t end = digits;
+    while (end < text.size() && common::is_ascii_digit(static_cast<unsigned char>(text[end]))) {
+        ++end;
+    }
+    if (digits == 0 || digits > 3 || end - digits < 3 || end - digits > 8 || end == text.size() ||
+        letters_end(end) != text.size() || text.size() - end > 3) {
+        return;
+    }
+    out.push_back({spelled(text.substr(0, digits), " ") + " " + digit_by_digit(text.substr(digits, end - digits)) +
+                       " " + spelled(text.substr(end), " "),
+                   5});
+}
+
 // A memory module: «DDR5-5600» ді ді ар п'ять п'ять тисяч шістсот, the speed one number.
 void add_memory_module(std::string_view text, std::vector<Reading> & out) {
     const std::optional<common::MemoryModuleCode> code = common::memory_module_code(text);
@@ -281,6 +304,7 @@ void append_alphanumeric(std::string_view text, std::vector<Reading> & out) {
     add_screw_size(text, out);
     add_oil_grade(text, out);
     add_letters_number(text, out);
+    add_enclosed_serial(text, out);
     add_memory_module(text, out);
     add_convocation(text, out);
     add_segments(text, out);

@@ -623,7 +623,8 @@ std::optional<std::string> one_and_a_half(std::string_view span, std::u32string_
 }
 
 // "на 45-й хвилині", "у 3-й частині": after these a noun ending in "і" is a feminine
-// locative, so "-й" is the feminine ending too.
+// locative, so "-й" is the feminine ending too; "хвилині" is one without them ("на 12-й
+// хвилині, 56-й хвилині").
 constexpr std::array<std::u32string_view, 8> LOCATIVE_PREPOSITIONS = {U"на", U"На", U"в", U"В", U"у", U"У", U"о", U"О"};
 
 std::optional<std::string> feminine_locative_ordinal(std::u32string_view chars, size_t start, size_t end) {
@@ -631,7 +632,7 @@ std::optional<std::string> feminine_locative_ordinal(std::u32string_view chars, 
     const size_t digits = common::digit_run_end(span, 0);
     const std::u32string_view noun = common::word_after(chars, end);
     if (digits == 0 || digits > 4 || span.substr(digits) != U"-й" || noun.size() < 4 || noun.back() != U'і' ||
-        !common::any_word_before(chars, start, LOCATIVE_PREPOSITIONS)) {
+        (noun != U"хвилині" && !common::any_word_before(chars, start, LOCATIVE_PREPOSITIONS))) {
         return std::nullopt;
     }
     return ordinal::ordinal(text::encode_utf8(span.substr(0, digits)), ordinal::FEMININE_LOCATIVE);
@@ -1653,13 +1654,14 @@ std::optional<ordinal::Form> form_before_year_word(std::u32string_view chars, si
 }
 
 // A season's or a school year's two years parted by a slash, as slash_pair finds them: after its
-// noun in the genitive with "років" after them unless a word of a year follows, «сезон 2023/24»
+// noun or a term's ("семестр") in the genitive with "років" after them unless a word of a year follows, «сезон 2023/24»
 // дві тисячі двадцять третього — двадцять четвертого років; before a word of a year in its form,
 // «у 2023/24 навчальному році» у дві тисячі двадцять третьому — двадцять четвертому.
 std::optional<std::string> season_years(std::u32string_view chars, size_t start, size_t end, std::string_view text) {
     const std::optional<common::SlashPair> pair = common::slash_pair(text);
     const std::u32string_view noun = common::word_before_blank(chars, start);
     const bool after_noun = common::starts_with(noun, 0, U"сезон") || common::starts_with(noun, 0, U"Сезон") ||
+                            common::starts_with(noun, 0, U"семестр") || common::starts_with(noun, 0, U"Семестр") ||
                             noun == U"рік" || noun == U"року" || noun == U"році";
     const std::optional<ordinal::Form> form_before = after_noun ? std::nullopt : form_before_year_word(chars, end);
     if (!pair || !pair->season || (!after_noun && !form_before)) {
@@ -2626,7 +2628,7 @@ std::optional<std::u32string> match_minutes(std::u32string_view chars) {
         chars, {U"на"},
         {U"гол", U"автогол", U"забив", U"забит", U"матч", U"пенальті", U"вилуч", U"замін", U"тайм", U"зрівня",
          U"відігра", U"ворот", U"м'яч", U"рахун", U"дубль", U"картк"},
-        U"плюс", {U"-й", U"", U"хвилині"}, {U"-а", U"-а", U"хвилина"});
+        U"плюс", {U"-й", U"", U"хвилині"}, {U"-а", U"-а", U"хвилина"}, {U"і", U"й", U"та", U"або"});
 }
 
 std::optional<std::u32string> runtime_minutes(std::u32string_view chars) {

@@ -99,7 +99,18 @@ public:
             common::equations_powers_and_ranges(years ? *years : text, U"дорівнює", U"мінус");
         return common::rewrite_in_turn(
             text, out ? out : years,
-            {runtime_minutes,
+            {[](std::u32string_view c) {
+                 // "25:23, 23:25": a row of set scores, no clock time.
+                 return common::clock_like_set_scores_as(c, U" до ");
+             },
+             common::times_before_capital_words_dropped,
+             common::dollar_grouping_commas_dropped,
+             [](std::u32string_view c) { return common::countdown_signs_as(c, U"мінус", U"плюс"); },
+             [](std::u32string_view c) {
+                 // "8 таблеток/24 ч": a count over a span of hours.
+                 return common::hours_after_slashed_words_as(c, {U"год", U"години", U"годин"}, U"за");
+             },
+             runtime_minutes,
              part_numbers,
              [](std::u32string_view c) { return common::latin_number_marks_as(c, U"номер"); },
              common::day_month_range_points_spaced,
