@@ -219,6 +219,9 @@ TEST(JapaneseNormalize, ReadsScoresWithTaiAndRaceTimesApartFromClockTimes) {
         {"2:08:35でゴール、2位は1:02:03.4、21.1km地点1:03:12、3:30:15",
          "二時間八分三十五秒でゴール、二位は一時間二分三秒四、二十一点一キロメートル地点一時間三分十二秒、三時三十分十"
          "五秒"},
+        // After a marathon's word too, glued or apart.
+        {"マラソン 2:05:37、マラソン2:05:37、今日 2:05:37",
+         "マラソン二時間五分三十七秒、マラソン二時間五分三十七秒、今日二時五分三十七秒"},
         // A gap to another racer after its plus; a zone's offset stays a clock time.
         {"タイム差+0:42、2位 +1:05、GMT +5:30", "タイム差プラス四十二秒、二位プラス一分五秒、GMT プラス五時三十分"},
         {"12:30:4", "十二時三十分:四"},
@@ -520,6 +523,11 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         {"8/256GB、12/512 GB、3/5 GB", "八・二百五十六ギガバイト、十二・五百十二ギガバイト、五分の三ギガバイト"},
         // A kelvin's K after an equals sign, a second's s after a power of ten; a code's K stays.
         {"ΔT = 5 K、3.2 × 10⁻⁴ s", "デルタ T イコール五ケルビン、三点二かける十のマイナス四乗秒"},
+        // A month led by a zero and its day, no decimal; a version and a decimal stay.
+        {"02.01から02.28まで、02.01-02.28", "二月一日から二月二十八日まで、二月一日から二月二十八日"},
+        {"v02.01、3.14、02.35", "v零二点零一、三点一四、零二点三五"},
+        // An energy per square metre and year.
+        {"120 kWh/(m²·a)、85 kWh/m²a", "百二十キロワット時毎平方メートル毎年、八十五キロワット時毎平方メートル毎年"},
         // A screen's size in inches by its mark; a time's or an angle's seconds stay.
         {"6.7″ 120Hz、画面6.1\"、9.58″、37°33′58″",
          "六点七インチ百二十ヘルツ、画面六点一インチ、九点五八秒、三十七度三十三分五十八秒"},

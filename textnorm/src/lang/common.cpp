@@ -19571,3 +19571,84 @@ std::optional<std::u32string> reference_codes_after_words_as(std::u32string_view
     return with_rest(std::move(out), chars, copied);
 }
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// Whether a month led by a zero, a point and a day of 01 to 31 stand at `i` ("02.01").
+bool zero_led_month_day_at(std::u32string_view chars, size_t i) {
+    if (i + 5 > chars.size() || chars[i] != '0' || !is_ascii_digit(chars[i + 1]) || chars[i + 1] == '0' ||
+        chars[i + 2] != '.' || !is_ascii_digit(chars[i + 3]) || !is_ascii_digit(chars[i + 4])) {
+        return false;
+    }
+    const int day = (chars[i + 3] - '0') * 10 + (chars[i + 4] - '0');
+    return day >= 1 && day <= 31;
+}
+
+}  // namespace
+
+std::optional<std::u32string> zero_led_month_days_named(std::u32string_view chars, std::u32string_view month,
+                                                        std::u32string_view day) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    // Where the last date ended: a range's dash may stand between two ("02.01-02.28").
+    size_t last_end = std::u32string_view::npos;
+    for (size_t i = 0; i + 5 <= chars.size(); ++i) {
+        const char32_t before = i > 0 ? chars[i - 1] : U' ';
+        const bool range_end = i > 0 && last_end == i - 1 && text::among(U"-\u2013~", before);
+        if (!zero_led_month_day_at(chars, i) || is_ascii_letter(before) || is_ascii_digit(before) ||
+            number_mark(before) || (before == '-' && !range_end)) {
+            continue;
+        }
+        const size_t end = i + 5;
+        const char32_t next = char_at(chars, end);
+        const bool range = text::among(U"-\u2013~", next) && zero_led_month_day_at(chars, end + 1);
+        if (is_ascii_digit(next) || (text::among(U".:-", next) && is_ascii_digit(char_at(chars, end + 1)) && !range)) {
+            continue;
+        }
+        // The day without its leading zero.
+        const std::u32string_view day_digits =
+            chars.substr(chars[i + 3] == '0' ? i + 4 : i + 3, chars[i + 3] == '0' ? 1 : 2);
+        std::u32string words(1, chars[i + 1]);
+        words.append(month).append(day_digits).append(day);
+        insert_at(out, chars, copied, i, words);
+        copied = end;
+        last_end = end;
+        i = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Where "/m²a", "/m²·a" or "/(m²·a)" at `slash` after a letter ends, no letter or digit after it;
+// `slash` where it does not stand there.
+size_t energy_per_area_year_end(std::u32string_view chars, size_t slash) {
+    const bool bracket = char_at(chars, slash + 1) == '(';
+    const size_t area = slash + 1 + (bracket ? 1 : 0);
+    const size_t a = area + 2 + (text::among(U"\u00B7\u22C5 ", char_at(chars, area + 2)) ? 1 : 0);
+    const size_t end = a + 1 + (bracket ? 1 : 0);
+    const bool energy = slash > 0 && is_ascii_letter(chars[slash - 1]) && starts_with(chars, area, U"m²") &&
+                        char_at(chars, a) == 'a' && (!bracket || char_at(chars, a + 1) == ')') &&
+                        !is_alphanumeric(char_at(chars, end));
+    return energy ? end : slash;
+}
+
+}  // namespace
+
+std::optional<std::u32string> energy_per_area_years_named(std::u32string_view chars, std::u32string_view words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        const size_t end = energy_per_area_year_end(chars, slash);
+        if (end == slash) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, words);
+        copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

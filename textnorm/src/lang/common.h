@@ -5868,3 +5868,20 @@ std::optional<std::u32string> reference_codes_after_words_as(std::u32string_view
                                                              std::u32string_view slash);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with a month led by a zero and a day parted by a point ("02.01부터", "02.01起", the
+// first of February) written as the month, `month`, the day and `day` ("2월 1일부터", "2月1日起"),
+// so that no decimal is heard: "0", a digit of 1 to 9, ".", two ASCII digits of a day of 01 to 31,
+// after no letter, digit or mark of a number, then no digit, nor a point, colon or hyphen before
+// a digit. Nothing when the text holds none.
+std::optional<std::u32string> zero_led_month_days_named(std::u32string_view chars, std::u32string_view month,
+                                                        std::u32string_view day);
+
+// The text with the "/(m²·a)" of an energy per square metre and year after a unit ("kWh/(m²·a)",
+// "kWh/m²a", a house's energy use) written as `words` ("kWh毎平方メートル毎年"): the shape that
+// energy_per_area_years_as finds. Nothing when the text holds none.
+std::optional<std::u32string> energy_per_area_years_named(std::u32string_view chars, std::u32string_view words);
+
+}  // namespace talvex_textnorm::lang::common

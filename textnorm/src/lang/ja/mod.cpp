@@ -151,6 +151,8 @@ public:
         return common::rewrite_in_turn(
             text, std::nullopt,
             {dois,
+             [](std::u32string_view c) { return common::zero_led_month_days_named(c, U"月", U"日"); },
+             [](std::u32string_view c) { return common::energy_per_area_years_named(c, U"毎平方メートル毎年"); },
              [](std::u32string_view c) {
                  return common::screen_inch_marks_as(c, U"インチ", {U"画面", U"ディスプレイ", U"モニター", U"液晶"});
              },

@@ -564,6 +564,8 @@ class Ko : public pipeline::Grammar {
         return common::rewrite_in_turn(
             text, per_unit_prices(text),
             {reference_codes,
+             [](std::u32string_view c) { return common::zero_led_month_days_named(c, U"월 ", U"일"); },
+             [](std::u32string_view c) { return common::energy_per_area_years_named(c, U" 퍼 제곱미터 연간"); },
              [](std::u32string_view c) {
                  return common::screen_inch_marks_as(c, U" 인치", {U"화면", U"디스플레이", U"모니터"});
              },

@@ -161,6 +161,8 @@ class Zh : public pipeline::Grammar {
         return common::rewrite_in_turn(
             text, std::nullopt,
             {dois,
+             [](std::u32string_view c) { return common::zero_led_month_days_named(c, U"月", U"日"); },
+             [](std::u32string_view c) { return common::energy_per_area_years_named(c, U"每平方米每年"); },
              [](std::u32string_view c) {
                  return common::screen_inch_marks_as(c, U"英寸", {U"屏幕", U"显示器", U"显示屏", U"屏"});
              },

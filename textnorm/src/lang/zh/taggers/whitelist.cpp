@@ -196,15 +196,22 @@ bool after_race_word(Chars chars, size_t p) {
 
 namespace {
 
-// A time taken of one digit of hours, minutes and seconds: with tenths, after a race's word, 以 or a
-// split's 公里处, or before a word of finishing, "以2:08:35完赛" 以两小时八分三十五秒完赛, "1:02:03.4"
+// Whether 马拉松, a blank perhaps after it, ends before `p`: its time is a race's ("马拉松 2:05:37").
+bool after_marathon(Chars chars, size_t p) {
+    static constexpr std::u32string_view MARATHON = U"马拉松";
+    const size_t e = p > 0 && chars[p - 1] == U' ' ? p - 1 : p;
+    return e >= MARATHON.size() && chars.substr(e - MARATHON.size(), MARATHON.size()) == MARATHON;
+}
+
+// A time taken of one digit of hours, minutes and seconds: with tenths, after a race's word, 马拉松, 以
+// or a split's 公里处, or before a word of finishing, "以2:08:35完赛" 以两小时八分三十五秒完赛, "1:02:03.4"
 // 一小时两分三秒四; else a clock time.
 std::optional<std::pair<size_t, std::string>> time_taken(Chars chars, size_t p) {
     static constexpr std::u32string_view FINISHES[] = {U"完赛", U"完成", U"夺冠", U"冲线", U"撞线"};
     static constexpr std::string_view DIGITS[] = {"零", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
     const std::optional<common::TimeTaken> taken = common::time_taken(chars, p, true);
     if (!taken || !(!taken->fraction.empty() || after_race_word(chars, p) || (p > 0 && chars[p - 1] == U'以') ||
-                    (p >= 3 && chars.substr(p - 3, 3) == U"公里处") ||
+                    after_marathon(chars, p) || (p >= 3 && chars.substr(p - 3, 3) == U"公里处") ||
                     std::any_of(std::begin(FINISHES), std::end(FINISHES),
                                 [&](std::u32string_view w) { return common::starts_with(chars, taken->end, w); }))) {
         return std::nullopt;
