@@ -1381,6 +1381,178 @@ std::optional<std::u32string> dates_before_times(std::u32string_view chars) {
     return out;
 }
 
+// The text with a day and a month of two digits each, a point closing them perhaps, and a case
+// ending after a hyphen ("01.02.-დან", from the first of February) written as the day's words and
+// the month's name with the ending ("პირველი თებერვლიდან"), no decimal: the day of 01 to 31 after no
+// letter, digit or mark of a number, the month of 01 to 12, the ending one of ENDINGS and no
+// letter after it.
+std::optional<std::u32string> day_months_with_endings(std::u32string_view chars) {
+    // Each month's stem before an ending in a consonant and before one in a vowel (თებერვალს,
+    // თებერვლიდან).
+    static constexpr std::pair<std::u32string_view, std::u32string_view> STEMS[] = {
+        {U"იანვარ", U"იანვრ"},       {U"თებერვალ", U"თებერვლ"}, {U"მარტ", U"მარტ"},      {U"აპრილ", U"აპრილ"},
+        {U"მაის", U"მაის"},          {U"ივნის", U"ივნის"},      {U"ივლის", U"ივლის"},    {U"აგვისტო", U"აგვისტო"},
+        {U"სექტემბერ", U"სექტემბრ"}, {U"ოქტომბერ", U"ოქტომბრ"}, {U"ნოემბერ", U"ნოემბრ"}, {U"დეკემბერ", U"დეკემბრ"}};
+    // Each ending as written and as it follows a stem that ends in a consonant; after აგვისტო it
+    // stands as written, but for the genitive's ს.
+    static constexpr std::pair<std::u32string_view, std::u32string_view> ENDINGS[] = {
+        {U"დან", U"იდან"}, {U"მდე", U"ამდე"}, {U"ის", U"ის"},  {U"ს", U"ს"},
+        {U"ში", U"ში"},    {U"ზე", U"ზე"},    {U"თან", U"თან"}};
+    const auto digit = [&](size_t k) { return common::is_ascii_digit(common::char_at(chars, k)); };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i + 6 < chars.size(); ++i) {
+        if (!digit(i) || !digit(i + 1) || chars[i + 2] != '.' || !digit(i + 3) || !digit(i + 4) ||
+            (i > 0 && (common::is_alphanumeric(chars[i - 1]) || text::among(U".,:/-+", chars[i - 1])))) {
+            continue;
+        }
+        const int day = (chars[i] - '0') * 10 + (chars[i + 1] - '0');
+        const int month = (chars[i + 3] - '0') * 10 + (chars[i + 4] - '0');
+        const size_t hyphen = chars[i + 5] == '.' ? i + 6 : i + 5;
+        if (day < 1 || day > 31 || month < 1 || month > 12 || common::char_at(chars, hyphen) != '-') {
+            continue;
+        }
+        const auto [stem, vowel_stem] = STEMS[month - 1];
+        const bool vowel_final = stem == vowel_stem && stem.back() == U'ო';
+        for (const auto & [written, after_consonant] : ENDINGS) {
+            const size_t end = hyphen + 1 + written.size();
+            if (!common::starts_with(chars, hyphen + 1, written) ||
+                common::is_alphanumeric(common::char_at(chars, end))) {
+                continue;
+            }
+            const bool vowel_ending = after_consonant.front() == U'ი' || after_consonant.front() == U'ა';
+            // The day in words, its final ი dropped but before the ablative and the genitive
+            // ("პირველი თებერვლიდან", "თხუთმეტი აგვისტოს", "პირველ თებერვალთან").
+            const std::string number = day == 1 ? "პირველი" : *graph_utils::cardinal(std::to_string(day));
+            const bool whole = written == U"დან" || written == U"ის";
+            std::u32string words = text::decode_utf8(whole ? number : graph_utils::short_number(number)) + U" ";
+            if (vowel_final) {
+                words.append(stem).append(written == U"ის" ? U"ს" : written);
+            } else {
+                words.append(vowel_ending ? vowel_stem : stem).append(after_consonant);
+            }
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, i - copied)).append(words);
+            copied = end;
+            i = end - 1;
+            break;
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// The text without the "×" between a count and what it counts on a ticket or an order ("2 × VIP"
+// as "2 VIP", ორი VIP; "3 × ბილეთი"): one or two digits not led by 0 after no letter, digit or
+// mark of a number, " × ", then a word of two or more Georgian letters or of two or more capitals,
+// no digit after it.
+std::optional<std::u32string> counted_times_signs_dropped(std::u32string_view chars) {
+    static constexpr std::u32string_view TIMES = U" × ";
+    const auto georgian = [](char32_t c) { return c >= U'ა' && c <= U'ჰ'; };
+    const auto capital = [](char32_t c) { return c >= 'A' && c <= 'Z'; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(TIMES); at != std::u32string_view::npos; at = chars.find(TIMES, at + 1)) {
+        size_t count = at;
+        while (count > 0 && at - count < 2 && common::is_ascii_digit(chars[count - 1])) {
+            --count;
+        }
+        const size_t word = at + TIMES.size();
+        const auto letter = georgian(common::char_at(chars, word)) ? +georgian : +capital;
+        size_t word_end = word;
+        while (word_end < chars.size() && letter(chars[word_end])) {
+            ++word_end;
+        }
+        const bool counted =
+            count < at && chars[count] != '0' &&
+            (count == 0 || !(common::is_alphanumeric(chars[count - 1]) || text::among(U".,:/+-", chars[count - 1]))) &&
+            word_end - word >= 2 && !common::is_ascii_digit(common::char_at(chars, word_end));
+        if (!counted) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, at - copied)).append(U" ");
+        copied = word;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// Whether `unit` is a unit's symbol the tables read, alone or over a slash ("kg", "m/s").
+bool latin_unit(std::string_view unit) {
+    const size_t slash = unit.find('/');
+    return slash == std::string_view::npos ? lookup(Table::LATIN_UNITS, unit).has_value()
+                                           : lookup(Table::LATIN_UNITS, unit.substr(0, slash)) &&
+                                                 lookup(Table::LATIN_UNITS, unit.substr(slash + 1));
+}
+
+// The text with a measure after an equals sign in the dative that უდრის asks ("m = 5 kg" as "m =
+// 5 kg-ს", ხუთ კილოგრამს; "T = 298 K" as "T = ორას ოთხმოცდათვრამეტ კელვინს"): " = " or " უდრის ", a number
+// (a whole one before a kelvin's K), a blank and a unit the tables read, then no letter, digit
+// or hyphen.
+std::optional<std::u32string> equated_measures_in_dative(std::u32string_view chars) {
+    // The sign may be said by now ("T უდრის 298 K").
+    static constexpr std::u32string_view EQUALS = U" უდრის ";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U' '); at != std::u32string_view::npos; at = chars.find(U' ', at + 1)) {
+        const size_t sign = common::starts_with(chars, at, U" = ")   ? 3
+                            : common::starts_with(chars, at, EQUALS) ? EQUALS.size()
+                                                                     : 0;
+        const size_t number = at + sign;
+        if (sign == 0) {
+            continue;
+        }
+        size_t number_end = common::digit_run_end(chars, number);
+        const size_t whole_end = number_end;
+        if (text::among(U".,", common::char_at(chars, number_end)) &&
+            common::is_ascii_digit(common::char_at(chars, number_end + 1))) {
+            number_end = common::digit_run_end(chars, number_end + 1);
+        }
+        if (number_end == number || common::char_at(chars, number_end) != ' ') {
+            continue;
+        }
+        size_t unit_end = number_end + 1;
+        while (unit_end < chars.size() && !text::among(U" ,;:)-", chars[unit_end]) &&
+               !(chars[unit_end] == '.' && !common::is_alphanumeric(common::char_at(chars, unit_end + 1)))) {
+            ++unit_end;
+        }
+        const std::u32string_view unit = chars.substr(number_end + 1, unit_end - number_end - 1);
+        if (unit.empty() || common::char_at(chars, unit_end) == '-') {
+            continue;
+        }
+        if (unit == U"K" && whole_end == number_end && chars[number] != '0') {
+            const std::string digits = text::encode_utf8(chars.substr(number, whole_end - number));
+            const std::optional<std::string> words = graph_utils::cardinal(digits);
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, number - copied))
+                .append(text::decode_utf8(graph_utils::short_number(*words)))
+                .append(U" კელვინს");
+            copied = unit_end;
+        } else if (latin_unit(text::encode_utf8(unit))) {
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, unit_end - copied)).append(U"-ს");
+            copied = unit_end;
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The text with the mark of a match's minute before the word for minute as the ordinal's ending
 // ("90' წუთზე" as "90-ე წუთზე"), and dropped from a minute of added time before no letter
 // ("45+2′").
@@ -1427,6 +1599,9 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
          greek_letters,
          [](std::u32string_view c) { return common::marked_heights_as(c, U" ft ", U"\""); },
          day_month_ranges,
+         day_months_with_endings,
+         equated_measures_in_dative,
+         counted_times_signs_dropped,
          month_years,
          room_letters,
          [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },
