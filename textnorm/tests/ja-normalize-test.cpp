@@ -528,6 +528,12 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         {"v02.01、3.14、02.35", "v零二点零一、三点一四、零二点三五"},
         // An energy per square metre and year.
         {"120 kWh/(m²·a)、85 kWh/m²a", "百二十キロワット時毎平方メートル毎年、八十五キロワット時毎平方メートル毎年"},
+        // An amount written short with a scale's letter after its sign; a letter of no scale stays.
+        {"時価総額 $1.3T、$1.3B、$2.5M、€50K、$1.3Tb",
+         "時価総額一点三兆ドル、十三億ドル、二百五十万ドル、五万ユーロ、一点三ドルTb"},
+        // An ASCII tilde between rising numbers joins a range; a wind's knots.
+        {"1回1~2錠、4~6時間ごと、1.5~2 m、最大瞬間風速 35 kn、5~3",
+         "一回一から二錠、四から六時間ごと、一点五から二メートル、最大瞬間風速三十五ノット、五~三"},
         // A screen's size in inches by its mark; a time's or an angle's seconds stay.
         {"6.7″ 120Hz、画面6.1\"、9.58″、37°33′58″",
          "六点七インチ百二十ヘルツ、画面六点一インチ、九点五八秒、三十七度三十三分五十八秒"},

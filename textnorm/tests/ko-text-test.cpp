@@ -383,6 +383,11 @@ TEST(KoText, MoneyAndMeasures) {
         {"v02.01, 3.14부터, 02.35", "v 영이.영일, 삼점일사부터, 영이.삼오"},
         // An energy per square metre and year.
         {"120 kWh/(m²·a), 85 kWh/m²a", "백이십 킬로와트시 퍼 제곱미터 연간, 팔십오 킬로와트시 퍼 제곱미터 연간"},
+        // An amount written short with a scale's letter after its sign; a letter of no scale stays.
+        {"시가총액 $1.3T, $1.3B, $2.5M, €50K, $1.3Tb",
+         "시가총액 일조삼천억 달러, 십삼억 달러, 이백오십만 달러, 오만 유로, 일 달러 .삼Tb"},
+        // A wind's knots and a thrust's kilonewtons.
+        {"돌풍 35 kn, 추력 7,600 kN", "돌풍 삼십오 노트, 추력 칠천육백 킬로뉴턴"},
         // A match's minute with its mark, with added time or not, before the event.
         {"45+2' 골, 89' 골, 5'11\"", "사십오 플러스 이분 골, 팔십구분 골, 오 피트 십일 인치"},
         // A screen's size in inches by its mark; a time's or an angle's seconds stay.

@@ -601,6 +601,11 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
         {"v02.01，3.14起，02.35", "v零二点零一，三点一四起，零二点三五"},
         // An energy per square metre and year.
         {"120 kWh/(m²·a)，85 kWh/m²a", "一百二十千瓦时每平方米每年，八十五千瓦时每平方米每年"},
+        // An amount written short with a scale's letter after its sign; a letter of no scale stays.
+        {"市值$1.3T，$1.3B，$2.5M，€50K，$1.3Tb",
+         "市值一点三万亿美元，十三亿美元，二百五十万美元，五万欧元，一点三美元Tb"},
+        // A wind's knots and a thrust's kilonewtons.
+        {"阵风35 kn，推力7,600 kN", "阵风三十五节，推力七千六百千牛"},
         // A match's minute with its mark, with added time or not, before the event.
         {"45+2'进球，89'进球，3'05\"", "四十五加两分钟进球，八十九分钟进球，三分五秒"},
         // A screen's size in inches by its mark; a time's or an angle's seconds stay.

@@ -19651,4 +19651,62 @@ std::optional<std::u32string> energy_per_area_years_named(std::u32string_view ch
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// The zeros of a scale's letter at `at` ("K" 3, "bn" 9, "T" 12) and its length, or none.
+std::optional<std::pair<size_t, size_t>> amount_scale_at(std::u32string_view chars, size_t at) {
+    static constexpr std::pair<std::u32string_view, size_t> SCALES[] = {{U"bn", 9}, {U"tn", 12}, {U"k", 3}, {U"K", 3},
+                                                                        {U"m", 6},  {U"M", 6},   {U"B", 9}, {U"T", 12}};
+    for (const auto & [letters, zeros] : SCALES) {
+        if (starts_with(chars, at, letters) && !is_alphanumeric(char_at(chars, at + letters.size()))) {
+            return std::make_pair(zeros, letters.size());
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::u32string> scaled_currency_amounts_in_full(std::u32string_view chars,
+                                                              std::initializer_list<SignWord> signs,
+                                                              std::u32string_view trillion, std::u32string_view gap) {
+    constexpr size_t MOST_DIGITS = 3;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i + 2 < chars.size(); ++i) {
+        const SignWord * sign = nullptr;
+        for (const SignWord & s : signs) {
+            sign = s.sign == chars[i] ? &s : sign;
+        }
+        const size_t number = i + 1;
+        const size_t whole = digit_run_end(chars, number);
+        if (sign == nullptr || whole == number || whole - number > MOST_DIGITS || chars[number] == '0' ||
+            (i > 0 && (is_ascii_letter(chars[i - 1]) || is_ascii_digit(chars[i - 1]) || number_mark(chars[i - 1])))) {
+            continue;
+        }
+        const bool point = char_at(chars, whole) == '.' && is_ascii_digit(char_at(chars, whole + 1));
+        const size_t end = point ? digit_run_end(chars, whole + 1) : whole;
+        const size_t decimals = point ? end - whole - 1 : 0;
+        const std::optional<std::pair<size_t, size_t>> scale = amount_scale_at(chars, end);
+        if (decimals > MOST_DIGITS || !scale || decimals >= scale->first) {
+            continue;
+        }
+        std::u32string words;
+        if (scale->first == 12) {
+            words.append(chars.substr(number, end - number)).append(trillion).append(gap).append(sign->word);
+        } else {
+            words.push_back(chars[i]);
+            words.append(chars.substr(number, whole - number));
+            if (point) {
+                words.append(chars.substr(whole + 1, decimals));
+            }
+            words.append(scale->first - decimals, U'0');
+        }
+        insert_at(out, chars, copied, i, words);
+        copied = end + scale->second;
+        i = copied - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

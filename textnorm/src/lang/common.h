@@ -5884,4 +5884,20 @@ std::optional<std::u32string> zero_led_month_days_named(std::u32string_view char
 // energy_per_area_years_as finds. Nothing when the text holds none.
 std::optional<std::u32string> energy_per_area_years_named(std::u32string_view chars, std::u32string_view words);
 
+// A currency's sign and its word ('$', "ドル").
+struct SignWord {
+    char32_t sign;
+    std::u32string_view word;
+};
+// The text with an amount after one of the currency signs of `signs` written short with a scale's
+// letter ("$2.5M", "€50K", "$1.5bn", "$1.3T") in full: thousands, millions and billions ("k", "K",
+// "m", "M", "bn", "B") as their digits after the sign ("$2500000"), trillions ("T", "tn") as the
+// number, `trillion`, `gap` and the sign's word ("1.3兆ドル", "1.3조 달러"): one to three ASCII
+// digits not led by 0, perhaps a point and one to three decimals, the sign after no ASCII letter or
+// digit nor a mark of a number, then the scale and no letter or digit. Nothing when the text holds
+// none.
+std::optional<std::u32string> scaled_currency_amounts_in_full(std::u32string_view chars,
+                                                              std::initializer_list<SignWord> signs,
+                                                              std::u32string_view trillion, std::u32string_view gap);
+
 }  // namespace talvex_textnorm::lang::common
