@@ -503,6 +503,13 @@ TEST(HeSentences, DurationsRatingsAndDiscounts) {
         {"8/256 GB, 230 V 50/60 Hz", "שמונה, מאתיים וחמישים ושישה גיגהבייט, מאתיים ושלושים וולט חמישים או שישים הרץ"},
         // A kelvin's K after an equals sign, a second's s after a power of ten; a code's K stays.
         {"ΔT = 5 K, 3.2 × 10⁻⁴ s", "דלתא T שווה חמש קלווין, שלוש נקודה שתיים כפול עשר בחזקת מינוס ארבע שניות"},
+        // A launch's countdown says its sign; a model's hyphen stays.
+        {"T−10 s, T+30 s, T-34", "T מינוס עשר שניות, T פלוס שלושים שניות, טי שלושים וארבע"},
+        // A count of times before a word; a product stays.
+        {"3× ביום לאחר הארוחה, 3 x 4", "שלוש פעמים ביום לאחר הארוחה, שלוש על ארבע"},
+        // A wind's knots, a cloud base in feet, a speed per second and a dose per kilogram.
+        {"משבים 35 kn, 1,200 ft, 7.8 km/s, 0.5 ml/kg",
+         "משבים שלושים וחמישה קשר, אלף מאתיים רגל, שבע נקודה שמונה קילומטר לשנייה, אפס נקודה חמש מיליליטר לקילוגרם"},
         // A processor's model digit by digit after its tier; a range stays.
         {"i7-1360P, 7-1360", "איי שבע אחת שלוש שש אפס P, שבע עד אלף שלוש מאות ושישים"},
         {"DOI 10.1000/182, doi:10.1038/nphys1170.",

@@ -534,6 +534,8 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         // An ASCII tilde between rising numbers joins a range; a wind's knots.
         {"1回1~2錠、4~6時間ごと、1.5~2 m、最大瞬間風速 35 kn、5~3",
          "一回一から二錠、四から六時間ごと、一点五から二メートル、最大瞬間風速三十五ノット、五~三"},
+        // A launch's countdown says its sign; a model's hyphen stays.
+        {"T−10秒、T+30秒、T-34", "T マイナス十秒、T プラス三十秒、T-三十四"},
         // A screen's size in inches by its mark; a time's or an angle's seconds stay.
         {"6.7″ 120Hz、画面6.1\"、9.58″、37°33′58″",
          "六点七インチ百二十ヘルツ、画面六点一インチ、九点五八秒、三十七度三十三分五十八秒"},

@@ -269,6 +269,8 @@ TEST(KaSentences, MoneyAndMeasures) {
         {"x = 5, T = 4,2 K", "x უდრის ხუთს, T უდრის ოთხი მთელი ორი კელვინი"},
         // A count before "×" and what it counts on a ticket; a product keeps its times.
         {"ბილეთი: 2 × VIP, 3 × ბილეთი, 2 × 3, 2 × A", "ბილეთი: ორი VIP, სამი ბილეთი, ორჯერ სამი, ორი × A"},
+        // A launch's countdown says its sign; a model's hyphen stays.
+        {"T−10 s, T+30 s, T-34", "T მინუს ათი წამი, T პლუს ოცდაათი წამი, T ოცდათოთხმეტი"},
     };
     check(cases, "ka");
 }

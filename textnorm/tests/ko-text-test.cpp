@@ -388,6 +388,8 @@ TEST(KoText, MoneyAndMeasures) {
          "시가총액 일조삼천억 달러, 십삼억 달러, 이백오십만 달러, 오만 유로, 일 달러 .삼Tb"},
         // A wind's knots and a thrust's kilonewtons.
         {"돌풍 35 kn, 추력 7,600 kN", "돌풍 삼십오 노트, 추력 칠천육백 킬로뉴턴"},
+        // A launch's countdown says its sign; a model's hyphen stays.
+        {"T−10 s, T+30 s, T-34", "T 마이너스 십 초, T 플러스 삼십 초, T-삼십사"},
         // A match's minute with its mark, with added time or not, before the event.
         {"45+2' 골, 89' 골, 5'11\"", "사십오 플러스 이분 골, 팔십구분 골, 오 피트 십일 인치"},
         // A screen's size in inches by its mark; a time's or an angle's seconds stay.

@@ -602,6 +602,14 @@ TEST(TrText, ShoppingCarsAndRatings) {
          "sekiz, iki yüz elli altı gigabayt, beşte üç gigabayt, iki yüz otuz volt elli veya altmış hertz"},
         // A kelvin's K after an equals sign, a second's s after a power of ten; a code's K stays.
         {"3,2 × 10⁻⁴ s, 10⁻⁴ sn", "üç virgül iki çarpı on üzeri eksi dört saniye, on üzeri eksi dört sn"},
+        // A launch's countdown says its sign; a model's hyphen stays.
+        {"T−10 s, T+30 s, T-34", "T eksi on saniye, T artı otuz saniye, T otuz dört"},
+        // A count of times glued to its sign before a dose; a product stays.
+        {"Günde 3× 1–2 tablet, 3×4", "Günde üç kez bir ila iki tablet, üç çarpı dört"},
+        // A wind's knots, a dose per kilogram and a lens's dioptres.
+        {"Rüzgâr 15–20 kn, 0,5 ml/kg, küre −2,25 dpt",
+         "Rüzgâr on beş ila yirmi knot, sıfır virgül beş mililitre bölü kilogram, küre eksi iki virgül yirmi beş "
+         "diyoptri"},
         // A match's minute with its mark, with added time or not, before the event.
         {"89' gol, 45+2'.", "seksen dokuzuncu dakika gol, kırk beş artı iki dakika."},
         {"90+3' penaltı, 90'. dakikada", "doksan artı üç penaltı, doksanıncı dakikada"},

@@ -606,6 +606,8 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
          "市值一点三万亿美元，十三亿美元，二百五十万美元，五万欧元，一点三美元Tb"},
         // A wind's knots and a thrust's kilonewtons.
         {"阵风35 kn，推力7,600 kN", "阵风三十五节，推力七千六百千牛"},
+        // A launch's countdown says its sign; a model's hyphen stays.
+        {"T−10 s，T+30秒，T-34", "T 减十秒，T 加三十秒，T-三十四"},
         // A match's minute with its mark, with added time or not, before the event.
         {"45+2'进球，89'进球，3'05\"", "四十五加两分钟进球，八十九分钟进球，三分五秒"},
         // A screen's size in inches by its mark; a time's or an angle's seconds stay.

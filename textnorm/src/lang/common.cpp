@@ -19709,4 +19709,47 @@ std::optional<std::u32string> scaled_currency_amounts_in_full(std::u32string_vie
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> countdown_signs_as(std::u32string_view chars, std::u32string_view minus,
+                                                 std::u32string_view plus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t t = chars.find('T'); t != std::u32string_view::npos; t = chars.find('T', t + 1)) {
+        const char32_t sign = char_at(chars, t + 1);
+        // A hyphen's number needs its seconds after it ("T-10 s"), a model's stays ("T-34").
+        const size_t digits = digit_run_end(chars, t + 2);
+        const size_t unit = char_at(chars, digits) == ' ' ? digits + 1 : digits;
+        const bool seconds = char_at(chars, unit) == 's' && !is_alphanumeric(char_at(chars, unit + 1));
+        if (!text::among(U"\u2212-+", sign) || digits == t + 2 || (sign == '-' && !seconds) ||
+            (t > 0 && is_alphanumeric(chars[t - 1]))) {
+            continue;
+        }
+        insert_at(out, chars, copied, t + 1, U" ");
+        out->append(sign == '+' ? plus : minus).append(U" ");
+        copied = t + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> glued_times_signs_as(std::u32string_view chars, std::u32string_view times) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(U'×'); sign != std::u32string_view::npos; sign = chars.find(U'×', sign + 1)) {
+        size_t count = sign;
+        while (count > 0 && sign - count < 2 && is_ascii_digit(chars[count - 1])) {
+            --count;
+        }
+        const char32_t after = char_at(chars, sign + 1);
+        const bool counted = count < sign && chars[count] != '0' &&
+                             (count == 0 || !(is_alphanumeric(chars[count - 1]) || number_mark(chars[count - 1]))) &&
+                             (sign + 1 == chars.size() || text::among(U" ,.;:)", after));
+        if (!counted) {
+            continue;
+        }
+        insert_at(out, chars, copied, sign, U" ");
+        out->append(times);
+        copied = sign + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

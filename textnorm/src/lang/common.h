@@ -5900,4 +5900,17 @@ std::optional<std::u32string> scaled_currency_amounts_in_full(std::u32string_vie
                                                               std::initializer_list<SignWord> signs,
                                                               std::u32string_view trillion, std::u32string_view gap);
 
+// The text with the sign of a launch's countdown ("T−10 s", "T+30 s") written apart as `minus`
+// or `plus` between blanks ("T eksi 10 s"), so that the number after it reads with its unit: a
+// capital T after no letter or digit, then "−" or "+" and ASCII digits, or "-", the digits, perhaps
+// a blank, and "s" with no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> countdown_signs_as(std::u32string_view chars, std::u32string_view minus,
+                                                 std::u32string_view plus);
+
+// The text with a "×" glued after a count of times ("3× täglich", "günde 3×") written as a blank and
+// `times` ("3 kez"): one or two ASCII digits not led by 0 after no letter, digit or mark of a number,
+// then "×" and a blank, a mark or the text's end, no product's factor glued after it ("3×4").
+// Nothing when the text holds none.
+std::optional<std::u32string> glued_times_signs_as(std::u32string_view chars, std::u32string_view times);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1902,6 +1902,35 @@ std::optional<std::u32string> room_letters(std::u32string_view chars) {
          U"אן",  U"או", U"פי", U"קיו", U"אר", U"אס", U"טי",  U"יו",    U"וי",  U"דבליו", U"איקס", U"וואי", U"זד"});
 }
 
+// The text with the "x" that a count of times takes by now ("3× ביום" as "3x ביום") written as
+// פעמים before a Hebrew word ("3 פעמים ביום", שלוש פעמים); a product's factor stays ("3x4").
+std::optional<std::u32string> spaced_times_before_words(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t x = chars.find(U'x'); x != std::u32string_view::npos; x = chars.find(U'x', x + 1)) {
+        const size_t digits_end = x > 0 && chars[x - 1] == ' ' ? x - 1 : x;
+        size_t count = digits_end;
+        while (count > 0 && digits_end - count < 2 && common::is_ascii_digit(chars[count - 1])) {
+            --count;
+        }
+        const char32_t word = common::char_at(chars, x + 2);
+        if (count == digits_end || chars[count] == '0' || common::char_at(chars, x + 1) != ' ' || word < U'א' ||
+            word > U'ת' ||
+            (count > 0 && (common::is_alphanumeric(chars[count - 1]) || text::among(U".,:/", chars[count - 1])))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, digits_end - copied)).append(U" פעמים");
+        copied = x + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 constexpr std::array<std::u32string_view, 12> MONTHS = {U"בינואר",  U"בפברואר",  U"במרץ",    U"באפריל",
                                                         U"במאי",    U"ביוני",    U"ביולי",   U"באוגוסט",
                                                         U"בספטמבר", U"באוקטובר", U"בנובמבר", U"בדצמבר"};
@@ -1998,6 +2027,8 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
     const std::optional<std::u32string> brackets = common::rewrite_in_turn(
         input, volts,
         {dois,
+         [](std::u32string_view c) { return common::countdown_signs_as(c, U"מינוס", U"פלוס"); },
+         spaced_times_before_words,
          [](std::u32string_view c) {
              return common::processor_models_said(
                  c, {U"אפס", U"אחת", U"שתיים", U"שלוש", U"ארבע", U"חמש", U"שש", U"שבע", U"שמונה", U"תשע"});

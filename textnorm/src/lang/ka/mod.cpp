@@ -1583,6 +1583,7 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
     return common::rewrite_in_turn(
         original, std::nullopt,
         {dois,
+         [](std::u32string_view c) { return common::countdown_signs_as(c, U"მინუს", U"პლუს"); },
          [](std::u32string_view c) { return common::plus_after_words_as(c, U"პლუს"); },
          [](std::u32string_view c) { return common::memory_size_pairs_as(c, U", "); },
          [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"ან"); },

@@ -564,6 +564,7 @@ class Ko : public pipeline::Grammar {
         return common::rewrite_in_turn(
             text, per_unit_prices(text),
             {reference_codes,
+             [](std::u32string_view c) { return common::countdown_signs_as(c, U"마이너스", U"플러스"); },
              [](std::u32string_view c) { return common::zero_led_month_days_named(c, U"월 ", U"일"); },
              [](std::u32string_view c) { return common::energy_per_area_years_named(c, U" 퍼 제곱미터 연간"); },
              [](std::u32string_view c) {

@@ -195,6 +195,8 @@ class Turkish : public pipeline::Grammar {
         return common::rewrite_in_turn(
             text, std::nullopt,
             {dois,
+             [](std::u32string_view c) { return common::countdown_signs_as(c, U"eksi", U"artı"); },
+             [](std::u32string_view c) { return common::glued_times_signs_as(c, U"kez"); },
              [](std::u32string_view c) {
                  return common::processor_models_said(
                      c, {U"sıfır", U"bir", U"iki", U"üç", U"dört", U"beş", U"altı", U"yedi", U"sekiz", U"dokuz"});
