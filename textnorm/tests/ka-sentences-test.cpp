@@ -271,6 +271,14 @@ TEST(KaSentences, MoneyAndMeasures) {
         {"ბილეთი: 2 × VIP, 3 × ბილეთი, 2 × 3, 2 × A", "ბილეთი: ორი VIP, სამი ბილეთი, ორჯერ სამი, ორი × A"},
         // A launch's countdown says its sign; a model's hyphen stays.
         {"T−10 s, T+30 s, T-34", "T მინუს ათი წამი, T პლუს ოცდაათი წამი, T ოცდათოთხმეტი"},
+        // A wind's knots, a dose per millilitre and a lens's dioptres; a price after an equals sign in the dative.
+        {"ქარი 15–20 kn, 20 მგ/მლ, სფერო −2,25 დპტ, 1 € = 1,0875 $",
+         "ქარი თხუთმეტიდან ოცამდე კვანძი, ოცი მილიგრამი მილილიტრში, სფერო მინუს ორი მთელი ოცდახუთი დიოპტრია, ერთი "
+         "ევრო უდრის ერთი მთელი ნული რვაას სამოცდათხუთმეტ დოლარს"},
+        // A hall's letter after its number; a day and a month closed by a point after a weekday, a version's point
+        // stays.
+        {"დარბაზი 2B, ხუთშაბათი, 9.1., 14:30, ვერსია 9.1.",
+         "დარბაზი ორი ბი, ხუთშაბათი, ცხრა იანვარი, თოთხმეტი და ოცდაათი, ვერსია ცხრა წერტილი ერთი."},
     };
     check(cases, "ka");
 }

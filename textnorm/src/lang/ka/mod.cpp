@@ -1270,7 +1270,7 @@ std::optional<std::u32string> greek_letters(std::u32string_view chars) {
 // ოცდასამი ბი), no bytes.
 std::optional<std::u32string> room_letters(std::u32string_view chars) {
     return common::room_letters_named(
-        chars, {U"გასასვლელი", U"ოთახი", U"აუდიტორია", U"კარიბჭე", U"ბინა", U"ბაქანი", U"კაბინეტი"},
+        chars, {U"გასასვლელი", U"ოთახი", U"აუდიტორია", U"კარიბჭე", U"ბინა", U"ბაქანი", U"კაბინეტი", U"დარბაზი"},
         {U"ეი", U"ბი", U"სი", U"დი",  U"ი",  U"ეფ", U"ჯი", U"ეიჩ", U"აი", U"ჯეი",    U"კეი", U"ელ",  U"ემ",
          U"ენ", U"ოუ", U"პი", U"ქიუ", U"არ", U"ეს", U"ტი", U"იუ",  U"ვი", U"დაბლიუ", U"ექს", U"უაი", U"ზედ"});
 }
@@ -1333,6 +1333,54 @@ std::optional<std::u32string> dois(std::u32string_view chars) {
 // written with a colon too ("19:30 და 20.15" ოცი და თხუთმეტი): a showtime, no decimal.
 std::optional<std::u32string> showtimes(std::u32string_view chars) {
     return common::dotted_clocks_after_colon_clock(chars, {U", ", U" და ", U" / "});
+}
+
+// The text with a day and a month closed by a point after a weekday and perhaps a comma
+// ("ხუთშაბათი, 9.1.") written with the month's name ("ხუთშაბათი, 9 იანვარი"), no decimal: one or
+// two ASCII digits of a day of 1 to 31, a point, one or two of a month of 1 to 12, a point (set
+// apart perhaps, as a sentence's), then a blank, a mark or the text's end.
+std::optional<std::u32string> pointed_day_months_after_weekdays(std::u32string_view chars) {
+    static constexpr std::u32string_view WEEKDAYS[] = {
+        U"ორშაბათი",  U"სამშაბათი",  U"ოთხშაბათი",  U"ხუთშაბათი",  U"პარასკევი",  U"შაბათი",  U"კვირა",
+        U"ორშაბათი,", U"სამშაბათი,", U"ოთხშაბათი,", U"ხუთშაბათი,", U"პარასკევი,", U"შაბათი,", U"კვირა,"};
+    static constexpr std::u32string_view MONTHS[] = {U"იანვარი",    U"თებერვალი", U"მარტი",    U"აპრილი",
+                                                     U"მაისი",      U"ივნისი",    U"ივლისი",   U"აგვისტო",
+                                                     U"სექტემბერი", U"ოქტომბერი", U"ნოემბერი", U"დეკემბერი"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 1; i < chars.size(); ++i) {
+        if (!common::is_ascii_digit(chars[i]) || chars[i - 1] != ' ' || !common::any_word_before(chars, i, WEEKDAYS)) {
+            continue;
+        }
+        const size_t day_end = common::digit_run_end(chars, i);
+        const size_t month_end = common::digit_run_end(chars, day_end + 1);
+        const size_t point = common::starts_with(chars, month_end, U" .") ? month_end + 1 : month_end;
+        const char32_t after = common::char_at(chars, point + 1);
+        if (day_end - i > 2 || common::char_at(chars, day_end) != '.' || month_end == day_end + 1 ||
+            month_end - day_end > 3 || common::char_at(chars, point) != '.' ||
+            !(point + 1 == chars.size() || text::among(U" ,;:)", after))) {
+            continue;
+        }
+        const int day = std::stoi(text::encode_utf8(chars.substr(i, day_end - i)));
+        const int month = std::stoi(text::encode_utf8(chars.substr(day_end + 1, month_end - day_end - 1)));
+        if (day < 1 || day > 31 || month < 1 || month > 12) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, i - copied))
+            .append(text::decode_utf8(std::to_string(day)))
+            .append(U" ")
+            .append(MONTHS[month - 1]);
+        // The closing point ends no sentence but at the text's end.
+        copied = point + 1 == chars.size() && point != month_end ? month_end : point + 1;
+        i = point;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
 }
 
 // A day and a month over a point before a time of day ("16.03, 17:00") is a date: the month
@@ -1486,18 +1534,21 @@ std::optional<std::u32string> counted_times_signs_dropped(std::u32string_view ch
     return out;
 }
 
-// Whether `unit` is a unit's symbol the tables read, alone or over a slash ("kg", "m/s").
-bool latin_unit(std::string_view unit) {
+// Whether `unit` is a unit's symbol the tables read, alone or over a slash ("kg", "m/s", "კგ"), or
+// a currency's sign ("$").
+bool measure_unit(std::string_view unit) {
+    const auto known = [](std::string_view u) {
+        return lookup(Table::LATIN_UNITS, u).has_value() || lookup(Table::GEORGIAN_UNITS, u).has_value();
+    };
     const size_t slash = unit.find('/');
-    return slash == std::string_view::npos ? lookup(Table::LATIN_UNITS, unit).has_value()
-                                           : lookup(Table::LATIN_UNITS, unit.substr(0, slash)) &&
-                                                 lookup(Table::LATIN_UNITS, unit.substr(slash + 1));
+    return unit == "$" || unit == "€" || unit == "₾" || unit == "£" || known(unit) ||
+           (slash != std::string_view::npos && known(unit.substr(0, slash)) && known(unit.substr(slash + 1)));
 }
 
 // The text with a measure after an equals sign in the dative that უდრის asks ("m = 5 kg" as "m =
 // 5 kg-ს", ხუთ კილოგრამს; "T = 298 K" as "T = ორას ოთხმოცდათვრამეტ კელვინს"): " = " or " უდრის ", a number
-// (a whole one before a kelvin's K), a blank and a unit the tables read, then no letter, digit
-// or hyphen.
+// (a whole one before a kelvin's K), a blank and a unit the tables read or a currency's sign, then
+// no letter, digit or hyphen.
 std::optional<std::u32string> equated_measures_in_dative(std::u32string_view chars) {
     // The sign may be said by now ("T უდრის 298 K").
     static constexpr std::u32string_view EQUALS = U" უდრის ";
@@ -1539,7 +1590,7 @@ std::optional<std::u32string> equated_measures_in_dative(std::u32string_view cha
                 .append(text::decode_utf8(graph_utils::short_number(*words)))
                 .append(U" კელვინს");
             copied = unit_end;
-        } else if (latin_unit(text::encode_utf8(unit))) {
+        } else if (measure_unit(text::encode_utf8(unit))) {
             if (!out) {
                 out.emplace();
             }
@@ -1615,6 +1666,7 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
          },
          [](std::u32string_view c) { return common::apertures(c, U',', U""); },
          [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"უდრის"); },
+         pointed_day_months_after_weekdays,
          dates_before_times,
          showtimes,
          streets_after_names,
