@@ -717,6 +717,9 @@ TEST(KoText, PlansLaboratoryLabelsAndLotteries) {
         {"3번 트랙 재생 시간 4:32, 오후 4:32 공개", "삼 번 트랙 재생 시간 사분 삼십이초, 오후 네시 삼십이분 공개"},
         {"경유 1,589원/L, 주차 3,000원/시간, 전기 150원/kWh로",
          "경유 리터당 천오백팔십구원, 주차 시간당 삼천원, 전기 킬로와트시당 백오십원으로"},
+        // A price with a currency's sign or word after it per unit; a fraction stays.
+        {"0.59 €/kWh, 15 €/h, 0.59 유로/kWh, 1/2 kg",
+         "킬로와트시당 영 유로오십구, 시간당 십오 유로, 킬로와트시당 영점오구 유로, 이분의 일 킬로그램"},
         {"혈당 95 mg/dL, 크레아티닌 80 µmol/L", "혈당 구십오 밀리그램 퍼 데시리터, 크레아티닌 팔십 마이크로몰 퍼 리터"},
         {"50µL, 4.7kΩ, 100µF, 5J, 1eV", "오십 마이크로리터, 사점칠 킬로옴, 백 마이크로패럿, 오 줄, 일 전자볼트"},
         // A unit after a power of ten.
