@@ -608,6 +608,9 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
         {"阵风35 kn，推力7,600 kN", "阵风三十五节，推力七千六百千牛"},
         // A launch's countdown says its sign; a model's hyphen stays.
         {"T−10 s，T+30秒，T-34", "T 减十秒，T 加三十秒，T-三十四"},
+        // A lens's power and a temperature after their plus sign; a sum and a phone's code stay.
+        {"下加光+1.50，温度+5度，3+1.5，+86 10 1234 5678",
+         "下加光正一点五零，温度正五度，三加一点五，加八六一零一二三四五六七八"},
         // A match's minute with its mark, with added time or not, before the event.
         {"45+2'进球，89'进球，3'05\"", "四十五加两分钟进球，八十九分钟进球，三分五秒"},
         // A screen's size in inches by its mark; a time's or an angle's seconds stay.

@@ -162,8 +162,8 @@ bool loss_sign_at(Chars chars, size_t p) {
     return e < chars.size() && text::among(U"元块圆", chars[e]);
 }
 
-// A plus sign before a percentage or a temperature, not after a digit or a letter: a rise or a
-// warmth above zero ("营收+5%", "+5 %", "+5℃").
+// A plus sign before a percentage, a temperature or a decimal, not after a digit or a letter: a rise,
+// a warmth above zero or a lens's power ("营收+5%", "+5 %", "+5℃", "下加光+1.50").
 bool rise_sign_at(Chars chars, size_t p) {
     if (chars[p] != U'+' || (p > 0 && (is_ascii_digit(chars[p - 1]) || common::is_ascii_letter(chars[p - 1])))) {
         return false;
@@ -173,7 +173,13 @@ bool rise_sign_at(Chars chars, size_t p) {
         ++e;
     }
     const size_t sign = common::char_at(chars, e) == U' ' ? e + 1 : e;
-    return e > p + 1 && is_ascii_digit(chars[p + 1]) && text::among(U"%％℃°", common::char_at(chars, sign));
+    const std::u32string_view number = chars.substr(p + 1, e - p - 1);
+    const size_t point = number.find(U'.');
+    const bool decimal = point != std::u32string_view::npos && point > 0 && point + 1 < number.size() &&
+                         number.find(U'.', point + 1) == std::u32string_view::npos &&
+                         !common::is_ascii_letter(common::char_at(chars, e));
+    return e > p + 1 && is_ascii_digit(chars[p + 1]) &&
+           (decimal || text::among(U"%％℃°度", common::char_at(chars, sign)));
 }
 
 namespace {
