@@ -507,6 +507,8 @@ TEST(HeSentences, DurationsRatingsAndDiscounts) {
         {"T−10 s, T+30 s, T-34", "T מינוס עשר שניות, T פלוס שלושים שניות, טי שלושים וארבע"},
         // A count of times before a word; a product stays.
         {"3× ביום לאחר הארוחה, 3 x 4", "שלוש פעמים ביום לאחר הארוחה, שלוש על ארבע"},
+        // A rate of more than two decimals before its currency's sign, no cents; a price keeps them.
+        {"1 € = 1.0875 $, 12.50 $", "אירו אחד שווה אחת נקודה אפס שמונה שבע חמש דולר, שנים עשר דולר וחמישים סנט"},
         // A wind's knots, a cloud base in feet, a speed per second and a dose per kilogram.
         {"משבים 35 kn, 1,200 ft, 7.8 km/s, 0.5 ml/kg",
          "משבים שלושים וחמישה קשר, אלף מאתיים רגל, שבע נקודה שמונה קילומטר לשנייה, אפס נקודה חמש מיליליטר לקילוגרם"},
