@@ -536,6 +536,9 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
          "一回一から二錠、四から六時間ごと、一点五から二メートル、最大瞬間風速三十五ノット、五~三"},
         // A launch's countdown says its sign; a model's hyphen stays.
         {"T−10秒、T+30秒、T-34", "T マイナス十秒、T プラス三十秒、T-三十四"},
+        // A dose per millilitre or per kilogram and a speed per second written small.
+        {"20 mg/ml、0.5 ml/kg、7.8 km/s",
+         "二十ミリグラム毎ミリリットル、零点五ミリリットル毎キログラム、七点八キロメートル毎秒"},
         // A screen's size in inches by its mark; a time's or an angle's seconds stay.
         {"6.7″ 120Hz、画面6.1\"、9.58″、37°33′58″",
          "六点七インチ百二十ヘルツ、画面六点一インチ、九点五八秒、三十七度三十三分五十八秒"},
