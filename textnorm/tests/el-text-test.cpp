@@ -364,6 +364,18 @@ TEST(ElText, DatesAndTimes) {
         // A kelvin's K after an equals sign, a second's s after a power of ten; a code's K stays.
         {"ΔT = 5 K, x = 5 K-4, 3,2 × 10⁻⁴ s",
          "δέλτα T ίσον πέντε κέλβιν, x ίσον πέντε K τέσσερα, τρία κόμμα δύο επί δέκα στην μείον τετάρτη δευτερόλεπτα"},
+        // A launch's countdown says its sign; a model's hyphen stays.
+        {"T−10 s, T+30 s, T-34", "T μείον δέκα δευτερόλεπτα, T συν τριάντα δευτερόλεπτα, T τριάντα τέσσερα"},
+        // A day and a month closed by a point after a word of dates; a version's point and a decimal stay.
+        {"RSVP έως 1.6., Πέμπτη 9.1. στις 14:30",
+         "RSVP έως πρώτη Ιουνίου, Πέμπτη εννέα Ιανουαρίου στις δεκατέσσερις και τριάντα"},
+        {"από 24.12. έως 6.1., έκδοση 1.6., έως 45.1.",
+         "από είκοσι τέσσερις Δεκεμβρίου έως έξι Ιανουαρίου, έκδοση ένα τελεία έξι., έως σαράντα πέντε κόμμα ένα."},
+        // A wind's knots, a thrust's kilonewtons, a dose per kilogram and a lens's dioptres.
+        {"ριπές 35 kn, ώση 7.600 kN, 0,5 ml/kg, −2,25 dpt",
+         "ριπές τριάντα πέντε κόμβοι, ώση επτά χιλιάδες εξακόσια κιλονιούτον, μηδέν κόμμα πέντε χιλιοστόλιτρα ανά "
+         "κιλό, "
+         "μείον δύο κόμμα είκοσι πέντε διοπτρίες"},
         // A processor's model digit by digit after its tier; a range stays.
         {"i7-1360P, 7-1360", "i επτά ένα τρία έξι μηδέν P, επτά έως χίλια τριακόσια εξήντα"},
         // A plus between a price per month and the next amount.

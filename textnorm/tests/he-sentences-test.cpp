@@ -85,6 +85,9 @@ TEST(HeSentences, DatesAndTimes) {
         // A weekday's letter after יום reads as its name, a day and a month after it as a date; a
         // letter after another word stays.
         {"התור ב-3.4 בשעה 20:00, משקל 3.4 בשעה", "התור בשלושה באפריל בשעה עשרים, משקל שלוש נקודה ארבע בשעה"},
+        // A day led by a zero and its month are a date, no decimal, also after a prefix; a code stays.
+        {"המבצע בתוקף מ-01.02.", "המבצע בתוקף מאחד בפברואר."},
+        {"ב-05.11 ועד 09.12, A-01.02, 3-01.02", "בחמישה בנובמבר ועד תשעה בדצמבר, A-01.02, 3-01.02"},
         {"ביום ו' 15.3 וביום ב׳, 12/4 נפגשנו; מיום שבת 1.6.",
          "ביום שישי חמישה עשר במרץ וביום שני, שנים עשר באפריל נפגשנו; מיום שבת אחד ביוני."},
         {"ביום ו' 15.3.2024, סעיף ו' 15.3", "ביום שישי חמישה עשר במרץ אלפיים עשרים וארבע, סעיף ו' חמש עשרה נקודה שלוש"},
@@ -500,6 +503,15 @@ TEST(HeSentences, DurationsRatingsAndDiscounts) {
         {"8/256 GB, 230 V 50/60 Hz", "שמונה, מאתיים וחמישים ושישה גיגהבייט, מאתיים ושלושים וולט חמישים או שישים הרץ"},
         // A kelvin's K after an equals sign, a second's s after a power of ten; a code's K stays.
         {"ΔT = 5 K, 3.2 × 10⁻⁴ s", "דלתא T שווה חמש קלווין, שלוש נקודה שתיים כפול עשר בחזקת מינוס ארבע שניות"},
+        // A launch's countdown says its sign; a model's hyphen stays.
+        {"T−10 s, T+30 s, T-34", "T מינוס עשר שניות, T פלוס שלושים שניות, טי שלושים וארבע"},
+        // A count of times before a word; a product stays.
+        {"3× ביום לאחר הארוחה, 3 x 4", "שלוש פעמים ביום לאחר הארוחה, שלוש על ארבע"},
+        // A rate of more than two decimals before its currency's sign, no cents; a price keeps them.
+        {"1 € = 1.0875 $, 12.50 $", "אירו אחד שווה אחת נקודה אפס שמונה שבע חמש דולר, שנים עשר דולר וחמישים סנט"},
+        // A wind's knots, a cloud base in feet, a speed per second and a dose per kilogram.
+        {"משבים 35 kn, 1,200 ft, 7.8 km/s, 0.5 ml/kg",
+         "משבים שלושים וחמישה קשר, אלף מאתיים רגל, שבע נקודה שמונה קילומטר לשנייה, אפס נקודה חמש מיליליטר לקילוגרם"},
         // A processor's model digit by digit after its tier; a range stays.
         {"i7-1360P, 7-1360", "איי שבע אחת שלוש שש אפס P, שבע עד אלף שלוש מאות ושישים"},
         {"DOI 10.1000/182, doi:10.1038/nphys1170.",

@@ -219,6 +219,9 @@ TEST(JapaneseNormalize, ReadsScoresWithTaiAndRaceTimesApartFromClockTimes) {
         {"2:08:35でゴール、2位は1:02:03.4、21.1km地点1:03:12、3:30:15",
          "二時間八分三十五秒でゴール、二位は一時間二分三秒四、二十一点一キロメートル地点一時間三分十二秒、三時三十分十"
          "五秒"},
+        // After a marathon's word too, glued or apart.
+        {"マラソン 2:05:37、マラソン2:05:37、今日 2:05:37",
+         "マラソン二時間五分三十七秒、マラソン二時間五分三十七秒、今日二時五分三十七秒"},
         // A gap to another racer after its plus; a zone's offset stays a clock time.
         {"タイム差+0:42、2位 +1:05、GMT +5:30", "タイム差プラス四十二秒、二位プラス一分五秒、GMT プラス五時三十分"},
         {"12:30:4", "十二時三十分:四"},
@@ -520,6 +523,22 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         {"8/256GB、12/512 GB、3/5 GB", "八・二百五十六ギガバイト、十二・五百十二ギガバイト、五分の三ギガバイト"},
         // A kelvin's K after an equals sign, a second's s after a power of ten; a code's K stays.
         {"ΔT = 5 K、3.2 × 10⁻⁴ s", "デルタ T イコール五ケルビン、三点二かける十のマイナス四乗秒"},
+        // A month led by a zero and its day, no decimal; a version and a decimal stay.
+        {"02.01から02.28まで、02.01-02.28", "二月一日から二月二十八日まで、二月一日から二月二十八日"},
+        {"v02.01、3.14、02.35", "v零二点零一、三点一四、零二点三五"},
+        // An energy per square metre and year.
+        {"120 kWh/(m²·a)、85 kWh/m²a", "百二十キロワット時毎平方メートル毎年、八十五キロワット時毎平方メートル毎年"},
+        // An amount written short with a scale's letter after its sign; a letter of no scale stays.
+        {"時価総額 $1.3T、$1.3B、$2.5M、€50K、$1.3Tb",
+         "時価総額一点三兆ドル、十三億ドル、二百五十万ドル、五万ユーロ、一点三ドルTb"},
+        // An ASCII tilde between rising numbers joins a range; a wind's knots.
+        {"1回1~2錠、4~6時間ごと、1.5~2 m、最大瞬間風速 35 kn、5~3",
+         "一回一から二錠、四から六時間ごと、一点五から二メートル、最大瞬間風速三十五ノット、五~三"},
+        // A launch's countdown says its sign; a model's hyphen stays.
+        {"T−10秒、T+30秒、T-34", "T マイナス十秒、T プラス三十秒、T-三十四"},
+        // A dose per millilitre or per kilogram and a speed per second written small.
+        {"20 mg/ml、0.5 ml/kg、7.8 km/s",
+         "二十ミリグラム毎ミリリットル、零点五ミリリットル毎キログラム、七点八キロメートル毎秒"},
         // A screen's size in inches by its mark; a time's or an angle's seconds stay.
         {"6.7″ 120Hz、画面6.1\"、9.58″、37°33′58″",
          "六点七インチ百二十ヘルツ、画面六点一インチ、九点五八秒、三十七度三十三分五十八秒"},

@@ -183,6 +183,9 @@ TEST(KoText, WhitelistAndPunctuation) {
         {"2:08:35로 완주, 2위는 1:02:03.4였다, 지점 1:03:12, 3:30:15",
          "두 시간 팔분 삼십오초로 완주, 이 위는 한 시간 이분 삼점사초였다, 지점 한 시간 삼분 십이초, 세시 삼십분 "
          "십오초"},
+        // After a marathon's word too, glued or apart.
+        {"마라톤 2:05:37, 하프마라톤 1:05:37로, 오늘 2:05:37",
+         "마라톤 두 시간 오분 삼십칠초, 하프마라톤 한 시간 오분 삼십칠초로, 오늘 두시 오분 삼십칠초"},
         // A gap to another racer after its plus; a zone's offset stays a clock time.
         {"격차 +0:42, 다음 +1:05, GMT +5:30", "격차 플러스 사십이초, 다음 플러스 일분 오초, GMT 플러스 다섯시 삼십분"},
         {"(+1:05) 뒤졌다.", "(플러스 일분 오초) 뒤졌다."},
@@ -375,6 +378,18 @@ TEST(KoText, MoneyAndMeasures) {
         {"8/256GB, 12/512 GB, 3/5 GB", "팔 이백오십육 기가바이트, 십이 오백십이 기가바이트, 오분의 삼 기가바이트"},
         // A kelvin's K after an equals sign, a second's s after a power of ten; a code's K stays.
         {"ΔT = 5 K, x = 5 K-4", "델타 T 이퀄 오 켈빈, x 이퀄 오 K-사"},
+        // A month led by a zero and its day, no decimal; a version, a code and a decimal stay.
+        {"02.01부터 02.28까지, 02.01~02.28", "이월 일일부터 이월 이십팔일까지, 이월 일일에서 이월 이십팔일"},
+        {"v02.01, 3.14부터, 02.35", "v 영이.영일, 삼점일사부터, 영이.삼오"},
+        // An energy per square metre and year.
+        {"120 kWh/(m²·a), 85 kWh/m²a", "백이십 킬로와트시 퍼 제곱미터 연간, 팔십오 킬로와트시 퍼 제곱미터 연간"},
+        // An amount written short with a scale's letter after its sign; a letter of no scale stays.
+        {"시가총액 $1.3T, $1.3B, $2.5M, €50K, $1.3Tb",
+         "시가총액 일조삼천억 달러, 십삼억 달러, 이백오십만 달러, 오만 유로, 일 달러 .삼Tb"},
+        // A wind's knots and a thrust's kilonewtons.
+        {"돌풍 35 kn, 추력 7,600 kN", "돌풍 삼십오 노트, 추력 칠천육백 킬로뉴턴"},
+        // A launch's countdown says its sign; a model's hyphen stays.
+        {"T−10 s, T+30 s, T-34", "T 마이너스 십 초, T 플러스 삼십 초, T-삼십사"},
         // A match's minute with its mark, with added time or not, before the event.
         {"45+2' 골, 89' 골, 5'11\"", "사십오 플러스 이분 골, 팔십구분 골, 오 피트 십일 인치"},
         // A screen's size in inches by its mark; a time's or an angle's seconds stay.
@@ -702,6 +717,9 @@ TEST(KoText, PlansLaboratoryLabelsAndLotteries) {
         {"3번 트랙 재생 시간 4:32, 오후 4:32 공개", "삼 번 트랙 재생 시간 사분 삼십이초, 오후 네시 삼십이분 공개"},
         {"경유 1,589원/L, 주차 3,000원/시간, 전기 150원/kWh로",
          "경유 리터당 천오백팔십구원, 주차 시간당 삼천원, 전기 킬로와트시당 백오십원으로"},
+        // A price with a currency's sign or word after it per unit; a fraction stays.
+        {"0.59 €/kWh, 15 €/h, 0.59 유로/kWh, 1/2 kg",
+         "킬로와트시당 영 유로오십구, 시간당 십오 유로, 킬로와트시당 영점오구 유로, 이분의 일 킬로그램"},
         {"혈당 95 mg/dL, 크레아티닌 80 µmol/L", "혈당 구십오 밀리그램 퍼 데시리터, 크레아티닌 팔십 마이크로몰 퍼 리터"},
         {"50µL, 4.7kΩ, 100µF, 5J, 1eV", "오십 마이크로리터, 사점칠 킬로옴, 백 마이크로패럿, 오 줄, 일 전자볼트"},
         // A unit after a power of ten.

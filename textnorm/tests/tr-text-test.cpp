@@ -337,6 +337,11 @@ TEST(TrText, Scores) {
          "otuz, 1:23,45'lik derece."},
         {"Galatasaray Fenerbahçe'yi 2-1 yendi.", "Galatasaray Fenerbahçe'yi iki bir yendi."},
         {"Maç 1-1 bitti, basketbolda 85-78.", "Maç bir bir bitti, basketbolda seksen beş yetmiş sekiz."},
+        // A team's wins, draws and losses by their letters; a byte's B stays one.
+        {"Takım 12 G 3 B 5 M ile bitirdi; 12G 3B 5M, 39 puan.",
+         "Takım on iki galibiyet üç beraberlik beş mağlubiyet ile bitirdi; on iki galibiyet üç beraberlik beş "
+         "mağlubiyet, otuz dokuz puan."},
+        {"Dosya 3 B, 12 G 3 B 5 MB", "Dosya üç bayt, on iki G üç bayt beş megabayt"},
         {"Sıcaklık 18-25 derece arasında.", "Sıcaklık on sekiz ila yirmi beş derece arasında."},
         // A range of signed temperatures with an ellipsis, a tilde or a dash before the sign.
         {"Sıcaklık −3…+5°, gece -8 ~ -2 °C, gündüz −3–+5 °C; sürüm 3...5.",
@@ -453,6 +458,11 @@ TEST(TrText, NumericDatesWithACaseSuffix) {
         {"01.01.2000'e kadar", "bir ocak iki bine kadar"},
         {"12.05.1990'xx", "12.05.1990'xx"},
         {"29.12.2026 tarihinde", "yirmi dokuz aralık iki bin yirmi altı tarihinde"},
+        // A day and a month that write no clock time take the suffix on the month's name in its harmony.
+        {"Kampanya 01.02'den itibaren, 31.07'ye kadar geçerli.",
+         "Kampanya bir şubattan itibaren, otuz bir temmuza kadar geçerli."},
+        {"05.06'ya kadar, 01.08'de, 25.12'nin", "beş hazirana kadar, bir ağustosta, yirmi beş aralığın"},
+        {"15.03'e kadar, 20.04'te", "on beş sıfır üçe kadar, yirmi sıfır dörtte"},
     };
     textnorm_test::check(cases, "tr");
 }
@@ -592,6 +602,14 @@ TEST(TrText, ShoppingCarsAndRatings) {
          "sekiz, iki yüz elli altı gigabayt, beşte üç gigabayt, iki yüz otuz volt elli veya altmış hertz"},
         // A kelvin's K after an equals sign, a second's s after a power of ten; a code's K stays.
         {"3,2 × 10⁻⁴ s, 10⁻⁴ sn", "üç virgül iki çarpı on üzeri eksi dört saniye, on üzeri eksi dört sn"},
+        // A launch's countdown says its sign; a model's hyphen stays.
+        {"T−10 s, T+30 s, T-34", "T eksi on saniye, T artı otuz saniye, T otuz dört"},
+        // A count of times glued to its sign before a dose; a product stays.
+        {"Günde 3× 1–2 tablet, 3×4", "Günde üç kez bir ila iki tablet, üç çarpı dört"},
+        // A wind's knots, a dose per kilogram and a lens's dioptres.
+        {"Rüzgâr 15–20 kn, 0,5 ml/kg, küre −2,25 dpt",
+         "Rüzgâr on beş ila yirmi knot, sıfır virgül beş mililitre bölü kilogram, küre eksi iki virgül yirmi beş "
+         "diyoptri"},
         // A match's minute with its mark, with added time or not, before the event.
         {"89' gol, 45+2'.", "seksen dokuzuncu dakika gol, kırk beş artı iki dakika."},
         {"90+3' penaltı, 90'. dakikada", "doksan artı üç penaltı, doksanıncı dakikada"},

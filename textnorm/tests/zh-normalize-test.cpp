@@ -596,6 +596,21 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
         {"8/256GB，12/512 GB，3/5 GB", "八、二百五十六吉字节，十二、五百一十二吉字节，五分之三吉字节"},
         // A kelvin's K after an equals sign, a second's s after a power of ten; a code's K stays.
         {"ΔT = 5 K，x = 5 K-4", "德尔塔 T 等于五开尔文，x 等于五 K-四"},
+        // A month led by a zero and its day, no decimal; a version and a decimal stay.
+        {"02.01起，02.01至02.28", "二月一日起，二月一日至二月二十八日"},
+        {"v02.01，3.14起，02.35", "v零二点零一，三点一四起，零二点三五"},
+        // An energy per square metre and year.
+        {"120 kWh/(m²·a)，85 kWh/m²a", "一百二十千瓦时每平方米每年，八十五千瓦时每平方米每年"},
+        // An amount written short with a scale's letter after its sign; a letter of no scale stays.
+        {"市值$1.3T，$1.3B，$2.5M，€50K，$1.3Tb",
+         "市值一点三万亿美元，十三亿美元，二百五十万美元，五万欧元，一点三美元Tb"},
+        // A wind's knots and a thrust's kilonewtons.
+        {"阵风35 kn，推力7,600 kN", "阵风三十五节，推力七千六百千牛"},
+        // A launch's countdown says its sign; a model's hyphen stays.
+        {"T−10 s，T+30秒，T-34", "T 减十秒，T 加三十秒，T-三十四"},
+        // A lens's power and a temperature after their plus sign; a sum and a phone's code stay.
+        {"下加光+1.50，温度+5度，3+1.5，+86 10 1234 5678",
+         "下加光正一点五零，温度正五度，三加一点五，加八六一零一二三四五六七八"},
         // A match's minute with its mark, with added time or not, before the event.
         {"45+2'进球，89'进球，3'05\"", "四十五加两分钟进球，八十九分钟进球，三分五秒"},
         // A screen's size in inches by its mark; a time's or an angle's seconds stay.
@@ -653,6 +668,9 @@ TEST(ChineseNormalize, ReadsTravelMediaAndGameTexts) {
         {"以2:08:35完赛，亚军1:02:03.4，21.1公里处1:03:12，差距+0:45，3:30:15",
          "以两小时八分三十五秒完赛，亚军一小时两分三秒四，二十一点一公里处一小时三分十二秒，差距四十五秒，"
          "三点三十分十五秒"},
+        // After 马拉松 too, glued or apart.
+        {"马拉松 2:05:37，全程马拉松2:05:37，今天 2:05:37",
+         "马拉松两小时五分三十七秒，全程马拉松两小时五分三十七秒，今天两点五分三十七秒"},
         {"第90'绝杀，第45+2′进球", "第九十分钟绝杀，第四十五加两分钟进球"},
         {"下半场45'进球，上半场12'扳平", "下半场四十五分钟进球，上半场十二分钟扳平"},
         // A height in feet and inches; a pace stays minutes and seconds.

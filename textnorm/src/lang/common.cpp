@@ -20032,3 +20032,185 @@ std::optional<std::u32string> equals_before_prices_as(std::u32string_view chars,
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// Whether a month led by a zero, a point and a day of 01 to 31 stand at `i` ("02.01").
+bool zero_led_month_day_at(std::u32string_view chars, size_t i) {
+    if (i + 5 > chars.size() || chars[i] != '0' || !is_ascii_digit(chars[i + 1]) || chars[i + 1] == '0' ||
+        chars[i + 2] != '.' || !is_ascii_digit(chars[i + 3]) || !is_ascii_digit(chars[i + 4])) {
+        return false;
+    }
+    const int day = (chars[i + 3] - '0') * 10 + (chars[i + 4] - '0');
+    return day >= 1 && day <= 31;
+}
+
+}  // namespace
+
+std::optional<std::u32string> zero_led_month_days_named(std::u32string_view chars, std::u32string_view month,
+                                                        std::u32string_view day) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    // Where the last date ended: a range's dash may stand between two ("02.01-02.28").
+    size_t last_end = std::u32string_view::npos;
+    for (size_t i = 0; i + 5 <= chars.size(); ++i) {
+        const char32_t before = i > 0 ? chars[i - 1] : U' ';
+        const bool range_end = i > 0 && last_end == i - 1 && text::among(U"-\u2013~", before);
+        if (!zero_led_month_day_at(chars, i) || is_ascii_letter(before) || is_ascii_digit(before) ||
+            number_mark(before) || (before == '-' && !range_end)) {
+            continue;
+        }
+        const size_t end = i + 5;
+        const char32_t next = char_at(chars, end);
+        const bool range = text::among(U"-\u2013~", next) && zero_led_month_day_at(chars, end + 1);
+        if (is_ascii_digit(next) || (text::among(U".:-", next) && is_ascii_digit(char_at(chars, end + 1)) && !range)) {
+            continue;
+        }
+        // The day without its leading zero.
+        const std::u32string_view day_digits =
+            chars.substr(chars[i + 3] == '0' ? i + 4 : i + 3, chars[i + 3] == '0' ? 1 : 2);
+        std::u32string words(1, chars[i + 1]);
+        words.append(month).append(day_digits).append(day);
+        insert_at(out, chars, copied, i, words);
+        copied = end;
+        last_end = end;
+        i = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Where "/m²a", "/m²·a" or "/(m²·a)" at `slash` after a letter ends, no letter or digit after it;
+// `slash` where it does not stand there.
+size_t energy_per_area_year_end(std::u32string_view chars, size_t slash) {
+    const bool bracket = char_at(chars, slash + 1) == '(';
+    const size_t area = slash + 1 + (bracket ? 1 : 0);
+    const size_t a = area + 2 + (text::among(U"\u00B7\u22C5 ", char_at(chars, area + 2)) ? 1 : 0);
+    const size_t end = a + 1 + (bracket ? 1 : 0);
+    const bool energy = slash > 0 && is_ascii_letter(chars[slash - 1]) && starts_with(chars, area, U"m²") &&
+                        char_at(chars, a) == 'a' && (!bracket || char_at(chars, a + 1) == ')') &&
+                        !is_alphanumeric(char_at(chars, end));
+    return energy ? end : slash;
+}
+
+}  // namespace
+
+std::optional<std::u32string> energy_per_area_years_named(std::u32string_view chars, std::u32string_view words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        const size_t end = energy_per_area_year_end(chars, slash);
+        if (end == slash) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, words);
+        copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The zeros of a scale's letter at `at` ("K" 3, "bn" 9, "T" 12) and its length, or none.
+std::optional<std::pair<size_t, size_t>> amount_scale_at(std::u32string_view chars, size_t at) {
+    static constexpr std::pair<std::u32string_view, size_t> SCALES[] = {{U"bn", 9}, {U"tn", 12}, {U"k", 3}, {U"K", 3},
+                                                                        {U"m", 6},  {U"M", 6},   {U"B", 9}, {U"T", 12}};
+    for (const auto & [letters, zeros] : SCALES) {
+        if (starts_with(chars, at, letters) && !is_alphanumeric(char_at(chars, at + letters.size()))) {
+            return std::make_pair(zeros, letters.size());
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::u32string> scaled_currency_amounts_in_full(std::u32string_view chars,
+                                                              std::initializer_list<SignWord> signs,
+                                                              std::u32string_view trillion, std::u32string_view gap) {
+    constexpr size_t MOST_DIGITS = 3;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i + 2 < chars.size(); ++i) {
+        const SignWord * sign = nullptr;
+        for (const SignWord & s : signs) {
+            sign = s.sign == chars[i] ? &s : sign;
+        }
+        const size_t number = i + 1;
+        const size_t whole = digit_run_end(chars, number);
+        if (sign == nullptr || whole == number || whole - number > MOST_DIGITS || chars[number] == '0' ||
+            (i > 0 && (is_ascii_letter(chars[i - 1]) || is_ascii_digit(chars[i - 1]) || number_mark(chars[i - 1])))) {
+            continue;
+        }
+        const bool point = char_at(chars, whole) == '.' && is_ascii_digit(char_at(chars, whole + 1));
+        const size_t end = point ? digit_run_end(chars, whole + 1) : whole;
+        const size_t decimals = point ? end - whole - 1 : 0;
+        const std::optional<std::pair<size_t, size_t>> scale = amount_scale_at(chars, end);
+        if (decimals > MOST_DIGITS || !scale || decimals >= scale->first) {
+            continue;
+        }
+        std::u32string words;
+        if (scale->first == 12) {
+            words.append(chars.substr(number, end - number)).append(trillion).append(gap).append(sign->word);
+        } else {
+            words.push_back(chars[i]);
+            words.append(chars.substr(number, whole - number));
+            if (point) {
+                words.append(chars.substr(whole + 1, decimals));
+            }
+            words.append(scale->first - decimals, U'0');
+        }
+        insert_at(out, chars, copied, i, words);
+        copied = end + scale->second;
+        i = copied - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> countdown_signs_as(std::u32string_view chars, std::u32string_view minus,
+                                                 std::u32string_view plus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t t = chars.find('T'); t != std::u32string_view::npos; t = chars.find('T', t + 1)) {
+        const char32_t sign = char_at(chars, t + 1);
+        // A hyphen's number needs its seconds after it ("T-10 s"), a model's stays ("T-34").
+        const size_t digits = digit_run_end(chars, t + 2);
+        const size_t unit = char_at(chars, digits) == ' ' ? digits + 1 : digits;
+        const bool seconds = char_at(chars, unit) == 's' && !is_alphanumeric(char_at(chars, unit + 1));
+        if (!text::among(U"\u2212-+", sign) || digits == t + 2 || (sign == '-' && !seconds) ||
+            (t > 0 && is_alphanumeric(chars[t - 1]))) {
+            continue;
+        }
+        insert_at(out, chars, copied, t + 1, U" ");
+        out->append(sign == '+' ? plus : minus).append(U" ");
+        copied = t + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> glued_times_signs_as(std::u32string_view chars, std::u32string_view times) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(U'×'); sign != std::u32string_view::npos; sign = chars.find(U'×', sign + 1)) {
+        size_t count = sign;
+        while (count > 0 && sign - count < 2 && is_ascii_digit(chars[count - 1])) {
+            --count;
+        }
+        const char32_t after = char_at(chars, sign + 1);
+        const bool counted = count < sign && chars[count] != '0' &&
+                             (count == 0 || !(is_alphanumeric(chars[count - 1]) || number_mark(chars[count - 1]))) &&
+                             (sign + 1 == chars.size() || text::among(U" ,.;:)", after));
+        if (!counted) {
+            continue;
+        }
+        insert_at(out, chars, copied, sign, U" ");
+        out->append(times);
+        copied = sign + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

@@ -5989,3 +5989,49 @@ std::optional<std::u32string> per_weight_per_time_units_as(std::u32string_view c
 std::optional<std::u32string> equals_before_prices_as(std::u32string_view chars, std::u32string_view equals);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with a month led by a zero and a day parted by a point ("02.01부터", "02.01起", the
+// first of February) written as the month, `month`, the day and `day` ("2월 1일부터", "2月1日起"),
+// so that no decimal is heard: "0", a digit of 1 to 9, ".", two ASCII digits of a day of 01 to 31,
+// after no letter, digit or mark of a number, then no digit, nor a point, colon or hyphen before
+// a digit. Nothing when the text holds none.
+std::optional<std::u32string> zero_led_month_days_named(std::u32string_view chars, std::u32string_view month,
+                                                        std::u32string_view day);
+
+// The text with the "/(m²·a)" of an energy per square metre and year after a unit ("kWh/(m²·a)",
+// "kWh/m²a", a house's energy use) written as `words` ("kWh毎平方メートル毎年"): the shape that
+// energy_per_area_years_as finds. Nothing when the text holds none.
+std::optional<std::u32string> energy_per_area_years_named(std::u32string_view chars, std::u32string_view words);
+
+// A currency's sign and its word ('$', "ドル").
+struct SignWord {
+    char32_t sign;
+    std::u32string_view word;
+};
+// The text with an amount after one of the currency signs of `signs` written short with a scale's
+// letter ("$2.5M", "€50K", "$1.5bn", "$1.3T") in full: thousands, millions and billions ("k", "K",
+// "m", "M", "bn", "B") as their digits after the sign ("$2500000"), trillions ("T", "tn") as the
+// number, `trillion`, `gap` and the sign's word ("1.3兆ドル", "1.3조 달러"): one to three ASCII
+// digits not led by 0, perhaps a point and one to three decimals, the sign after no ASCII letter or
+// digit nor a mark of a number, then the scale and no letter or digit. Nothing when the text holds
+// none.
+std::optional<std::u32string> scaled_currency_amounts_in_full(std::u32string_view chars,
+                                                              std::initializer_list<SignWord> signs,
+                                                              std::u32string_view trillion, std::u32string_view gap);
+
+// The text with the sign of a launch's countdown ("T−10 s", "T+30 s") written apart as `minus`
+// or `plus` between blanks ("T eksi 10 s"), so that the number after it reads with its unit: a
+// capital T after no letter or digit, then "−" or "+" and ASCII digits, or "-", the digits, perhaps
+// a blank, and "s" with no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> countdown_signs_as(std::u32string_view chars, std::u32string_view minus,
+                                                 std::u32string_view plus);
+
+// The text with a "×" glued after a count of times ("3× täglich", "günde 3×") written as a blank and
+// `times` ("3 kez"): one or two ASCII digits not led by 0 after no letter, digit or mark of a number,
+// then "×" and a blank, a mark or the text's end, no product's factor glued after it ("3×4").
+// Nothing when the text holds none.
+std::optional<std::u32string> glued_times_signs_as(std::u32string_view chars, std::u32string_view times);
+
+}  // namespace talvex_textnorm::lang::common

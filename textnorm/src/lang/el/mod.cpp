@@ -215,10 +215,68 @@ std::optional<std::u32string> showtimes(std::u32string_view chars) {
 // ("01.01.–31.03.2024"); a range of signed temperatures is said with έως ("−3…+5°"), a "K" after a
 // number as kelvin ("300 K"), a comma parts a formula's count from a number ("CO₂ 125 g/km"), and
 // a plus before a decimal is said ("+2,3"), and so is a point of the compass after a distance.
+namespace {
+
+// The text with a day and a month closed by a point after a word of dates ("έως 1.6.", "Πέμπτη
+// 9.1.") written with the month's name ("έως 1 Ιουνίου"), no decimal: one or two ASCII digits of a
+// day of 1 to 31, a point, one or two of a month of 1 to 12, a point and a blank, a mark or the
+// text's end.
+std::optional<std::u32string> pointed_day_months_after_words(std::u32string_view chars) {
+    static constexpr std::u32string_view WORDS[] = {U"έως",    U"μέχρι",     U"από",     U"ως",
+                                                    U"στις",   U"Δευτέρα",   U"Τρίτη",   U"Τετάρτη",
+                                                    U"Πέμπτη", U"Παρασκευή", U"Σάββατο", U"Κυριακή"};
+    static constexpr std::u32string_view MONTHS[] = {U"Ιανουαρίου",  U"Φεβρουαρίου", U"Μαρτίου",   U"Απριλίου",
+                                                     U"Μαΐου",       U"Ιουνίου",     U"Ιουλίου",   U"Αυγούστου",
+                                                     U"Σεπτεμβρίου", U"Οκτωβρίου",   U"Νοεμβρίου", U"Δεκεμβρίου"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 1; i < chars.size(); ++i) {
+        if (!common::is_ascii_digit(chars[i]) || chars[i - 1] != ' ' || !common::any_word_before(chars, i, WORDS)) {
+            continue;
+        }
+        const size_t day_end = common::digit_run_end(chars, i);
+        const size_t month_end = common::digit_run_end(chars, day_end + 1);
+        // The closing point may stand apart by now, as a sentence's ("9.1 .").
+        const size_t point = common::starts_with(chars, month_end, U" .") ? month_end + 1 : month_end;
+        const char32_t after = common::char_at(chars, point + 1);
+        if (day_end - i > 2 || common::char_at(chars, day_end) != '.' || month_end == day_end + 1 ||
+            month_end - day_end > 3 || common::char_at(chars, point) != '.' ||
+            !(point + 1 == chars.size() || text::among(U" ,;:)", after))) {
+            continue;
+        }
+        const int day = std::stoi(text::encode_utf8(chars.substr(i, day_end - i)));
+        const int month = std::stoi(text::encode_utf8(chars.substr(day_end + 1, month_end - day_end - 1)));
+        if (day < 1 || day > 31 || month < 1 || month > 12) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, i - copied))
+            .append(text::decode_utf8(std::to_string(day)))
+            .append(U" ")
+            .append(MONTHS[month - 1]);
+        // A point set apart closes no sentence but at the text's end or before a capital.
+        const char32_t next = common::char_at(chars, point + 2);
+        const bool sentence_end =
+            point + 1 == chars.size() || (next >= U'Α' && next <= U'Ω') || (next >= 'A' && next <= 'Z');
+        copied = point != month_end && sentence_end ? month_end : point + 1;
+        i = point;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+}  // namespace
+
 std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) const {
     return common::rewrite_in_turn(
         original, std::nullopt,
         {dois,
+         [](std::u32string_view c) { return common::countdown_signs_as(c, U"μείον", U"συν"); },
+         pointed_day_months_after_words,
          [](std::u32string_view c) { return common::plus_after_words_as(c, U"συν"); },
          [](std::u32string_view c) {
              return common::processor_models_said(

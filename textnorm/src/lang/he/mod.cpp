@@ -1902,12 +1902,78 @@ std::optional<std::u32string> room_letters(std::u32string_view chars) {
          U"אן",  U"או", U"פי", U"קיו", U"אר", U"אס", U"טי",  U"יו",    U"וי",  U"דבליו", U"איקס", U"וואי", U"זד"});
 }
 
+// The text with the "x" that a count of times takes by now ("3× ביום" as "3x ביום") written as
+// פעמים before a Hebrew word ("3 פעמים ביום", שלוש פעמים); a product's factor stays ("3x4").
+std::optional<std::u32string> spaced_times_before_words(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t x = chars.find(U'x'); x != std::u32string_view::npos; x = chars.find(U'x', x + 1)) {
+        const size_t digits_end = x > 0 && chars[x - 1] == ' ' ? x - 1 : x;
+        size_t count = digits_end;
+        while (count > 0 && digits_end - count < 2 && common::is_ascii_digit(chars[count - 1])) {
+            --count;
+        }
+        const char32_t word = common::char_at(chars, x + 2);
+        if (count == digits_end || chars[count] == '0' || common::char_at(chars, x + 1) != ' ' || word < U'א' ||
+            word > U'ת' ||
+            (count > 0 && (common::is_alphanumeric(chars[count - 1]) || text::among(U".,:/", chars[count - 1])))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, digits_end - copied)).append(U" פעמים");
+        copied = x + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+constexpr std::array<std::u32string_view, 12> MONTHS = {U"בינואר",  U"בפברואר",  U"במרץ",    U"באפריל",
+                                                        U"במאי",    U"ביוני",    U"ביולי",   U"באוגוסט",
+                                                        U"בספטמבר", U"באוקטובר", U"בנובמבר", U"בדצמבר"};
+
+// The text with a day led by a zero and its month parted by a point ("מ-01.02." מאחד בפברואר)
+// written with the month's name, no decimal: "0", a digit of 1 to 9, ".", two digits of a month
+// of 01 to 12, after no letter, digit or mark of a number (a hyphen only after a prefix letter),
+// then no digit, nor a point, colon or hyphen before a digit, nor a dash after a closing point.
+std::optional<std::u32string> zero_led_day_months(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i + 5 <= chars.size(); ++i) {
+        const char32_t before = i > 0 ? chars[i - 1] : U' ';
+        const bool prefix_hyphen = before == '-' && i > 1 && chars[i - 2] >= U'א' && chars[i - 2] <= U'ת';
+        const bool shape = chars[i] == '0' && common::is_ascii_digit(chars[i + 1]) && chars[i + 1] != '0' &&
+                           chars[i + 2] == '.' && (chars[i + 3] == '0' || chars[i + 3] == '1') &&
+                           common::is_ascii_digit(chars[i + 4]);
+        const int month = shape ? (chars[i + 3] - '0') * 10 + (chars[i + 4] - '0') : 0;
+        const char32_t next = common::char_at(chars, i + 5);
+        // A range's dash after the closing point ("01.01.–31.03.2024") leaves it to the range.
+        const char32_t after_point = common::char_at(chars, next == '.' ? i + 6 : i + 5);
+        if (month < 1 || month > 12 || common::is_alphanumeric(before) || text::among(U"-\u2013\u2014", after_point) ||
+            text::among(U".,:/+\u00B0'\"", before) || (before == '-' && !prefix_hyphen) ||
+            common::is_ascii_digit(next) ||
+            (text::among(U".:-", next) && common::is_ascii_digit(common::char_at(chars, i + 6)))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, i - copied)).append(1, chars[i + 1]).append(U" ").append(MONTHS[month - 1]);
+        copied = i + 5;
+        i += 4;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The text with a range of days and months closed by points written with its months' names
 // ("24.12.–06.01." עשרים וארבעה בדצמבר עד שישה בינואר).
 std::optional<std::u32string> day_month_ranges(std::u32string_view chars) {
-    static constexpr std::array<std::u32string_view, 12> MONTHS = {U"בינואר",  U"בפברואר",  U"במרץ",    U"באפריל",
-                                                                   U"במאי",    U"ביוני",    U"ביולי",   U"באוגוסט",
-                                                                   U"בספטמבר", U"באוקטובר", U"בנובמבר", U"בדצמבר"};
     return common::pointed_day_month_ranges_as(chars, [](const common::PointedDayMonthRange & r) {
         const auto day = [](int d, int m) {
             return text::decode_utf8(std::to_string(d)) + U" " + std::u32string(MONTHS[m - 1]);
@@ -1961,6 +2027,8 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
     const std::optional<std::u32string> brackets = common::rewrite_in_turn(
         input, volts,
         {dois,
+         [](std::u32string_view c) { return common::countdown_signs_as(c, U"מינוס", U"פלוס"); },
+         spaced_times_before_words,
          [](std::u32string_view c) {
              return common::processor_models_said(
                  c, {U"אפס", U"אחת", U"שתיים", U"שלוש", U"ארבע", U"חמש", U"שש", U"שבע", U"שמונה", U"תשע"});
@@ -1979,6 +2047,7 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
          greek_letters,
          [](std::u32string_view c) { return common::marked_heights_as(c, U" רגל ו-", U"\""); },
          day_month_ranges,
+         zero_led_day_months,
          room_letters,
          [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },
          [](std::u32string_view c) { return common::decimal_star_ratings_as(c, '.', U" כוכבים", false); },

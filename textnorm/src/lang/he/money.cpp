@@ -265,6 +265,14 @@ Readings amount(std::string_view text, size_t kind, std::string_view written = {
         return out;
     }
     const std::string_view integer = text.substr(0, dot);
+    // More than two digits after the point make a rate, no cents: "1.0875 $" אחת נקודה אפס שמונה
+    // שבע חמש דולר.
+    if (text.size() > dot + 3 && kind != YEN) {
+        for (const Reading & r : decimal::decimal_num(text)) {
+            out.push_back({r.words + " " + std::string(MAIN[kind].singular), r.weight});
+        }
+        return out;
+    }
     // One digit after the point is tenths: "$1.5" is a dollar and fifty cents.
     const std::string fraction = std::string(text.substr(dot + 1)) + (text.size() == dot + 2 ? "0" : "");
     if (fraction == "00") {

@@ -151,6 +151,13 @@ public:
         return common::rewrite_in_turn(
             text, std::nullopt,
             {dois,
+             [](std::u32string_view c) { return common::countdown_signs_as(c, U"マイナス", U"プラス"); },
+             [](std::u32string_view c) { return common::zero_led_month_days_named(c, U"月", U"日"); },
+             [](std::u32string_view c) {
+                 return common::scaled_currency_amounts_in_full(
+                     c, {{'$', U"ドル"}, {U'€', U"ユーロ"}, {U'£', U"ポンド"}, {U'¥', U"円"}}, U"兆", U"");
+             },
+             [](std::u32string_view c) { return common::energy_per_area_years_named(c, U"毎平方メートル毎年"); },
              [](std::u32string_view c) {
                  return common::screen_inch_marks_as(c, U"インチ", {U"画面", U"ディスプレイ", U"モニター", U"液晶"});
              },

@@ -1022,17 +1022,21 @@ bool Dispatch::date_guard() const {
     return false;
 }
 
-// A month's name with a case ending; სექტემბერი to დეკემბერი drop their ე before an ending in
-// ა or ი: დეკემბრამდე.
+// A month's name with a case ending; იანვარი, თებერვალი and სექტემბერი to დეკემბერი drop the
+// vowel of their last syllable before an ending in ა or ი: დეკემბრამდე, თებერვლიდან.
 std::string month_with_ending(std::string_view month, std::string_view ending) {
     if (ending.empty()) {
         return std::string(month);
     }
     std::string m = graph_utils::glue_suffix(month, ending);
-    const size_t stem = m.rfind("ბერ");
-    if (stem != std::string::npos && common::ends_with(month, "ბერი") &&
-        (m.compare(stem + 9, 3, "ა") == 0 || m.compare(stem + 9, 3, "ი") == 0)) {
-        m.erase(stem + 3, 3);
+    for (const std::string_view syllable : {"ბერ", "ვარ", "ვალ"}) {
+        const size_t stem = m.rfind(syllable);
+        const std::string whole = std::string(syllable) + "ი";
+        if (stem != std::string::npos && common::ends_with(month, whole) &&
+            (m.compare(stem + 9, 3, "ა") == 0 || m.compare(stem + 9, 3, "ი") == 0)) {
+            m.erase(stem + 3, 3);
+            break;
+        }
     }
     return m;
 }

@@ -1270,7 +1270,7 @@ std::optional<std::u32string> greek_letters(std::u32string_view chars) {
 // ოცდასამი ბი), no bytes.
 std::optional<std::u32string> room_letters(std::u32string_view chars) {
     return common::room_letters_named(
-        chars, {U"გასასვლელი", U"ოთახი", U"აუდიტორია", U"კარიბჭე", U"ბინა", U"ბაქანი", U"კაბინეტი"},
+        chars, {U"გასასვლელი", U"ოთახი", U"აუდიტორია", U"კარიბჭე", U"ბინა", U"ბაქანი", U"კაბინეტი", U"დარბაზი"},
         {U"ეი", U"ბი", U"სი", U"დი",  U"ი",  U"ეფ", U"ჯი", U"ეიჩ", U"აი", U"ჯეი",    U"კეი", U"ელ",  U"ემ",
          U"ენ", U"ოუ", U"პი", U"ქიუ", U"არ", U"ეს", U"ტი", U"იუ",  U"ვი", U"დაბლიუ", U"ექს", U"უაი", U"ზედ"});
 }
@@ -1335,6 +1335,54 @@ std::optional<std::u32string> showtimes(std::u32string_view chars) {
     return common::dotted_clocks_after_colon_clock(chars, {U", ", U" და ", U" / "});
 }
 
+// The text with a day and a month closed by a point after a weekday and perhaps a comma
+// ("ხუთშაბათი, 9.1.") written with the month's name ("ხუთშაბათი, 9 იანვარი"), no decimal: one or
+// two ASCII digits of a day of 1 to 31, a point, one or two of a month of 1 to 12, a point (set
+// apart perhaps, as a sentence's), then a blank, a mark or the text's end.
+std::optional<std::u32string> pointed_day_months_after_weekdays(std::u32string_view chars) {
+    static constexpr std::u32string_view WEEKDAYS[] = {
+        U"ორშაბათი",  U"სამშაბათი",  U"ოთხშაბათი",  U"ხუთშაბათი",  U"პარასკევი",  U"შაბათი",  U"კვირა",
+        U"ორშაბათი,", U"სამშაბათი,", U"ოთხშაბათი,", U"ხუთშაბათი,", U"პარასკევი,", U"შაბათი,", U"კვირა,"};
+    static constexpr std::u32string_view MONTHS[] = {U"იანვარი",    U"თებერვალი", U"მარტი",    U"აპრილი",
+                                                     U"მაისი",      U"ივნისი",    U"ივლისი",   U"აგვისტო",
+                                                     U"სექტემბერი", U"ოქტომბერი", U"ნოემბერი", U"დეკემბერი"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 1; i < chars.size(); ++i) {
+        if (!common::is_ascii_digit(chars[i]) || chars[i - 1] != ' ' || !common::any_word_before(chars, i, WEEKDAYS)) {
+            continue;
+        }
+        const size_t day_end = common::digit_run_end(chars, i);
+        const size_t month_end = common::digit_run_end(chars, day_end + 1);
+        const size_t point = common::starts_with(chars, month_end, U" .") ? month_end + 1 : month_end;
+        const char32_t after = common::char_at(chars, point + 1);
+        if (day_end - i > 2 || common::char_at(chars, day_end) != '.' || month_end == day_end + 1 ||
+            month_end - day_end > 3 || common::char_at(chars, point) != '.' ||
+            !(point + 1 == chars.size() || text::among(U" ,;:)", after))) {
+            continue;
+        }
+        const int day = std::stoi(text::encode_utf8(chars.substr(i, day_end - i)));
+        const int month = std::stoi(text::encode_utf8(chars.substr(day_end + 1, month_end - day_end - 1)));
+        if (day < 1 || day > 31 || month < 1 || month > 12) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, i - copied))
+            .append(text::decode_utf8(std::to_string(day)))
+            .append(U" ")
+            .append(MONTHS[month - 1]);
+        // The closing point ends no sentence but at the text's end.
+        copied = point + 1 == chars.size() && point != month_end ? month_end : point + 1;
+        i = point;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A day and a month over a point before a time of day ("16.03, 17:00") is a date: the month
 // is written out, "16 მარტი, 17:00".
 std::optional<std::u32string> dates_before_times(std::u32string_view chars) {
@@ -1381,6 +1429,181 @@ std::optional<std::u32string> dates_before_times(std::u32string_view chars) {
     return out;
 }
 
+// The text with a day and a month of two digits each, a point closing them perhaps, and a case
+// ending after a hyphen ("01.02.-დან", from the first of February) written as the day's words and
+// the month's name with the ending ("პირველი თებერვლიდან"), no decimal: the day of 01 to 31 after no
+// letter, digit or mark of a number, the month of 01 to 12, the ending one of ENDINGS and no
+// letter after it.
+std::optional<std::u32string> day_months_with_endings(std::u32string_view chars) {
+    // Each month's stem before an ending in a consonant and before one in a vowel (თებერვალს,
+    // თებერვლიდან).
+    static constexpr std::pair<std::u32string_view, std::u32string_view> STEMS[] = {
+        {U"იანვარ", U"იანვრ"},       {U"თებერვალ", U"თებერვლ"}, {U"მარტ", U"მარტ"},      {U"აპრილ", U"აპრილ"},
+        {U"მაის", U"მაის"},          {U"ივნის", U"ივნის"},      {U"ივლის", U"ივლის"},    {U"აგვისტო", U"აგვისტო"},
+        {U"სექტემბერ", U"სექტემბრ"}, {U"ოქტომბერ", U"ოქტომბრ"}, {U"ნოემბერ", U"ნოემბრ"}, {U"დეკემბერ", U"დეკემბრ"}};
+    // Each ending as written and as it follows a stem that ends in a consonant; after აგვისტო it
+    // stands as written, but for the genitive's ს.
+    static constexpr std::pair<std::u32string_view, std::u32string_view> ENDINGS[] = {
+        {U"დან", U"იდან"}, {U"მდე", U"ამდე"}, {U"ის", U"ის"},  {U"ს", U"ს"},
+        {U"ში", U"ში"},    {U"ზე", U"ზე"},    {U"თან", U"თან"}};
+    const auto digit = [&](size_t k) { return common::is_ascii_digit(common::char_at(chars, k)); };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i + 6 < chars.size(); ++i) {
+        if (!digit(i) || !digit(i + 1) || chars[i + 2] != '.' || !digit(i + 3) || !digit(i + 4) ||
+            (i > 0 && (common::is_alphanumeric(chars[i - 1]) || text::among(U".,:/-+", chars[i - 1])))) {
+            continue;
+        }
+        const int day = (chars[i] - '0') * 10 + (chars[i + 1] - '0');
+        const int month = (chars[i + 3] - '0') * 10 + (chars[i + 4] - '0');
+        const size_t hyphen = chars[i + 5] == '.' ? i + 6 : i + 5;
+        if (day < 1 || day > 31 || month < 1 || month > 12 || common::char_at(chars, hyphen) != '-') {
+            continue;
+        }
+        const auto [stem, vowel_stem] = STEMS[month - 1];
+        const bool vowel_final = stem == vowel_stem && stem.back() == U'ო';
+        for (const auto & [written, after_consonant] : ENDINGS) {
+            const size_t end = hyphen + 1 + written.size();
+            if (!common::starts_with(chars, hyphen + 1, written) ||
+                common::is_alphanumeric(common::char_at(chars, end))) {
+                continue;
+            }
+            const bool vowel_ending = after_consonant.front() == U'ი' || after_consonant.front() == U'ა';
+            // The day in words, its final ი dropped but before the ablative and the genitive
+            // ("პირველი თებერვლიდან", "თხუთმეტი აგვისტოს", "პირველ თებერვალთან").
+            const std::string number = day == 1 ? "პირველი" : *graph_utils::cardinal(std::to_string(day));
+            const bool whole = written == U"დან" || written == U"ის";
+            std::u32string words = text::decode_utf8(whole ? number : graph_utils::short_number(number)) + U" ";
+            if (vowel_final) {
+                words.append(stem).append(written == U"ის" ? U"ს" : written);
+            } else {
+                words.append(vowel_ending ? vowel_stem : stem).append(after_consonant);
+            }
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, i - copied)).append(words);
+            copied = end;
+            i = end - 1;
+            break;
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// The text without the "×" between a count and what it counts on a ticket or an order ("2 × VIP"
+// as "2 VIP", ორი VIP; "3 × ბილეთი"): one or two digits not led by 0 after no letter, digit or
+// mark of a number, " × ", then a word of two or more Georgian letters or of two or more capitals,
+// no digit after it.
+std::optional<std::u32string> counted_times_signs_dropped(std::u32string_view chars) {
+    static constexpr std::u32string_view TIMES = U" × ";
+    const auto georgian = [](char32_t c) { return c >= U'ა' && c <= U'ჰ'; };
+    const auto capital = [](char32_t c) { return c >= 'A' && c <= 'Z'; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(TIMES); at != std::u32string_view::npos; at = chars.find(TIMES, at + 1)) {
+        size_t count = at;
+        while (count > 0 && at - count < 2 && common::is_ascii_digit(chars[count - 1])) {
+            --count;
+        }
+        const size_t word = at + TIMES.size();
+        const auto letter = georgian(common::char_at(chars, word)) ? +georgian : +capital;
+        size_t word_end = word;
+        while (word_end < chars.size() && letter(chars[word_end])) {
+            ++word_end;
+        }
+        const bool counted =
+            count < at && chars[count] != '0' &&
+            (count == 0 || !(common::is_alphanumeric(chars[count - 1]) || text::among(U".,:/+-", chars[count - 1]))) &&
+            word_end - word >= 2 && !common::is_ascii_digit(common::char_at(chars, word_end));
+        if (!counted) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, at - copied)).append(U" ");
+        copied = word;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// Whether `unit` is a unit's symbol the tables read, alone or over a slash ("kg", "m/s", "კგ"), or
+// a currency's sign ("$").
+bool measure_unit(std::string_view unit) {
+    const auto known = [](std::string_view u) {
+        return lookup(Table::LATIN_UNITS, u).has_value() || lookup(Table::GEORGIAN_UNITS, u).has_value();
+    };
+    const size_t slash = unit.find('/');
+    return unit == "$" || unit == "€" || unit == "₾" || unit == "£" || known(unit) ||
+           (slash != std::string_view::npos && known(unit.substr(0, slash)) && known(unit.substr(slash + 1)));
+}
+
+// The text with a measure after an equals sign in the dative that უდრის asks ("m = 5 kg" as "m =
+// 5 kg-ს", ხუთ კილოგრამს; "T = 298 K" as "T = ორას ოთხმოცდათვრამეტ კელვინს"): " = " or " უდრის ", a number
+// (a whole one before a kelvin's K), a blank and a unit the tables read or a currency's sign, then
+// no letter, digit or hyphen.
+std::optional<std::u32string> equated_measures_in_dative(std::u32string_view chars) {
+    // The sign may be said by now ("T უდრის 298 K").
+    static constexpr std::u32string_view EQUALS = U" უდრის ";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U' '); at != std::u32string_view::npos; at = chars.find(U' ', at + 1)) {
+        const size_t sign = common::starts_with(chars, at, U" = ")   ? 3
+                            : common::starts_with(chars, at, EQUALS) ? EQUALS.size()
+                                                                     : 0;
+        const size_t number = at + sign;
+        if (sign == 0) {
+            continue;
+        }
+        size_t number_end = common::digit_run_end(chars, number);
+        const size_t whole_end = number_end;
+        if (text::among(U".,", common::char_at(chars, number_end)) &&
+            common::is_ascii_digit(common::char_at(chars, number_end + 1))) {
+            number_end = common::digit_run_end(chars, number_end + 1);
+        }
+        if (number_end == number || common::char_at(chars, number_end) != ' ') {
+            continue;
+        }
+        size_t unit_end = number_end + 1;
+        while (unit_end < chars.size() && !text::among(U" ,;:)-", chars[unit_end]) &&
+               !(chars[unit_end] == '.' && !common::is_alphanumeric(common::char_at(chars, unit_end + 1)))) {
+            ++unit_end;
+        }
+        const std::u32string_view unit = chars.substr(number_end + 1, unit_end - number_end - 1);
+        if (unit.empty() || common::char_at(chars, unit_end) == '-') {
+            continue;
+        }
+        if (unit == U"K" && whole_end == number_end && chars[number] != '0') {
+            const std::string digits = text::encode_utf8(chars.substr(number, whole_end - number));
+            const std::optional<std::string> words = graph_utils::cardinal(digits);
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, number - copied))
+                .append(text::decode_utf8(graph_utils::short_number(*words)))
+                .append(U" კელვინს");
+            copied = unit_end;
+        } else if (measure_unit(text::encode_utf8(unit))) {
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, unit_end - copied)).append(U"-ს");
+            copied = unit_end;
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The text with the mark of a match's minute before the word for minute as the ordinal's ending
 // ("90' წუთზე" as "90-ე წუთზე"), and dropped from a minute of added time before no letter
 // ("45+2′").
@@ -1411,6 +1634,7 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
     return common::rewrite_in_turn(
         original, std::nullopt,
         {dois,
+         [](std::u32string_view c) { return common::countdown_signs_as(c, U"მინუს", U"პლუს"); },
          [](std::u32string_view c) { return common::plus_after_words_as(c, U"პლუს"); },
          [](std::u32string_view c) { return common::memory_size_pairs_as(c, U", "); },
          [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"ან"); },
@@ -1426,6 +1650,9 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
          greek_letters,
          [](std::u32string_view c) { return common::marked_heights_as(c, U" ft ", U"\""); },
          day_month_ranges,
+         day_months_with_endings,
+         equated_measures_in_dative,
+         counted_times_signs_dropped,
          month_years,
          room_letters,
          [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },
@@ -1438,6 +1665,7 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
          },
          [](std::u32string_view c) { return common::apertures(c, U',', U""); },
          [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"უდრის"); },
+         pointed_day_months_after_weekdays,
          dates_before_times,
          showtimes,
          streets_after_names,

@@ -367,8 +367,32 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
            (said_closed(second) ? "과" : "와") + " 같지 않다";
 }
 
-// The text with a price in won per unit said with the unit first ("1,589원/L" as
-// "리터당 1,589원"); nothing when it holds none.
+// Where a price that ends before `slash` starts ("1,589원", "0.59 €", "0.59 유로"): a number of
+// digits, commas and points, a blank perhaps, and a currency's word or sign; `slash` where none
+// ends there.
+size_t price_start_before(std::u32string_view chars, size_t slash, size_t copied) {
+    static constexpr std::u32string_view WORDS_AFTER[] = {U"원", U"€", U"$", U"유로", U"달러", U"엔"};
+    const auto number_start = [&](size_t end) {
+        size_t start = end;
+        while (start > copied && (is_ascii_digit(chars[start - 1]) || text::among(U",.만천억", chars[start - 1]))) {
+            --start;
+        }
+        return start < end && is_ascii_digit(chars[start]) ? start : end;
+    };
+    for (const std::u32string_view word : WORDS_AFTER) {
+        if (slash < word.size() || chars.substr(slash - word.size(), word.size()) != word) {
+            continue;
+        }
+        size_t end = slash - word.size();
+        end -= end > copied && chars[end - 1] == ' ' ? 1 : 0;
+        const size_t start = number_start(end);
+        return start < end ? start : slash;
+    }
+    return slash;
+}
+
+// The text with a price per unit said with the unit first ("1,589원/L" as "리터당 1,589원", "0.59
+// €/kWh" as "킬로와트시당 0.59 €"); nothing when it holds none.
 std::optional<std::u32string> per_unit_prices(std::u32string_view chars) {
     static constexpr std::pair<std::u32string_view, std::u32string_view> UNITS[] = {
         {U"kWh", U"킬로와트시"}, {U"kg", U"킬로그램"}, {U"km", U"킬로미터"}, {U"m²", U"제곱미터"}, {U"㎡", U"제곱미터"},
@@ -377,17 +401,14 @@ std::optional<std::u32string> per_unit_prices(std::u32string_view chars) {
         {U"박", U"박"},          {U"일", U"일"},       {U"월", U"월"},       {U"회", U"회"},       {U"인", U"인"}};
     std::optional<std::u32string> out;
     size_t copied = 0;
-    for (size_t at = chars.find(U"원/"); at != std::u32string_view::npos; at = chars.find(U"원/", at + 2)) {
-        size_t start = at;
-        while (start > copied && (is_ascii_digit(chars[start - 1]) || text::among(U",.만천억", chars[start - 1]))) {
-            --start;
-        }
-        if (start == at || !is_ascii_digit(chars[start]) || (start > 0 && common::is_alphanumeric(chars[start - 1]))) {
+    for (size_t at = chars.find(U'/'); at != std::u32string_view::npos; at = chars.find(U'/', at + 1)) {
+        const size_t start = price_start_before(chars, at, copied);
+        if (start == at || (start > 0 && common::is_alphanumeric(chars[start - 1]))) {
             continue;
         }
         for (const auto & [written, spoken] : UNITS) {
-            const size_t end = at + 2 + written.size();
-            if (chars.substr(at + 2, written.size()) != written ||
+            const size_t end = at + 1 + written.size();
+            if (chars.substr(at + 1, written.size()) != written ||
                 (end < chars.size() && (common::is_ascii_letter(chars[end]) || is_ascii_digit(chars[end])))) {
                 continue;
             }
@@ -402,7 +423,7 @@ std::optional<std::u32string> per_unit_prices(std::u32string_view chars) {
             out->append(chars.substr(copied, start - copied))
                 .append(spoken)
                 .append(U"당 ")
-                .append(chars.substr(start, at + 1 - start));
+                .append(chars.substr(start, at - start));
             copied = end;
             break;
         }
@@ -564,6 +585,9 @@ class Ko : public pipeline::Grammar {
         return common::rewrite_in_turn(
             text, per_unit_prices(text),
             {reference_codes,
+             [](std::u32string_view c) { return common::countdown_signs_as(c, U"마이너스", U"플러스"); },
+             [](std::u32string_view c) { return common::zero_led_month_days_named(c, U"월 ", U"일"); },
+             [](std::u32string_view c) { return common::energy_per_area_years_named(c, U" 퍼 제곱미터 연간"); },
              [](std::u32string_view c) {
                  return common::screen_inch_marks_as(c, U" 인치", {U"화면", U"디스플레이", U"모니터"});
              },

@@ -104,6 +104,31 @@ Reading plain(std::string text) {
     return {std::move(text), false, {}};
 }
 
+// A month's name with a case suffix written after its number ("01.02'den" şubattan, "20.04'te"
+// nisanda, "01.12'ye" aralığa): the suffix's t softens to be hardened again after a voiceless
+// letter, and a final k softens before a vowel.
+std::string suffixed_month(std::string_view month, std::string_view suffix) {
+    std::string soft(suffix);
+    if (!soft.empty() && soft[0] == 't') {
+        soft[0] = 'd';
+    }
+    std::string out = graph_utils::harmonized(std::string(month), soft);
+    const std::u32string added = text::decode_utf8(std::string_view(out).substr(month.size()));
+    if (common::ends_with(month, "k") && !added.empty() && text::among(U"aeıioöuü", added.front())) {
+        out.replace(month.size() - 1, 1, "ğ");
+    }
+    return out;
+}
+
+// Whether a day and a month of two digits each over a point write no clock time ("07.45'te",
+// "12.10'da"): both led by a zero ("01.02", "05.06") or the day past the hours (24 to 31).
+bool no_clock_day_month(const std::array<std::string_view, 2> & parts) {
+    if (parts[0].size() != 2 || parts[1].size() != 2 || !is_day(parts[0]) || !is_month(parts[1])) {
+        return false;
+    }
+    return (parts[0][0] == '0' && parts[1][0] == '0') || *small_number(parts[0]) >= 24;
+}
+
 // Calls `emit(build, iso)` for every reading of `text`, in order; `build` makes its text.
 template <class Emit>
 void walk(std::string_view text, Emit && emit) {
@@ -152,7 +177,8 @@ void walk(std::string_view text, Emit && emit) {
                 false);
         }
     }
-    // A case suffix after the year ("12.05.1990'da") joins the year's words.
+    // A case suffix after the year ("12.05.1990'da") joins the year's words; after a day and a month
+    // that write no clock time ("01.02'den", "31.07'ye") the month's name.
     for (size_t i = 0; i < text.size();) {
         const size_t at = i;
         if (!cardinal::is_apostrophe(text::next_char(text, i))) {
@@ -167,6 +193,9 @@ void walk(std::string_view text, Emit && emit) {
                                  cardinal::join_suffix(words(three[2]), suffix));
                 },
                 false);
+        }
+        if (cardinal::suffix_ok(suffix) && split_exact(text.substr(0, at), ".", two) && no_clock_day_month(two)) {
+            emit([=] { return plain(*day(two[0]) + " " + suffixed_month(*month(two[1]), suffix)); }, false);
         }
         break;
     }

@@ -1262,4 +1262,61 @@ std::optional<std::u32string> thousands_before_count_word(std::u32string_view ch
         {U"beğeni", U"takipçi", U"görüntülenme", U"izlenme", U"abone", U"yorum", U"paylaşım", U"retweet"});
 }
 
+namespace {
+
+// Where a count and its letter `letter` end at `at` ("12 G", "12G"), the letter whole; `at` where
+// none stands there.
+size_t record_count_end(std::u32string_view chars, size_t at, char32_t letter) {
+    const size_t digits = common::digit_run_end(chars, at);
+    const size_t mark = common::char_at(chars, digits) == ' ' ? digits + 1 : digits;
+    if (digits == at || digits - at > 3 || common::char_at(chars, mark) != letter ||
+        common::is_alphanumeric(common::char_at(chars, mark + 1))) {
+        return at;
+    }
+    return mark + 1;
+}
+
+}  // namespace
+
+std::optional<std::u32string> match_records(std::u32string_view chars) {
+    static constexpr std::pair<char32_t, std::u32string_view> COLUMNS[] = {
+        {U'G', U"galibiyet"}, {U'B', U"beraberlik"}, {U'M', U"mağlubiyet"}};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!common::is_ascii_digit(chars[i]) ||
+            (i > 0 && (common::is_alphanumeric(chars[i - 1]) || text::among(U".,:/-", chars[i - 1])))) {
+            continue;
+        }
+        // Each column's count and letter, a blank between the columns.
+        std::array<size_t, 3> ends{};
+        size_t at = i;
+        bool whole = true;
+        for (size_t k = 0; k < 3 && whole; ++k) {
+            const size_t start = k == 0 ? at : at + 1;
+            ends[k] = record_count_end(chars, start, COLUMNS[k].first);
+            whole = ends[k] != start && (k == 2 || common::char_at(chars, ends[k]) == ' ');
+            at = ends[k];
+        }
+        if (!whole) {
+            i = common::digit_run_end(chars, i);
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        for (size_t k = 0; k < 3; ++k) {
+            const size_t letter = ends[k] - 1;
+            const bool glued = common::is_ascii_digit(chars[letter - 1]);
+            out->append(chars.substr(copied, letter - copied)).append(glued ? U" " : U"").append(COLUMNS[k].second);
+            copied = ends[k];
+        }
+        i = ends[2];
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::tr

@@ -162,6 +162,10 @@ std::optional<std::u32string> dois(std::u32string_view chars);
 // 60335-1" as "TS EN 60335 tire 1"), which reads no range; nothing when it holds none.
 std::optional<std::u32string> standard_hyphens(std::u32string_view chars);
 
+// The text with the letters of a team's wins, draws and losses written out ("12 G 3 B 5 M" as "12
+// galibiyet 3 beraberlik 5 mağlubiyet"), so that B reads no byte; nothing when it holds none.
+std::optional<std::u32string> match_records(std::u32string_view chars);
+
 class Turkish : public pipeline::Grammar {
   public:
     Turkish();
@@ -191,6 +195,8 @@ class Turkish : public pipeline::Grammar {
         return common::rewrite_in_turn(
             text, std::nullopt,
             {dois,
+             [](std::u32string_view c) { return common::countdown_signs_as(c, U"eksi", U"artı"); },
+             [](std::u32string_view c) { return common::glued_times_signs_as(c, U"kez"); },
              [](std::u32string_view c) {
                  return common::processor_models_said(
                      c, {U"sıfır", U"bir", U"iki", U"üç", U"dört", U"beş", U"altı", U"yedi", U"sekiz", U"dokuz"});
@@ -237,7 +243,8 @@ class Turkish : public pipeline::Grammar {
              number_rows_apart,
              spec_marks,
              common::masked_digits_apart,
-             thousands_before_count_word});
+             thousands_before_count_word,
+             match_records});
     }
 
   private:

@@ -161,6 +161,13 @@ class Zh : public pipeline::Grammar {
         return common::rewrite_in_turn(
             text, std::nullopt,
             {dois,
+             [](std::u32string_view c) { return common::countdown_signs_as(c, U"减", U"加"); },
+             [](std::u32string_view c) { return common::zero_led_month_days_named(c, U"月", U"日"); },
+             [](std::u32string_view c) {
+                 return common::scaled_currency_amounts_in_full(
+                     c, {{'$', U"美元"}, {U'€', U"欧元"}, {U'£', U"英镑"}, {U'¥', U"元"}}, U"万亿", U"");
+             },
+             [](std::u32string_view c) { return common::energy_per_area_years_named(c, U"每平方米每年"); },
              [](std::u32string_view c) {
                  return common::screen_inch_marks_as(c, U"英寸", {U"屏幕", U"显示器", U"显示屏", U"屏"});
              },

@@ -242,9 +242,11 @@ bool in_set_list(std::u32string_view chars, size_t p) {
 bool is_range_dash(std::u32string_view chars, size_t p) {
     const char32_t c = cardinal::char_at(chars, p);
     const bool price = text::among(U"$€£¥￥", cardinal::char_at(chars, p + 1));
-    return c == U'〜' || c == U'～' || (c == U'–' && between_rising_numbers(chars, p) && !in_set_list(chars, p)) ||
+    // An ASCII tilde between rising numbers joins a range as the wave dash does ("1~2錠", "1.5~2 m").
+    return c == U'〜' || c == U'～' ||
+           ((c == U'–' || c == '~') && between_rising_numbers(chars, p) && !in_set_list(chars, p)) ||
            common::spaced_range(chars, p, common::RISING_POINT_RANGE) ||
-           ((c == '-' || c == U'–') && between_rising_decimals(chars, p)) ||
+           ((c == '-' || c == U'–' || c == '~') && between_rising_decimals(chars, p)) ||
            (c == '-' && (counted_after(chars, p) || price || between_years(chars, p)) &&
             between_rising_numbers(chars, p)) ||
            ((c == '-' || c == U'–' || c == '~') && (between_clock_times(chars, p) || between_slash_pairs(chars, p))) ||

@@ -273,12 +273,15 @@ public:
     }
 
     // A time taken of one digit of hours, minutes and seconds: with tenths, before で or after a word of a
-    // record or a split, "2:08:35で" 二時間八分三十五秒で, "1:02:03.4" 一時間二分三秒四; else a clock time.
+    // record, a race or a split, "2:08:35で" 二時間八分三十五秒で, "1:02:03.4" 一時間二分三秒四; else a clock time.
     bool taken(size_t s) {
-        static constexpr std::u32string_view RACE_WORDS[] = {U"地点", U"記録", U"タイム", U"記録は", U"タイムは"};
+        static constexpr std::u32string_view RACE_WORDS[] = {U"地点",   U"記録",     U"タイム",
+                                                             U"記録は", U"タイムは", U"マラソン"};
         const std::optional<common::TimeTaken> found = common::time_taken(chars_, s, true);
+        // The word glued before the time or a blank apart ("マラソン 2:05:37").
+        const size_t word_end = s > 0 && chars_[s - 1] == ' ' ? s - 1 : s;
         const auto after_word = [&](std::u32string_view w) {
-            return s >= w.size() && chars_.substr(s - w.size(), w.size()) == w;
+            return word_end >= w.size() && chars_.substr(word_end - w.size(), w.size()) == w;
         };
         if (!found || !(!found->fraction.empty() || char_at(chars_, found->end) == U'で' ||
                         std::any_of(std::begin(RACE_WORDS), std::end(RACE_WORDS), after_word))) {

@@ -121,8 +121,9 @@ bool penalized(Chars chars, const Amount & a, size_t end) {
     return !is_ascii_digit(char_at(chars, end)) && a.is_short(chars);
 }
 
-// The digits of an amount at n written in millions or billions after its sign ("80m", "1.5bn"),
-// and its end: at most three whole digits and two decimals, "m" or "bn", no letter after.
+// The digits of an amount at n written in thousands, millions, billions or trillions after its sign
+// ("50K", "80m", "1.5bn", "1.3T"), and its end: at most three whole digits and two decimals, the
+// scale's letters, no letter after.
 std::optional<std::pair<std::string, size_t>> scaled_amount(Chars chars, size_t n) {
     const size_t whole = digit_run_end(chars, n);
     if (whole == n || whole - n > 3 || chars[n] == '0') {
@@ -135,8 +136,16 @@ std::optional<std::pair<std::string, size_t>> scaled_amount(Chars chars, size_t 
             return std::nullopt;
         }
     }
-    const size_t zeros = starts_with(chars, end, U"bn") ? 9 : char_at(chars, end) == 'm' ? 6 : 0;
-    const size_t stop = end + (zeros == 9 ? 2 : 1);
+    static constexpr std::pair<std::u32string_view, size_t> SCALES[] = {{U"bn", 9}, {U"tn", 12}, {U"k", 3}, {U"K", 3},
+                                                                        {U"m", 6},  {U"M", 6},   {U"B", 9}, {U"T", 12}};
+    size_t zeros = 0;
+    size_t stop = end;
+    for (const auto & [letters, scale] : SCALES) {
+        if (zeros == 0 && starts_with(chars, end, letters)) {
+            zeros = scale;
+            stop = end + letters.size();
+        }
+    }
     if (zeros == 0 || common::is_ascii_letter(char_at(chars, stop)) || is_ascii_digit(char_at(chars, stop))) {
         return std::nullopt;
     }

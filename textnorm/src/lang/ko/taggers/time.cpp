@@ -419,10 +419,12 @@ void race_time(Chars chars, size_t start, size_t colon, SpanCallback report) {
 }
 
 // A time taken of one digit of hours, minutes and seconds: with tenths, before 로 or after a word of a
-// record or a split, "1:02:03.4" 한 시간 이분 삼점사초, "2:08:35로" 두 시간 팔분 삼십오초로; else a clock time.
+// record, a race or a split, "1:02:03.4" 한 시간 이분 삼점사초, "2:08:35로" 두 시간 팔분 삼십오초로, "마라톤 2:05:37";
+// else a clock time.
 void time_taken(Chars chars, size_t start, SpanCallback report) {
     static constexpr std::string_view HOURS[] = {"", "한", "두", "세", "네", "다섯", "여섯", "일곱", "여덟", "아홉"};
-    static constexpr std::u32string_view RACE_WORDS[] = {U"기록", U"기록은", U"기록:", U"지점", U"구간", U"완주"};
+    static constexpr std::u32string_view RACE_WORDS[] = {U"기록", U"기록은", U"기록:",  U"지점",
+                                                         U"구간", U"완주",   U"마라톤", U"하프마라톤"};
     const std::optional<common::TimeTaken> taken = common::time_taken(chars, start, true);
     if (!taken || !(!taken->fraction.empty() || char_at(chars, taken->end) == U'로' ||
                     starts_with(chars, taken->end, U"으로") || common::any_word_before(chars, start, RACE_WORDS))) {

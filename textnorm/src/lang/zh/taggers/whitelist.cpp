@@ -162,8 +162,8 @@ bool loss_sign_at(Chars chars, size_t p) {
     return e < chars.size() && text::among(U"元块圆", chars[e]);
 }
 
-// A plus sign before a percentage or a temperature, not after a digit or a letter: a rise or a
-// warmth above zero ("营收+5%", "+5 %", "+5℃").
+// A plus sign before a percentage, a temperature or a decimal, not after a digit or a letter: a rise,
+// a warmth above zero or a lens's power ("营收+5%", "+5 %", "+5℃", "下加光+1.50").
 bool rise_sign_at(Chars chars, size_t p) {
     if (chars[p] != U'+' || (p > 0 && (is_ascii_digit(chars[p - 1]) || common::is_ascii_letter(chars[p - 1])))) {
         return false;
@@ -173,7 +173,13 @@ bool rise_sign_at(Chars chars, size_t p) {
         ++e;
     }
     const size_t sign = common::char_at(chars, e) == U' ' ? e + 1 : e;
-    return e > p + 1 && is_ascii_digit(chars[p + 1]) && text::among(U"%％℃°", common::char_at(chars, sign));
+    const std::u32string_view number = chars.substr(p + 1, e - p - 1);
+    const size_t point = number.find(U'.');
+    const bool decimal = point != std::u32string_view::npos && point > 0 && point + 1 < number.size() &&
+                         number.find(U'.', point + 1) == std::u32string_view::npos &&
+                         !common::is_ascii_letter(common::char_at(chars, e));
+    return e > p + 1 && is_ascii_digit(chars[p + 1]) &&
+           (decimal || text::among(U"%％℃°度", common::char_at(chars, sign)));
 }
 
 namespace {
@@ -196,15 +202,22 @@ bool after_race_word(Chars chars, size_t p) {
 
 namespace {
 
-// A time taken of one digit of hours, minutes and seconds: with tenths, after a race's word, 以 or a
-// split's 公里处, or before a word of finishing, "以2:08:35完赛" 以两小时八分三十五秒完赛, "1:02:03.4"
+// Whether 马拉松, a blank perhaps after it, ends before `p`: its time is a race's ("马拉松 2:05:37").
+bool after_marathon(Chars chars, size_t p) {
+    static constexpr std::u32string_view MARATHON = U"马拉松";
+    const size_t e = p > 0 && chars[p - 1] == U' ' ? p - 1 : p;
+    return e >= MARATHON.size() && chars.substr(e - MARATHON.size(), MARATHON.size()) == MARATHON;
+}
+
+// A time taken of one digit of hours, minutes and seconds: with tenths, after a race's word, 马拉松, 以
+// or a split's 公里处, or before a word of finishing, "以2:08:35完赛" 以两小时八分三十五秒完赛, "1:02:03.4"
 // 一小时两分三秒四; else a clock time.
 std::optional<std::pair<size_t, std::string>> time_taken(Chars chars, size_t p) {
     static constexpr std::u32string_view FINISHES[] = {U"完赛", U"完成", U"夺冠", U"冲线", U"撞线"};
     static constexpr std::string_view DIGITS[] = {"零", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
     const std::optional<common::TimeTaken> taken = common::time_taken(chars, p, true);
     if (!taken || !(!taken->fraction.empty() || after_race_word(chars, p) || (p > 0 && chars[p - 1] == U'以') ||
-                    (p >= 3 && chars.substr(p - 3, 3) == U"公里处") ||
+                    after_marathon(chars, p) || (p >= 3 && chars.substr(p - 3, 3) == U"公里处") ||
                     std::any_of(std::begin(FINISHES), std::end(FINISHES),
                                 [&](std::u32string_view w) { return common::starts_with(chars, taken->end, w); }))) {
         return std::nullopt;
