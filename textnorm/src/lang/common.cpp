@@ -19645,7 +19645,9 @@ std::optional<std::u32string> countdown_signs_as(std::u32string_view chars, std:
         }
         const size_t end = digit_run_end(chars, sign + 1);
         const char32_t after = char_at(chars, end);
-        if (end == sign + 1 || end - sign > 4 || is_alphanumeric(after) ||
+        // (The scripts from CJK's on glue a unit to its number: "T−10秒".)
+        const bool word_after = is_alphanumeric(after) && after < 0x2E80;
+        if (end == sign + 1 || end - sign > 4 || word_after ||
             (text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1))) ||
             (mark == '-' && !countdown_unit_closes(chars, end))) {
             continue;
@@ -20166,27 +20168,6 @@ std::optional<std::u32string> scaled_currency_amounts_in_full(std::u32string_vie
         insert_at(out, chars, copied, i, words);
         copied = end + scale->second;
         i = copied - 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> countdown_signs_as(std::u32string_view chars, std::u32string_view minus,
-                                                 std::u32string_view plus) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t t = chars.find('T'); t != std::u32string_view::npos; t = chars.find('T', t + 1)) {
-        const char32_t sign = char_at(chars, t + 1);
-        // A hyphen's number needs its seconds after it ("T-10 s"), a model's stays ("T-34").
-        const size_t digits = digit_run_end(chars, t + 2);
-        const size_t unit = char_at(chars, digits) == ' ' ? digits + 1 : digits;
-        const bool seconds = char_at(chars, unit) == 's' && !is_alphanumeric(char_at(chars, unit + 1));
-        if (!text::among(U"\u2212-+", sign) || digits == t + 2 || (sign == '-' && !seconds) ||
-            (t > 0 && is_alphanumeric(chars[t - 1]))) {
-            continue;
-        }
-        insert_at(out, chars, copied, t + 1, U" ");
-        out->append(sign == '+' ? plus : minus).append(U" ");
-        copied = t + 2;
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -5874,7 +5874,8 @@ std::optional<std::u32string> dollar_grouping_commas_dropped(std::u32string_view
 // The text with the sign of a launch's countdown after its "T" written as `minus` or `plus`
 // between blanks ("Т−10 с" as "Т минус 10 с", "T+30 s" as "T плюс 30 s"): a Latin or Cyrillic
 // capital T after no letter or digit, a minus sign, "+" or a hyphen glued, one to three ASCII
-// digits and no letter or digit, nor a point or comma and a digit, after them. A hyphen only
+// digits and no letter (but one of a script from CJK's on, "T−10秒") or digit, nor a point or
+// comma and a digit, after them. A hyphen only
 // before a blank, a mark of seconds or minutes ("s", "с", "сек", "min", "мин") and a mark or the
 // text's end, as "Т-34" is a tank's name. Nothing when the text holds none.
 std::optional<std::u32string> countdown_signs_as(std::u32string_view chars, std::u32string_view minus,
@@ -6020,13 +6021,6 @@ struct SignWord {
 std::optional<std::u32string> scaled_currency_amounts_in_full(std::u32string_view chars,
                                                               std::initializer_list<SignWord> signs,
                                                               std::u32string_view trillion, std::u32string_view gap);
-
-// The text with the sign of a launch's countdown ("T−10 s", "T+30 s") written apart as `minus`
-// or `plus` between blanks ("T eksi 10 s"), so that the number after it reads with its unit: a
-// capital T after no letter or digit, then "−" or "+" and ASCII digits, or "-", the digits, perhaps
-// a blank, and "s" with no letter or digit after it. Nothing when the text holds none.
-std::optional<std::u32string> countdown_signs_as(std::u32string_view chars, std::u32string_view minus,
-                                                 std::u32string_view plus);
 
 // The text with a "×" glued after a count of times ("3× täglich", "günde 3×") written as a blank and
 // `times` ("3 kez"): one or two ASCII digits not led by 0 after no letter, digit or mark of a number,
