@@ -1619,6 +1619,9 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         // One of a counted noun of a leaflet or an invitation agrees with it.
         {"Kinder: 5 ml = 1 Messlöffel, 1 Beutel täglich, mit 1 Löffel, für 1 Gast.",
          "Kinder: fünf milliliter gleich ein Messlöffel, ein Beutel täglich, mit einem Löffel, für einen Gast."},
+        // A room's letter is no ampere; amperes stay the same after mit.
+        {"Vorlesung in Saal 3A, Raum 12B, ein Gerät mit 16 A.",
+         "Vorlesung in Saal drei A, Raum zwölf B, ein Gerät mit sechzehn ampere."},
     };
     check(cases, "de");
 }

@@ -1152,6 +1152,8 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
          "seitsemäntuhannenkuudensadan kilonewtonin työntövoima ja pallo miinus kaksi pilkku kaksi viisi dioptriaa."},
         {"Vipu 1:100, markkina-arvo 1,3 bilj. $.",
          "Vipu yksi sataan, markkina-arvo yksi pilkku kolme biljoonaa dollaria."},
+        // A room's letter is no ampere.
+        {"Luento salissa 3A, huone 12B.", "Luento salissa kolme A, huone kaksitoista B."},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -911,6 +911,8 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
          "zeshonderd kilonewton, sfeer min twee komma vijfentwintig dioptrie en een komma drie biljoen dollar."},
         // A leverage is a ratio.
         {"Hefboom 1:100, daling −0,8%.", "Hefboom een op honderd, daling min nul komma acht procent."},
+        // A room's letter is no ampère.
+        {"College in zaal 3A, lokaal 12B.", "College in zaal drie A, lokaal twaalf B."},
     };
     textnorm_test::check(cases, "nl");
 }

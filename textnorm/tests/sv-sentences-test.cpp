@@ -1042,6 +1042,8 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         // One before a common noun of a leaflet or an invitation is en.
         {"Barn 6–12 år: 5 ml = 1 sked, 1 påse till 1 gäst.",
          "Barn sex till tolv år: fem milliliter är lika med en sked, en påse till en gäst."},
+        // A room's letter is no ampere.
+        {"Föreläsning i sal 3A, rum 12B.", "Föreläsning i sal tre A, rum tolv B."},
     };
     check(cases, "sv");
 }
