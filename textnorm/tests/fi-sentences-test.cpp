@@ -1154,6 +1154,11 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
          "Vipu yksi sataan, markkina-arvo yksi pilkku kolme biljoonaa dollaria."},
         // A room's letter is no ampere.
         {"Luento salissa 3A, huone 12B.", "Luento salissa kolme A, huone kaksitoista B."},
+        // A clock range with a bare hour on one side; a course's code led by zero.
+        {"Luento ma klo 10.15–12, tentti klo 9–13.30.",
+         "Luento maanantaina kello kymmenestä viidestätoista kahteentoista, tentti kello yhdeksästä kolmeentoista "
+         "kolmeenkymmeneen."},
+        {"Kurssikoodi TIE-02101, 5 op.", "Kurssikoodi TIE nolla kaksi yksi nolla yksi, viisi opintopistettä."},
     };
     textnorm_test::check(cases, "fi");
 }
