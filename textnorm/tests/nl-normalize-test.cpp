@@ -913,6 +913,9 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         {"Hefboom 1:100, daling −0,8%.", "Hefboom een op honderd, daling min nul komma acht procent."},
         // A room's letter is no ampère.
         {"College in zaal 3A, lokaal 12B.", "College in zaal drie A, lokaal twaalf B."},
+        // A day past its month after op or vóór is a date; a range after op stays.
+        {"De lancering is op 24-12, aanmelden vóór 15-5, op 1-6 plekken.",
+         "De lancering is op vierentwintig december, aanmelden vóór vijftien mei, op een tot zes plekken."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -214,8 +214,8 @@ class Dutch : public pipeline::Grammar {
         if (std::optional<std::u32string> dates = common::dotted_date_dashes_as(out ? *out : chars, U"tot")) {
             out = std::move(dates);
         }
-        // do 9-1: a day and a month after a day of the week.
-        if (std::optional<std::u32string> dates = date::weekday_day_months_named(out ? *out : chars)) {
+        // do 9-1, op 24-12: a day and a month after a day of the week or a word of a date.
+        if (std::optional<std::u32string> dates = date::day_months_after_words_named(out ? *out : chars)) {
             out = std::move(dates);
         }
         // 2024-01-01–2024-03-31: a range of dates, its dash said.
