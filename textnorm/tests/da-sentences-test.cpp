@@ -1029,6 +1029,8 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         // One before a common noun of a leaflet or an invitation is en.
         {"Børn 6–12 år: 5 ml = 1 skefuld, 1 kapsel til 1 gæst.",
          "Børn seks til tolv år: fem milliliter er lig med en skefuld, en kapsel til en gæst."},
+        // A runway's letter is no litre.
+        {"Landing på RWY 27L.", "Landing på RWY syvogtyve L."},
     };
     textnorm_test::check(cases, "da");
 }

@@ -1622,6 +1622,13 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         // A room's letter is no ampere; amperes stay the same after mit.
         {"Vorlesung in Saal 3A, Raum 12B, ein Gerät mit 16 A.",
          "Vorlesung in Saal drei A, Raum zwölf B, ein Gerät mit sechzehn ampere."},
+        // A percentage written with a point, as an exchange's page writes it; a thousand stays.
+        {"BTC +2.35% in 24 h, ETH −0.8 %, Rendite 1.000 %.",
+         "BTC plus zwei komma drei fünf prozent in vier und zwanzig stunden, ETH minus null komma acht prozent, "
+         "Rendite "
+         "ein tausend prozent."},
+        // A runway's letter is no litre.
+        {"Landung auf RWY 27L.", "Landung auf RWY sieben und zwanzig L."},
     };
     check(cases, "de");
 }

@@ -1159,6 +1159,8 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
          "Luento maanantaina kello kymmenestä viidestätoista kahteentoista, tentti kello yhdeksästä kolmeentoista "
          "kolmeenkymmeneen."},
         {"Kurssikoodi TIE-02101, 5 op.", "Kurssikoodi TIE nolla kaksi yksi nolla yksi, viisi opintopistettä."},
+        // A runway's letter is no litre.
+        {"Laskeutuminen RWY 27L.", "Laskeutuminen RWY kaksikymmentäseitsemän L."},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -999,6 +999,8 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         {"Rom 3A, sal 2B og en 16A sikring.", "Rom tre A, sal to B og en seksten ampere sikring."},
         {"Emnekode INF1000, 10 stp., forbruk 1,8 kWh/mil.",
          "Emnekode INF tusen, ti studiepoeng, forbruk en komma åtte kilowattimer per mil."},
+        // A runway's letter is no litre.
+        {"Landing på RWY 27L.", "Landing på RWY tjuesju L."},
     };
     textnorm_test::check(cases, "nb");
 }

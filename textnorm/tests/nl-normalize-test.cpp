@@ -916,6 +916,8 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         // A day past its month after op or vóór is a date; a range after op stays.
         {"De lancering is op 24-12, aanmelden vóór 15-5, op 1-6 plekken.",
          "De lancering is op vierentwintig december, aanmelden vóór vijftien mei, op een tot zes plekken."},
+        // A runway's letter is no litre.
+        {"Landing op RWY 27L.", "Landing op RWY zevenentwintig L."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -1044,6 +1044,8 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
          "Barn sex till tolv år: fem milliliter är lika med en sked, en påse till en gäst."},
         // A room's letter is no ampere.
         {"Föreläsning i sal 3A, rum 12B.", "Föreläsning i sal tre A, rum tolv B."},
+        // A runway's letter is no litre.
+        {"Landning på RWY 27L.", "Landning på RWY tjugosju L."},
     };
     check(cases, "sv");
 }

@@ -25,12 +25,12 @@ namespace {
 constexpr std::string_view NBSP = common::NBSP;
 constexpr std::string_view PLUS_MINUS = "\xC2\xB1";
 
-constexpr std::array<std::string_view, 56> CONTEXT_WORDS = {
+constexpr std::array<std::string_view, 57> CONTEXT_WORDS = {
     "Hoofdstuk", "hoofdstuk", "Deel", "deel", "Boek", "boek", "Klasse", "klasse", "jaren", "Akte", "akte", "Schaal",
     "schaal", "Verdunning", "verdunning", "Verhouding", "verhouding", "Hefboom", "hefboom", "Artikel", "artikel",
     "art.", "Art.", "Versie", "versie", "per",
     // Seats, runways and rooms before a number with a letter (stoel 23A, zaal 3A).
-    "stoel", "Stoel", "zitplaats", "Zitplaats", "baan", "Baan", "landingsbaan", "Landingsbaan", "zaal", "Zaal",
+    "stoel", "Stoel", "zitplaats", "Zitplaats", "baan", "Baan", "landingsbaan", "Landingsbaan", "zaal", "Zaal", "RWY",
     "lokaal", "Lokaal", "kamer", "Kamer",
     // The call before an emergency number (Bel 112).
     "Bel", "bel",

@@ -224,7 +224,7 @@ bool letter_code_at(std::u32string_view chars, size_t p, const Num & num) {
     }
     static constexpr std::u32string_view WORDS[] = {U"Sitz",  U"Platz", U"Reihe",  U"Sitzplatz", U"Landebahn",
                                                     U"Piste", U"Bahn",  U"Runway", U"Startbahn", U"Klasse",
-                                                    U"Saal",  U"Raum",  U"Zimmer", U"Hörsaal"};
+                                                    U"Saal",  U"Raum",  U"Zimmer", U"Hörsaal",   U"RWY"};
     const size_t start = integer->start;
     if (common::word_before_ends_in(chars, start,
                                     {U"straße", U"str.", U"gasse", U"weg", U"allee", U"platz", U"ring"})) {
