@@ -1629,6 +1629,10 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
          "ein tausend prozent."},
         // A runway's letter is no litre.
         {"Landung auf RWY 27L.", "Landung auf RWY sieben und zwanzig L."},
+        // An exchange's scale glued to its dollars; a comma after them is the clause's.
+        {"Marktkap. $1.3T, Volumen $2,5M, Umsatz $1.5bn, gut.",
+         "Marktkap. eins komma drei billionen dollar, Volumen zwei komma fünf millionen dollar, Umsatz eins komma fünf "
+         "milliarden dollar, gut."},
     };
     check(cases, "de");
 }
