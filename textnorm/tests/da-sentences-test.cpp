@@ -1031,6 +1031,8 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
          "Børn seks til tolv år: fem milliliter er lig med en skefuld, en kapsel til en gæst."},
         // A runway's letter is no litre.
         {"Landing på RWY 27L.", "Landing på RWY syvogtyve L."},
+        // A glued T of an exchange's page counts billions.
+        {"Markedsværdi $2T.", "Markedsværdi to billioner dollar."},
     };
     textnorm_test::check(cases, "da");
 }
