@@ -1033,6 +1033,11 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         {"Landing på RWY 27L.", "Landing på RWY syvogtyve L."},
         // A glued T of an exchange's page counts billions.
         {"Markedsværdi $2T.", "Markedsværdi to billioner dollar."},
+        // Dollars with grouping commas and a decimal point, as an exchange writes them.
+        {"BTC $67,432.10, ETH $3,120.5.",
+         "BTC syvogtres tusind firehundrede og toogtredive dollar og ti cent, ETH tre tusind hundrede og tyve dollar "
+         "og "
+         "halvtreds cent."},
     };
     textnorm_test::check(cases, "da");
 }

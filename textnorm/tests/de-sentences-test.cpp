@@ -1633,6 +1633,10 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         {"Marktkap. $1.3T, Volumen $2,5M, Umsatz $1.5bn, gut.",
          "Marktkap. eins komma drei billionen dollar, Volumen zwei komma fünf millionen dollar, Umsatz eins komma fünf "
          "milliarden dollar, gut."},
+        // Dollars with grouping commas and a decimal point, as an exchange writes them.
+        {"BTC $67,432.10, ETH $3,120.5.",
+         "BTC sieben und sechzig tausend vier hundert zwei und dreißig dollar zehn cent, ETH drei tausend ein hundert "
+         "zwanzig dollar fünfzig cent."},
     };
     check(cases, "de");
 }

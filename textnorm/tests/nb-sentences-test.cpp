@@ -1001,6 +1001,10 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
          "Emnekode INF tusen, ti studiepoeng, forbruk en komma åtte kilowattimer per mil."},
         // A runway's letter is no litre.
         {"Landing på RWY 27L.", "Landing på RWY tjuesju L."},
+        // Dollars with grouping commas and a decimal point, as an exchange writes them.
+        {"BTC $67,432.10, ETH $3,120.5.",
+         "BTC sekstisju tusen fire hundre og trettito dollar og ti cent, ETH tre tusen hundre og tjue dollar og femti "
+         "cent."},
     };
     textnorm_test::check(cases, "nb");
 }

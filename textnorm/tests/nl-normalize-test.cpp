@@ -918,6 +918,10 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
          "De lancering is op vierentwintig december, aanmelden vóór vijftien mei, op een tot zes plekken."},
         // A runway's letter is no litre.
         {"Landing op RWY 27L.", "Landing op RWY zevenentwintig L."},
+        // Dollars with grouping commas and a decimal point, as an exchange writes them.
+        {"BTC $67,432.10, ETH $3,120.5.",
+         "BTC zevenenzestigduizend vierhonderdtweeëndertig dollar en tien cent, ETH drieduizend honderdtwintig dollar "
+         "en vijftig cent."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -1046,6 +1046,9 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Föreläsning i sal 3A, rum 12B.", "Föreläsning i sal tre A, rum tolv B."},
         // A runway's letter is no litre.
         {"Landning på RWY 27L.", "Landning på RWY tjugosju L."},
+        // Dollars with grouping commas and a decimal point, as an exchange writes them.
+        {"BTC $67,432.10, ETH $3,120.5.",
+         "BTC sextiosjutusen fyrahundratrettiotvå dollar tio cent, ETH tretusen hundratjugo dollar femtio cent."},
     };
     check(cases, "sv");
 }

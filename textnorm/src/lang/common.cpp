@@ -19656,3 +19656,39 @@ std::optional<std::u32string> counts_per_time_spans_as(std::u32string_view chars
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> dollar_decimal_points_as_commas(std::u32string_view chars, char32_t group) {
+    std::optional<std::u32string> out;
+    for (size_t dollar = chars.find('$'); dollar != std::u32string_view::npos; dollar = chars.find('$', dollar + 1)) {
+        const size_t start = dollar + 1;
+        size_t end = digit_run_end(chars, start);
+        if (end == start || end - start > 3) {
+            continue;
+        }
+        size_t groups = 0;
+        while (char_at(chars, end) == ',' && digit_run_end(chars, end + 1) == end + 4) {
+            end += 4;
+            ++groups;
+        }
+        const size_t decimals = char_at(chars, end) == '.' ? digit_run_end(chars, end + 1) : end;
+        const char32_t after = char_at(chars, decimals);
+        if (groups == 0 || decimals == end || decimals - end > 3 || is_alphanumeric(after) ||
+            ((after == '.' || after == ',') && is_ascii_digit(char_at(chars, decimals + 1)))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace(chars);
+        }
+        for (size_t k = start; k < end; ++k) {
+            if ((*out)[k] == ',') {
+                (*out)[k] = group;
+            }
+        }
+        (*out)[end] = ',';
+    }
+    return out;
+}
+
+}  // namespace talvex_textnorm::lang::common

@@ -69,7 +69,9 @@ class Danish : public pipeline::Grammar {
     std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {// x² + 3x − 4: a number glued to a variable.
+            {// $67,432.10: dollars written with grouping commas and a decimal point.
+             [](std::u32string_view c) { return common::dollar_decimal_points_as_commas(c, U'.'); },
+             // x² + 3x − 4: a number glued to a variable.
              [](std::u32string_view c) {
                  return common::variable_coefficients_worded(
                      c, [](std::string_view digits) { return numeric::number(digits, false); });

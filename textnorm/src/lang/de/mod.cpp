@@ -485,6 +485,10 @@ public:
         if (std::optional<std::u32string> times = common::dots_as_times_before_powers(out ? *out : text)) {
             out = std::move(times);
         }
+        // $67,432.10: dollars written with grouping commas and a decimal point.
+        if (std::optional<std::u32string> dollars = common::dollar_decimal_points_as_commas(out ? *out : text, U'.')) {
+            out = std::move(dollars);
+        }
         // +2.35 %: a percentage written with a point.
         if (std::optional<std::u32string> percents = percent_points_as_commas(out ? *out : text)) {
             out = std::move(percents);

@@ -95,7 +95,9 @@ class Norwegian : public pipeline::Grammar {
     std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {[](std::u32string_view c) { return common::minus_for_equation_dashes(c, U"er lik", U"minus", true); },
+            {// $67,432.10: dollars written with grouping commas and a decimal point.
+             [](std::u32string_view c) { return common::dollar_decimal_points_as_commas(c, U' '); },
+             [](std::u32string_view c) { return common::minus_for_equation_dashes(c, U"er lik", U"minus", true); },
              // A middle dot before a power of ten multiplies: 6,02 · 10²³.
              common::dots_as_times_before_powers,
              // 9.8/10: a rating written with a point.

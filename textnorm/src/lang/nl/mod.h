@@ -100,6 +100,10 @@ class Dutch : public pipeline::Grammar {
     }
     std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
         std::optional<std::u32string> out = common::minus_for_equation_dashes(chars, U"is gelijk aan", U"min", true);
+        // $67,432.10: dollars written with grouping commas and a decimal point.
+        if (std::optional<std::u32string> dollars = common::dollar_decimal_points_as_commas(out ? *out : chars, U'.')) {
+            out = std::move(dollars);
+        }
         // x² + 3x − 4: a minus sign between a formula's terms.
         if (std::optional<std::u32string> minus = common::spaced_minus_signs_as(out ? *out : chars, U"min")) {
             out = std::move(minus);
