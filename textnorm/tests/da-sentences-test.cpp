@@ -1038,6 +1038,8 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
          "BTC syvogtres tusind firehundrede og toogtredive dollar og ti cent, ETH tre tusind hundrede og tyve dollar "
          "og "
          "halvtreds cent."},
+        // A compass point after the wind is named; Beaufort is read.
+        {"Vind NV 8 m/s, 5 Bft.", "Vind nordvest otte meter i sekundet, fem beaufort."},
     };
     textnorm_test::check(cases, "da");
 }

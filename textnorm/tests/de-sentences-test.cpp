@@ -1637,6 +1637,9 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         {"BTC $67,432.10, ETH $3,120.5.",
          "BTC sieben und sechzig tausend vier hundert zwei und dreißig dollar zehn cent, ETH drei tausend ein hundert "
          "zwanzig dollar fünfzig cent."},
+        // A compass point after the wind is named; a lone one elsewhere stays.
+        {"Wind NW 15–20 kn, Wind: NNO 3, später W 6.",
+         "Wind Nordwest fünfzehn bis zwanzig knoten, Wind: Nordnordost drei, später W sechs."},
     };
     check(cases, "de");
 }

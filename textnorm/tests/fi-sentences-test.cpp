@@ -1161,6 +1161,8 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         {"Kurssikoodi TIE-02101, 5 op.", "Kurssikoodi TIE nolla kaksi yksi nolla yksi, viisi opintopistettä."},
         // A runway's letter is no litre.
         {"Laskeutuminen RWY 27L.", "Laskeutuminen RWY kaksikymmentäseitsemän L."},
+        // Beaufort is read.
+        {"Tuuli 5 Bft.", "Tuuli viisi boforia."},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -1005,6 +1005,9 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         {"BTC $67,432.10, ETH $3,120.5.",
          "BTC sekstisju tusen fire hundre og trettito dollar og ti cent, ETH tre tusen hundre og tjue dollar og femti "
          "cent."},
+        // A compass point after the wind is named; Beaufort is read.
+        {"Vind NV 15–20 kn, 6 Bft, vind S 5 m/s.",
+         "Vind nordvest femten til tjue knop, seks beaufort, vind sør fem meter per sekund."},
     };
     textnorm_test::check(cases, "nb");
 }

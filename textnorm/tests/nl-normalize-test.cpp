@@ -922,6 +922,8 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         {"BTC $67,432.10, ETH $3,120.5.",
          "BTC zevenenzestigduizend vierhonderdtweeëndertig dollar en tien cent, ETH drieduizend honderdtwintig dollar "
          "en vijftig cent."},
+        // A compass point after the wind is named.
+        {"Wind ZW 5 Bft, later wind NO 3.", "Wind zuidwest vijf beaufort, later wind noordoost drie."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -1049,6 +1049,8 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         // Dollars with grouping commas and a decimal point, as an exchange writes them.
         {"BTC $67,432.10, ETH $3,120.5.",
          "BTC sextiosjutusen fyrahundratrettiotvå dollar tio cent, ETH tretusen hundratjugo dollar femtio cent."},
+        // A compass point after the wind is named.
+        {"Vind NV 8 m/s, vind SO 3 m/s.", "Vind nordväst åtta meter per sekund, vind sydost tre meter per sekund."},
     };
     check(cases, "sv");
 }

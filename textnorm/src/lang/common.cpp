@@ -19692,3 +19692,34 @@ std::optional<std::u32string> dollar_decimal_points_as_commas(std::u32string_vie
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> wind_directions_named(std::u32string_view chars,
+                                                    std::initializer_list<std::u32string_view> words,
+                                                    std::initializer_list<CompassPoint> points) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos < chars.size(); ++pos) {
+        if (chars[pos - 1] != ' ' || !any_word_before(chars, pos, words)) {
+            continue;
+        }
+        const CompassPoint * found = nullptr;
+        for (const CompassPoint & point : points) {
+            const size_t end = pos + point.written.size();
+            if (starts_with(chars, pos, point.written) && !is_alphanumeric(char_at(chars, end)) &&
+                (found == nullptr || point.written.size() > found->written.size())) {
+                found = &point;
+            }
+        }
+        if (found == nullptr) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, found->name);
+        copied = pos + found->written.size();
+        pos = copied - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

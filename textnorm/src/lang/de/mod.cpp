@@ -668,7 +668,27 @@ public:
         }
         return common::rewrite_in_turn(
             text, std::move(out),
-            {// 8 Tabletten/24 h: a count per a span of time.
+            {// Wind NW 15–20 kn: a compass point after the wind.
+             [](std::u32string_view c) {
+                 return common::wind_directions_named(c, {U"Wind", U"Wind:"},
+                                                      {{U"N", U"Nord"},
+                                                       {U"NNO", U"Nordnordost"},
+                                                       {U"NO", U"Nordost"},
+                                                       {U"ONO", U"Ostnordost"},
+                                                       {U"O", U"Ost"},
+                                                       {U"OSO", U"Ostsüdost"},
+                                                       {U"SO", U"Südost"},
+                                                       {U"SSO", U"Südsüdost"},
+                                                       {U"S", U"Süd"},
+                                                       {U"SSW", U"Südsüdwest"},
+                                                       {U"SW", U"Südwest"},
+                                                       {U"WSW", U"Westsüdwest"},
+                                                       {U"W", U"West"},
+                                                       {U"WNW", U"Westnordwest"},
+                                                       {U"NW", U"Nordwest"},
+                                                       {U"NNW", U"Nordnordwest"}});
+             },
+             // 8 Tabletten/24 h: a count per a span of time.
              [](std::u32string_view c) {
                  return common::counts_per_time_spans_as(c, U"pro", {U"h", U"std", U"stunden", U"tage", U"min"});
              },

@@ -104,6 +104,19 @@ class Dutch : public pipeline::Grammar {
         if (std::optional<std::u32string> dollars = common::dollar_decimal_points_as_commas(out ? *out : chars, U'.')) {
             out = std::move(dollars);
         }
+        // Wind NW 5 Bft: a compass point after the wind.
+        if (std::optional<std::u32string> winds =
+                common::wind_directions_named(out ? *out : chars, {U"wind", U"Wind", U"Wind:"},
+                                              {{U"N", U"noord"},
+                                               {U"NO", U"noordoost"},
+                                               {U"O", U"oost"},
+                                               {U"ZO", U"zuidoost"},
+                                               {U"Z", U"zuid"},
+                                               {U"ZW", U"zuidwest"},
+                                               {U"W", U"west"},
+                                               {U"NW", U"noordwest"}})) {
+            out = std::move(winds);
+        }
         // x² + 3x − 4: a minus sign between a formula's terms.
         if (std::optional<std::u32string> minus = common::spaced_minus_signs_as(out ? *out : chars, U"min")) {
             out = std::move(minus);

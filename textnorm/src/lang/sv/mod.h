@@ -85,6 +85,18 @@ class Swedish : public pipeline::Grammar {
             chars, std::nullopt,
             {// $67,432.10: dollars written with grouping commas and a decimal point.
              [](std::u32string_view c) { return common::dollar_decimal_points_as_commas(c, U' '); },
+             // Vind NV 8 m/s: a compass point after the wind.
+             [](std::u32string_view c) {
+                 return common::wind_directions_named(c, {U"vind", U"Vind", U"Vind:"},
+                                                      {{U"N", U"nord"},
+                                                       {U"NO", U"nordost"},
+                                                       {U"O", U"ost"},
+                                                       {U"SO", U"sydost"},
+                                                       {U"S", U"syd"},
+                                                       {U"SV", U"sydväst"},
+                                                       {U"V", U"väst"},
+                                                       {U"NV", U"nordväst"}});
+             },
              [](std::u32string_view c) { return common::minus_for_equation_dashes(c, U"är lika med", U"minus", true); },
              // x² + 3x − 4: a minus sign between a formula's terms.
              [](std::u32string_view c) { return common::spaced_minus_signs_as(c, U"minus"); },
