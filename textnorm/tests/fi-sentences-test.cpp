@@ -1163,6 +1163,9 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         {"Laskeutuminen RWY 27L.", "Laskeutuminen RWY kaksikymmentäseitsemän L."},
         // Beaufort is read.
         {"Tuuli 5 Bft.", "Tuuli viisi boforia."},
+        // A leaflet's count per day.
+        {"Enintään 8 tablettia/vrk tai 3 kapselia/vrk.",
+         "Enintään kahdeksan tablettia vuorokaudessa tai kolme kapselia vuorokaudessa."},
     };
     textnorm_test::check(cases, "fi");
 }
