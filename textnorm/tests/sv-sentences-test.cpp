@@ -1051,6 +1051,8 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
          "BTC sextiosjutusen fyrahundratrettiotvå dollar tio cent, ETH tretusen hundratjugo dollar femtio cent."},
         // A compass point after the wind is named.
         {"Vind NV 8 m/s, vind SO 3 m/s.", "Vind nordväst åtta meter per sekund, vind sydost tre meter per sekund."},
+        // A leaflet's count per day.
+        {"Max 8 tabletter/dygn eller 2 kapslar/dygn.", "Max åtta tabletter per dygn eller två kapslar per dygn."},
     };
     check(cases, "sv");
 }
