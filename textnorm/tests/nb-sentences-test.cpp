@@ -1008,6 +1008,8 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         // A compass point after the wind is named; Beaufort is read.
         {"Vind NV 15–20 kn, 6 Bft, vind S 5 m/s.",
          "Vind nordvest femten til tjue knop, seks beaufort, vind sør fem meter per sekund."},
+        // One credit is neuter.
+        {"Oppgaven gir 1 stp.", "Oppgaven gir ett studiepoeng."},
     };
     textnorm_test::check(cases, "nb");
 }
