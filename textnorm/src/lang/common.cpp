@@ -19596,10 +19596,6 @@ std::optional<std::u32string> countdown_signs_as(std::u32string_view chars, std:
     return with_rest(std::move(out), chars, copied);
 }
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 std::optional<std::u32string> minute_sides_after_degrees(std::u32string_view chars,
                                                          const std::array<std::u32string_view, 4> & sides,
                                                          char32_t west, std::u32string_view letters) {
@@ -19634,10 +19630,6 @@ std::optional<std::u32string> minute_sides_after_degrees(std::u32string_view cha
     return with_rest(std::move(out), chars, copied);
 }
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 std::optional<std::u32string> counts_per_time_spans_as(std::u32string_view chars, std::u32string_view per,
                                                        std::initializer_list<std::u32string_view> units) {
     std::optional<std::u32string> out;
@@ -19654,10 +19646,6 @@ std::optional<std::u32string> counts_per_time_spans_as(std::u32string_view chars
     }
     return with_rest(std::move(out), chars, copied);
 }
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 std::optional<std::u32string> dollar_decimal_points_as_commas(std::u32string_view chars, char32_t group) {
     std::optional<std::u32string> out;
@@ -19690,10 +19678,6 @@ std::optional<std::u32string> dollar_decimal_points_as_commas(std::u32string_vie
     }
     return out;
 }
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 std::optional<std::u32string> wind_directions_named(std::u32string_view chars,
                                                     std::initializer_list<std::u32string_view> words,
