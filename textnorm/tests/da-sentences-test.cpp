@@ -1029,6 +1029,17 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         // One before a common noun of a leaflet or an invitation is en.
         {"Børn 6–12 år: 5 ml = 1 skefuld, 1 kapsel til 1 gæst.",
          "Børn seks til tolv år: fem milliliter er lig med en skefuld, en kapsel til en gæst."},
+        // A runway's letter is no litre.
+        {"Landing på RWY 27L.", "Landing på RWY syvogtyve L."},
+        // A glued T of an exchange's page counts billions.
+        {"Markedsværdi $2T.", "Markedsværdi to billioner dollar."},
+        // Dollars with grouping commas and a decimal point, as an exchange writes them.
+        {"BTC $67,432.10, ETH $3,120.5.",
+         "BTC syvogtres tusind firehundrede og toogtredive dollar og ti cent, ETH tre tusind hundrede og tyve dollar "
+         "og "
+         "halvtreds cent."},
+        // A compass point after the wind is named; Beaufort is read.
+        {"Vind NV 8 m/s, 5 Bft.", "Vind nordvest otte meter i sekundet, fem beaufort."},
     };
     textnorm_test::check(cases, "da");
 }

@@ -1619,6 +1619,27 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         // One of a counted noun of a leaflet or an invitation agrees with it.
         {"Kinder: 5 ml = 1 Messlöffel, 1 Beutel täglich, mit 1 Löffel, für 1 Gast.",
          "Kinder: fünf milliliter gleich ein Messlöffel, ein Beutel täglich, mit einem Löffel, für einen Gast."},
+        // A room's letter is no ampere; amperes stay the same after mit.
+        {"Vorlesung in Saal 3A, Raum 12B, ein Gerät mit 16 A.",
+         "Vorlesung in Saal drei A, Raum zwölf B, ein Gerät mit sechzehn ampere."},
+        // A percentage written with a point, as an exchange's page writes it; a thousand stays.
+        {"BTC +2.35% in 24 h, ETH −0.8 %, Rendite 1.000 %.",
+         "BTC plus zwei komma drei fünf prozent in vier und zwanzig stunden, ETH minus null komma acht prozent, "
+         "Rendite "
+         "ein tausend prozent."},
+        // A runway's letter is no litre.
+        {"Landung auf RWY 27L.", "Landung auf RWY sieben und zwanzig L."},
+        // An exchange's scale glued to its dollars; a comma after them is the clause's.
+        {"Marktkap. $1.3T, Volumen $2,5M, Umsatz $1.5bn, gut.",
+         "Marktkap. eins komma drei billionen dollar, Volumen zwei komma fünf millionen dollar, Umsatz eins komma fünf "
+         "milliarden dollar, gut."},
+        // Dollars with grouping commas and a decimal point, as an exchange writes them.
+        {"BTC $67,432.10, ETH $3,120.5.",
+         "BTC sieben und sechzig tausend vier hundert zwei und dreißig dollar zehn cent, ETH drei tausend ein hundert "
+         "zwanzig dollar fünfzig cent."},
+        // A compass point after the wind is named; a lone one elsewhere stays.
+        {"Wind NW 15–20 kn, Wind: NNO 3, später W 6.",
+         "Wind Nordwest fünfzehn bis zwanzig knoten, Wind: Nordnordost drei, später W sechs."},
     };
     check(cases, "de");
 }

@@ -1152,6 +1152,20 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
          "seitsemäntuhannenkuudensadan kilonewtonin työntövoima ja pallo miinus kaksi pilkku kaksi viisi dioptriaa."},
         {"Vipu 1:100, markkina-arvo 1,3 bilj. $.",
          "Vipu yksi sataan, markkina-arvo yksi pilkku kolme biljoonaa dollaria."},
+        // A room's letter is no ampere.
+        {"Luento salissa 3A, huone 12B.", "Luento salissa kolme A, huone kaksitoista B."},
+        // A clock range with a bare hour on one side; a course's code led by zero.
+        {"Luento ma klo 10.15–12, tentti klo 9–13.30.",
+         "Luento maanantaina kello kymmenestä viidestätoista kahteentoista, tentti kello yhdeksästä kolmeentoista "
+         "kolmeenkymmeneen."},
+        {"Kurssikoodi TIE-02101, 5 op.", "Kurssikoodi TIE nolla kaksi yksi nolla yksi, viisi opintopistettä."},
+        // A runway's letter is no litre.
+        {"Laskeutuminen RWY 27L.", "Laskeutuminen RWY kaksikymmentäseitsemän L."},
+        // Beaufort is read.
+        {"Tuuli 5 Bft.", "Tuuli viisi boforia."},
+        // A leaflet's count per day.
+        {"Enintään 8 tablettia/vrk tai 3 kapselia/vrk.",
+         "Enintään kahdeksan tablettia vuorokaudessa tai kolme kapselia vuorokaudessa."},
     };
     textnorm_test::check(cases, "fi");
 }

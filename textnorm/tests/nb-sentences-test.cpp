@@ -999,6 +999,17 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         {"Rom 3A, sal 2B og en 16A sikring.", "Rom tre A, sal to B og en seksten ampere sikring."},
         {"Emnekode INF1000, 10 stp., forbruk 1,8 kWh/mil.",
          "Emnekode INF tusen, ti studiepoeng, forbruk en komma åtte kilowattimer per mil."},
+        // A runway's letter is no litre.
+        {"Landing på RWY 27L.", "Landing på RWY tjuesju L."},
+        // Dollars with grouping commas and a decimal point, as an exchange writes them.
+        {"BTC $67,432.10, ETH $3,120.5.",
+         "BTC sekstisju tusen fire hundre og trettito dollar og ti cent, ETH tre tusen hundre og tjue dollar og femti "
+         "cent."},
+        // A compass point after the wind is named; Beaufort is read.
+        {"Vind NV 15–20 kn, 6 Bft, vind S 5 m/s.",
+         "Vind nordvest femten til tjue knop, seks beaufort, vind sør fem meter per sekund."},
+        // One credit is neuter.
+        {"Oppgaven gir 1 stp.", "Oppgaven gir ett studiepoeng."},
     };
     textnorm_test::check(cases, "nb");
 }

@@ -911,6 +911,19 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
          "zeshonderd kilonewton, sfeer min twee komma vijfentwintig dioptrie en een komma drie biljoen dollar."},
         // A leverage is a ratio.
         {"Hefboom 1:100, daling −0,8%.", "Hefboom een op honderd, daling min nul komma acht procent."},
+        // A room's letter is no ampère.
+        {"College in zaal 3A, lokaal 12B.", "College in zaal drie A, lokaal twaalf B."},
+        // A day past its month after op or vóór is a date; a range after op stays.
+        {"De lancering is op 24-12, aanmelden vóór 15-5, op 1-6 plekken.",
+         "De lancering is op vierentwintig december, aanmelden vóór vijftien mei, op een tot zes plekken."},
+        // A runway's letter is no litre.
+        {"Landing op RWY 27L.", "Landing op RWY zevenentwintig L."},
+        // Dollars with grouping commas and a decimal point, as an exchange writes them.
+        {"BTC $67,432.10, ETH $3,120.5.",
+         "BTC zevenenzestigduizend vierhonderdtweeëndertig dollar en tien cent, ETH drieduizend honderdtwintig dollar "
+         "en vijftig cent."},
+        // A compass point after the wind is named.
+        {"Wind ZW 5 Bft, later wind NO 3.", "Wind zuidwest vijf beaufort, later wind noordoost drie."},
     };
     textnorm_test::check(cases, "nl");
 }

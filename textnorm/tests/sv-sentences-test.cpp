@@ -1042,6 +1042,17 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         // One before a common noun of a leaflet or an invitation is en.
         {"Barn 6–12 år: 5 ml = 1 sked, 1 påse till 1 gäst.",
          "Barn sex till tolv år: fem milliliter är lika med en sked, en påse till en gäst."},
+        // A room's letter is no ampere.
+        {"Föreläsning i sal 3A, rum 12B.", "Föreläsning i sal tre A, rum tolv B."},
+        // A runway's letter is no litre.
+        {"Landning på RWY 27L.", "Landning på RWY tjugosju L."},
+        // Dollars with grouping commas and a decimal point, as an exchange writes them.
+        {"BTC $67,432.10, ETH $3,120.5.",
+         "BTC sextiosjutusen fyrahundratrettiotvå dollar tio cent, ETH tretusen hundratjugo dollar femtio cent."},
+        // A compass point after the wind is named.
+        {"Vind NV 8 m/s, vind SO 3 m/s.", "Vind nordväst åtta meter per sekund, vind sydost tre meter per sekund."},
+        // A leaflet's count per day.
+        {"Max 8 tabletter/dygn eller 2 kapslar/dygn.", "Max åtta tabletter per dygn eller två kapslar per dygn."},
     };
     check(cases, "sv");
 }

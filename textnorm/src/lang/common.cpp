@@ -19684,10 +19684,6 @@ std::optional<std::u32string> countdown_signs_as(std::u32string_view chars, std:
     return with_rest(std::move(out), chars, copied);
 }
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 std::optional<std::u32string> minute_sides_after_degrees(std::u32string_view chars,
                                                          const std::array<std::u32string_view, 4> & sides,
                                                          char32_t west, std::u32string_view letters) {
@@ -19722,10 +19718,6 @@ std::optional<std::u32string> minute_sides_after_degrees(std::u32string_view cha
     return with_rest(std::move(out), chars, copied);
 }
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 std::optional<std::u32string> counts_per_time_spans_as(std::u32string_view chars, std::u32string_view per,
                                                        std::initializer_list<std::u32string_view> units) {
     std::optional<std::u32string> out;
@@ -19739,6 +19731,65 @@ std::optional<std::u32string> counts_per_time_spans_as(std::u32string_view chars
         insert_at(out, chars, copied, slash, U" ");
         out->append(per).push_back(' ');
         copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> dollar_decimal_points_as_commas(std::u32string_view chars, char32_t group) {
+    std::optional<std::u32string> out;
+    for (size_t dollar = chars.find('$'); dollar != std::u32string_view::npos; dollar = chars.find('$', dollar + 1)) {
+        const size_t start = dollar + 1;
+        size_t end = digit_run_end(chars, start);
+        if (end == start || end - start > 3) {
+            continue;
+        }
+        size_t groups = 0;
+        while (char_at(chars, end) == ',' && digit_run_end(chars, end + 1) == end + 4) {
+            end += 4;
+            ++groups;
+        }
+        const size_t decimals = char_at(chars, end) == '.' ? digit_run_end(chars, end + 1) : end;
+        const char32_t after = char_at(chars, decimals);
+        if (groups == 0 || decimals == end || decimals - end > 3 || is_alphanumeric(after) ||
+            ((after == '.' || after == ',') && is_ascii_digit(char_at(chars, decimals + 1)))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace(chars);
+        }
+        for (size_t k = start; k < end; ++k) {
+            if ((*out)[k] == ',') {
+                (*out)[k] = group;
+            }
+        }
+        (*out)[end] = ',';
+    }
+    return out;
+}
+
+std::optional<std::u32string> wind_directions_named(std::u32string_view chars,
+                                                    std::initializer_list<std::u32string_view> words,
+                                                    std::initializer_list<CompassPoint> points) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos < chars.size(); ++pos) {
+        if (chars[pos - 1] != ' ' || !any_word_before(chars, pos, words)) {
+            continue;
+        }
+        const CompassPoint * found = nullptr;
+        for (const CompassPoint & point : points) {
+            const size_t end = pos + point.written.size();
+            if (starts_with(chars, pos, point.written) && !is_alphanumeric(char_at(chars, end)) &&
+                (found == nullptr || point.written.size() > found->written.size())) {
+                found = &point;
+            }
+        }
+        if (found == nullptr) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, found->name);
+        copied = pos + found->written.size();
+        pos = copied - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -5909,6 +5909,27 @@ std::optional<std::u32string> minute_sides_after_degrees(std::u32string_view cha
 std::optional<std::u32string> counts_per_time_spans_as(std::u32string_view chars, std::u32string_view per,
                                                        std::initializer_list<std::u32string_view> units);
 
+// The text with each amount of dollars written with grouping commas and a decimal point after "$"
+// ("$67,432.10", as an exchange's page writes it) written with `group` between its groups and a
+// decimal comma ("$67.432,10" for a point), as the grammar reads money: one to three ASCII digits
+// right after "$", one or more groups of a comma and three digits, a point and one or two digits,
+// then no letter, digit, point or comma before a digit. Nothing when the text holds none.
+std::optional<std::u32string> dollar_decimal_points_as_commas(std::u32string_view chars, char32_t group);
+
+// A compass point written short ("NW") and its name ("Nordwest").
+struct CompassPoint {
+    std::u32string_view written;
+    std::u32string_view name;
+};
+
+// The text with each compass point written short after one of `words` and a blank ("Wind NW
+// 15–20 kn" as "Wind Nordwest 15–20 kn") written as its name in `points`, so that it is not
+// spelled: the longest of `points` that stands there, then no letter or digit. Nothing when the
+// text holds none.
+std::optional<std::u32string> wind_directions_named(std::u32string_view chars,
+                                                    std::initializer_list<std::u32string_view> words,
+                                                    std::initializer_list<CompassPoint> points);
+
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {

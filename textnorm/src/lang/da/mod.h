@@ -69,7 +69,21 @@ class Danish : public pipeline::Grammar {
     std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {// x² + 3x − 4: a number glued to a variable.
+            {// $67,432.10: dollars written with grouping commas and a decimal point.
+             [](std::u32string_view c) { return common::dollar_decimal_points_as_commas(c, U'.'); },
+             // Vind NV 8 m/s: a compass point after the wind.
+             [](std::u32string_view c) {
+                 return common::wind_directions_named(c, {U"vind", U"Vind", U"Vind:"},
+                                                      {{U"N", U"nord"},
+                                                       {U"NØ", U"nordøst"},
+                                                       {U"Ø", U"øst"},
+                                                       {U"SØ", U"sydøst"},
+                                                       {U"S", U"syd"},
+                                                       {U"SV", U"sydvest"},
+                                                       {U"V", U"vest"},
+                                                       {U"NV", U"nordvest"}});
+             },
+             // x² + 3x − 4: a number glued to a variable.
              [](std::u32string_view c) {
                  return common::variable_coefficients_worded(
                      c, [](std::string_view digits) { return numeric::number(digits, false); });

@@ -18,8 +18,12 @@ struct Pair {
     std::string_view words;
 };
 
-constexpr std::array<Pair, 5> LETTER_SCALES = {{
-    {"k", "tusind"}, {"M", "millioner"}, {"m", "millioner"}, {"B", "milliarder"}, {"b", "milliarder"}}};
+constexpr std::array<Pair, 6> LETTER_SCALES = {{{"k", "tusind"},
+                                                {"M", "millioner"},
+                                                {"m", "millioner"},
+                                                {"B", "milliarder"},
+                                                {"b", "milliarder"},
+                                                {"T", "billioner"}}};
 
 constexpr std::array<Pair, 9> KRONE_SCALES = {{
     {"mio.", "millioner"},

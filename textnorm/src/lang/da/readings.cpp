@@ -659,9 +659,10 @@ std::vector<Reading> readings(std::string_view text) {
             out.push_back({std::string(letters) + word + *numeric::number(text.substr(sign_end), true), 1.05, WHITELIST});
         }
     }
-    // A seat or a runway: the capital after its number is a letter, no unit (sæde 23A, bane 27L).
-    static constexpr std::string_view SEAT_WORDS[] = {"sæde", "Sæde", "plads",        "Plads",
-                                                      "bane", "Bane", "landingsbane", "Landingsbane"};
+    // A seat or a runway: the capital after its number is a letter, no unit (sæde 23A, bane 27L,
+    // RWY 27L).
+    static constexpr std::string_view SEAT_WORDS[] = {"sæde", "Sæde",         "plads",        "Plads", "bane",
+                                                      "Bane", "landingsbane", "Landingsbane", "RWY",   "Rwy"};
     const size_t blank = text.find(' ');
     if (blank != std::string_view::npos && text.size() >= blank + 3 && text.back() >= 'A' && text.back() <= 'Z' &&
         std::find(std::begin(SEAT_WORDS), std::end(SEAT_WORDS), text.substr(0, blank)) != std::end(SEAT_WORDS)) {

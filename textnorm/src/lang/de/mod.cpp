@@ -379,6 +379,32 @@ std::optional<std::u32string> inch_mark_hyphens_apart(std::u32string_view chars)
     return out;
 }
 
+// The text with the decimal point of a percentage written as a comma: +2.35 % as +2,35 %, as an
+// exchange's page writes it, no ordinal nor date: one to three digits after no letter, digit,
+// point or comma, a point, one or two digits, perhaps a blank, then "%". Nothing when it holds
+// none.
+std::optional<std::u32string> percent_points_as_commas(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    for (size_t point = chars.find('.'); point != std::u32string_view::npos; point = chars.find('.', point + 1)) {
+        size_t start = point;
+        while (start > 0 && point - start < 4 && common::is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const size_t end = common::digit_run_end(chars, point + 1);
+        const size_t sign = common::char_at(chars, end) == ' ' ? end + 1 : end;
+        if (start == point || point - start > 3 || end == point + 1 || end - point > 3 ||
+            common::char_at(chars, sign) != '%' ||
+            (start > 0 && (common::is_alphanumeric(chars[start - 1]) || text::among(U".,", chars[start - 1])))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace(chars);
+        }
+        (*out)[point] = ',';
+    }
+    return out;
+}
+
 constexpr std::array<std::string_view, 10> PHONE_DIGITS = {"null", "eins",  "zwei",   "drei", "vier",
                                                            "fünf", "sechs", "sieben", "acht", "neun"};
 
@@ -458,6 +484,14 @@ public:
         // A middle dot before a power of ten multiplies: 6,02 · 10²³.
         if (std::optional<std::u32string> times = common::dots_as_times_before_powers(out ? *out : text)) {
             out = std::move(times);
+        }
+        // $67,432.10: dollars written with grouping commas and a decimal point.
+        if (std::optional<std::u32string> dollars = common::dollar_decimal_points_as_commas(out ? *out : text, U'.')) {
+            out = std::move(dollars);
+        }
+        // +2.35 %: a percentage written with a point.
+        if (std::optional<std::u32string> percents = percent_points_as_commas(out ? *out : text)) {
+            out = std::move(percents);
         }
         // 9.8/10: a rating written with a point.
         if (std::optional<std::u32string> ratings = common::point_ratings_as_commas(out ? *out : text)) {
@@ -634,7 +668,27 @@ public:
         }
         return common::rewrite_in_turn(
             text, std::move(out),
-            {// 8 Tabletten/24 h: a count per a span of time.
+            {// Wind NW 15–20 kn: a compass point after the wind.
+             [](std::u32string_view c) {
+                 return common::wind_directions_named(c, {U"Wind", U"Wind:"},
+                                                      {{U"N", U"Nord"},
+                                                       {U"NNO", U"Nordnordost"},
+                                                       {U"NO", U"Nordost"},
+                                                       {U"ONO", U"Ostnordost"},
+                                                       {U"O", U"Ost"},
+                                                       {U"OSO", U"Ostsüdost"},
+                                                       {U"SO", U"Südost"},
+                                                       {U"SSO", U"Südsüdost"},
+                                                       {U"S", U"Süd"},
+                                                       {U"SSW", U"Südsüdwest"},
+                                                       {U"SW", U"Südwest"},
+                                                       {U"WSW", U"Westsüdwest"},
+                                                       {U"W", U"West"},
+                                                       {U"WNW", U"Westnordwest"},
+                                                       {U"NW", U"Nordwest"},
+                                                       {U"NNW", U"Nordnordwest"}});
+             },
+             // 8 Tabletten/24 h: a count per a span of time.
              [](std::u32string_view c) {
                  return common::counts_per_time_spans_as(c, U"pro", {U"h", U"std", U"stunden", U"tage", U"min"});
              },

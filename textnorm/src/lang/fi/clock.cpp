@@ -145,9 +145,20 @@ std::optional<std::string> clock_range(std::string_view left, std::string_view r
         const std::optional<std::string> hour = clock_short(side);
         return hour ? hour : clock_base(side);
     };
-    const std::optional<std::string> from = words(left);
-    const std::optional<std::string> to = from ? words(right) : std::nullopt;
-    if (!to) {
+    const auto bare_hour = [](std::string_view side) -> std::optional<std::string> {
+        side = drop_full_stop(side);
+        const int hours = side.size() <= 2 ? field_value(side, 1) : -1;
+        return hours >= 0 && hours <= 24 ? std::optional<std::string>(hour_words(hours)) : std::nullopt;
+    };
+    std::optional<std::string> from = words(left);
+    std::optional<std::string> to = words(right);
+    // One side may be a bare hour where the other tells its minutes: klo 10.15–12, klo 9–13.30.
+    if (from && !to) {
+        to = bare_hour(right);
+    } else if (!from && to) {
+        from = bare_hour(left);
+    }
+    if (!from || !to) {
         return std::nullopt;
     }
     return range_words(*from, *to);

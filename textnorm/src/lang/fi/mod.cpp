@@ -146,10 +146,12 @@ bool is_day_month(std::string_view text) {
            common::all_ascii_digits(text.substr(point + 1, text.size() - point - 2));
 }
 
-// Words after which 23A is a seat or a school class, no current: paikka 23A, luokka 9A.
-constexpr std::array<std::string_view, 13> SEAT_WORDS = {"paikka",   "paikan",     "paikalla",   "paikalle", "paikat",
-                                                         "istuin",   "istuimella", "istuimelle", "luokka",   "luokan",
-                                                         "luokalla", "luokalle",   "luokassa"};
+// Words after which 23A is a seat, a school class or a room, no current: paikka 23A, luokka 9A,
+// sali 3A, RWY 27L (its first letter lowered as after_word looks it up).
+constexpr std::array<std::string_view, 20> SEAT_WORDS = {
+    "paikka",     "paikan", "paikalla", "paikalle",  "paikat",     "istuin",   "istuimella",
+    "istuimelle", "luokka", "luokan",   "luokalla",  "luokalle",   "luokassa", "sali",
+    "salissa",    "saliin", "huone",    "huoneessa", "huoneeseen", "rWY"};
 // Words after which 9.10. is a time, no date: klo 9.10., kello on 9.10.
 constexpr std::array<std::u32string_view, 4> CLOCK_WORDS = {U"klo", U"Klo", U"kello", U"Kello"};
 constexpr std::array<std::u32string_view, 2> CLOCK_VERBS = {U"on", U"oli"};

@@ -376,6 +376,16 @@ void serials(std::string_view text, std::vector<Reading> & out) {
             return;
         }
     }
+    // A course's or a case's code led by zero reads digit by digit: TIE-02101 is TIE nolla kaksi yksi
+    // nolla yksi.
+    const bool zone = common::starts_with(text, "UTC") || common::starts_with(text, "GMT");
+    if (capitals != std::string_view::npos && capitals >= 1 && capitals <= 4 && prefix.substr(capitals) == "-" &&
+        !zone && text[digit] == '0' && text.size() - digit <= 8 && common::all_ascii_digits(text.substr(digit))) {
+        if (const std::optional<std::string> digits = digit_seq(text.substr(digit))) {
+            add(out, 1.05, CARDINAL, std::string(prefix.substr(0, capitals)) + " " + *digits);
+            return;
+        }
+    }
     size_t chars = 0;
     for (size_t i = 0; i < prefix.size(); ++chars) {
         text::next_char(prefix, i);

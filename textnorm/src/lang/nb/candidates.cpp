@@ -47,7 +47,7 @@ constexpr int64_t LITERAL_WEIGHT = 100000000;
 constexpr int64_t WORD_LITERAL_WEIGHT = 99999900;
 
 // Words after which a span that starts with a letter takes its first blank.
-constexpr std::array<std::string_view, 123> CONTEXT_WORDS = {
+constexpr std::array<std::string_view, 125> CONTEXT_WORDS = {
     "f.", "s.", "nr", "Nr", "kl", "Kl", "kr", "Rs", "A$", "R$", "bl.", "op.", "Op.", "art.", "Art.", "nr.", "Nr.",
     "No.", "no.", "den", "Den", "det", "kl.", "Kl.", "iOS", "ca.", "kr.", "Rs.", "US$", "CA$", "MX$", "Del", "del",
     "Akt", "akt", "Bok", "bok", "Pave", "Kong", "Bind", "bind", "Vol.", "vol.", "Scene", "scene", "Volum", "volum",
@@ -58,7 +58,7 @@ constexpr std::array<std::string_view, 123> CONTEXT_WORDS = {
     "man", "Man", "tir", "Tir", "ons", "Ons", "tor", "Tor", "fre", "Fre", "lør", "Lør", "søn", "Søn",
     // Seats, runways and lines before a number with a letter (sete 23A, buss 5A).
     "sete", "Sete", "plass", "Plass", "bane", "Bane", "rullebane", "Rullebane", "buss", "Buss", "linje", "Linje",
-    "trikk", "Trikk", "rom", "Rom", "sal", "Sal",
+    "trikk", "Trikk", "rom", "Rom", "sal", "Sal", "RWY", "Rwy",
     // A rate per month (per mnd.).
     "per", "pr.",
     // Ratios after their word (fortynning 1:10).

@@ -77,9 +77,11 @@ bool is_stk(std::string_view symbol) {
     return common::starts_with(symbol, "stk");
 }
 
-// The counted units of neuter gender: ett stykk, ett minutt, ett sekund, ett millisekund.
+// The counted units of neuter gender: ett stykk, ett minutt, ett sekund, ett millisekund, ett
+// studiepoeng.
 bool is_neuter(const CountedUnit & unit) {
-    return unit.singular == "stykk" || unit.singular == "minutt" || common::ends_with(unit.singular, "sekund");
+    return unit.singular == "stykk" || unit.singular == "minutt" || common::ends_with(unit.singular, "sekund") ||
+           unit.singular == "studiepoeng";
 }
 
 // The number before a symbol that ends the text, less one trailing blank.

@@ -95,7 +95,21 @@ class Norwegian : public pipeline::Grammar {
     std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {[](std::u32string_view c) { return common::minus_for_equation_dashes(c, U"er lik", U"minus", true); },
+            {// $67,432.10: dollars written with grouping commas and a decimal point.
+             [](std::u32string_view c) { return common::dollar_decimal_points_as_commas(c, U' '); },
+             // Vind NV 8 m/s: a compass point after the wind.
+             [](std::u32string_view c) {
+                 return common::wind_directions_named(c, {U"vind", U"Vind", U"Vind:"},
+                                                      {{U"N", U"nord"},
+                                                       {U"NØ", U"nordøst"},
+                                                       {U"Ø", U"øst"},
+                                                       {U"SØ", U"sørøst"},
+                                                       {U"S", U"sør"},
+                                                       {U"SV", U"sørvest"},
+                                                       {U"V", U"vest"},
+                                                       {U"NV", U"nordvest"}});
+             },
+             [](std::u32string_view c) { return common::minus_for_equation_dashes(c, U"er lik", U"minus", true); },
              // A middle dot before a power of ten multiplies: 6,02 · 10²³.
              common::dots_as_times_before_powers,
              // 9.8/10: a rating written with a point.

@@ -92,9 +92,9 @@ std::optional<std::string> pace(std::string_view span) {
 // number is a letter, no unit: «sete 23A» is «sete tjuetre A», «buss 5A» «buss fem A», «rom 3A»
 // «rom tre A», «Storgata 4A» «Storgata fire A».
 std::optional<std::string> seat(std::string_view span) {
-    static constexpr std::array<std::string_view, 20> WORDS = {
-        "sete",  "Sete",  "plass", "Plass", "bane",   "Bane",   "rullebane", "Rullebane", "buss", "Buss",
-        "linje", "Linje", "trikk", "Trikk", "klasse", "Klasse", "rom",       "Rom",       "sal",  "Sal"};
+    static constexpr std::array<std::string_view, 22> WORDS = {
+        "sete",  "Sete",  "plass", "Plass",  "bane",   "Bane", "rullebane", "Rullebane", "buss", "Buss", "linje",
+        "Linje", "trikk", "Trikk", "klasse", "Klasse", "rom",  "Rom",       "sal",       "Sal",  "RWY",  "Rwy"};
     const size_t blank = span.find(' ');
     if (blank == std::string_view::npos ||
         !(common::contains(WORDS, span.substr(0, blank)) || is_street_word(span.substr(0, blank))) ||

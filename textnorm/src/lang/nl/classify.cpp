@@ -1002,10 +1002,11 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
             sink.push(name("per " + std::string(measure::singular(*unit))), 1.0, ABBREVIATION);
         }
     }
-    // A seat, a runway or a house: the capital after its number is a letter, no unit (stoel 23A,
-    // baan 27L, Kerkstraat 4A).
-    static constexpr std::array<std::string_view, 8> SEAT_WORDS = {
-        "stoel", "Stoel", "zitplaats", "Zitplaats", "baan", "Baan", "landingsbaan", "Landingsbaan"};
+    // A seat, a runway, a room or a house: the capital after its number is a letter, no unit (stoel
+    // 23A, baan 27L, zaal 3A, Kerkstraat 4A).
+    static constexpr std::array<std::string_view, 15> SEAT_WORDS = {
+        "stoel", "Stoel", "zitplaats", "Zitplaats", "baan",  "Baan",  "landingsbaan", "Landingsbaan",
+        "zaal",  "Zaal",  "lokaal",    "Lokaal",    "kamer", "Kamer", "RWY"};
     const size_t blank = text.find(' ');
     if (blank != std::string_view::npos &&
         (common::contains(SEAT_WORDS, text.substr(0, blank)) || lexical::is_street_word(text.substr(0, blank))) &&

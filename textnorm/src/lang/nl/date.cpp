@@ -55,7 +55,8 @@ std::optional<std::string_view> month(std::string_view text) {
     return std::nullopt;
 }
 
-std::optional<std::u32string> weekday_day_months_named(std::u32string_view chars) {
+std::optional<std::u32string> day_months_after_words_named(std::u32string_view chars) {
+    static constexpr std::u32string_view DATE_WORDS[] = {U"op", U"Op", U"vóór", U"uiterlijk", U"vanaf", U"Vanaf"};
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t hyphen = chars.find('-'); hyphen != std::u32string_view::npos; hyphen = chars.find('-', hyphen + 1)) {
@@ -67,16 +68,20 @@ std::optional<std::u32string> weekday_day_months_named(std::u32string_view chars
         const char32_t after = common::char_at(chars, end);
         if (start == hyphen || hyphen - start > 2 || start < copied || end == hyphen + 1 || end - hyphen > 3 ||
             (start > 0 && common::is_alphanumeric(chars[start - 1])) || common::is_alphanumeric(after) ||
-            after == '-' || after == '/' ||
-            !common::weekday_before(chars, start,
-                                    {U"ma", U"di", U"wo", U"do", U"vr", U"za", U"zo", U"maandag", U"dinsdag",
-                                     U"woensdag", U"donderdag", U"vrijdag", U"zaterdag", U"zondag"})) {
+            after == '-' || after == '/') {
             continue;
         }
+        const bool weekday =
+            common::weekday_before(chars, start,
+                                   {U"ma", U"di", U"wo", U"do", U"vr", U"za", U"zo", U"maandag", U"dinsdag",
+                                    U"woensdag", U"donderdag", U"vrijdag", U"zaterdag", U"zondag"});
         const uint64_t day = digits_value(text::encode_utf8(chars.substr(start, hyphen - start)));
-        const std::optional<std::string_view> name =
-            month(text::encode_utf8(chars.substr(hyphen + 1, end - hyphen - 1)));
-        if (day < 1 || day > 31 || !name) {
+        const std::string month_digits = text::encode_utf8(chars.substr(hyphen + 1, end - hyphen - 1));
+        const std::optional<std::string_view> name = month(month_digits);
+        // After op or vóór only a day past its month, which no range writes: op 24-12, op 1-6 stays.
+        const bool dated =
+            weekday || (day > digits_value(month_digits) && common::any_word_before(chars, start, DATE_WORDS));
+        if (day < 1 || day > 31 || !name || !dated) {
             continue;
         }
         if (!out) {

@@ -16,10 +16,11 @@ std::optional<std::string> day(std::string_view text);
 std::optional<std::string_view> month(std::string_view text);
 // A year of 4 to 6 digits without a leading "0".
 Readings years(std::string_view text);
-// The text with each day and month over a hyphen after a day of the week written with the month's
-// name (do 9-1 as do 9 januari), where no range follows: a day of 1 to 31 and a month of 1 to 12,
-// one or two ASCII digits each, after no letter or digit, then no letter, digit, hyphen or slash.
+// The text with each day and month over a hyphen after a day of the week, or a day past its month
+// after op, vóór, uiterlijk or vanaf, written with the month's name (do 9-1 as do 9 januari, op
+// 24-12 as op 24 december), where no range follows: a day of 1 to 31 and a month of 1 to 12, one
+// or two ASCII digits each, after no letter or digit, then no letter, digit, hyphen or slash.
 // Nothing when the text holds none.
-std::optional<std::u32string> weekday_day_months_named(std::u32string_view chars);
+std::optional<std::u32string> day_months_after_words_named(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::nl::date

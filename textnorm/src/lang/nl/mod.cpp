@@ -25,12 +25,13 @@ namespace {
 constexpr std::string_view NBSP = common::NBSP;
 constexpr std::string_view PLUS_MINUS = "\xC2\xB1";
 
-constexpr std::array<std::string_view, 50> CONTEXT_WORDS = {
+constexpr std::array<std::string_view, 57> CONTEXT_WORDS = {
     "Hoofdstuk", "hoofdstuk", "Deel", "deel", "Boek", "boek", "Klasse", "klasse", "jaren", "Akte", "akte", "Schaal",
     "schaal", "Verdunning", "verdunning", "Verhouding", "verhouding", "Hefboom", "hefboom", "Artikel", "artikel",
     "art.", "Art.", "Versie", "versie", "per",
-    // Seats and runways before a number with a letter (stoel 23A).
-    "stoel", "Stoel", "zitplaats", "Zitplaats", "baan", "Baan", "landingsbaan", "Landingsbaan",
+    // Seats, runways and rooms before a number with a letter (stoel 23A, zaal 3A).
+    "stoel", "Stoel", "zitplaats", "Zitplaats", "baan", "Baan", "landingsbaan", "Landingsbaan", "zaal", "Zaal", "RWY",
+    "lokaal", "Lokaal", "kamer", "Kamer",
     // The call before an emergency number (Bel 112).
     "Bel", "bel",
     // Days of the week before a day and a month (za 14/6).

@@ -100,6 +100,23 @@ class Dutch : public pipeline::Grammar {
     }
     std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
         std::optional<std::u32string> out = common::minus_for_equation_dashes(chars, U"is gelijk aan", U"min", true);
+        // $67,432.10: dollars written with grouping commas and a decimal point.
+        if (std::optional<std::u32string> dollars = common::dollar_decimal_points_as_commas(out ? *out : chars, U'.')) {
+            out = std::move(dollars);
+        }
+        // Wind NW 5 Bft: a compass point after the wind.
+        if (std::optional<std::u32string> winds =
+                common::wind_directions_named(out ? *out : chars, {U"wind", U"Wind", U"Wind:"},
+                                              {{U"N", U"noord"},
+                                               {U"NO", U"noordoost"},
+                                               {U"O", U"oost"},
+                                               {U"ZO", U"zuidoost"},
+                                               {U"Z", U"zuid"},
+                                               {U"ZW", U"zuidwest"},
+                                               {U"W", U"west"},
+                                               {U"NW", U"noordwest"}})) {
+            out = std::move(winds);
+        }
         // x² + 3x − 4: a minus sign between a formula's terms.
         if (std::optional<std::u32string> minus = common::spaced_minus_signs_as(out ? *out : chars, U"min")) {
             out = std::move(minus);
@@ -214,8 +231,8 @@ class Dutch : public pipeline::Grammar {
         if (std::optional<std::u32string> dates = common::dotted_date_dashes_as(out ? *out : chars, U"tot")) {
             out = std::move(dates);
         }
-        // do 9-1: a day and a month after a day of the week.
-        if (std::optional<std::u32string> dates = date::weekday_day_months_named(out ? *out : chars)) {
+        // do 9-1, op 24-12: a day and a month after a day of the week or a word of a date.
+        if (std::optional<std::u32string> dates = date::day_months_after_words_named(out ? *out : chars)) {
             out = std::move(dates);
         }
         // 2024-01-01–2024-03-31: a range of dates, its dash said.

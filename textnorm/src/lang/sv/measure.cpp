@@ -257,12 +257,13 @@ std::string quoted_units(const UnitRecipe & recipe) {
 
 // Whether a seat, a runway, a line, a class or a flat word and a blank stand before `pos`, or a
 // street's name: the capital glued to the number after it is a letter, no unit (plats 23A, bana
-// 27L, buss 4A, klass 9A, Kungsgatan 4A).
+// 27L, buss 4A, klass 9A, sal 3A, Kungsgatan 4A).
 bool after_seat_word(std::u32string_view chars, size_t pos) {
     static constexpr std::u32string_view WORDS[] = {U"plats",    U"Plats", U"rad",   U"Rad",           U"säte",
                                                     U"Säte",     U"bana",  U"Bana",  U"landningsbana", U"Landningsbana",
                                                     U"buss",     U"Buss",  U"linje", U"Linje",         U"spårvagn",
-                                                    U"Spårvagn", U"klass", U"Klass", U"lägenhet",      U"Lägenhet"};
+                                                    U"Spårvagn", U"klass", U"Klass", U"lägenhet",      U"Lägenhet",
+                                                    U"sal",      U"Sal",   U"rum",   U"Rum",           U"RWY"};
     const bool seat = std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view word) {
         const size_t start = pos - std::min(pos, word.size() + 1);
         return pos > word.size() && chars.substr(start, word.size()) == word && chars[pos - 1] == ' ' &&

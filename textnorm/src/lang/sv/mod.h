@@ -83,7 +83,21 @@ class Swedish : public pipeline::Grammar {
     std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {[](std::u32string_view c) { return common::minus_for_equation_dashes(c, U"är lika med", U"minus", true); },
+            {// $67,432.10: dollars written with grouping commas and a decimal point.
+             [](std::u32string_view c) { return common::dollar_decimal_points_as_commas(c, U' '); },
+             // Vind NV 8 m/s: a compass point after the wind.
+             [](std::u32string_view c) {
+                 return common::wind_directions_named(c, {U"vind", U"Vind", U"Vind:"},
+                                                      {{U"N", U"nord"},
+                                                       {U"NO", U"nordost"},
+                                                       {U"O", U"ost"},
+                                                       {U"SO", U"sydost"},
+                                                       {U"S", U"syd"},
+                                                       {U"SV", U"sydväst"},
+                                                       {U"V", U"väst"},
+                                                       {U"NV", U"nordväst"}});
+             },
+             [](std::u32string_view c) { return common::minus_for_equation_dashes(c, U"är lika med", U"minus", true); },
              // x² + 3x − 4: a minus sign between a formula's terms.
              [](std::u32string_view c) { return common::spaced_minus_signs_as(c, U"minus"); },
              // A middle dot before a power of ten multiplies: 6,02 · 10²³.

@@ -103,8 +103,9 @@ std::vector<size_t> domain_ends(std::u32string_view chars, size_t start, size_t 
         if (chars[i] != '.') {
             ++label;
             digits = digits && chars[i] >= '0' && chars[i] <= '9';
-            // A colon ends no address: in 31.12.2023: it follows a date.
-            if (dots >= min_dots && chars[i] != ':') {
+            // A colon ends no address: in 31.12.2023: it follows a date; nor does a comma: in
+            // $1.5bn, gut the comma is the clause's.
+            if (dots >= min_dots && chars[i] != ':' && chars[i] != ',') {
                 ends.push_back(i + 1);
             }
             continue;

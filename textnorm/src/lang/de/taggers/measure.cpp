@@ -212,7 +212,7 @@ const text::Row * minute_row() {
 }
 
 // Whether a capital glued to a number at `p` names a seat, a runway, a model, a class or a house
-// rather than a unit: Sitz 23A, Landebahn 27L, Leopard 2A6, Klasse 9A, Hauptstraße 4A.
+// rather than a unit: Sitz 23A, Landebahn 27L, Leopard 2A6, Klasse 9A, Saal 3A, Hauptstraße 4A.
 bool letter_code_at(std::u32string_view chars, size_t p, const Num & num) {
     const Int * integer = std::get_if<Int>(&num);
     if (integer == nullptr || integer->end != p || p >= chars.size() || chars[p] < 'A' || chars[p] > 'Z' ||
@@ -223,7 +223,8 @@ bool letter_code_at(std::u32string_view chars, size_t p, const Num & num) {
         return true;
     }
     static constexpr std::u32string_view WORDS[] = {U"Sitz",  U"Platz", U"Reihe",  U"Sitzplatz", U"Landebahn",
-                                                    U"Piste", U"Bahn",  U"Runway", U"Startbahn", U"Klasse"};
+                                                    U"Piste", U"Bahn",  U"Runway", U"Startbahn", U"Klasse",
+                                                    U"Saal",  U"Raum",  U"Zimmer", U"Hörsaal",   U"RWY"};
     const size_t start = integer->start;
     if (common::word_before_ends_in(chars, start,
                                     {U"straße", U"str.", U"gasse", U"weg", U"allee", U"platz", U"ring"})) {
@@ -294,7 +295,7 @@ size_t range_start(std::u32string_view chars, size_t pos) {
 }
 
 // A plural in -e after a whole number takes -n in the dative: ab 6 J. is ab sechs jahren, von
-// 3-6 J. von drei bis sechs jahren.
+// 3-6 J. von drei bis sechs jahren; ampere, the same in the plural, keeps its form: mit 16 A.
 std::string dative_plural(std::string words, const Num & num, std::u32string_view chars, bool plural_unit) {
     const Int * integer = std::get_if<Int>(&num);
     const bool dative =
@@ -302,7 +303,8 @@ std::string dative_plural(std::string words, const Num & num, std::u32string_vie
     // A unit per another takes it in its first part: zwischen 140 und 160 schlägen pro minute.
     const size_t per = words.find(std::string(NBSP) + "pro" + std::string(NBSP));
     const size_t end = per == std::string::npos ? words.size() : per;
-    return dative && end > 0 && words[end - 1] == 'e' ? words.insert(end, "n") : words;
+    const bool invariant = common::ends_with(std::string_view(words).substr(0, end), "ampere");
+    return dative && !invariant && end > 0 && words[end - 1] == 'e' ? words.insert(end, "n") : words;
 }
 
 // `quoted` when a quotation is open before the number: the " after it closes the quote

@@ -195,12 +195,16 @@ struct Amount {
         }
     }
 
-    // A scale glued to the digits as the press writes it: €2bn is zwei milliarden euro, $3m drei
-    // millionen dollar, €1,5bn and €1.5bn eins komma fünf milliarden euro.
+    // A scale glued to the digits as the press or an exchange writes it: €2bn is zwei milliarden
+    // euro, $3m drei millionen dollar, €1,5bn and €1.5bn eins komma fünf milliarden euro, $1.3T eins
+    // komma drei billionen dollar.
     void glued_scale_spans(Sink & sink) const {
-        static constexpr std::array<std::array<std::string_view, 3>, 2> SCALES = {{
+        static constexpr std::array<std::array<std::string_view, 3>, 5> SCALES = {{
             {"bn", "milliarde", "milliarden"},
             {"m", "million", "millionen"},
+            {"M", "million", "millionen"},
+            {"B", "milliarde", "milliarden"},
+            {"T", "billion", "billionen"},
         }};
         if (!whole) {
             return;
@@ -216,7 +220,7 @@ struct Amount {
             const std::string_view one = one_scale, many = many_scale;
             const size_t end = scale + written.size();
             if (text::encode_utf8(chars.substr(scale, written.size())) != written ||
-                common::is_alphanumeric(common::char_at(chars, end))) {
+                common::is_alphanumeric(common::char_at(chars, end)) || common::char_at(chars, end) == '-') {
                 continue;
             }
             sink.push(end, 1100000 + *whole, [&](std::string & out) {
