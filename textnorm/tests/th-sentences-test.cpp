@@ -286,6 +286,19 @@ TEST(ThSentences, MoneyAndMeasures) {
         // A floor over the floors after ชั้น reads ทับ; a fraction stays one.
         {"คอนโด 85 m² ชั้น 4/9", "คอนโดแปดสิบห้าตารางเมตรชั้นสี่ทับเก้า"},
         {"อยู่ชั้น 3/12 ของอาคาร ครึ่ง 1/2 ถ้วย", "อยู่ชั้นสามทับสิบสองของอาคารครึ่งเศษหนึ่งส่วนสองถ้วย"},
+        // A count per span of time, a batch's code, a countdown; a tank's name stays.
+        {"ไม่เกิน 8 เม็ด/24 ชั่วโมง LOT A1234B", "ไม่เกินแปดเม็ดต่อยี่สิบสี่ชั่วโมงLOT Aหนึ่งสองสามสี่B"},
+        {"T−10 วินาที รถถัง T-90", "TลบสิบวินาทีรถถังT-เก้าสิบ"},
+        // Two tickets of a kind, no times; a product stays.
+        {"บัตร 2 × VIP ขนาด 2 × 3 เมตร", "บัตรสองVIPขนาดสองคูณสามเมตร"},
+        // A house's energy use per square metre and year; a marathon's time taken.
+        {"ใช้พลังงาน 120 kWh/(m²·a) มาราธอน 2:05:37",
+         "ใช้พลังงานหนึ่งร้อยยี่สิบกิโลวัตต์ชั่วโมงต่อตารางเมตรต่อปีมาราธอนสองชั่วโมงห้านาทีสามสิบเจ็ดวินาที"},
+        // Millions, billions and trillions after an amount.
+        {"มูลค่า $2.5M $1.3B และ $1.3T", "มูลค่าสองจุดห้าล้านดอลลาร์หนึ่งจุดสามพันล้านดอลลาร์และหนึ่งจุดสามล้านล้านดอลลาร์"},
+        // Knots, feet, a speed per second, a thrust and a dose per kilogram.
+        {"ลม 35 kn ฐานเมฆ 1,200 ft ความเร็ว 7.8 km/s แรงขับ 7,600 kN ขนาด 0.5 ml/kg",
+         "ลมสามสิบห้านอตฐานเมฆหนึ่งพันสองร้อยฟุตความเร็วเจ็ดจุดแปดกิโลเมตรต่อวินาทีแรงขับเจ็ดพันหกร้อยกิโลนิวตันขนาดศูนย์จุดห้ามิลลิลิตรต่อกิโลกรัม"},
     };
     check(cases, "th");
 }

@@ -792,6 +792,16 @@ TEST(ViSentences, PrintedTexts) {
         {"Thời hạn 12 tháng kể từ ngày 01/01/2025.",
          "Thời hạn mười hai tháng kể từ ngày một tháng một năm hai nghìn hai mươi lăm."},
         {"Ông ấy 85 tuổi.", "Ông ấy tám mươi lăm tuổi."},
+        // A day and a month closed by points after a date word, no decimal.
+        {"Đăng ký từ 01.02. đến 15.04., xác nhận trước 1.6.",
+         "Đăng ký từ ngày một tháng hai đến ngày mười lăm tháng tư, xác nhận trước ngày một tháng sáu."},
+        // A count per span of time, a batch's code, a countdown; a tank's name stays.
+        {"Tối đa 8 viên/24 giờ, Số lô A1234B.", "Tối đa tám viên trên hai mươi tư giờ, Số lô A một hai ba bốn B."},
+        {"T−10 giây, T-10 giây; xe tăng T-90.", "T trừ mười giây, T trừ mười giây; xe tăng T chín mươi."},
+        // Two tickets of a kind, no times; a product stays; wind in knots.
+        {"Vé 2 × VIP, kích thước 2 × 3 m, gió 35 kn.", "Vé hai VIP, kích thước hai nhân ba mét, gió ba mươi lăm nút."},
+        // A house's energy use per square metre and year.
+        {"Tiêu thụ 120 kWh/(m²·a).", "Tiêu thụ một trăm hai mươi ki lô oát giờ trên mét vuông mỗi năm."},
     };
     check(cases, "vi");
 }

@@ -3127,12 +3127,12 @@ size_t joined_duration_start(std::u32string_view chars, size_t end) {
     return std::u32string_view::npos;
 }
 
-// The text with each time taken or length after ด้วยเวลา, ทำเวลา, ความยาว or ระยะเวลา and a blank
+// The text with each time taken or length after ด้วยเวลา, ทำเวลา, ความยาว, ระยะเวลา or มาราธอน and a blank
 // ("เข้าเส้นชัยด้วยเวลา 2:08:35", "ความยาว 1:02:30", "ระยะเวลา 3:45"), and each one joined to it by และ
 // or หรือ, written as its parts above zero before their units' words. Thai words run on, so the word
 // needs no blank before it. Nothing when the text holds none.
 std::optional<std::u32string> hours_taken_said(std::u32string_view chars) {
-    static constexpr std::u32string_view WORDS[] = {U"ด้วยเวลา", U"ทำเวลา", U"ความยาว", U"ระยะเวลา"};
+    static constexpr std::u32string_view WORDS[] = {U"ด้วยเวลา", U"ทำเวลา", U"ความยาว", U"ระยะเวลา", U"มาราธอน"};
     static constexpr std::u32string_view UNITS[] = {U"ชั่วโมง", U"นาที", U"วินาที"};
     std::optional<std::u32string> out;
     size_t copied = 0;
@@ -3292,6 +3292,23 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
              return common::runtime_marks_as_minutes(c, {U"ภาพยนตร์", U"หนัง", U"ความยาว", U"runtime"}, U"นาที");
          },
          [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U" "); },
+         // "2 × VIP", "2×VIP": two tickets, no times.
+         common::spaced_counted_capitals_apart, common::counted_capitals_apart,
+         // "8 เม็ด/24 ชั่วโมง": the slash reads ต่อ.
+         [](std::u32string_view c) {
+             return common::counted_word_slashes_as(c, {U"ชั่วโมง", U"ชม.", U"วัน", U"สัปดาห์", U"เดือน", U"ปี"}, false,
+                                                    U"ต่อ");
+         },
+         // "T−10": a countdown's seconds before a launch.
+         [](std::u32string_view c) {
+             return common::countdown_signs_as(c, U"ลบ", U"บวก", {U"s", U"วินาที", U"นาที"});
+         },
+         // "LOT A1234B": a batch's code letter by letter and digit by digit.
+         [](std::u32string_view c) {
+             return common::batch_codes_after_words_said(
+                 c, {U"LOT", U"Lot", U"LOT:", U"Lot:", U"Batch", U"Batch:", U"batch", U"No. Batch", U"เลขที่ผลิต"},
+                 {U"ศูนย์", U"หนึ่ง", U"สอง", U"สาม", U"สี่", U"ห้า", U"หก", U"เจ็ด", U"แปด", U"เก้า"});
+         },
          [](std::u32string_view c) { return common::rating_stars_named(c, U"ดาว", U"ดาว"); },
          common::number_hyphen_words_apart, common::bit_depth_rate_slashes_apart,
          [](std::u32string_view c) { return common::lap_times_as(c, U".", false, U"นาที", U"วินาที"); },
