@@ -782,6 +782,9 @@ TEST(MsSentences, ALeafletATimetableAndANewsReport) {
         // A house's energy use per square metre and year.
         {"Penggunaan tenaga 120 kWh/(m²·a).",
          "Penggunaan tenaga seratus dua puluh kilowatt-jam per meter persegi per tahun."},
+        // The count of takes before a dose reads kali; a size stays a product.
+        {"Ubat dimakan 3 x 1 biji sehari, kotak saiz 3 x 4 m.",
+         "Ubat dimakan tiga kali satu biji sehari, kotak saiz tiga darab empat meter."},
     };
     check(cases, "ms");
 }

@@ -633,6 +633,8 @@ TEST(ViSentences, InvitationsMapsAndFlights) {
         {"làm 5 ngày/tuần, tập 30 phút/ngày", "làm năm ngày mỗi tuần, tập ba mươi phút mỗi ngày"},
         // A count of times with the sign ×, as with x; a product stays one.
         {"uống 2× mỗi ngày, zoom 10×, 2×3 m", "uống hai lần mỗi ngày, zoom mười lần, hai nhân ba mét"},
+        // A hall's and a table's letter, no byte nor ampere.
+        {"Tiệc ở sảnh 2B, bàn 7A.", "Tiệc ở sảnh hai B, bàn bảy A."},
     };
     check(cases, "vi");
 }

@@ -470,6 +470,38 @@ std::optional<std::u32string> times_per_period(std::u32string_view chars) {
     return out;
 }
 
+// A count of takes before a dose: "3 x 1 biji sehari" reads kali, no product. The shared steps
+// write its "x" as darab: one digit after no letter or digit, " darab ", one or two digits, a blank
+// and a dose's word.
+std::optional<std::u32string> times_before_doses(std::u32string_view chars) {
+    static constexpr std::u32string_view SIGN = U" darab ";
+    static constexpr std::u32string_view DOSES[] = {U"biji", U"tablet", U"kapsul", U"sudu", U"titis", U"paket"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(SIGN); sign != std::u32string_view::npos; sign = chars.find(SIGN, sign + 1)) {
+        const size_t dose = common::digit_run_end(chars, sign + SIGN.size());
+        const bool doses = sign > 0 && common::is_ascii_digit(chars[sign - 1]) &&
+                           (sign == 1 || !common::is_alphanumeric(chars[sign - 2])) && dose > sign + SIGN.size() &&
+                           dose - sign - SIGN.size() <= 2 && common::char_at(chars, dose) == ' ' &&
+                           std::any_of(std::begin(DOSES), std::end(DOSES), [&](std::u32string_view word) {
+                               return common::starts_with(chars, dose + 1, word) &&
+                                      !common::is_alphanumeric(common::char_at(chars, dose + 1 + word.size()));
+                           });
+        if (!doses) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, sign - copied)).append(U" kali ");
+        copied = sign + SIGN.size();
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A price per unit with its currency in words after the number: "21.80 sen/kWj" sen per
 // kilowatt-jam, "50 ringgit/kg".
 std::optional<std::u32string> worded_price_per_unit(std::u32string_view chars) {
@@ -612,7 +644,7 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
          // "kWh/(m²·a)": a house's energy use per square metre and year.
          [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"per", U"tahun"); },
          // "2 × VIP", "2×VIP": two tickets, no times.
-         common::spaced_counted_capitals_apart, common::counted_capitals_apart,
+         common::spaced_counted_capitals_apart, common::counted_capitals_apart, times_before_doses,
          // "12 M 3 S 5 K": a team's wins, draws and losses, no kelvin.
          [](std::u32string_view c) {
              return common::standing_letters_named(c, {U'M', U'S', U'K'}, {U"menang", U"seri", U"kalah"});

@@ -1371,12 +1371,14 @@ bool plus_sign(std::u32string_view chars, size_t position) {
     return end > position + 1 && !((after == ' ' || after == '-') && is_digit(common::char_at(chars, end + 1)));
 }
 
-// After a seat's, a gate's, a room's, a floor's, a house's, a bus line's, a size's or an exit's word a
+// After a seat's, a gate's, a room's, a hall's, a table's, a building's, a floor's, a house's, a bus line's,
+// a size's or an exit's word a
 // capital closes the number: ที่นั่ง 23A is ยี่สิบสามA, รถเมล์สาย 12A สิบสองA, no ampere, ทางออก 23B
 // ยี่สิบสามB, no billion. Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_view chars, size_t start) {
-    static constexpr std::u32string_view WORDS[] = {U"ที่นั่ง",  U"ประตู", U"ทางวิ่ง", U"ห้อง", U"แถว", U"ชั้น",    U"ซอย",
-                                                    U"เลขที่", U"สาย",  U"รถเมล์", U"ไซซ์", U"ไซส์", U"ทางออก"};
+    static constexpr std::u32string_view WORDS[] = {U"ที่นั่ง",    U"ประตู",  U"ทางวิ่ง",    U"ห้อง",   U"แถว",  U"ชั้น",
+                                                    U"ซอย",    U"เลขที่",  U"สาย",      U"รถเมล์", U"ไซซ์",  U"ไซส์",
+                                                    U"ทางออก", U"บอลรูม", U"ห้องประชุม", U"โต๊ะ",   U"อาคาร"};
     size_t end = start;
     while (end < chars.size() && end - start < 5 && chars[end] >= '0' && chars[end] <= '9') {
         ++end;
