@@ -630,6 +630,10 @@ TEST(IdSentences, ScriptureMapsAndMountains) {
         // A limit on a label and an air reading.
         {"Maks. 5 orang, maks. 120 kg", "maksimal lima orang, maksimal seratus dua puluh kilogram"},
         {"udara 40 µg/m³", "udara empat puluh mikrogram per meter kubik"},
+        // A side set apart after the minutes reads as a glued one.
+        {"Posisi 6°10′ LS 106°49′ BT.",
+         "Posisi enam derajat sepuluh menit Lintang Selatan seratus enam derajat empat puluh sembilan menit Bujur "
+         "Timur."},
     };
     check(cases, "id");
 }

@@ -535,6 +535,10 @@ TEST(MsSentences, ScriptureMapsTimeZonesAndEvents) {
         {"Maks. 5 orang, maks. 120 kg", "maksimum lima orang, maksimum seratus dua puluh kilogram"},
         {"udara 40 µg/m³", "udara empat puluh mikrogram per meter padu"},
         {"PM2.5 tinggi, PM10 rendah", "PM dua perpuluhan lima tinggi, PM sepuluh rendah"},
+        // A side set apart after the minutes reads as a glued one; a word after a hyphen stays.
+        {"Kedudukan 3°08′ U 101°41′ T, sudut 30°15′ T-shirt.",
+         "Kedudukan tiga darjah lapan minit utara seratus satu darjah empat puluh satu minit timur, sudut tiga puluh "
+         "darjah lima belas minit T-shirt."},
     };
     check(cases, "ms");
 }

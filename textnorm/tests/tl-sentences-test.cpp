@@ -709,6 +709,9 @@ TEST(TlSentences, ALeafletAPriceListAndANewsReport) {
         {"Konsumo ng 120 kWh/(m²·a) o 90 kWh/m²a.",
          "Konsumo ng isang daan at dalawampung kilowatt-oras kada parisukat na metro kada taon o siyamnapung "
          "kilowatt-oras kada parisukat na metro kada taon."},
+        // A side set apart after the minutes reads as a glued one.
+        {"Posisyon 45°30′ N 12°15′ E.",
+         "Posisyon apatnapu't limang digri tatlumpung minuto hilaga labindalawang digri labinlimang minuto silangan."},
     };
     check(cases, "tl");
 }

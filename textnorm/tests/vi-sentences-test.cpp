@@ -635,6 +635,9 @@ TEST(ViSentences, InvitationsMapsAndFlights) {
         {"uống 2× mỗi ngày, zoom 10×, 2×3 m", "uống hai lần mỗi ngày, zoom mười lần, hai nhân ba mét"},
         // A hall's and a table's letter, no byte nor ampere.
         {"Tiệc ở sảnh 2B, bàn 7A.", "Tiệc ở sảnh hai B, bàn bảy A."},
+        // A side set apart after the minutes reads as a glued one.
+        {"Tọa độ 21°02′ B 105°51′ Đ.",
+         "Tọa độ hai mươi mốt độ không hai phút bắc một trăm linh năm độ năm mươi mốt phút đông."},
     };
     check(cases, "vi");
 }

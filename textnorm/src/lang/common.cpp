@@ -19790,4 +19790,29 @@ std::optional<std::u32string> batch_codes_after_words_said(std::u32string_view c
     }
     return with_rest(std::move(out), chars, copied);
 }
+
+std::optional<std::u32string> coordinate_sides_joined(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> sides) {
+    constexpr size_t DEGREES_REACH = 8;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mark = 1; mark + 2 < chars.size(); ++mark) {
+        if ((chars[mark] != U'\u2032' && chars[mark] != U'\u2033') || chars[mark + 1] != ' ' ||
+            !is_ascii_digit(chars[mark - 1])) {
+            continue;
+        }
+        const size_t reach = mark > DEGREES_REACH ? mark - DEGREES_REACH : 0;
+        const bool degrees = chars.substr(reach, mark - reach).find(U'\u00B0') != std::u32string_view::npos;
+        const bool side = std::any_of(sides.begin(), sides.end(), [&](std::u32string_view s) {
+            const char32_t after = char_at(chars, mark + 2 + s.size());
+            return starts_with(chars, mark + 2, s) && !is_alphanumeric(after) && after != '-';
+        });
+        if (!degrees || !side) {
+            continue;
+        }
+        insert_at(out, chars, copied, mark + 1, U"");
+        copied = mark + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
 }  // namespace talvex_textnorm::lang::common

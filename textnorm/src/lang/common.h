@@ -5919,4 +5919,12 @@ std::optional<std::u32string> batch_codes_after_words_said(std::u32string_view c
                                                            std::initializer_list<std::u32string_view> words,
                                                            const std::array<std::u32string_view, 10> & digits);
 
+// The text with the blank dropped between a coordinate's minutes or seconds and its side
+// ("45°30′ N" as "45°30′N", as the glued side reads): a digit, "′" or "″", a blank and one of
+// `sides` with no letter, digit or hyphen after it, a "°" among the eight characters before the
+// mark.
+// Nothing when the text holds none.
+std::optional<std::u32string> coordinate_sides_joined(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> sides);
+
 }  // namespace talvex_textnorm::lang::common

@@ -574,6 +574,10 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
          [](std::u32string_view c) { return common::carbon_equivalents_as(c, U"ton", U"setara CO₂"); },
          // "kWh/(m²·a)": a house's energy use per square metre and year.
          [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"per", U"tahun"); },
+         // "45°30′ N": a coordinate's side as the glued one reads.
+         [](std::u32string_view c) {
+             return common::coordinate_sides_joined(c, {U"LU", U"LS", U"BT", U"BB"});
+         },
          // "2 × VIP", "2×VIP": two tickets, no times.
          common::spaced_counted_capitals_apart, common::counted_capitals_apart,
          // "12 M 3 S 5 K": a team's wins, draws and losses, no kelvin.

@@ -643,6 +643,10 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
          [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U", "); },
          // "kWh/(m²·a)": a house's energy use per square metre and year.
          [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"per", U"tahun"); },
+         // "45°30′ N": a coordinate's side as the glued one reads.
+         [](std::u32string_view c) {
+             return common::coordinate_sides_joined(c, {U"U", U"S", U"T", U"B"});
+         },
          // "2 × VIP", "2×VIP": two tickets, no times.
          common::spaced_counted_capitals_apart, common::counted_capitals_apart, times_before_doses,
          // "12 M 3 S 5 K": a team's wins, draws and losses, no kelvin.

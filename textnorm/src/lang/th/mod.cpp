@@ -3248,6 +3248,38 @@ std::optional<std::u32string> memory_speeds_spaced(std::u32string_view chars) {
     return out;
 }
 
+// The text with ครั้ง for the times sign of each count of takes a day or a week ("วันละ 3× หลังอาหาร"
+// as "วันละ 3 ครั้ง หลังอาหาร"): วันละ or สัปดาห์ละ, perhaps a blank, one or two digits, perhaps a
+// blank, then "×" or "x" with no letter or digit after it (a zoom's "3×" stays).
+std::optional<std::u32string> daily_takes_said(std::u32string_view chars) {
+    static constexpr std::u32string_view PERIODS[] = {U"วัน", U"สัปดาห์"};
+    static constexpr std::u32string_view EACH = U"ละ";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(EACH); at != std::u32string_view::npos; at = chars.find(EACH, at + 1)) {
+        const bool period = std::any_of(std::begin(PERIODS), std::end(PERIODS), [&](std::u32string_view p) {
+            return at >= p.size() && chars.substr(at - p.size(), p.size()) == p;
+        });
+        const size_t count = at + EACH.size() + (common::char_at(chars, at + EACH.size()) == U' ' ? 1 : 0);
+        const size_t count_end = common::digit_run_end(chars, count);
+        const size_t sign = count_end + (common::char_at(chars, count_end) == U' ' ? 1 : 0);
+        const char32_t mark = common::char_at(chars, sign);
+        if (!period || count_end == count || count_end - count > 2 || (mark != U'\u00D7' && mark != U'x') ||
+            common::is_alphanumeric(common::char_at(chars, sign + 1))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, count_end - copied)).append(U" ครั้ง");
+        copied = sign + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) const {
@@ -3294,8 +3326,12 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
              return common::runtime_marks_as_minutes(c, {U"ภาพยนตร์", U"หนัง", U"ความยาว", U"runtime"}, U"นาที");
          },
          [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U" "); },
+         // "45°30′ N": a coordinate's side as the glued one reads.
+         [](std::u32string_view c) {
+             return common::coordinate_sides_joined(c, {U"N", U"S", U"E", U"W"});
+         },
          // "2 × VIP", "2×VIP": two tickets, no times.
-         common::spaced_counted_capitals_apart, common::counted_capitals_apart,
+         common::spaced_counted_capitals_apart, common::counted_capitals_apart, daily_takes_said,
          // "8 เม็ด/24 ชั่วโมง": the slash reads ต่อ.
          [](std::u32string_view c) {
              return common::counted_word_slashes_as(c, {U"ชั่วโมง", U"ชม.", U"วัน", U"สัปดาห์", U"เดือน", U"ปี"}, false,

@@ -267,6 +267,10 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
          },
          [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U", "); },
          energy_per_area_years_said,
+         // "45°30′ N": a coordinate's side as the glued one reads.
+         [](std::u32string_view c) {
+             return common::coordinate_sides_joined(c, {U"N", U"S", U"E", U"W"});
+         },
          // "2 × VIP", "2×VIP": two tickets, no times.
          common::spaced_counted_capitals_apart, common::counted_capitals_apart,
          // "mula 01.02.": a day and a month, no decimal.

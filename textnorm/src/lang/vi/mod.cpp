@@ -752,6 +752,10 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
              return common::runtime_marks_as_minutes(c, {U"phim", U"thời lượng", U"dài", U"runtime"}, U"phút");
          },
          [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U", "); },
+         // "45°30′ N": a coordinate's side as the glued one reads.
+         [](std::u32string_view c) {
+             return common::coordinate_sides_joined(c, {U"B", U"N", U"Đ", U"T"});
+         },
          // "2 × VIP", "2×VIP": two tickets, no times.
          common::spaced_counted_capitals_apart, common::counted_capitals_apart,
          // "từ 01.02.": a day and a month, no decimal.
