@@ -339,6 +339,10 @@ TEST(TlSentences, DatesAndTimes) {
         // A day and a month closed by points after a date word, no decimal.
         {"Bukas ang rehistro mula 01.02. hanggang 15.03.",
          "Bukas ang rehistro mula una ng Pebrero hanggang labinlima ng Marso."},
+        // A range of clock times reads the part of the day's mark after the second.
+        {"Klase 7:30–9:00 n.u. at 1:00 - 3:00 n.h. sa silid.",
+         "Klase ika-pito at tatlumpung minuto hanggang ika-siyam ng umaga at ika-isa hanggang ika-tatlo ng hapon sa "
+         "silid."},
     };
     check(cases, "tl");
 }

@@ -194,6 +194,51 @@ std::optional<std::u32string> energy_per_area_years_said(std::u32string_view cha
     return out;
 }
 
+// The end of a clock time at `at` ("7:30", "12:05"), or `at`: one or two ASCII digits, a colon and
+// two digits.
+size_t clock_end(std::u32string_view chars, size_t at) {
+    const size_t colon = common::digit_run_end(chars, at);
+    const bool clock = colon > at && colon - at <= 2 && common::char_at(chars, colon) == ':' &&
+                       common::digit_run_end(chars, colon + 1) == colon + 3;
+    return clock ? colon + 3 : at;
+}
+
+// The text with "hanggang" for the dash of each range of clock times before a part of the day's mark
+// ("7:30–9:00 n.u." as "7:30 hanggang 9:00 n.u."), so that the mark reads after the second: a clock
+// time after no letter, digit or colon, a hyphen or an en dash, perhaps between blanks, a clock
+// time, a blank and "n." (n.u., n.t., n.h., n.g.).
+std::optional<std::u32string> clock_ranges_before_day_parts(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        const char32_t before = at > 0 ? chars[at - 1] : U' ';
+        const size_t first = clock_end(chars, at);
+        if (first == at || common::is_alphanumeric(before) || before == ':') {
+            continue;
+        }
+        const bool spaced = common::char_at(chars, first) == ' ';
+        const size_t dash = first + (spaced ? 1 : 0);
+        const size_t second_start = dash + 1 + (spaced ? 1 : 0);
+        const size_t second = clock_end(chars, second_start);
+        if (!text::among(U"-\u2013", common::char_at(chars, dash)) ||
+            (spaced && common::char_at(chars, dash + 1) != ' ') || second == second_start ||
+            !common::starts_with(chars, second, U" n.")) {
+            at = first;
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, first - copied)).append(U" hanggang ");
+        copied = second_start;
+        at = second;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 // An inch mark and a per mille sign belong to their number ("27″", "3‰.").
@@ -266,7 +311,7 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
              return common::runtime_marks_as_minutes(c, {U"pelikula", U"haba", U"tagal", U"runtime"}, U"minuto");
          },
          [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U", "); },
-         energy_per_area_years_said,
+         energy_per_area_years_said, clock_ranges_before_day_parts,
          // "45°30′ N": a coordinate's side as the glued one reads.
          [](std::u32string_view c) {
              return common::coordinate_sides_joined(c, {U"N", U"S", U"E", U"W"});
