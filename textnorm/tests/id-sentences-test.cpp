@@ -860,6 +860,10 @@ TEST(IdSentences, ASportsPageAndAFinanceReport) {
          "Ia menang maraton dua jam lima menit tiga puluh tujuh detik pukul tujuh lewat tiga puluh menit."},
         // Two tickets of a kind, no times; a product stays.
         {"Tiket 2 × VIP dan 3×VIP, luas 2 × 3 m.", "Tiket dua VIP dan tiga VIP, luas dua kali tiga meter."},
+        // A price per unit without its currency says its slash; a score stays.
+        {"Pertamax 12.950/liter, cabai 50.000/kg, sewa 3.500.000/bulan, skor 12/25.",
+         "Pertamax dua belas ribu sembilan ratus lima puluh per liter, cabai lima puluh ribu per kilogram, sewa tiga "
+         "juta lima ratus ribu per bulan, skor dua belas per dua puluh lima."},
     };
     check(cases, "id");
 }

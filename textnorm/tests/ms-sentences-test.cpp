@@ -827,6 +827,9 @@ TEST(MsSentences, ASportsPageAndAFinanceReport) {
          "Masa maraton dua jam lima minit tiga puluh tujuh saat pada pukul tujuh tiga puluh minit pagi."},
         // Two tickets of a kind, no times; a product stays.
         {"Tiket 2 × VIP dan 3×VIP, saiz 2 × 3 m.", "Tiket dua VIP dan tiga VIP, saiz dua darab tiga meter."},
+        // A price per unit without its currency says its slash.
+        {"Petrol 3.47/liter, sewa 1,500/bulan.",
+         "Petrol tiga perpuluhan empat tujuh per liter, sewa seribu lima ratus per bulan."},
     };
     check(cases, "ms");
 }

@@ -19815,4 +19815,33 @@ std::optional<std::u32string> coordinate_sides_joined(std::u32string_view chars,
     }
     return with_rest(std::move(out), chars, copied);
 }
+
+std::optional<std::u32string> bare_price_slashes_as(std::u32string_view chars,
+                                                    std::initializer_list<std::u32string_view> units,
+                                                    std::u32string_view per) {
+    constexpr size_t MOST_CHARS = 16;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        size_t start = slash;
+        while (start > 0 && slash - start < MOST_CHARS &&
+               (is_ascii_digit(chars[start - 1]) ||
+                ((chars[start - 1] == '.' || chars[start - 1] == ',') && is_ascii_digit(chars[start]) && start >= 2 &&
+                 is_ascii_digit(chars[start - 2])))) {
+            --start;
+        }
+        const bool priced =
+            start < slash && (start == 0 || chars[start - 1] == ' ') &&
+            std::any_of(units.begin(), units.end(), [&](std::u32string_view unit) {
+                return starts_with(chars, slash + 1, unit) && !is_alphanumeric(char_at(chars, slash + 1 + unit.size()));
+            });
+        if (!priced) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(per).push_back(' ');
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
 }  // namespace talvex_textnorm::lang::common

@@ -5927,4 +5927,13 @@ std::optional<std::u32string> batch_codes_after_words_said(std::u32string_view c
 std::optional<std::u32string> coordinate_sides_joined(std::u32string_view chars,
                                                       std::initializer_list<std::u32string_view> sides);
 
+// The text with the slash between a bare price and its unit written as `per` between blanks
+// ("Pertamax 12.950/liter" as "12.950 per liter", "sewa 1,500/bulan"), so that the slash is said: ASCII
+// digits, perhaps grouped or with decimals by points or commas (each before a digit), after a
+// blank or the text's start, then "/" and one of `units` with no letter or digit after it. Nothing
+// when the text holds none.
+std::optional<std::u32string> bare_price_slashes_as(std::u32string_view chars,
+                                                    std::initializer_list<std::u32string_view> units,
+                                                    std::u32string_view per);
+
 }  // namespace talvex_textnorm::lang::common

@@ -599,6 +599,12 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
              return common::counted_word_slashes_as(c, {U"hari", U"minggu", U"bulan", U"tahun", U"jam", U"malam"}, true,
                                                     U"per");
          },
+         // "12.950/liter": a price per unit without its currency.
+         [](std::u32string_view c) {
+             return common::bare_price_slashes_as(
+                 c, {U"liter", U"kg", U"kilo", U"gram", U"bulan", U"tahun", U"hari", U"malam", U"orang", U"porsi"},
+                 U"per");
+         },
          // "T−10": a countdown's seconds before a launch.
          [](std::u32string_view c) {
              return common::countdown_signs_as(c, U"minus", U"plus", {U"s", U"detik", U"menit"});
