@@ -245,6 +245,12 @@ TEST(IdSentences, DatesAndTimes) {
         // Days of the week joined by a dash, whole or short.
         {"Buka Sen-Jum 08.00-17.00.", "Buka Senin sampai Jumat pukul delapan sampai pukul tujuh belas."},
         {"Libur Sabtu–Minggu, Min-Max.", "Libur Sabtu sampai Minggu, Min-Max."},
+        // A day and a month closed by points after a date word or a weekday; a clock time and a version stay.
+        {"Pendaftaran mulai 01.02. pukul 10:00, paling lambat 1.6.",
+         "Pendaftaran mulai satu Februari pukul sepuluh, paling lambat satu Juni."},
+        {"Kontrol hari Kamis 9.1. pukul 14.30.",
+         "Kontrol hari Kamis sembilan Januari pukul empat belas lewat tiga puluh menit."},
+        {"Versi 1.6. tiba pukul 10.05.", "Versi satu titik enam. tiba pukul sepuluh lewat lima menit."},
     };
     check(cases, "id");
 }
@@ -624,6 +630,10 @@ TEST(IdSentences, ScriptureMapsAndMountains) {
         // A limit on a label and an air reading.
         {"Maks. 5 orang, maks. 120 kg", "maksimal lima orang, maksimal seratus dua puluh kilogram"},
         {"udara 40 µg/m³", "udara empat puluh mikrogram per meter kubik"},
+        // A side set apart after the minutes reads as a glued one.
+        {"Posisi 6°10′ LS 106°49′ BT.",
+         "Posisi enam derajat sepuluh menit Lintang Selatan seratus enam derajat empat puluh sembilan menit Bujur "
+         "Timur."},
     };
     check(cases, "id");
 }
@@ -778,14 +788,16 @@ TEST(IdSentences, ALeafletATimetableAndANewsReport) {
         {"Gempa berkekuatan M5,2 terjadi pukul 14.20 WITA.",
          "Gempa berkekuatan magnitudo lima koma dua terjadi pukul empat belas lewat dua puluh menit W I T A."},
         {"Pertandingan dimulai 19.30 dan berakhir 21.15.",
-         "Pertandingan dimulai pukul sembilan belas lewat tiga puluh menit dan berakhir pukul dua puluh satu lewat lima belas menit."},
+         "Pertandingan dimulai pukul sembilan belas lewat tiga puluh menit dan berakhir pukul dua puluh satu lewat "
+         "lima belas menit."},
         {"Pasal 28 ayat (1) UUD 1945 mengatur hal itu.",
          "Pasal dua puluh delapan ayat (satu) UUD seribu sembilan ratus empat puluh lima mengatur hal itu."},
         {"Tahun 2024 ada 366 hari.", "Tahun dua ribu dua puluh empat ada tiga ratus enam puluh enam hari."},
         {"Jam buka: Senin–Jumat, 08.00–16.00 WIB.",
          "Jam buka: Senin sampai Jumat, pukul delapan sampai pukul enam belas W I B."},
         {"Prakiraan cuaca: suhu 24–33 °C, kelembapan 70–90%.",
-         "Prakiraan cuaca: suhu dua puluh empat sampai tiga puluh tiga derajat Celsius, kelembapan tujuh puluh sampai sembilan puluh persen."},
+         "Prakiraan cuaca: suhu dua puluh empat sampai tiga puluh tiga derajat Celsius, kelembapan tujuh puluh sampai "
+         "sembilan puluh persen."},
         {"Bahan: 1 kg ayam, 3 siung bawang putih, 2 sdt garam.",
          "Bahan: satu kilogram ayam, tiga siung bawang putih, dua sendok teh garam."},
         {"Siswa kelas 6 masuk pukul 07.00.", "Siswa kelas enam masuk pukul tujuh."},
@@ -797,6 +809,16 @@ TEST(IdSentences, ALeafletATimetableAndANewsReport) {
          "Sebanyak seribu dua ratus tiga puluh empat peserta mengikuti lomba lari sepuluh K."},
         {"Surat Nomor 12/SK/2024 tertanggal 5 Januari 2024.",
          "Surat Nomor dua belas SK dua ribu dua puluh empat tertanggal lima Januari dua ribu dua puluh empat."},
+        // A count per span of time, a batch's code, a countdown; a tank's name stays.
+        {"Maks. 8 tablet/24 jam atau 3 tablet/hari, dosis 10 mg/kg/hari.",
+         "maksimal delapan tablet per dua puluh empat jam atau tiga tablet per hari, dosis sepuluh miligram per "
+         "kilogram per hari."},
+        {"EXP 09/2027, LOT A1234B.", "EXP September dua ribu dua puluh tujuh, LOT A satu dua tiga empat B."},
+        {"T−10 detik, T-10 detik, T+2 menit; tank T-90 tiba.",
+         "T minus sepuluh detik, T minus sepuluh detik, T plus dua menit; tank T sembilan puluh tiba."},
+        // A house's energy use per square metre and year.
+        {"Konsumsi energi 120 kWh/(m²·a).",
+         "Konsumsi energi seratus dua puluh kilowatt-jam per meter persegi per tahun."},
     };
     check(cases, "id");
 }
@@ -831,6 +853,17 @@ TEST(IdSentences, ASportsPageAndAFinanceReport) {
         {"Liga 1 musim 2023/24 menang 2/3 laga, skor 12/25.",
          "Liga satu musim dua ribu dua puluh tiga dua puluh empat menang dua pertiga laga, skor dua belas per dua "
          "puluh lima."},
+        // A team's wins, draws and losses, no kelvin; a marathon's time taken, no clock time.
+        {"Klasemen: 12 M 3 S 5 K, 39 poin.",
+         "Klasemen: dua belas menang tiga seri lima kalah, tiga puluh sembilan poin."},
+        {"Ia menang maraton 2:05:37 pukul 07:30.",
+         "Ia menang maraton dua jam lima menit tiga puluh tujuh detik pukul tujuh lewat tiga puluh menit."},
+        // Two tickets of a kind, no times; a product stays.
+        {"Tiket 2 × VIP dan 3×VIP, luas 2 × 3 m.", "Tiket dua VIP dan tiga VIP, luas dua kali tiga meter."},
+        // A price per unit without its currency says its slash; a score stays.
+        {"Pertamax 12.950/liter, cabai 50.000/kg, sewa 3.500.000/bulan, skor 12/25.",
+         "Pertamax dua belas ribu sembilan ratus lima puluh per liter, cabai lima puluh ribu per kilogram, sewa tiga "
+         "juta lima ratus ribu per bulan, skor dua belas per dua puluh lima."},
     };
     check(cases, "id");
 }

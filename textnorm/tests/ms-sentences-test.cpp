@@ -144,6 +144,10 @@ TEST(MsSentences, DatesAndTimes) {
         {"Tiba 7.45 malam tadi.", "Tiba pukul tujuh empat puluh lima minit malam tadi."},
         {"Nilai 10.30 sahaja.", "Nilai sepuluh perpuluhan tiga kosong sahaja."},
         {"Nilai 25.30 pagi.", "Nilai dua puluh lima perpuluhan tiga kosong pagi."},
+        // A day and a month closed by points after a date word; a decimal stays.
+        {"Pendaftaran mulai 01.02. jam 10.00 pagi, diskaun sehingga 31.12.",
+         "Pendaftaran mulai satu Februari jam sepuluh pagi, diskaun sehingga tiga puluh satu Disember."},
+        {"Harga naik hingga 1.5. Esok cuti.", "Harga naik hingga satu perpuluhan lima. Esok cuti."},
     };
     check(cases, "ms");
 }
@@ -531,6 +535,10 @@ TEST(MsSentences, ScriptureMapsTimeZonesAndEvents) {
         {"Maks. 5 orang, maks. 120 kg", "maksimum lima orang, maksimum seratus dua puluh kilogram"},
         {"udara 40 µg/m³", "udara empat puluh mikrogram per meter padu"},
         {"PM2.5 tinggi, PM10 rendah", "PM dua perpuluhan lima tinggi, PM sepuluh rendah"},
+        // A side set apart after the minutes reads as a glued one; a word after a hyphen stays.
+        {"Kedudukan 3°08′ U 101°41′ T, sudut 30°15′ T-shirt.",
+         "Kedudukan tiga darjah lapan minit utara seratus satu darjah empat puluh satu minit timur, sudut tiga puluh "
+         "darjah lima belas minit T-shirt."},
     };
     check(cases, "ms");
 }
@@ -769,6 +777,18 @@ TEST(MsSentences, ALeafletATimetableAndANewsReport) {
         {"Diskaun 20% untuk semua barangan.", "Diskaun dua puluh peratus untuk semua barangan."},
         {"Baki akaun anda ialah RM 3,450.75.",
          "Baki akaun anda ialah tiga ribu empat ratus lima puluh ringgit tujuh puluh lima sen."},
+        // A count per span of time, a batch's code, a countdown; a tank's name stays.
+        {"Maks. 8 biji/24 jam atau 3 biji/hari.",
+         "maksimum lapan biji per dua puluh empat jam atau tiga biji per hari."},
+        {"EXP 09/2027, LOT A1234B.", "EXP September dua ribu dua puluh tujuh, LOT A satu dua tiga empat B."},
+        {"T−10 saat, T+2 minit; kereta kebal T-90.",
+         "T minus sepuluh saat, T plus dua minit; kereta kebal T sembilan puluh."},
+        // A house's energy use per square metre and year.
+        {"Penggunaan tenaga 120 kWh/(m²·a).",
+         "Penggunaan tenaga seratus dua puluh kilowatt-jam per meter persegi per tahun."},
+        // The count of takes before a dose reads kali; a size stays a product.
+        {"Ubat dimakan 3 x 1 biji sehari, kotak saiz 3 x 4 m.",
+         "Ubat dimakan tiga kali satu biji sehari, kotak saiz tiga darab empat meter."},
     };
     check(cases, "ms");
 }
@@ -800,6 +820,16 @@ TEST(MsSentences, ASportsPageAndAFinanceReport) {
         {"Liga Super musim 2023/24 menang 2/3 perlawanan, markah 12/25.",
          "Liga Super musim dua ribu dua puluh tiga dua puluh empat menang dua pertiga perlawanan, markah dua belas per "
          "dua puluh lima."},
+        // A team's wins, draws and losses, no kelvin; a marathon's time taken, no clock time; a kelvin stays.
+        {"Liga: 12 M 3 S 5 K, 39 mata, suhu 300 K.",
+         "Liga: dua belas menang tiga seri lima kalah, tiga puluh sembilan mata, suhu tiga ratus kelvin."},
+        {"Masa maraton 2:05:37 pada 7.30 pagi.",
+         "Masa maraton dua jam lima minit tiga puluh tujuh saat pada pukul tujuh tiga puluh minit pagi."},
+        // Two tickets of a kind, no times; a product stays.
+        {"Tiket 2 × VIP dan 3×VIP, saiz 2 × 3 m.", "Tiket dua VIP dan tiga VIP, saiz dua darab tiga meter."},
+        // A price per unit without its currency says its slash.
+        {"Petrol 3.47/liter, sewa 1,500/bulan.",
+         "Petrol tiga perpuluhan empat tujuh per liter, sewa seribu lima ratus per bulan."},
     };
     check(cases, "ms");
 }

@@ -336,6 +336,13 @@ TEST(TlSentences, DatesAndTimes) {
         {"Gising sa 6 AM araw-araw", "Gising sa ika-anim ng umaga araw-araw"},
         {"Sa 10 am tayo", "Sa ika-sampu ng umaga tayo"},
         {"13pm", "labintatlo pm"},
+        // A day and a month closed by points after a date word, no decimal.
+        {"Bukas ang rehistro mula 01.02. hanggang 15.03.",
+         "Bukas ang rehistro mula una ng Pebrero hanggang labinlima ng Marso."},
+        // A range of clock times reads the part of the day's mark after the second.
+        {"Klase 7:30–9:00 n.u. at 1:00 - 3:00 n.h. sa silid.",
+         "Klase ika-pito at tatlumpung minuto hanggang ika-siyam ng umaga at ika-isa hanggang ika-tatlo ng hapon sa "
+         "silid."},
     };
     check(cases, "tl");
 }
@@ -697,6 +704,18 @@ TEST(TlSentences, ALeafletAPriceListAndANewsReport) {
         {"Nagkakahalaga ito ng ₱250 bawat isa.", "Nagkakahalaga ito ng dalawang daan at limampung piso bawat isa."},
         {"Mahigit 1,000 katao ang dumalo sa pulong.", "Mahigit isang libong katao ang dumalo sa pulong."},
         {"Siya ay ika-3 sa klase.", "Siya ay ikatlo sa klase."},
+        // A count per span of time, a batch's code, a countdown, a thrust; a tank's name stays.
+        {"Max. 8 tableta/24 oras, LOT A1234B.",
+         "Max. walong tableta kada dalawampu't apat na oras, LOT A isa dalawa tatlo apat B."},
+        {"T−10 segundo, thrust na 7,600 kN; tangke T-90.",
+         "T minus sampung segundo, thrust na pitong libo anim na daang kilonewton; tangke T siyamnapu."},
+        // A house's energy use per square metre and year.
+        {"Konsumo ng 120 kWh/(m²·a) o 90 kWh/m²a.",
+         "Konsumo ng isang daan at dalawampung kilowatt-oras kada parisukat na metro kada taon o siyamnapung "
+         "kilowatt-oras kada parisukat na metro kada taon."},
+        // A side set apart after the minutes reads as a glued one.
+        {"Posisyon 45°30′ N 12°15′ E.",
+         "Posisyon apatnapu't limang digri tatlumpung minuto hilaga labindalawang digri labinlimang minuto silangan."},
     };
     check(cases, "tl");
 }
@@ -720,6 +739,12 @@ TEST(TlSentences, ASportsPageAndAFinanceReport) {
          "Mayroong tatlong patay at labindalawang sugatan sa aksidente."},
         {"Ang tubig ay kumukulo sa 100°C.", "Ang tubig ay kumukulo sa isang daang digri Celsius."},
         {"Ang bahay ay may 3 kuwarto at 2 banyo.", "Ang bahay ay may tatlong kuwarto at dalawang banyo."},
+        // A marathon's time taken, no clock time.
+        {"Nanalo siya sa maraton 2:05:37.",
+         "Nanalo siya sa maraton dalawang oras limang minuto tatlumpu't pitong segundo."},
+        // Two tickets of a kind, no times; a product stays.
+        {"Tiket 2 × VIP at 3×VIP, sukat 2 × 3 m.",
+         "Tiket dalawang VIP at tatlong VIP, sukat dalawang beses tatlong metro."},
     };
     check(cases, "tl");
 }

@@ -633,6 +633,11 @@ TEST(ViSentences, InvitationsMapsAndFlights) {
         {"làm 5 ngày/tuần, tập 30 phút/ngày", "làm năm ngày mỗi tuần, tập ba mươi phút mỗi ngày"},
         // A count of times with the sign ×, as with x; a product stays one.
         {"uống 2× mỗi ngày, zoom 10×, 2×3 m", "uống hai lần mỗi ngày, zoom mười lần, hai nhân ba mét"},
+        // A hall's and a table's letter, no byte nor ampere.
+        {"Tiệc ở sảnh 2B, bàn 7A.", "Tiệc ở sảnh hai B, bàn bảy A."},
+        // A side set apart after the minutes reads as a glued one.
+        {"Tọa độ 21°02′ B 105°51′ Đ.",
+         "Tọa độ hai mươi mốt độ không hai phút bắc một trăm linh năm độ năm mươi mốt phút đông."},
     };
     check(cases, "vi");
 }
@@ -792,6 +797,16 @@ TEST(ViSentences, PrintedTexts) {
         {"Thời hạn 12 tháng kể từ ngày 01/01/2025.",
          "Thời hạn mười hai tháng kể từ ngày một tháng một năm hai nghìn hai mươi lăm."},
         {"Ông ấy 85 tuổi.", "Ông ấy tám mươi lăm tuổi."},
+        // A day and a month closed by points after a date word, no decimal.
+        {"Đăng ký từ 01.02. đến 15.04., xác nhận trước 1.6.",
+         "Đăng ký từ ngày một tháng hai đến ngày mười lăm tháng tư, xác nhận trước ngày một tháng sáu."},
+        // A count per span of time, a batch's code, a countdown; a tank's name stays.
+        {"Tối đa 8 viên/24 giờ, Số lô A1234B.", "Tối đa tám viên trên hai mươi tư giờ, Số lô A một hai ba bốn B."},
+        {"T−10 giây, T-10 giây; xe tăng T-90.", "T trừ mười giây, T trừ mười giây; xe tăng T chín mươi."},
+        // Two tickets of a kind, no times; a product stays; wind in knots.
+        {"Vé 2 × VIP, kích thước 2 × 3 m, gió 35 kn.", "Vé hai VIP, kích thước hai nhân ba mét, gió ba mươi lăm nút."},
+        // A house's energy use per square metre and year.
+        {"Tiêu thụ 120 kWh/(m²·a).", "Tiêu thụ một trăm hai mươi ki lô oát giờ trên mét vuông mỗi năm."},
     };
     check(cases, "vi");
 }

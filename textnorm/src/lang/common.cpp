@@ -20245,4 +20245,278 @@ std::optional<std::u32string> glued_times_signs_as(std::u32string_view chars, st
     return with_rest(std::move(out), chars, copied);
 }
 
+
+std::optional<std::u32string> spaced_counted_capitals_apart(std::u32string_view chars) {
+    const auto capital = [&](size_t at) { return at < chars.size() && chars[at] >= 'A' && chars[at] <= 'Z'; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(U" \u00D7 "); sign != std::u32string_view::npos;
+         sign = chars.find(U" \u00D7 ", sign + 1)) {
+        const size_t count = digit_run_start(chars, sign, 3);
+        const char32_t before = count > 0 ? chars[count - 1] : U' ';
+        size_t end = sign + 3;
+        while (capital(end) && end - sign - 3 <= 5) {
+            ++end;
+        }
+        const size_t capitals = end - sign - 3;
+        if (count == sign || sign - count > 2 || is_alphanumeric(before) || before == '.' || before == ',' ||
+            capitals < 2 || capitals > 5 || is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, sign, U" ");
+        copied = sign + 3;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> closed_day_months_after_words_named(std::u32string_view chars,
+                                                                  std::initializer_list<std::u32string_view> words,
+                                                                  const MonthNames & months, std::u32string_view lead,
+                                                                  size_t fewest_digits) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 1; i + 3 < chars.size(); ++i) {
+        if (chars[i - 1] != ' ' || !is_ascii_digit(chars[i]) || !any_word_before(chars, i, words)) {
+            continue;
+        }
+        const size_t point = digit_run_end(chars, i);
+        const size_t month_end = digit_run_end(chars, point + 1);
+        const bool sized = point - i >= fewest_digits && month_end - point - 1 >= fewest_digits;
+        const std::optional<RangeDayMonth> date =
+            sized ? range_day_month_at(chars, i, true) : std::optional<RangeDayMonth>();
+        const size_t end = date ? std::min(date->end, chars.size()) : i;
+        const char32_t next = char_at(chars, end + 1);
+        const bool alone =
+            date && (end == chars.size() || text::among(U",;", chars[end]) ||
+                     (chars[end] == ' ' && !is_ascii_digit(next) && !text::among(U"-\u2013\u2014", next)));
+        if (!alone) {
+            continue;
+        }
+        std::u32string said(lead);
+        said.append(text::decode_utf8(std::to_string(date->day))).append(U" ").append(months[date->month - 1]);
+        if (end == chars.size() && chars.back() == '.') {
+            said.push_back('.');
+        }
+        insert_at(out, chars, copied, i, said);
+        copied = end;
+        i = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The end of one to three ASCII digits at `pos`, a blank and `letter` ("12 M"), or `pos`.
+size_t counted_letter_end(std::u32string_view chars, size_t pos, char32_t letter) {
+    const size_t digits = digit_run_end(chars, pos);
+    const bool counted =
+        digits > pos && digits - pos <= 3 && char_at(chars, digits) == ' ' && char_at(chars, digits + 1) == letter;
+    return counted ? digits + 2 : pos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> standing_letters_named(std::u32string_view chars, const std::array<char32_t, 3> & letters,
+                                                     const std::array<std::u32string_view, 3> & words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const char32_t before = pos > 0 ? chars[pos - 1] : U' ';
+        if (!is_ascii_digit(chars[pos]) || is_alphanumeric(before) || number_mark(before)) {
+            continue;
+        }
+        std::array<size_t, 3> ends{};
+        size_t at = pos;
+        for (size_t k = 0; k < 3; ++k) {
+            ends[k] = counted_letter_end(chars, at, letters[k]);
+            const bool next = k == 2 || char_at(chars, ends[k]) == ' ';
+            if (ends[k] == at || !next) {
+                ends[0] = pos;
+                break;
+            }
+            at = ends[k] + 1;
+        }
+        if (ends[0] == pos || is_alphanumeric(char_at(chars, ends[2]))) {
+            pos = digit_run_end(chars, pos);
+            continue;
+        }
+        insert_at(out, chars, copied, pos, U"");
+        size_t from = pos;
+        for (size_t k = 0; k < 3; ++k) {
+            out->append(chars.substr(from, ends[k] - 1 - from)).append(words[k]);
+            from = ends[k];
+        }
+        copied = ends[2];
+        pos = ends[2] - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Where the word that ends at `slash` starts when a digit and a blank stand before it and its
+// first letter is no ASCII capital ("8 tablet/"), or `slash`.
+size_t counted_word_start(std::u32string_view chars, size_t slash) {
+    constexpr size_t MOST_LETTERS = 24;
+    size_t word = slash;
+    while (word > 0 && slash - word < MOST_LETTERS && !text::is_lattice_space(chars[word - 1]) &&
+           !is_ascii_digit(chars[word - 1]) && !number_mark(chars[word - 1]) && chars[word - 1] != '-') {
+        --word;
+    }
+    const bool counted = word < slash && word >= 2 && chars[word - 1] == ' ' && is_ascii_digit(chars[word - 2]) &&
+                         !(chars[word] >= 'A' && chars[word] <= 'Z') && is_alphabetic(chars[word]);
+    return counted ? word : slash;
+}
+
+// Whether a span of time stands after the slash at `slash`: one to three ASCII digits, a blank
+// and one of `spans`, or with `bare` the span alone; no ASCII letter after it.
+bool span_after_slash(std::u32string_view chars, size_t slash, std::initializer_list<std::u32string_view> spans,
+                      bool bare) {
+    const size_t digits = digit_run_end(chars, slash + 1);
+    const bool counted = digits > slash + 1 && digits - slash - 1 <= 3 && char_at(chars, digits) == ' ';
+    if (!counted && (!bare || digits > slash + 1)) {
+        return false;
+    }
+    const size_t at = counted ? digits + 1 : slash + 1;
+    return std::any_of(spans.begin(), spans.end(), [&](std::u32string_view span) {
+        return starts_with(chars, at, span) && !is_ascii_letter(char_at(chars, at + span.size()));
+    });
+}
+
+}  // namespace
+
+std::optional<std::u32string> counted_word_slashes_as(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> spans, bool bare,
+                                                      std::u32string_view per) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        if (counted_word_start(chars, slash) == slash || !span_after_slash(chars, slash, spans, bare)) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(per).push_back(' ');
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> countdown_signs_as(std::u32string_view chars, std::u32string_view minus,
+                                                 std::u32string_view plus,
+                                                 std::initializer_list<std::u32string_view> units) {
+    constexpr size_t MOST_DIGITS = 5;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t t = chars.find('T'); t != std::u32string_view::npos; t = chars.find('T', t + 1)) {
+        const char32_t sign = char_at(chars, t + 1);
+        const size_t end = digit_run_end(chars, t + 2);
+        const char32_t after = char_at(chars, end);
+        const bool countdown = (t == 0 || !is_alphanumeric(chars[t - 1])) && text::among(U"\u2212-\u2013+", sign) &&
+                               end > t + 2 && end - t - 2 <= MOST_DIGITS && !is_alphanumeric(after) && after != ':' &&
+                               !(after == '.' && is_ascii_digit(char_at(chars, end + 1))) &&
+                               (sign != '-' || any_word_after(chars, end, units));
+        if (!countdown) {
+            continue;
+        }
+        insert_at(out, chars, copied, t + 1, U" ");
+        out->append(sign == '+' ? plus : minus).push_back(' ');
+        copied = t + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> batch_codes_after_words_said(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> words,
+                                                           const std::array<std::u32string_view, 10> & digits) {
+    constexpr size_t FEWEST = 4;
+    constexpr size_t MOST = 12;
+    const auto code_char = [&](size_t at) {
+        return at < chars.size() && (is_ascii_digit(chars[at]) || (chars[at] >= 'A' && chars[at] <= 'Z'));
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos < chars.size(); ++pos) {
+        if (chars[pos - 1] != ' ' || !code_char(pos) || !any_word_before(chars, pos, words)) {
+            continue;
+        }
+        size_t end = pos;
+        bool digit = false;
+        while (code_char(end) && end - pos <= MOST) {
+            digit = digit || is_ascii_digit(chars[end]);
+            ++end;
+        }
+        if (!digit || end - pos < FEWEST || end - pos > MOST || is_alphanumeric(char_at(chars, end))) {
+            pos = end;
+            continue;
+        }
+        insert_at(out, chars, copied, pos, U"");
+        for (size_t k = pos; k < end; ++k) {
+            if (k > pos) {
+                out->push_back(' ');
+            }
+            if (is_ascii_digit(chars[k])) {
+                out->append(digits[chars[k] - '0']);
+            } else {
+                out->push_back(chars[k]);
+            }
+        }
+        copied = end;
+        pos = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> coordinate_sides_joined(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> sides) {
+    constexpr size_t DEGREES_REACH = 8;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mark = 1; mark + 2 < chars.size(); ++mark) {
+        if ((chars[mark] != U'\u2032' && chars[mark] != U'\u2033') || chars[mark + 1] != ' ' ||
+            !is_ascii_digit(chars[mark - 1])) {
+            continue;
+        }
+        const size_t reach = mark > DEGREES_REACH ? mark - DEGREES_REACH : 0;
+        const bool degrees = chars.substr(reach, mark - reach).find(U'\u00B0') != std::u32string_view::npos;
+        const bool side = std::any_of(sides.begin(), sides.end(), [&](std::u32string_view s) {
+            const char32_t after = char_at(chars, mark + 2 + s.size());
+            return starts_with(chars, mark + 2, s) && !is_alphanumeric(after) && after != '-';
+        });
+        if (!degrees || !side) {
+            continue;
+        }
+        insert_at(out, chars, copied, mark + 1, U"");
+        copied = mark + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> bare_price_slashes_as(std::u32string_view chars,
+                                                    std::initializer_list<std::u32string_view> units,
+                                                    std::u32string_view per) {
+    constexpr size_t MOST_CHARS = 16;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        size_t start = slash;
+        while (start > 0 && slash - start < MOST_CHARS &&
+               (is_ascii_digit(chars[start - 1]) ||
+                ((chars[start - 1] == '.' || chars[start - 1] == ',') && is_ascii_digit(chars[start]) && start >= 2 &&
+                 is_ascii_digit(chars[start - 2])))) {
+            --start;
+        }
+        const bool priced =
+            start < slash && (start == 0 || chars[start - 1] == ' ') &&
+            std::any_of(units.begin(), units.end(), [&](std::u32string_view unit) {
+                return starts_with(chars, slash + 1, unit) && !is_alphanumeric(char_at(chars, slash + 1 + unit.size()));
+            });
+        if (!priced) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(per).push_back(' ');
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
 }  // namespace talvex_textnorm::lang::common

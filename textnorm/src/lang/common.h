@@ -6049,4 +6049,73 @@ std::optional<std::u32string> scaled_currency_amounts_in_full(std::u32string_vie
 // Nothing when the text holds none.
 std::optional<std::u32string> glued_times_signs_as(std::u32string_view chars, std::u32string_view times);
 
+// The text with the times sign between blanks after a count and before the capitals of what it
+// counts dropped ("2 × VIP" as "2 VIP", two tickets; counted_capitals_apart takes "2×VIP"): one or
+// two ASCII digits after no letter, digit, point or comma, " × ", then two to five ASCII capitals
+// with no letter or digit after them. Nothing when the text holds none.
+std::optional<std::u32string> spaced_counted_capitals_apart(std::u32string_view chars);
+
+// The text with each day and month closed by points after one of `words` and a blank ("mulai
+// 01.02.", from the first of February) written as `lead`, the day without its leading zero, a
+// blank and its month's name in `months` ("mulai 1 Februari"), so that no clock time nor decimal
+// is heard: a day and a month of `fewest_digits` to two ASCII digits each ("1.6." with one), the
+// closing point perhaps set apart, then the text's end, a comma, a semicolon, or a blank and no
+// digit or dash. Nothing when the text holds none.
+std::optional<std::u32string> closed_day_months_after_words_named(std::u32string_view chars,
+                                                                  std::initializer_list<std::u32string_view> words,
+                                                                  const MonthNames & months, std::u32string_view lead,
+                                                                  size_t fewest_digits);
+
+// The text with the letters of a team's wins, draws and losses after their counts ("12 M 3 S 5 K"
+// for menang, seri, kalah) written as `words` in turn ("12 menang 3 seri 5 kalah"), so that no
+// letter reads as a unit: one to three ASCII digits after no letter, digit or mark of a number, a
+// blank and the first of `letters`, then so the second and the third, each between blanks, and
+// no letter or digit after the third. Nothing when the text holds none.
+std::optional<std::u32string> standing_letters_named(std::u32string_view chars, const std::array<char32_t, 3> & letters,
+                                                     const std::array<std::u32string_view, 3> & words);
+
+// The text with the slash between a counted word and a span of time written as `per` between
+// blanks ("8 tablet/24 jam" as "8 tablet per 24 jam", at most eight tablets in a day and a night),
+// so that the slash is said: a word after a digit and a blank, its first letter no ASCII capital,
+// then "/", one to three ASCII digits, a blank and one of `spans`, or with `bare` the span right
+// after the slash ("8 tablet/hari"); no ASCII letter after the span. Nothing when the text holds
+// none.
+std::optional<std::u32string> counted_word_slashes_as(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> spans, bool bare,
+                                                      std::u32string_view per);
+
+// The text with the sign of a countdown's time written as `minus` or `plus` between blanks
+// ("T−10 s" as "T minus 10 s", ten seconds before a launch; "T+2"): "T" after no letter or digit,
+// "−", "–" or "+", then one to five ASCII digits with no letter, digit, colon or point after
+// them; after a hyphen the digits take a blank and one of `units` ("T-10 s"; a tank's "T-90"
+// stays). Nothing when the text holds none.
+std::optional<std::u32string> countdown_signs_as(std::u32string_view chars, std::u32string_view minus,
+                                                 std::u32string_view plus,
+                                                 std::initializer_list<std::u32string_view> units);
+
+// The text with each batch code after one of `words` and a blank ("LOT A1234B") written with its
+// capitals apart and its digits one by one as `digits` names them, a blank between ("LOT A satu dua
+// tiga empat B"), so that no number is heard in it: four to twelve ASCII capitals and digits, one
+// digit at least, no letter or digit after them. Nothing when the text holds none.
+std::optional<std::u32string> batch_codes_after_words_said(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> words,
+                                                           const std::array<std::u32string_view, 10> & digits);
+
+// The text with the blank dropped between a coordinate's minutes or seconds and its side
+// ("45°30′ N" as "45°30′N", as the glued side reads): a digit, "′" or "″", a blank and one of
+// `sides` with no letter, digit or hyphen after it, a "°" among the eight characters before the
+// mark.
+// Nothing when the text holds none.
+std::optional<std::u32string> coordinate_sides_joined(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> sides);
+
+// The text with the slash between a bare price and its unit written as `per` between blanks
+// ("Pertamax 12.950/liter" as "12.950 per liter", "sewa 1,500/bulan"), so that the slash is said: ASCII
+// digits, perhaps grouped or with decimals by points or commas (each before a digit), after a
+// blank or the text's start, then "/" and one of `units` with no letter or digit after it. Nothing
+// when the text holds none.
+std::optional<std::u32string> bare_price_slashes_as(std::u32string_view chars,
+                                                    std::initializer_list<std::u32string_view> units,
+                                                    std::u32string_view per);
+
 }  // namespace talvex_textnorm::lang::common

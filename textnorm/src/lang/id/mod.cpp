@@ -572,6 +572,49 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
          common::pi_in_terms_spaced,
          // "tCO₂e": tonnes of carbon dioxide equivalent.
          [](std::u32string_view c) { return common::carbon_equivalents_as(c, U"ton", U"setara CO₂"); },
+         // "kWh/(m²·a)": a house's energy use per square metre and year.
+         [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"per", U"tahun"); },
+         // "45°30′ N": a coordinate's side as the glued one reads.
+         [](std::u32string_view c) {
+             return common::coordinate_sides_joined(c, {U"LU", U"LS", U"BT", U"BB"});
+         },
+         // "2 × VIP", "2×VIP": two tickets, no times.
+         common::spaced_counted_capitals_apart, common::counted_capitals_apart,
+         // "12 M 3 S 5 K": a team's wins, draws and losses, no kelvin.
+         [](std::u32string_view c) {
+             return common::standing_letters_named(c, {U'M', U'S', U'K'}, {U"menang", U"seri", U"kalah"});
+         },
+         // "mulai 01.02.": a day and a month, no clock time.
+         [](std::u32string_view c) {
+             return common::closed_day_months_after_words_named(
+                 c,
+                 {U"mulai", U"Mulai", U"sejak", U"Sejak", U"sampai", U"hingga", U"s.d.", U"tanggal", U"tgl.", U"per",
+                  U"lambat", U"Senin", U"Selasa", U"Rabu", U"Kamis", U"Jumat", U"Sabtu", U"Minggu"},
+                 {U"Januari", U"Februari", U"Maret", U"April", U"Mei", U"Juni", U"Juli", U"Agustus", U"September",
+                  U"Oktober", U"November", U"Desember"},
+                 U"", 1);
+         },
+         // "8 tablet/24 jam", "8 tablet/hari": the slash reads per.
+         [](std::u32string_view c) {
+             return common::counted_word_slashes_as(c, {U"hari", U"minggu", U"bulan", U"tahun", U"jam", U"malam"}, true,
+                                                    U"per");
+         },
+         // "12.950/liter": a price per unit without its currency.
+         [](std::u32string_view c) {
+             return common::bare_price_slashes_as(
+                 c, {U"liter", U"kg", U"kilo", U"gram", U"bulan", U"tahun", U"hari", U"malam", U"orang", U"porsi"},
+                 U"per");
+         },
+         // "T−10": a countdown's seconds before a launch.
+         [](std::u32string_view c) {
+             return common::countdown_signs_as(c, U"minus", U"plus", {U"s", U"detik", U"menit"});
+         },
+         // "LOT A1234B": a batch's code letter by letter and digit by digit.
+         [](std::u32string_view c) {
+             return common::batch_codes_after_words_said(
+                 c, {U"LOT", U"Lot", U"LOT:", U"Lot:", U"Batch", U"Batch:", U"batch", U"No. Batch", U"No. Bets"},
+                 {U"nol", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"delapan", U"sembilan"});
+         },
          // "4K@60 fps", "1920 × 1080 @ 144 Hz": a rate after an at sign.
          [](std::u32string_view c) { return common::rate_at_signs_as(c, U"pada"); },
          // "× 10⁹/L": a blood count's unit per litre.
@@ -663,11 +706,12 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
     }
     // "dengan waktu 4:32:15", "finis dalam 2:08:35", "1:02:03,4": a time taken, no clock time; so is a
     // length, "durasi 1:02:30".
-    if (std::optional<std::u32string> taken = common::hours_taken_after(
-            out ? *out : chars,
-            {U"dengan waktu", U"catatan waktu", U"mencatat waktu", U"mencatatkan waktu", U"waktu tempuh", U"dalam",
-             U"finis", U"finish", U"mencatat", U"mencatatkan", U"durasi", U"durasi:", U"berdurasi"},
-            {U"jam", U"menit", U"detik"})) {
+    if (std::optional<std::u32string> taken =
+            common::hours_taken_after(out ? *out : chars,
+                                      {U"dengan waktu", U"catatan waktu", U"mencatat waktu", U"mencatatkan waktu",
+                                       U"waktu tempuh", U"dalam", U"finis", U"finish", U"mencatat", U"mencatatkan",
+                                       U"durasi", U"durasi:", U"berdurasi", U"maraton", U"marathon"},
+                                      {U"jam", U"menit", U"detik"})) {
         out = std::move(taken);
     }
     if (std::optional<std::u32string> taken =

@@ -470,6 +470,38 @@ std::optional<std::u32string> times_per_period(std::u32string_view chars) {
     return out;
 }
 
+// A count of takes before a dose: "3 x 1 biji sehari" reads kali, no product. The shared steps
+// write its "x" as darab: one digit after no letter or digit, " darab ", one or two digits, a blank
+// and a dose's word.
+std::optional<std::u32string> times_before_doses(std::u32string_view chars) {
+    static constexpr std::u32string_view SIGN = U" darab ";
+    static constexpr std::u32string_view DOSES[] = {U"biji", U"tablet", U"kapsul", U"sudu", U"titis", U"paket"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(SIGN); sign != std::u32string_view::npos; sign = chars.find(SIGN, sign + 1)) {
+        const size_t dose = common::digit_run_end(chars, sign + SIGN.size());
+        const bool doses = sign > 0 && common::is_ascii_digit(chars[sign - 1]) &&
+                           (sign == 1 || !common::is_alphanumeric(chars[sign - 2])) && dose > sign + SIGN.size() &&
+                           dose - sign - SIGN.size() <= 2 && common::char_at(chars, dose) == ' ' &&
+                           std::any_of(std::begin(DOSES), std::end(DOSES), [&](std::u32string_view word) {
+                               return common::starts_with(chars, dose + 1, word) &&
+                                      !common::is_alphanumeric(common::char_at(chars, dose + 1 + word.size()));
+                           });
+        if (!doses) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, sign - copied)).append(U" kali ");
+        copied = sign + SIGN.size();
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A price per unit with its currency in words after the number: "21.80 sen/kWj" sen per
 // kilowatt-jam, "50 ringgit/kg".
 std::optional<std::u32string> worded_price_per_unit(std::u32string_view chars) {
@@ -609,6 +641,46 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
                                                     U"minit");
          },
          [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U", "); },
+         // "kWh/(m²·a)": a house's energy use per square metre and year.
+         [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"per", U"tahun"); },
+         // "45°30′ N": a coordinate's side as the glued one reads.
+         [](std::u32string_view c) {
+             return common::coordinate_sides_joined(c, {U"U", U"S", U"T", U"B"});
+         },
+         // "2 × VIP", "2×VIP": two tickets, no times.
+         common::spaced_counted_capitals_apart, common::counted_capitals_apart, times_before_doses,
+         // "12 M 3 S 5 K": a team's wins, draws and losses, no kelvin.
+         [](std::u32string_view c) {
+             return common::standing_letters_named(c, {U'M', U'S', U'K'}, {U"menang", U"seri", U"kalah"});
+         },
+         // "mulai 01.02.": a day and a month, no clock time.
+         [](std::u32string_view c) {
+             return common::closed_day_months_after_words_named(
+                 c, {U"mulai", U"Mulai", U"bermula", U"sejak", U"Sejak", U"sehingga", U"hingga", U"tarikh"},
+                 {U"Januari", U"Februari", U"Mac", U"April", U"Mei", U"Jun", U"Julai", U"Ogos", U"September",
+                  U"Oktober", U"November", U"Disember"},
+                 U"", 2);
+         },
+         // "8 biji/24 jam", "8 biji/hari": the slash reads per.
+         [](std::u32string_view c) {
+             return common::counted_word_slashes_as(c, {U"hari", U"minggu", U"bulan", U"tahun", U"jam", U"malam"}, true,
+                                                    U"per");
+         },
+         // "1,500/bulan": a price per unit without its currency.
+         [](std::u32string_view c) {
+             return common::bare_price_slashes_as(
+                 c, {U"liter", U"kg", U"kilo", U"gram", U"bulan", U"tahun", U"hari", U"malam", U"orang"}, U"per");
+         },
+         // "T−10": a countdown's seconds before a launch.
+         [](std::u32string_view c) {
+             return common::countdown_signs_as(c, U"minus", U"plus", {U"s", U"saat", U"minit"});
+         },
+         // "LOT A1234B": a batch's code letter by letter and digit by digit.
+         [](std::u32string_view c) {
+             return common::batch_codes_after_words_said(
+                 c, {U"LOT", U"Lot", U"LOT:", U"Lot:", U"Batch", U"Batch:", U"batch", U"No. Batch", U"No. Kelompok"},
+                 {U"kosong", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"lapan", U"sembilan"});
+         },
          [](std::u32string_view c) { return common::rating_stars_named(c, U"bintang", U"bintang"); },
          [](std::u32string_view c) { return common::lap_times_as(c, U" perpuluhan ", true, U"minit", U"saat"); },
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033", false); },
@@ -682,7 +754,7 @@ std::optional<std::u32string> Malay::rewrites(std::u32string_view text) const {
     if (std::optional<std::u32string> taken =
             common::hours_taken_after(out ? *out : chars,
                                       {U"dengan masa", U"catatan masa", U"mencatat masa", U"dalam", U"mencatat",
-                                       U"durasi", U"durasi:", U"berdurasi"},
+                                       U"durasi", U"durasi:", U"berdurasi", U"maraton", U"marathon"},
                                       {U"jam", U"minit", U"saat"})) {
         out = std::move(taken);
     }

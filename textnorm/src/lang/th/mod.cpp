@@ -1371,12 +1371,14 @@ bool plus_sign(std::u32string_view chars, size_t position) {
     return end > position + 1 && !((after == ' ' || after == '-') && is_digit(common::char_at(chars, end + 1)));
 }
 
-// After a seat's, a gate's, a room's, a floor's, a house's, a bus line's, a size's or an exit's word a
+// After a seat's, a gate's, a room's, a hall's, a table's, a building's, a floor's, a house's, a bus line's,
+// a size's or an exit's word a
 // capital closes the number: ที่นั่ง 23A is ยี่สิบสามA, รถเมล์สาย 12A สิบสองA, no ampere, ทางออก 23B
 // ยี่สิบสามB, no billion. Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_view chars, size_t start) {
-    static constexpr std::u32string_view WORDS[] = {U"ที่นั่ง",  U"ประตู", U"ทางวิ่ง", U"ห้อง", U"แถว", U"ชั้น",    U"ซอย",
-                                                    U"เลขที่", U"สาย",  U"รถเมล์", U"ไซซ์", U"ไซส์", U"ทางออก"};
+    static constexpr std::u32string_view WORDS[] = {U"ที่นั่ง",    U"ประตู",  U"ทางวิ่ง",    U"ห้อง",   U"แถว",  U"ชั้น",
+                                                    U"ซอย",    U"เลขที่",  U"สาย",      U"รถเมล์", U"ไซซ์",  U"ไซส์",
+                                                    U"ทางออก", U"บอลรูม", U"ห้องประชุม", U"โต๊ะ",   U"อาคาร"};
     size_t end = start;
     while (end < chars.size() && end - start < 5 && chars[end] >= '0' && chars[end] <= '9') {
         ++end;
@@ -3127,12 +3129,12 @@ size_t joined_duration_start(std::u32string_view chars, size_t end) {
     return std::u32string_view::npos;
 }
 
-// The text with each time taken or length after ด้วยเวลา, ทำเวลา, ความยาว or ระยะเวลา and a blank
+// The text with each time taken or length after ด้วยเวลา, ทำเวลา, ความยาว, ระยะเวลา or มาราธอน and a blank
 // ("เข้าเส้นชัยด้วยเวลา 2:08:35", "ความยาว 1:02:30", "ระยะเวลา 3:45"), and each one joined to it by และ
 // or หรือ, written as its parts above zero before their units' words. Thai words run on, so the word
 // needs no blank before it. Nothing when the text holds none.
 std::optional<std::u32string> hours_taken_said(std::u32string_view chars) {
-    static constexpr std::u32string_view WORDS[] = {U"ด้วยเวลา", U"ทำเวลา", U"ความยาว", U"ระยะเวลา"};
+    static constexpr std::u32string_view WORDS[] = {U"ด้วยเวลา", U"ทำเวลา", U"ความยาว", U"ระยะเวลา", U"มาราธอน"};
     static constexpr std::u32string_view UNITS[] = {U"ชั่วโมง", U"นาที", U"วินาที"};
     std::optional<std::u32string> out;
     size_t copied = 0;
@@ -3246,6 +3248,38 @@ std::optional<std::u32string> memory_speeds_spaced(std::u32string_view chars) {
     return out;
 }
 
+// The text with ครั้ง for the times sign of each count of takes a day or a week ("วันละ 3× หลังอาหาร"
+// as "วันละ 3 ครั้ง หลังอาหาร"): วันละ or สัปดาห์ละ, perhaps a blank, one or two digits, perhaps a
+// blank, then "×" or "x" with no letter or digit after it (a zoom's "3×" stays).
+std::optional<std::u32string> daily_takes_said(std::u32string_view chars) {
+    static constexpr std::u32string_view PERIODS[] = {U"วัน", U"สัปดาห์"};
+    static constexpr std::u32string_view EACH = U"ละ";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(EACH); at != std::u32string_view::npos; at = chars.find(EACH, at + 1)) {
+        const bool period = std::any_of(std::begin(PERIODS), std::end(PERIODS), [&](std::u32string_view p) {
+            return at >= p.size() && chars.substr(at - p.size(), p.size()) == p;
+        });
+        const size_t count = at + EACH.size() + (common::char_at(chars, at + EACH.size()) == U' ' ? 1 : 0);
+        const size_t count_end = common::digit_run_end(chars, count);
+        const size_t sign = count_end + (common::char_at(chars, count_end) == U' ' ? 1 : 0);
+        const char32_t mark = common::char_at(chars, sign);
+        if (!period || count_end == count || count_end - count > 2 || (mark != U'\u00D7' && mark != U'x') ||
+            common::is_alphanumeric(common::char_at(chars, sign + 1))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, count_end - copied)).append(U" ครั้ง");
+        copied = sign + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) const {
@@ -3292,6 +3326,27 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
              return common::runtime_marks_as_minutes(c, {U"ภาพยนตร์", U"หนัง", U"ความยาว", U"runtime"}, U"นาที");
          },
          [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U" "); },
+         // "45°30′ N": a coordinate's side as the glued one reads.
+         [](std::u32string_view c) {
+             return common::coordinate_sides_joined(c, {U"N", U"S", U"E", U"W"});
+         },
+         // "2 × VIP", "2×VIP": two tickets, no times.
+         common::spaced_counted_capitals_apart, common::counted_capitals_apart, daily_takes_said,
+         // "8 เม็ด/24 ชั่วโมง": the slash reads ต่อ.
+         [](std::u32string_view c) {
+             return common::counted_word_slashes_as(c, {U"ชั่วโมง", U"ชม.", U"วัน", U"สัปดาห์", U"เดือน", U"ปี"}, false,
+                                                    U"ต่อ");
+         },
+         // "T−10": a countdown's seconds before a launch.
+         [](std::u32string_view c) {
+             return common::countdown_signs_as(c, U"ลบ", U"บวก", {U"s", U"วินาที", U"นาที"});
+         },
+         // "LOT A1234B": a batch's code letter by letter and digit by digit.
+         [](std::u32string_view c) {
+             return common::batch_codes_after_words_said(
+                 c, {U"LOT", U"Lot", U"LOT:", U"Lot:", U"Batch", U"Batch:", U"batch", U"No. Batch", U"เลขที่ผลิต"},
+                 {U"ศูนย์", U"หนึ่ง", U"สอง", U"สาม", U"สี่", U"ห้า", U"หก", U"เจ็ด", U"แปด", U"เก้า"});
+         },
          [](std::u32string_view c) { return common::rating_stars_named(c, U"ดาว", U"ดาว"); },
          common::number_hyphen_words_apart, common::bit_depth_rate_slashes_apart,
          [](std::u32string_view c) { return common::lap_times_as(c, U".", false, U"นาที", U"วินาที"); },

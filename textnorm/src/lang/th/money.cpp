@@ -215,6 +215,21 @@ const std::array<Scaled, 8> SCALED = {{
     {"€", "ยูโร", true}, {"THB", "บาท", true}, {"฿", "บาท", true}, {"£", "ปอนด์", true},
 }};
 
+// The scale word of the letter after an amount ("$2.5M", "$1.3B", "$1.3T"), or none.
+std::string_view scale_of_letter(char letter) {
+    switch (letter) {
+        case 'm':
+        case 'M':
+            return "ล้าน";
+        case 'B':
+            return "พันล้าน";
+        case 'T':
+            return "ล้านล้าน";
+        default:
+            return {};
+    }
+}
+
 // A price closed with ".-" is in baht (1,290.-); before a written currency the mark is not said.
 constexpr std::string_view PRICE_MARK = ".-";
 
@@ -325,14 +340,14 @@ Readings positive(std::string_view text) {
             if (words) {
                 out.push_back({*words + std::string(row.name), -100000});
             }
-        } else if ((last == 'm' || last == 'M') && row.millions) {
-            // A whole number of millions too: "€80m" แปดสิบล้านยูโร.
+        } else if (const std::string_view scale = scale_of_letter(last); !scale.empty() && row.millions) {
+            // A whole number of millions too: "€80m" แปดสิบล้านยูโร; "$1.3T" หนึ่งจุดสามล้านล้านดอลลาร์.
             std::optional<std::string> words = number::counted(middle);
             if (!words) {
                 words = decimal::positive(middle);
             }
             if (words) {
-                out.push_back({*words + "ล้าน" + std::string(row.name), -100000});
+                out.push_back({*words + std::string(scale) + std::string(row.name), -100000});
             }
         }
     }

@@ -168,6 +168,77 @@ std::optional<std::u32string> joined_lengths_worded(std::u32string_view chars) {
     return out;
 }
 
+// The text with a house's energy use per square metre and year ("120 kWh/(m²·a)", "kWh/m²a")
+// written as "/m² kada taon", as the unit per square metre reads: a letter before "/", then "m²",
+// perhaps in brackets, with "·" or nothing before the "a", and no letter or digit after it.
+std::optional<std::u32string> energy_per_area_years_said(std::u32string_view chars) {
+    static constexpr std::u32string_view SHAPES[] = {U"/(m²·a)", U"/(m²a)", U"/m²·a", U"/m²a"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        const auto shape = std::find_if(std::begin(SHAPES), std::end(SHAPES),
+                                        [&](std::u32string_view s) { return common::starts_with(chars, slash, s); });
+        if (shape == std::end(SHAPES) || slash == 0 || !common::is_ascii_letter(chars[slash - 1]) ||
+            common::is_alphanumeric(common::char_at(chars, slash + shape->size()))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, slash - copied)).append(U"/m² kada taon");
+        copied = slash + shape->size();
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// The end of a clock time at `at` ("7:30", "12:05"), or `at`: one or two ASCII digits, a colon and
+// two digits.
+size_t clock_end(std::u32string_view chars, size_t at) {
+    const size_t colon = common::digit_run_end(chars, at);
+    const bool clock = colon > at && colon - at <= 2 && common::char_at(chars, colon) == ':' &&
+                       common::digit_run_end(chars, colon + 1) == colon + 3;
+    return clock ? colon + 3 : at;
+}
+
+// The text with "hanggang" for the dash of each range of clock times before a part of the day's mark
+// ("7:30–9:00 n.u." as "7:30 hanggang 9:00 n.u."), so that the mark reads after the second: a clock
+// time after no letter, digit or colon, a hyphen or an en dash, perhaps between blanks, a clock
+// time, a blank and "n." (n.u., n.t., n.h., n.g.).
+std::optional<std::u32string> clock_ranges_before_day_parts(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        const char32_t before = at > 0 ? chars[at - 1] : U' ';
+        const size_t first = clock_end(chars, at);
+        if (first == at || common::is_alphanumeric(before) || before == ':') {
+            continue;
+        }
+        const bool spaced = common::char_at(chars, first) == ' ';
+        const size_t dash = first + (spaced ? 1 : 0);
+        const size_t second_start = dash + 1 + (spaced ? 1 : 0);
+        const size_t second = clock_end(chars, second_start);
+        if (!text::among(U"-\u2013", common::char_at(chars, dash)) ||
+            (spaced && common::char_at(chars, dash + 1) != ' ') || second == second_start ||
+            !common::starts_with(chars, second, U" n.")) {
+            at = first;
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, first - copied)).append(U" hanggang ");
+        copied = second_start;
+        at = second;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 // An inch mark and a per mille sign belong to their number ("27″", "3‰.").
@@ -240,6 +311,36 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
              return common::runtime_marks_as_minutes(c, {U"pelikula", U"haba", U"tagal", U"runtime"}, U"minuto");
          },
          [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U", "); },
+         energy_per_area_years_said, clock_ranges_before_day_parts,
+         // "45°30′ N": a coordinate's side as the glued one reads.
+         [](std::u32string_view c) {
+             return common::coordinate_sides_joined(c, {U"N", U"S", U"E", U"W"});
+         },
+         // "2 × VIP", "2×VIP": two tickets, no times.
+         common::spaced_counted_capitals_apart, common::counted_capitals_apart,
+         // "mula 01.02.": a day and a month, no decimal.
+         [](std::u32string_view c) {
+             return common::closed_day_months_after_words_named(
+                 c, {U"mula", U"Mula", U"simula", U"Simula", U"hanggang", U"noong", U"petsa"},
+                 {U"Enero", U"Pebrero", U"Marso", U"Abril", U"Mayo", U"Hunyo", U"Hulyo", U"Agosto", U"Setyembre",
+                  U"Oktubre", U"Nobyembre", U"Disyembre"},
+                 U"", 2);
+         },
+         // "8 tableta/24 oras": the slash reads kada.
+         [](std::u32string_view c) {
+             return common::counted_word_slashes_as(c, {U"oras", U"araw", U"linggo", U"buwan", U"taon"}, false,
+                                                    U"kada");
+         },
+         // "T−10": a countdown's seconds before a launch.
+         [](std::u32string_view c) {
+             return common::countdown_signs_as(c, U"minus", U"plus", {U"s", U"segundo", U"minuto"});
+         },
+         // "LOT A1234B": a batch's code letter by letter and digit by digit.
+         [](std::u32string_view c) {
+             return common::batch_codes_after_words_said(
+                 c, {U"LOT", U"Lot", U"LOT:", U"Lot:", U"Batch", U"Batch:", U"batch", U"No. Batch"},
+                 {U"wala", U"isa", U"dalawa", U"tatlo", U"apat", U"lima", U"anim", U"pito", U"walo", U"siyam"});
+         },
          [](std::u32string_view c) { return common::rating_stars_named(c, U"bituin", U"bituin"); },
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033", false); },
          [](std::u32string_view c) { return common::times_between_inches(c, U"beses"); },
@@ -312,7 +413,8 @@ std::optional<std::u32string> Tagalog::rewrites(std::u32string_view chars) const
     }
     // "natapos sa 2:08:35", "1:02:03.4": a time taken, no clock time; so is a length, "haba 1:02:30".
     if (std::optional<std::u32string> taken = common::hours_taken_after(
-            out ? *out : chars, {U"natapos sa", U"tinapos sa", U"oras na", U"haba", U"haba:", U"tagal", U"tagal:"},
+            out ? *out : chars,
+            {U"natapos sa", U"tinapos sa", U"oras na", U"haba", U"haba:", U"tagal", U"tagal:", U"maraton", U"marathon"},
             {U"oras", U"minuto", U"segundo"})) {
         out = std::move(taken);
     }

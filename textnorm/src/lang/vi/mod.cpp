@@ -752,6 +752,36 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
              return common::runtime_marks_as_minutes(c, {U"phim", U"thời lượng", U"dài", U"runtime"}, U"phút");
          },
          [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U", "); },
+         // "45°30′ N": a coordinate's side as the glued one reads.
+         [](std::u32string_view c) {
+             return common::coordinate_sides_joined(c, {U"B", U"N", U"Đ", U"T"});
+         },
+         // "2 × VIP", "2×VIP": two tickets, no times.
+         common::spaced_counted_capitals_apart, common::counted_capitals_apart,
+         // "từ 01.02.": a day and a month, no decimal.
+         [](std::u32string_view c) {
+             return common::closed_day_months_after_words_named(
+                 c, {U"từ", U"Từ", U"đến", U"tới", U"trước", U"hạn"},
+                 {U"tháng 1", U"tháng 2", U"tháng 3", U"tháng 4", U"tháng 5", U"tháng 6", U"tháng 7", U"tháng 8",
+                  U"tháng 9", U"tháng 10", U"tháng 11", U"tháng 12"},
+                 U"ngày ", 1);
+         },
+         // "8 viên/24 giờ": the slash reads trên.
+         [](std::u32string_view c) {
+             return common::counted_word_slashes_as(c, {U"giờ", U"ngày", U"tuần", U"tháng", U"năm"}, false, U"trên");
+         },
+         // "T−10": a countdown's seconds before a launch.
+         [](std::u32string_view c) {
+             return common::countdown_signs_as(c, U"trừ", U"cộng", {U"s", U"giây", U"phút"});
+         },
+         // "Số lô A1234B": a batch's code letter by letter and digit by digit.
+         [](std::u32string_view c) {
+             return common::batch_codes_after_words_said(
+                 c,
+                 {U"LOT", U"Lot", U"LOT:", U"Lot:", U"Batch", U"Batch:", U"batch", U"No. Batch", U"Số lô", U"số lô",
+                  U"Lô", U"lô", U"Lô SX", U"Số lô SX"},
+                 {U"không", U"một", U"hai", U"ba", U"bốn", U"năm", U"sáu", U"bảy", U"tám", U"chín"});
+         },
          [](std::u32string_view c) { return common::rating_stars_named(c, U"sao", U"sao"); },
          common::number_hyphen_words_apart, common::bit_depth_rate_slashes_apart,
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"inch"); },
