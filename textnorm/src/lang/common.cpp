@@ -20401,30 +20401,6 @@ std::optional<std::u32string> counted_word_slashes_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> countdown_signs_as(std::u32string_view chars, std::u32string_view minus,
-                                                 std::u32string_view plus,
-                                                 std::initializer_list<std::u32string_view> units) {
-    constexpr size_t MOST_DIGITS = 5;
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t t = chars.find('T'); t != std::u32string_view::npos; t = chars.find('T', t + 1)) {
-        const char32_t sign = char_at(chars, t + 1);
-        const size_t end = digit_run_end(chars, t + 2);
-        const char32_t after = char_at(chars, end);
-        const bool countdown = (t == 0 || !is_alphanumeric(chars[t - 1])) && text::among(U"\u2212-\u2013+", sign) &&
-                               end > t + 2 && end - t - 2 <= MOST_DIGITS && !is_alphanumeric(after) && after != ':' &&
-                               !(after == '.' && is_ascii_digit(char_at(chars, end + 1))) &&
-                               (sign != '-' || any_word_after(chars, end, units));
-        if (!countdown) {
-            continue;
-        }
-        insert_at(out, chars, copied, t + 1, U" ");
-        out->append(sign == '+' ? plus : minus).push_back(' ');
-        copied = t + 2;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> batch_codes_after_words_said(std::u32string_view chars,
                                                            std::initializer_list<std::u32string_view> words,
                                                            const std::array<std::u32string_view, 10> & digits) {

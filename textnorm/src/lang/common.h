@@ -6084,15 +6084,6 @@ std::optional<std::u32string> counted_word_slashes_as(std::u32string_view chars,
                                                       std::initializer_list<std::u32string_view> spans, bool bare,
                                                       std::u32string_view per);
 
-// The text with the sign of a countdown's time written as `minus` or `plus` between blanks
-// ("T−10 s" as "T minus 10 s", ten seconds before a launch; "T+2"): "T" after no letter or digit,
-// "−", "–" or "+", then one to five ASCII digits with no letter, digit, colon or point after
-// them; after a hyphen the digits take a blank and one of `units` ("T-10 s"; a tank's "T-90"
-// stays). Nothing when the text holds none.
-std::optional<std::u32string> countdown_signs_as(std::u32string_view chars, std::u32string_view minus,
-                                                 std::u32string_view plus,
-                                                 std::initializer_list<std::u32string_view> units);
-
 // The text with each batch code after one of `words` and a blank ("LOT A1234B") written with its
 // capitals apart and its digits one by one as `digits` names them, a blank between ("LOT A satu dua
 // tiga empat B"), so that no number is heard in it: four to twelve ASCII capitals and digits, one
