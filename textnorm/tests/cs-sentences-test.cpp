@@ -503,6 +503,12 @@ TEST(CsSentences, CountsBeforeFeminineNouns) {
         {"Město má 1,2 mil. obyvatel, kraj 2 mil. obyvatel a obec 3 tis. lidí.",
          "Město má jedna celá dva milionu obyvatel, kraj dva miliony obyvatel a obec tři tisíce lidí."},
         {"Dluh je 5 mld. Pak 2 mil.", "Dluh je pět miliard. Pak dva miliony."},
+        {"Kapky 3× 2 kapky denně, 2 odměrky.", "Kapky třikrát dvě kapky denně, dvě odměrky."},
+        // a league table's wins, draws and losses; a lone "5 V" is volts
+        {"Sparta 12 V 3 R 5 P, Slavia 1 V 2 R 22 P; baterie 5 V.",
+         "Sparta dvanáct výher tři remízy pět proher, Slavia jedna výhra dvě remízy dvacet dvě prohry; baterie pět "
+         "voltů."},
+        {"Zápas 12 V 3 R 5 Pa.", "Zápas dvanáct voltů tři R pět Pa."},
     };
     textnorm_test::check(cases, "cs");
 }
@@ -684,6 +690,13 @@ TEST(CsSentences, TechnicalUnits) {
         // a model's code of four or five digits and its capitals
         {"Procesor Ryzen 7 7700X, model 13700K; díl 06L.",
          "Procesor Ryzen sedm sedm tisíc sedm set X, model třináct tisíc sedm set K; díl 06L."},
+        // knots, feet, kilonewtons and dioptres
+        {"Vítr 15–20 kn, nárazy 35 kt, základna 1 200 ft, tah 7 600 kN.",
+         "Vítr patnáct až dvacet uzlů, nárazy třicet pět uzlů, základna tisíc dvě stě stop, tah sedm tisíc šest set "
+         "kilonewtonů."},
+        {"Sféra −2,25 dpt, 1 dpt a 5 dpt; roztok 20 mg/ml.",
+         "Sféra mínus dvě celé dvacet pět dioptrie, jedna dioptrie a pět dioptrií; roztok dvacet miligramů na "
+         "mililitr."},
     };
     textnorm_test::check(cases, "cs");
 }

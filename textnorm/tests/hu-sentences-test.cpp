@@ -271,6 +271,10 @@ TEST(HuSentences, Measures) {
         {"Pulzus 72/perc, 5 percet vártam.", "Pulzus hetvenkettő per perc, öt percet vártam."},
         // A B written onto a house number is a letter; apart from the number it is bytes.
         {"Baker Street 221B, 512 B", "Baker Street kétszázhuszonegy B, ötszáztizenkét bájt"},
+        // knots in small letters, kilonewtons with a capital N; dioptres
+        {"Szél 15–20 kn, lökések 35 kt, tolóerő 7600 kN.",
+         "Szél tizenöt-húsz csomó, lökések harmincöt csomó, tolóerő hétezer-hatszáz kilonewton."},
+        {"Szféra −2,25 dpt, 1 dpt.", "Szféra mínusz két egész huszonöt század dioptria, egy dioptria."},
     });
 }
 
@@ -477,6 +481,10 @@ TEST(HuSentences, TwoBeforeANounAndStars) {
         {"A 12 V-os elem 12 V, az eredmény 2 volt.", "A tizenkét voltos elem tizenkét volt, az eredmény kettő volt."},
         {"12 ÷ 4 = 3 és 2 × 3 = 6, de 2 < 3.",
          "tizenkettő osztva négy egyenlő három és kettő szorozva három egyenlő hat, de kettő kisebb, mint három."},
+        // a count of tickets with a times sign is a count; a one-letter variable keeps the sign
+        {"Rendelés: 2 × VIP, 1 × Felnőtt; 2 × A.", "Rendelés: két VIP, egy Felnőtt; kettő szorozva A."},
+        // a league table's wins, draws and losses; a lone "5 V" is volts
+        {"Fradi 12 GY 3 D 5 V, elem 5 V.", "Fradi tizenkét győzelem három döntetlen öt vereség, elem öt volt."},
         {"Kibocsátás: 2 t CO₂, a teher 3,5 t.", "Kibocsátás: két tonna C O kettő, a teher három egész öt tized tonna."},
         // A formula's equivalent: "e" or "eq" after its last count.
         {"Kibocsátás: 12 t CO₂e, a metán CH4eq, a hélium He.",

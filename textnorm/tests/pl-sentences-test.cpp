@@ -606,6 +606,11 @@ TEST(PolishSentences, CountsAndOrdinalsBeforeTheirNouns) {
          "Poziom dwanaście, pierwsza nagroda; po piątej kolejce w drugiej lidze."},
         {"Film dostał 2 gwiazdki, grały 22 drużyny, 2 koty.",
          "Film dostał dwie gwiazdki, grały dwadzieścia dwie drużyny, dwa koty."},
+        {"Podawać 2 krople; drużyna miała 2 porażki.", "Podawać dwie krople; drużyna miała dwie porażki."},
+        // a league table's wins, draws and losses; a lone "5 P" stays
+        {"Legia 12 Z 3 R 5 P, Wisła 1 Z 2 R 22 P; pole 5 P.",
+         "Legia dwanaście zwycięstw trzy remisy pięć porażek, Wisła jedno zwycięstwo dwa remisy dwadzieścia dwie "
+         "porażki; pole pięć P."},
         // A range before a feminine noun in its form after two to four: both counts agree with it.
         {"Dodaj 2-3 łyżki cukru, 2–3 szklanki mąki, 1-2 tabletki na 2-3 osoby.",
          "Dodaj dwie-trzy łyżki cukru, dwie-trzy szklanki mąki, jedna-dwie tabletki na dwie-trzy osoby."},
@@ -1013,6 +1018,13 @@ TEST(PolishSentences, SlashAndPowerUnits) {
         // a DOI's marks and a diameter's sign said
         {"DOI 10.1000/182; wiertło Ø 6 mm.",
          "DOI dziesięć kropka tysiąc łamane przez sto osiemdziesiąt dwa; wiertło średnica sześć milimetrów."},
+        // knots, kilonewtons, dioptres and a dose per millilitre
+        {"Wiatr 15–20 kn, porywy 35 kt, ciąg 7 600 kN.",
+         "Wiatr piętnaście do dwudziestu węzłów, porywy trzydzieści pięć węzłów, ciąg siedem tysięcy sześćset "
+         "kiloniutonów."},
+        {"Sfera −2,25 dpt, 2 dpt i 5 dpt; roztwór 20 mg/ml.",
+         "Sfera minus dwa przecinek dwadzieścia pięć dioptrii, dwie dioptrie i pięć dioptrii; roztwór dwadzieścia "
+         "miligramów na mililitr."},
     };
     check(cases, "pl");
 }

@@ -639,6 +639,13 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
         // a DOI's marks and a diameter's sign said
         {"DOI 10.1000/182; vrták Ø 6 mm.",
          "DOI desať bodka tisíc lomeno sto osemdesiatdva; vrták priemer šesť milimetrov."},
+        // knots, feet, kilonewtons and dioptres
+        {"Vietor 15–20 kn, nárazy 35 kt, základňa 1 200 ft, ťah 7 600 kN.",
+         "Vietor pätnásť až dvadsať uzlov, nárazy tridsaťpäť uzlov, základňa tisíc dvesto stôp, ťah sedemtisíc "
+         "šesťsto kilonewtonov."},
+        {"Sféra −2,25 dpt, 1 dpt a 5 dpt; roztok 20 mg/ml.",
+         "Sféra mínus dve celé dvadsaťpäť stotín dioptrie, jedna dioptria a päť dioptrií; roztok dvadsať miligramov "
+         "na mililiter."},
     };
     check(cases, "sk");
 }
@@ -655,6 +662,12 @@ TEST(SkSentences, CountsBeforeFeminineNouns) {
         // a range agrees on both sides
         {"Varte 2-3 hodiny, pridajte 1–2 vajcia, nechajte 2-3 dni.",
          "Varte dve až tri hodiny, pridajte jedno až dve vajcia, nechajte dva až tri dni."},
+        {"Kvapky 3× 2 kvapky denne, 5 ml = 1 odmerka.",
+         "Kvapky trikrát dve kvapky denne, päť mililitrov rovná sa jedna odmerka."},
+        // a league table's wins, draws and losses; a lone "5 V" is volts
+        {"Slovan 12 V 3 R 5 P, Žilina 1 V 2 R 22 P; batéria 5 V.",
+         "Slovan dvanásť výhier tri remízy päť prehier, Žilina jedna výhra dve remízy dvadsaťdve prehry; batéria päť "
+         "voltov."},
     };
     check(cases, "sk");
 }

@@ -19570,4 +19570,53 @@ std::optional<std::u32string> reference_codes_after_words_as(std::u32string_view
     }
     return with_rest(std::move(out), chars, copied);
 }
+namespace {
+
+// The end of a league table's column at `pos` as league_columns_named takes it, a count, a blank
+// and `letter`, or `pos`.
+size_t league_column_end(std::u32string_view chars, size_t pos, std::u32string_view letter) {
+    const size_t digits = digit_run_end(chars, pos);
+    if (digits == pos || digits - pos > 3 || char_at(chars, digits) != ' ' || !starts_with(chars, digits + 1, letter)) {
+        return pos;
+    }
+    return digits + 1 + letter.size();
+}
+
+}  // namespace
+
+std::optional<std::u32string> league_columns_named(std::u32string_view chars,
+                                                   const std::array<std::u32string_view, 3> & letters,
+                                                   LeagueColumnNoun noun) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) ||
+            (pos > 0 && (is_alphanumeric(chars[pos - 1]) ||
+                         std::u32string_view(U".,:+-−/").find(chars[pos - 1]) != std::u32string_view::npos))) {
+            continue;
+        }
+        std::array<size_t, 4> starts{pos, 0, 0, 0};
+        bool row = true;
+        for (size_t column = 0; column < 3 && row; ++column) {
+            const size_t end = league_column_end(chars, starts[column], letters[column]);
+            row = end != starts[column] && (column == 2 || char_at(chars, end) == ' ');
+            starts[column + 1] = end + (column < 2 ? 1 : 0);
+        }
+        if (!row || is_alphanumeric(char_at(chars, starts[3]))) {
+            continue;
+        }
+        for (size_t column = 0; column < 3; ++column) {
+            unsigned count = 0;
+            size_t digits = starts[column];
+            for (; is_ascii_digit(char_at(chars, digits)); ++digits) {
+                count = count * 10 + static_cast<unsigned>(chars[digits] - '0');
+            }
+            insert_at(out, chars, copied, starts[column],
+                      noun(column, chars.substr(starts[column], digits - starts[column]), count));
+            copied = digits + 1 + letters[column].size();
+        }
+        pos = starts[3] - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
 }  // namespace talvex_textnorm::lang::common

@@ -5867,4 +5867,17 @@ std::optional<std::u32string> reference_codes_after_words_as(std::u32string_view
                                                              std::initializer_list<std::u32string_view> words,
                                                              std::u32string_view slash);
 
+// The text league_columns_named writes for the column `column` (0 wins, 1 draws, 2 losses) of a
+// league table's row, of the count written `digits` of the value `count` ("12 výher").
+using LeagueColumnNoun = std::u32string (*)(size_t column, std::u32string_view digits, unsigned count);
+
+// The text with each column of a row of a league table's wins, draws and losses ("12 V 3 R 5 P")
+// written as `noun` gives it, its count with a noun for its letter: three counts of one to three ASCII digits, each
+// with a blank and the letter of `letters` for its column after it, a blank between the columns;
+// no letter, digit or mark of a number before the first count, no letter or digit after the last
+// letter. A lone "5 V" stays. Nothing when the text holds none.
+std::optional<std::u32string> league_columns_named(std::u32string_view chars,
+                                                   const std::array<std::u32string_view, 3> & letters,
+                                                   LeagueColumnNoun noun);
+
 }  // namespace talvex_textnorm::lang::common

@@ -217,6 +217,17 @@ std::optional<std::u32string> shutter_speeds(std::u32string_view chars) {
                                         U"sekundy", {U"a", U"i", U"při", U"nebo", U"až"});
 }
 
+// The noun of a league table's column for its count: «12 V 3 R 5 P» dvanáct výher, tři remízy, pět proher.
+std::u32string league_column_noun(size_t column, std::u32string_view digits, unsigned n) {
+    static constexpr std::array<std::array<std::u32string_view, 3>, 3> NOUNS = {{
+        {U"výhra", U"výhry", U"výher"},
+        {U"remíza", U"remízy", U"remíz"},
+        {U"prohra", U"prohry", U"proher"},
+    }};
+    const size_t form = n == 1 ? 0 : n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14) ? 1 : 2;
+    return std::u32string(digits) + U" " + std::u32string(NOUNS[column][form]);
+}
+
 }  // namespace
 
 const common::Punctuation & punct() {
@@ -503,6 +514,9 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
         : minus ? std::move(minus)
                 : std::move(spaced),
         {common::kda_scores_apart,
+         [](std::u32string_view c) {
+             return common::league_columns_named(c, {U"V", U"R", U"P"}, league_column_noun);
+         },
          [](std::u32string_view c) {
              return common::notes_named_in_h_system(c, U"is", U"es", {U" moll", U" dur", U"-moll", U"-dur"});
          },

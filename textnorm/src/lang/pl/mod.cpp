@@ -388,6 +388,21 @@ std::optional<std::u32string> plus_before_thousands_apart(std::u32string_view ch
     return out;
 }
 
+// The noun of a league table's column for its count: «12 Z 3 R 5 P» dwanaście zwycięstw, trzy remisy, pięć
+// porażek.
+std::u32string league_column_noun(size_t column, std::u32string_view digits, unsigned n) {
+    static constexpr std::array<std::array<std::u32string_view, 3>, 3> NOUNS = {{
+        {U"zwycięstwo", U"zwycięstwa", U"zwycięstw"},
+        {U"remis", U"remisy", U"remisów"},
+        {U"porażka", U"porażki", U"porażek"},
+    }};
+    if (n == 1 && column == 0) {
+        return U"jedno zwycięstwo";
+    }
+    return std::u32string(digits) + U" " +
+           std::u32string(NOUNS[column][quantities::count_form(std::to_string(n)) - quantities::ONE]);
+}
+
 // A half before a word of three letters or more in small letters, «1/2 szklanki mleka», «½
 // łyżeczki» pół szklanki, pół łyżeczki; a unit («1/2 kg»), a sum («1/2 + 1/3», its sign spoken
 // already) and «1 1/2» keep their readings.
@@ -573,6 +588,9 @@ public:
         return common::rewrite_in_turn(
             written, out ? std::move(out) : std::move(spaced),
             {common::kda_scores_apart,
+             [](std::u32string_view c) {
+                 return common::league_columns_named(c, {U"Z", U"R", U"P"}, league_column_noun);
+             },
              [](std::u32string_view c) {
                  return common::counted_media_apart(c, {{U"1", U"jedno"}});
              },
