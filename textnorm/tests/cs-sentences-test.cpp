@@ -697,6 +697,9 @@ TEST(CsSentences, TechnicalUnits) {
         {"Sféra −2,25 dpt, 1 dpt a 5 dpt; roztok 20 mg/ml.",
          "Sféra mínus dvě celé dvacet pět dioptrie, jedna dioptrie a pět dioptrií; roztok dvacet miligramů na "
          "mililitr."},
+        // a launch's countdown; a model's "T-34" is no countdown
+        {"Za T−10 s do startu, T+30 min po něm; tank T-34.",
+         "Za T mínus deset sekund do startu, T plus třicet minut po něm; tank T třicet čtyři."},
     };
     textnorm_test::check(cases, "cs");
 }

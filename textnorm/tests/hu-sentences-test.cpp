@@ -275,6 +275,9 @@ TEST(HuSentences, Measures) {
         {"Szél 15–20 kn, lökések 35 kt, tolóerő 7600 kN.",
          "Szél tizenöt-húsz csomó, lökések harmincöt csomó, tolóerő hétezer-hatszáz kilonewton."},
         {"Szféra −2,25 dpt, 1 dpt.", "Szféra mínusz két egész huszonöt század dioptria, egy dioptria."},
+        // a launch's countdown; a model's "T-34" is no countdown
+        {"T−10 s az indításig, T+30 min; a T-34 harckocsi.",
+         "T mínusz tíz másodperc az indításig, T plusz harminc perc; a T harmincnégy harckocsi."},
     });
 }
 

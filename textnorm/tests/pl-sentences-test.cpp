@@ -1025,6 +1025,9 @@ TEST(PolishSentences, SlashAndPowerUnits) {
         {"Sfera −2,25 dpt, 2 dpt i 5 dpt; roztwór 20 mg/ml.",
          "Sfera minus dwa przecinek dwadzieścia pięć dioptrii, dwie dioptrie i pięć dioptrii; roztwór dwadzieścia "
          "miligramów na mililitr."},
+        // a launch's countdown; a model's "T-34" is no countdown
+        {"T−10 s do startu, T+30 min po nim; czołg T-34.",
+         "T minus dziesięć sekund do startu, T plus trzydzieści minut po nim; czołg T trzydzieści cztery."},
     };
     check(cases, "pl");
 }

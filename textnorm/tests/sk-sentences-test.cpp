@@ -646,6 +646,10 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
         {"Sféra −2,25 dpt, 1 dpt a 5 dpt; roztok 20 mg/ml.",
          "Sféra mínus dve celé dvadsaťpäť stotín dioptrie, jedna dioptria a päť dioptrií; roztok dvadsať miligramov "
          "na mililiter."},
+        // a launch's countdown; a model's "T-34" is no countdown
+        {"T−10 s do štartu, T+30 min po ňom; tank T-34.",
+         "T mínus desať sekúnd do štartu, T plus tridsať minút po ňom; tank T tridsaťštyri."},
+        {"Mám 0,00042 BTC.", "Mám nula celých štyridsaťdva stotisícin BTC."},
     };
     check(cases, "sk");
 }

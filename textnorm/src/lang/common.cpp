@@ -19619,4 +19619,40 @@ std::optional<std::u32string> league_columns_named(std::u32string_view chars,
     }
     return with_rest(std::move(out), chars, copied);
 }
+namespace {
+
+// Whether a countdown's unit, "s", "min" or "h" with no letter or digit after it, follows a blank at `pos`.
+bool countdown_unit_after_blank(std::u32string_view chars, size_t pos) {
+    if (char_at(chars, pos) != ' ') {
+        return false;
+    }
+    for (const std::u32string_view unit : {U"s", U"min", U"h"}) {
+        if (starts_with(chars, pos + 1, unit) && !is_alphanumeric(char_at(chars, pos + 1 + unit.size()))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<std::u32string> launch_countdown_signs_said(std::u32string_view chars, std::u32string_view minus,
+                                                          std::u32string_view plus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U'T'); pos != std::u32string_view::npos; pos = chars.find(U'T', pos + 1)) {
+        const char32_t sign = char_at(chars, pos + 1);
+        if ((pos > 0 && is_alphanumeric(chars[pos - 1])) || !text::among(U"−-+", sign)) {
+            continue;
+        }
+        const size_t digits = digit_run_end(chars, pos + 2);
+        if (digits == pos + 2 || digits - pos - 2 > 3 || !countdown_unit_after_blank(chars, digits)) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos + 1, U" ");
+        out->append(sign == '+' ? plus : minus).push_back(' ');
+        copied = pos + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
 }  // namespace talvex_textnorm::lang::common

@@ -5880,4 +5880,11 @@ std::optional<std::u32string> league_columns_named(std::u32string_view chars,
                                                    const std::array<std::u32string_view, 3> & letters,
                                                    LeagueColumnNoun noun);
 
+// The text with the sign of each countdown of a launch written as `minus` or `plus` between blanks
+// ("T−10 s" as "T mínus 10 s", "T+30 min"): a capital "T" after no letter or digit, "−", "-" or
+// "+", one to three ASCII digits, then a blank and "s", "min" or "h" with no letter or digit after
+// it. A model's "T-34" stays. Nothing when the text holds none.
+std::optional<std::u32string> launch_countdown_signs_said(std::u32string_view chars, std::u32string_view minus,
+                                                          std::u32string_view plus);
+
 }  // namespace talvex_textnorm::lang::common

@@ -863,6 +863,7 @@ public:
             : apertures ? apertures
                         : spaced,
             {common::kda_scores_apart,
+             [](std::u32string_view c) { return common::launch_countdown_signs_said(c, U"mínusz", U"plusz"); },
              [](std::u32string_view c) {
                  return common::league_columns_named(c, {U"GY", U"D", U"V"}, league_column_noun);
              },

@@ -588,6 +588,7 @@ public:
         return common::rewrite_in_turn(
             written, out ? std::move(out) : std::move(spaced),
             {common::kda_scores_apart,
+             [](std::u32string_view c) { return common::launch_countdown_signs_said(c, U"minus", U"plus"); },
              [](std::u32string_view c) {
                  return common::league_columns_named(c, {U"Z", U"R", U"P"}, league_column_noun);
              },

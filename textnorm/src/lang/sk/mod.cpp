@@ -304,6 +304,7 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
         : minus ? std::move(minus)
                 : std::move(spaced),
         {common::kda_scores_apart,
+         [](std::u32string_view c) { return common::launch_countdown_signs_said(c, U"mínus", U"plus"); },
          [](std::u32string_view c) {
              return common::league_columns_named(c, {U"V", U"R", U"P"}, league_column_noun);
          },
