@@ -1043,6 +1043,9 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Sparta vyrovnala gólem v 90' a v 45+2′, Novák střílel gól 23'.",
          "Sparta vyrovnala gólem v devadesáté minutě a v čtyřicet pět plus dva, Novák střílel gól dvacátá třetí "
          "minuta."},
+        // added time drops its mark away from a match's word too
+        {"Branky: Hložek 23', Schick 45+2'; 90+4′ Kuchta.",
+         "Branky: Hložek dvacátá třetí minuta, Schick čtyřicet pět plus dva; devadesát plus čtyři Kuchta."},
         {"Zápas 'Derby 90' skončil.", "Zápas 'Derby devadesát' skončil."},
         // a film's runtime with a minute's mark reads its minutes
         {"Film trvá 135', stopáž seriálu 48′.", "Film trvá sto třicet pět minut, stopáž seriálu čtyřicet osm minut."},

@@ -253,6 +253,10 @@ TEST(PolishSentences, MoneyTexts) {
         {"Gol padł w 90' i we 45+2′, bramkę strzelił Nowak 23'.",
          "Gol padł w dziewięćdziesiątej minucie i we czterdzieści pięć plus dwa, bramkę strzelił Nowak dwudziesta "
          "trzecia minuta."},
+        // added time drops its mark away from a match's word too
+        {"Bramki: Lewandowski 23', Zieliński 45+2'; 90+4′ Świderski.",
+         "Bramki: Lewandowski dwudziesta trzecia minuta, Zieliński czterdzieści pięć plus dwa; dziewięćdziesiąt plus "
+         "cztery Świderski."},
         {"Zawodnik ma 6', mecz o 19:00.", "Zawodnik ma sześć', mecz o dziewiętnastej."},
         {"Gracz miał K/D/A 12/3/7, potem KDA: 5/10/2.",
          "Gracz miał KDA dwanaście, trzy, siedem, potem KDA: pięć, dziesięć, dwa."},

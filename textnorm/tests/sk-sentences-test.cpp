@@ -359,6 +359,9 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
          "Hustota dva až štyri obyvatelia na kilometer štvorcový, cena za kilowatthodinu, nehoda na km dvanásť."},
         {"Gól padol v 90' a vo 45+2′, skóroval Hamšík 23'.",
          "Gól padol v deväťdesiatej minúte a vo štyridsaťpäť plus dva, skóroval Hamšík dvadsiata tretia minúta."},
+        // added time drops its mark away from a match's word too
+        {"Góly: Hamšík 23', Duda 45+2'; 90+4′ Boženík.",
+         "Góly: Hamšík dvadsiata tretia minúta, Duda štyridsaťpäť plus dva; deväťdesiat plus štyri Boženík."},
         {"Hráč meria 6', zápas o 19:00.", "Hráč meria šesť', zápas o devätnástej."},
         {"Dĺžka filmu: 135', seriál trvá 48′.", "Dĺžka filmu: sto tridsaťpäť minút, seriál trvá štyridsaťosem minút."},
         {"Nehoda na 45. km diaľnice, kolóna od 42. km, 3. km je rovina.",

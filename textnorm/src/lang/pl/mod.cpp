@@ -622,6 +622,7 @@ public:
                  return common::unit_symbols_after_words_named(c, {U"na", U"Na", U"za", U"Za"},
                                                                quantities::unit_accusative);
              },
+             [](std::u32string_view c) { return common::added_minutes_said(c, U"plus", U"plus"); },
              [](std::u32string_view c) {
                  return common::match_minute_marks_near(
                      c, {U"gol", U"bramk", U"strzel", U"wyrówn", U"karn", U"mecz", U"połow", U"kartk", U"faul"},

@@ -340,6 +340,7 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
              return common::number_triples_apart(c, {U"bilanc", U"výhr", U"remíz", U"prehr", U"skór", U"NPK"}, U", ");
          },
          [](std::u32string_view c) { return common::kelvins_written(c, U"kelvin", U"kelvin"); },
+         [](std::u32string_view c) { return common::added_minutes_said(c, U"plus", U"plus"); },
          [](std::u32string_view c) {
              return common::match_minute_marks_near(
                  c, {U"gól", U"bránk", U"skór", U"vyrovn", U"penalt", U"strel", U"zápas", U"polčas", U"kart", U"faul"},
