@@ -700,6 +700,10 @@ TEST(CsSentences, TechnicalUnits) {
         // a launch's countdown; a model's "T-34" is no countdown
         {"Za T−10 s do startu, T+30 min po něm; tank T-34.",
          "Za T mínus deset sekund do startu, T plus třicet minut po něm; tank T třicet čtyři."},
+        // a count of tablets per hours; a unit's own slash stays
+        {"Max. 8 tablet/24 h, 4 tobolky/24 hod. denně; moč 10 mmol/24 h.",
+         "Maximálně osm tablet za dvacet čtyři hodin, čtyři tobolky za dvacet čtyři hodin denně; moč deset mmol/24 "
+         "h."},
     };
     textnorm_test::check(cases, "cs");
 }

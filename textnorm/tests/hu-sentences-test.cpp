@@ -278,6 +278,8 @@ TEST(HuSentences, Measures) {
         // a launch's countdown; a model's "T-34" is no countdown
         {"T−10 s az indításig, T+30 min; a T-34 harckocsi.",
          "T mínusz tíz másodperc az indításig, T plusz harminc perc; a T harmincnégy harckocsi."},
+        // a count of tablets per hours
+        {"Max. 8 tabletta/24 óra.", "maximum nyolc tabletta per huszonnégy óra."},
     });
 }
 

@@ -1032,6 +1032,10 @@ TEST(PolishSentences, SlashAndPowerUnits) {
         // a launch's countdown; a model's "T-34" is no countdown
         {"T−10 s do startu, T+30 min po nim; czołg T-34.",
          "T minus dziesięć sekund do startu, T plus trzydzieści minut po nim; czołg T trzydzieści cztery."},
+        // a count of tablets per hours
+        {"Maks. 8 tabletek/24 h, 3 kapsułki/24 godz. dziennie.",
+         "Maksymalnie osiem tabletek na dwadzieścia cztery godziny, trzy kapsułki na dwadzieścia cztery godziny "
+         "dziennie."},
     };
     check(cases, "pl");
 }

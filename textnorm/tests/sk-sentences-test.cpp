@@ -652,6 +652,8 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
         // a launch's countdown; a model's "T-34" is no countdown
         {"T−10 s do štartu, T+30 min po ňom; tank T-34.",
          "T mínus desať sekúnd do štartu, T plus tridsať minút po ňom; tank T tridsaťštyri."},
+        // a count of tablets per hours
+        {"Max. 8 tabliet/24 h.", "Maximálne osem tabliet za dvadsaťštyri hodín."},
         {"Mám 0,00042 BTC.", "Mám nula celých štyridsaťdva stotisícin BTC."},
     };
     check(cases, "sk");

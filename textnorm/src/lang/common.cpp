@@ -19655,4 +19655,33 @@ std::optional<std::u32string> launch_countdown_signs_said(std::u32string_view ch
     }
     return with_rest(std::move(out), chars, copied);
 }
+std::optional<std::u32string> noun_slashes_before_hours_as(std::u32string_view chars, std::u32string_view per,
+                                                           std::initializer_list<std::u32string_view> units) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        size_t word = slash;
+        bool non_ascii = false;
+        while (word > 0 && slash - word <= 32 && is_alphabetic(chars[word - 1])) {
+            non_ascii = non_ascii || chars[word - 1] >= 0x80;
+            --word;
+        }
+        const bool noun = (slash - word > 4 || (non_ascii && slash - word >= 3)) && slash - word <= 32 &&
+                          (word == 0 || !is_alphanumeric(chars[word - 1]));
+        const size_t digits = digit_run_end(chars, slash + 1);
+        if (!noun || digits == slash + 1 || digits - slash - 1 > 3 || char_at(chars, digits) != ' ') {
+            continue;
+        }
+        const bool hours = std::any_of(units.begin(), units.end(), [&](std::u32string_view unit) {
+            return starts_with(chars, digits + 1, unit) && !is_alphanumeric(char_at(chars, digits + 1 + unit.size()));
+        });
+        if (!hours) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(per).push_back(' ');
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
 }  // namespace talvex_textnorm::lang::common

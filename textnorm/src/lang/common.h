@@ -5887,4 +5887,12 @@ std::optional<std::u32string> league_columns_named(std::u32string_view chars,
 std::optional<std::u32string> launch_countdown_signs_said(std::u32string_view chars, std::u32string_view minus,
                                                           std::u32string_view plus);
 
+// The text with the slash of each count of hours after a counted noun written as `per` between
+// blanks ("8 tablet/24 h" as "8 tablet za 24 h"): a word of letters after no letter or digit, more
+// than four or three or more with one not ASCII, at most 32, then "/", one to three ASCII digits,
+// a blank and one of `units`, no letter or digit after it. A unit's own slash ("mmol/24 h")
+// stays. Nothing when the text holds none.
+std::optional<std::u32string> noun_slashes_before_hours_as(std::u32string_view chars, std::u32string_view per,
+                                                           std::initializer_list<std::u32string_view> units);
+
 }  // namespace talvex_textnorm::lang::common

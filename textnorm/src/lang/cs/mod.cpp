@@ -516,6 +516,9 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
         {common::kda_scores_apart,
          [](std::u32string_view c) { return common::launch_countdown_signs_said(c, U"mínus", U"plus"); },
          [](std::u32string_view c) {
+             return common::noun_slashes_before_hours_as(c, U"za", {U"h", U"hod", U"hod.", U"hodin"});
+         },
+         [](std::u32string_view c) {
              return common::league_columns_named(c, {U"V", U"R", U"P"}, league_column_noun);
          },
          [](std::u32string_view c) {

@@ -865,6 +865,9 @@ public:
             {common::kda_scores_apart,
              [](std::u32string_view c) { return common::launch_countdown_signs_said(c, U"mínusz", U"plusz"); },
              [](std::u32string_view c) {
+                 return common::noun_slashes_before_hours_as(c, U"per", {U"h", U"óra", U"ó"});
+             },
+             [](std::u32string_view c) {
                  return common::league_columns_named(c, {U"GY", U"D", U"V"}, league_column_noun);
              },
              [](std::u32string_view c) { return common::counted_media_apart(c, {}); },

@@ -590,6 +590,9 @@ public:
             {common::kda_scores_apart,
              [](std::u32string_view c) { return common::launch_countdown_signs_said(c, U"minus", U"plus"); },
              [](std::u32string_view c) {
+                 return common::noun_slashes_before_hours_as(c, U"na", {U"h", U"godz", U"godz.", U"godziny"});
+             },
+             [](std::u32string_view c) {
                  return common::league_columns_named(c, {U"Z", U"R", U"P"}, league_column_noun);
              },
              [](std::u32string_view c) {
