@@ -804,6 +804,9 @@ TEST(CsSentences, MonthsAndYearsOnLabels) {
          "Minimální trvanlivost do prosince dva tisíce dvacet sedm, vyrobeno březen dva tisíce dvacet šest."},
         {"Platí od 01.2025, schůze 12.10.", "Platí od ledna dva tisíce dvacet pět, schůze dvanáctého října."},
         {"Vyrobeno v 03.2026.", "Vyrobeno v březnu dva tisíce dvacet šest."},
+        // a label's month and year with a slash after EXP, its batch code spelled; a fraction stays
+        {"EXP 09/2027, LOT A1234B; EXP: 13/2027.",
+         "EXP září dva tisíce dvacet sedm, LOT A jedna dva tři čtyři B; EXP: třináct lomeno dva tisíce dvacet sedm."},
     };
     textnorm_test::check(cases, "cs");
 }

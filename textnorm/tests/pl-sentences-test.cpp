@@ -1092,10 +1092,15 @@ TEST(PolishSentences, MonthsAndYearsOnLabels) {
         {"Najlepiej spożyć do 12.2027, data produkcji: 03.2026.",
          "Najlepiej spożyć do grudnia dwa tysiące dwudziestego siódmego roku, data produkcji: marzec dwa tysiące "
          "dwudziestego szóstego roku."},
-        {"Ważne od 01.2025, a spotkanie 12.10.", "Ważne od stycznia dwa tysiące dwudziestego piątego roku, a spotkanie dwunastego października."},
+        {"Ważne od 01.2025, a spotkanie 12.10.",
+         "Ważne od stycznia dwa tysiące dwudziestego piątego roku, a spotkanie dwunastego października."},
         {"Spożyć przed 12.2027, wyprodukowano w 03.2026.",
          "Spożyć przed grudniem dwa tysiące dwudziestego siódmego roku, wyprodukowano w marcu dwa tysiące dwudziestego "
          "szóstego roku."},
+        // a label's month and year with a slash after EXP, its batch code spelled, not a number
+        {"EXP 09/2027, LOT A1234B, nr serii: 23B45.",
+         "EXP wrzesień dwa tysiące dwudziestego siódmego roku, LOT A jeden dwa trzy cztery B, numer serii: dwa trzy B "
+         "cztery pięć."},
     };
     check(cases, "pl");
 }

@@ -19684,4 +19684,59 @@ std::optional<std::u32string> noun_slashes_before_hours_as(std::u32string_view c
     }
     return with_rest(std::move(out), chars, copied);
 }
+std::optional<std::u32string> month_year_slashes_after_words_pointed(std::u32string_view chars,
+                                                                     std::initializer_list<std::u32string_view> words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        const size_t month = digit_run_start(chars, slash, 2);
+        const size_t year_end = digit_run_end(chars, slash + 1);
+        if (month == slash || (month > 0 && is_ascii_digit(chars[month - 1])) || year_end != slash + 5 ||
+            is_alphanumeric(char_at(chars, year_end)) || char_at(chars, year_end) == '/') {
+            continue;
+        }
+        const unsigned m =
+            month + 1 == slash ? chars[month] - '0' : (chars[month] - '0') * 10 + (chars[month + 1] - '0');
+        const std::u32string_view year = chars.substr(slash + 1, 4);
+        if (m < 1 || m > 12 || !(starts_with(year, 0, U"19") || starts_with(year, 0, U"20")) ||
+            !any_word_before(chars, month, words)) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U".");
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+std::optional<std::u32string> batch_codes_after_words_spelled(std::u32string_view chars,
+                                                              std::initializer_list<std::u32string_view> words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_letter(chars[pos]) && !is_ascii_digit(chars[pos])) {
+            continue;
+        }
+        size_t end = pos;
+        bool letter = false;
+        bool digit = false;
+        for (; end < chars.size() && end - pos <= 16 && (is_ascii_letter(chars[end]) || is_ascii_digit(chars[end]));
+             ++end) {
+            letter = letter || is_ascii_letter(chars[end]);
+            digit = digit || is_ascii_digit(chars[end]);
+        }
+        const char32_t after = char_at(chars, end);
+        const bool number_mark_after = text::among(U".,/-", after) && (is_ascii_digit(char_at(chars, end + 1)) ||
+                                                                       is_ascii_letter(char_at(chars, end + 1)));
+        if (letter && digit && end - pos <= 16 && !is_alphanumeric(after) && !number_mark_after &&
+            any_word_before(chars, pos, words)) {
+            insert_at(out, chars, copied, pos, U"");
+            append_apart(*out, chars.substr(pos, end - pos));
+            copied = end;
+        }
+        pos = end - 1;
+        while (pos + 1 < chars.size() && is_alphanumeric(chars[pos + 1])) {
+            ++pos;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
 }  // namespace talvex_textnorm::lang::common

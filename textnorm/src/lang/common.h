@@ -5895,4 +5895,18 @@ std::optional<std::u32string> launch_countdown_signs_said(std::u32string_view ch
 std::optional<std::u32string> noun_slashes_before_hours_as(std::u32string_view chars, std::u32string_view per,
                                                            std::initializer_list<std::u32string_view> units);
 
+// The text with the slash of each month and year after one of `words` and a blank written as a
+// point ("EXP 09/2027" as "EXP 09.2027"), as a label's month and year reads: a month of 1 to 12
+// in one or two ASCII digits, "/", a year of four digits from 1900 to 2099, no letter, digit or
+// slash after it. Nothing when the text holds none.
+std::optional<std::u32string> month_year_slashes_after_words_pointed(std::u32string_view chars,
+                                                                     std::initializer_list<std::u32string_view> words);
+
+// The text with each batch code after one of `words` and a blank written with its characters
+// apart ("LOT A1234B" as "LOT A 1 2 3 4 B"), so that it reads as a code and not as a number: two
+// to sixteen ASCII letters and digits, a letter and a digit among them, no letter, digit or mark
+// of a number after them. Nothing when the text holds none.
+std::optional<std::u32string> batch_codes_after_words_spelled(std::u32string_view chars,
+                                                              std::initializer_list<std::u32string_view> words);
+
 }  // namespace talvex_textnorm::lang::common

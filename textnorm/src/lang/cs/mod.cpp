@@ -516,6 +516,14 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
         {common::kda_scores_apart,
          [](std::u32string_view c) { return common::launch_countdown_signs_said(c, U"mínus", U"plus"); },
          [](std::u32string_view c) {
+             return common::batch_codes_after_words_spelled(
+                 c, {U"LOT", U"LOT:", U"Lot", U"Lot:", U"šarže", U"šarže:", U"Šarže", U"Šarže:"});
+         },
+         [](std::u32string_view c) {
+             return common::month_year_slashes_after_words_pointed(
+                 c, {U"EXP", U"EXP:", U"Exp.", U"exp.", U"EXP.", U"Exp:", U"exp:"});
+         },
+         [](std::u32string_view c) {
              return common::noun_slashes_before_hours_as(c, U"za", {U"h", U"hod", U"hod.", U"hodin"});
          },
          [](std::u32string_view c) {

@@ -590,6 +590,14 @@ public:
             {common::kda_scores_apart,
              [](std::u32string_view c) { return common::launch_countdown_signs_said(c, U"minus", U"plus"); },
              [](std::u32string_view c) {
+                 return common::batch_codes_after_words_spelled(
+                     c, {U"LOT", U"LOT:", U"Lot", U"Lot:", U"serii", U"serii:"});
+             },
+             [](std::u32string_view c) {
+                 return common::month_year_slashes_after_words_pointed(
+                     c, {U"EXP", U"EXP:", U"Exp.", U"exp.", U"EXP.", U"Exp:", U"exp:"});
+             },
+             [](std::u32string_view c) {
                  return common::noun_slashes_before_hours_as(c, U"na", {U"h", U"godz", U"godz.", U"godziny"});
              },
              [](std::u32string_view c) {
