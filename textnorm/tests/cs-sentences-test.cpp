@@ -691,6 +691,9 @@ TEST(CsSentences, TechnicalUnits) {
         {"Procesor Ryzen 7 7700X, model 13700K; díl 06L.",
          "Procesor Ryzen sedm sedm tisíc sedm set X, model třináct tisíc sedm set K; díl 06L."},
         // knots, feet, kilonewtons and dioptres
+        {"Vítr 4–5 Bft, v nárazech 7 Bft, 2 Bft.",
+         "Vítr čtyři až pět stupňů Beaufortovy stupnice, v nárazech sedm stupňů Beaufortovy stupnice, dva stupně "
+         "Beaufortovy stupnice."},
         {"Vítr 15–20 kn, nárazy 35 kt, základna 1 200 ft, tah 7 600 kN.",
          "Vítr patnáct až dvacet uzlů, nárazy třicet pět uzlů, základna tisíc dvě stě stop, tah sedm tisíc šest set "
          "kilonewtonů."},
