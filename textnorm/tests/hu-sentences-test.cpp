@@ -294,6 +294,9 @@ TEST(HuSentences, ReferencesAndLaw) {
         {"Lásd 12. old.", "Lásd tizenkettedik oldal."},
         {"Lásd a 12. o. alján és a 45–67. o.",
          "Lásd a tizenkettedik oldal alján és a negyvenötödik-hatvanhetedik oldal."},
+        // a range of paragraphs reads both as ordinals, its ending kept
+        {"Lásd a 12–14. §-t és a 3-5. §-ban.",
+         "Lásd a tizenkettedik-tizennegyedik paragrafust és a harmadik-ötödik paragrafusban."},
         // A book's year after its place and publisher, and its pages.
         {"Budapest: Akadémiai, 2010. 45–67. o. Budapest: Osiris, 2005. 322 o. A 2010. év.",
          "Budapest: Akadémiai, kettőezer-tíz negyvenötödik-hatvanhetedik oldal. Budapest: Osiris, kettőezer-öt "
