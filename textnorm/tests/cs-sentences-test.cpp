@@ -142,6 +142,10 @@ TEST(CsSentences, ReadingClasses) {
         {"Stojí 12,50 Kč.", "Stojí dvanáct korun padesát haléřů."},
         {"0,50 €", "padesát centů"},
         {"$5k", "pět tisíc dolarů"},
+        // an amount grouped by commas with a decimal point; a lone comma stays a decimal one
+        {"BTC $67,432.10, ETH 3,512.5 $",
+         "BTC šedesát sedm tisíc čtyři sta třicet dva dolarů deset centů, ETH tři tisíce "
+         "pět set dvanáct dolarů padesát centů"},
         {"150 Kč/h", "sto padesát korun za hodinu"},
         {"Mzda od 180 Kč/h, ubytování do 1 Kč/noc.",
          "Mzda od sto osmdesáti korun za hodinu, ubytování do jedné koruny za noc."},

@@ -404,6 +404,12 @@ TEST(HuSentences, EverydayMessages) {
         {"A diákok 10%-a.", "A diákok tíz százaléka."},
         {"a lakosság 30%-át", "a lakosság harminc százalékát"},
         {"50%-ával nőtt", "ötven százalékával nőtt"},
+        // two digits after a point before a percent sign are a decimal, elsewhere perhaps minutes
+        {"+2.35 % 24 óra alatt, a 2.35-ös vonat",
+         "plusz két egész harmincöt század százalék huszonnégy óra alatt, a két "
+         "óra harmincöt perces vonat"},
+        // an amount grouped by commas with a decimal point
+        {"BTC $67,432.10", "BTC hatvanhétezer-négyszázharminckét dollár tíz cent"},
         {"1.5", "egy egész öt tized"},
         // A one-letter unit symbol keeps its case.
         {"A 3 a kedvencem.", "A három a kedvencem."},

@@ -204,6 +204,8 @@ TEST(PolishSentences, MoneyTexts) {
         {"PLN 5", "pięć złotych"},
         {"5 PLN", "pięć złotych"},
         {"$5", "pięć dolarów"},
+        // an amount grouped by commas with a decimal point
+        {"BTC $67,432.10", "BTC sześćdziesiąt siedem tysięcy czterysta trzydzieści dwa dolary dziesięć centów"},
         {"Rs. 100", "sto rupii"},
         {"-5 zł", "minus pięć złotych"},
         {"~ 5 zł", "około pięciu złotych"},

@@ -19739,4 +19739,33 @@ std::optional<std::u32string> batch_codes_after_words_spelled(std::u32string_vie
     }
     return with_rest(std::move(out), chars, copied);
 }
+std::optional<std::u32string> comma_grouped_point_decimals_as_comma_decimals(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) ||
+            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U".,", chars[pos - 1])))) {
+            continue;
+        }
+        const size_t lead = digit_run_end(chars, pos);
+        size_t end = lead;
+        while (lead - pos <= 3 && char_at(chars, end) == ',' && digit_run_end(chars, end + 1) == end + 4) {
+            end += 4;
+        }
+        const size_t fraction = char_at(chars, end) == '.' ? digit_run_end(chars, end + 1) : end;
+        const char32_t after = char_at(chars, fraction);
+        const bool mark_before_digit = text::among(U".,", after) && is_ascii_digit(char_at(chars, fraction + 1));
+        if (end == lead || fraction == end + 1 || fraction == end || is_alphanumeric(after) || mark_before_digit) {
+            pos = std::max(pos, (fraction > pos ? fraction : lead) - 1);
+            continue;
+        }
+        insert_at(out, chars, copied, pos, U"");
+        for (size_t k = pos; k < fraction; ++k) {
+            out->push_back(chars[k] == ',' ? U' ' : chars[k] == '.' ? U',' : chars[k]);
+        }
+        copied = fraction;
+        pos = fraction - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
 }  // namespace talvex_textnorm::lang::common

@@ -5909,4 +5909,12 @@ std::optional<std::u32string> month_year_slashes_after_words_pointed(std::u32str
 std::optional<std::u32string> batch_codes_after_words_spelled(std::u32string_view chars,
                                                               std::initializer_list<std::u32string_view> words);
 
+// The text with each number grouped in thousands by commas and with a decimal point ("$67,432.10")
+// written with blanks between its groups and a decimal comma ("$67 432,10"), as the grammars of a
+// decimal comma read it: one to three ASCII digits after no letter, digit, point or comma, groups
+// of a comma and three digits, a point and one or more digits, no letter or digit after them nor
+// a point or a comma before a digit. A lone "1,000" or "2.5" stays. Nothing when the text holds
+// none.
+std::optional<std::u32string> comma_grouped_point_decimals_as_comma_decimals(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

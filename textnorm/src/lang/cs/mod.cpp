@@ -515,6 +515,7 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
                 : std::move(spaced),
         {common::kda_scores_apart,
          [](std::u32string_view c) { return common::launch_countdown_signs_said(c, U"mínus", U"plus"); },
+         common::comma_grouped_point_decimals_as_comma_decimals,
          [](std::u32string_view c) {
              return common::batch_codes_after_words_spelled(
                  c, {U"LOT", U"LOT:", U"Lot", U"Lot:", U"šarže", U"šarže:", U"Šarže", U"Šarže:"});

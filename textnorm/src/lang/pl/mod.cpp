@@ -589,6 +589,7 @@ public:
             written, out ? std::move(out) : std::move(spaced),
             {common::kda_scores_apart,
              [](std::u32string_view c) { return common::launch_countdown_signs_said(c, U"minus", U"plus"); },
+             common::comma_grouped_point_decimals_as_comma_decimals,
              [](std::u32string_view c) {
                  return common::batch_codes_after_words_spelled(
                      c, {U"LOT", U"LOT:", U"Lot", U"Lot:", U"serii", U"serii:"});
