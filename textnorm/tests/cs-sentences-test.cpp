@@ -695,6 +695,7 @@ TEST(CsSentences, TechnicalUnits) {
         {"Procesor Ryzen 7 7700X, model 13700K; díl 06L.",
          "Procesor Ryzen sedm sedm tisíc sedm set X, model třináct tisíc sedm set K; díl 06L."},
         // knots, feet, kilonewtons and dioptres
+        {"Vítr 270°/15 kt, úhel 45°/30.", "Vítr dvě stě sedmdesát stupňů patnáct uzlů, úhel 45°/30."},
         {"Vítr 4–5 Bft, v nárazech 7 Bft, 2 Bft.",
          "Vítr čtyři až pět stupňů Beaufortovy stupnice, v nárazech sedm stupňů Beaufortovy stupnice, dva stupně "
          "Beaufortovy stupnice."},

@@ -272,6 +272,7 @@ TEST(HuSentences, Measures) {
         // A B written onto a house number is a letter; apart from the number it is bytes.
         {"Baker Street 221B, 512 B", "Baker Street kétszázhuszonegy B, ötszáztizenkét bájt"},
         // knots in small letters, kilonewtons with a capital N; dioptres
+        {"Szél 270°/15 kt.", "Szél kétszázhetven fok tizenöt csomó."},
         {"Szél 15–20 kn, lökések 35 kt, tolóerő 7600 kN.",
          "Szél tizenöt-húsz csomó, lökések harmincöt csomó, tolóerő hétezer-hatszáz kilonewton."},
         {"Szféra −2,25 dpt, 1 dpt.", "Szféra mínusz két egész huszonöt század dioptria, egy dioptria."},

@@ -1025,6 +1025,7 @@ TEST(PolishSentences, SlashAndPowerUnits) {
         {"DOI 10.1000/182; wiertło Ø 6 mm.",
          "DOI dziesięć kropka tysiąc łamane przez sto osiemdziesiąt dwa; wiertło średnica sześć milimetrów."},
         // knots, kilonewtons, dioptres and a dose per millilitre
+        {"Wiatr 270°/15 kt.", "Wiatr dwieście siedemdziesiąt stopni piętnaście węzłów."},
         {"Wiatr 4–5 Bft, 2 Bft.", "Wiatr cztery do pięciu stopni w skali Beauforta, dwa stopnie w skali Beauforta."},
         {"Wiatr 15–20 kn, porywy 35 kt, ciąg 7 600 kN.",
          "Wiatr piętnaście do dwudziestu węzłów, porywy trzydzieści pięć węzłów, ciąg siedem tysięcy sześćset "

@@ -643,6 +643,7 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
         {"DOI 10.1000/182; vrták Ø 6 mm.",
          "DOI desať bodka tisíc lomeno sto osemdesiatdva; vrták priemer šesť milimetrov."},
         // knots, feet, kilonewtons and dioptres
+        {"Vietor 270°/15 kt.", "Vietor dvesto sedemdesiat stupňov pätnásť uzlov."},
         {"Vietor 4–5 Bft, 2 Bft.",
          "Vietor štyri až päť stupňov Beaufortovej stupnice, dva stupne Beaufortovej stupnice."},
         {"Vietor 15–20 kn, nárazy 35 kt, základňa 1 200 ft, ťah 7 600 kN.",

@@ -19768,4 +19768,25 @@ std::optional<std::u32string> comma_grouped_point_decimals_as_comma_decimals(std
     }
     return with_rest(std::move(out), chars, copied);
 }
+std::optional<std::u32string> wind_direction_slashes_apart(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> units) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(U"°/"); sign != std::u32string_view::npos; sign = chars.find(U"°/", sign + 1)) {
+        const size_t direction = digit_run_start(chars, sign, 3);
+        const size_t speed = digit_run_end(chars, sign + 2);
+        const bool free_before =
+            direction < sign &&
+            (direction == 0 || (!is_alphanumeric(chars[direction - 1]) && !text::among(U".,", chars[direction - 1])));
+        const bool unit = std::any_of(units.begin(), units.end(), [&](std::u32string_view u) {
+            return starts_with(chars, speed + 1, u) && !is_alphanumeric(char_at(chars, speed + 1 + u.size()));
+        });
+        if (!free_before || speed == sign + 2 || speed - sign - 2 > 3 || char_at(chars, speed) != ' ' || !unit) {
+            continue;
+        }
+        insert_at(out, chars, copied, sign + 1, U" ");
+        copied = sign + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
 }  // namespace talvex_textnorm::lang::common

@@ -5917,4 +5917,11 @@ std::optional<std::u32string> batch_codes_after_words_spelled(std::u32string_vie
 // none.
 std::optional<std::u32string> comma_grouped_point_decimals_as_comma_decimals(std::u32string_view chars);
 
+// The text with a blank for the slash between a wind's direction and its speed ("270°/15 kt" as
+// "270° 15 kt"): one to three ASCII digits after no letter, digit or mark of a number, "°/", one
+// to three digits, a blank and one of `units` with no letter or digit after it. Nothing when the
+// text holds none.
+std::optional<std::u32string> wind_direction_slashes_apart(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> units);
+
 }  // namespace talvex_textnorm::lang::common

@@ -515,6 +515,9 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
                 : std::move(spaced),
         {common::kda_scores_apart,
          [](std::u32string_view c) { return common::launch_countdown_signs_said(c, U"mínus", U"plus"); },
+         [](std::u32string_view c) {
+             return common::wind_direction_slashes_apart(c, {U"kt", U"kn", U"m/s", U"km/h"});
+         },
          common::comma_grouped_point_decimals_as_comma_decimals,
          [](std::u32string_view c) {
              return common::batch_codes_after_words_spelled(

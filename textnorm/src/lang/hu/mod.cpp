@@ -864,6 +864,9 @@ public:
                         : spaced,
             {common::kda_scores_apart,
              [](std::u32string_view c) { return common::launch_countdown_signs_said(c, U"mínusz", U"plusz"); },
+             [](std::u32string_view c) {
+                 return common::wind_direction_slashes_apart(c, {U"kt", U"kn", U"m/s", U"km/h"});
+             },
              common::comma_grouped_point_decimals_as_comma_decimals,
              [](std::u32string_view c) {
                  return common::noun_slashes_before_hours_as(c, U"per", {U"h", U"óra", U"ó"});

@@ -589,6 +589,9 @@ public:
             written, out ? std::move(out) : std::move(spaced),
             {common::kda_scores_apart,
              [](std::u32string_view c) { return common::launch_countdown_signs_said(c, U"minus", U"plus"); },
+             [](std::u32string_view c) {
+                 return common::wind_direction_slashes_apart(c, {U"kt", U"kn", U"m/s", U"km/h"});
+             },
              common::comma_grouped_point_decimals_as_comma_decimals,
              [](std::u32string_view c) {
                  return common::batch_codes_after_words_spelled(

@@ -306,6 +306,9 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
         {common::kda_scores_apart,
          [](std::u32string_view c) { return common::launch_countdown_signs_said(c, U"mínus", U"plus"); },
          [](std::u32string_view c) {
+             return common::wind_direction_slashes_apart(c, {U"kt", U"kn", U"m/s", U"km/h"});
+         },
+         [](std::u32string_view c) {
              return common::noun_slashes_before_hours_as(c, U"za", {U"h", U"hod", U"hod.", U"hodín"});
          },
          [](std::u32string_view c) {
