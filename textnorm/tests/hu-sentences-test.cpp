@@ -356,6 +356,9 @@ namespace {
 
 TEST(HuSentences, EverydayMessages) {
     expect_readings({
+        // a weekday written short with its point
+        {"Fogadóóra: hétf. 10:00, Csüt. jan. 9. 14:30; zárva: szomb.",
+         "Fogadóóra: hétfő tíz óra, Csütörtök január kilencedike tizennégy óra harminc perc; zárva: szombat."},
         // A hashtag; "#5" stays a number.
         {"Ez #szép nap, #választás2022 és #5",
          "Ez hashtag szép nap, hashtag választás kettőezer-huszonkettő és szám öt"},
