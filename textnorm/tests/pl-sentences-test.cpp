@@ -613,6 +613,9 @@ TEST(PolishSentences, CountsAndOrdinalsBeforeTheirNouns) {
         {"Film dostał 2 gwiazdki, grały 22 drużyny, 2 koty.",
          "Film dostał dwie gwiazdki, grały dwadzieścia dwie drużyny, dwa koty."},
         {"Podawać 2 krople; drużyna miała 2 porażki.", "Podawać dwie krople; drużyna miała dwie porażki."},
+        // a times sign glued to a count of doses before another count
+        {"Krople 3× 2 krople dziennie, 2× 500 mg, śruba M8×40.",
+         "Krople trzy razy dwie krople dziennie, dwa razy pięćset miligramów, śruba M osiem na czterdzieści."},
         // a league table's wins, draws and losses; a lone "5 P" stays
         {"Legia 12 Z 3 R 5 P, Wisła 1 Z 2 R 22 P; pole 5 P.",
          "Legia dwanaście zwycięstw trzy remisy pięć porażek, Wisła jedno zwycięstwo dwa remisy dwadzieścia dwie "

@@ -388,6 +388,33 @@ std::optional<std::u32string> plus_before_thousands_apart(std::u32string_view ch
     return out;
 }
 
+// A times sign glued to a count of doses before a blank and another count stands apart, so that it
+// reads as the spaced one: «3× 2 krople» trzy razy dwie krople, «2× 500 mg». The count of one or
+// two ASCII digits after no letter, digit or mark of a number.
+std::optional<std::u32string> glued_times_before_counts_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(U'×'); sign != std::u32string_view::npos; sign = chars.find(U'×', sign + 1)) {
+        const size_t count = common::digit_run_start(chars, sign, 2);
+        const bool free_before =
+            count < sign &&
+            (count == 0 || (!common::is_alphanumeric(chars[count - 1]) && !text::among(U".,", chars[count - 1])));
+        if (!free_before || common::char_at(chars, sign + 1) != ' ' ||
+            !common::is_ascii_digit(common::char_at(chars, sign + 2))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, sign - copied)).push_back(' ');
+        copied = sign;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The noun of a league table's column for its count: «12 Z 3 R 5 P» dwanaście zwycięstw, trzy remisy, pięć
 // porażek.
 std::u32string league_column_noun(size_t column, std::u32string_view digits, unsigned n) {
@@ -607,6 +634,7 @@ public:
              [](std::u32string_view c) {
                  return common::league_columns_named(c, {U"Z", U"R", U"P"}, league_column_noun);
              },
+             glued_times_before_counts_apart,
              [](std::u32string_view c) {
                  return common::counted_media_apart(c, {{U"1", U"jedno"}});
              },
