@@ -142,6 +142,10 @@ TEST(CsSentences, ReadingClasses) {
         {"Stojí 12,50 Kč.", "Stojí dvanáct korun padesát haléřů."},
         {"0,50 €", "padesát centů"},
         {"$5k", "pět tisíc dolarů"},
+        // an amount grouped by commas with a decimal point; a lone comma stays a decimal one
+        {"BTC $67,432.10, ETH 3,512.5 $",
+         "BTC šedesát sedm tisíc čtyři sta třicet dva dolarů deset centů, ETH tři tisíce "
+         "pět set dvanáct dolarů padesát centů"},
         {"150 Kč/h", "sto padesát korun za hodinu"},
         {"Mzda od 180 Kč/h, ubytování do 1 Kč/noc.",
          "Mzda od sto osmdesáti korun za hodinu, ubytování do jedné koruny za noc."},
@@ -503,6 +507,12 @@ TEST(CsSentences, CountsBeforeFeminineNouns) {
         {"Město má 1,2 mil. obyvatel, kraj 2 mil. obyvatel a obec 3 tis. lidí.",
          "Město má jedna celá dva milionu obyvatel, kraj dva miliony obyvatel a obec tři tisíce lidí."},
         {"Dluh je 5 mld. Pak 2 mil.", "Dluh je pět miliard. Pak dva miliony."},
+        {"Kapky 3× 2 kapky denně, 2 odměrky.", "Kapky třikrát dvě kapky denně, dvě odměrky."},
+        // a league table's wins, draws and losses; a lone "5 V" is volts
+        {"Sparta 12 V 3 R 5 P, Slavia 1 V 2 R 22 P; baterie 5 V.",
+         "Sparta dvanáct výher tři remízy pět proher, Slavia jedna výhra dvě remízy dvacet dvě prohry; baterie pět "
+         "voltů."},
+        {"Zápas 12 V 3 R 5 Pa.", "Zápas dvanáct voltů tři R pět Pa."},
     };
     textnorm_test::check(cases, "cs");
 }
@@ -684,6 +694,24 @@ TEST(CsSentences, TechnicalUnits) {
         // a model's code of four or five digits and its capitals
         {"Procesor Ryzen 7 7700X, model 13700K; díl 06L.",
          "Procesor Ryzen sedm sedm tisíc sedm set X, model třináct tisíc sedm set K; díl 06L."},
+        // knots, feet, kilonewtons and dioptres
+        {"Vítr 270°/15 kt, úhel 45°/30.", "Vítr dvě stě sedmdesát stupňů patnáct uzlů, úhel 45°/30."},
+        {"Vítr 4–5 Bft, v nárazech 7 Bft, 2 Bft.",
+         "Vítr čtyři až pět stupňů Beaufortovy stupnice, v nárazech sedm stupňů Beaufortovy stupnice, dva stupně "
+         "Beaufortovy stupnice."},
+        {"Vítr 15–20 kn, nárazy 35 kt, základna 1 200 ft, tah 7 600 kN.",
+         "Vítr patnáct až dvacet uzlů, nárazy třicet pět uzlů, základna tisíc dvě stě stop, tah sedm tisíc šest set "
+         "kilonewtonů."},
+        {"Sféra −2,25 dpt, 1 dpt a 5 dpt; roztok 20 mg/ml.",
+         "Sféra mínus dvě celé dvacet pět dioptrie, jedna dioptrie a pět dioptrií; roztok dvacet miligramů na "
+         "mililitr."},
+        // a launch's countdown; a model's "T-34" is no countdown
+        {"Za T−10 s do startu, T+30 min po něm; tank T-34.",
+         "Za T mínus deset sekund do startu, T plus třicet minut po něm; tank T třicet čtyři."},
+        // a count of tablets per hours; a unit's own slash stays
+        {"Max. 8 tablet/24 h, 4 tobolky/24 hod. denně; moč 10 mmol/24 h.",
+         "Maximálně osm tablet za dvacet čtyři hodin, čtyři tobolky za dvacet čtyři hodin denně; moč deset mmol/24 "
+         "h."},
     };
     textnorm_test::check(cases, "cs");
 }
@@ -784,6 +812,9 @@ TEST(CsSentences, MonthsAndYearsOnLabels) {
          "Minimální trvanlivost do prosince dva tisíce dvacet sedm, vyrobeno březen dva tisíce dvacet šest."},
         {"Platí od 01.2025, schůze 12.10.", "Platí od ledna dva tisíce dvacet pět, schůze dvanáctého října."},
         {"Vyrobeno v 03.2026.", "Vyrobeno v březnu dva tisíce dvacet šest."},
+        // a label's month and year with a slash after EXP, its batch code spelled; a fraction stays
+        {"EXP 09/2027, LOT A1234B; EXP: 13/2027.",
+         "EXP září dva tisíce dvacet sedm, LOT A jedna dva tři čtyři B; EXP: třináct lomeno dva tisíce dvacet sedm."},
     };
     textnorm_test::check(cases, "cs");
 }
@@ -1027,6 +1058,9 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Sparta vyrovnala gólem v 90' a v 45+2′, Novák střílel gól 23'.",
          "Sparta vyrovnala gólem v devadesáté minutě a v čtyřicet pět plus dva, Novák střílel gól dvacátá třetí "
          "minuta."},
+        // added time drops its mark away from a match's word too
+        {"Branky: Hložek 23', Schick 45+2'; 90+4′ Kuchta.",
+         "Branky: Hložek dvacátá třetí minuta, Schick čtyřicet pět plus dva; devadesát plus čtyři Kuchta."},
         {"Zápas 'Derby 90' skončil.", "Zápas 'Derby devadesát' skončil."},
         // a film's runtime with a minute's mark reads its minutes
         {"Film trvá 135', stopáž seriálu 48′.", "Film trvá sto třicet pět minut, stopáž seriálu čtyřicet osm minut."},

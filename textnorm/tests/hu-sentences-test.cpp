@@ -271,6 +271,16 @@ TEST(HuSentences, Measures) {
         {"Pulzus 72/perc, 5 percet vártam.", "Pulzus hetvenkettő per perc, öt percet vártam."},
         // A B written onto a house number is a letter; apart from the number it is bytes.
         {"Baker Street 221B, 512 B", "Baker Street kétszázhuszonegy B, ötszáztizenkét bájt"},
+        // knots in small letters, kilonewtons with a capital N; dioptres
+        {"Szél 270°/15 kt.", "Szél kétszázhetven fok tizenöt csomó."},
+        {"Szél 15–20 kn, lökések 35 kt, tolóerő 7600 kN.",
+         "Szél tizenöt-húsz csomó, lökések harmincöt csomó, tolóerő hétezer-hatszáz kilonewton."},
+        {"Szféra −2,25 dpt, 1 dpt.", "Szféra mínusz két egész huszonöt század dioptria, egy dioptria."},
+        // a launch's countdown; a model's "T-34" is no countdown
+        {"T−10 s az indításig, T+30 min; a T-34 harckocsi.",
+         "T mínusz tíz másodperc az indításig, T plusz harminc perc; a T harmincnégy harckocsi."},
+        // a count of tablets per hours
+        {"Max. 8 tabletta/24 óra.", "maximum nyolc tabletta per huszonnégy óra."},
     });
 }
 
@@ -285,6 +295,9 @@ TEST(HuSentences, ReferencesAndLaw) {
         {"Lásd 12. old.", "Lásd tizenkettedik oldal."},
         {"Lásd a 12. o. alján és a 45–67. o.",
          "Lásd a tizenkettedik oldal alján és a negyvenötödik-hatvanhetedik oldal."},
+        // a range of paragraphs reads both as ordinals, its ending kept
+        {"Lásd a 12–14. §-t és a 3-5. §-ban.",
+         "Lásd a tizenkettedik-tizennegyedik paragrafust és a harmadik-ötödik paragrafusban."},
         // A book's year after its place and publisher, and its pages.
         {"Budapest: Akadémiai, 2010. 45–67. o. Budapest: Osiris, 2005. 322 o. A 2010. év.",
          "Budapest: Akadémiai, kettőezer-tíz negyvenötödik-hatvanhetedik oldal. Budapest: Osiris, kettőezer-öt "
@@ -343,6 +356,9 @@ namespace {
 
 TEST(HuSentences, EverydayMessages) {
     expect_readings({
+        // a weekday written short with its point
+        {"Fogadóóra: hétf. 10:00, Csüt. jan. 9. 14:30; zárva: szomb.",
+         "Fogadóóra: hétfő tíz óra, Csütörtök január kilencedike tizennégy óra harminc perc; zárva: szombat."},
         // A hashtag; "#5" stays a number.
         {"Ez #szép nap, #választás2022 és #5",
          "Ez hashtag szép nap, hashtag választás kettőezer-huszonkettő és szám öt"},
@@ -392,6 +408,12 @@ TEST(HuSentences, EverydayMessages) {
         {"A diákok 10%-a.", "A diákok tíz százaléka."},
         {"a lakosság 30%-át", "a lakosság harminc százalékát"},
         {"50%-ával nőtt", "ötven százalékával nőtt"},
+        // two digits after a point before a percent sign are a decimal, elsewhere perhaps minutes
+        {"+2.35 % 24 óra alatt, a 2.35-ös vonat",
+         "plusz két egész harmincöt század százalék huszonnégy óra alatt, a két "
+         "óra harmincöt perces vonat"},
+        // an amount grouped by commas with a decimal point
+        {"BTC $67,432.10", "BTC hatvanhétezer-négyszázharminckét dollár tíz cent"},
         {"1.5", "egy egész öt tized"},
         // A one-letter unit symbol keeps its case.
         {"A 3 a kedvencem.", "A három a kedvencem."},
@@ -477,6 +499,10 @@ TEST(HuSentences, TwoBeforeANounAndStars) {
         {"A 12 V-os elem 12 V, az eredmény 2 volt.", "A tizenkét voltos elem tizenkét volt, az eredmény kettő volt."},
         {"12 ÷ 4 = 3 és 2 × 3 = 6, de 2 < 3.",
          "tizenkettő osztva négy egyenlő három és kettő szorozva három egyenlő hat, de kettő kisebb, mint három."},
+        // a count of tickets with a times sign is a count; a one-letter variable keeps the sign
+        {"Rendelés: 2 × VIP, 1 × Felnőtt; 2 × A.", "Rendelés: két VIP, egy Felnőtt; kettő szorozva A."},
+        // a league table's wins, draws and losses; a lone "5 V" is volts
+        {"Fradi 12 GY 3 D 5 V, elem 5 V.", "Fradi tizenkét győzelem három döntetlen öt vereség, elem öt volt."},
         {"Kibocsátás: 2 t CO₂, a teher 3,5 t.", "Kibocsátás: két tonna C O kettő, a teher három egész öt tized tonna."},
         // A formula's equivalent: "e" or "eq" after its last count.
         {"Kibocsátás: 12 t CO₂e, a metán CH4eq, a hélium He.",

@@ -204,6 +204,8 @@ TEST(PolishSentences, MoneyTexts) {
         {"PLN 5", "pięć złotych"},
         {"5 PLN", "pięć złotych"},
         {"$5", "pięć dolarów"},
+        // an amount grouped by commas with a decimal point
+        {"BTC $67,432.10", "BTC sześćdziesiąt siedem tysięcy czterysta trzydzieści dwa dolary dziesięć centów"},
         {"Rs. 100", "sto rupii"},
         {"-5 zł", "minus pięć złotych"},
         {"~ 5 zł", "około pięciu złotych"},
@@ -253,6 +255,10 @@ TEST(PolishSentences, MoneyTexts) {
         {"Gol padł w 90' i we 45+2′, bramkę strzelił Nowak 23'.",
          "Gol padł w dziewięćdziesiątej minucie i we czterdzieści pięć plus dwa, bramkę strzelił Nowak dwudziesta "
          "trzecia minuta."},
+        // added time drops its mark away from a match's word too
+        {"Bramki: Lewandowski 23', Zieliński 45+2'; 90+4′ Świderski.",
+         "Bramki: Lewandowski dwudziesta trzecia minuta, Zieliński czterdzieści pięć plus dwa; dziewięćdziesiąt plus "
+         "cztery Świderski."},
         {"Zawodnik ma 6', mecz o 19:00.", "Zawodnik ma sześć', mecz o dziewiętnastej."},
         {"Gracz miał K/D/A 12/3/7, potem KDA: 5/10/2.",
          "Gracz miał KDA dwanaście, trzy, siedem, potem KDA: pięć, dziesięć, dwa."},
@@ -606,6 +612,14 @@ TEST(PolishSentences, CountsAndOrdinalsBeforeTheirNouns) {
          "Poziom dwanaście, pierwsza nagroda; po piątej kolejce w drugiej lidze."},
         {"Film dostał 2 gwiazdki, grały 22 drużyny, 2 koty.",
          "Film dostał dwie gwiazdki, grały dwadzieścia dwie drużyny, dwa koty."},
+        {"Podawać 2 krople; drużyna miała 2 porażki.", "Podawać dwie krople; drużyna miała dwie porażki."},
+        // a times sign glued to a count of doses before another count
+        {"Krople 3× 2 krople dziennie, 2× 500 mg, śruba M8×40.",
+         "Krople trzy razy dwie krople dziennie, dwa razy pięćset miligramów, śruba M osiem na czterdzieści."},
+        // a league table's wins, draws and losses; a lone "5 P" stays
+        {"Legia 12 Z 3 R 5 P, Wisła 1 Z 2 R 22 P; pole 5 P.",
+         "Legia dwanaście zwycięstw trzy remisy pięć porażek, Wisła jedno zwycięstwo dwa remisy dwadzieścia dwie "
+         "porażki; pole pięć P."},
         // A range before a feminine noun in its form after two to four: both counts agree with it.
         {"Dodaj 2-3 łyżki cukru, 2–3 szklanki mąki, 1-2 tabletki na 2-3 osoby.",
          "Dodaj dwie-trzy łyżki cukru, dwie-trzy szklanki mąki, jedna-dwie tabletki na dwie-trzy osoby."},
@@ -1013,6 +1027,22 @@ TEST(PolishSentences, SlashAndPowerUnits) {
         // a DOI's marks and a diameter's sign said
         {"DOI 10.1000/182; wiertło Ø 6 mm.",
          "DOI dziesięć kropka tysiąc łamane przez sto osiemdziesiąt dwa; wiertło średnica sześć milimetrów."},
+        // knots, kilonewtons, dioptres and a dose per millilitre
+        {"Wiatr 270°/15 kt.", "Wiatr dwieście siedemdziesiąt stopni piętnaście węzłów."},
+        {"Wiatr 4–5 Bft, 2 Bft.", "Wiatr cztery do pięciu stopni w skali Beauforta, dwa stopnie w skali Beauforta."},
+        {"Wiatr 15–20 kn, porywy 35 kt, ciąg 7 600 kN.",
+         "Wiatr piętnaście do dwudziestu węzłów, porywy trzydzieści pięć węzłów, ciąg siedem tysięcy sześćset "
+         "kiloniutonów."},
+        {"Sfera −2,25 dpt, 2 dpt i 5 dpt; roztwór 20 mg/ml.",
+         "Sfera minus dwa przecinek dwadzieścia pięć dioptrii, dwie dioptrie i pięć dioptrii; roztwór dwadzieścia "
+         "miligramów na mililitr."},
+        // a launch's countdown; a model's "T-34" is no countdown
+        {"T−10 s do startu, T+30 min po nim; czołg T-34.",
+         "T minus dziesięć sekund do startu, T plus trzydzieści minut po nim; czołg T trzydzieści cztery."},
+        // a count of tablets per hours
+        {"Maks. 8 tabletek/24 h, 3 kapsułki/24 godz. dziennie.",
+         "Maksymalnie osiem tabletek na dwadzieścia cztery godziny, trzy kapsułki na dwadzieścia cztery godziny "
+         "dziennie."},
     };
     check(cases, "pl");
 }
@@ -1069,10 +1099,15 @@ TEST(PolishSentences, MonthsAndYearsOnLabels) {
         {"Najlepiej spożyć do 12.2027, data produkcji: 03.2026.",
          "Najlepiej spożyć do grudnia dwa tysiące dwudziestego siódmego roku, data produkcji: marzec dwa tysiące "
          "dwudziestego szóstego roku."},
-        {"Ważne od 01.2025, a spotkanie 12.10.", "Ważne od stycznia dwa tysiące dwudziestego piątego roku, a spotkanie dwunastego października."},
+        {"Ważne od 01.2025, a spotkanie 12.10.",
+         "Ważne od stycznia dwa tysiące dwudziestego piątego roku, a spotkanie dwunastego października."},
         {"Spożyć przed 12.2027, wyprodukowano w 03.2026.",
          "Spożyć przed grudniem dwa tysiące dwudziestego siódmego roku, wyprodukowano w marcu dwa tysiące dwudziestego "
          "szóstego roku."},
+        // a label's month and year with a slash after EXP, its batch code spelled, not a number
+        {"EXP 09/2027, LOT A1234B, nr serii: 23B45.",
+         "EXP wrzesień dwa tysiące dwudziestego siódmego roku, LOT A jeden dwa trzy cztery B, numer serii: dwa trzy B "
+         "cztery pięć."},
     };
     check(cases, "pl");
 }

@@ -119,6 +119,9 @@ TEST(SkNumeric, PlainDigitsAndDecimals) {
             {"1,0", "jedna celá nula"},
             {"1,00", "jedna celá nula"},
             {"1,0123", "jedna celá sto dvadsaťtri desaťtisícin"},
+            {"0,00042", "nula celých štyridsaťdva stotisícin"},
+            {"0,000042", "nula celých štyridsaťdva milióntin"},
+            {"0,0000042", NONE},
             {"1,1234", NONE},
             {"1234567890,5", NONE},
             // blanks group the thousands of the whole part

@@ -359,6 +359,9 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
          "Hustota dva až štyri obyvatelia na kilometer štvorcový, cena za kilowatthodinu, nehoda na km dvanásť."},
         {"Gól padol v 90' a vo 45+2′, skóroval Hamšík 23'.",
          "Gól padol v deväťdesiatej minúte a vo štyridsaťpäť plus dva, skóroval Hamšík dvadsiata tretia minúta."},
+        // added time drops its mark away from a match's word too
+        {"Góly: Hamšík 23', Duda 45+2'; 90+4′ Boženík.",
+         "Góly: Hamšík dvadsiata tretia minúta, Duda štyridsaťpäť plus dva; deväťdesiat plus štyri Boženík."},
         {"Hráč meria 6', zápas o 19:00.", "Hráč meria šesť', zápas o devätnástej."},
         {"Dĺžka filmu: 135', seriál trvá 48′.", "Dĺžka filmu: sto tridsaťpäť minút, seriál trvá štyridsaťosem minút."},
         {"Nehoda na 45. km diaľnice, kolóna od 42. km, 3. km je rovina.",
@@ -639,6 +642,22 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
         // a DOI's marks and a diameter's sign said
         {"DOI 10.1000/182; vrták Ø 6 mm.",
          "DOI desať bodka tisíc lomeno sto osemdesiatdva; vrták priemer šesť milimetrov."},
+        // knots, feet, kilonewtons and dioptres
+        {"Vietor 270°/15 kt.", "Vietor dvesto sedemdesiat stupňov pätnásť uzlov."},
+        {"Vietor 4–5 Bft, 2 Bft.",
+         "Vietor štyri až päť stupňov Beaufortovej stupnice, dva stupne Beaufortovej stupnice."},
+        {"Vietor 15–20 kn, nárazy 35 kt, základňa 1 200 ft, ťah 7 600 kN.",
+         "Vietor pätnásť až dvadsať uzlov, nárazy tridsaťpäť uzlov, základňa tisíc dvesto stôp, ťah sedemtisíc "
+         "šesťsto kilonewtonov."},
+        {"Sféra −2,25 dpt, 1 dpt a 5 dpt; roztok 20 mg/ml.",
+         "Sféra mínus dve celé dvadsaťpäť stotín dioptrie, jedna dioptria a päť dioptrií; roztok dvadsať miligramov "
+         "na mililiter."},
+        // a launch's countdown; a model's "T-34" is no countdown
+        {"T−10 s do štartu, T+30 min po ňom; tank T-34.",
+         "T mínus desať sekúnd do štartu, T plus tridsať minút po ňom; tank T tridsaťštyri."},
+        // a count of tablets per hours
+        {"Max. 8 tabliet/24 h.", "Maximálne osem tabliet za dvadsaťštyri hodín."},
+        {"Mám 0,00042 BTC.", "Mám nula celých štyridsaťdva stotisícin BTC."},
     };
     check(cases, "sk");
 }
@@ -655,6 +674,12 @@ TEST(SkSentences, CountsBeforeFeminineNouns) {
         // a range agrees on both sides
         {"Varte 2-3 hodiny, pridajte 1–2 vajcia, nechajte 2-3 dni.",
          "Varte dve až tri hodiny, pridajte jedno až dve vajcia, nechajte dva až tri dni."},
+        {"Kvapky 3× 2 kvapky denne, 5 ml = 1 odmerka.",
+         "Kvapky trikrát dve kvapky denne, päť mililitrov rovná sa jedna odmerka."},
+        // a league table's wins, draws and losses; a lone "5 V" is volts
+        {"Slovan 12 V 3 R 5 P, Žilina 1 V 2 R 22 P; batéria 5 V.",
+         "Slovan dvanásť výhier tri remízy päť prehier, Žilina jedna výhra dve remízy dvadsaťdve prehry; batéria päť "
+         "voltov."},
     };
     check(cases, "sk");
 }

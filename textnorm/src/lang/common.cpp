@@ -20495,4 +20495,223 @@ std::optional<std::u32string> bare_price_slashes_as(std::u32string_view chars,
     }
     return with_rest(std::move(out), chars, copied);
 }
+namespace {
+
+// The end of a league table's column at `pos` as league_columns_named takes it, a count, a blank
+// and `letter`, or `pos`.
+size_t league_column_end(std::u32string_view chars, size_t pos, std::u32string_view letter) {
+    const size_t digits = digit_run_end(chars, pos);
+    if (digits == pos || digits - pos > 3 || char_at(chars, digits) != ' ' || !starts_with(chars, digits + 1, letter)) {
+        return pos;
+    }
+    return digits + 1 + letter.size();
+}
+
+}  // namespace
+
+std::optional<std::u32string> league_columns_named(std::u32string_view chars,
+                                                   const std::array<std::u32string_view, 3> & letters,
+                                                   LeagueColumnNoun noun) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) ||
+            (pos > 0 && (is_alphanumeric(chars[pos - 1]) ||
+                         std::u32string_view(U".,:+-−/").find(chars[pos - 1]) != std::u32string_view::npos))) {
+            continue;
+        }
+        std::array<size_t, 4> starts{pos, 0, 0, 0};
+        bool row = true;
+        for (size_t column = 0; column < 3 && row; ++column) {
+            const size_t end = league_column_end(chars, starts[column], letters[column]);
+            row = end != starts[column] && (column == 2 || char_at(chars, end) == ' ');
+            starts[column + 1] = end + (column < 2 ? 1 : 0);
+        }
+        if (!row || is_alphanumeric(char_at(chars, starts[3]))) {
+            continue;
+        }
+        for (size_t column = 0; column < 3; ++column) {
+            unsigned count = 0;
+            size_t digits = starts[column];
+            for (; is_ascii_digit(char_at(chars, digits)); ++digits) {
+                count = count * 10 + static_cast<unsigned>(chars[digits] - '0');
+            }
+            insert_at(out, chars, copied, starts[column],
+                      noun(column, chars.substr(starts[column], digits - starts[column]), count));
+            copied = digits + 1 + letters[column].size();
+        }
+        pos = starts[3] - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+namespace {
+
+// Whether a countdown's unit, "s", "min" or "h" with no letter or digit after it, follows a blank at `pos`.
+bool countdown_unit_after_blank(std::u32string_view chars, size_t pos) {
+    if (char_at(chars, pos) != ' ') {
+        return false;
+    }
+    for (const std::u32string_view unit : {U"s", U"min", U"h"}) {
+        if (starts_with(chars, pos + 1, unit) && !is_alphanumeric(char_at(chars, pos + 1 + unit.size()))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<std::u32string> launch_countdown_signs_said(std::u32string_view chars, std::u32string_view minus,
+                                                          std::u32string_view plus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U'T'); pos != std::u32string_view::npos; pos = chars.find(U'T', pos + 1)) {
+        const char32_t sign = char_at(chars, pos + 1);
+        if ((pos > 0 && is_alphanumeric(chars[pos - 1])) || !text::among(U"−-+", sign)) {
+            continue;
+        }
+        const size_t digits = digit_run_end(chars, pos + 2);
+        if (digits == pos + 2 || digits - pos - 2 > 3 || !countdown_unit_after_blank(chars, digits)) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos + 1, U" ");
+        out->append(sign == '+' ? plus : minus).push_back(' ');
+        copied = pos + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+std::optional<std::u32string> noun_slashes_before_hours_as(std::u32string_view chars, std::u32string_view per,
+                                                           std::initializer_list<std::u32string_view> units) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        size_t word = slash;
+        bool non_ascii = false;
+        while (word > 0 && slash - word <= 32 && is_alphabetic(chars[word - 1])) {
+            non_ascii = non_ascii || chars[word - 1] >= 0x80;
+            --word;
+        }
+        const bool noun = (slash - word > 4 || (non_ascii && slash - word >= 3)) && slash - word <= 32 &&
+                          (word == 0 || !is_alphanumeric(chars[word - 1]));
+        const size_t digits = digit_run_end(chars, slash + 1);
+        if (!noun || digits == slash + 1 || digits - slash - 1 > 3 || char_at(chars, digits) != ' ') {
+            continue;
+        }
+        const bool hours = std::any_of(units.begin(), units.end(), [&](std::u32string_view unit) {
+            return starts_with(chars, digits + 1, unit) && !is_alphanumeric(char_at(chars, digits + 1 + unit.size()));
+        });
+        if (!hours) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(per).push_back(' ');
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+std::optional<std::u32string> month_year_slashes_after_words_pointed(std::u32string_view chars,
+                                                                     std::initializer_list<std::u32string_view> words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        const size_t month = digit_run_start(chars, slash, 2);
+        const size_t year_end = digit_run_end(chars, slash + 1);
+        if (month == slash || (month > 0 && is_ascii_digit(chars[month - 1])) || year_end != slash + 5 ||
+            is_alphanumeric(char_at(chars, year_end)) || char_at(chars, year_end) == '/') {
+            continue;
+        }
+        const unsigned m =
+            month + 1 == slash ? chars[month] - '0' : (chars[month] - '0') * 10 + (chars[month + 1] - '0');
+        const std::u32string_view year = chars.substr(slash + 1, 4);
+        if (m < 1 || m > 12 || !(starts_with(year, 0, U"19") || starts_with(year, 0, U"20")) ||
+            !any_word_before(chars, month, words)) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U".");
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+std::optional<std::u32string> batch_codes_after_words_spelled(std::u32string_view chars,
+                                                              std::initializer_list<std::u32string_view> words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_letter(chars[pos]) && !is_ascii_digit(chars[pos])) {
+            continue;
+        }
+        size_t end = pos;
+        bool letter = false;
+        bool digit = false;
+        for (; end < chars.size() && end - pos <= 16 && (is_ascii_letter(chars[end]) || is_ascii_digit(chars[end]));
+             ++end) {
+            letter = letter || is_ascii_letter(chars[end]);
+            digit = digit || is_ascii_digit(chars[end]);
+        }
+        const char32_t after = char_at(chars, end);
+        const bool number_mark_after = text::among(U".,/-", after) && (is_ascii_digit(char_at(chars, end + 1)) ||
+                                                                       is_ascii_letter(char_at(chars, end + 1)));
+        if (letter && digit && end - pos <= 16 && !is_alphanumeric(after) && !number_mark_after &&
+            any_word_before(chars, pos, words)) {
+            insert_at(out, chars, copied, pos, U"");
+            append_apart(*out, chars.substr(pos, end - pos));
+            copied = end;
+        }
+        pos = end - 1;
+        while (pos + 1 < chars.size() && is_alphanumeric(chars[pos + 1])) {
+            ++pos;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+std::optional<std::u32string> comma_grouped_point_decimals_as_comma_decimals(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) ||
+            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U".,", chars[pos - 1])))) {
+            continue;
+        }
+        const size_t lead = digit_run_end(chars, pos);
+        size_t end = lead;
+        while (lead - pos <= 3 && char_at(chars, end) == ',' && digit_run_end(chars, end + 1) == end + 4) {
+            end += 4;
+        }
+        const size_t fraction = char_at(chars, end) == '.' ? digit_run_end(chars, end + 1) : end;
+        const char32_t after = char_at(chars, fraction);
+        const bool mark_before_digit = text::among(U".,", after) && is_ascii_digit(char_at(chars, fraction + 1));
+        if (end == lead || fraction == end + 1 || fraction == end || is_alphanumeric(after) || mark_before_digit) {
+            pos = std::max(pos, (fraction > pos ? fraction : lead) - 1);
+            continue;
+        }
+        insert_at(out, chars, copied, pos, U"");
+        for (size_t k = pos; k < fraction; ++k) {
+            out->push_back(chars[k] == ',' ? U' ' : chars[k] == '.' ? U',' : chars[k]);
+        }
+        copied = fraction;
+        pos = fraction - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+std::optional<std::u32string> wind_direction_slashes_apart(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> units) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(U"°/"); sign != std::u32string_view::npos; sign = chars.find(U"°/", sign + 1)) {
+        const size_t direction = digit_run_start(chars, sign, 3);
+        const size_t speed = digit_run_end(chars, sign + 2);
+        const bool free_before =
+            direction < sign &&
+            (direction == 0 || (!is_alphanumeric(chars[direction - 1]) && !text::among(U".,", chars[direction - 1])));
+        const bool unit = std::any_of(units.begin(), units.end(), [&](std::u32string_view u) {
+            return starts_with(chars, speed + 1, u) && !is_alphanumeric(char_at(chars, speed + 1 + u.size()));
+        });
+        if (!free_before || speed == sign + 2 || speed - sign - 2 > 3 || char_at(chars, speed) != ' ' || !unit) {
+            continue;
+        }
+        insert_at(out, chars, copied, sign + 1, U" ");
+        copied = sign + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
 }  // namespace talvex_textnorm::lang::common

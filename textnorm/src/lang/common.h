@@ -6109,4 +6109,61 @@ std::optional<std::u32string> bare_price_slashes_as(std::u32string_view chars,
                                                     std::initializer_list<std::u32string_view> units,
                                                     std::u32string_view per);
 
+// The text league_columns_named writes for the column `column` (0 wins, 1 draws, 2 losses) of a
+// league table's row, of the count written `digits` of the value `count` ("12 výher").
+using LeagueColumnNoun = std::u32string (*)(size_t column, std::u32string_view digits, unsigned count);
+
+// The text with each column of a row of a league table's wins, draws and losses ("12 V 3 R 5 P")
+// written as `noun` gives it, its count with a noun for its letter: three counts of one to three ASCII digits, each
+// with a blank and the letter of `letters` for its column after it, a blank between the columns;
+// no letter, digit or mark of a number before the first count, no letter or digit after the last
+// letter. A lone "5 V" stays. Nothing when the text holds none.
+std::optional<std::u32string> league_columns_named(std::u32string_view chars,
+                                                   const std::array<std::u32string_view, 3> & letters,
+                                                   LeagueColumnNoun noun);
+
+// The text with the sign of each countdown of a launch written as `minus` or `plus` between blanks
+// ("T−10 s" as "T mínus 10 s", "T+30 min"): a capital "T" after no letter or digit, "−", "-" or
+// "+", one to three ASCII digits, then a blank and "s", "min" or "h" with no letter or digit after
+// it. A model's "T-34" stays. Nothing when the text holds none.
+std::optional<std::u32string> launch_countdown_signs_said(std::u32string_view chars, std::u32string_view minus,
+                                                          std::u32string_view plus);
+
+// The text with the slash of each count of hours after a counted noun written as `per` between
+// blanks ("8 tablet/24 h" as "8 tablet za 24 h"): a word of letters after no letter or digit, more
+// than four or three or more with one not ASCII, at most 32, then "/", one to three ASCII digits,
+// a blank and one of `units`, no letter or digit after it. A unit's own slash ("mmol/24 h")
+// stays. Nothing when the text holds none.
+std::optional<std::u32string> noun_slashes_before_hours_as(std::u32string_view chars, std::u32string_view per,
+                                                           std::initializer_list<std::u32string_view> units);
+
+// The text with the slash of each month and year after one of `words` and a blank written as a
+// point ("EXP 09/2027" as "EXP 09.2027"), as a label's month and year reads: a month of 1 to 12
+// in one or two ASCII digits, "/", a year of four digits from 1900 to 2099, no letter, digit or
+// slash after it. Nothing when the text holds none.
+std::optional<std::u32string> month_year_slashes_after_words_pointed(std::u32string_view chars,
+                                                                     std::initializer_list<std::u32string_view> words);
+
+// The text with each batch code after one of `words` and a blank written with its characters
+// apart ("LOT A1234B" as "LOT A 1 2 3 4 B"), so that it reads as a code and not as a number: two
+// to sixteen ASCII letters and digits, a letter and a digit among them, no letter, digit or mark
+// of a number after them. Nothing when the text holds none.
+std::optional<std::u32string> batch_codes_after_words_spelled(std::u32string_view chars,
+                                                              std::initializer_list<std::u32string_view> words);
+
+// The text with each number grouped in thousands by commas and with a decimal point ("$67,432.10")
+// written with blanks between its groups and a decimal comma ("$67 432,10"), as the grammars of a
+// decimal comma read it: one to three ASCII digits after no letter, digit, point or comma, groups
+// of a comma and three digits, a point and one or more digits, no letter or digit after them nor
+// a point or a comma before a digit. A lone "1,000" or "2.5" stays. Nothing when the text holds
+// none.
+std::optional<std::u32string> comma_grouped_point_decimals_as_comma_decimals(std::u32string_view chars);
+
+// The text with a blank for the slash between a wind's direction and its speed ("270°/15 kt" as
+// "270° 15 kt"): one to three ASCII digits after no letter, digit or mark of a number, "°/", one
+// to three digits, a blank and one of `units` with no letter or digit after it. Nothing when the
+// text holds none.
+std::optional<std::u32string> wind_direction_slashes_apart(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> units);
+
 }  // namespace talvex_textnorm::lang::common

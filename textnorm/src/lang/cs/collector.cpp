@@ -1010,12 +1010,12 @@ std::optional<std::string> score_or_ratio(std::string_view s, std::u32string_vie
     return left ? std::optional<std::string>(*left + " " + *numbers::cardinal(s.substr(colon + 1))) : std::nullopt;
 }
 
-// Whether a punctuation mark, a conjunction or the end of the text follows `end`, where the
-// preposition "s" cannot stand: «5 s.» and «6,5 s a» are seconds.
+// Whether a punctuation mark, a conjunction, "do" or the end of the text follows `end`, where the
+// preposition "s" cannot stand: «5 s.», «6,5 s a» and «10 s do startu» are seconds.
 bool mark_after(std::u32string_view chars, size_t end) {
     const std::u32string_view next = common::word_after(chars, end);
     return end == chars.size() || std::u32string_view(U".,;:!?)").find(chars[end]) != std::u32string_view::npos ||
-           next == U"a" || next == U"nebo" || next == U"až";
+           next == U"a" || next == U"nebo" || next == U"až" || next == U"do";
 }
 
 // Whether hours stand before `start` and a blank: "2h ", "2 h ".

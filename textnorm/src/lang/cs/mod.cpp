@@ -217,6 +217,17 @@ std::optional<std::u32string> shutter_speeds(std::u32string_view chars) {
                                         U"sekundy", {U"a", U"i", U"při", U"nebo", U"až"});
 }
 
+// The noun of a league table's column for its count: «12 V 3 R 5 P» dvanáct výher, tři remízy, pět proher.
+std::u32string league_column_noun(size_t column, std::u32string_view digits, unsigned n) {
+    static constexpr std::array<std::array<std::u32string_view, 3>, 3> NOUNS = {{
+        {U"výhra", U"výhry", U"výher"},
+        {U"remíza", U"remízy", U"remíz"},
+        {U"prohra", U"prohry", U"proher"},
+    }};
+    const size_t form = n == 1 ? 0 : n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14) ? 1 : 2;
+    return std::u32string(digits) + U" " + std::u32string(NOUNS[column][form]);
+}
+
 }  // namespace
 
 const common::Punctuation & punct() {
@@ -503,6 +514,25 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
         : minus ? std::move(minus)
                 : std::move(spaced),
         {common::kda_scores_apart,
+         [](std::u32string_view c) { return common::launch_countdown_signs_said(c, U"mínus", U"plus"); },
+         [](std::u32string_view c) {
+             return common::wind_direction_slashes_apart(c, {U"kt", U"kn", U"m/s", U"km/h"});
+         },
+         common::comma_grouped_point_decimals_as_comma_decimals,
+         [](std::u32string_view c) {
+             return common::batch_codes_after_words_spelled(
+                 c, {U"LOT", U"LOT:", U"Lot", U"Lot:", U"šarže", U"šarže:", U"Šarže", U"Šarže:"});
+         },
+         [](std::u32string_view c) {
+             return common::month_year_slashes_after_words_pointed(
+                 c, {U"EXP", U"EXP:", U"Exp.", U"exp.", U"EXP.", U"Exp:", U"exp:"});
+         },
+         [](std::u32string_view c) {
+             return common::noun_slashes_before_hours_as(c, U"za", {U"h", U"hod", U"hod.", U"hodin"});
+         },
+         [](std::u32string_view c) {
+             return common::league_columns_named(c, {U"V", U"R", U"P"}, league_column_noun);
+         },
          [](std::u32string_view c) {
              return common::notes_named_in_h_system(c, U"is", U"es", {U" moll", U" dur", U"-moll", U"-dur"});
          },
@@ -532,6 +562,7 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
              return common::number_triples_apart(c, {U"bilanc", U"výhr", U"remíz", U"proher", U"skór", U"NPK"}, U", ");
          },
          [](std::u32string_view c) { return common::kelvins_written(c, U"kelvin", U"kelvin"); },
+         [](std::u32string_view c) { return common::added_minutes_said(c, U"plus", U"plus"); },
          [](std::u32string_view c) {
              return common::match_minute_marks_near(
                  c,

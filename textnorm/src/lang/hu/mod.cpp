@@ -726,6 +726,44 @@ std::optional<std::u32string> sizes_and_doses_times_as_x(std::u32string_view cha
     return out;
 }
 
+// The noun of a league table's column, singular after any count: «12 GY 3 D 5 V» tizenkét győzelem,
+// három döntetlen, öt vereség.
+std::u32string league_column_noun(size_t column, std::u32string_view digits, unsigned) {
+    static constexpr std::array<std::u32string_view, 3> NOUNS = {U"győzelem", U"döntetlen", U"vereség"};
+    return std::u32string(digits) + U" " + std::u32string(NOUNS[column]);
+}
+
+// The times sign between blanks after a count and before a word of a ticket or an item written with
+// a capital dropped, so that it reads as a count: «2 × VIP» két VIP. The count of one to three
+// ASCII digits after no letter, digit, point or comma; the word of two letters or more. A product
+// of numbers or of a one-letter variable ("2 × A") keeps its sign.
+std::optional<std::u32string> counted_items_times_dropped(std::u32string_view chars) {
+    constexpr std::u32string_view TIMES = U" × ";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(TIMES); pos != std::u32string_view::npos; pos = chars.find(TIMES, pos + 1)) {
+        const size_t count = common::digit_run_start(chars, pos, 3);
+        const size_t word = pos + TIMES.size();
+        const char32_t first = common::char_at(chars, word);
+        const bool counted =
+            count < pos &&
+            (count == 0 || (!common::is_alphanumeric(chars[count - 1]) && !text::among(U".,", chars[count - 1])));
+        if (!counted || !common::is_alphabetic(first) || text::is_lowercase(first) ||
+            !common::is_alphabetic(common::char_at(chars, word + 1))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos - copied)).append(U" ");
+        copied = word;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The times sign of a metric screw written as "x", «M8×40» M nyolcszor negyven as «M8x40»: "M" after
 // no letter or digit, one or two ASCII digits, "×" and a length of digits, no pitch's decimal.
 std::optional<std::u32string> screw_times_signs_as_x(std::u32string_view chars) {
@@ -825,6 +863,17 @@ public:
             : apertures ? apertures
                         : spaced,
             {common::kda_scores_apart,
+             [](std::u32string_view c) { return common::launch_countdown_signs_said(c, U"mínusz", U"plusz"); },
+             [](std::u32string_view c) {
+                 return common::wind_direction_slashes_apart(c, {U"kt", U"kn", U"m/s", U"km/h"});
+             },
+             common::comma_grouped_point_decimals_as_comma_decimals,
+             [](std::u32string_view c) {
+                 return common::noun_slashes_before_hours_as(c, U"per", {U"h", U"óra", U"ó"});
+             },
+             [](std::u32string_view c) {
+                 return common::league_columns_named(c, {U"GY", U"D", U"V"}, league_column_noun);
+             },
              [](std::u32string_view c) { return common::counted_media_apart(c, {}); },
              pointed_date_ranges_month_first,
              [](std::u32string_view c) {
@@ -852,6 +901,7 @@ public:
              [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"átmérő"); },
              screw_times_signs_as_x,
              sizes_and_doses_times_as_x,
+             counted_items_times_dropped,
              [](std::u32string_view c) { return common::doi_marks_said(c, U"pont", U"per"); },
              [](std::u32string_view c) {
                  return common::number_triples_apart(c, {U"mérleg", U"győzel", U"döntetlen", U"vereség", U"NPK"},

@@ -388,6 +388,48 @@ std::optional<std::u32string> plus_before_thousands_apart(std::u32string_view ch
     return out;
 }
 
+// A times sign glued to a count of doses before a blank and another count stands apart, so that it
+// reads as the spaced one: «3× 2 krople» trzy razy dwie krople, «2× 500 mg». The count of one or
+// two ASCII digits after no letter, digit or mark of a number.
+std::optional<std::u32string> glued_times_before_counts_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(U'×'); sign != std::u32string_view::npos; sign = chars.find(U'×', sign + 1)) {
+        const size_t count = common::digit_run_start(chars, sign, 2);
+        const bool free_before =
+            count < sign &&
+            (count == 0 || (!common::is_alphanumeric(chars[count - 1]) && !text::among(U".,", chars[count - 1])));
+        if (!free_before || common::char_at(chars, sign + 1) != ' ' ||
+            !common::is_ascii_digit(common::char_at(chars, sign + 2))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, sign - copied)).push_back(' ');
+        copied = sign;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// The noun of a league table's column for its count: «12 Z 3 R 5 P» dwanaście zwycięstw, trzy remisy, pięć
+// porażek.
+std::u32string league_column_noun(size_t column, std::u32string_view digits, unsigned n) {
+    static constexpr std::array<std::array<std::u32string_view, 3>, 3> NOUNS = {{
+        {U"zwycięstwo", U"zwycięstwa", U"zwycięstw"},
+        {U"remis", U"remisy", U"remisów"},
+        {U"porażka", U"porażki", U"porażek"},
+    }};
+    if (n == 1 && column == 0) {
+        return U"jedno zwycięstwo";
+    }
+    return std::u32string(digits) + U" " +
+           std::u32string(NOUNS[column][quantities::count_form(std::to_string(n)) - quantities::ONE]);
+}
+
 // A half before a word of three letters or more in small letters, «1/2 szklanki mleka», «½
 // łyżeczki» pół szklanki, pół łyżeczki; a unit («1/2 kg»), a sum («1/2 + 1/3», its sign spoken
 // already) and «1 1/2» keep their readings.
@@ -573,6 +615,26 @@ public:
         return common::rewrite_in_turn(
             written, out ? std::move(out) : std::move(spaced),
             {common::kda_scores_apart,
+             [](std::u32string_view c) { return common::launch_countdown_signs_said(c, U"minus", U"plus"); },
+             [](std::u32string_view c) {
+                 return common::wind_direction_slashes_apart(c, {U"kt", U"kn", U"m/s", U"km/h"});
+             },
+             common::comma_grouped_point_decimals_as_comma_decimals,
+             [](std::u32string_view c) {
+                 return common::batch_codes_after_words_spelled(
+                     c, {U"LOT", U"LOT:", U"Lot", U"Lot:", U"serii", U"serii:"});
+             },
+             [](std::u32string_view c) {
+                 return common::month_year_slashes_after_words_pointed(
+                     c, {U"EXP", U"EXP:", U"Exp.", U"exp.", U"EXP.", U"Exp:", U"exp:"});
+             },
+             [](std::u32string_view c) {
+                 return common::noun_slashes_before_hours_as(c, U"na", {U"h", U"godz", U"godz.", U"godziny"});
+             },
+             [](std::u32string_view c) {
+                 return common::league_columns_named(c, {U"Z", U"R", U"P"}, league_column_noun);
+             },
+             glued_times_before_counts_apart,
              [](std::u32string_view c) {
                  return common::counted_media_apart(c, {{U"1", U"jedno"}});
              },
@@ -603,6 +665,7 @@ public:
                  return common::unit_symbols_after_words_named(c, {U"na", U"Na", U"za", U"Za"},
                                                                quantities::unit_accusative);
              },
+             [](std::u32string_view c) { return common::added_minutes_said(c, U"plus", U"plus"); },
              [](std::u32string_view c) {
                  return common::match_minute_marks_near(
                      c, {U"gol", U"bramk", U"strzel", U"wyrówn", U"karn", U"mecz", U"połow", U"kartk", U"faul"},

@@ -77,7 +77,7 @@ constexpr std::array<std::u32string_view, 16> FEMININE_INSTRUMENTAL_NOUNS = {
 
 // Feminine nouns a count often stands before, in the forms after one and after two to
 // four: "2 osoby" dwie osoby, "na 2 noce" na dwie noce, "1 gwiazdka" jedna gwiazdka.
-constexpr std::array<std::u32string_view, 108> FEMININE_NOUNS = {
+constexpr std::array<std::u32string_view, 112> FEMININE_NOUNS = {
     U"osoba",    U"osoby",    U"noc",        U"noce",       U"doba",      U"doby",      U"minuta",  U"minuty",
     U"sekunda",  U"sekundy",  U"godzina",    U"godziny",    U"gwiazdka",  U"gwiazdki",  U"gwiazda", U"gwiazdy",
     U"drużyna",  U"drużyny",  U"runda",      U"rundy",      U"gra",       U"gry",       U"część",   U"części",
@@ -91,7 +91,7 @@ constexpr std::array<std::u32string_view, 108> FEMININE_NOUNS = {
     U"szkoła",   U"szkoły",   U"firma",      U"firmy",      U"piosenka",  U"piosenki",  U"lekcja",  U"lekcje",
     U"zmiana",   U"zmiany",   U"szansa",     U"szanse",     U"rzecz",     U"rzeczy",    U"sprawa",  U"sprawy",
     U"tona",     U"tony",     U"złotówka",   U"złotówki",   U"karta",     U"karty",     U"mila",    U"mile",
-    U"hrywna",   U"hrywny",   U"korona",     U"korony",
+    U"hrywna",   U"hrywny",   U"korona",     U"korony",     U"kropla",    U"krople",    U"porażka", U"porażki",
 };
 
 // Feminine nouns in the accusative singular, after which one is "jedną": "1 tabletkę" jedną

@@ -44,6 +44,17 @@ std::optional<std::string> root_words(std::string_view digits) {
     return "odmocnina " + from_count(*number);
 }
 
+// The noun of a league table's column for its count: «12 V 3 R 5 P» dvanásť výhier, tri remízy, päť prehier.
+std::u32string league_column_noun(size_t column, std::u32string_view digits, unsigned n) {
+    static constexpr std::array<std::array<std::u32string_view, 3>, 3> NOUNS = {{
+        {U"výhra", U"výhry", U"výhier"},
+        {U"remíza", U"remízy", U"remíz"},
+        {U"prehra", U"prehry", U"prehier"},
+    }};
+    const size_t form = n == 1 ? 0 : n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14) ? 1 : 2;
+    return std::u32string(digits) + U" " + std::u32string(NOUNS[column][form]);
+}
+
 // A floor over a building's floors: «poschodie 4/9» poschodie štyri z deviatich; a final one
 // of the floors («4/21») is left.
 std::optional<std::u32string> floors_of_buildings(std::u32string_view chars) {
@@ -293,6 +304,16 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
         : minus ? std::move(minus)
                 : std::move(spaced),
         {common::kda_scores_apart,
+         [](std::u32string_view c) { return common::launch_countdown_signs_said(c, U"mínus", U"plus"); },
+         [](std::u32string_view c) {
+             return common::wind_direction_slashes_apart(c, {U"kt", U"kn", U"m/s", U"km/h"});
+         },
+         [](std::u32string_view c) {
+             return common::noun_slashes_before_hours_as(c, U"za", {U"h", U"hod", U"hod.", U"hodín"});
+         },
+         [](std::u32string_view c) {
+             return common::league_columns_named(c, {U"V", U"R", U"P"}, league_column_noun);
+         },
          [](std::u32string_view c) {
              return common::counted_media_apart(c, {{U"1", U"jedno"}, {U"2", U"dve"}});
          },
@@ -325,6 +346,7 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
              return common::number_triples_apart(c, {U"bilanc", U"výhr", U"remíz", U"prehr", U"skór", U"NPK"}, U", ");
          },
          [](std::u32string_view c) { return common::kelvins_written(c, U"kelvin", U"kelvin"); },
+         [](std::u32string_view c) { return common::added_minutes_said(c, U"plus", U"plus"); },
          [](std::u32string_view c) {
              return common::match_minute_marks_near(
                  c, {U"gól", U"bránk", U"skór", U"vyrovn", U"penalt", U"strel", U"zápas", U"polčas", U"kart", U"faul"},

@@ -20,11 +20,13 @@ constexpr std::array<std::string_view, 5> SMALL_WHOLES = {"nula celých", "jedna
 struct FractionNoun {
     std::string_view singular, plural, genitive_plural;
 };
-constexpr std::array<FractionNoun, 4> FRACTION_NOUNS = {{
+constexpr std::array<FractionNoun, 6> FRACTION_NOUNS = {{
     {"desatina", "desatiny", "desatín"},
     {"stotina", "stotiny", "stotín"},
     {"tisícina", "tisíciny", "tisícin"},
     {"desaťtisícina", "desaťtisíciny", "desaťtisícin"},
+    {"stotisícina", "stotisíciny", "stotisícin"},
+    {"milióntina", "milióntiny", "milióntin"},
 }};
 struct ScaleSuffix {
     std::string_view written;
@@ -157,8 +159,8 @@ Text decimal(std::string_view text) {
         text[sep] == ',' ? common::grouped_digits(text.substr(0, sep), U' ') : std::nullopt;
     const std::string_view whole = ungrouped ? std::string_view(*ungrouped) : text.substr(0, sep);
     const std::string_view fraction = text.substr(sep + 1);
-    if (whole.size() > MAX_WHOLE || !number::positive(whole) || fraction.empty() || fraction.size() > 4 ||
-        !common::all_ascii_digits(fraction)) {
+    if (whole.size() > MAX_WHOLE || !number::positive(whole) || fraction.empty() ||
+        fraction.size() > FRACTION_NOUNS.size() || !common::all_ascii_digits(fraction)) {
         return std::nullopt;
     }
     unsigned v = 0;

@@ -289,9 +289,9 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
             continue;
         }
         ++considered;
-        // "5 s" is seconds only before a mark, a conjunction or the end: before another word "s" is the
-        // preposition («10,2 s a 8,95 m», «s Petrom»).
-        static constexpr std::array<std::u32string_view, 5> CONJUNCTIONS = {U"a", U"aj", U"i", U"alebo", U"či"};
+        // "5 s" is seconds only before a mark, a conjunction, "do" or the end: before another word "s" is the
+        // preposition («10,2 s a 8,95 m», «s Petrom»); «10 s do štartu».
+        static constexpr std::array<std::u32string_view, 6> CONJUNCTIONS = {U"a", U"aj", U"i", U"alebo", U"či", U"do"};
         const bool conjunction_after =
             std::find(CONJUNCTIONS.begin(), CONJUNCTIONS.end(), common::word_after(chars, i + 1)) != CONJUNCTIONS.end();
         if (unreadable(numbers) || (i + 1 < n && text::is_lattice_space(chars[i + 1]) &&
@@ -409,12 +409,13 @@ Text joined_groups(const Text & a, const Text & b) {
 // a first group of three digits and a blank, stand before it.
 // Feminine nouns a count often stands before, in the forms after one and after two to
 // four.
-constexpr std::array<std::u32string_view, 38> FEMININE_NOUNS = {
+constexpr std::array<std::u32string_view, 48> FEMININE_NOUNS = {
     U"noc",     U"noci",    U"osoba",   U"osoby",   U"hviezda", U"hviezdy", U"hviezdička", U"hviezdičky",
     U"minúta",  U"minúty",  U"hodina",  U"hodiny",  U"hra",     U"hry",     U"časť",       U"časti",
     U"séria",   U"série",   U"epizóda", U"epizódy", U"izba",    U"izby",    U"vstupenka",  U"vstupenky",
     U"tableta", U"tablety", U"kapsula", U"kapsuly", U"dávka",   U"dávky",   U"šálka",      U"šálky",
-    U"lyžica",  U"lyžice",  U"lyžička", U"lyžičky", U"žena",    U"ženy",
+    U"lyžica",  U"lyžice",  U"lyžička", U"lyžičky", U"žena",    U"ženy",    U"kvapka",     U"kvapky",
+    U"odmerka", U"odmerky", U"výhra",   U"výhry",   U"remíza",  U"remízy",  U"prehra",     U"prehry",
 };
 
 // Neuter nouns a count often stands before, in the form after one and after two to four.

@@ -100,7 +100,13 @@ bool paragraph_or_era(std::u32string_view chars, size_t start, Sink & sink) {
         return false;
     }
     const std::optional<uint64_t> number = digits_value(chars, start, e);
-    const size_t                  q = chars[e] == ' ' ? e + 1 : e;
+    // A range of paragraphs, '12–14. §' "tizenkettedik-tizennegyedik paragrafus".
+    const size_t last_end =
+        text::among(U"-–", chars[e]) ? common::digit_run_end(chars, e + 1) : std::u32string_view::npos;
+    const std::optional<uint64_t> last =
+        last_end != std::u32string_view::npos && last_end > e + 1 ? digits_value(chars, e + 1, last_end) : std::nullopt;
+    const size_t number_end = last ? last_end : e;
+    const size_t q = common::char_at(chars, number_end) == ' ' ? number_end + 1 : number_end;
     if (number && common::starts_with(chars, q, U". §")) {
         // An ending after a hyphen joins the word as written: '10. §-a' is "tizedik paragrafusa".
         size_t      end = q + 3;
@@ -125,8 +131,11 @@ bool paragraph_or_era(std::u32string_view chars, size_t start, Sink & sink) {
             section = " " + ordinal::cardinal_to_ordinal(words(*digits_value(chars, end + 2, close)));
             end = close + 1;
         }
-        push_name(sink, end, WEIGHT,
-                  [&] { return ordinal::cardinal_to_ordinal(words(*number)) + " paragrafus" + ending + section; });
+        push_name(sink, end, WEIGHT, [&] {
+            const std::string first = ordinal::cardinal_to_ordinal(words(*number));
+            return (last ? first + "-" + ordinal::cardinal_to_ordinal(words(*last)) : first) + " paragrafus" + ending +
+                   section;
+        });
         return true;
     }
     if (chars[e] != ' ' || !number) {

@@ -186,6 +186,21 @@ private:
         if (done()) {
             return;
         }
+        // Before a percent sign two digits after a point are no minutes: '2.35 %'.
+        decimal::DecimalRules percent;
+        percent.clock_times = false;
+        decimal::parse_decimal(
+            chars_, start_,
+            [this](const decimal::RawDecimal & d) {
+                const size_t sign = common::char_at(chars_, d.end) == ' ' ? d.end + 1 : d.end;
+                if (d.separator == '.' && !d.quantity && common::char_at(chars_, sign) == '%') {
+                    decimal_step(d);
+                }
+            },
+            percent);
+        if (done()) {
+            return;
+        }
         fraction::parse_raw_fraction(chars_, start_, [this](const fraction::RawFraction & f) { fraction_step(f); });
         if (done()) {
             return;
