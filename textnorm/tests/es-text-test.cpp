@@ -1111,6 +1111,16 @@ TEST(SpanishText, Measures) {
         {"Temperaturas: máx. 25°, mín. -2°. Mín. 8°, Máx. 20°; vive en el 3° piso.",
          "Temperaturas: máximo veinticinco grados, mínimo menos dos grados. Mínimo ocho grados, Máximo veinte grados; "
          "vive en el tercer piso."},
+        // A day's most, a lens's dioptres, a thrust and a flat's energy class.
+        {"Máx. 8 comprimidos/24 h; esfera −2,25 dpt, −1 dpt.",
+         "Máximo ocho comprimidos cada veinticuatro horas; esfera menos dos coma veinticinco dioptrías, menos una "
+         "dioptría."},
+        {"Empuje de 7.600 kN; piso clase D: 120 kWh/(m²·a).",
+         "Empuje de siete mil seiscientos kilonewtons; piso clase D: ciento veinte kilovatios hora por metro cuadrado "
+         "por año."},
+        // A wave's height from a decimal to a whole number; after "entre" the range says "y".
+        {"Olas de 1,5–2 m, entre 1,5-2 m mar adentro.",
+         "Olas de uno coma cinco a dos metros, entre uno coma cinco y dos metros mar adentro."},
         {"0,09 €/min y 25 €/noche", "nueve céntimos por minuto y veinticinco euros por noche"},
     };
     expect_all(cases, std::size(cases));
@@ -1125,6 +1135,10 @@ TEST(SpanishText, EnergyAndTimesSigns) {
         {"Menú: primero + segundo; entradas 25 € + IVA.",
          "Menú: primero más segundo; entradas veinticinco euros más IVA."},
         // A screw's size: its diameter by its length.
+        // Tickets counted by the capitals of their class; a launch's countdown.
+        {"2 × VIP y 2 × 3", "dos VIP y dos por tres"},
+        {"A T−10 s y T+30 s; el tanque T-34.",
+         "A T menos diez segundos y T más treinta segundos; el tanque T treinta y cuatro."},
         {"Use 4 tornillos M6x40 y 2 M8 × 60.", "Use cuatro tornillos M seis por cuarenta y dos M ocho por sesenta."},
     };
     expect_all(cases, std::size(cases));

@@ -972,6 +972,22 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"Il mesure 1,80 m, saute 8,05 m et 2,00 m, court 1,5 m ou 0,75 m.",
          "Il mesure un mètre quatre-vingts, saute huit mètres cinq et deux mètres, court un virgule cinq mètre ou zéro "
          "virgule soixante-quinze mètre."},
+        // A leaflet's dose by weight and a day's most, a lens's dioptres, a thrust and a flat's energy class.
+        {"Soit 0,5 ml/kg, max. 8 comprimés/24 h.",
+         "Soit zéro virgule cinq millilitre par kilogramme, maximum huit comprimés par vingt-quatre heures."},
+        {"Sphère −2,25 dpt, poussée de 7 600 kN.",
+         "Sphère moins deux virgule vingt-cinq dioptries, poussée de sept mille six cents kilonewtons."},
+        {"Classe D : 120 kWh/(m²·a), soit 95 kWh/m².",
+         "Classe D: cent vingt kilowattheures par mètre carré par an, soit quatre-vingt-quinze kilowattheures par "
+         "mètre carré."},
+        // A wave's height from a decimal to a whole number; after "entre" the range says "et".
+        {"Vagues de 1,5–2 m, entre 1,5-2 m au large.",
+         "Vagues d'un virgule cinq à deux mètres, entre un virgule cinq et deux mètres au large."},
+        // A launch's countdown; a tank's model keeps its number.
+        {"À T−10 s, puis T+30 s ; le char T-34.",
+         "À T moins dix secondes, puis T plus trente secondes; le char T trente-quatre."},
+        // Tickets counted by the capitals of their class.
+        {"2 × VIP et 2 × 3 = 6", "deux VIP et deux fois trois égale six"},
         // Without a number the abbreviation stays.
         {"le km", "le km"},
     };

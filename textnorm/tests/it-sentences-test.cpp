@@ -624,6 +624,16 @@ TEST(ItalianSentences, Measures) {
         {"Aperto mercoledì-domenica", "Aperto da mercoledì a domenica"},
         {"Orari: lun.–ven., sab. chiuso. Aperto lun.-sab.",
          "Orari: da lunedì a venerdì, sabato chiuso. Aperto da lunedì a sabato."},
+        // A day's most, a lens's dioptres and a flat's energy class.
+        {"Max. 8 compresse/24 h; sfera −2,25 dpt.",
+         "Max. otto compresse ogni ventiquattro ore; sfera meno due virgola venticinque diottrie."},
+        {"Classe D: 120 kWh/(m²·a).", "Classe D: cento venti kilowattora per metro quadrato per anno."},
+        // A wave's height from a decimal to a whole number.
+        {"Onde 1,5–2 m, da 1,5-2 m al largo.",
+         "Onde da uno virgola cinque a due metri, da uno virgola cinque a due metri al largo."},
+        // A launch's countdown; a tank's model keeps its number.
+        {"A T−10 s e T+30 s; il carro T-34.",
+         "A T meno dieci secondi e T più trenta secondi; il carro T trentaquattro."},
         // Music.
         {"Sonata in do# minore, op. 27, in si♭ maggiore.",
          "Sonata in do diesis minore, opus ventisette, in si bemolle maggiore."},
@@ -638,6 +648,8 @@ TEST(ItalianSentences, ScreenSizesAndCountsOfTimes) {
         // The times sign glued to a count, as the letter x; between two numbers a product.
         {"Da prendere 2× al giorno, 3× più veloce.", "Da prendere due volte al giorno, tre volte più veloce."},
         {"6 × 0,5 l, 2 × 3 m, ×10", "sei per zero virgola cinque litri, due per tre metri, per dieci"},
+        // Tickets counted by the capitals of their class.
+        {"2 × VIP e 2 × 3", "due VIP e due per tre"},
         // A screw's size: its diameter by its length.
         {"Usare 4 viti M6x40 e 2 M8 × 60.", "Usare quattro viti M sei per quaranta e due M otto per sessanta."},
     };
@@ -887,6 +899,8 @@ TEST(ItalianSentences, ElectronicAddresses) {
         // Without a letter the groups are numbers; a dash between them joins a range.
         {"La versione 3.11 e la 2.05.", "La versione tre punto undici e la due punto zero cinque."},
         {"Il server 10.0.0.1 risponde.", "Il server dieci punto zero punto zero punto uno risponde."},
+        // No domain holds an apostrophe: an elided article before a number.
+        {"La app passa dall'1.4 all'1.6.", "La app passa dall'uno punto quattro all'uno punto sei."},
         // A version after its v; after its noun the v is not said.
         {"Installa v2.3.1 o la versione v10.0.4, non la V2.05.",
          "Installa versione due punto tre punto uno o la versione dieci punto zero punto quattro, non la versione due "

@@ -306,6 +306,10 @@ TEST(PortugueseText, ScreenSizesAndTimesSigns) {
         // A screw's size: its diameter by its length.
         {"Use 4 parafusos M6x40 e 2 M8 × 60.",
          "Use quatro parafusos M seis vezes quarenta e dois M oito vezes sessenta."},
+        // Tickets counted by the capitals of their class; a launch's countdown.
+        {"2 × VIP e 2 × 3", "dois VIP e dois por três"},
+        {"Em T−10 s e T+30 s; o tanque T-34.",
+         "Em T menos dez segundos e T mais trinta segundos; o tanque T trinta e quatro."},
     });
 }
 
@@ -726,6 +730,13 @@ TEST(PortugueseText, Measures) {
         {"Febre de 38,5 ºC e 25ºC lá fora",
          "Febre de trinta e oito vírgula cinco graus celsius e vinte e cinco graus "
          "celsius lá fora"},
+        // A leaflet's dose by weight and a day's most, a lens's dioptres, a speed in orbit and a thrust.
+        {"0,5 ml/kg, máx. 8 comprimidos/24 h; esfera −2,25 dpt.",
+         "zero vírgula cinco mililitros por quilo, máximo oito comprimidos por vinte e quatro horas; esfera menos "
+         "dois vírgula vinte e cinco dioptrias."},
+        {"A 7,8 km/s, empuxo de 7.600 kN; classe D: 120 kWh/(m²·a).",
+         "A sete vírgula oito quilômetros por segundo, empuxo de sete mil e seiscentos quilonewtons; classe D: cento "
+         "e vinte quilowatts hora por metro quadrado por ano."},
     });
 }
 

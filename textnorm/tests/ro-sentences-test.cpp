@@ -593,6 +593,13 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Tavanul e la 2,80 m.", "Tavanul e la doi virgulă optzeci metri."},
         {"Mai sunt 1,80 km.", "Mai sunt unu virgulă optzeci kilometri."},
         {"Dobânda a urcat la 2,75%.", "Dobânda a urcat la două virgulă șaptezeci și cinci la sută."},
+        // A leaflet's dose by weight and a day's most, a lens's dioptres, a speed in orbit and a thrust.
+        {"0,5 ml/kg, max. 8 comprimate/24 h; sferă −2,25 dpt.",
+         "zero virgulă cinci mililitri pe kilogram, maxim opt comprimate la douăzeci și patru de ore; sferă minus doi "
+         "virgulă douăzeci și cinci dioptrii."},
+        {"La 7,8 km/s, tracțiune de 7.600 kN; clasa D: 120 kWh/(m²·a).",
+         "La șapte virgulă opt kilometri pe secundă, tracțiune de șapte mii șase sute de kilonewtoni; clasa D: o sută "
+         "douăzeci de kilowați-oră pe metru pătrat pe an."},
     };
     check(cases, "ro");
 }
@@ -766,6 +773,10 @@ TEST(RoSentences, ScreenSizesAndTimesSigns) {
         {"Înmulțește ×10 și ×2.", "Înmulțește ori zece și ori doi."},
         // A screw's size: its diameter by its length.
         {"Folosiți șuruburi M6x40 sau M8 × 60.", "Folosiți șuruburi M șase pe patruzeci sau M opt pe șaizeci."},
+        // Tickets counted by the capitals of their class; a launch's countdown.
+        {"2 × VIP și 2 × 3", "doi VIP și doi ori trei"},
+        {"La T−10 s și T+30 s; tancul T-34.",
+         "La T minus zece secunde și T plus treizeci de secunde; tancul T treizeci și patru."},
     };
     check(cases, "ro");
 }

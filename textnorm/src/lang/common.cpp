@@ -19570,4 +19570,128 @@ std::optional<std::u32string> reference_codes_after_words_as(std::u32string_view
     }
     return with_rest(std::move(out), chars, copied);
 }
+std::optional<std::u32string> spaced_counted_capitals_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(U'\u00D7'); sign != std::u32string_view::npos;
+         sign = chars.find(U'\u00D7', sign + 1)) {
+        if (sign < 2 || chars[sign - 1] != ' ' || char_at(chars, sign + 1) != ' ') {
+            continue;
+        }
+        const size_t count = digit_run_start(chars, sign - 1, 3);
+        size_t end = sign + 2;
+        while (end < chars.size() && chars[end] >= 'A' && chars[end] <= 'Z') {
+            ++end;
+        }
+        const char32_t before = count > 0 ? chars[count - 1] : U' ';
+        if (count == sign - 1 || sign - 1 - count > 2 || is_alphanumeric(before) || text::among(U".,", before) ||
+            end - sign - 2 < 2 || end - sign - 2 > 5 || is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, sign - 1, U" ");
+        copied = sign + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Whether a blank and "s", "min" or "h" with no letter or digit after it stand at `pos`.
+bool time_unit_after_blank(std::u32string_view chars, size_t pos) {
+    if (char_at(chars, pos) != ' ') {
+        return false;
+    }
+    for (const std::u32string_view unit : {U"s", U"min", U"h"}) {
+        if (starts_with(chars, pos + 1, unit) && !is_alphanumeric(char_at(chars, pos + 1 + unit.size()))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<std::u32string> countdown_signs_as(std::u32string_view chars, std::u32string_view minus,
+                                                 std::u32string_view plus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t t = chars.find('T'); t != std::u32string_view::npos; t = chars.find('T', t + 1)) {
+        const char32_t sign = char_at(chars, t + 1);
+        const size_t digits_end = digit_run_end(chars, t + 2);
+        const bool dash = sign == '-' || sign == U'\u2013';
+        if ((t > 0 && is_alphanumeric(chars[t - 1])) || !text::among(U"\u2212-\u2013+", sign) || digits_end == t + 2 ||
+            is_alphanumeric(char_at(chars, digits_end)) || (dash && !time_unit_after_blank(chars, digits_end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, t + 1, U" ");
+        out->append(sign == '+' ? plus : minus).push_back(' ');
+        copied = t + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> counts_per_hours_as(std::u32string_view chars, std::u32string_view per) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        const size_t digits_end = digit_run_end(chars, slash + 1);
+        const size_t unit = digits_end + (char_at(chars, digits_end) == ' ' ? 1 : 0);
+        if (slash == 0 || !is_alphabetic(chars[slash - 1]) || digits_end == slash + 1 || digits_end > slash + 4 ||
+            char_at(chars, unit) != 'h' || is_alphanumeric(char_at(chars, unit + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(per).push_back(' ');
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Where a unit that decimal_whole_ranges_before_units_as takes ends after a whole number ending at
+// `pos`, or `pos` when none stands there.
+size_t range_unit_end(std::u32string_view chars, size_t pos) {
+    const size_t unit = pos + (char_at(chars, pos) == ' ' ? 1 : 0);
+    if (unit > pos && starts_with(chars, unit, U"°C") && !is_alphanumeric(char_at(chars, unit + 2))) {
+        return unit + 2;
+    }
+    for (const std::u32string_view name :
+         {U"m", U"cm", U"mm", U"km", U"g", U"kg", U"mg", U"l", U"ml", U"h", U"kn", U"%"}) {
+        if (starts_with(chars, unit, name) && !is_alphanumeric(char_at(chars, unit + name.size()))) {
+            return unit + name.size();
+        }
+    }
+    return pos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> decimal_whole_ranges_before_units_as(std::u32string_view chars, std::u32string_view from,
+                                                                   std::u32string_view to) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t comma = chars.find(','); comma != std::u32string_view::npos; comma = chars.find(',', comma + 1)) {
+        const size_t start = comma > 0 ? digit_run_start(chars, comma, 4) : comma;
+        const size_t dash = digit_run_end(chars, comma + 1);
+        const size_t whole_end = digit_run_end(chars, dash + 1);
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        if (start == comma || comma - start > 3 || is_alphanumeric(before) || text::among(U".,-\u2013/", before) ||
+            dash == comma + 1 || !text::among(U"-\u2013", char_at(chars, dash)) || whole_end == dash + 1 ||
+            whole_end > dash + 4 || text::among(U",.", char_at(chars, whole_end)) ||
+            range_unit_end(chars, whole_end) == whole_end) {
+            continue;
+        }
+        const bool from_written = from.empty() || word_before_either_case(chars, start, from);
+        insert_at(out, chars, copied, start, from_written ? U"" : from);
+        if (!from_written) {
+            out->push_back(' ');
+        }
+        out->append(chars.substr(start, dash - start)).push_back(' ');
+        out->append(to).push_back(' ');
+        copied = dash + 1;
+        comma = dash;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
 }  // namespace talvex_textnorm::lang::common

@@ -5867,4 +5867,34 @@ std::optional<std::u32string> reference_codes_after_words_as(std::u32string_view
                                                              std::initializer_list<std::u32string_view> words,
                                                              std::u32string_view slash);
 
+// The text with the blanks and the times sign between a count and the capitals of what it
+// counts dropped to one blank ("2 × VIP" as "2 VIP", two tickets): one or two ASCII digits after
+// no letter, digit, point or comma, " × ", then two to five ASCII capitals with no letter or digit
+// after them. Nothing when the text holds none.
+std::optional<std::u32string> spaced_counted_capitals_apart(std::u32string_view chars);
+
+// The text with the sign of a launch's countdown ("T−10 s", "T+30 s") written as `minus` or `plus`
+// between blanks ("T moins 10 s"): a capital T after no letter or digit, a minus sign, a hyphen,
+// an en dash or a plus sign, then ASCII digits; after a hyphen or an en dash (a model's name,
+// "T-34") only before a blank and "s", "min" or "h" with no letter or digit after it. Nothing
+// when the text holds none.
+std::optional<std::u32string> countdown_signs_as(std::u32string_view chars, std::u32string_view minus,
+                                                 std::u32string_view plus);
+
+// The text with the solidus between a counted word and a span of hours ("8 comprimés/24 h") written
+// as a blank, `per` and a blank ("8 comprimés par 24 h"): a letter before "/", then one to three
+// ASCII digits, a blank or none and "h" with no letter or digit after it. Nothing when the text
+// holds none.
+std::optional<std::u32string> counts_per_hours_as(std::u32string_view chars, std::u32string_view per);
+
+// The text with the hyphen or en dash between a number with a decimal comma and a whole number
+// before a unit ("1,5–2 m", waves' height) written as `to` between blanks, and `from` and a blank
+// before the first number when `from` is not empty and not already there ("1,5 à 2 m"): one to three ASCII digits after
+// no letter, digit or mark of a number, a comma and digits, the dash, one to three digits with no
+// comma, point or digit after them, then a blank or none and a unit of m, cm, mm, km, g, kg, mg,
+// l, ml, h, kn or "%", or a blank and "°C", with no letter or digit after it (a verse range, "Jn
+// 3,16-18", has none). Nothing when the text holds none.
+std::optional<std::u32string> decimal_whole_ranges_before_units_as(std::u32string_view chars, std::u32string_view from,
+                                                                   std::u32string_view to);
+
 }  // namespace talvex_textnorm::lang::common

@@ -458,6 +458,10 @@ public:
         return common::rewrite_in_turn(
             chars, std::nullopt,
             {common::counted_capitals_apart,
+             common::spaced_counted_capitals_apart,
+             [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"por", U"año"); },
+             [](std::u32string_view c) { return common::countdown_signs_as(c, U"menos", U"más"); },
+             [](std::u32string_view c) { return common::counts_per_hours_as(c, U"cada"); },
              [](std::u32string_view c) {
                  return common::counts_and_more_before_nouns_as(c, {U"años", U"meses", U"semanas", U"días", U"horas"},
                                                                 U"más de");
@@ -563,6 +567,7 @@ public:
              },
              [](std::u32string_view c) { return common::decimal_range_after(c, U"entre", U"y"); },
              [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"a", U"entre"); },
+             [](std::u32string_view c) { return common::decimal_whole_ranges_before_units_as(c, U"", U"a"); },
              [](std::u32string_view c) { return common::times_after_unit(c, U"por"); },
              [](std::u32string_view c) { return common::screw_sizes(c, U"por"); },
              [](std::u32string_view c) { return common::oil_grades(c, U"uve doble"); },

@@ -264,6 +264,10 @@ public:
         return common::rewrite_in_turn(
             chars, std::nullopt,
             {common::counted_capitals_apart,
+             common::spaced_counted_capitals_apart,
+             [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"par", U"an"); },
+             [](std::u32string_view c) { return common::countdown_signs_as(c, U"moins", U"plus"); },
+             [](std::u32string_view c) { return common::counts_per_hours_as(c, U"par"); },
              [](std::u32string_view c) {
                  return common::counts_and_more_before_nouns_as(
                      c, {U"ans", U"années", U"mois", U"semaines", U"jours", U"heures"}, U"plus de");
@@ -375,6 +379,7 @@ public:
              },
              [](std::u32string_view c) { return common::decimal_range_after(c, U"entre", U"et"); },
              [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"à", U"entre"); },
+             [](std::u32string_view c) { return common::decimal_whole_ranges_before_units_as(c, U"", U"à"); },
              [](std::u32string_view c) { return common::times_after_unit(c, U"fois"); },
              [](std::u32string_view c) { return common::screw_sizes(c, U"fois"); },
              [](std::u32string_view c) { return common::oil_grades(c, U"double v"); },

@@ -440,6 +440,10 @@ class It : public pipeline::Grammar {
         return common::rewrite_in_turn(
             chars, std::nullopt,
             {common::counted_capitals_apart,
+             common::spaced_counted_capitals_apart,
+             [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"per", U"anno"); },
+             [](std::u32string_view c) { return common::countdown_signs_as(c, U"meno", U"più"); },
+             [](std::u32string_view c) { return common::counts_per_hours_as(c, U"ogni"); },
              [](std::u32string_view c) {
                  return common::counts_and_more_before_nouns_as(c, {U"anni", U"mesi", U"settimane", U"giorni", U"ore"},
                                                                 U"più di");
@@ -548,6 +552,7 @@ class It : public pipeline::Grammar {
              [](std::u32string_view c) { return common::decimal_range_after(c, U"tra", U"e"); },
              [](std::u32string_view c) { return common::decimal_range_after(c, U"fra", U"e"); },
              decimal_ranges,
+             [](std::u32string_view c) { return common::decimal_whole_ranges_before_units_as(c, U"da", U"a"); },
              common::unit_slash_number_apart,
              toll_free_digits,
              [](std::u32string_view c) { return common::times_after_unit(c, U"per"); },

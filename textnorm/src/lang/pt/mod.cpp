@@ -425,6 +425,10 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
     return common::rewrite_in_turn(
         chars, std::nullopt,
         {common::counted_capitals_apart,
+         common::spaced_counted_capitals_apart,
+         [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"por", U"ano"); },
+         [](std::u32string_view c) { return common::countdown_signs_as(c, U"menos", U"mais"); },
+         [](std::u32string_view c) { return common::counts_per_hours_as(c, U"por"); },
          [](std::u32string_view c) {
              return common::counts_and_more_before_nouns_as(c, {U"anos", U"meses", U"semanas", U"dias", U"horas"},
                                                             U"mais de");

@@ -1638,6 +1638,10 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
     return common::rewrite_in_turn(
         chars, std::nullopt,
         {common::counted_capitals_apart,
+         common::spaced_counted_capitals_apart,
+         [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"pe", U"an"); },
+         [](std::u32string_view c) { return common::countdown_signs_as(c, U"minus", U"plus"); },
+         [](std::u32string_view c) { return common::counts_per_hours_as(c, U"la"); },
          [](std::u32string_view c) {
              return common::counts_and_more_before_nouns_as(c, {U"ani", U"luni", U"săptămâni", U"zile", U"ore"},
                                                             U"peste");
