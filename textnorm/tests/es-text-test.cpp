@@ -846,8 +846,9 @@ TEST(SpanishText, Money) {
         {"€ 5", "cinco euros"},
         {"€5", "cinco euros"},
         // A point before two cents, as written in English; before three digits it groups thousands.
-        {"Cuesta 2.50 €, 1.50€ o 2.500 €.", "Cuesta dos euros cincuenta céntimos, un euro cincuenta céntimos o dos mil "
-                                            "quinientos euros."},
+        {"Cuesta 2.50 €, 1.50€ o 2.500 €.",
+         "Cuesta dos euros cincuenta céntimos, un euro cincuenta céntimos o dos mil "
+         "quinientos euros."},
         {"5 €", "cinco euros"},
         {"100 $", "cien dólares"},
         {"1.000 €", "mil euros"},
@@ -863,8 +864,12 @@ TEST(SpanishText, Money) {
         {"2,05 $", "dos dólares cinco centavos"},
         {"2,5 $", "dos dólares cincuenta centavos"},
         {"2,01 $", "dos dólares un centavo"},
+        // An amount past the cents, or one and a fraction of a scale, takes the plural.
+        {"1 € = 1,0875 $; 1,3 billones $.",
+         "un euro es igual a uno coma cero ocho siete cinco dólares; uno coma tres billones de dólares."},
         // No cents: the whole amount alone.
-        {"Importe: 1.250,00 €, o €12,00 y 1,00 $.", "Importe: mil doscientos cincuenta euros, o doce euros y un dólar."},
+        {"Importe: 1.250,00 €, o €12,00 y 1,00 $.",
+         "Importe: mil doscientos cincuenta euros, o doce euros y un dólar."},
         {"£ 1,50", "una libra cincuenta peniques"},
         {"€2 millones", "dos millones de euros"},
         // A round million takes "de".

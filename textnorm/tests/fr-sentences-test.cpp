@@ -1055,6 +1055,7 @@ TEST(FrenchSentences, RatiosBesideTheirWordsAreNoClockTimes) {
         {"une dilution 1:10, Dilution au 1:20", "une dilution un pour dix, Dilution au un pour vingt"},
         {"un mélange 1:1, 1:10 dilution", "un mélange un pour un, un pour dix dilution"},
         {"un rapport de 16:9", "un rapport de seize à neuf"},
+        {"Effet de levier 1:100, un levier de 1:30", "Effet de levier un pour cent, un levier d'un pour trente"},
         {"un écran 16:9 ou 4:3", "un écran seize à neuf ou quatre à trois"},
         {"à l'échelle 1:100, une échelle de 1:50", "à l'échelle un centième, une échelle d'un cinquantième"},
         // Without such a word: a clock time, a score, a verse.

@@ -260,6 +260,9 @@ TEST(ItalianSentences, Money) {
         {"Un buco di 3 mld di euro, 500 mln di euro e 2,5 mld",
          "Un buco di tre miliardi di euro, cinquecento milioni "
          "di euro e due virgola cinque miliardi"},
+        // An amount past the cents reads its currency in the plural.
+        {"1 € = 1,0875 $ o 1,0875 £.",
+         "un euro uguale a uno virgola zero otto sette cinque dollari o uno virgola zero otto sette cinque sterline."},
         {"€5", "cinque euro"},
         {"€ 21", "ventuno euro"},
         {"€15", "quindici euro"},

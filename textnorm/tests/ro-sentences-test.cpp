@@ -318,6 +318,10 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Costă 1 leu.", "Costă un leu."},
         {"Costă 20 lei.", "Costă douăzeci de lei."},
         {"Costă 5,50 lei.", "Costă cinci lei și cincizeci de bani."},
+        // Four decimals are an exchange rate's, no cents nor grouped thousands.
+        {"1 € = 1,0875 $, −1,0875 lei.",
+         "un euro egal cu unu virgulă zero opt șapte cinci dolari, minus unu virgulă "
+         "zero opt șapte cinci lei."},
         {"Costă 0,50 lei.", "Costă cincizeci de bani."},
         {"Are 1 ha, 5 ha și 21 ha.", "Are un hectar, cinci hectare și douăzeci și unu de hectare."},
         // A range with a decimal end.
