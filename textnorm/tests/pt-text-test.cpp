@@ -1227,6 +1227,10 @@ TEST(PortugueseText, PrintedSentences) {
         {"O voo chega à porta 23A; aula da turma 5B na sala 2.14 às 8h30.",
          "O voo chega à porta vinte e três A; aula da turma cinco B na sala dois ponto catorze às oito horas e "
          "trinta."},
+        // A room led by a zero says its digits, no clock time; so after a building's letter.
+        {"Aula na sala 1.05, no gabinete 2.05 e na sala H 1.05 às 9.30.",
+         "Aula na sala um ponto zero cinco, no gabinete dois ponto zero cinco e na sala H um ponto zero cinco às nove "
+         "horas e trinta."},
         {"Saia na saída 23B da A7, a 120 km/h.",
          "Saia na saída vinte e três B da A sete, a cento e vinte quilômetros por hora."},
         {"A Terra está a 150 milhões de km do Sol e a sonda a 3 mil km.",
