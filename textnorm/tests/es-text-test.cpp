@@ -1142,6 +1142,8 @@ TEST(SpanishText, EnergyAndTimesSigns) {
         // A screw's size: its diameter by its length.
         // Tickets counted by the capitals of their class; a launch's countdown.
         {"2 × VIP y 2 × 3", "dos VIP y dos por tres"},
+        // A dose's times a day or a week with the times sign or an x.
+        {"1×/día, 3x/día o 2×/semana", "una vez por día, tres veces por día o dos veces por semana"},
         {"A T−10 s y T+30 s; el tanque T-34.",
          "A T menos diez segundos y T más treinta segundos; el tanque T treinta y cuatro."},
         {"Use 4 tornillos M6x40 y 2 M8 × 60.", "Use cuatro tornillos M seis por cuarenta y dos M ocho por sesenta."},

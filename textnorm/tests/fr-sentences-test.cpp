@@ -988,6 +988,8 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
          "À T moins dix secondes, puis T plus trente secondes; le char T trente-quatre."},
         // Tickets counted by the capitals of their class.
         {"2 × VIP et 2 × 3 = 6", "deux VIP et deux fois trois égale six"},
+        // A dose's times a day or a week with the times sign or an x.
+        {"1×/jour, 3x/jour ou 2×/semaine", "une fois par jour, trois fois par jour ou deux fois par semaine"},
         // Without a number the abbreviation stays.
         {"le km", "le km"},
     };

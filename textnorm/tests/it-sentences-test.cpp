@@ -653,6 +653,8 @@ TEST(ItalianSentences, ScreenSizesAndCountsOfTimes) {
         {"6 × 0,5 l, 2 × 3 m, ×10", "sei per zero virgola cinque litri, due per tre metri, per dieci"},
         // Tickets counted by the capitals of their class.
         {"2 × VIP e 2 × 3", "due VIP e due per tre"},
+        // A dose's times a day or a week with the times sign or an x.
+        {"1×/giorno, 3x/die o 2×/settimana", "una volta al giorno, tre volte al giorno o due volte alla settimana"},
         // A screw's size: its diameter by its length.
         {"Usare 4 viti M6x40 e 2 M8 × 60.", "Usare quattro viti M sei per quaranta e due M otto per sessanta."},
     };

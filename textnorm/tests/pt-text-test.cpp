@@ -308,6 +308,8 @@ TEST(PortugueseText, ScreenSizesAndTimesSigns) {
          "Use quatro parafusos M seis vezes quarenta e dois M oito vezes sessenta."},
         // Tickets counted by the capitals of their class; a launch's countdown.
         {"2 × VIP e 2 × 3", "dois VIP e dois por três"},
+        // A dose's times a day or a week with the times sign or an x.
+        {"1×/dia, 3×/dia ou 2x/semana", "uma vez por dia, três vezes por dia ou duas vezes por semana"},
         {"Em T−10 s e T+30 s; o tanque T-34.",
          "Em T menos dez segundos e T mais trinta segundos; o tanque T trinta e quatro."},
     });

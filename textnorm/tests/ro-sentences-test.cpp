@@ -779,6 +779,8 @@ TEST(RoSentences, ScreenSizesAndTimesSigns) {
         {"Folosiți șuruburi M6x40 sau M8 × 60.", "Folosiți șuruburi M șase pe patruzeci sau M opt pe șaizeci."},
         // Tickets counted by the capitals of their class; a launch's countdown.
         {"2 × VIP și 2 × 3", "doi VIP și doi ori trei"},
+        // A dose's times a day or a week with the times sign or an x.
+        {"1×/zi, 3×/zi sau 2x/săpt.", "o dată pe zi, trei ori pe zi sau două ori pe săptămână."},
         {"La T−10 s și T+30 s; tancul T-34.",
          "La T minus zece secunde și T plus treizeci de secunde; tancul T treizeci și patru."},
     };

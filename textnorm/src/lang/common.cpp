@@ -19694,4 +19694,24 @@ std::optional<std::u32string> decimal_whole_ranges_before_units_as(std::u32strin
     }
     return with_rest(std::move(out), chars, copied);
 }
+std::optional<std::u32string> times_signs_before_slashes_as(std::u32string_view chars, std::u32string_view times,
+                                                            std::u32string_view once) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        const size_t sign = slash - (slash > 0 ? 1 : 0);
+        const size_t count_end = sign - (sign > 0 && chars[sign] == 'x' && chars[sign - 1] == ' ' ? 1 : 0);
+        const size_t count = digit_run_start(chars, count_end, 3);
+        const char32_t before = count > 0 ? chars[count - 1] : U' ';
+        if (sign == slash || !text::among(U"\u00D7x", chars[sign]) || count == count_end || count_end - count > 2 ||
+            is_alphanumeric(before) || text::among(U".,-/", before) || !is_alphabetic(char_at(chars, slash + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, count_end, U" ");
+        out->append(count_end - count == 1 && chars[count] == '1' ? once : times);
+        copied = slash;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

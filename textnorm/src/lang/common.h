@@ -5897,4 +5897,12 @@ std::optional<std::u32string> counts_per_hours_as(std::u32string_view chars, std
 std::optional<std::u32string> decimal_whole_ranges_before_units_as(std::u32string_view chars, std::u32string_view from,
                                                                    std::u32string_view to);
 
+// The text with the times sign or the "x" glued between a count and a slash before a span
+// ("3×/jour", "2x/día", a dose's times a day) written as a blank and `times`, or `once` after a
+// count of 1 ("3 fois/jour", "1 vez/día"), so that the count reads before its word and the span
+// after "per": one or two ASCII digits after no letter, digit or mark of a number, "×" or "x"
+// (perhaps after a blank), then "/" and a letter. Nothing when the text holds none.
+std::optional<std::u32string> times_signs_before_slashes_as(std::u32string_view chars, std::u32string_view times,
+                                                            std::u32string_view once);
+
 }  // namespace talvex_textnorm::lang::common
