@@ -532,6 +532,7 @@ TEST(SpanishText, WhitelistAndWords) {
         // The point of an abbreviation that ends the text also ends the sentence; inside it, not.
         {"Vive en la Pza. Mayor 2, 1.º dcha.", "Vive en la Plaza Mayor dos, primero derecha."},
         {"Portal 3, izda., C.P. 28001.", "Portal tres, izquierda, código postal veintiocho mil uno."},
+        {"Artículos 12–14, §§ 12–14.", "Artículos doce a catorce, párrafos doce a catorce."},
         {"Tel.: 912 345 678, véase el § 5.",
          "Teléfono: nueve uno dos tres cuatro cinco seis siete ocho, véase el "
          "párrafo cinco."},
