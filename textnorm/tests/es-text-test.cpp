@@ -46,6 +46,9 @@ TEST(SpanishText, Cardinals) {
         {"1000001000000", "un billón un millón"},
         {"-5", "menos cinco"},
         {"el 5 de enero", "el cinco de enero"},
+        // A day and a month closed by points after a weekday or a deadline.
+        {"Cita el jueves 9.1. a las 14:30; confirmar antes del 1.6.",
+         "Cita el jueves nueve de enero a las catorce y media; confirmar antes del primero de junio."},
         // The short form stays before a noun; a number that stands alone says its last one
         // in full.
         {"Tiene 21 libros y 1 hijo.", "Tiene veintiún libros y un hijo."},

@@ -229,6 +229,9 @@ TEST(FrenchSentences, Fractions) {
 TEST(FrenchSentences, Dates) {
     const std::pair<const char *, const char *> cases[] = {
         {"Il est né le 5 mars 1999 à Paris.", "Il est né le cinq mars mille neuf cent quatre-vingt-dix-neuf à Paris."},
+        // A day and a month closed by points after a weekday or a deadline; an engine's size stays a number.
+        {"Jeudi 9.1. à 14h30, réponse avant le 1.6., le 1.6 HDi.",
+         "Jeudi neuf janvier à quatorze heures trente, réponse avant le premier juin, le un point six HDi."},
         {"Le 12/03/2021 fut un vendredi", "Le douze mars deux mille vingt et un fut un vendredi"},
         {"du 1-3 mars", "du premier au trois mars"},
         {"Congrès 14-16 mai 2024.", "Congrès quatorze au seize mai deux mille vingt-quatre."},

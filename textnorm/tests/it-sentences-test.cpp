@@ -722,6 +722,9 @@ TEST(ItalianSentences, Ranges) {
 TEST(ItalianSentences, NumericDates) {
     const std::pair<const char *, const char *> cases[] = {
         {"Il 29.12.1987 era lunedì.", "Il ventinove dicembre mille novecento ottantasette era lunedì."},
+        // A day and a month closed by points after a weekday or a deadline.
+        {"Giovedì 9.1. alle 14:30; confermare entro il 1.6.",
+         "Giovedì nove gennaio alle quattordici e mezza; confermare entro il primo giugno."},
         {"Dal 01/05/2024 al 15-05-2024.",
          "Dal primo maggio duemila ventiquattro al quindici maggio duemila ventiquattro."},
         {"Il 1° gennaio.", "Il primo gennaio."},

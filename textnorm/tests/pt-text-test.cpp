@@ -370,12 +370,17 @@ TEST(PortugueseText, Fractions) {
 TEST(PortugueseText, Dates) {
     expect_normalized({
         {"Nasceu em 25/12/2020.", "Nasceu em vinte e cinco de dezembro de dois mil e vinte."},
+        // A day and a month closed by points after a weekday or a deadline; a bare decimal stays.
+        {"Consulta quinta-feira 9.1. às 14h30; confirmar até 1.6.; até 1.6 litros.",
+         "Consulta quinta-feira nove de janeiro às catorze horas e trinta; confirmar até um de junho; até um ponto "
+         "seis litros."},
         {"Prazo: 12/25/2020", "Prazo: vinte e cinco de dezembro de dois mil e vinte"},
         {"Desde 2020-05-12", "Desde doze de maio de dois mil e vinte"},
         // A day and a month without a year; a fraction stays a fraction.
         {"A festa é dia 29/12.", "A festa é dia vinte e nove de dezembro."},
-        {"No dia 6/10 e Dia 1/2 votamos; em 6/10 dos casos", "No dia seis de outubro e Dia primeiro de fevereiro "
-                                                             "votamos; em seis décimos dos casos"},
+        {"No dia 6/10 e Dia 1/2 votamos; em 6/10 dos casos",
+         "No dia seis de outubro e Dia primeiro de fevereiro "
+         "votamos; em seis décimos dos casos"},
         {"Inscrições até 15/03 ou 05/11", "Inscrições até quinze de março ou cinco de novembro"},
         // Round the clock is no date, but after «dia» it is one.
         {"Aberto 24/7!! Suporte 24/7.", "Aberto vinte e quatro sete!! Suporte vinte e quatro sete."},

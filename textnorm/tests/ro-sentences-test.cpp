@@ -208,6 +208,9 @@ TEST(RoSentences, GroupedThousands) {
 TEST(RoSentences, DatesAndTimes) {
     const std::pair<const char *, const char *> cases[] = {
         {"Pe 15.03.2021 a plouat.", "Pe cincisprezece martie două mii douăzeci și unu a plouat."},
+        // A day and a month closed by points after a weekday or a deadline.
+        {"Programare joi 9.1. la 14:30; confirmați până pe 1.6., apoi plătiți.",
+         "Programare joi nouă ianuarie la paisprezece și jumătate; confirmați până pe întâi iunie, apoi plătiți."},
         // After a count of hours, "m" is minutes.
         {"Durata: 2h 15m, apoi 15 m.", "Durata: două ore cincisprezece minute, apoi cincisprezece metri."},
         // Minutes and seconds of a time with their zero.

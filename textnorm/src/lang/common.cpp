@@ -19714,4 +19714,49 @@ std::optional<std::u32string> times_signs_before_slashes_as(std::u32string_view 
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// The value of the one or two ASCII digits from `start` to `end`, or 0 when they are none or more.
+int short_number(std::u32string_view chars, size_t start, size_t end) {
+    if (end == start || end > start + 2) {
+        return 0;
+    }
+    int value = 0;
+    for (size_t k = start; k < end; ++k) {
+        value = value * 10 + static_cast<int>(chars[k] - '0');
+    }
+    return value;
+}
+
+}  // namespace
+
+std::optional<std::u32string> closed_day_months_after_words_named(std::u32string_view chars,
+                                                                  std::initializer_list<std::u32string_view> words,
+                                                                  const MonthNames & months, std::u32string_view of) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t start = 1; start < chars.size(); ++start) {
+        if (chars[start - 1] != ' ' || !is_ascii_digit(chars[start])) {
+            continue;
+        }
+        const size_t day_end = digit_run_end(chars, start);
+        const size_t month_end = digit_run_end(chars, day_end + 1);
+        const int day = short_number(chars, start, day_end);
+        const int month = char_at(chars, day_end) == '.' ? short_number(chars, day_end + 1, month_end) : 0;
+        const size_t point = month_end + (char_at(chars, month_end) == ' ' ? 1 : 0);
+        const bool closed =
+            char_at(chars, point) == '.' && (point + 1 == chars.size() || text::among(U",;", chars[point + 1]) ||
+                                             (chars[point + 1] == ' ' && !is_ascii_digit(char_at(chars, point + 2))));
+        if (day < 1 || day > 31 || month < 1 || month > 12 || !closed || !any_word_before(chars, start, words)) {
+            start = day_end;
+            continue;
+        }
+        insert_at(out, chars, copied, start, text::decode_utf8(std::to_string(day)));
+        out->append(of).append(months[month - 1]);
+        copied = point + 1 == chars.size() ? point : point + 1;
+        start = point;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -5905,4 +5905,14 @@ std::optional<std::u32string> decimal_whole_ranges_before_units_as(std::u32strin
 std::optional<std::u32string> times_signs_before_slashes_as(std::u32string_view chars, std::u32string_view times,
                                                             std::u32string_view once);
 
+// The text with each day and month closed by points after one of `words` and a blank ("jeudi
+// 9.1.", "avant le 1.6.") written as the day, `of` and the name `months` gives its month ("jeudi 9
+// janvier", "antes del 1 de junio"), so that no decimal is heard: a day of 1 to 31 and a month of
+// 1 to 12 of one or two ASCII digits each, each closed by a point (the last perhaps set apart after
+// a blank), then the text's end, a comma, a semicolon or a blank and no digit. The closing point
+// stays only at the text's end. Nothing when the text holds none.
+std::optional<std::u32string> closed_day_months_after_words_named(std::u32string_view chars,
+                                                                  std::initializer_list<std::u32string_view> words,
+                                                                  const MonthNames & months, std::u32string_view of);
+
 }  // namespace talvex_textnorm::lang::common

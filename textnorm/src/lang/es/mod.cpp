@@ -543,6 +543,14 @@ public:
                  return common::day_month_point_ranges_named(c, MONTH_NAMES, U" de ", U"a", {U"al", U"a"});
              },
              [](std::u32string_view c) {
+                 return common::closed_day_months_after_words_named(
+                     c,
+                     {U"lunes", U"martes", U"miércoles", U"jueves", U"viernes", U"sábado", U"domingo", U"Lunes",
+                      U"Martes", U"Miércoles", U"Jueves", U"Viernes", U"Sábado", U"Domingo", U"antes del", U"Antes del",
+                      U"hasta el"},
+                     MONTH_NAMES, U" de ");
+             },
+             [](std::u32string_view c) {
                  return common::day_month_points_after_words_named(c, {U"el", U"El", U"del", U"Del", U"al"},
                                                                    MONTH_NAMES, U" de ");
              },

@@ -358,6 +358,14 @@ public:
                  return common::day_month_point_ranges_named(c, MONTH_NAMES, U" ", U"au", {U"au"});
              },
              [](std::u32string_view c) {
+                 return common::closed_day_months_after_words_named(
+                     c,
+                     {U"lundi", U"mardi", U"mercredi", U"jeudi", U"vendredi", U"samedi", U"dimanche", U"Lundi",
+                      U"Mardi", U"Mercredi", U"Jeudi", U"Vendredi", U"Samedi", U"Dimanche", U"avant le", U"Avant le",
+                      U"jusqu'au", U"d'ici le"},
+                     MONTH_NAMES, U" ");
+             },
+             [](std::u32string_view c) {
                  return common::day_month_points_after_words_named(c, {U"au", U"Au", U"du", U"Du"}, MONTH_NAMES, U" ");
              },
              [](std::u32string_view c) { return common::day_month_point_rejoined(c, U'0'); },

@@ -532,6 +532,14 @@ class It : public pipeline::Grammar {
                  return common::day_month_point_ranges_named(c, MONTH_NAMES, U" ", U"al", {U"al"});
              },
              [](std::u32string_view c) {
+                 return common::closed_day_months_after_words_named(
+                     c,
+                     {U"lunedì", U"martedì", U"mercoledì", U"giovedì", U"venerdì", U"sabato", U"domenica", U"Lunedì",
+                      U"Martedì", U"Mercoledì", U"Giovedì", U"Venerdì", U"Sabato", U"Domenica", U"entro il",
+                      U"Entro il"},
+                     MONTH_NAMES, U" ");
+             },
+             [](std::u32string_view c) {
                  return common::day_month_points_after_words_named(c, {U"il", U"Il", U"dal", U"Dal", U"al", U"del"},
                                                                    MONTH_NAMES, U" ");
              },

@@ -502,6 +502,14 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
              return common::day_month_point_ranges_named(c, MONTH_NAMES, U" de ", U"a", {U"a"});
          },
          [](std::u32string_view c) {
+             return common::closed_day_months_after_words_named(
+                 c,
+                 {U"segunda-feira", U"terça-feira", U"quarta-feira", U"quinta-feira", U"sexta-feira", U"sábado",
+                  U"domingo", U"Segunda-feira", U"Terça-feira", U"Quarta-feira", U"Quinta-feira", U"Sexta-feira",
+                  U"Sábado", U"Domingo", U"até", U"Até"},
+                 MONTH_NAMES, U" de ");
+         },
+         [](std::u32string_view c) {
              return common::day_month_points_after_words_named(
                  c, {U"de", U"De", U"a", U"em", U"até", U"desde", U"Desde"}, MONTH_NAMES, U" de ");
          },

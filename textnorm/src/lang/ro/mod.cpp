@@ -1574,6 +1574,10 @@ std::optional<std::u32string> units_after_per(std::u32string_view chars) {
 
 namespace {
 
+constexpr common::MonthNames MONTHS = {U"ianuarie",   U"februarie", U"martie",    U"aprilie",
+                                       U"mai",        U"iunie",     U"iulie",     U"august",
+                                       U"septembrie", U"octombrie", U"noiembrie", U"decembrie"};
+
 // The text with each count of players against players ("1v1", "5v5", as common::versus reads
 // it) written with "la" between blanks, as a score reads: unu la unu. Nothing when the text holds none.
 std::optional<std::u32string> players_against_players(std::u32string_view chars) {
@@ -1710,10 +1714,14 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          },
          [](std::u32string_view c) { return common::split_points_as(c, U','); },
          [](std::u32string_view c) {
-             static constexpr common::MonthNames MONTHS = {U"ianuarie",   U"februarie", U"martie",    U"aprilie",
-                                                           U"mai",        U"iunie",     U"iulie",     U"august",
-                                                           U"septembrie", U"octombrie", U"noiembrie", U"decembrie"};
              return common::day_month_point_ranges_named(c, MONTHS, U" ", U"până la", {U"la", U"și"});
+         },
+         [](std::u32string_view c) {
+             return common::closed_day_months_after_words_named(
+                 c,
+                 {U"luni", U"marți", U"miercuri", U"joi", U"vineri", U"sâmbătă", U"duminică", U"Luni", U"Marți",
+                  U"Miercuri", U"Joi", U"Vineri", U"Sâmbătă", U"Duminică", U"până la", U"până pe"},
+                 MONTHS, U" ");
          },
          [](std::u32string_view c) { return common::day_month_point_rejoined(c, U'0'); },
          [](std::u32string_view c) { return common::date_ranges_joined(c, U"până la", {U"până la"}); },
