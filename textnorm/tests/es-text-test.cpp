@@ -540,6 +540,9 @@ TEST(SpanishText, WhitelistAndWords) {
          "Teléfono: nueve uno dos tres cuatro cinco seis siete ocho, véase el "
          "párrafo cinco."},
         {"Ref.: 123, ref. 45.", "Referencia: ciento veintitrés, referencia cuarenta y cinco."},
+        // A batch's code on a leaflet spells its letters and digits; a bare number after "lote" stays one.
+        {"CAD 09/2027, LOTE A1234B, el lote 12.",
+         "CAD septiembre de dos mil veintisiete, LOTE a uno dos tres cuatro be, el lote doce."},
         // A unit's sign after an article or "por" and no number; before a number "km" marks a
         // road's kilometre.
         {"Cuesta 3 € el kg y 1 € por km.", "Cuesta tres euros el kilogramo y un euro por kilómetro."},

@@ -694,6 +694,9 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
          "Cass. civ. première, pourvoi numéro vingt et un tiret douze trois cent quarante-cinq; arrêt numéro zéro neuf "
          "tiret dix zéro douze."},
         {"Réf. : 123, réf. 45.", "Référence: cent vingt-trois, référence quarante-cinq."},
+        // A batch's code on a leaflet spells its letters and digits; a bare number after "lot" stays one.
+        {"EXP 09/2027, LOT A1234B, le lot 12.",
+         "EXP septembre deux mille vingt-sept, LOT a un deux trois quatre bé, le lot douze."},
         // A zero before either number is said, also after a colon.
         {"Réf. : 2024/00123, réf.: 2024/117, dossier 123/045.",
          "Référence: deux mille vingt-quatre barre zéro zéro cent vingt-trois, référence: deux mille vingt-quatre "

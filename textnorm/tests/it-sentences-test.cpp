@@ -1307,6 +1307,9 @@ TEST(ItalianSentences, PrintedSentences) {
          "Pratica riferimento i lunga di, duemila venticinque barra quattordici e riferimento a bi, dodici barra "
          "sette."},
         {"Rif. 06L 115 562 disponibile.", "Riferimento zero sei elle, uno uno cinque, cinque sei due disponibile."},
+        // A batch's code on a leaflet spells its letters and digits; a bare number after "lotto" stays one.
+        {"SCAD 09/2027, LOTTO A1234B, il lotto 12.",
+         "SCAD settembre duemila ventisette, LOTTO a uno due tre quattro bi, il lotto dodici."},
         {"Ricambio n. 06L 115 562 e nr. 06L 115 562; il n. 5.",
          "Ricambio numero zero sei elle, uno uno cinque, cinque sei due e nr. zero sei elle, uno uno cinque, cinque "
          "sei due; il numero cinque."},

@@ -1213,6 +1213,9 @@ TEST(PortugueseText, PrintedSentences) {
          "quatro euros e cinquenta e seis centavos."},
         {"Conteúdo líquido: 500 g. Consumir de preferência antes de 05/2027.",
          "Conteúdo líquido: quinhentos gramas. Consumir de preferência antes de maio de dois mil e vinte e sete."},
+        // A batch's code on a leaflet spells its letters and digits; a bare number after "lote" stays one.
+        {"VAL 09/2027, LOTE A1234B, o lote 12.",
+         "VAL setembro de dois mil e vinte e sete, LOTE a um dois três quatro bê, o lote doze."},
         {"Ligue para o 213 456 789 de segunda a sexta, das 9h às 18h.",
          "Ligue para o dois um três quatro cinco seis sete oito nove de segunda a sexta, das nove horas às dezoito "
          "horas."},

@@ -1087,6 +1087,9 @@ TEST(RoSentences, PrintedSentences) {
         {"Dosar ref. JD-2025/14 și ref. AB-12/7.",
          "Dosar ref. je de, două mii douăzeci și cinci slash paisprezece și ref. a be, doisprezece slash șapte."},
         {"Piesa nr. 06L 115 562 e pe stoc.", "Piesa numărul zero șase le, unu unu cinci, cinci șase doi e pe stoc."},
+        // A batch's code on a leaflet spells its letters and digits; a bare number after "lot" stays one.
+        {"EXP 09/2027, LOT A1234B, lot 12.",
+         "EXP septembrie două mii douăzeci și șapte, LOT a unu doi trei patru be, lot doisprezece."},
         {"Cod nr. 06L 115 562; pachet 2×CD, cutie 3×DVD, 2×2.",
          "Cod numărul zero șase le, unu unu cinci, cinci șase doi; pachet doi CD, cutie trei DVD, doi ori doi."},
         {"Mărimi S/M/L/XL, blugi W32/L34, țeavă Ø 6 mm.",

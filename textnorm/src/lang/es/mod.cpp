@@ -491,10 +491,11 @@ public:
                                                                 letter_name, U" , ", U"barra");
              },
              [](std::u32string_view c) {
-                 return common::lettered_part_numbers_spelled(c,
-                                                              {U"ref.", U"Ref.", U"referencia", U"Referencia",
-                                                               U"pieza n.º", U"Pieza n.º", U"pieza nº", U"Pieza nº"},
-                                                              letter_name, U" , ");
+                 return common::lettered_part_numbers_spelled(
+                     c,
+                     {U"ref.", U"Ref.", U"referencia", U"Referencia", U"pieza n.º", U"Pieza n.º", U"pieza nº",
+                      U"Pieza nº", U"LOTE", U"Lote", U"lote"},
+                     letter_name, U" , ");
              },
              [](std::u32string_view c) {
                  return common::mixed_part_numbers_spelled(c, {U"n.º", U"nº", U"N.º", U"Nº"}, letter_name, U" , ");

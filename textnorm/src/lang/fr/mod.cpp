@@ -300,7 +300,9 @@ public:
              },
              [](std::u32string_view c) {
                  return common::lettered_part_numbers_spelled(
-                     c, {U"réf.", U"Réf.", U"référence", U"Référence", U"pièce n°", U"Pièce n°"}, letter_name, U", ");
+                     c,
+                     {U"réf.", U"Réf.", U"référence", U"Référence", U"pièce n°", U"Pièce n°", U"LOT", U"Lot", U"lot"},
+                     letter_name, U", ");
              },
              [](std::u32string_view c) {
                  return common::mixed_part_numbers_spelled(c, {U"n°", U"N°"}, letter_name, U", ");

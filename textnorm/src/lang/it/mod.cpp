@@ -487,7 +487,7 @@ class It : public pipeline::Grammar {
                  return common::lettered_part_numbers_spelled(
                      c,
                      {U"rif.", U"Rif.", U"riferimento", U"Riferimento", U"codice articolo", U"Codice articolo", U"art.",
-                      U"Art."},
+                      U"Art.", U"LOTTO", U"Lotto", U"lotto", U"LOT", U"Lot"},
                      letter_name, U" , ");
              },
              [](std::u32string_view c) {

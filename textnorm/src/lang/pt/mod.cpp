@@ -454,8 +454,9 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
                                                             letter_name, U" , ", U"barra");
          },
          [](std::u32string_view c) {
-             return common::lettered_part_numbers_spelled(c, {U"referência", U"Referência", U"peça nº", U"Peça nº"},
-                                                          letter_name, U" , ");
+             return common::lettered_part_numbers_spelled(
+                 c, {U"referência", U"Referência", U"peça nº", U"Peça nº", U"LOTE", U"Lote", U"lote"}, letter_name,
+                 U" , ");
          },
          [](std::u32string_view c) {
              return common::mixed_part_numbers_spelled(c, {U"ref.", U"Ref.", U"n.º", U"nº", U"N.º", U"Nº"}, letter_name,

@@ -1666,7 +1666,8 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) {
              return common::lettered_part_numbers_spelled(
                  c,
-                 {U"ref.", U"Ref.", U"referința", U"Referința", U"cod piesă", U"Cod piesă", U"piesa nr.", U"Piesa nr."},
+                 {U"ref.", U"Ref.", U"referința", U"Referința", U"cod piesă", U"Cod piesă", U"piesa nr.", U"Piesa nr.",
+                  U"LOT", U"Lot", U"lot"},
                  letter_name, U", ");
          },
          [](std::u32string_view c) {
