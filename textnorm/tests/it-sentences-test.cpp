@@ -264,6 +264,9 @@ TEST(ItalianSentences, Money) {
         {"1 € = 1,0875 $ o 1,0875 £.",
          "un euro uguale a uno virgola zero otto sette cinque dollari o uno virgola zero otto sette cinque sterline."},
         {"€5", "cinque euro"},
+        // A menu's price for each guest; after a bare number the marks are percentage points.
+        {"Menù a 65 € p.p., €40 p.p. i bambini; +2 p.p.",
+         "Menù a sessantacinque euro a persona, quaranta euro a persona i bambini; più due punti percentuali."},
         {"€ 21", "ventuno euro"},
         {"€15", "quindici euro"},
         {"€1.000", "mille euro"},

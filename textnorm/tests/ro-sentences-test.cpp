@@ -321,6 +321,9 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Costă 1 leu.", "Costă un leu."},
         {"Costă 20 lei.", "Costă douăzeci de lei."},
         {"Costă 5,50 lei.", "Costă cinci lei și cincizeci de bani."},
+        // A menu's price for each guest.
+        {"Meniu 65 € p.p., 150 lei p.p. copiii.",
+         "Meniu șaizeci și cinci de euro de persoană, o sută cincizeci de lei de persoană copiii."},
         // Four decimals are an exchange rate's, no cents nor grouped thousands.
         {"1 € = 1,0875 $, −1,0875 lei.",
          "un euro egal cu unu virgulă zero opt șapte cinci dolari, minus unu virgulă "

@@ -19759,4 +19759,60 @@ std::optional<std::u32string> closed_day_months_after_words_named(std::u32string
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// Where the run of characters other than blanks that ends at `end` starts.
+size_t unblanked_run_start(std::u32string_view chars, size_t end) {
+    size_t start = end;
+    while (start > 0 && chars[start - 1] != ' ') {
+        --start;
+    }
+    return start;
+}
+
+// Whether `part` is a number of ASCII digits, commas and points ending in a digit.
+bool written_amount(std::u32string_view part) {
+    return !part.empty() && is_ascii_digit(part.back()) &&
+           std::all_of(part.begin(), part.end(), [](char32_t c) { return is_ascii_digit(c) || c == ',' || c == '.'; });
+}
+
+// Whether a price ends at `end`: one of `currencies` after a blank and a number ending in a digit,
+// a number after a glued currency sign, or a number after one of `currencies` and a blank.
+bool price_ends_at(std::u32string_view chars, size_t end, std::initializer_list<std::u32string_view> currencies) {
+    const auto currency = [&](std::u32string_view word) {
+        return std::find(currencies.begin(), currencies.end(), word) != currencies.end();
+    };
+    const size_t start = unblanked_run_start(chars, end);
+    const std::u32string_view last = chars.substr(start, end - start);
+    if (currency(last)) {
+        return start >= 2 && chars[start - 1] == ' ' && is_ascii_digit(chars[start - 2]);
+    }
+    if (!last.empty() && text::among(U"\u20AC$\u00A3", last[0]) && written_amount(last.substr(1))) {
+        return true;
+    }
+    const size_t before = start >= 2 && chars[start - 1] == ' ' ? unblanked_run_start(chars, start - 1) : start;
+    return written_amount(last) && before < start && currency(chars.substr(before, start - 1 - before));
+}
+
+}  // namespace
+
+std::optional<std::u32string> per_person_marks_after_prices_as(std::u32string_view chars,
+                                                               std::initializer_list<std::u32string_view> currencies,
+                                                               std::u32string_view per_person) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mark = chars.find(U" p."); mark != std::u32string_view::npos; mark = chars.find(U" p.", mark + 1)) {
+        const size_t second = mark + 3 + (char_at(chars, mark + 3) == ' ' ? 1 : 0);
+        const size_t end = second + 2;
+        if (char_at(chars, second) != 'p' || char_at(chars, second + 1) != '.' ||
+            is_alphanumeric(char_at(chars, end)) || !price_ends_at(chars, mark, currencies)) {
+            continue;
+        }
+        insert_at(out, chars, copied, mark + 1, per_person);
+        copied = end == chars.size() ? end - 1 : end;
+        mark = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -5915,4 +5915,14 @@ std::optional<std::u32string> closed_day_months_after_words_named(std::u32string
                                                                   std::initializer_list<std::u32string_view> words,
                                                                   const MonthNames & months, std::u32string_view of);
 
+// The text with "p.p." or "p. p." after a blank and a price ("65 € p.p.", "€65 p.p.", a menu's
+// price for each guest) written as `per_person` ("65 € a persona"), so that no percentage points
+// are heard: before the blank one of `currencies` after a blank and a number ending in an ASCII
+// digit, a currency sign "€", "$" or "£" glued before such a number, or one of `currencies` and
+// a blank before it; no letter or digit after the mark. Its last point stays at the text's end. Nothing when the text
+// holds none.
+std::optional<std::u32string> per_person_marks_after_prices_as(std::u32string_view chars,
+                                                               std::initializer_list<std::u32string_view> currencies,
+                                                               std::u32string_view per_person);
+
 }  // namespace talvex_textnorm::lang::common

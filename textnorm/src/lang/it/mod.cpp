@@ -441,6 +441,10 @@ class It : public pipeline::Grammar {
             chars, std::nullopt,
             {common::counted_capitals_apart,
              common::spaced_counted_capitals_apart,
+             [](std::u32string_view c) {
+                 return common::per_person_marks_after_prices_as(c, {U"€", U"$", U"£", U"euro", U"dollari", U"EUR"},
+                                                                 U"a persona");
+             },
              [](std::u32string_view c) { return common::times_signs_before_slashes_as(c, U"volte", U"volta"); },
              [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"per", U"anno"); },
              [](std::u32string_view c) { return common::countdown_signs_as(c, U"meno", U"più"); },

@@ -426,6 +426,10 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
         chars, std::nullopt,
         {common::counted_capitals_apart,
          common::spaced_counted_capitals_apart,
+         [](std::u32string_view c) {
+             return common::per_person_marks_after_prices_as(c, {U"€", U"$", U"£", U"R$", U"euros", U"reais", U"EUR"},
+                                                             U"por pessoa");
+         },
          [](std::u32string_view c) { return common::times_signs_before_slashes_as(c, U"vezes", U"vez"); },
          [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"por", U"ano"); },
          [](std::u32string_view c) { return common::countdown_signs_as(c, U"menos", U"mais"); },

@@ -1643,6 +1643,10 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
         chars, std::nullopt,
         {common::counted_capitals_apart,
          common::spaced_counted_capitals_apart,
+         [](std::u32string_view c) {
+             return common::per_person_marks_after_prices_as(c, {U"€", U"$", U"£", U"euro", U"lei", U"EUR", U"RON"},
+                                                             U"de persoană");
+         },
          [](std::u32string_view c) { return common::times_signs_before_slashes_as(c, U"ori", U"ori"); },
          [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"pe", U"an"); },
          [](std::u32string_view c) { return common::countdown_signs_as(c, U"minus", U"plus"); },
