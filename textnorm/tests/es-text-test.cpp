@@ -1134,6 +1134,7 @@ TEST(SpanishText, Measures) {
         {"Olas de 1,5–2 m, entre 1,5-2 m mar adentro.",
          "Olas de uno coma cinco a dos metros, entre uno coma cinco y dos metros mar adentro."},
         {"0,09 €/min y 25 €/noche", "nueve céntimos por minuto y veinticinco euros por noche"},
+        {"Viento de fuerza 6 Bft, 1 Bft en calma", "Viento de fuerza seis Beaufort, un Beaufort en calma"},
     };
     expect_all(cases, std::size(cases));
 }

@@ -694,6 +694,8 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
          "Cass. civ. première, pourvoi numéro vingt et un tiret douze trois cent quarante-cinq; arrêt numéro zéro neuf "
          "tiret dix zéro douze."},
         {"Réf. : 123, réf. 45.", "Référence: cent vingt-trois, référence quarante-cinq."},
+        {"Menu à 65 €/pers., 1 €/personne le café.",
+         "Menu à soixante-cinq euros par personne, un euro par personne le café."},
         // A batch's code on a leaflet spells its letters and digits; a bare number after "lot" stays one.
         {"EXP 09/2027, LOT A1234B, le lot 12.",
          "EXP septembre deux mille vingt-sept, LOT a un deux trois quatre bé, le lot douze."},

@@ -634,6 +634,7 @@ TEST(ItalianSentences, Measures) {
         {"Max. 8 compresse/24 h; sfera −2,25 dpt.",
          "Max. otto compresse ogni ventiquattro ore; sfera meno due virgola venticinque diottrie."},
         {"Classe D: 120 kWh/(m²·a).", "Classe D: cento venti kilowattora per metro quadrato per anno."},
+        {"Vento forza 6 Bft, 1 Bft in calma", "Vento forza sei Beaufort, un Beaufort in calma"},
         // A wave's height from a decimal to a whole number.
         {"Onde 1,5–2 m, da 1,5-2 m al largo.",
          "Onde da uno virgola cinque a due metri, da uno virgola cinque a due metri al largo."},

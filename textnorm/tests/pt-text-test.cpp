@@ -1216,6 +1216,7 @@ TEST(PortugueseText, PrintedSentences) {
         // A batch's code on a leaflet spells its letters and digits; a bare number after "lote" stays one.
         {"VAL 09/2027, LOTE A1234B, o lote 12.",
          "VAL setembro de dois mil e vinte e sete, LOTE a um dois três quatro bê, o lote doze."},
+        {"Vento de força 6 Bft, 1 Bft em calma", "Vento de força seis Beaufort, um Beaufort em calma"},
         // A menu's price for each guest; after a bare number the marks are percentage points.
         {"Menu a 65 € p.p., R$ 40 p.p. as crianças; subiu 2 p.p.",
          "Menu a sessenta e cinco euros por pessoa, quarenta reais por pessoa as crianças; subiu dois pontos "

@@ -321,6 +321,7 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Costă 1 leu.", "Costă un leu."},
         {"Costă 20 lei.", "Costă douăzeci de lei."},
         {"Costă 5,50 lei.", "Costă cinci lei și cincizeci de bani."},
+        {"Vânt de 6 Bft, 20 Bft în rafale", "Vânt de șase Beaufort, douăzeci de Beaufort în rafale"},
         // A menu's price for each guest.
         {"Meniu 65 € p.p., 150 lei p.p. copiii.",
          "Meniu șaizeci și cinci de euro de persoană, o sută cincizeci de lei de persoană copiii."},
