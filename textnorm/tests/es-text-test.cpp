@@ -476,6 +476,10 @@ TEST(SpanishText, Ordinals) {
          "un minuto sur."},
         {"Toledo, 39°51′N 4°01′O.",
          "Toledo, treinta y nueve grados cincuenta y un minutos norte cuatro grados un minuto oeste."},
+        // A side after a blank; a word after the minutes stays a word.
+        {"Posición 45°30′ N 3°42′ O, rumbo 12°15′ Este.",
+         "Posición cuarenta y cinco grados treinta minutos norte tres grados cuarenta y dos minutos oeste, rumbo doce "
+         "grados quince minutos Este."},
         // The side of a coordinate in decimal degrees; a letter E elsewhere stays.
         {"Epicentro en 38,2° N, 142,5° E; otro a 3,7° O. Vitamina E.",
          "Epicentro en treinta y ocho coma dos grados norte, ciento cuarenta y dos coma cinco grados este; otro a tres "

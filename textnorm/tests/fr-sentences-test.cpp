@@ -456,6 +456,10 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
         {"Chamonix, 45,92° N, 6,87° E ; Brest 4°29′O.",
          "Chamonix, quarante-cinq virgule quatre-vingt-douze degrés nord, six virgule quatre-vingt-sept degrés est; "
          "Brest quatre degrés vingt-neuf minutes ouest."},
+        // A side after a blank; a word after the minutes stays a word.
+        {"Position 45°30′ N 12°15′ E, cap 45°30′ Nord.",
+         "Position quarante-cinq degrés trente minutes nord douze degrés quinze minutes est, cap quarante-cinq degrés "
+         "trente minutes Nord."},
         // Decimal degrees with a point, as from a map.
         {"Coordonnées 47.4211° N, 10.9849° E.",
          "Coordonnées quarante-sept virgule quarante-deux onze degrés nord, dix virgule quatre-vingt-dix-huit "

@@ -440,6 +440,10 @@ TEST(ItalianSentences, Measures) {
         {"Milano, 45,46° N, 9,19° E; Bordighera 7°40′O.",
          "Milano, quarantacinque virgola quarantasei gradi nord, nove virgola diciannove gradi est; Bordighera sette "
          "gradi quaranta primi ovest."},
+        // A side after a blank; a word after the minutes stays a word.
+        {"Posizione 45°30′ N 12°15′ E, rotta 45°30′ Nord.",
+         "Posizione quarantacinque gradi trenta primi nord dodici gradi quindici primi est, rotta quarantacinque gradi "
+         "trenta primi Nord."},
         // Decimal degrees with a point, as from a map.
         {"Coordinate 47.4211° N, 10.9849° E.",
          "Coordinate quarantasette virgola quarantadue undici gradi nord, dieci virgola novantotto quarantanove gradi "

@@ -63,6 +63,10 @@ TEST(RoSentences, NumbersAndOrdinals) {
         {"Unghiul de 12°34′56″, la 44°25′N și 1°1′1″.",
          "Unghiul de douăsprezece grade treizeci și patru de minute cincizeci și șase de secunde, la patruzeci și "
          "patru de grade douăzeci și cinci de minute nord și un grad un minut o secundă."},
+        // A side after a blank.
+        {"Poziția 44°25′ N 26°06′ V.",
+         "Poziția patruzeci și patru de grade douăzeci și cinci de minute nord douăzeci și șase de grade șase minute "
+         "vest."},
         {"Sibiu, 45,79° N, 24,15° E; Arad 21°19′V.",
          "Sibiu, patruzeci și cinci virgulă șaptezeci și nouă grade nord, douăzeci și patru virgulă cincisprezece "
          "grade est; Arad douăzeci și unu de grade nouăsprezece minute vest."},

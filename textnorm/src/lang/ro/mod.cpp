@@ -1020,7 +1020,12 @@ std::optional<std::pair<size_t, std::string>> angle(std::u32string_view chars, s
         !common::is_alphanumeric(common::char_at(chars, start + 1))) {
         return std::make_pair(start + 1, std::string(SIDES[side]));
     }
-    const std::optional<common::Coordinate> written = common::coordinate_at(chars, start, {{U"V", 'W'}});
+    // A side may stand after a blank: "45°30′ N".
+    std::optional<common::Coordinate> written =
+        common::coordinate_at(chars, start, {{U" N", 'N'}, {U" S", 'S'}, {U" E", 'E'}, {U" V", 'W'}, {U" W", 'W'}});
+    if (!written) {
+        written = common::coordinate_at(chars, start, {{U"V", 'W'}});
+    }
     if (!written) {
         return std::nullopt;
     }
