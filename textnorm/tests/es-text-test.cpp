@@ -46,6 +46,9 @@ TEST(SpanishText, Cardinals) {
         {"1000001000000", "un billón un millón"},
         {"-5", "menos cinco"},
         {"el 5 de enero", "el cinco de enero"},
+        // A day and a month closed by points after a weekday or a deadline.
+        {"Cita el jueves 9.1. a las 14:30; confirmar antes del 1.6.",
+         "Cita el jueves nueve de enero a las catorce y media; confirmar antes del primero de junio."},
         // The short form stays before a noun; a number that stands alone says its last one
         // in full.
         {"Tiene 21 libros y 1 hijo.", "Tiene veintiún libros y un hijo."},
@@ -473,6 +476,10 @@ TEST(SpanishText, Ordinals) {
          "un minuto sur."},
         {"Toledo, 39°51′N 4°01′O.",
          "Toledo, treinta y nueve grados cincuenta y un minutos norte cuatro grados un minuto oeste."},
+        // A side after a blank; a word after the minutes stays a word.
+        {"Posición 45°30′ N 3°42′ O, rumbo 12°15′ Este.",
+         "Posición cuarenta y cinco grados treinta minutos norte tres grados cuarenta y dos minutos oeste, rumbo doce "
+         "grados quince minutos Este."},
         // The side of a coordinate in decimal degrees; a letter E elsewhere stays.
         {"Epicentro en 38,2° N, 142,5° E; otro a 3,7° O. Vitamina E.",
          "Epicentro en treinta y ocho coma dos grados norte, ciento cuarenta y dos coma cinco grados este; otro a tres "
@@ -532,10 +539,14 @@ TEST(SpanishText, WhitelistAndWords) {
         // The point of an abbreviation that ends the text also ends the sentence; inside it, not.
         {"Vive en la Pza. Mayor 2, 1.º dcha.", "Vive en la Plaza Mayor dos, primero derecha."},
         {"Portal 3, izda., C.P. 28001.", "Portal tres, izquierda, código postal veintiocho mil uno."},
+        {"Artículos 12–14, §§ 12–14.", "Artículos doce a catorce, párrafos doce a catorce."},
         {"Tel.: 912 345 678, véase el § 5.",
          "Teléfono: nueve uno dos tres cuatro cinco seis siete ocho, véase el "
          "párrafo cinco."},
         {"Ref.: 123, ref. 45.", "Referencia: ciento veintitrés, referencia cuarenta y cinco."},
+        // A batch's code on a leaflet spells its letters and digits; a bare number after "lote" stays one.
+        {"CAD 09/2027, LOTE A1234B, el lote 12.",
+         "CAD septiembre de dos mil veintisiete, LOTE a uno dos tres cuatro be, el lote doce."},
         // A unit's sign after an article or "por" and no number; before a number "km" marks a
         // road's kilometre.
         {"Cuesta 3 € el kg y 1 € por km.", "Cuesta tres euros el kilogramo y un euro por kilómetro."},
@@ -846,8 +857,9 @@ TEST(SpanishText, Money) {
         {"€ 5", "cinco euros"},
         {"€5", "cinco euros"},
         // A point before two cents, as written in English; before three digits it groups thousands.
-        {"Cuesta 2.50 €, 1.50€ o 2.500 €.", "Cuesta dos euros cincuenta céntimos, un euro cincuenta céntimos o dos mil "
-                                            "quinientos euros."},
+        {"Cuesta 2.50 €, 1.50€ o 2.500 €.",
+         "Cuesta dos euros cincuenta céntimos, un euro cincuenta céntimos o dos mil "
+         "quinientos euros."},
         {"5 €", "cinco euros"},
         {"100 $", "cien dólares"},
         {"1.000 €", "mil euros"},
@@ -863,8 +875,12 @@ TEST(SpanishText, Money) {
         {"2,05 $", "dos dólares cinco centavos"},
         {"2,5 $", "dos dólares cincuenta centavos"},
         {"2,01 $", "dos dólares un centavo"},
+        // An amount past the cents, or one and a fraction of a scale, takes the plural.
+        {"1 € = 1,0875 $; 1,3 billones $.",
+         "un euro es igual a uno coma cero ocho siete cinco dólares; uno coma tres billones de dólares."},
         // No cents: the whole amount alone.
-        {"Importe: 1.250,00 €, o €12,00 y 1,00 $.", "Importe: mil doscientos cincuenta euros, o doce euros y un dólar."},
+        {"Importe: 1.250,00 €, o €12,00 y 1,00 $.",
+         "Importe: mil doscientos cincuenta euros, o doce euros y un dólar."},
         {"£ 1,50", "una libra cincuenta peniques"},
         {"€2 millones", "dos millones de euros"},
         // A round million takes "de".
@@ -1111,7 +1127,18 @@ TEST(SpanishText, Measures) {
         {"Temperaturas: máx. 25°, mín. -2°. Mín. 8°, Máx. 20°; vive en el 3° piso.",
          "Temperaturas: máximo veinticinco grados, mínimo menos dos grados. Mínimo ocho grados, Máximo veinte grados; "
          "vive en el tercer piso."},
+        // A day's most, a lens's dioptres, a thrust and a flat's energy class.
+        {"Máx. 8 comprimidos/24 h; esfera −2,25 dpt, −1 dpt.",
+         "Máximo ocho comprimidos cada veinticuatro horas; esfera menos dos coma veinticinco dioptrías, menos una "
+         "dioptría."},
+        {"Empuje de 7.600 kN; piso clase D: 120 kWh/(m²·a).",
+         "Empuje de siete mil seiscientos kilonewtons; piso clase D: ciento veinte kilovatios hora por metro cuadrado "
+         "por año."},
+        // A wave's height from a decimal to a whole number; after "entre" the range says "y".
+        {"Olas de 1,5–2 m, entre 1,5-2 m mar adentro.",
+         "Olas de uno coma cinco a dos metros, entre uno coma cinco y dos metros mar adentro."},
         {"0,09 €/min y 25 €/noche", "nueve céntimos por minuto y veinticinco euros por noche"},
+        {"Viento de fuerza 6 Bft, 1 Bft en calma", "Viento de fuerza seis Beaufort, un Beaufort en calma"},
     };
     expect_all(cases, std::size(cases));
 }
@@ -1125,6 +1152,12 @@ TEST(SpanishText, EnergyAndTimesSigns) {
         {"Menú: primero + segundo; entradas 25 € + IVA.",
          "Menú: primero más segundo; entradas veinticinco euros más IVA."},
         // A screw's size: its diameter by its length.
+        // Tickets counted by the capitals of their class; a launch's countdown.
+        {"2 × VIP y 2 × 3", "dos VIP y dos por tres"},
+        // A dose's times a day or a week with the times sign or an x.
+        {"1×/día, 3x/día o 2×/semana", "una vez por día, tres veces por día o dos veces por semana"},
+        {"A T−10 s y T+30 s; el tanque T-34.",
+         "A T menos diez segundos y T más treinta segundos; el tanque T treinta y cuatro."},
         {"Use 4 tornillos M6x40 y 2 M8 × 60.", "Use cuatro tornillos M seis por cuarenta y dos M ocho por sesenta."},
     };
     expect_all(cases, std::size(cases));

@@ -229,6 +229,9 @@ TEST(FrenchSentences, Fractions) {
 TEST(FrenchSentences, Dates) {
     const std::pair<const char *, const char *> cases[] = {
         {"Il est né le 5 mars 1999 à Paris.", "Il est né le cinq mars mille neuf cent quatre-vingt-dix-neuf à Paris."},
+        // A day and a month closed by points after a weekday or a deadline; an engine's size stays a number.
+        {"Jeudi 9.1. à 14h30, réponse avant le 1.6., le 1.6 HDi.",
+         "Jeudi neuf janvier à quatorze heures trente, réponse avant le premier juin, le un point six HDi."},
         {"Le 12/03/2021 fut un vendredi", "Le douze mars deux mille vingt et un fut un vendredi"},
         {"du 1-3 mars", "du premier au trois mars"},
         {"Congrès 14-16 mai 2024.", "Congrès quatorze au seize mai deux mille vingt-quatre."},
@@ -453,6 +456,10 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
         {"Chamonix, 45,92° N, 6,87° E ; Brest 4°29′O.",
          "Chamonix, quarante-cinq virgule quatre-vingt-douze degrés nord, six virgule quatre-vingt-sept degrés est; "
          "Brest quatre degrés vingt-neuf minutes ouest."},
+        // A side after a blank; a word after the minutes stays a word.
+        {"Position 45°30′ N 12°15′ E, cap 45°30′ Nord.",
+         "Position quarante-cinq degrés trente minutes nord douze degrés quinze minutes est, cap quarante-cinq degrés "
+         "trente minutes Nord."},
         // Decimal degrees with a point, as from a map.
         {"Coordonnées 47.4211° N, 10.9849° E.",
          "Coordonnées quarante-sept virgule quarante-deux onze degrés nord, dix virgule quatre-vingt-dix-huit "
@@ -691,6 +698,11 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
          "Cass. civ. première, pourvoi numéro vingt et un tiret douze trois cent quarante-cinq; arrêt numéro zéro neuf "
          "tiret dix zéro douze."},
         {"Réf. : 123, réf. 45.", "Référence: cent vingt-trois, référence quarante-cinq."},
+        {"Menu à 65 €/pers., 1 €/personne le café.",
+         "Menu à soixante-cinq euros par personne, un euro par personne le café."},
+        // A batch's code on a leaflet spells its letters and digits; a bare number after "lot" stays one.
+        {"EXP 09/2027, LOT A1234B, le lot 12.",
+         "EXP septembre deux mille vingt-sept, LOT a un deux trois quatre bé, le lot douze."},
         // A zero before either number is said, also after a colon.
         {"Réf. : 2024/00123, réf.: 2024/117, dossier 123/045.",
          "Référence: deux mille vingt-quatre barre zéro zéro cent vingt-trois, référence: deux mille vingt-quatre "
@@ -972,6 +984,24 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"Il mesure 1,80 m, saute 8,05 m et 2,00 m, court 1,5 m ou 0,75 m.",
          "Il mesure un mètre quatre-vingts, saute huit mètres cinq et deux mètres, court un virgule cinq mètre ou zéro "
          "virgule soixante-quinze mètre."},
+        // A leaflet's dose by weight and a day's most, a lens's dioptres, a thrust and a flat's energy class.
+        {"Soit 0,5 ml/kg, max. 8 comprimés/24 h.",
+         "Soit zéro virgule cinq millilitre par kilogramme, maximum huit comprimés par vingt-quatre heures."},
+        {"Sphère −2,25 dpt, poussée de 7 600 kN.",
+         "Sphère moins deux virgule vingt-cinq dioptries, poussée de sept mille six cents kilonewtons."},
+        {"Classe D : 120 kWh/(m²·a), soit 95 kWh/m².",
+         "Classe D: cent vingt kilowattheures par mètre carré par an, soit quatre-vingt-quinze kilowattheures par "
+         "mètre carré."},
+        // A wave's height from a decimal to a whole number; after "entre" the range says "et".
+        {"Vagues de 1,5–2 m, entre 1,5-2 m au large.",
+         "Vagues d'un virgule cinq à deux mètres, entre un virgule cinq et deux mètres au large."},
+        // A launch's countdown; a tank's model keeps its number.
+        {"À T−10 s, puis T+30 s ; le char T-34.",
+         "À T moins dix secondes, puis T plus trente secondes; le char T trente-quatre."},
+        // Tickets counted by the capitals of their class.
+        {"2 × VIP et 2 × 3 = 6", "deux VIP et deux fois trois égale six"},
+        // A dose's times a day or a week with the times sign or an x.
+        {"1×/jour, 3x/jour ou 2×/semaine", "une fois par jour, trois fois par jour ou deux fois par semaine"},
         // Without a number the abbreviation stays.
         {"le km", "le km"},
     };
@@ -1039,6 +1069,7 @@ TEST(FrenchSentences, RatiosBesideTheirWordsAreNoClockTimes) {
         {"une dilution 1:10, Dilution au 1:20", "une dilution un pour dix, Dilution au un pour vingt"},
         {"un mélange 1:1, 1:10 dilution", "un mélange un pour un, un pour dix dilution"},
         {"un rapport de 16:9", "un rapport de seize à neuf"},
+        {"Effet de levier 1:100, un levier de 1:30", "Effet de levier un pour cent, un levier d'un pour trente"},
         {"un écran 16:9 ou 4:3", "un écran seize à neuf ou quatre à trois"},
         {"à l'échelle 1:100, une échelle de 1:50", "à l'échelle un centième, une échelle d'un cinquantième"},
         // Without such a word: a clock time, a score, a verse.

@@ -260,7 +260,13 @@ TEST(ItalianSentences, Money) {
         {"Un buco di 3 mld di euro, 500 mln di euro e 2,5 mld",
          "Un buco di tre miliardi di euro, cinquecento milioni "
          "di euro e due virgola cinque miliardi"},
+        // An amount past the cents reads its currency in the plural.
+        {"1 € = 1,0875 $ o 1,0875 £.",
+         "un euro uguale a uno virgola zero otto sette cinque dollari o uno virgola zero otto sette cinque sterline."},
         {"€5", "cinque euro"},
+        // A menu's price for each guest; after a bare number the marks are percentage points.
+        {"Menù a 65 € p.p., €40 p.p. i bambini; +2 p.p.",
+         "Menù a sessantacinque euro a persona, quaranta euro a persona i bambini; più due punti percentuali."},
         {"€ 21", "ventuno euro"},
         {"€15", "quindici euro"},
         {"€1.000", "mille euro"},
@@ -434,6 +440,10 @@ TEST(ItalianSentences, Measures) {
         {"Milano, 45,46° N, 9,19° E; Bordighera 7°40′O.",
          "Milano, quarantacinque virgola quarantasei gradi nord, nove virgola diciannove gradi est; Bordighera sette "
          "gradi quaranta primi ovest."},
+        // A side after a blank; a word after the minutes stays a word.
+        {"Posizione 45°30′ N 12°15′ E, rotta 45°30′ Nord.",
+         "Posizione quarantacinque gradi trenta primi nord dodici gradi quindici primi est, rotta quarantacinque gradi "
+         "trenta primi Nord."},
         // Decimal degrees with a point, as from a map.
         {"Coordinate 47.4211° N, 10.9849° E.",
          "Coordinate quarantasette virgola quarantadue undici gradi nord, dieci virgola novantotto quarantanove gradi "
@@ -624,6 +634,17 @@ TEST(ItalianSentences, Measures) {
         {"Aperto mercoledì-domenica", "Aperto da mercoledì a domenica"},
         {"Orari: lun.–ven., sab. chiuso. Aperto lun.-sab.",
          "Orari: da lunedì a venerdì, sabato chiuso. Aperto da lunedì a sabato."},
+        // A day's most, a lens's dioptres and a flat's energy class.
+        {"Max. 8 compresse/24 h; sfera −2,25 dpt.",
+         "Max. otto compresse ogni ventiquattro ore; sfera meno due virgola venticinque diottrie."},
+        {"Classe D: 120 kWh/(m²·a).", "Classe D: cento venti kilowattora per metro quadrato per anno."},
+        {"Vento forza 6 Bft, 1 Bft in calma", "Vento forza sei Beaufort, un Beaufort in calma"},
+        // A wave's height from a decimal to a whole number.
+        {"Onde 1,5–2 m, da 1,5-2 m al largo.",
+         "Onde da uno virgola cinque a due metri, da uno virgola cinque a due metri al largo."},
+        // A launch's countdown; a tank's model keeps its number.
+        {"A T−10 s e T+30 s; il carro T-34.",
+         "A T meno dieci secondi e T più trenta secondi; il carro T trentaquattro."},
         // Music.
         {"Sonata in do# minore, op. 27, in si♭ maggiore.",
          "Sonata in do diesis minore, opus ventisette, in si bemolle maggiore."},
@@ -638,6 +659,10 @@ TEST(ItalianSentences, ScreenSizesAndCountsOfTimes) {
         // The times sign glued to a count, as the letter x; between two numbers a product.
         {"Da prendere 2× al giorno, 3× più veloce.", "Da prendere due volte al giorno, tre volte più veloce."},
         {"6 × 0,5 l, 2 × 3 m, ×10", "sei per zero virgola cinque litri, due per tre metri, per dieci"},
+        // Tickets counted by the capitals of their class.
+        {"2 × VIP e 2 × 3", "due VIP e due per tre"},
+        // A dose's times a day or a week with the times sign or an x.
+        {"1×/giorno, 3x/die o 2×/settimana", "una volta al giorno, tre volte al giorno o due volte alla settimana"},
         // A screw's size: its diameter by its length.
         {"Usare 4 viti M6x40 e 2 M8 × 60.", "Usare quattro viti M sei per quaranta e due M otto per sessanta."},
     };
@@ -705,6 +730,9 @@ TEST(ItalianSentences, Ranges) {
 TEST(ItalianSentences, NumericDates) {
     const std::pair<const char *, const char *> cases[] = {
         {"Il 29.12.1987 era lunedì.", "Il ventinove dicembre mille novecento ottantasette era lunedì."},
+        // A day and a month closed by points after a weekday or a deadline.
+        {"Giovedì 9.1. alle 14:30; confermare entro il 1.6.",
+         "Giovedì nove gennaio alle quattordici e mezza; confermare entro il primo giugno."},
         {"Dal 01/05/2024 al 15-05-2024.",
          "Dal primo maggio duemila ventiquattro al quindici maggio duemila ventiquattro."},
         {"Il 1° gennaio.", "Il primo gennaio."},
@@ -887,6 +915,8 @@ TEST(ItalianSentences, ElectronicAddresses) {
         // Without a letter the groups are numbers; a dash between them joins a range.
         {"La versione 3.11 e la 2.05.", "La versione tre punto undici e la due punto zero cinque."},
         {"Il server 10.0.0.1 risponde.", "Il server dieci punto zero punto zero punto uno risponde."},
+        // No domain holds an apostrophe: an elided article before a number.
+        {"La app passa dall'1.4 all'1.6.", "La app passa dall'uno punto quattro all'uno punto sei."},
         // A version after its v; after its noun the v is not said.
         {"Installa v2.3.1 o la versione v10.0.4, non la V2.05.",
          "Installa versione due punto tre punto uno o la versione dieci punto zero punto quattro, non la versione due "
@@ -1285,6 +1315,9 @@ TEST(ItalianSentences, PrintedSentences) {
          "Pratica riferimento i lunga di, duemila venticinque barra quattordici e riferimento a bi, dodici barra "
          "sette."},
         {"Rif. 06L 115 562 disponibile.", "Riferimento zero sei elle, uno uno cinque, cinque sei due disponibile."},
+        // A batch's code on a leaflet spells its letters and digits; a bare number after "lotto" stays one.
+        {"SCAD 09/2027, LOTTO A1234B, il lotto 12.",
+         "SCAD settembre duemila ventisette, LOTTO a uno due tre quattro bi, il lotto dodici."},
         {"Ricambio n. 06L 115 562 e nr. 06L 115 562; il n. 5.",
          "Ricambio numero zero sei elle, uno uno cinque, cinque sei due e nr. zero sei elle, uno uno cinque, cinque "
          "sei due; il numero cinque."},

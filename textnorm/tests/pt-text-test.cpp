@@ -306,6 +306,12 @@ TEST(PortugueseText, ScreenSizesAndTimesSigns) {
         // A screw's size: its diameter by its length.
         {"Use 4 parafusos M6x40 e 2 M8 × 60.",
          "Use quatro parafusos M seis vezes quarenta e dois M oito vezes sessenta."},
+        // Tickets counted by the capitals of their class; a launch's countdown.
+        {"2 × VIP e 2 × 3", "dois VIP e dois por três"},
+        // A dose's times a day or a week with the times sign or an x.
+        {"1×/dia, 3×/dia ou 2x/semana", "uma vez por dia, três vezes por dia ou duas vezes por semana"},
+        {"Em T−10 s e T+30 s; o tanque T-34.",
+         "Em T menos dez segundos e T mais trinta segundos; o tanque T trinta e quatro."},
     });
 }
 
@@ -364,12 +370,17 @@ TEST(PortugueseText, Fractions) {
 TEST(PortugueseText, Dates) {
     expect_normalized({
         {"Nasceu em 25/12/2020.", "Nasceu em vinte e cinco de dezembro de dois mil e vinte."},
+        // A day and a month closed by points after a weekday or a deadline; a bare decimal stays.
+        {"Consulta quinta-feira 9.1. às 14h30; confirmar até 1.6.; até 1.6 litros.",
+         "Consulta quinta-feira nove de janeiro às catorze horas e trinta; confirmar até um de junho; até um ponto "
+         "seis litros."},
         {"Prazo: 12/25/2020", "Prazo: vinte e cinco de dezembro de dois mil e vinte"},
         {"Desde 2020-05-12", "Desde doze de maio de dois mil e vinte"},
         // A day and a month without a year; a fraction stays a fraction.
         {"A festa é dia 29/12.", "A festa é dia vinte e nove de dezembro."},
-        {"No dia 6/10 e Dia 1/2 votamos; em 6/10 dos casos", "No dia seis de outubro e Dia primeiro de fevereiro "
-                                                             "votamos; em seis décimos dos casos"},
+        {"No dia 6/10 e Dia 1/2 votamos; em 6/10 dos casos",
+         "No dia seis de outubro e Dia primeiro de fevereiro "
+         "votamos; em seis décimos dos casos"},
         {"Inscrições até 15/03 ou 05/11", "Inscrições até quinze de março ou cinco de novembro"},
         // Round the clock is no date, but after «dia» it is one.
         {"Aberto 24/7!! Suporte 24/7.", "Aberto vinte e quatro sete!! Suporte vinte e quatro sete."},
@@ -726,6 +737,13 @@ TEST(PortugueseText, Measures) {
         {"Febre de 38,5 ºC e 25ºC lá fora",
          "Febre de trinta e oito vírgula cinco graus celsius e vinte e cinco graus "
          "celsius lá fora"},
+        // A leaflet's dose by weight and a day's most, a lens's dioptres, a speed in orbit and a thrust.
+        {"0,5 ml/kg, máx. 8 comprimidos/24 h; esfera −2,25 dpt.",
+         "zero vírgula cinco mililitros por quilo, máximo oito comprimidos por vinte e quatro horas; esfera menos "
+         "dois vírgula vinte e cinco dioptrias."},
+        {"A 7,8 km/s, empuxo de 7.600 kN; classe D: 120 kWh/(m²·a).",
+         "A sete vírgula oito quilômetros por segundo, empuxo de sete mil e seiscentos quilonewtons; classe D: cento "
+         "e vinte quilowatts hora por metro quadrado por ano."},
     });
 }
 
@@ -1195,6 +1213,14 @@ TEST(PortugueseText, PrintedSentences) {
          "quatro euros e cinquenta e seis centavos."},
         {"Conteúdo líquido: 500 g. Consumir de preferência antes de 05/2027.",
          "Conteúdo líquido: quinhentos gramas. Consumir de preferência antes de maio de dois mil e vinte e sete."},
+        // A batch's code on a leaflet spells its letters and digits; a bare number after "lote" stays one.
+        {"VAL 09/2027, LOTE A1234B, o lote 12.",
+         "VAL setembro de dois mil e vinte e sete, LOTE a um dois três quatro bê, o lote doze."},
+        {"Vento de força 6 Bft, 1 Bft em calma", "Vento de força seis Beaufort, um Beaufort em calma"},
+        // A menu's price for each guest; after a bare number the marks are percentage points.
+        {"Menu a 65 € p.p., R$ 40 p.p. as crianças; subiu 2 p.p.",
+         "Menu a sessenta e cinco euros por pessoa, quarenta reais por pessoa as crianças; subiu dois pontos "
+         "percentuais."},
         {"Ligue para o 213 456 789 de segunda a sexta, das 9h às 18h.",
          "Ligue para o dois um três quatro cinco seis sete oito nove de segunda a sexta, das nove horas às dezoito "
          "horas."},
@@ -1216,6 +1242,10 @@ TEST(PortugueseText, PrintedSentences) {
         {"O voo chega à porta 23A; aula da turma 5B na sala 2.14 às 8h30.",
          "O voo chega à porta vinte e três A; aula da turma cinco B na sala dois ponto catorze às oito horas e "
          "trinta."},
+        // A room led by a zero says its digits, no clock time; so after a building's letter.
+        {"Aula na sala 1.05, no gabinete 2.05 e na sala H 1.05 às 9.30.",
+         "Aula na sala um ponto zero cinco, no gabinete dois ponto zero cinco e na sala H um ponto zero cinco às nove "
+         "horas e trinta."},
         {"Saia na saída 23B da A7, a 120 km/h.",
          "Saia na saída vinte e três B da A sete, a cento e vinte quilômetros por hora."},
         {"A Terra está a 150 milhões de km do Sol e a sonda a 3 mil km.",

@@ -63,6 +63,10 @@ TEST(RoSentences, NumbersAndOrdinals) {
         {"Unghiul de 12°34′56″, la 44°25′N și 1°1′1″.",
          "Unghiul de douăsprezece grade treizeci și patru de minute cincizeci și șase de secunde, la patruzeci și "
          "patru de grade douăzeci și cinci de minute nord și un grad un minut o secundă."},
+        // A side after a blank.
+        {"Poziția 44°25′ N 26°06′ V.",
+         "Poziția patruzeci și patru de grade douăzeci și cinci de minute nord douăzeci și șase de grade șase minute "
+         "vest."},
         {"Sibiu, 45,79° N, 24,15° E; Arad 21°19′V.",
          "Sibiu, patruzeci și cinci virgulă șaptezeci și nouă grade nord, douăzeci și patru virgulă cincisprezece "
          "grade est; Arad douăzeci și unu de grade nouăsprezece minute vest."},
@@ -208,6 +212,9 @@ TEST(RoSentences, GroupedThousands) {
 TEST(RoSentences, DatesAndTimes) {
     const std::pair<const char *, const char *> cases[] = {
         {"Pe 15.03.2021 a plouat.", "Pe cincisprezece martie două mii douăzeci și unu a plouat."},
+        // A day and a month closed by points after a weekday or a deadline.
+        {"Programare joi 9.1. la 14:30; confirmați până pe 1.6., apoi plătiți.",
+         "Programare joi nouă ianuarie la paisprezece și jumătate; confirmați până pe întâi iunie, apoi plătiți."},
         // After a count of hours, "m" is minutes.
         {"Durata: 2h 15m, apoi 15 m.", "Durata: două ore cincisprezece minute, apoi cincisprezece metri."},
         // Minutes and seconds of a time with their zero.
@@ -318,6 +325,14 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Costă 1 leu.", "Costă un leu."},
         {"Costă 20 lei.", "Costă douăzeci de lei."},
         {"Costă 5,50 lei.", "Costă cinci lei și cincizeci de bani."},
+        {"Vânt de 6 Bft, 20 Bft în rafale", "Vânt de șase Beaufort, douăzeci de Beaufort în rafale"},
+        // A menu's price for each guest.
+        {"Meniu 65 € p.p., 150 lei p.p. copiii.",
+         "Meniu șaizeci și cinci de euro de persoană, o sută cincizeci de lei de persoană copiii."},
+        // Four decimals are an exchange rate's, no cents nor grouped thousands.
+        {"1 € = 1,0875 $, −1,0875 lei.",
+         "un euro egal cu unu virgulă zero opt șapte cinci dolari, minus unu virgulă "
+         "zero opt șapte cinci lei."},
         {"Costă 0,50 lei.", "Costă cincizeci de bani."},
         {"Are 1 ha, 5 ha și 21 ha.", "Are un hectar, cinci hectare și douăzeci și unu de hectare."},
         // A range with a decimal end.
@@ -593,6 +608,13 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Tavanul e la 2,80 m.", "Tavanul e la doi virgulă optzeci metri."},
         {"Mai sunt 1,80 km.", "Mai sunt unu virgulă optzeci kilometri."},
         {"Dobânda a urcat la 2,75%.", "Dobânda a urcat la două virgulă șaptezeci și cinci la sută."},
+        // A leaflet's dose by weight and a day's most, a lens's dioptres, a speed in orbit and a thrust.
+        {"0,5 ml/kg, max. 8 comprimate/24 h; sferă −2,25 dpt.",
+         "zero virgulă cinci mililitri pe kilogram, maxim opt comprimate la douăzeci și patru de ore; sferă minus doi "
+         "virgulă douăzeci și cinci dioptrii."},
+        {"La 7,8 km/s, tracțiune de 7.600 kN; clasa D: 120 kWh/(m²·a).",
+         "La șapte virgulă opt kilometri pe secundă, tracțiune de șapte mii șase sute de kilonewtoni; clasa D: o sută "
+         "douăzeci de kilowați-oră pe metru pătrat pe an."},
     };
     check(cases, "ro");
 }
@@ -766,6 +788,12 @@ TEST(RoSentences, ScreenSizesAndTimesSigns) {
         {"Înmulțește ×10 și ×2.", "Înmulțește ori zece și ori doi."},
         // A screw's size: its diameter by its length.
         {"Folosiți șuruburi M6x40 sau M8 × 60.", "Folosiți șuruburi M șase pe patruzeci sau M opt pe șaizeci."},
+        // Tickets counted by the capitals of their class; a launch's countdown.
+        {"2 × VIP și 2 × 3", "doi VIP și doi ori trei"},
+        // A dose's times a day or a week with the times sign or an x.
+        {"1×/zi, 3×/zi sau 2x/săpt.", "o dată pe zi, trei ori pe zi sau două ori pe săptămână."},
+        {"La T−10 s și T+30 s; tancul T-34.",
+         "La T minus zece secunde și T plus treizeci de secunde; tancul T treizeci și patru."},
     };
     check(cases, "ro");
 }
@@ -1067,6 +1095,9 @@ TEST(RoSentences, PrintedSentences) {
         {"Dosar ref. JD-2025/14 și ref. AB-12/7.",
          "Dosar ref. je de, două mii douăzeci și cinci slash paisprezece și ref. a be, doisprezece slash șapte."},
         {"Piesa nr. 06L 115 562 e pe stoc.", "Piesa numărul zero șase le, unu unu cinci, cinci șase doi e pe stoc."},
+        // A batch's code on a leaflet spells its letters and digits; a bare number after "lot" stays one.
+        {"EXP 09/2027, LOT A1234B, lot 12.",
+         "EXP septembrie două mii douăzeci și șapte, LOT a unu doi trei patru be, lot doisprezece."},
         {"Cod nr. 06L 115 562; pachet 2×CD, cutie 3×DVD, 2×2.",
          "Cod numărul zero șase le, unu unu cinci, cinci șase doi; pachet doi CD, cutie trei DVD, doi ori doi."},
         {"Mărimi S/M/L/XL, blugi W32/L34, țeavă Ø 6 mm.",

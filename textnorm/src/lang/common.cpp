@@ -20714,4 +20714,249 @@ std::optional<std::u32string> wind_direction_slashes_apart(std::u32string_view c
     }
     return with_rest(std::move(out), chars, copied);
 }
+std::optional<std::u32string> spaced_counted_capitals_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(U'\u00D7'); sign != std::u32string_view::npos;
+         sign = chars.find(U'\u00D7', sign + 1)) {
+        if (sign < 2 || chars[sign - 1] != ' ' || char_at(chars, sign + 1) != ' ') {
+            continue;
+        }
+        const size_t count = digit_run_start(chars, sign - 1, 3);
+        size_t end = sign + 2;
+        while (end < chars.size() && chars[end] >= 'A' && chars[end] <= 'Z') {
+            ++end;
+        }
+        const char32_t before = count > 0 ? chars[count - 1] : U' ';
+        if (count == sign - 1 || sign - 1 - count > 2 || is_alphanumeric(before) || text::among(U".,", before) ||
+            end - sign - 2 < 2 || end - sign - 2 > 5 || is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, sign - 1, U" ");
+        copied = sign + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Whether a blank and "s", "min" or "h" with no letter or digit after it stand at `pos`.
+bool time_unit_after_blank(std::u32string_view chars, size_t pos) {
+    if (char_at(chars, pos) != ' ') {
+        return false;
+    }
+    for (const std::u32string_view unit : {U"s", U"min", U"h"}) {
+        if (starts_with(chars, pos + 1, unit) && !is_alphanumeric(char_at(chars, pos + 1 + unit.size()))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<std::u32string> countdown_signs_as(std::u32string_view chars, std::u32string_view minus,
+                                                 std::u32string_view plus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t t = chars.find('T'); t != std::u32string_view::npos; t = chars.find('T', t + 1)) {
+        const char32_t sign = char_at(chars, t + 1);
+        const size_t digits_end = digit_run_end(chars, t + 2);
+        const bool dash = sign == '-' || sign == U'\u2013';
+        if ((t > 0 && is_alphanumeric(chars[t - 1])) || !text::among(U"\u2212-\u2013+", sign) || digits_end == t + 2 ||
+            is_alphanumeric(char_at(chars, digits_end)) || (dash && !time_unit_after_blank(chars, digits_end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, t + 1, U" ");
+        out->append(sign == '+' ? plus : minus).push_back(' ');
+        copied = t + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> counts_per_hours_as(std::u32string_view chars, std::u32string_view per) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        const size_t digits_end = digit_run_end(chars, slash + 1);
+        const size_t unit = digits_end + (char_at(chars, digits_end) == ' ' ? 1 : 0);
+        if (slash == 0 || !is_alphabetic(chars[slash - 1]) || digits_end == slash + 1 || digits_end > slash + 4 ||
+            char_at(chars, unit) != 'h' || is_alphanumeric(char_at(chars, unit + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(per).push_back(' ');
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Where a unit that decimal_whole_ranges_before_units_as takes ends after a whole number ending at
+// `pos`, or `pos` when none stands there.
+size_t range_unit_end(std::u32string_view chars, size_t pos) {
+    const size_t unit = pos + (char_at(chars, pos) == ' ' ? 1 : 0);
+    if (unit > pos && starts_with(chars, unit, U"°C") && !is_alphanumeric(char_at(chars, unit + 2))) {
+        return unit + 2;
+    }
+    for (const std::u32string_view name :
+         {U"m", U"cm", U"mm", U"km", U"g", U"kg", U"mg", U"l", U"ml", U"h", U"kn", U"%"}) {
+        if (starts_with(chars, unit, name) && !is_alphanumeric(char_at(chars, unit + name.size()))) {
+            return unit + name.size();
+        }
+    }
+    return pos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> decimal_whole_ranges_before_units_as(std::u32string_view chars, std::u32string_view from,
+                                                                   std::u32string_view to) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t comma = chars.find(','); comma != std::u32string_view::npos; comma = chars.find(',', comma + 1)) {
+        const size_t start = comma > 0 ? digit_run_start(chars, comma, 4) : comma;
+        const size_t dash = digit_run_end(chars, comma + 1);
+        const size_t whole_end = digit_run_end(chars, dash + 1);
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        if (start == comma || comma - start > 3 || is_alphanumeric(before) || text::among(U".,-\u2013/", before) ||
+            dash == comma + 1 || !text::among(U"-\u2013", char_at(chars, dash)) || whole_end == dash + 1 ||
+            whole_end > dash + 4 || text::among(U",.", char_at(chars, whole_end)) ||
+            range_unit_end(chars, whole_end) == whole_end) {
+            continue;
+        }
+        const bool from_written = from.empty() || word_before_either_case(chars, start, from);
+        insert_at(out, chars, copied, start, from_written ? U"" : from);
+        if (!from_written) {
+            out->push_back(' ');
+        }
+        out->append(chars.substr(start, dash - start)).push_back(' ');
+        out->append(to).push_back(' ');
+        copied = dash + 1;
+        comma = dash;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+std::optional<std::u32string> times_signs_before_slashes_as(std::u32string_view chars, std::u32string_view times,
+                                                            std::u32string_view once) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        const size_t sign = slash - (slash > 0 ? 1 : 0);
+        const size_t count_end = sign - (sign > 0 && chars[sign] == 'x' && chars[sign - 1] == ' ' ? 1 : 0);
+        const size_t count = digit_run_start(chars, count_end, 3);
+        const char32_t before = count > 0 ? chars[count - 1] : U' ';
+        if (sign == slash || !text::among(U"\u00D7x", chars[sign]) || count == count_end || count_end - count > 2 ||
+            is_alphanumeric(before) || text::among(U".,-/", before) || !is_alphabetic(char_at(chars, slash + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, count_end, U" ");
+        out->append(count_end - count == 1 && chars[count] == '1' ? once : times);
+        copied = slash;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The value of the one or two ASCII digits from `start` to `end`, or 0 when they are none or more.
+int short_number(std::u32string_view chars, size_t start, size_t end) {
+    if (end == start || end > start + 2) {
+        return 0;
+    }
+    int value = 0;
+    for (size_t k = start; k < end; ++k) {
+        value = value * 10 + static_cast<int>(chars[k] - '0');
+    }
+    return value;
+}
+
+}  // namespace
+
+std::optional<std::u32string> closed_day_months_after_words_named(std::u32string_view chars,
+                                                                  std::initializer_list<std::u32string_view> words,
+                                                                  const MonthNames & months, std::u32string_view of) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t start = 1; start < chars.size(); ++start) {
+        if (chars[start - 1] != ' ' || !is_ascii_digit(chars[start])) {
+            continue;
+        }
+        const size_t day_end = digit_run_end(chars, start);
+        const size_t month_end = digit_run_end(chars, day_end + 1);
+        const int day = short_number(chars, start, day_end);
+        const int month = char_at(chars, day_end) == '.' ? short_number(chars, day_end + 1, month_end) : 0;
+        const size_t point = month_end + (char_at(chars, month_end) == ' ' ? 1 : 0);
+        const bool closed =
+            char_at(chars, point) == '.' && (point + 1 == chars.size() || text::among(U",;", chars[point + 1]) ||
+                                             (chars[point + 1] == ' ' && !is_ascii_digit(char_at(chars, point + 2))));
+        if (day < 1 || day > 31 || month < 1 || month > 12 || !closed || !any_word_before(chars, start, words)) {
+            start = day_end;
+            continue;
+        }
+        insert_at(out, chars, copied, start, text::decode_utf8(std::to_string(day)));
+        out->append(of).append(months[month - 1]);
+        copied = point + 1 == chars.size() ? point : point + 1;
+        start = point;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Where the run of characters other than blanks that ends at `end` starts.
+size_t unblanked_run_start(std::u32string_view chars, size_t end) {
+    size_t start = end;
+    while (start > 0 && chars[start - 1] != ' ') {
+        --start;
+    }
+    return start;
+}
+
+// Whether `part` is a number of ASCII digits, commas and points ending in a digit.
+bool written_amount(std::u32string_view part) {
+    return !part.empty() && is_ascii_digit(part.back()) &&
+           std::all_of(part.begin(), part.end(), [](char32_t c) { return is_ascii_digit(c) || c == ',' || c == '.'; });
+}
+
+// Whether a price ends at `end`: one of `currencies` after a blank and a number ending in a digit,
+// a number after a glued currency sign, or a number after one of `currencies` and a blank.
+bool price_ends_at(std::u32string_view chars, size_t end, std::initializer_list<std::u32string_view> currencies) {
+    const auto currency = [&](std::u32string_view word) {
+        return std::find(currencies.begin(), currencies.end(), word) != currencies.end();
+    };
+    const size_t start = unblanked_run_start(chars, end);
+    const std::u32string_view last = chars.substr(start, end - start);
+    if (currency(last)) {
+        return start >= 2 && chars[start - 1] == ' ' && is_ascii_digit(chars[start - 2]);
+    }
+    if (!last.empty() && text::among(U"\u20AC$\u00A3", last[0]) && written_amount(last.substr(1))) {
+        return true;
+    }
+    const size_t before = start >= 2 && chars[start - 1] == ' ' ? unblanked_run_start(chars, start - 1) : start;
+    return written_amount(last) && before < start && currency(chars.substr(before, start - 1 - before));
+}
+
+}  // namespace
+
+std::optional<std::u32string> per_person_marks_after_prices_as(std::u32string_view chars,
+                                                               std::initializer_list<std::u32string_view> currencies,
+                                                               std::u32string_view per_person) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mark = chars.find(U" p."); mark != std::u32string_view::npos; mark = chars.find(U" p.", mark + 1)) {
+        const size_t second = mark + 3 + (char_at(chars, mark + 3) == ' ' ? 1 : 0);
+        const size_t end = second + 2;
+        if (char_at(chars, second) != 'p' || char_at(chars, second + 1) != '.' ||
+            is_alphanumeric(char_at(chars, end)) || !price_ends_at(chars, mark, currencies)) {
+            continue;
+        }
+        insert_at(out, chars, copied, mark + 1, per_person);
+        copied = end == chars.size() ? end - 1 : end;
+        mark = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

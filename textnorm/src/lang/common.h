@@ -6166,4 +6166,62 @@ std::optional<std::u32string> comma_grouped_point_decimals_as_comma_decimals(std
 std::optional<std::u32string> wind_direction_slashes_apart(std::u32string_view chars,
                                                            std::initializer_list<std::u32string_view> units);
 
+// The text with the blanks and the times sign between a count and the capitals of what it
+// counts dropped to one blank ("2 × VIP" as "2 VIP", two tickets): one or two ASCII digits after
+// no letter, digit, point or comma, " × ", then two to five ASCII capitals with no letter or digit
+// after them. Nothing when the text holds none.
+std::optional<std::u32string> spaced_counted_capitals_apart(std::u32string_view chars);
+
+// The text with the sign of a launch's countdown ("T−10 s", "T+30 s") written as `minus` or `plus`
+// between blanks ("T moins 10 s"): a capital T after no letter or digit, a minus sign, a hyphen,
+// an en dash or a plus sign, then ASCII digits; after a hyphen or an en dash (a model's name,
+// "T-34") only before a blank and "s", "min" or "h" with no letter or digit after it. Nothing
+// when the text holds none.
+std::optional<std::u32string> countdown_signs_as(std::u32string_view chars, std::u32string_view minus,
+                                                 std::u32string_view plus);
+
+// The text with the solidus between a counted word and a span of hours ("8 comprimés/24 h") written
+// as a blank, `per` and a blank ("8 comprimés par 24 h"): a letter before "/", then one to three
+// ASCII digits, a blank or none and "h" with no letter or digit after it. Nothing when the text
+// holds none.
+std::optional<std::u32string> counts_per_hours_as(std::u32string_view chars, std::u32string_view per);
+
+// The text with the hyphen or en dash between a number with a decimal comma and a whole number
+// before a unit ("1,5–2 m", waves' height) written as `to` between blanks, and `from` and a blank
+// before the first number when `from` is not empty and not already there ("1,5 à 2 m"): one to three ASCII digits after
+// no letter, digit or mark of a number, a comma and digits, the dash, one to three digits with no
+// comma, point or digit after them, then a blank or none and a unit of m, cm, mm, km, g, kg, mg,
+// l, ml, h, kn or "%", or a blank and "°C", with no letter or digit after it (a verse range, "Jn
+// 3,16-18", has none). Nothing when the text holds none.
+std::optional<std::u32string> decimal_whole_ranges_before_units_as(std::u32string_view chars, std::u32string_view from,
+                                                                   std::u32string_view to);
+
+// The text with the times sign or the "x" glued between a count and a slash before a span
+// ("3×/jour", "2x/día", a dose's times a day) written as a blank and `times`, or `once` after a
+// count of 1 ("3 fois/jour", "1 vez/día"), so that the count reads before its word and the span
+// after "per": one or two ASCII digits after no letter, digit or mark of a number, "×" or "x"
+// (perhaps after a blank), then "/" and a letter. Nothing when the text holds none.
+std::optional<std::u32string> times_signs_before_slashes_as(std::u32string_view chars, std::u32string_view times,
+                                                            std::u32string_view once);
+
+// The text with each day and month closed by points after one of `words` and a blank ("jeudi
+// 9.1.", "avant le 1.6.") written as the day, `of` and the name `months` gives its month ("jeudi 9
+// janvier", "antes del 1 de junio"), so that no decimal is heard: a day of 1 to 31 and a month of
+// 1 to 12 of one or two ASCII digits each, each closed by a point (the last perhaps set apart after
+// a blank), then the text's end, a comma, a semicolon or a blank and no digit. The closing point
+// stays only at the text's end. Nothing when the text holds none.
+std::optional<std::u32string> closed_day_months_after_words_named(std::u32string_view chars,
+                                                                  std::initializer_list<std::u32string_view> words,
+                                                                  const MonthNames & months, std::u32string_view of);
+
+// The text with "p.p." or "p. p." after a blank and a price ("65 € p.p.", "€65 p.p.", a menu's
+// price for each guest) written as `per_person` ("65 € a persona"), so that no percentage points
+// are heard: before the blank one of `currencies` after a blank and a number ending in an ASCII
+// digit, a currency sign "€", "$" or "£" glued before such a number, or one of `currencies` and
+// a blank before it; no letter or digit after the mark. Its last point stays at the text's end. Nothing when the text
+// holds none.
+std::optional<std::u32string> per_person_marks_after_prices_as(std::u32string_view chars,
+                                                               std::initializer_list<std::u32string_view> currencies,
+                                                               std::u32string_view per_person);
+
 }  // namespace talvex_textnorm::lang::common

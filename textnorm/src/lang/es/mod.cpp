@@ -458,6 +458,11 @@ public:
         return common::rewrite_in_turn(
             chars, std::nullopt,
             {common::counted_capitals_apart,
+             common::spaced_counted_capitals_apart,
+             [](std::u32string_view c) { return common::times_signs_before_slashes_as(c, U"veces", U"vez"); },
+             [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"por", U"año"); },
+             [](std::u32string_view c) { return common::countdown_signs_as(c, U"menos", U"más"); },
+             [](std::u32string_view c) { return common::counts_per_hours_as(c, U"cada"); },
              [](std::u32string_view c) {
                  return common::counts_plus_before_nouns_as(c, {U"años", U"meses", U"semanas", U"días", U"horas"},
                                                             U"más de ", U"");
@@ -486,10 +491,11 @@ public:
                                                                 letter_name, U" , ", U"barra");
              },
              [](std::u32string_view c) {
-                 return common::lettered_part_numbers_spelled(c,
-                                                              {U"ref.", U"Ref.", U"referencia", U"Referencia",
-                                                               U"pieza n.º", U"Pieza n.º", U"pieza nº", U"Pieza nº"},
-                                                              letter_name, U" , ");
+                 return common::lettered_part_numbers_spelled(
+                     c,
+                     {U"ref.", U"Ref.", U"referencia", U"Referencia", U"pieza n.º", U"Pieza n.º", U"pieza nº",
+                      U"Pieza nº", U"LOTE", U"Lote", U"lote"},
+                     letter_name, U" , ");
              },
              [](std::u32string_view c) {
                  return common::mixed_part_numbers_spelled(c, {U"n.º", U"nº", U"N.º", U"Nº"}, letter_name, U" , ");
@@ -538,6 +544,14 @@ public:
                  return common::day_month_point_ranges_named(c, MONTH_NAMES, U" de ", U"a", {U"al", U"a"});
              },
              [](std::u32string_view c) {
+                 return common::closed_day_months_after_words_named(
+                     c,
+                     {U"lunes", U"martes", U"miércoles", U"jueves", U"viernes", U"sábado", U"domingo", U"Lunes",
+                      U"Martes", U"Miércoles", U"Jueves", U"Viernes", U"Sábado", U"Domingo", U"antes del", U"Antes del",
+                      U"hasta el"},
+                     MONTH_NAMES, U" de ");
+             },
+             [](std::u32string_view c) {
                  return common::day_month_points_after_words_named(c, {U"el", U"El", U"del", U"Del", U"al"},
                                                                    MONTH_NAMES, U" de ");
              },
@@ -563,6 +577,7 @@ public:
              },
              [](std::u32string_view c) { return common::decimal_range_after(c, U"entre", U"y"); },
              [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"a", U"entre"); },
+             [](std::u32string_view c) { return common::decimal_whole_ranges_before_units_as(c, U"", U"a"); },
              [](std::u32string_view c) { return common::times_after_unit(c, U"por"); },
              [](std::u32string_view c) { return common::screw_sizes(c, U"por"); },
              [](std::u32string_view c) { return common::oil_grades(c, U"uve doble"); },

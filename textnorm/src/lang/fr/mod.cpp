@@ -264,6 +264,11 @@ public:
         return common::rewrite_in_turn(
             chars, std::nullopt,
             {common::counted_capitals_apart,
+             common::spaced_counted_capitals_apart,
+             [](std::u32string_view c) { return common::times_signs_before_slashes_as(c, U"fois", U"fois"); },
+             [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"par", U"an"); },
+             [](std::u32string_view c) { return common::countdown_signs_as(c, U"moins", U"plus"); },
+             [](std::u32string_view c) { return common::counts_per_hours_as(c, U"par"); },
              [](std::u32string_view c) {
                  return common::counts_plus_before_nouns_as(
                      c, {U"ans", U"années", U"mois", U"semaines", U"jours", U"heures"}, U"plus de ", U"");
@@ -295,7 +300,9 @@ public:
              },
              [](std::u32string_view c) {
                  return common::lettered_part_numbers_spelled(
-                     c, {U"réf.", U"Réf.", U"référence", U"Référence", U"pièce n°", U"Pièce n°"}, letter_name, U", ");
+                     c,
+                     {U"réf.", U"Réf.", U"référence", U"Référence", U"pièce n°", U"Pièce n°", U"LOT", U"Lot", U"lot"},
+                     letter_name, U", ");
              },
              [](std::u32string_view c) {
                  return common::mixed_part_numbers_spelled(c, {U"n°", U"N°"}, letter_name, U", ");
@@ -353,6 +360,14 @@ public:
                  return common::day_month_point_ranges_named(c, MONTH_NAMES, U" ", U"au", {U"au"});
              },
              [](std::u32string_view c) {
+                 return common::closed_day_months_after_words_named(
+                     c,
+                     {U"lundi", U"mardi", U"mercredi", U"jeudi", U"vendredi", U"samedi", U"dimanche", U"Lundi",
+                      U"Mardi", U"Mercredi", U"Jeudi", U"Vendredi", U"Samedi", U"Dimanche", U"avant le", U"Avant le",
+                      U"jusqu'au", U"d'ici le"},
+                     MONTH_NAMES, U" ");
+             },
+             [](std::u32string_view c) {
                  return common::day_month_points_after_words_named(c, {U"au", U"Au", U"du", U"Du"}, MONTH_NAMES, U" ");
              },
              [](std::u32string_view c) { return common::day_month_point_rejoined(c, U'0'); },
@@ -375,6 +390,7 @@ public:
              },
              [](std::u32string_view c) { return common::decimal_range_after(c, U"entre", U"et"); },
              [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"à", U"entre"); },
+             [](std::u32string_view c) { return common::decimal_whole_ranges_before_units_as(c, U"", U"à"); },
              [](std::u32string_view c) { return common::times_after_unit(c, U"fois"); },
              [](std::u32string_view c) { return common::screw_sizes(c, U"fois"); },
              [](std::u32string_view c) { return common::oil_grades(c, U"double v"); },

@@ -440,6 +440,15 @@ class It : public pipeline::Grammar {
         return common::rewrite_in_turn(
             chars, std::nullopt,
             {common::counted_capitals_apart,
+             common::spaced_counted_capitals_apart,
+             [](std::u32string_view c) {
+                 return common::per_person_marks_after_prices_as(c, {U"€", U"$", U"£", U"euro", U"dollari", U"EUR"},
+                                                                 U"a persona");
+             },
+             [](std::u32string_view c) { return common::times_signs_before_slashes_as(c, U"volte", U"volta"); },
+             [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"per", U"anno"); },
+             [](std::u32string_view c) { return common::countdown_signs_as(c, U"meno", U"più"); },
+             [](std::u32string_view c) { return common::counts_per_hours_as(c, U"ogni"); },
              [](std::u32string_view c) {
                  return common::counts_plus_before_nouns_as(c, {U"anni", U"mesi", U"settimane", U"giorni", U"ore"},
                                                             U"più di ", U"");
@@ -482,7 +491,7 @@ class It : public pipeline::Grammar {
                  return common::lettered_part_numbers_spelled(
                      c,
                      {U"rif.", U"Rif.", U"riferimento", U"Riferimento", U"codice articolo", U"Codice articolo", U"art.",
-                      U"Art."},
+                      U"Art.", U"LOTTO", U"Lotto", U"lotto", U"LOT", U"Lot"},
                      letter_name, U" , ");
              },
              [](std::u32string_view c) {
@@ -527,6 +536,14 @@ class It : public pipeline::Grammar {
                  return common::day_month_point_ranges_named(c, MONTH_NAMES, U" ", U"al", {U"al"});
              },
              [](std::u32string_view c) {
+                 return common::closed_day_months_after_words_named(
+                     c,
+                     {U"lunedì", U"martedì", U"mercoledì", U"giovedì", U"venerdì", U"sabato", U"domenica", U"Lunedì",
+                      U"Martedì", U"Mercoledì", U"Giovedì", U"Venerdì", U"Sabato", U"Domenica", U"entro il",
+                      U"Entro il"},
+                     MONTH_NAMES, U" ");
+             },
+             [](std::u32string_view c) {
                  return common::day_month_points_after_words_named(c, {U"il", U"Il", U"dal", U"Dal", U"al", U"del"},
                                                                    MONTH_NAMES, U" ");
              },
@@ -548,6 +565,7 @@ class It : public pipeline::Grammar {
              [](std::u32string_view c) { return common::decimal_range_after(c, U"tra", U"e"); },
              [](std::u32string_view c) { return common::decimal_range_after(c, U"fra", U"e"); },
              decimal_ranges,
+             [](std::u32string_view c) { return common::decimal_whole_ranges_before_units_as(c, U"da", U"a"); },
              common::unit_slash_number_apart,
              toll_free_digits,
              [](std::u32string_view c) { return common::times_after_unit(c, U"per"); },

@@ -425,6 +425,15 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
     return common::rewrite_in_turn(
         chars, std::nullopt,
         {common::counted_capitals_apart,
+         common::spaced_counted_capitals_apart,
+         [](std::u32string_view c) {
+             return common::per_person_marks_after_prices_as(c, {U"€", U"$", U"£", U"R$", U"euros", U"reais", U"EUR"},
+                                                             U"por pessoa");
+         },
+         [](std::u32string_view c) { return common::times_signs_before_slashes_as(c, U"vezes", U"vez"); },
+         [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"por", U"ano"); },
+         [](std::u32string_view c) { return common::countdown_signs_as(c, U"menos", U"mais"); },
+         [](std::u32string_view c) { return common::counts_per_hours_as(c, U"por"); },
          [](std::u32string_view c) {
              return common::counts_plus_before_nouns_as(c, {U"anos", U"meses", U"semanas", U"dias", U"horas"},
                                                         U"mais de ", U"");
@@ -449,8 +458,9 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
                                                             letter_name, U" , ", U"barra");
          },
          [](std::u32string_view c) {
-             return common::lettered_part_numbers_spelled(c, {U"referência", U"Referência", U"peça nº", U"Peça nº"},
-                                                          letter_name, U" , ");
+             return common::lettered_part_numbers_spelled(
+                 c, {U"referência", U"Referência", U"peça nº", U"Peça nº", U"LOTE", U"Lote", U"lote"}, letter_name,
+                 U" , ");
          },
          [](std::u32string_view c) {
              return common::mixed_part_numbers_spelled(c, {U"ref.", U"Ref.", U"n.º", U"nº", U"N.º", U"Nº"}, letter_name,
@@ -495,6 +505,14 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          },
          [](std::u32string_view c) {
              return common::day_month_point_ranges_named(c, MONTH_NAMES, U" de ", U"a", {U"a"});
+         },
+         [](std::u32string_view c) {
+             return common::closed_day_months_after_words_named(
+                 c,
+                 {U"segunda-feira", U"terça-feira", U"quarta-feira", U"quinta-feira", U"sexta-feira", U"sábado",
+                  U"domingo", U"Segunda-feira", U"Terça-feira", U"Quarta-feira", U"Quinta-feira", U"Sexta-feira",
+                  U"Sábado", U"Domingo", U"até", U"Até"},
+                 MONTH_NAMES, U" de ");
          },
          [](std::u32string_view c) {
              return common::day_month_points_after_words_named(

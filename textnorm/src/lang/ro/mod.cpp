@@ -1020,7 +1020,12 @@ std::optional<std::pair<size_t, std::string>> angle(std::u32string_view chars, s
         !common::is_alphanumeric(common::char_at(chars, start + 1))) {
         return std::make_pair(start + 1, std::string(SIDES[side]));
     }
-    const std::optional<common::Coordinate> written = common::coordinate_at(chars, start, {{U"V", 'W'}});
+    // A side may stand after a blank: "45°30′ N".
+    std::optional<common::Coordinate> written =
+        common::coordinate_at(chars, start, {{U" N", 'N'}, {U" S", 'S'}, {U" E", 'E'}, {U" V", 'W'}, {U" W", 'W'}});
+    if (!written) {
+        written = common::coordinate_at(chars, start, {{U"V", 'W'}});
+    }
     if (!written) {
         return std::nullopt;
     }
@@ -1574,6 +1579,10 @@ std::optional<std::u32string> units_after_per(std::u32string_view chars) {
 
 namespace {
 
+constexpr common::MonthNames MONTHS = {U"ianuarie",   U"februarie", U"martie",    U"aprilie",
+                                       U"mai",        U"iunie",     U"iulie",     U"august",
+                                       U"septembrie", U"octombrie", U"noiembrie", U"decembrie"};
+
 // The text with each count of players against players ("1v1", "5v5", as common::versus reads
 // it) written with "la" between blanks, as a score reads: unu la unu. Nothing when the text holds none.
 std::optional<std::u32string> players_against_players(std::u32string_view chars) {
@@ -1638,6 +1647,15 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
     return common::rewrite_in_turn(
         chars, std::nullopt,
         {common::counted_capitals_apart,
+         common::spaced_counted_capitals_apart,
+         [](std::u32string_view c) {
+             return common::per_person_marks_after_prices_as(c, {U"€", U"$", U"£", U"euro", U"lei", U"EUR", U"RON"},
+                                                             U"de persoană");
+         },
+         [](std::u32string_view c) { return common::times_signs_before_slashes_as(c, U"ori", U"ori"); },
+         [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"pe", U"an"); },
+         [](std::u32string_view c) { return common::countdown_signs_as(c, U"minus", U"plus"); },
+         [](std::u32string_view c) { return common::counts_per_hours_as(c, U"la"); },
          [](std::u32string_view c) {
              return common::counts_plus_before_nouns_as(c, {U"ani", U"luni", U"săptămâni", U"zile", U"ore"}, U"peste ",
                                                         U"");
@@ -1657,7 +1675,8 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) {
              return common::lettered_part_numbers_spelled(
                  c,
-                 {U"ref.", U"Ref.", U"referința", U"Referința", U"cod piesă", U"Cod piesă", U"piesa nr.", U"Piesa nr."},
+                 {U"ref.", U"Ref.", U"referința", U"Referința", U"cod piesă", U"Cod piesă", U"piesa nr.", U"Piesa nr.",
+                  U"LOT", U"Lot", U"lot"},
                  letter_name, U", ");
          },
          [](std::u32string_view c) {
@@ -1705,10 +1724,14 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          },
          [](std::u32string_view c) { return common::split_points_as(c, U','); },
          [](std::u32string_view c) {
-             static constexpr common::MonthNames MONTHS = {U"ianuarie",   U"februarie", U"martie",    U"aprilie",
-                                                           U"mai",        U"iunie",     U"iulie",     U"august",
-                                                           U"septembrie", U"octombrie", U"noiembrie", U"decembrie"};
              return common::day_month_point_ranges_named(c, MONTHS, U" ", U"până la", {U"la", U"și"});
+         },
+         [](std::u32string_view c) {
+             return common::closed_day_months_after_words_named(
+                 c,
+                 {U"luni", U"marți", U"miercuri", U"joi", U"vineri", U"sâmbătă", U"duminică", U"Luni", U"Marți",
+                  U"Miercuri", U"Joi", U"Vineri", U"Sâmbătă", U"Duminică", U"până la", U"până pe"},
+                 MONTHS, U" ");
          },
          [](std::u32string_view c) { return common::day_month_point_rejoined(c, U'0'); },
          [](std::u32string_view c) { return common::date_ranges_joined(c, U"până la", {U"până la"}); },

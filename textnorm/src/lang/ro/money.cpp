@@ -146,6 +146,19 @@ bool begins_or_ends_with_main_form(std::string_view text) {
     return false;
 }
 
+// An amount of `c` with `fewest` to `most` decimals, past the cents, as its decimal number and the
+// currency's plural: «1,0875 $» unu virgulă zero opt șapte cinci dolari.
+std::optional<std::string> decimal_amount(std::string_view part, const Currency & c, size_t fewest, size_t most) {
+    const size_t comma = part.find(',');
+    if (comma == 0 || comma == std::string_view::npos || part.size() < comma + 1 + fewest ||
+        part.size() > comma + 1 + most || !common::all_ascii_digits(part.substr(0, comma)) ||
+        !common::all_ascii_digits(part.substr(comma + 1))) {
+        return std::nullopt;
+    }
+    const std::vector<std::string> words = decimal::readings(part);
+    return words.empty() ? std::nullopt : std::optional(words.front() + " " + c.noun.plural);
+}
+
 // A price per unit with three or four decimals: «1,899 €/l» unu virgulă opt sute nouăzeci și nouă
 // euro, «0,1523 lei/kWh» zero virgulă unu cinci doi trei lei.
 std::optional<std::string> unit_price(std::string_view text) {
@@ -156,14 +169,8 @@ std::optional<std::string> unit_price(std::string_view text) {
                 continue;
             }
             const std::string_view part = graph_utils::drop_space_end(text.substr(0, text.size() - form.size()));
-            const size_t comma = part.find(',');
-            if (comma == 0 || comma == std::string_view::npos || part.size() < comma + 4 || part.size() > comma + 5 ||
-                !common::all_ascii_digits(part.substr(0, comma)) || !common::all_ascii_digits(part.substr(comma + 1))) {
-                continue;
-            }
-            const std::vector<std::string> words = decimal::readings(part);
-            if (!words.empty()) {
-                return words.front() + " " + c.noun.plural;
+            if (std::optional<std::string> words = decimal_amount(part, c, 3, 4)) {
+                return words;
             }
         }
     }
@@ -387,6 +394,10 @@ std::vector<Weighted> base(std::string_view text) {
             }
             if (!c.minor_singular.empty() && !part.empty()) {
                 cents(out, c, part, sign);
+            }
+            // Four decimals or more are no grouped thousands: an exchange rate, «1,0875 $».
+            if (const std::optional<std::string> w = decimal_amount(part, c, 4, 6)) {
+                out.push_back({std::string(sign) + *w, 0});
             }
         }
     };

@@ -210,8 +210,9 @@ std::vector<Hit> hits_at(std::u32string_view chars, size_t pos) {
     return hits;
 }
 
-// A decimal reading next to a currency: 0 "1,..." (one and a fraction), 1 another
-// number with a comma, 2 a number followed by a quantity word.
+// A decimal reading next to a currency, a number with a comma or, marked `quantity`, one with
+// none followed by a quantity word; a currency after either reads in the plural ("1,3 billones de
+// dólares").
 template <class Step> void decimals_at(std::u32string_view chars, size_t pos, Step && step) {
     if (!digit_at(chars, pos)) {
         return;
@@ -219,16 +220,13 @@ template <class Step> void decimals_at(std::u32string_view chars, size_t pos, St
     const decimals::Readings readings = decimals::wo_negative(chars, pos);
     for (const decimals::Dec & d : *readings) {
         const std::u32string_view span = chars.substr(pos, d.end - pos);
-        int kind = 0;
-        if (span.find(',') != std::u32string_view::npos) {
-            kind = chars[pos] == '1' && pos + 1 < chars.size() && chars[pos + 1] == ',' && d.end - pos > 1 ? 0 : 1;
-        } else if (d.end > pos && ((chars[d.end - 1] >= 'a' && chars[d.end - 1] <= 'z') ||
-                                   (chars[d.end - 1] >= 'A' && chars[d.end - 1] <= 'Z'))) {
-            kind = 2;
-        } else {
-            continue;
+        const bool comma = span.find(',') != std::u32string_view::npos;
+        const bool quantity = !comma && d.end > pos &&
+                              ((chars[d.end - 1] >= 'a' && chars[d.end - 1] <= 'z') ||
+                               (chars[d.end - 1] >= 'A' && chars[d.end - 1] <= 'Z'));
+        if (comma || quantity) {
+            step(Amount{Amount::DECIMAL, d, pos, 0}, d.end, d.weight, quantity);
         }
-        step(Amount{Amount::DECIMAL, d, pos, 0}, d.end, d.weight, kind);
     }
 }
 
@@ -432,11 +430,7 @@ private:
                 push(M{Amount{Amount::DIGITS, {}, a, e}, e, row.weight + p.weight + *k, p.text, {}, {}, INTEGER, true});
             }
         }
-        decimals_at(chars_, a, [&](const Amount & amount, size_t e, int64_t k, int kind) {
-            if (kind == 0) {
-                push(M{amount, e, row.weight + k, row.value, {}, {}, DECIMAL, true});
-                return;
-            }
+        decimals_at(chars_, a, [&](const Amount & amount, size_t e, int64_t k, bool) {
             for (const Plural & p : *info.plurals) {
                 push(M{amount, e, row.weight + p.weight + k, p.text, {}, {}, DECIMAL, true});
             }
@@ -466,16 +460,12 @@ private:
                 }
             }
         }
-        decimals_at(chars_, pos_, [&](const Amount & amount, size_t e, int64_t k, int kind) {
-            if (kind == 2) {
+        decimals_at(chars_, pos_, [&](const Amount & amount, size_t e, int64_t k, bool quantity) {
+            if (quantity) {
                 return;
             }
             for (const Hit * h : hits_after(e)) {
                 const text::Row & row = MAJ().rows[h->row];
-                if (kind == 0) {
-                    push(M{amount, h->end, row.weight + k, row.value, {}, {}, DECIMAL, false});
-                    continue;
-                }
                 for (const Plural & p : *MAJ_INFO()[h->row].plurals) {
                     push(M{amount, h->end, row.weight + p.weight + k, p.text, {}, {}, DECIMAL, false});
                 }

@@ -791,7 +791,12 @@ void tyre(std::u32string_view chars, size_t pos, Sink & sink) {
 // un minutos norte.
 void coordinate(std::u32string_view chars, size_t pos, Sink & sink) {
     static constexpr std::string_view SIDES[] = {"norte", "sur", "este", "oeste"};
-    const std::optional<common::Coordinate> written = common::coordinate_at(chars, pos, {{U"O", 'W'}});
+    // A side may stand after a blank: "45°30′ N".
+    std::optional<common::Coordinate> written =
+        common::coordinate_at(chars, pos, {{U" N", 'N'}, {U" S", 'S'}, {U" E", 'E'}, {U" O", 'W'}, {U" W", 'W'}});
+    if (!written) {
+        written = common::coordinate_at(chars, pos, {{U"O", 'W'}});
+    }
     if (!written) {
         return;
     }

@@ -33,7 +33,7 @@ bool score_colon(std::u32string_view chars, size_t pos) {
 
 std::optional<std::string_view> ratio_join(std::u32string_view chars, size_t start) {
     static constexpr std::initializer_list<std::u32string_view> LINKS = {U"de", U"à", U"au", U"en"};
-    if (common::named_ratio(chars, start, {U"dilu", U"mélang", U"proportion", U"dosage"}, LINKS)) {
+    if (common::named_ratio(chars, start, {U"dilu", U"mélang", U"proportion", U"dosage", U"levier"}, LINKS)) {
         return "pour";
     }
     if (common::named_ratio(chars, start, {U"rapport", U"ratio"}, LINKS)) {

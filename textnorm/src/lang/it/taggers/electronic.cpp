@@ -38,12 +38,16 @@ bool closes_clause(std::u32string_view chars, size_t i) {
 
 // Calls `offer(end)` after every allowed character other than "." that follows at
 // least one dot, walking from `from` until a character is not allowed or a dot starts
-// the walk or follows another dot.
+// the walk or follows another dot. No domain holds an apostrophe: "l'1.500" is an elided
+// article and a number.
 template <class F>
 void walk_domain(std::u32string_view chars, size_t from, F && offer) {
     bool dot = false;
     for (size_t i = from; i < chars.size(); ++i) {
         const char32_t c = chars[i];
+        if (c == '\'') {
+            return;
+        }
         if (c == '.') {
             // A label begins with a letter or digit: "Sig.," is a word and a comma.
             const char32_t next = i + 1 < chars.size() ? chars[i + 1] : U' ';

@@ -231,21 +231,15 @@ class Run {
             }
             walk_keys(major_table(), chars_, f, [&](size_t h, const text::Row & row) {
                 const Currency & c = entry_of(row);
-                const bool one = h - p >= 2 && chars_[p] == '1' && chars_[p + 1] == ',';
-                if (one) {
-                    offer(h, dec.cost, [&](std::string & out) {
-                        put_decimal(out, chars_, dec);
-                        put(out, "currency_maj", c.major);
-                    });
-                }
-                bool other_comma = false;
+                // A decimal amount reads its currency in the plural, "1,0875 $" too: dollari.
+                bool comma = false;
                 for (size_t i = p; i < h; ++i) {
-                    other_comma |= chars_[i] == ',' && !(one && i == p + 1);
+                    comma |= chars_[i] == ',';
                 }
-                if (c.major_plural && other_comma) {
+                if (comma) {
                     offer(h, dec.cost, [&](std::string & out) {
                         put_decimal(out, chars_, dec);
-                        put(out, "currency_maj", *c.major_plural);
+                        put(out, "currency_maj", c.major_plural ? *c.major_plural : c.major);
                     });
                 }
             });

@@ -272,7 +272,12 @@ void stars(std::u32string_view chars, size_t pos, int64_t base, std::vector<latt
 // primi nord.
 void coordinate(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
     static constexpr std::string_view SIDES[] = {"nord", "sud", "est", "ovest"};
-    const std::optional<common::Coordinate> written = common::coordinate_at(chars, pos, {{U"O", 'W'}});
+    // A side may stand after a blank: "45°30′ N".
+    std::optional<common::Coordinate> written =
+        common::coordinate_at(chars, pos, {{U" N", 'N'}, {U" S", 'S'}, {U" E", 'E'}, {U" O", 'W'}, {U" W", 'W'}});
+    if (!written) {
+        written = common::coordinate_at(chars, pos, {{U"O", 'W'}});
+    }
     if (!written) {
         return;
     }

@@ -298,7 +298,7 @@ constexpr std::u32string_view PLACES[] = {
     U"porta", U"Porta", U"portão", U"Portão", U"lugar",     U"Lugar",     U"assento",     U"Assento",
     U"fila",  U"Fila",  U"sala",   U"Sala",   U"gate",      U"Gate",      U"cais",        U"Cais",
     U"turma", U"Turma", U"sessão", U"Sessão", U"auditório", U"Auditório", U"apartamento", U"Apartamento",
-    U"bloco", U"Bloco", U"painel", U"Painel", U"saída",     U"Saída"};
+    U"bloco", U"Bloco", U"painel", U"Painel", U"saída",     U"Saída",     U"gabinete",    U"Gabinete"};
 
 // A seat, a gate or a room with its letter, «porta 23A»: vinte e três A, no amperes.
 void place_letter(std::u32string_view chars, size_t pos, int64_t weight, std::vector<lattice::Candidate> & out) {
@@ -324,10 +324,15 @@ void room(std::u32string_view chars, size_t pos, int64_t weight, std::vector<lat
         (common::char_at(chars, end) == '.' && common::is_ascii_digit(common::char_at(chars, end + 1)))) {
         return;
     }
+    // A room number led by a zero says its digits: «sala 1.05», um ponto zero cinco.
+    std::string words = cardinal::graph_digits(chars.substr(pos, point - pos))->words + " ponto ";
+    if (chars[point + 1] == '0') {
+        digit_by_digit(chars, point + 1, end, words);
+    } else {
+        words += cardinal::graph_digits(chars.substr(point + 1, end - point - 1))->words;
+    }
     lattice::Candidate c{std::string(), end, weight, 11};
-    common::field(c.text, "name",
-                  common::nbsp_for_blanks(cardinal::graph_digits(chars.substr(pos, point - pos))->words + " ponto " +
-                                          cardinal::graph_digits(chars.substr(point + 1, end - point - 1))->words));
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
     out.push_back(std::move(c));
 }
 

@@ -146,13 +146,24 @@ std::optional<std::string> minute(std::u32string_view two) {
     return data().number_words[v];
 }
 
+namespace {
+
+// Whether a lone capital and a blank stand before `start`, a building's letter: «sala H 1.05».
+bool lone_capital_before(std::u32string_view chars, size_t start) {
+    return start >= 2 && chars[start - 1] == ' ' && chars[start - 2] >= 'A' && chars[start - 2] <= 'Z' &&
+           (start == 2 || !common::is_alphanumeric(chars[start - 3]));
+}
+
+}  // namespace
+
 size_t Time::word_limit(std::u32string_view chars, size_t start) const {
-    // A version with a point is no clock time: «versão 3.12», «Python 3.12».
+    // A version with a point is no clock time: «versão 3.12», «Python 3.12»; nor is a room after its
+    // building's letter: «sala H 1.05».
     static constexpr std::u32string_view VERSIONED[] = {U"versão", U"Versão", U"Python", U"Windows", U"Android",
                                                         U"iOS",    U"macOS",  U"Ubuntu", U"Java",    U"PHP"};
     const size_t number_end = graph_utils::word_end(chars, start);
     const bool point = chars.substr(start, number_end - start).find(U'.') != std::u32string_view::npos;
-    if (point && common::any_word_before(chars, start, VERSIONED)) {
+    if (point && (common::any_word_before(chars, start, VERSIONED) || lone_capital_before(chars, start))) {
         return 0;
     }
     if (common::pace_per_km(chars, start)) {
