@@ -20245,30 +20245,6 @@ std::optional<std::u32string> glued_times_signs_as(std::u32string_view chars, st
     return with_rest(std::move(out), chars, copied);
 }
 
-
-std::optional<std::u32string> spaced_counted_capitals_apart(std::u32string_view chars) {
-    const auto capital = [&](size_t at) { return at < chars.size() && chars[at] >= 'A' && chars[at] <= 'Z'; };
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t sign = chars.find(U" \u00D7 "); sign != std::u32string_view::npos;
-         sign = chars.find(U" \u00D7 ", sign + 1)) {
-        const size_t count = digit_run_start(chars, sign, 3);
-        const char32_t before = count > 0 ? chars[count - 1] : U' ';
-        size_t end = sign + 3;
-        while (capital(end) && end - sign - 3 <= 5) {
-            ++end;
-        }
-        const size_t capitals = end - sign - 3;
-        if (count == sign || sign - count > 2 || is_alphanumeric(before) || before == '.' || before == ',' ||
-            capitals < 2 || capitals > 5 || is_alphanumeric(char_at(chars, end))) {
-            continue;
-        }
-        insert_at(out, chars, copied, sign, U" ");
-        copied = sign + 3;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> closed_day_months_after_words_named(std::u32string_view chars,
                                                                   std::initializer_list<std::u32string_view> words,
                                                                   const MonthNames & months, std::u32string_view lead,
@@ -20714,30 +20690,6 @@ std::optional<std::u32string> wind_direction_slashes_apart(std::u32string_view c
     }
     return with_rest(std::move(out), chars, copied);
 }
-std::optional<std::u32string> spaced_counted_capitals_apart(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t sign = chars.find(U'\u00D7'); sign != std::u32string_view::npos;
-         sign = chars.find(U'\u00D7', sign + 1)) {
-        if (sign < 2 || chars[sign - 1] != ' ' || char_at(chars, sign + 1) != ' ') {
-            continue;
-        }
-        const size_t count = digit_run_start(chars, sign - 1, 3);
-        size_t end = sign + 2;
-        while (end < chars.size() && chars[end] >= 'A' && chars[end] <= 'Z') {
-            ++end;
-        }
-        const char32_t before = count > 0 ? chars[count - 1] : U' ';
-        if (count == sign - 1 || sign - 1 - count > 2 || is_alphanumeric(before) || text::among(U".,", before) ||
-            end - sign - 2 < 2 || end - sign - 2 > 5 || is_alphanumeric(char_at(chars, end))) {
-            continue;
-        }
-        insert_at(out, chars, copied, sign - 1, U" ");
-        copied = sign + 2;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 namespace {
 
 // Whether a blank and "s", "min" or "h" with no letter or digit after it stand at `pos`.
@@ -20754,25 +20706,6 @@ bool time_unit_after_blank(std::u32string_view chars, size_t pos) {
 }
 
 }  // namespace
-
-std::optional<std::u32string> countdown_signs_as(std::u32string_view chars, std::u32string_view minus,
-                                                 std::u32string_view plus) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t t = chars.find('T'); t != std::u32string_view::npos; t = chars.find('T', t + 1)) {
-        const char32_t sign = char_at(chars, t + 1);
-        const size_t digits_end = digit_run_end(chars, t + 2);
-        const bool dash = sign == '-' || sign == U'\u2013';
-        if ((t > 0 && is_alphanumeric(chars[t - 1])) || !text::among(U"\u2212-\u2013+", sign) || digits_end == t + 2 ||
-            is_alphanumeric(char_at(chars, digits_end)) || (dash && !time_unit_after_blank(chars, digits_end))) {
-            continue;
-        }
-        insert_at(out, chars, copied, t + 1, U" ");
-        out->append(sign == '+' ? plus : minus).push_back(' ');
-        copied = t + 2;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
 
 std::optional<std::u32string> counts_per_hours_as(std::u32string_view chars, std::u32string_view per) {
     std::optional<std::u32string> out;

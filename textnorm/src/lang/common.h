@@ -6049,12 +6049,6 @@ std::optional<std::u32string> scaled_currency_amounts_in_full(std::u32string_vie
 // Nothing when the text holds none.
 std::optional<std::u32string> glued_times_signs_as(std::u32string_view chars, std::u32string_view times);
 
-// The text with the times sign between blanks after a count and before the capitals of what it
-// counts dropped ("2 × VIP" as "2 VIP", two tickets; counted_capitals_apart takes "2×VIP"): one or
-// two ASCII digits after no letter, digit, point or comma, " × ", then two to five ASCII capitals
-// with no letter or digit after them. Nothing when the text holds none.
-std::optional<std::u32string> spaced_counted_capitals_apart(std::u32string_view chars);
-
 // The text with each day and month closed by points after one of `words` and a blank ("mulai
 // 01.02.", from the first of February) written as `lead`, the day without its leading zero, a
 // blank and its month's name in `months` ("mulai 1 Februari"), so that no clock time nor decimal
@@ -6165,20 +6159,6 @@ std::optional<std::u32string> comma_grouped_point_decimals_as_comma_decimals(std
 // text holds none.
 std::optional<std::u32string> wind_direction_slashes_apart(std::u32string_view chars,
                                                            std::initializer_list<std::u32string_view> units);
-
-// The text with the blanks and the times sign between a count and the capitals of what it
-// counts dropped to one blank ("2 × VIP" as "2 VIP", two tickets): one or two ASCII digits after
-// no letter, digit, point or comma, " × ", then two to five ASCII capitals with no letter or digit
-// after them. Nothing when the text holds none.
-std::optional<std::u32string> spaced_counted_capitals_apart(std::u32string_view chars);
-
-// The text with the sign of a launch's countdown ("T−10 s", "T+30 s") written as `minus` or `plus`
-// between blanks ("T moins 10 s"): a capital T after no letter or digit, a minus sign, a hyphen,
-// an en dash or a plus sign, then ASCII digits; after a hyphen or an en dash (a model's name,
-// "T-34") only before a blank and "s", "min" or "h" with no letter or digit after it. Nothing
-// when the text holds none.
-std::optional<std::u32string> countdown_signs_as(std::u32string_view chars, std::u32string_view minus,
-                                                 std::u32string_view plus);
 
 // The text with the solidus between a counted word and a span of hours ("8 comprimés/24 h") written
 // as a blank, `per` and a blank ("8 comprimés par 24 h"): a letter before "/", then one to three

@@ -264,7 +264,7 @@ public:
         return common::rewrite_in_turn(
             chars, std::nullopt,
             {common::counted_capitals_apart,
-             common::spaced_counted_capitals_apart,
+             common::times_before_capital_words_dropped,
              [](std::u32string_view c) { return common::times_signs_before_slashes_as(c, U"fois", U"fois"); },
              [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"par", U"an"); },
              [](std::u32string_view c) { return common::countdown_signs_as(c, U"moins", U"plus"); },

@@ -579,7 +579,7 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
              return common::coordinate_sides_joined(c, {U"LU", U"LS", U"BT", U"BB"});
          },
          // "2 × VIP", "2×VIP": two tickets, no times.
-         common::spaced_counted_capitals_apart, common::counted_capitals_apart,
+         common::times_before_capital_words_dropped, common::counted_capitals_apart,
          // "12 M 3 S 5 K": a team's wins, draws and losses, no kelvin.
          [](std::u32string_view c) {
              return common::standing_letters_named(c, {U'M', U'S', U'K'}, {U"menang", U"seri", U"kalah"});

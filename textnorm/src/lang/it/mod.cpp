@@ -440,7 +440,7 @@ class It : public pipeline::Grammar {
         return common::rewrite_in_turn(
             chars, std::nullopt,
             {common::counted_capitals_apart,
-             common::spaced_counted_capitals_apart,
+             common::times_before_capital_words_dropped,
              [](std::u32string_view c) {
                  return common::per_person_marks_after_prices_as(c, {U"€", U"$", U"£", U"euro", U"dollari", U"EUR"},
                                                                  U"a persona");

@@ -648,7 +648,7 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
              return common::coordinate_sides_joined(c, {U"U", U"S", U"T", U"B"});
          },
          // "2 × VIP", "2×VIP": two tickets, no times.
-         common::spaced_counted_capitals_apart, common::counted_capitals_apart, times_before_doses,
+         common::times_before_capital_words_dropped, common::counted_capitals_apart, times_before_doses,
          // "12 M 3 S 5 K": a team's wins, draws and losses, no kelvin.
          [](std::u32string_view c) {
              return common::standing_letters_named(c, {U'M', U'S', U'K'}, {U"menang", U"seri", U"kalah"});

@@ -1647,7 +1647,7 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
     return common::rewrite_in_turn(
         chars, std::nullopt,
         {common::counted_capitals_apart,
-         common::spaced_counted_capitals_apart,
+         common::times_before_capital_words_dropped,
          [](std::u32string_view c) {
              return common::per_person_marks_after_prices_as(c, {U"€", U"$", U"£", U"euro", U"lei", U"EUR", U"RON"},
                                                              U"de persoană");

@@ -3331,7 +3331,7 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
              return common::coordinate_sides_joined(c, {U"N", U"S", U"E", U"W"});
          },
          // "2 × VIP", "2×VIP": two tickets, no times.
-         common::spaced_counted_capitals_apart, common::counted_capitals_apart, daily_takes_said,
+         common::times_before_capital_words_dropped, common::counted_capitals_apart, daily_takes_said,
          // "8 เม็ด/24 ชั่วโมง": the slash reads ต่อ.
          [](std::u32string_view c) {
              return common::counted_word_slashes_as(c, {U"ชั่วโมง", U"ชม.", U"วัน", U"สัปดาห์", U"เดือน", U"ปี"}, false,

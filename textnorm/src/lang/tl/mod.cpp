@@ -317,7 +317,7 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
              return common::coordinate_sides_joined(c, {U"N", U"S", U"E", U"W"});
          },
          // "2 × VIP", "2×VIP": two tickets, no times.
-         common::spaced_counted_capitals_apart, common::counted_capitals_apart,
+         common::times_before_capital_words_dropped, common::counted_capitals_apart,
          // "mula 01.02.": a day and a month, no decimal.
          [](std::u32string_view c) {
              return common::closed_day_months_after_words_named(

@@ -757,7 +757,7 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
              return common::coordinate_sides_joined(c, {U"B", U"N", U"Đ", U"T"});
          },
          // "2 × VIP", "2×VIP": two tickets, no times.
-         common::spaced_counted_capitals_apart, common::counted_capitals_apart,
+         common::times_before_capital_words_dropped, common::counted_capitals_apart,
          // "từ 01.02.": a day and a month, no decimal.
          [](std::u32string_view c) {
              return common::closed_day_months_after_words_named(
