@@ -1684,6 +1684,11 @@ TEST(KnSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // Spoons of a recipe and millimetres a year are units.
         {"1 tsp ಉಪ್ಪು, 2 tbsp ಎಣ್ಣೆ.", "ಒಂದು ಟೀ ಚಮಚ ಉಪ್ಪು, ಎರಡು ಟೇಬಲ್ ಚಮಚ ಎಣ್ಣೆ."},
         {"ಸಮುದ್ರ ಮಟ್ಟ +3.3 mm/yr.", "ಸಮುದ್ರ ಮಟ್ಟ ಪ್ಲಸ್ ವರ್ಷಕ್ಕೆ ಮೂರು ದಶಮಾಂಶ ಮೂರು ಮಿಲಿಮೀಟರ್."},
+        // A count before a class in capitals, and a team's wins, draws and losses.
+        {"ಟಿಕೆಟ್: 2 × VIP, ಗೇಟ್ 4", "ಟಿಕೆಟ್: ಎರಡು VIP, ಗೇಟ್ ನಾಲ್ಕು"},
+        {"ತಂಡ: 12 W 3 D 5 L, ನಂತರ 1W, 0D, 1L.",
+         "ತಂಡ: ಹನ್ನೆರಡು ಗೆಲುವು ಮೂರು ಡ್ರಾ ಐದು ಸೋಲು, ನಂತರ ಒಂದು ಗೆಲುವು, ಸೊನ್ನೆ ಡ್ರಾ, ಒಂದು ಸೋಲು."},
+        {"100 W ಬಲ್ಬ್, 5 L ನೀರು.", "ನೂರು ವ್ಯಾಟ್ ಬಲ್ಬ್, ಐದು ಲೀಟರ್ ನೀರು."},
     };
     check(cases, "kn");
 }

@@ -1397,6 +1397,10 @@ TEST(OrSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // A signed or decimal count of pp is percentage points (was ପୃଷ୍ଠା, pages).
         {"ସୁଧ +0.25 pp.", "ସୁଧ ପ୍ଲସ୍ ଶୂନ୍ୟ ଦଶମିକ ଦୁଇ ପାଞ୍ଚ ପ୍ରତିଶତ ପଏଣ୍ଟ."},
         {"t = 5 s", "t ସମାନ ପାଞ୍ଚ ସେକେଣ୍ଡ"},
+        // A count before a class in capitals, and a team's wins, draws and losses.
+        {"ଟିକେଟ୍: 2 × VIP, ଗେଟ୍ 4", "ଟିକେଟ୍: ଦୁଇ VIP, ଗେଟ୍ ଚାରି"},
+        {"ଦଳ: 12 W 3 D 5 L, ପରେ 1W, 0D, 1L.", "ଦଳ: ବାର ବିଜୟ ତିନି ଡ୍ର ପାଞ୍ଚ ପରାଜୟ, ପରେ ଗୋଟିଏ ବିଜୟ, ଶୂନ୍ୟ ଡ୍ର, ଗୋଟିଏ ପରାଜୟ."},
+        {"100 W ବଲ୍ବ, 5 L ପାଣି.", "ଶହେ ୱାଟ୍ ବଲ୍ବ, ପାଞ୍ଚ ଲିଟର ପାଣି."},
     };
     check(cases, "or");
 }

@@ -1629,6 +1629,11 @@ TEST(TaSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         {"€50இல்", "ஐம்பது யூரோவில்"},
         // A month and a year over a slash give their ending to the year.
         {"தடுப்பூசி 12/2025 இல் போட வேண்டும்.", "தடுப்பூசி டிசம்பர் இரண்டாயிரத்து இருபத்து ஐந்தில் போட வேண்டும்."},
+        // A count before a class in capitals, and a team's wins, draws and losses.
+        {"டிக்கெட்: 2 × VIP, வாயில் 4", "டிக்கெட்: இரண்டு VIP, வாயில் நான்கு"},
+        {"அணி: 12 W 3 D 5 L, பிறகு 1W, 0D, 1L.",
+         "அணி: பன்னிரண்டு வெற்றி மூன்று டிரா ஐந்து தோல்வி, பிறகு ஒரு வெற்றி, பூஜ்யம் டிரா, ஒரு தோல்வி."},
+        {"100 W பல்பு, 5 L தண்ணீர்.", "நூறு வாட் பல்பு, ஐந்து லிட்டர் தண்ணீர்."},
     };
     check(cases, "ta");
 }

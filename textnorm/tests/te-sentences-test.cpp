@@ -1785,6 +1785,11 @@ TEST(TeSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         {"సముద్ర మట్టం +3.3 mm/yr.", "సముద్ర మట్టం ప్లస్ సంవత్సరానికి మూడు దశాంశం మూడు మిల్లీమీటర్లు."},
         // A month and a year over a slash give their ending to the year.
         {"టీకా 12/2025లో వేయాలి.", "టీకా డిసెంబర్ రెండు వేల ఇరవై ఐదులో వేయాలి."},
+        // A count before a class in capitals, and a team's wins, draws and losses.
+        {"టికెట్: 2 × VIP, గేట్ 4", "టికెట్: రెండు VIP, గేట్ నాలుగు"},
+        {"జట్టు: 12 W 3 D 5 L, తర్వాత 1W, 0D, 1L.",
+         "జట్టు: పన్నెండు విజయాలు మూడు డ్రాలు ఐదు ఓటములు, తర్వాత ఒక విజయం, సున్నా డ్రాలు, ఒక ఓటమి."},
+        {"100 W బల్బు, 5 L నీరు.", "వంద వాట్లు బల్బు, ఐదు లీటర్ల నీరు."},
     };
     check(cases, "te");
 }

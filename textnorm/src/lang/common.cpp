@@ -19571,3 +19571,76 @@ std::optional<std::u32string> reference_codes_after_words_as(std::u32string_view
     return with_rest(std::move(out), chars, copied);
 }
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// A count of games and its letter in a row of wins, draws and losses ("12 W", "3D").
+struct CountAndLetter {
+    size_t digits_end;
+    size_t end;
+};
+
+// The count of one to three ASCII digits at `pos` and `letter` after a blank or none, with no
+// letter or digit after it.
+std::optional<CountAndLetter> count_and_letter_at(std::u32string_view chars, size_t pos, char32_t letter) {
+    size_t digits_end = pos;
+    while (digits_end < chars.size() && digits_end - pos < 3 && is_ascii_digit(chars[digits_end])) {
+        ++digits_end;
+    }
+    const size_t at = char_at(chars, digits_end) == ' ' ? digits_end + 1 : digits_end;
+    if (digits_end == pos || is_ascii_digit(char_at(chars, digits_end)) || char_at(chars, at) != letter ||
+        is_alphanumeric(char_at(chars, at + 1))) {
+        return std::nullopt;
+    }
+    return CountAndLetter{digits_end, at + 1};
+}
+
+}  // namespace
+
+std::optional<std::u32string> win_draw_loss_letters_as(std::u32string_view chars,
+                                                       const std::array<std::u32string_view, 3> & one,
+                                                       const std::array<std::u32string_view, 3> & many) {
+    constexpr char32_t LETTERS[] = {U'W', U'D', U'L'};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const char32_t before = pos > 0 ? chars[pos - 1] : U' ';
+        if (!is_ascii_digit(chars[pos]) || is_alphanumeric(before) || before == '.' || before == ',' || before == '-') {
+            continue;
+        }
+        std::u32string said;
+        size_t k = pos;
+        bool whole = true;
+        for (size_t part = 0; part < 3 && whole; ++part) {
+            const std::optional<CountAndLetter> found = count_and_letter_at(chars, k, LETTERS[part]);
+            if (!found) {
+                whole = false;
+                break;
+            }
+            const std::u32string_view count = chars.substr(k, found->digits_end - k);
+            if (count == U"1") {
+                said.append(one[part]);
+            } else {
+                said.append(count).append(U" ").append(many[part]);
+            }
+            k = found->end;
+            if (part < 2) {
+                const size_t next = chars.substr(k, 2) == U", " ? k + 2 : char_at(chars, k) == ' ' ? k + 1 : k;
+                whole = next > k;
+                said.append(chars.substr(k, next - k));
+                k = next;
+            }
+        }
+        if (!whole) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, said);
+        copied = k;
+        pos = k - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

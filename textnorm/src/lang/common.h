@@ -5868,3 +5868,17 @@ std::optional<std::u32string> reference_codes_after_words_as(std::u32string_view
                                                              std::u32string_view slash);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with each row of a team's wins, draws and losses written with their letters ("12 W 3
+// D 5 L", "12W, 3D, 5L") as the counts with the words `many` for them ("12 విజయాలు 3 డ్రాలు 5
+// ఓటములు"), a count of 1 with its letter as the words `one` ("ఒక ఓటమి"), no watts or litres: one to three ASCII
+// digits after no letter, digit or mark of a number, a blank or none, then W, D and L in turn,
+// each with no letter or digit after it and parted from the next count by a blank or ", ".
+// Nothing when the text holds none.
+std::optional<std::u32string> win_draw_loss_letters_as(std::u32string_view chars,
+                                                       const std::array<std::u32string_view, 3> & one,
+                                                       const std::array<std::u32string_view, 3> & many);
+
+}  // namespace talvex_textnorm::lang::common

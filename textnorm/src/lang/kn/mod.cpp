@@ -1674,6 +1674,12 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
             common::zero_decimal_scales_trimmed,
             [](std::u32string_view c) { return common::rep_maximums_as(c, U"ಆರ್ ಎಂ"); },
             common::counted_capitals_apart,
+            common::times_before_capital_words_dropped,
+            [](std::u32string_view c) {
+                return common::win_draw_loss_letters_as(c, {U"ಒಂದು ಗೆಲುವು", U"ಒಂದು ಡ್ರಾ", U"ಒಂದು ಸೋಲು"},
+                                                        {U"ಗೆಲುವು", U"ಡ್ರಾ", U"ಸೋಲು"});
+            },
+
             [](std::u32string_view c) { return common::delta_and_pi_said(c, U"ಡೆಲ್ಟಾ", U"ಪೈ"); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"ವಾಲ್ಯೂಮ್"); },
             [](std::u32string_view c) { return common::apertures(c, U'.', U""); },

@@ -1492,6 +1492,17 @@ std::string_view iban_letter(char32_t capital) {
 
 }  // namespace
 
+void IbansBeforeMarks::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    const size_t first = out.size();
+    common::Ibans::candidates(chars, pos, out);
+    for (size_t k = first; k < out.size(); ++k) {
+        const size_t end = out[k].end;
+        if (common::char_at(chars, end) == ' ' && text::among(U".,;:!?", common::char_at(chars, end + 1))) {
+            out[k].end = end + 1;
+        }
+    }
+}
+
 Ml::Ml()
     : not_equal_(number::cardinal, not_equal_words, NOT_EQUAL_WEIGHT, composite::letter_names),
       equals_(U'=', "സമം", NOT_EQUAL_WEIGHT, {}, true),
@@ -1619,6 +1630,12 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
             },
             common::zero_decimal_scales_trimmed,
             common::counted_capitals_apart,
+            common::times_before_capital_words_dropped,
+            [](std::u32string_view c) {
+                return common::win_draw_loss_letters_as(c, {U"ഒരു ജയം", U"ഒരു സമനില", U"ഒരു തോൽവി"},
+                                                        {U"ജയം", U"സമനില", U"തോൽവി"});
+            },
+
             [](std::u32string_view c) { return common::delta_and_pi_said(c, U"ഡെൽറ്റ", U"പൈ"); },
             [](std::u32string_view c) { return common::apertures(c, U'.', U""); },
             [](std::u32string_view c) {

@@ -1306,6 +1306,12 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                             c, {U"ମାଇକ୍ରୋଚିପ୍", U"microchip", U"Microchip"});
                                     },
                                     common::zero_decimal_scales_trimmed, common::counted_capitals_apart,
+                                    common::times_before_capital_words_dropped,
+                                    [](std::u32string_view c) {
+                                        return common::win_draw_loss_letters_as(
+                                            c, {U"ଗୋଟିଏ ବିଜୟ", U"ଗୋଟିଏ ଡ୍ର", U"ଗୋଟିଏ ପରାଜୟ"}, {U"ବିଜୟ", U"ଡ୍ର", U"ପରାଜୟ"});
+                                    },
+
                                     [](std::u32string_view c) {
                                         return common::delta_and_pi_said(c, U"ଡେଲ୍ଟା", U"ପାଇ");
                                     },

@@ -521,6 +521,12 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
             common::zero_decimal_scales_trimmed,
             [](std::u32string_view c) { return common::rep_maximums_as(c, U"ஆர் எம்"); },
             common::counted_capitals_apart,
+            common::times_before_capital_words_dropped,
+            [](std::u32string_view c) {
+                return common::win_draw_loss_letters_as(c, {U"ஒரு வெற்றி", U"ஒரு டிரா", U"ஒரு தோல்வி"},
+                                                        {U"வெற்றி", U"டிரா", U"தோல்வி"});
+            },
+
             [](std::u32string_view c) { return common::delta_and_pi_said(c, U"டெல்டா", U"பை"); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"வால்யூம்"); },
             [](std::u32string_view c) { return common::apertures(c, U'.', U""); },

@@ -1833,6 +1833,12 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
             common::zero_decimal_scales_trimmed,
             [](std::u32string_view c) { return common::rep_maximums_as(c, U"ఆర్ ఎం"); },
             common::counted_capitals_apart,
+            common::times_before_capital_words_dropped,
+            [](std::u32string_view c) {
+                return common::win_draw_loss_letters_as(c, {U"ఒక విజయం", U"ఒక డ్రా", U"ఒక ఓటమి"},
+                                                        {U"విజయాలు", U"డ్రాలు", U"ఓటములు"});
+            },
+
             [](std::u32string_view c) { return common::delta_and_pi_said(c, U"డెల్టా", U"పై"); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"వాల్యూమ్"); },
             [](std::u32string_view c) { return common::apertures(c, U'.', U""); },
