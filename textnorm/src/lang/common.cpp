@@ -19643,4 +19643,120 @@ std::optional<std::u32string> win_draw_loss_letters_as(std::u32string_view chars
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// A day or a month of one or two ASCII digits at `pos`: its value and its end; a value of 0 when
+// none stands there.
+std::pair<int, size_t> short_day_or_month_at(std::u32string_view chars, size_t pos) {
+    int value = 0;
+    size_t end = pos;
+    while (end < chars.size() && end - pos < 2 && is_ascii_digit(chars[end])) {
+        value = value * 10 + static_cast<int>(chars[end] - '0');
+        ++end;
+    }
+    return {is_ascii_digit(char_at(chars, end)) ? 0 : value, end};
+}
+
+// Whether a blank and a word that starts with one of `stems` stand at `end`.
+bool word_stem_after(std::u32string_view chars, size_t end, std::initializer_list<std::u32string_view> stems) {
+    return char_at(chars, end) == ' ' && std::any_of(stems.begin(), stems.end(), [&](std::u32string_view stem) {
+               return chars.substr(end + 1, stem.size()) == stem;
+           });
+}
+
+}  // namespace
+
+std::optional<std::u32string> short_pointed_day_months_near_words_named(
+    std::u32string_view chars, std::initializer_list<std::u32string_view> before,
+    std::initializer_list<std::u32string_view> after, const std::array<std::u32string_view, 12> & months) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const char32_t previous = pos > 0 ? chars[pos - 1] : U' ';
+        if (!is_ascii_digit(chars[pos]) || is_alphanumeric(previous) || text::among(U".,-/:", previous)) {
+            continue;
+        }
+        const auto [day, day_end] = short_day_or_month_at(chars, pos);
+        const auto [month, month_end] =
+            char_at(chars, day_end) == '.' ? short_day_or_month_at(chars, day_end + 1) : std::pair<int, size_t>{0, 0};
+        const size_t point = char_at(chars, month_end) == ' ' ? month_end + 1 : month_end;
+        const size_t end = point + 1;
+        const char32_t next = char_at(chars, end);
+        if (day < 1 || day > 31 || month < 1 || month > 12 || char_at(chars, point) != '.' ||
+            (end < chars.size() && next != ' ' && next != ',') ||
+            !(any_word_before(chars, pos, before) || word_stem_after(chars, end, after))) {
+            continue;
+        }
+        std::u32string said = text::decode_utf8(std::to_string(day));
+        said.append(U" ").append(months[static_cast<size_t>(month - 1)]);
+        if (end == chars.size()) {
+            said.push_back('.');
+        }
+        insert_at(out, chars, copied, pos, said);
+        copied = end;
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Whether a blank and a unit of a countdown's time (s, sec, min, h) stand at `end`, no letter or
+// digit after it.
+bool countdown_unit_at(std::u32string_view chars, size_t end) {
+    constexpr std::u32string_view UNITS[] = {U"sec", U"min", U"s", U"h"};
+    return char_at(chars, end) == ' ' && std::any_of(std::begin(UNITS), std::end(UNITS), [&](std::u32string_view unit) {
+               return chars.substr(end + 1, unit.size()) == unit &&
+                      !is_alphanumeric(char_at(chars, end + 1 + unit.size()));
+           });
+}
+
+}  // namespace
+
+std::optional<std::u32string> launch_countdown_signs_as(std::u32string_view chars, std::u32string_view minus,
+                                                        std::u32string_view plus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U'T'); pos != std::u32string_view::npos; pos = chars.find(U'T', pos + 1)) {
+        const char32_t sign = char_at(chars, pos + 1);
+        size_t end = pos + 2;
+        while (end < chars.size() && end - pos - 2 < 3 && is_ascii_digit(chars[end])) {
+            ++end;
+        }
+        const bool more_digits = text::among(U".,:", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1));
+        if ((pos > 0 && is_alphanumeric(chars[pos - 1])) || !text::among(U"\u2212-+", sign) || end == pos + 2 ||
+            is_alphanumeric(char_at(chars, end)) || more_digits ||
+            !(countdown_unit_at(chars, end) || sign == U'\u2212')) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos + 1, U" ");
+        out->append(sign == '+' ? plus : minus).push_back(' ');
+        copied = pos + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> hours_after_word_slashes_as(std::u32string_view chars, std::u32string_view each,
+                                                          std::u32string_view hours) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        size_t end = slash + 1;
+        while (end < chars.size() && end - slash - 1 < 3 && is_ascii_digit(chars[end])) {
+            ++end;
+        }
+        const char32_t before = slash > 0 ? chars[slash - 1] : U' ';
+        if (before < 0x0900 || before > 0x0DFF || end == slash + 1 || chars[slash + 1] == '0' ||
+            chars.substr(end, 2) != U" h" || is_alphanumeric(char_at(chars, end + 2))) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(each).push_back(' ');
+        out->append(chars.substr(slash + 1, end - slash - 1)).append(U" ").append(hours);
+        copied = end + 2;
+        slash = end + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

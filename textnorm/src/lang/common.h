@@ -5881,4 +5881,31 @@ std::optional<std::u32string> win_draw_loss_letters_as(std::u32string_view chars
                                                        const std::array<std::u32string_view, 3> & one,
                                                        const std::array<std::u32string_view, 3> & many);
 
+// The text with each day and month of one or two digits each closed by points ("9.1.", "1.6.")
+// after one of `before` and a blank (a weekday's name, "RSVP") or before a blank and a word that
+// starts with one of `after` (a word for "by" or "from") written as the day, a blank and its month's name in `months`
+// ("గురువారం 9 జనవరి"), no decimal: ASCII digits of a day of 1 to 31 after no letter, digit or
+// mark of a number, a point, a month of 1 to 12, then a point (perhaps set apart after a blank)
+// before the text's end, a blank or a comma. A day's leading zero is dropped; a point that ends
+// the text stays. Nothing when the text holds none.
+std::optional<std::u32string> short_pointed_day_months_near_words_named(
+    std::u32string_view chars, std::initializer_list<std::u32string_view> before,
+    std::initializer_list<std::u32string_view> after, const std::array<std::u32string_view, 12> & months);
+
+// The text with the sign of each launch's countdown written as `minus` or `plus` between blanks
+// ("T−10 s" as "T మైనస్ 10 s"), so that no hyphened code or difference is heard: "T" after no
+// letter or digit, "−", "-" or "+", one to three ASCII digits, then a blank and s, sec, min or h
+// with no letter or digit after it; with "−" the unit may be missing. No letter or digit, nor a
+// point, comma or colon and a digit, after the digits. Nothing when the text holds none.
+std::optional<std::u32string> launch_countdown_signs_as(std::u32string_view chars, std::u32string_view minus,
+                                                        std::u32string_view plus);
+
+// The text with each solidus between a word of an Indian script and a count of hours written
+// as a blank, `each`, the count and `hours` ("8 మాత్రలు/24 h" as "8 మాత్రలు ప్రతి 24 గంటలకు"),
+// no solidus or raw unit heard: a letter or mark of U+0900 to U+0DFF before "/", one to three
+// ASCII digits not led by 0, a blank, then "h" with no letter or digit after it. Nothing when the
+// text holds none.
+std::optional<std::u32string> hours_after_word_slashes_as(std::u32string_view chars, std::u32string_view each,
+                                                          std::u32string_view hours);
+
 }  // namespace talvex_textnorm::lang::common

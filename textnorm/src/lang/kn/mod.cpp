@@ -1581,6 +1581,11 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) {
                 return common::point_day_month_ranges_as(c, KN_FROM_MONTHS, U" ", KN_MONTHS, U"");
             },
+            [](std::u32string_view c) {
+                return common::short_pointed_day_months_near_words_named(
+                    c, {U"ಭಾನುವಾರ", U"ಸೋಮವಾರ", U"ಮಂಗಳವಾರ", U"ಬುಧವಾರ", U"ಗುರುವಾರ", U"ಶುಕ್ರವಾರ", U"ಶನಿವಾರ", U"RSVP"},
+                    {U"ರೊಳಗೆ", U"ಒಳಗೆ", U"ರಿಂದ", U"ರವರೆಗೆ", U"ರಂದು"}, KN_MONTHS);
+            },
             [](std::u32string_view c) { return common::lone_pointed_day_months_named(c, KN_MONTHS); },
             [](std::u32string_view c) {
                 return common::rupee_ranges_before_scales(c, {U"ಲಕ್ಷ", U"ಕೋಟಿ"}, U"ರಿಂದ ");
@@ -1675,6 +1680,8 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) { return common::rep_maximums_as(c, U"ಆರ್ ಎಂ"); },
             common::counted_capitals_apart,
             common::times_before_capital_words_dropped,
+            [](std::u32string_view c) { return common::hours_after_word_slashes_as(c, U"ಪ್ರತಿ", U"ಗಂಟೆಗೆ"); },
+            [](std::u32string_view c) { return common::launch_countdown_signs_as(c, U"ಮೈನಸ್", U"ಪ್ಲಸ್"); },
             [](std::u32string_view c) {
                 return common::win_draw_loss_letters_as(c, {U"ಒಂದು ಗೆಲುವು", U"ಒಂದು ಡ್ರಾ", U"ಒಂದು ಸೋಲು"},
                                                         {U"ಗೆಲುವು", U"ಡ್ರಾ", U"ಸೋಲು"});

@@ -1533,6 +1533,11 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) {
                 return common::point_day_month_ranges_as(c, ML_MONTHS, U" മുതൽ ", ML_MONTHS, U" വരെ");
             },
+            [](std::u32string_view c) {
+                return common::short_pointed_day_months_near_words_named(
+                    c, {U"ഞായറാഴ്ച", U"തിങ്കളാഴ്ച", U"ചൊവ്വാഴ്ച", U"ബുധനാഴ്ച", U"വ്യാഴാഴ്ച", U"വെള്ളിയാഴ്ച", U"ശനിയാഴ്ച", U"RSVP"},
+                    {U"നകം", U"മുതൽ", U"വരെ"}, ML_MONTHS);
+            },
             [](std::u32string_view c) { return common::lone_pointed_day_months_named(c, ML_MONTHS); },
             [](std::u32string_view c) {
                 return common::rupee_ranges_before_scales(c, {U"ലക്ഷം", U"കോടി"}, U" മുതൽ ");
@@ -1631,6 +1636,8 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
             common::zero_decimal_scales_trimmed,
             common::counted_capitals_apart,
             common::times_before_capital_words_dropped,
+            [](std::u32string_view c) { return common::hours_after_word_slashes_as(c, U"ഓരോ", U"മണിക്കൂറിലും"); },
+            [](std::u32string_view c) { return common::launch_countdown_signs_as(c, U"മൈനസ്", U"പ്ലസ്"); },
             [](std::u32string_view c) {
                 return common::win_draw_loss_letters_as(c, {U"ഒരു ജയം", U"ഒരു സമനില", U"ഒരു തോൽവി"},
                                                         {U"ജയം", U"സമനില", U"തോൽവി"});

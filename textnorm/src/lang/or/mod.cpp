@@ -1224,6 +1224,13 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                                                                  U" ପର୍ଯ୍ୟନ୍ତ");
                                     },
                                     [](std::u32string_view c) {
+                                        return common::short_pointed_day_months_near_words_named(
+                                            c,
+                                            {U"ରବିବାର", U"ସୋମବାର", U"ମଙ୍ଗଳବାର", U"ବୁଧବାର", U"ଗୁରୁବାର", U"ଶୁକ୍ରବାର", U"ଶନିବାର",
+                                             U"RSVP"},
+                                            {U"ସୁଦ୍ଧା", U"ଠାରୁ", U"ପର୍ଯ୍ୟନ୍ତ", U"ମଧ୍ୟରେ"}, OR_MONTHS);
+                                    },
+                                    [](std::u32string_view c) {
                                         return common::lone_pointed_day_months_named(c, OR_MONTHS);
                                     },
                                     marker_after_day_part, scale_blanks_joined, common::date_spans_with_years,
@@ -1307,6 +1314,12 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     },
                                     common::zero_decimal_scales_trimmed, common::counted_capitals_apart,
                                     common::times_before_capital_words_dropped,
+                                    [](std::u32string_view c) {
+                                        return common::hours_after_word_slashes_as(c, U"ପ୍ରତି", U"ଘଣ୍ଟାରେ");
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::launch_countdown_signs_as(c, U"ମାଇନସ୍", U"ପ୍ଲସ୍");
+                                    },
                                     [](std::u32string_view c) {
                                         return common::win_draw_loss_letters_as(
                                             c, {U"ଗୋଟିଏ ବିଜୟ", U"ଗୋଟିଏ ଡ୍ର", U"ଗୋଟିଏ ପରାଜୟ"}, {U"ବିଜୟ", U"ଡ୍ର", U"ପରାଜୟ"});

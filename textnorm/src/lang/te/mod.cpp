@@ -1744,6 +1744,11 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) {
                 return common::point_day_month_ranges_as(c, TE_MONTHS, U" నుండి ", TE_MONTHS, U" వరకు");
             },
+            [](std::u32string_view c) {
+                return common::short_pointed_day_months_near_words_named(
+                    c, {U"ఆదివారం", U"సోమవారం", U"మంగళవారం", U"బుధవారం", U"గురువారం", U"శుక్రవారం", U"శనివారం", U"RSVP"},
+                    {U"లోపు", U"లోగా", U"నుండి", U"నుంచి", U"వరకు"}, TE_MONTHS);
+            },
             [](std::u32string_view c) { return common::lone_pointed_day_months_named(c, TE_MONTHS); },
             [](std::u32string_view c) { return common::month_years_before_endings_named(c, TE_MONTHS); },
             [](std::u32string_view c) {
@@ -1834,6 +1839,8 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) { return common::rep_maximums_as(c, U"ఆర్ ఎం"); },
             common::counted_capitals_apart,
             common::times_before_capital_words_dropped,
+            [](std::u32string_view c) { return common::hours_after_word_slashes_as(c, U"ప్రతి", U"గంటలకు"); },
+            [](std::u32string_view c) { return common::launch_countdown_signs_as(c, U"మైనస్", U"ప్లస్"); },
             [](std::u32string_view c) {
                 return common::win_draw_loss_letters_as(c, {U"ఒక విజయం", U"ఒక డ్రా", U"ఒక ఓటమి"},
                                                         {U"విజయాలు", U"డ్రాలు", U"ఓటములు"});
