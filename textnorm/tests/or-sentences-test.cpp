@@ -1414,6 +1414,10 @@ TEST(OrSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         {"ମୂଲ୍ୟ 1.6. ପରେ", "ମୂଲ୍ୟ ଏକ ଦଶମିକ ଛଅ. ପରେ"},
         // A price in trillions.
         {"ବଜାର ମୂଲ୍ୟ $1.3T, $2.5B ଓ $5M.", "ବଜାର ମୂଲ୍ୟ ଏକ ଦଶମିକ ତିନି ଟ୍ରିଲିଅନ୍ ଡଲାର୍, ଦୁଇ ଦଶମିକ ପାଞ୍ଚ ବିଲିଅନ୍ ଡଲାର୍ ଓ ପାଞ୍ଚ ମିଲିଅନ୍ ଡଲାର୍."},
+        // A coin's price after its code, and nautical miles.
+        {"1 BTC = ₹56,00,000, 0.5 ETH = 1,700 USD.",
+         "ଏକ BTC ସମାନ ଛପନ ଲକ୍ଷ ଟଙ୍କା, ଶୂନ୍ୟ ଦଶମିକ ପାଞ୍ଚ ETH ସମାନ ଏକ ହଜାର ସାତ ଶହ ଡଲାର୍."},
+        {"ଦୂରତା 10 NM", "ଦୂରତା ଦଶ ନଟିକାଲ ମାଇଲ"},
     };
     check(cases, "or");
 }

@@ -1647,6 +1647,8 @@ TEST(TaSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         {"வியாழன் 9.1. 14:30 மணிக்கு.", "வியாழன் ஒன்பது ஜனவரி பதினான்கு முப்பது மணிக்கு."},
         {"1.6. க்குள் RSVP செய்யவும்.", "ஒன்று ஜூன் க்குள் RSVP செய்யவும்."},
         {"மதிப்பு 1.6. பிறகு", "மதிப்பு ஒன்று புள்ளி ஆறு. பிறகு"},
+        // A coin's price after its code, and nautical miles.
+        {"தூரம் 10 NM, 1 NM", "தூரம் பத்து கடல் மைல், ஒரு கடல் மைல்"},
     };
     check(cases, "ta");
 }

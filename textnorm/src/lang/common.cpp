@@ -19759,4 +19759,24 @@ std::optional<std::u32string> hours_after_word_slashes_as(std::u32string_view ch
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> equals_after_currency_codes_as(std::u32string_view chars, std::u32string_view equals) {
+    const auto capital = [&](size_t at) { return chars[at] >= 'A' && chars[at] <= 'Z'; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(U" = "); sign != std::u32string_view::npos; sign = chars.find(U" = ", sign + 1)) {
+        size_t code = sign;
+        while (code > 0 && sign - code < 6 && capital(code - 1)) {
+            --code;
+        }
+        const char32_t after = char_at(chars, sign + 3);
+        if (sign - code < 2 || sign - code > 5 || code < 2 || chars[code - 1] != ' ' ||
+            !is_ascii_digit(chars[code - 2]) || !(is_ascii_digit(after) || text::among(U"₹$€£¥", after))) {
+            continue;
+        }
+        insert_at(out, chars, copied, sign + 1, equals);
+        copied = sign + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

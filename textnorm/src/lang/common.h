@@ -5908,4 +5908,10 @@ std::optional<std::u32string> launch_countdown_signs_as(std::u32string_view char
 std::optional<std::u32string> hours_after_word_slashes_as(std::u32string_view chars, std::u32string_view each,
                                                           std::u32string_view hours);
 
+// The text with `equals` for each "=" between blanks after a currency's or a coin's code and
+// before an amount ("1 BTC = ₹56,00,000" as "1 BTC సమానం ₹56,00,000"), which no sum reads: two to
+// five ASCII capitals after a digit and a blank, then " = " and a currency sign or an ASCII digit.
+// Nothing when the text holds none.
+std::optional<std::u32string> equals_after_currency_codes_as(std::u32string_view chars, std::u32string_view equals);
+
 }  // namespace talvex_textnorm::lang::common

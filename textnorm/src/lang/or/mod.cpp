@@ -1315,6 +1315,9 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     common::zero_decimal_scales_trimmed, common::counted_capitals_apart,
                                     common::times_before_capital_words_dropped,
                                     [](std::u32string_view c) {
+                                        return common::equals_after_currency_codes_as(c, U"ସମାନ");
+                                    },
+                                    [](std::u32string_view c) {
                                         return common::hours_after_word_slashes_as(c, U"ପ୍ରତି", U"ଘଣ୍ଟାରେ");
                                     },
                                     [](std::u32string_view c) {

@@ -1839,6 +1839,7 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) { return common::rep_maximums_as(c, U"ఆర్ ఎం"); },
             common::counted_capitals_apart,
             common::times_before_capital_words_dropped,
+            [](std::u32string_view c) { return common::equals_after_currency_codes_as(c, U"సమానం"); },
             [](std::u32string_view c) { return common::hours_after_word_slashes_as(c, U"ప్రతి", U"గంటలకు"); },
             [](std::u32string_view c) { return common::launch_countdown_signs_as(c, U"మైనస్", U"ప్లస్"); },
             [](std::u32string_view c) {
