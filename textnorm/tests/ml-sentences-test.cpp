@@ -1673,6 +1673,9 @@ TEST(MlSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         {"1 BTC = ₹56,00,000, 0.5 ETH = 1,700 USD.",
          "ഒന്ന് BTC സമം അൻപത്തിയാറ് ലക്ഷം രൂപ, പൂജ്യം ദശാംശം അഞ്ച് ETH സമം ആയിരത്തി എഴുന്നൂറ് ഡോളർ."},
         {"ദൂരം 10 NM", "ദൂരം പത്ത് നോട്ടിക്കൽ മൈൽ"},
+        // A syrup's mass per counted volume, and a gain of money.
+        {"സിറപ്പ് 250 mg/5 mL, 10 mg/ml.",
+         "സിറപ്പ് ഇരുനൂറ്റി അൻപത് മില്ലിഗ്രാം പ്രതി അഞ്ച് മില്ലിലിറ്റർ, പത്ത് മില്ലിഗ്രാം പ്രതി മില്ലിലിറ്റർ."},
     };
     check(cases, "ml");
 }

@@ -19779,4 +19779,45 @@ std::optional<std::u32string> equals_after_currency_codes_as(std::u32string_view
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// Whether one of `units` ends right before `end`, after a digit and a blank.
+bool unit_after_count_before(std::u32string_view chars, size_t end, std::initializer_list<std::u32string_view> units) {
+    return std::any_of(units.begin(), units.end(), [&](std::u32string_view unit) {
+        return end >= unit.size() + 2 && chars.substr(end - unit.size(), unit.size()) == unit &&
+               chars[end - unit.size() - 1] == ' ' && is_ascii_digit(chars[end - unit.size() - 2]);
+    });
+}
+
+// The end of one of `units` at `pos` with no letter or digit after it; `pos` when none stands there.
+size_t unit_end_at(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> units) {
+    for (const std::u32string_view unit : units) {
+        if (chars.substr(pos, unit.size()) == unit && !is_alphanumeric(char_at(chars, pos + unit.size()))) {
+            return pos + unit.size();
+        }
+    }
+    return pos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> mass_per_counted_volume_as(std::u32string_view chars, std::u32string_view per) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        size_t digits = slash + 1;
+        while (digits < chars.size() && digits - slash - 1 < 3 && is_ascii_digit(chars[digits])) {
+            ++digits;
+        }
+        if (!unit_after_count_before(chars, slash, {U"mg", U"mcg", U"µg", U"g"}) || digits == slash + 1 ||
+            char_at(chars, digits) != ' ' || unit_end_at(chars, digits + 1, {U"ml", U"mL", U"l"}) == digits + 1) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(per).push_back(' ');
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

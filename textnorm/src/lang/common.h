@@ -5914,4 +5914,10 @@ std::optional<std::u32string> hours_after_word_slashes_as(std::u32string_view ch
 // Nothing when the text holds none.
 std::optional<std::u32string> equals_after_currency_codes_as(std::u32string_view chars, std::u32string_view equals);
 
+// The text with the solidus of each mass per a counted volume of a medicine ("10 mg/5 ml")
+// written as a blank, `per` and a blank ("10 mg പ്രതി 5 ml"), so that both measures read: a digit
+// and a blank before mg, g, mcg or µg, "/", one to three ASCII digits, a blank, then ml, mL or l
+// with no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> mass_per_counted_volume_as(std::u32string_view chars, std::u32string_view per);
+
 }  // namespace talvex_textnorm::lang::common

@@ -603,7 +603,17 @@ void comparison(std::u32string_view chars, const Span & s, std::vector<lattice::
         if (common::starts_with(rest, " ")) {
             rest.remove_prefix(1);
         }
-        if (rest.empty() || !graph_utils::digit(common::first_char(rest))) {
+        if (rest.empty()) {
+            return;
+        }
+        // A gain or a loss of money, +₹50: ପ୍ଲସ୍ ପଚାଶ ଟଙ୍କା.
+        if (c.sign == "+" && text::among(U"₹$€£¥", common::first_char(rest))) {
+            for (const std::string & r : measure_money::money_single(rest)) {
+                push(out, s.end, readings::READING_WEIGHT, COMPARISON_ID, std::string(c.before) + r);
+            }
+            return;
+        }
+        if (!graph_utils::digit(common::first_char(rest))) {
             return;
         }
         measure_money::Readings list = measure_money::single_measure(rest);
@@ -1314,6 +1324,7 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     },
                                     common::zero_decimal_scales_trimmed, common::counted_capitals_apart,
                                     common::times_before_capital_words_dropped,
+                                    [](std::u32string_view c) { return common::mass_per_counted_volume_as(c, U"ପ୍ରତି"); },
                                     [](std::u32string_view c) {
                                         return common::equals_after_currency_codes_as(c, U"ସମାନ");
                                     },
