@@ -1423,6 +1423,9 @@ TEST(OrSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         {"ଲାଭ +₹1,234.50 (+1.2%), +91 98765 43210",
          "ଲାଭ ପ୍ଲସ୍ ଏକ ହଜାର ଦୁଇ ଶହ ଚଉତିରିଶ ଟଙ୍କା ପଚାଶ ପଇସା (ପ୍ଲସ୍ ଏକ ଦଶମିକ ଦୁଇ ପ୍ରତିଶତ), ପ୍ଲସ୍ ନଅ ଏକ ନଅ ଆଠ ସାତ ଛଅ ପାଞ୍ଚ ଚାରି ତିନି ଦୁଇ ଏକ "
          "ଶୂନ୍ୟ"},
+        // A range of clock times or measures with their letters joined by an en dash.
+        {"ଦୋକାନ 8 AM–10 PM, ଓଜନ 20 kg–25 kg, COVID–19",
+         "ଦୋକାନ ସକାଳ ଆଠଟା ରୁ ରାତି ଦଶଟା, ଓଜନ କୋଡ଼ିଏ କିଲୋଗ୍ରାମ ରୁ ପଚିଶ କିଲୋଗ୍ରାମ, COVID–19"},
     };
     check(cases, "or");
 }

@@ -1649,6 +1649,9 @@ TEST(TaSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         {"மதிப்பு 1.6. பிறகு", "மதிப்பு ஒன்று புள்ளி ஆறு. பிறகு"},
         // A coin's price after its code, and nautical miles.
         {"தூரம் 10 NM, 1 NM", "தூரம் பத்து கடல் மைல், ஒரு கடல் மைல்"},
+        // A range of clock times or measures with their letters joined by an en dash.
+        {"கடை 8 AM–10 PM, எடை 20 kg–25 kg, COVID–19",
+         "கடை காலை எட்டு மணி முதல் இரவு பத்து மணி வரை, எடை இருபது கிலோகிராம் முதல் இருபத்து ஐந்து கிலோகிராம் வரை, COVID–19"},
     };
     check(cases, "ta");
 }

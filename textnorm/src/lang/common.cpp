@@ -19820,4 +19820,59 @@ std::optional<std::u32string> mass_per_counted_volume_as(std::u32string_view cha
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// The end of one to four ASCII letters at `pos` with no letter or digit after them; `pos` when
+// none stand there.
+size_t short_ascii_letters_end(std::u32string_view chars, size_t pos) {
+    size_t end = pos;
+    while (end < chars.size() && end - pos < 5 && is_ascii_letter(chars[end])) {
+        ++end;
+    }
+    return end - pos > 4 || is_alphanumeric(char_at(chars, end)) ? pos : end;
+}
+
+// Whether one to four ASCII letters end at `end` after a digit, perhaps with a blank between.
+bool letters_after_number_before(std::u32string_view chars, size_t end) {
+    size_t start = end;
+    while (start > 0 && end - start < 5 && is_ascii_letter(chars[start - 1])) {
+        --start;
+    }
+    const size_t digit = start > 0 && chars[start - 1] == ' ' ? start - 1 : start;
+    return start < end && end - start <= 4 && digit > 0 && is_ascii_digit(chars[digit - 1]);
+}
+
+}  // namespace
+
+std::optional<std::u32string> lettered_measure_dashes_as(std::u32string_view chars, std::u32string_view from,
+                                                         std::u32string_view to) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t dash = chars.find(U'\u2013'); dash != std::u32string_view::npos;
+         dash = chars.find(U'\u2013', dash + 1)) {
+        size_t digits = dash + 1;
+        while (digits < chars.size() && is_ascii_digit(chars[digits])) {
+            ++digits;
+        }
+        if (text::among(U".,", char_at(chars, digits)) && is_ascii_digit(char_at(chars, digits + 1))) {
+            for (++digits; digits < chars.size() && is_ascii_digit(chars[digits]); ++digits) {
+            }
+        }
+        const size_t letters = char_at(chars, digits) == ' ' ? digits + 1 : digits;
+        const size_t end = short_ascii_letters_end(chars, letters);
+        if (digits == dash + 1 || end == letters || !letters_after_number_before(chars, dash)) {
+            continue;
+        }
+        insert_at(out, chars, copied, dash, U" ");
+        out->append(from).push_back(' ');
+        out->append(chars.substr(dash + 1, end - dash - 1));
+        if (!to.empty()) {
+            out->append(U" ").append(to);
+        }
+        copied = end;
+        dash = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -5920,4 +5920,12 @@ std::optional<std::u32string> equals_after_currency_codes_as(std::u32string_view
 // with no letter or digit after it. Nothing when the text holds none.
 std::optional<std::u32string> mass_per_counted_volume_as(std::u32string_view chars, std::u32string_view per);
 
+// The text with each en dash between two measures or clock times with their letters ("20 kg–25
+// kg", "8 AM–10 PM") written as `from`, the second and `to` ("8 AM മുതൽ 10 PM വരെ"), so that both
+// read, no dash: a digit, perhaps a blank, and one to four ASCII letters before "–", then ASCII
+// digits (perhaps a point or a comma and digits), perhaps a blank, and one to four ASCII letters
+// with no letter or digit after them. `to` may be empty. Nothing when the text holds none.
+std::optional<std::u32string> lettered_measure_dashes_as(std::u32string_view chars, std::u32string_view from,
+                                                         std::u32string_view to);
+
 }  // namespace talvex_textnorm::lang::common

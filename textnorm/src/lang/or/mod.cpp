@@ -1324,6 +1324,9 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     },
                                     common::zero_decimal_scales_trimmed, common::counted_capitals_apart,
                                     common::times_before_capital_words_dropped,
+                                    [](std::u32string_view c) {
+                                        return common::lettered_measure_dashes_as(c, U"ରୁ", U"");
+                                    },
                                     [](std::u32string_view c) { return common::mass_per_counted_volume_as(c, U"ପ୍ରତି"); },
                                     [](std::u32string_view c) {
                                         return common::equals_after_currency_codes_as(c, U"ସମାନ");

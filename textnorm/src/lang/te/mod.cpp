@@ -1839,6 +1839,7 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) { return common::rep_maximums_as(c, U"ఆర్ ఎం"); },
             common::counted_capitals_apart,
             common::times_before_capital_words_dropped,
+            [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"నుండి", U"వరకు"); },
             [](std::u32string_view c) { return common::equals_after_currency_codes_as(c, U"సమానం"); },
             [](std::u32string_view c) { return common::hours_after_word_slashes_as(c, U"ప్రతి", U"గంటలకు"); },
             [](std::u32string_view c) { return common::launch_countdown_signs_as(c, U"మైనస్", U"ప్లస్"); },
@@ -1958,6 +1959,22 @@ bool fast_path(const tag::FieldList & fields, std::string & out) {
     return false;
 }
 
+// Whether token `i` is a clock time and a postposition that takes its oblique form follows it:
+// "8 AM నుండి" is ఎనిమిది గంటల నుండి.
+bool time_before_postposition(const std::vector<tag::FieldList> & tokens, size_t i) {
+    const auto lone = [&](size_t k) -> const tag::FieldList & { return tokens[k][0].value.dict; };
+    if (i + 1 >= tokens.size() || lone(i).size() != 1 || lone(i)[0].key != "time" || tokens[i + 1].size() != 1 ||
+        tokens[i + 1][0].value.kind != tag::Value::Kind::Dict || lone(i + 1).size() != 1) {
+        return false;
+    }
+    std::optional<std::string_view> word = plain(lone(i + 1)[0], "name");
+    // A word keeps the marks after it: "లోపు,".
+    while (word && !word->empty() && std::string_view(",.;:!?)").find(word->back()) != std::string_view::npos) {
+        word->remove_suffix(1);
+    }
+    return word && composite::is_postposition(*word);
+}
+
 }  // namespace
 
 std::optional<std::string> Te::verbalize_split(const std::vector<tag::FieldList> & tokens) const {
@@ -1974,9 +1991,13 @@ std::optional<std::string> Te::verbalize_split(const std::vector<tag::FieldList>
         if (fast_path(fields, out)) {
             continue;
         }
-        const std::optional<std::string> words = permute::first_ordering(fields, verbalize::verbalize);
+        std::optional<std::string> words = permute::first_ordering(fields, verbalize::verbalize);
         if (!words) {
             return std::nullopt;
+        }
+        // The plural's ending -లు goes to -ల before the postposition.
+        if (common::ends_with(*words, "లు") && time_before_postposition(tokens, i)) {
+            words->resize(words->size() - std::string_view("ు").size());
         }
         out += *words;
     }
