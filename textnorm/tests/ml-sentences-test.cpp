@@ -1679,6 +1679,8 @@ TEST(MlSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // A range of clock times or measures with their letters joined by an en dash.
         {"കട 8 AM–10 PM, ഭാരം 20 kg–25 kg, COVID–19",
          "കട രാവിലെ എട്ട് മണി മുതൽ രാത്രി പത്ത് മണി വരെ, ഭാരം ഇരുപത് കിലോഗ്രാം മുതൽ ഇരുപത്തിയഞ്ച് കിലോഗ്രാം വരെ, COVID–19"},
+        // A price per unit of power, and a price in lakhs and crores.
+        {"വൈദ്യുതി ₹8.50/unit.", "വൈദ്യുതി എട്ട് രൂപ അൻപത് പൈസ യൂണിറ്റിന്."},
     };
     check(cases, "ml");
 }

@@ -1426,6 +1426,9 @@ TEST(OrSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // A range of clock times or measures with their letters joined by an en dash.
         {"ଦୋକାନ 8 AM–10 PM, ଓଜନ 20 kg–25 kg, COVID–19",
          "ଦୋକାନ ସକାଳ ଆଠଟା ରୁ ରାତି ଦଶଟା, ଓଜନ କୋଡ଼ିଏ କିଲୋଗ୍ରାମ ରୁ ପଚିଶ କିଲୋଗ୍ରାମ, COVID–19"},
+        // A price per unit of power, and a price in lakhs and crores.
+        {"ଦାମ ₹1.5 lakh ରୁ ₹2 crore, ₹2.5Cr.", "ଦାମ ଏକ ଦଶମିକ ପାଞ୍ଚ ଲକ୍ଷ ଟଙ୍କା ରୁ ଦୁଇ କୋଟି ଟଙ୍କା, ଦୁଇ ଦଶମିକ ପାଞ୍ଚ କୋଟି ଟଙ୍କା."},
+        {"ବିଦ୍ୟୁତ ₹8.50/unit.", "ବିଦ୍ୟୁତ ଆଠ ଟଙ୍କା ପଚାଶ ପଇସା ପ୍ରତି ୟୁନିଟ୍."},
     };
     check(cases, "or");
 }
