@@ -1704,6 +1704,9 @@ TEST(KnSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         {"1 BTC = ₹56,00,000, 0.5 ETH = 1,700 USD.",
          "ಒಂದು BTC ಸಮ ಐವತ್ತಾರು ಲಕ್ಷ ರೂಪಾಯಿ, ಸೊನ್ನೆ ದಶಮಾಂಶ ಐದು ETH ಸಮ ಒಂದು ಸಾವಿರದ ಏಳುನೂರು ಡಾಲರ್."},
         {"ದೂರ 10 NM", "ದೂರ ಹತ್ತು ನಾಟಿಕಲ್ ಮೈಲಿ"},
+        // A runway's side after its word is a letter, no litres; a bottle's litres stay.
+        {"RWY 27L, runway 09R", "RWY ಇಪ್ಪತ್ತೇಳು ಎಲ್, runway ಸೊನ್ನೆ ಒಂಬತ್ತು ಆರ್"},
+        {"27L ನೀರು", "ಇಪ್ಪತ್ತೇಳು ಲೀಟರ್ ನೀರು"},
     };
     check(cases, "kn");
 }

@@ -1681,6 +1681,9 @@ TEST(MlSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
          "കട രാവിലെ എട്ട് മണി മുതൽ രാത്രി പത്ത് മണി വരെ, ഭാരം ഇരുപത് കിലോഗ്രാം മുതൽ ഇരുപത്തിയഞ്ച് കിലോഗ്രാം വരെ, COVID–19"},
         // A price per unit of power, and a price in lakhs and crores.
         {"വൈദ്യുതി ₹8.50/unit.", "വൈദ്യുതി എട്ട് രൂപ അൻപത് പൈസ യൂണിറ്റിന്."},
+        // A runway's side after its word is a letter, no litres; a bottle's litres stay.
+        {"RWY 27L, runway 09R", "RWY ഇരുപത്തിയേഴ് എൽ, runway പൂജ്യം ഒൻപത് ആർ"},
+        {"27L വെള്ളം", "ഇരുപത്തിയേഴ് ലിറ്റർ വെള്ളം"},
     };
     check(cases, "ml");
 }

@@ -1429,6 +1429,9 @@ TEST(OrSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // A price per unit of power, and a price in lakhs and crores.
         {"ଦାମ ₹1.5 lakh ରୁ ₹2 crore, ₹2.5Cr.", "ଦାମ ଏକ ଦଶମିକ ପାଞ୍ଚ ଲକ୍ଷ ଟଙ୍କା ରୁ ଦୁଇ କୋଟି ଟଙ୍କା, ଦୁଇ ଦଶମିକ ପାଞ୍ଚ କୋଟି ଟଙ୍କା."},
         {"ବିଦ୍ୟୁତ ₹8.50/unit.", "ବିଦ୍ୟୁତ ଆଠ ଟଙ୍କା ପଚାଶ ପଇସା ପ୍ରତି ୟୁନିଟ୍."},
+        // A runway's side after its word is a letter, no litres; a bottle's litres stay.
+        {"RWY 27L, runway 09R", "RWY ସତାଇଶ L, runway ଶୂନ୍ୟ ନଅ R"},
+        {"27L ପାଣି", "ସତାଇଶ ଲିଟର ପାଣି"},
     };
     check(cases, "or");
 }

@@ -1652,6 +1652,9 @@ TEST(TaSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // A range of clock times or measures with their letters joined by an en dash.
         {"கடை 8 AM–10 PM, எடை 20 kg–25 kg, COVID–19",
          "கடை காலை எட்டு மணி முதல் இரவு பத்து மணி வரை, எடை இருபது கிலோகிராம் முதல் இருபத்து ஐந்து கிலோகிராம் வரை, COVID–19"},
+        // A runway's side after its word is a letter, no litres; a bottle's litres stay.
+        {"RWY 27L, runway 09R", "RWY இருபத்து ஏழு எல், runway பூஜ்யம் ஒன்பது ஆர்"},
+        {"27L தண்ணீர்", "இருபத்து ஏழு லிட்டர் தண்ணீர்"},
     };
     check(cases, "ta");
 }

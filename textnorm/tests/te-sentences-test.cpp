@@ -1809,6 +1809,9 @@ TEST(TeSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         {"దుకాణం 8 AM–10 PM, బరువు 20 kg–25 kg.",
          "దుకాణం ఉదయం ఎనిమిది గంటల నుండి రాత్రి పది గంటల వరకు, బరువు ఇరవై కిలోగ్రాముల నుండి ఇరవై ఐదు కిలోగ్రాముల వరకు."},
         {"8 AM నుండి 7:30 PM లోపు, COVID–19", "ఉదయం ఎనిమిది గంటల నుండి సాయంత్రం ఏడు గంటల ముప్పై నిమిషాల లోపు, COVID–19"},
+        // A runway's side after its word is a letter, no litres; a bottle's litres stay.
+        {"RWY 27L, runway 09R", "RWY ఇరవై ఏడు ఎల్, runway సున్నా తొమ్మిది ఆర్"},
+        {"27L నీరు", "ఇరవై ఏడు లీటర్ల నీరు"},
     };
     check(cases, "te");
 }

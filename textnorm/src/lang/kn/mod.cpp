@@ -697,19 +697,14 @@ std::optional<std::pair<size_t, std::string>> tyre_load_index(std::u32string_vie
 // After a seat's, a gate's, a house's, a section's or a bus line's word a capital closes the
 // number: ಆಸನ 11A is ಹನ್ನೊಂದು ಎ, ಬಸ್ ಸಂಖ್ಯೆ 12A ಹನ್ನೆರಡು ಎ, no ampere.
 std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_view chars, size_t start) {
-    const std::optional<common::NumberedCapital> seat =
-        common::numbered_capital(chars, start, {U"ಆಸನ",     U"ಸೀಟು",
-                                                U"ಸೀಟ್",     U"ರನ್‌ವೇ",
-                                                U"ಗೇಟ್",     U"ಕೊಠಡಿ",
-                                                U"ನಂ.",     U"ನಂಬರ್",
-                                                U"ಸಾಲು",    U"ಪ್ಲಾಟ್‌ಫಾರ್ಮ್",
-                                                U"ಸೆಕ್ಷನ್",    U"ಕಲಂ",
-                                                U"ಪ್ರಕರಣ",   U"ವಿಭಾಗ",
-                                                U"ಅನುಚ್ಛೇದ", U"Gate",
-                                                U"Seat",    U"Platform",
-                                                U"gate",    U"seat",
-                                                U"ಸಂಖ್ಯೆ",    U"ಬಸ್",
-                                                U"ಮಾರ್ಗ"});
+    const std::optional<common::NumberedCapital> seat = common::numbered_capital(
+        chars, start, {U"ಆಸನ",     U"ಸೀಟು",   U"ಸೀಟ್",   U"ರನ್‌ವೇ",
+                       U"RWY",     U"runway", U"ಗೇಟ್",   U"ಕೊಠಡಿ",
+                       U"ನಂ.",     U"ನಂಬರ್",   U"ಸಾಲು",  U"ಪ್ಲಾಟ್‌ಫಾರ್ಮ್",
+                       U"ಸೆಕ್ಷನ್",    U"ಕಲಂ",    U"ಪ್ರಕರಣ", U"ವಿಭಾಗ",
+                       U"ಅನುಚ್ಛೇದ", U"Gate",   U"Seat",  U"Platform",
+                       U"gate",    U"seat",   U"ಸಂಖ್ಯೆ",  U"ಬಸ್",
+                       U"ಮಾರ್ಗ"});
     if (!seat) {
         return std::nullopt;
     }

@@ -891,10 +891,10 @@ std::optional<std::pair<size_t, std::string>> regnal(std::u32string_view chars, 
 }
 
 std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_view chars, size_t start) {
-    const std::optional<common::NumberedCapital> seat =
-        common::numbered_capital(chars, start,
-                                 {U"സീറ്റ്", U"റൺവേ", U"ഗേറ്റ്", U"മുറി", U"നം.", U"നമ്പർ", U"നിര", U"പ്ലാറ്റ്ഫോം", U"വകുപ്പ്",
-                                  U"സെക്ഷൻ", U"Gate", U"Seat", U"Platform", U"gate", U"seat", U"ബസ്", U"റൂട്ട്"});
+    const std::optional<common::NumberedCapital> seat = common::numbered_capital(
+        chars, start,
+        {U"സീറ്റ്", U"റൺവേ", U"RWY", U"runway", U"ഗേറ്റ്", U"മുറി", U"നം.", U"നമ്പർ", U"നിര", U"പ്ലാറ്റ്ഫോം", U"വകുപ്പ്", U"സെക്ഷൻ",
+         U"Gate", U"Seat", U"Platform", U"gate", U"seat", U"ബസ്", U"റൂട്ട്"});
     if (!seat) {
         return std::nullopt;
     }

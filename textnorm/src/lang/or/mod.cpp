@@ -275,9 +275,10 @@ std::optional<std::string> slash_side_words(const std::string & digits) {
 // After a seat's, a gate's, a class's, a house's, a bus line's or a law's section's word a capital closes the number, a
 // case ending may follow: ସିଟ 11Aରେ is ଏଗାର Aରେ, ଧାରା 498A ଚାରି ଶହ ଅଠାନବେ A, no ampere. Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_view chars, size_t start) {
-    static constexpr std::u32string_view WORDS[] = {
-        U"ସିଟ",      U"ସିଟ୍",   U"ଆସନ", U"ରନୱେ", U"ଗେଟ",  U"ଗେଟ୍",      U"କୋଠରୀ", U"ଶ୍ରେଣୀ", U"ନଂ.", U"ନମ୍ବର", U"ପ୍ଲାଟଫର୍ମ",
-        U"ପ୍ଲାଟଫର୍ମ୍", U"ଧାରା", U"ଦଫା", U"Gate", U"Seat", U"Platform", U"gate",  U"seat",  U"ବସ୍",  U"ବସ",   U"ରୁଟ୍"};
+    static constexpr std::u32string_view WORDS[] = {U"ସିଟ",       U"ସିଟ୍",      U"ଆସନ",   U"ରନୱେ",  U"RWY",  U"runway",
+                                                    U"ଗେଟ",      U"ଗେଟ୍",     U"କୋଠରୀ", U"ଶ୍ରେଣୀ", U"ନଂ.",  U"ନମ୍ବର",
+                                                    U"ପ୍ଲାଟଫର୍ମ",  U"ପ୍ଲାଟଫର୍ମ୍", U"ଧାରା",  U"ଦଫା",   U"Gate", U"Seat",
+                                                    U"Platform", U"gate",    U"seat",  U"ବସ୍",    U"ବସ",   U"ରୁଟ୍"};
     size_t end = start;
     while (end < chars.size() && end - start < 5 && is_digit(chars[end])) {
         ++end;
