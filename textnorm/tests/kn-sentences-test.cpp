@@ -1707,6 +1707,8 @@ TEST(KnSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // A runway's side after its word is a letter, no litres; a bottle's litres stay.
         {"RWY 27L, runway 09R", "RWY ಇಪ್ಪತ್ತೇಳು ಎಲ್, runway ಸೊನ್ನೆ ಒಂಬತ್ತು ಆರ್"},
         {"27L ನೀರು", "ಇಪ್ಪತ್ತೇಳು ಲೀಟರ್ ನೀರು"},
+        // A count of doses before a spaced times sign; a product stays.
+        {"ದಿನಕ್ಕೆ 3 × ಊಟದ ನಂತರ, 2 × 3 = 6", "ದಿನಕ್ಕೆ ಮೂರು ಬಾರಿ ಊಟದ ನಂತರ, ಎರಡು ಗುಣಿಸು ಮೂರು ಸಮ ಆರು"},
     };
     check(cases, "kn");
 }

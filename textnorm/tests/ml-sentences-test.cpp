@@ -1684,6 +1684,8 @@ TEST(MlSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // A runway's side after its word is a letter, no litres; a bottle's litres stay.
         {"RWY 27L, runway 09R", "RWY ഇരുപത്തിയേഴ് എൽ, runway പൂജ്യം ഒൻപത് ആർ"},
         {"27L വെള്ളം", "ഇരുപത്തിയേഴ് ലിറ്റർ വെള്ളം"},
+        // A count of doses before a spaced times sign; a product stays.
+        {"ദിവസം 3 × കഴിക്കുക, 2 × 3 = 6", "ദിവസം മൂന്ന് തവണ കഴിക്കുക, രണ്ട് ഗുണം മൂന്ന് സമം ആറ്"},
     };
     check(cases, "ml");
 }

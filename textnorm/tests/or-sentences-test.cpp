@@ -1432,6 +1432,8 @@ TEST(OrSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // A runway's side after its word is a letter, no litres; a bottle's litres stay.
         {"RWY 27L, runway 09R", "RWY ସତାଇଶ L, runway ଶୂନ୍ୟ ନଅ R"},
         {"27L ପାଣି", "ସତାଇଶ ଲିଟର ପାଣି"},
+        // A count of doses before a spaced times sign; a product stays.
+        {"ଦିନକୁ 3 × ଖାଇବା ପରେ, 2 × 3 = 6", "ଦିନକୁ ତିନି ଥର ଖାଇବା ପରେ, ଦୁଇ ଗୁଣନ ତିନି ସମାନ ଛଅ"},
     };
     check(cases, "or");
 }

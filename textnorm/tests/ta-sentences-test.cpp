@@ -1655,6 +1655,8 @@ TEST(TaSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // A runway's side after its word is a letter, no litres; a bottle's litres stay.
         {"RWY 27L, runway 09R", "RWY இருபத்து ஏழு எல், runway பூஜ்யம் ஒன்பது ஆர்"},
         {"27L தண்ணீர்", "இருபத்து ஏழு லிட்டர் தண்ணீர்"},
+        // A count of doses before a spaced times sign; a product stays.
+        {"நாளொன்றுக்கு 3 × உணவுக்குப் பின், 2 × 3 = 6", "நாளொன்றுக்கு மூன்று முறை உணவுக்குப் பின், இரண்டு பெருக்கல் மூன்று சமம் ஆறு"},
     };
     check(cases, "ta");
 }

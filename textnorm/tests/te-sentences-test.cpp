@@ -1812,6 +1812,8 @@ TEST(TeSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // A runway's side after its word is a letter, no litres; a bottle's litres stay.
         {"RWY 27L, runway 09R", "RWY ఇరవై ఏడు ఎల్, runway సున్నా తొమ్మిది ఆర్"},
         {"27L నీరు", "ఇరవై ఏడు లీటర్ల నీరు"},
+        // A count of doses before a spaced times sign; a product stays.
+        {"రోజుకు 3 × భోజనం తర్వాత, 2 × 3 = 6", "రోజుకు మూడు సార్లు భోజనం తర్వాత, రెండు గుణకారం మూడు సమానం ఆరు"},
     };
     check(cases, "te");
 }

@@ -1636,6 +1636,7 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
             common::zero_decimal_scales_trimmed,
             common::counted_capitals_apart,
             common::times_before_capital_words_dropped,
+            [](std::u32string_view c) { return common::dose_times_as(c, U"തവണ", U'\u0D66'); },
             [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"മുതൽ", U"വരെ"); },
             [](std::u32string_view c) { return common::mass_per_counted_volume_as(c, U"പ്രതി"); },
             [](std::u32string_view c) { return common::equals_after_currency_codes_as(c, U"സമം"); },
