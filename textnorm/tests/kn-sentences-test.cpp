@@ -1709,6 +1709,8 @@ TEST(KnSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         {"27L ನೀರು", "ಇಪ್ಪತ್ತೇಳು ಲೀಟರ್ ನೀರು"},
         // A count of doses before a spaced times sign; a product stays.
         {"ದಿನಕ್ಕೆ 3 × ಊಟದ ನಂತರ, 2 × 3 = 6", "ದಿನಕ್ಕೆ ಮೂರು ಬಾರಿ ಊಟದ ನಂತರ, ಎರಡು ಗುಣಿಸು ಮೂರು ಸಮ ಆರು"},
+        // A price per person.
+        {"ಮೆನು €65 p.p., ಪಾನೀಯ €10.50 p.p.", "ಮೆನು ಅರವತ್ತೈದು ಯೂರೊ ಪ್ರತಿ ವ್ಯಕ್ತಿಗೆ, ಪಾನೀಯ ಹತ್ತು ಯೂರೊ ಐವತ್ತು ಸೆಂಟ್ ಪ್ರತಿ ವ್ಯಕ್ತಿಗೆ."},
     };
     check(cases, "kn");
 }

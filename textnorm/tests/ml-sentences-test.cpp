@@ -1686,6 +1686,8 @@ TEST(MlSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         {"27L വെള്ളം", "ഇരുപത്തിയേഴ് ലിറ്റർ വെള്ളം"},
         // A count of doses before a spaced times sign; a product stays.
         {"ദിവസം 3 × കഴിക്കുക, 2 × 3 = 6", "ദിവസം മൂന്ന് തവണ കഴിക്കുക, രണ്ട് ഗുണം മൂന്ന് സമം ആറ്"},
+        // A price per person.
+        {"മെനു €65 p.p., പാനീയം €10.50 p.p.", "മെനു അറുപത്തിയഞ്ച് യൂറോ ഒരാൾക്ക്, പാനീയം പത്ത് യൂറോ അൻപത് സെന്റ് ഒരാൾക്ക്."},
     };
     check(cases, "ml");
 }

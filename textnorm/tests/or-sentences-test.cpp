@@ -1434,6 +1434,8 @@ TEST(OrSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         {"27L ପାଣି", "ସତାଇଶ ଲିଟର ପାଣି"},
         // A count of doses before a spaced times sign; a product stays.
         {"ଦିନକୁ 3 × ଖାଇବା ପରେ, 2 × 3 = 6", "ଦିନକୁ ତିନି ଥର ଖାଇବା ପରେ, ଦୁଇ ଗୁଣନ ତିନି ସମାନ ଛଅ"},
+        // A price per person.
+        {"ମେନୁ €65 p.p., ପାନୀୟ €10.50 p.p.", "ମେନୁ ପଞ୍ଚଷଠି ୟୁରୋ ପ୍ରତି ବ୍ୟକ୍ତି, ପାନୀୟ ଦଶ ୟୁରୋ ପଚାଶ ସେଣ୍ଟ ପ୍ରତି ବ୍ୟକ୍ତି."},
     };
     check(cases, "or");
 }

@@ -1657,6 +1657,9 @@ TEST(TaSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         {"27L தண்ணீர்", "இருபத்து ஏழு லிட்டர் தண்ணீர்"},
         // A count of doses before a spaced times sign; a product stays.
         {"நாளொன்றுக்கு 3 × உணவுக்குப் பின், 2 × 3 = 6", "நாளொன்றுக்கு மூன்று முறை உணவுக்குப் பின், இரண்டு பெருக்கல் மூன்று சமம் ஆறு"},
+        // A price per person.
+        {"மெனு €65 p.p., பானம் €10.50 p.p.",
+         "மெனு அறுபத்து ஐந்து யூரோக்கள் ஒருவருக்கு, பானம் பத்து யூரோக்கள் ஐம்பது சென்ட்கள் ஒருவருக்கு."},
     };
     check(cases, "ta");
 }

@@ -1814,6 +1814,8 @@ TEST(TeSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         {"27L నీరు", "ఇరవై ఏడు లీటర్ల నీరు"},
         // A count of doses before a spaced times sign; a product stays.
         {"రోజుకు 3 × భోజనం తర్వాత, 2 × 3 = 6", "రోజుకు మూడు సార్లు భోజనం తర్వాత, రెండు గుణకారం మూడు సమానం ఆరు"},
+        // A price per person.
+        {"మెనూ €65 p.p., పానీయాలు €10.50 p.p.", "మెనూ అరవై ఐదు యూరోలు ఒక్కొక్కరికి, పానీయాలు పది యూరోలు యాభై సెంట్లు ఒక్కొక్కరికి."},
     };
     check(cases, "te");
 }

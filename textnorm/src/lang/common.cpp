@@ -19875,4 +19875,23 @@ std::optional<std::u32string> lettered_measure_dashes_as(std::u32string_view cha
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> per_person_marks_as(std::u32string_view chars, std::u32string_view each) {
+    constexpr std::u32string_view MARK = U" p.p.";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t blank = chars.find(MARK); blank != std::u32string_view::npos; blank = chars.find(MARK, blank + 1)) {
+        const size_t end = blank + MARK.size();
+        if (blank == 0 || !(is_ascii_digit(chars[blank - 1]) || text::among(U"₹$€£¥", chars[blank - 1])) ||
+            is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, blank + 1, each);
+        if (end == chars.size()) {
+            out->push_back('.');
+        }
+        copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

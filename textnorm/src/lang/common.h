@@ -5928,4 +5928,9 @@ std::optional<std::u32string> mass_per_counted_volume_as(std::u32string_view cha
 std::optional<std::u32string> lettered_measure_dashes_as(std::u32string_view chars, std::u32string_view from,
                                                          std::u32string_view to);
 
+// The text with each "p.p." after a price written as `each` ("€65 p.p." as "€65 ఒక్కొక్కరికి"), a
+// price per person: a blank after an ASCII digit or a currency sign, "p.p." with no letter or
+// digit after it; a point that ends the text stays. Nothing when the text holds none.
+std::optional<std::u32string> per_person_marks_as(std::u32string_view chars, std::u32string_view each);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1325,6 +1325,7 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     },
                                     common::zero_decimal_scales_trimmed, common::counted_capitals_apart,
                                     common::times_before_capital_words_dropped,
+                                    [](std::u32string_view c) { return common::per_person_marks_as(c, U"ପ୍ରତି ବ୍ୟକ୍ତି"); },
                                     [](std::u32string_view c) { return common::dose_times_as(c, U"ଥର", U'\u0B66'); },
                                     [](std::u32string_view c) {
                                         return common::lettered_measure_dashes_as(c, U"ରୁ", U"");
