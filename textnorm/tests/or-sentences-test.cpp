@@ -1436,6 +1436,8 @@ TEST(OrSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         {"ଦିନକୁ 3 × ଖାଇବା ପରେ, 2 × 3 = 6", "ଦିନକୁ ତିନି ଥର ଖାଇବା ପରେ, ଦୁଇ ଗୁଣନ ତିନି ସମାନ ଛଅ"},
         // A price per person.
         {"ମେନୁ €65 p.p., ପାନୀୟ €10.50 p.p.", "ମେନୁ ପଞ୍ଚଷଠି ୟୁରୋ ପ୍ରତି ବ୍ୟକ୍ତି, ପାନୀୟ ଦଶ ୟୁରୋ ପଚାଶ ସେଣ୍ଟ ପ୍ରତି ବ୍ୟକ୍ତି."},
+        // A coordinate's side after a blank reads as the glued one.
+        {"45°30′ N 12°15′ E.", "ପଞ୍ଚଚାଳିଶ ଡିଗ୍ରୀ ତିରିଶ ମିନିଟ୍ ଉତ୍ତର ବାର ଡିଗ୍ରୀ ପନ୍ଦର ମିନିଟ୍ ପୂର୍ବ."},
     };
     check(cases, "or");
 }

@@ -1660,6 +1660,8 @@ TEST(TaSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // A price per person.
         {"மெனு €65 p.p., பானம் €10.50 p.p.",
          "மெனு அறுபத்து ஐந்து யூரோக்கள் ஒருவருக்கு, பானம் பத்து யூரோக்கள் ஐம்பது சென்ட்கள் ஒருவருக்கு."},
+        // A coordinate's side after a blank reads as the glued one.
+        {"45°30′ N 12°15′ E.", "நாற்பத்து ஐந்து டிகிரி முப்பது நிமிடம் வடக்கு பன்னிரண்டு டிகிரி பதினைந்து நிமிடம் கிழக்கு."},
     };
     check(cases, "ta");
 }

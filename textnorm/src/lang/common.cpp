@@ -19894,4 +19894,23 @@ std::optional<std::u32string> per_person_marks_as(std::u32string_view chars, std
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> spaced_minute_sides_glued(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mark = chars.find(U'\u2032'); mark != std::u32string_view::npos;
+         mark = chars.find(U'\u2032', mark + 1)) {
+        size_t digits = mark;
+        while (digits > 0 && mark - digits < 2 && is_ascii_digit(chars[digits - 1])) {
+            --digits;
+        }
+        if (digits == mark || digits == 0 || chars[digits - 1] != U'\u00B0' || char_at(chars, mark + 1) != ' ' ||
+            !text::among(U"NSEW", char_at(chars, mark + 2)) || is_alphanumeric(char_at(chars, mark + 3))) {
+            continue;
+        }
+        insert_at(out, chars, copied, mark + 1, U"");
+        copied = mark + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

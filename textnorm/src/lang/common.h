@@ -5933,4 +5933,10 @@ std::optional<std::u32string> lettered_measure_dashes_as(std::u32string_view cha
 // digit after it; a point that ends the text stays. Nothing when the text holds none.
 std::optional<std::u32string> per_person_marks_as(std::u32string_view chars, std::u32string_view each);
 
+// The text with the blank dropped between the minutes of a latitude or a longitude and its side
+// ("45°30′ N" as "45°30′N"), so that it reads as the glued one does: a degree sign, one or two
+// ASCII digits, "′", a blank, then N, S, E or W with no letter or digit after it. Nothing when the
+// text holds none.
+std::optional<std::u32string> spaced_minute_sides_glued(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common
