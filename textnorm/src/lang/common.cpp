@@ -20893,3 +20893,346 @@ std::optional<std::u32string> per_person_marks_after_prices_as(std::u32string_vi
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// A count of games and its letter in a row of wins, draws and losses ("12 W", "3D").
+struct CountAndLetter {
+    size_t digits_end;
+    size_t end;
+};
+
+// The count of one to three ASCII digits at `pos` and `letter` after a blank or none, with no
+// letter or digit after it.
+std::optional<CountAndLetter> count_and_letter_at(std::u32string_view chars, size_t pos, char32_t letter) {
+    size_t digits_end = pos;
+    while (digits_end < chars.size() && digits_end - pos < 3 && is_ascii_digit(chars[digits_end])) {
+        ++digits_end;
+    }
+    const size_t at = char_at(chars, digits_end) == ' ' ? digits_end + 1 : digits_end;
+    if (digits_end == pos || is_ascii_digit(char_at(chars, digits_end)) || char_at(chars, at) != letter ||
+        is_alphanumeric(char_at(chars, at + 1))) {
+        return std::nullopt;
+    }
+    return CountAndLetter{digits_end, at + 1};
+}
+
+}  // namespace
+
+std::optional<std::u32string> win_draw_loss_letters_as(std::u32string_view chars,
+                                                       const std::array<std::u32string_view, 3> & one,
+                                                       const std::array<std::u32string_view, 3> & many) {
+    constexpr char32_t LETTERS[] = {U'W', U'D', U'L'};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const char32_t before = pos > 0 ? chars[pos - 1] : U' ';
+        if (!is_ascii_digit(chars[pos]) || is_alphanumeric(before) || before == '.' || before == ',' || before == '-') {
+            continue;
+        }
+        std::u32string said;
+        size_t k = pos;
+        bool whole = true;
+        for (size_t part = 0; part < 3 && whole; ++part) {
+            const std::optional<CountAndLetter> found = count_and_letter_at(chars, k, LETTERS[part]);
+            if (!found) {
+                whole = false;
+                break;
+            }
+            const std::u32string_view count = chars.substr(k, found->digits_end - k);
+            if (count == U"1") {
+                said.append(one[part]);
+            } else {
+                said.append(count).append(U" ").append(many[part]);
+            }
+            k = found->end;
+            if (part < 2) {
+                const size_t next = chars.substr(k, 2) == U", " ? k + 2 : char_at(chars, k) == ' ' ? k + 1 : k;
+                whole = next > k;
+                said.append(chars.substr(k, next - k));
+                k = next;
+            }
+        }
+        if (!whole) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, said);
+        copied = k;
+        pos = k - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// A day or a month of one or two ASCII digits at `pos`: its value and its end; a value of 0 when
+// none stands there.
+std::pair<int, size_t> short_day_or_month_at(std::u32string_view chars, size_t pos) {
+    int value = 0;
+    size_t end = pos;
+    while (end < chars.size() && end - pos < 2 && is_ascii_digit(chars[end])) {
+        value = value * 10 + static_cast<int>(chars[end] - '0');
+        ++end;
+    }
+    return {is_ascii_digit(char_at(chars, end)) ? 0 : value, end};
+}
+
+// Whether a blank and a word that starts with one of `stems` stand at `end`.
+bool word_stem_after(std::u32string_view chars, size_t end, std::initializer_list<std::u32string_view> stems) {
+    return char_at(chars, end) == ' ' && std::any_of(stems.begin(), stems.end(), [&](std::u32string_view stem) {
+               return chars.substr(end + 1, stem.size()) == stem;
+           });
+}
+
+}  // namespace
+
+std::optional<std::u32string> short_pointed_day_months_near_words_named(
+    std::u32string_view chars, std::initializer_list<std::u32string_view> before,
+    std::initializer_list<std::u32string_view> after, const std::array<std::u32string_view, 12> & months) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const char32_t previous = pos > 0 ? chars[pos - 1] : U' ';
+        if (!is_ascii_digit(chars[pos]) || is_alphanumeric(previous) || text::among(U".,-/:", previous)) {
+            continue;
+        }
+        const auto [day, day_end] = short_day_or_month_at(chars, pos);
+        const auto [month, month_end] =
+            char_at(chars, day_end) == '.' ? short_day_or_month_at(chars, day_end + 1) : std::pair<int, size_t>{0, 0};
+        const size_t point = char_at(chars, month_end) == ' ' ? month_end + 1 : month_end;
+        const size_t end = point + 1;
+        const char32_t next = char_at(chars, end);
+        if (day < 1 || day > 31 || month < 1 || month > 12 || char_at(chars, point) != '.' ||
+            (end < chars.size() && next != ' ' && next != ',') ||
+            !(any_word_before(chars, pos, before) || word_stem_after(chars, end, after))) {
+            continue;
+        }
+        std::u32string said = text::decode_utf8(std::to_string(day));
+        said.append(U" ").append(months[static_cast<size_t>(month - 1)]);
+        if (end == chars.size()) {
+            said.push_back('.');
+        }
+        insert_at(out, chars, copied, pos, said);
+        copied = end;
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Whether a blank and a unit of a countdown's time (s, sec, min, h) stand at `end`, no letter or
+// digit after it.
+bool countdown_unit_at(std::u32string_view chars, size_t end) {
+    constexpr std::u32string_view UNITS[] = {U"sec", U"min", U"s", U"h"};
+    return char_at(chars, end) == ' ' && std::any_of(std::begin(UNITS), std::end(UNITS), [&](std::u32string_view unit) {
+               return chars.substr(end + 1, unit.size()) == unit &&
+                      !is_alphanumeric(char_at(chars, end + 1 + unit.size()));
+           });
+}
+
+}  // namespace
+
+std::optional<std::u32string> launch_countdown_signs_as(std::u32string_view chars, std::u32string_view minus,
+                                                        std::u32string_view plus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U'T'); pos != std::u32string_view::npos; pos = chars.find(U'T', pos + 1)) {
+        const char32_t sign = char_at(chars, pos + 1);
+        size_t end = pos + 2;
+        while (end < chars.size() && end - pos - 2 < 3 && is_ascii_digit(chars[end])) {
+            ++end;
+        }
+        const bool more_digits = text::among(U".,:", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1));
+        if ((pos > 0 && is_alphanumeric(chars[pos - 1])) || !text::among(U"\u2212-+", sign) || end == pos + 2 ||
+            is_alphanumeric(char_at(chars, end)) || more_digits ||
+            !(countdown_unit_at(chars, end) || sign == U'\u2212')) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos + 1, U" ");
+        out->append(sign == '+' ? plus : minus).push_back(' ');
+        copied = pos + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> hours_after_word_slashes_as(std::u32string_view chars, std::u32string_view each,
+                                                          std::u32string_view hours) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        size_t end = slash + 1;
+        while (end < chars.size() && end - slash - 1 < 3 && is_ascii_digit(chars[end])) {
+            ++end;
+        }
+        const char32_t before = slash > 0 ? chars[slash - 1] : U' ';
+        if (before < 0x0900 || before > 0x0DFF || end == slash + 1 || chars[slash + 1] == '0' ||
+            chars.substr(end, 2) != U" h" || is_alphanumeric(char_at(chars, end + 2))) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(each).push_back(' ');
+        out->append(chars.substr(slash + 1, end - slash - 1)).append(U" ").append(hours);
+        copied = end + 2;
+        slash = end + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> equals_after_currency_codes_as(std::u32string_view chars, std::u32string_view equals) {
+    const auto capital = [&](size_t at) { return chars[at] >= 'A' && chars[at] <= 'Z'; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(U" = "); sign != std::u32string_view::npos; sign = chars.find(U" = ", sign + 1)) {
+        size_t code = sign;
+        while (code > 0 && sign - code < 6 && capital(code - 1)) {
+            --code;
+        }
+        const char32_t after = char_at(chars, sign + 3);
+        if (sign - code < 2 || sign - code > 5 || code < 2 || chars[code - 1] != ' ' ||
+            !is_ascii_digit(chars[code - 2]) || !(is_ascii_digit(after) || text::among(U"₹$€£¥", after))) {
+            continue;
+        }
+        insert_at(out, chars, copied, sign + 1, equals);
+        copied = sign + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Whether one of `units` ends right before `end`, after a digit and a blank.
+bool unit_after_count_before(std::u32string_view chars, size_t end, std::initializer_list<std::u32string_view> units) {
+    return std::any_of(units.begin(), units.end(), [&](std::u32string_view unit) {
+        return end >= unit.size() + 2 && chars.substr(end - unit.size(), unit.size()) == unit &&
+               chars[end - unit.size() - 1] == ' ' && is_ascii_digit(chars[end - unit.size() - 2]);
+    });
+}
+
+// The end of one of `units` at `pos` with no letter or digit after it; `pos` when none stands there.
+size_t unit_end_at(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> units) {
+    for (const std::u32string_view unit : units) {
+        if (chars.substr(pos, unit.size()) == unit && !is_alphanumeric(char_at(chars, pos + unit.size()))) {
+            return pos + unit.size();
+        }
+    }
+    return pos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> mass_per_counted_volume_as(std::u32string_view chars, std::u32string_view per) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        size_t digits = slash + 1;
+        while (digits < chars.size() && digits - slash - 1 < 3 && is_ascii_digit(chars[digits])) {
+            ++digits;
+        }
+        if (!unit_after_count_before(chars, slash, {U"mg", U"mcg", U"µg", U"g"}) || digits == slash + 1 ||
+            char_at(chars, digits) != ' ' || unit_end_at(chars, digits + 1, {U"ml", U"mL", U"l"}) == digits + 1) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(per).push_back(' ');
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The end of one to four ASCII letters at `pos` with no letter or digit after them; `pos` when
+// none stand there.
+size_t short_ascii_letters_end(std::u32string_view chars, size_t pos) {
+    size_t end = pos;
+    while (end < chars.size() && end - pos < 5 && is_ascii_letter(chars[end])) {
+        ++end;
+    }
+    return end - pos > 4 || is_alphanumeric(char_at(chars, end)) ? pos : end;
+}
+
+// Whether one to four ASCII letters end at `end` after a digit, perhaps with a blank between.
+bool letters_after_number_before(std::u32string_view chars, size_t end) {
+    size_t start = end;
+    while (start > 0 && end - start < 5 && is_ascii_letter(chars[start - 1])) {
+        --start;
+    }
+    const size_t digit = start > 0 && chars[start - 1] == ' ' ? start - 1 : start;
+    return start < end && end - start <= 4 && digit > 0 && is_ascii_digit(chars[digit - 1]);
+}
+
+}  // namespace
+
+std::optional<std::u32string> lettered_measure_dashes_as(std::u32string_view chars, std::u32string_view from,
+                                                         std::u32string_view to) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t dash = chars.find(U'\u2013'); dash != std::u32string_view::npos;
+         dash = chars.find(U'\u2013', dash + 1)) {
+        size_t digits = dash + 1;
+        while (digits < chars.size() && is_ascii_digit(chars[digits])) {
+            ++digits;
+        }
+        if (text::among(U".,", char_at(chars, digits)) && is_ascii_digit(char_at(chars, digits + 1))) {
+            for (++digits; digits < chars.size() && is_ascii_digit(chars[digits]); ++digits) {
+            }
+        }
+        const size_t letters = char_at(chars, digits) == ' ' ? digits + 1 : digits;
+        const size_t end = short_ascii_letters_end(chars, letters);
+        if (digits == dash + 1 || end == letters || !letters_after_number_before(chars, dash)) {
+            continue;
+        }
+        insert_at(out, chars, copied, dash, U" ");
+        out->append(from).push_back(' ');
+        out->append(chars.substr(dash + 1, end - dash - 1));
+        if (!to.empty()) {
+            out->append(U" ").append(to);
+        }
+        copied = end;
+        dash = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> per_person_marks_as(std::u32string_view chars, std::u32string_view each) {
+    constexpr std::u32string_view MARK = U" p.p.";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t blank = chars.find(MARK); blank != std::u32string_view::npos; blank = chars.find(MARK, blank + 1)) {
+        const size_t end = blank + MARK.size();
+        if (blank == 0 || !(is_ascii_digit(chars[blank - 1]) || text::among(U"₹$€£¥", chars[blank - 1])) ||
+            is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, blank + 1, each);
+        if (end == chars.size()) {
+            out->push_back('.');
+        }
+        copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> spaced_minute_sides_glued(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mark = chars.find(U'\u2032'); mark != std::u32string_view::npos;
+         mark = chars.find(U'\u2032', mark + 1)) {
+        size_t digits = mark;
+        while (digits > 0 && mark - digits < 2 && is_ascii_digit(chars[digits - 1])) {
+            --digits;
+        }
+        if (digits == mark || digits == 0 || chars[digits - 1] != U'\u00B0' || char_at(chars, mark + 1) != ' ' ||
+            !text::among(U"NSEW", char_at(chars, mark + 2)) || is_alphanumeric(char_at(chars, mark + 3))) {
+            continue;
+        }
+        insert_at(out, chars, copied, mark + 1, U"");
+        copied = mark + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

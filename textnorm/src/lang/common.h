@@ -6205,3 +6205,75 @@ std::optional<std::u32string> per_person_marks_after_prices_as(std::u32string_vi
                                                                std::u32string_view per_person);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with each row of a team's wins, draws and losses written with their letters ("12 W 3
+// D 5 L", "12W, 3D, 5L") as the counts with the words `many` for them ("12 విజయాలు 3 డ్రాలు 5
+// ఓటములు"), a count of 1 with its letter as the words `one` ("ఒక ఓటమి"), no watts or litres: one to three ASCII
+// digits after no letter, digit or mark of a number, a blank or none, then W, D and L in turn,
+// each with no letter or digit after it and parted from the next count by a blank or ", ".
+// Nothing when the text holds none.
+std::optional<std::u32string> win_draw_loss_letters_as(std::u32string_view chars,
+                                                       const std::array<std::u32string_view, 3> & one,
+                                                       const std::array<std::u32string_view, 3> & many);
+
+// The text with each day and month of one or two digits each closed by points ("9.1.", "1.6.")
+// after one of `before` and a blank (a weekday's name, "RSVP") or before a blank and a word that
+// starts with one of `after` (a word for "by" or "from") written as the day, a blank and its month's name in `months`
+// ("గురువారం 9 జనవరి"), no decimal: ASCII digits of a day of 1 to 31 after no letter, digit or
+// mark of a number, a point, a month of 1 to 12, then a point (perhaps set apart after a blank)
+// before the text's end, a blank or a comma. A day's leading zero is dropped; a point that ends
+// the text stays. Nothing when the text holds none.
+std::optional<std::u32string> short_pointed_day_months_near_words_named(
+    std::u32string_view chars, std::initializer_list<std::u32string_view> before,
+    std::initializer_list<std::u32string_view> after, const std::array<std::u32string_view, 12> & months);
+
+// The text with the sign of each launch's countdown written as `minus` or `plus` between blanks
+// ("T−10 s" as "T మైనస్ 10 s"), so that no hyphened code or difference is heard: "T" after no
+// letter or digit, "−", "-" or "+", one to three ASCII digits, then a blank and s, sec, min or h
+// with no letter or digit after it; with "−" the unit may be missing. No letter or digit, nor a
+// point, comma or colon and a digit, after the digits. Nothing when the text holds none.
+std::optional<std::u32string> launch_countdown_signs_as(std::u32string_view chars, std::u32string_view minus,
+                                                        std::u32string_view plus);
+
+// The text with each solidus between a word of an Indian script and a count of hours written
+// as a blank, `each`, the count and `hours` ("8 మాత్రలు/24 h" as "8 మాత్రలు ప్రతి 24 గంటలకు"),
+// no solidus or raw unit heard: a letter or mark of U+0900 to U+0DFF before "/", one to three
+// ASCII digits not led by 0, a blank, then "h" with no letter or digit after it. Nothing when the
+// text holds none.
+std::optional<std::u32string> hours_after_word_slashes_as(std::u32string_view chars, std::u32string_view each,
+                                                          std::u32string_view hours);
+
+// The text with `equals` for each "=" between blanks after a currency's or a coin's code and
+// before an amount ("1 BTC = ₹56,00,000" as "1 BTC సమానం ₹56,00,000"), which no sum reads: two to
+// five ASCII capitals after a digit and a blank, then " = " and a currency sign or an ASCII digit.
+// Nothing when the text holds none.
+std::optional<std::u32string> equals_after_currency_codes_as(std::u32string_view chars, std::u32string_view equals);
+
+// The text with the solidus of each mass per a counted volume of a medicine ("10 mg/5 ml")
+// written as a blank, `per` and a blank ("10 mg പ്രതി 5 ml"), so that both measures read: a digit
+// and a blank before mg, g, mcg or µg, "/", one to three ASCII digits, a blank, then ml, mL or l
+// with no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> mass_per_counted_volume_as(std::u32string_view chars, std::u32string_view per);
+
+// The text with each en dash between two measures or clock times with their letters ("20 kg–25
+// kg", "8 AM–10 PM") written as `from`, the second and `to` ("8 AM മുതൽ 10 PM വരെ"), so that both
+// read, no dash: a digit, perhaps a blank, and one to four ASCII letters before "–", then ASCII
+// digits (perhaps a point or a comma and digits), perhaps a blank, and one to four ASCII letters
+// with no letter or digit after them. `to` may be empty. Nothing when the text holds none.
+std::optional<std::u32string> lettered_measure_dashes_as(std::u32string_view chars, std::u32string_view from,
+                                                         std::u32string_view to);
+
+// The text with each "p.p." after a price written as `each` ("€65 p.p." as "€65 ఒక్కొక్కరికి"), a
+// price per person: a blank after an ASCII digit or a currency sign, "p.p." with no letter or
+// digit after it; a point that ends the text stays. Nothing when the text holds none.
+std::optional<std::u32string> per_person_marks_as(std::u32string_view chars, std::u32string_view each);
+
+// The text with the blank dropped between the minutes of a latitude or a longitude and its side
+// ("45°30′ N" as "45°30′N"), so that it reads as the glued one does: a degree sign, one or two
+// ASCII digits, "′", a blank, then N, S, E or W with no letter or digit after it. Nothing when the
+// text holds none.
+std::optional<std::u32string> spaced_minute_sides_glued(std::u32string_view chars);
+
+}  // namespace talvex_textnorm::lang::common

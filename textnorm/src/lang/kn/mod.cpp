@@ -697,19 +697,14 @@ std::optional<std::pair<size_t, std::string>> tyre_load_index(std::u32string_vie
 // After a seat's, a gate's, a house's, a section's or a bus line's word a capital closes the
 // number: ಆಸನ 11A is ಹನ್ನೊಂದು ಎ, ಬಸ್ ಸಂಖ್ಯೆ 12A ಹನ್ನೆರಡು ಎ, no ampere.
 std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_view chars, size_t start) {
-    const std::optional<common::NumberedCapital> seat =
-        common::numbered_capital(chars, start, {U"ಆಸನ",     U"ಸೀಟು",
-                                                U"ಸೀಟ್",     U"ರನ್‌ವೇ",
-                                                U"ಗೇಟ್",     U"ಕೊಠಡಿ",
-                                                U"ನಂ.",     U"ನಂಬರ್",
-                                                U"ಸಾಲು",    U"ಪ್ಲಾಟ್‌ಫಾರ್ಮ್",
-                                                U"ಸೆಕ್ಷನ್",    U"ಕಲಂ",
-                                                U"ಪ್ರಕರಣ",   U"ವಿಭಾಗ",
-                                                U"ಅನುಚ್ಛೇದ", U"Gate",
-                                                U"Seat",    U"Platform",
-                                                U"gate",    U"seat",
-                                                U"ಸಂಖ್ಯೆ",    U"ಬಸ್",
-                                                U"ಮಾರ್ಗ"});
+    const std::optional<common::NumberedCapital> seat = common::numbered_capital(
+        chars, start, {U"ಆಸನ",     U"ಸೀಟು",   U"ಸೀಟ್",   U"ರನ್‌ವೇ",
+                       U"RWY",     U"runway", U"ಗೇಟ್",   U"ಕೊಠಡಿ",
+                       U"ನಂ.",     U"ನಂಬರ್",   U"ಸಾಲು",  U"ಪ್ಲಾಟ್‌ಫಾರ್ಮ್",
+                       U"ಸೆಕ್ಷನ್",    U"ಕಲಂ",    U"ಪ್ರಕರಣ", U"ವಿಭಾಗ",
+                       U"ಅನುಚ್ಛೇದ", U"Gate",   U"Seat",  U"Platform",
+                       U"gate",    U"seat",   U"ಸಂಖ್ಯೆ",  U"ಬಸ್",
+                       U"ಮಾರ್ಗ"});
     if (!seat) {
         return std::nullopt;
     }
@@ -1581,6 +1576,11 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) {
                 return common::point_day_month_ranges_as(c, KN_FROM_MONTHS, U" ", KN_MONTHS, U"");
             },
+            [](std::u32string_view c) {
+                return common::short_pointed_day_months_near_words_named(
+                    c, {U"ಭಾನುವಾರ", U"ಸೋಮವಾರ", U"ಮಂಗಳವಾರ", U"ಬುಧವಾರ", U"ಗುರುವಾರ", U"ಶುಕ್ರವಾರ", U"ಶನಿವಾರ", U"RSVP"},
+                    {U"ರೊಳಗೆ", U"ಒಳಗೆ", U"ರಿಂದ", U"ರವರೆಗೆ", U"ರಂದು"}, KN_MONTHS);
+            },
             [](std::u32string_view c) { return common::lone_pointed_day_months_named(c, KN_MONTHS); },
             [](std::u32string_view c) {
                 return common::rupee_ranges_before_scales(c, {U"ಲಕ್ಷ", U"ಕೋಟಿ"}, U"ರಿಂದ ");
@@ -1674,6 +1674,18 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
             common::zero_decimal_scales_trimmed,
             [](std::u32string_view c) { return common::rep_maximums_as(c, U"ಆರ್ ಎಂ"); },
             common::counted_capitals_apart,
+            common::times_before_capital_words_dropped,
+            common::spaced_minute_sides_glued,
+            [](std::u32string_view c) { return common::per_person_marks_as(c, U"ಪ್ರತಿ ವ್ಯಕ್ತಿಗೆ"); },
+            [](std::u32string_view c) { return common::dose_times_as(c, U"ಬಾರಿ", U'\u0CE6'); },
+            [](std::u32string_view c) { return common::equals_after_currency_codes_as(c, U"ಸಮ"); },
+            [](std::u32string_view c) { return common::hours_after_word_slashes_as(c, U"ಪ್ರತಿ", U"ಗಂಟೆಗೆ"); },
+            [](std::u32string_view c) { return common::launch_countdown_signs_as(c, U"ಮೈನಸ್", U"ಪ್ಲಸ್"); },
+            [](std::u32string_view c) {
+                return common::win_draw_loss_letters_as(c, {U"ಒಂದು ಗೆಲುವು", U"ಒಂದು ಡ್ರಾ", U"ಒಂದು ಸೋಲು"},
+                                                        {U"ಗೆಲುವು", U"ಡ್ರಾ", U"ಸೋಲು"});
+            },
+
             [](std::u32string_view c) { return common::delta_and_pi_said(c, U"ಡೆಲ್ಟಾ", U"ಪೈ"); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"ವಾಲ್ಯೂಮ್"); },
             [](std::u32string_view c) { return common::apertures(c, U'.', U""); },

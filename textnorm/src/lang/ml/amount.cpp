@@ -23,7 +23,7 @@ constexpr int32_t SPEED_ID = 6;
 constexpr std::string_view POINT = " ദശാംശം ";
 constexpr std::string_view THOUSAND = "ആയിരം";
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 32> PER_UNIT = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 33> PER_UNIT = {{
     {"sec", "സെക്കൻഡിൽ"},     {"min", "മിനിറ്റിൽ"},      {"day", "ദിവസത്തിൽ"},
     {"hr", "മണിക്കൂറിൽ"},      {"wk", "ആഴ്ചയിൽ"},         {"mo", "മാസത്തിൽ"},
     {"yr", "വർഷത്തിൽ"},       {"kg", "കിലോഗ്രാമിൽ"},     {"mg", "മില്ലിഗ്രാമിൽ"},
@@ -34,7 +34,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 32> PER_UNIT
     {"മാസം", "മാസത്തിൽ"},     {"മണിക്കൂർ", "മണിക്കൂറിൽ"},   {"മിനിറ്റ്", "മിനിറ്റിൽ"},
     {"year", "വർഷത്തിൽ"},     {"വർഷം", "വർഷത്തിൽ"},      {"ദിവസം", "ദിവസത്തിൽ"},
     {"കിലോ", "കിലോയ്ക്ക്"},     {"ലിറ്റർ", "ലിറ്ററിന്"},     {"kWh", "കിലോവാട്ട് മണിക്കൂറിന്"},
-    {"m²", "ചതുരശ്ര മീറ്ററിന്"}, {"sq ft", "ചതുരശ്ര അടിക്ക്"},
+    {"m²", "ചതുരശ്ര മീറ്ററിന്"}, {"sq ft", "ചതുരശ്ര അടിക്ക്"}, {"unit", "യൂണിറ്റിന്"},
 }};
 
 constexpr std::array<std::pair<char, std::string_view>, 7> MAGNITUDES = {{

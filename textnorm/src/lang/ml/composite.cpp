@@ -434,7 +434,9 @@ void codes(std::string_view text, Readings & readings) {
                 after_dash = true;
                 continue;
             }
-            if (s.digits && (char_count(s.text) > 4 || (long_code && char_count(s.text) < 4) ||
+            // Four digits after a lone capital, a batch's or a booster's B1062, are no plate's.
+            const bool lone_letter_four = k == 1 && char_count(s.text) == 4 && char_count(segments[0].text) == 1;
+            if (s.digits && (char_count(s.text) > 4 || lone_letter_four || (long_code && char_count(s.text) < 4) ||
                              (k > 0 && masked_run(segments[k - 1].text)))) {
                 // A long run of a code is read digit by digit: EE123456789IN, as is a short run of a
                 // long code (1Z999AA1...) and the run after a mask (XX1234); a plate's four keep their
@@ -889,10 +891,10 @@ std::optional<std::pair<size_t, std::string>> regnal(std::u32string_view chars, 
 }
 
 std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_view chars, size_t start) {
-    const std::optional<common::NumberedCapital> seat =
-        common::numbered_capital(chars, start,
-                                 {U"സീറ്റ്", U"റൺവേ", U"ഗേറ്റ്", U"മുറി", U"നം.", U"നമ്പർ", U"നിര", U"പ്ലാറ്റ്ഫോം", U"വകുപ്പ്",
-                                  U"സെക്ഷൻ", U"Gate", U"Seat", U"Platform", U"gate", U"seat", U"ബസ്", U"റൂട്ട്"});
+    const std::optional<common::NumberedCapital> seat = common::numbered_capital(
+        chars, start,
+        {U"സീറ്റ്", U"റൺവേ", U"RWY", U"runway", U"ഗേറ്റ്", U"മുറി", U"നം.", U"നമ്പർ", U"നിര", U"പ്ലാറ്റ്ഫോം", U"വകുപ്പ്", U"സെക്ഷൻ",
+         U"Gate", U"Seat", U"Platform", U"gate", U"seat", U"ബസ്", U"റൂട്ട്"});
     if (!seat) {
         return std::nullopt;
     }

@@ -1492,6 +1492,17 @@ std::string_view iban_letter(char32_t capital) {
 
 }  // namespace
 
+void IbansBeforeMarks::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    const size_t first = out.size();
+    common::Ibans::candidates(chars, pos, out);
+    for (size_t k = first; k < out.size(); ++k) {
+        const size_t end = out[k].end;
+        if (common::char_at(chars, end) == ' ' && text::among(U".,;:!?", common::char_at(chars, end + 1))) {
+            out[k].end = end + 1;
+        }
+    }
+}
+
 Ml::Ml()
     : not_equal_(number::cardinal, not_equal_words, NOT_EQUAL_WEIGHT, composite::letter_names),
       equals_(U'=', "സമം", NOT_EQUAL_WEIGHT, {}, true),
@@ -1521,6 +1532,11 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
         {
             [](std::u32string_view c) {
                 return common::point_day_month_ranges_as(c, ML_MONTHS, U" മുതൽ ", ML_MONTHS, U" വരെ");
+            },
+            [](std::u32string_view c) {
+                return common::short_pointed_day_months_near_words_named(
+                    c, {U"ഞായറാഴ്ച", U"തിങ്കളാഴ്ച", U"ചൊവ്വാഴ്ച", U"ബുധനാഴ്ച", U"വ്യാഴാഴ്ച", U"വെള്ളിയാഴ്ച", U"ശനിയാഴ്ച", U"RSVP"},
+                    {U"നകം", U"മുതൽ", U"വരെ"}, ML_MONTHS);
             },
             [](std::u32string_view c) { return common::lone_pointed_day_months_named(c, ML_MONTHS); },
             [](std::u32string_view c) {
@@ -1619,6 +1635,20 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
             },
             common::zero_decimal_scales_trimmed,
             common::counted_capitals_apart,
+            common::times_before_capital_words_dropped,
+            common::spaced_minute_sides_glued,
+            [](std::u32string_view c) { return common::per_person_marks_as(c, U"ഒരാൾക്ക്"); },
+            [](std::u32string_view c) { return common::dose_times_as(c, U"തവണ", U'\u0D66'); },
+            [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"മുതൽ", U"വരെ"); },
+            [](std::u32string_view c) { return common::mass_per_counted_volume_as(c, U"പ്രതി"); },
+            [](std::u32string_view c) { return common::equals_after_currency_codes_as(c, U"സമം"); },
+            [](std::u32string_view c) { return common::hours_after_word_slashes_as(c, U"ഓരോ", U"മണിക്കൂറിലും"); },
+            [](std::u32string_view c) { return common::launch_countdown_signs_as(c, U"മൈനസ്", U"പ്ലസ്"); },
+            [](std::u32string_view c) {
+                return common::win_draw_loss_letters_as(c, {U"ഒരു ജയം", U"ഒരു സമനില", U"ഒരു തോൽവി"},
+                                                        {U"ജയം", U"സമനില", U"തോൽവി"});
+            },
+
             [](std::u32string_view c) { return common::delta_and_pi_said(c, U"ഡെൽറ്റ", U"പൈ"); },
             [](std::u32string_view c) { return common::apertures(c, U'.', U""); },
             [](std::u32string_view c) {

@@ -51,6 +51,14 @@ private:
     common::Punctuation marks_;
 };
 
+// IBANs, each with the blank the shared steps set between its last digit and a closing mark
+// ("… 0130 00 ."), which the shape lets no mark follow.
+class IbansBeforeMarks : public common::Ibans {
+  public:
+    using common::Ibans::Ibans;
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+};
+
 class Ml : public pipeline::Grammar {
 public:
     Ml();
@@ -73,7 +81,7 @@ private:
     common::RaceTimes race_point_;
     common::HoursRaceTimes race_hours_;
     common::ThousandthsLapTimes race_thousandths_;
-    common::Ibans ibans_;
+    IbansBeforeMarks ibans_;
     MlPunctuation punct_;
     pipeline::Classifiers classifiers_;
 };

@@ -275,9 +275,10 @@ std::optional<std::string> slash_side_words(const std::string & digits) {
 // After a seat's, a gate's, a class's, a house's, a bus line's or a law's section's word a capital closes the number, a
 // case ending may follow: ସିଟ 11Aରେ is ଏଗାର Aରେ, ଧାରା 498A ଚାରି ଶହ ଅଠାନବେ A, no ampere. Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_view chars, size_t start) {
-    static constexpr std::u32string_view WORDS[] = {
-        U"ସିଟ",      U"ସିଟ୍",   U"ଆସନ", U"ରନୱେ", U"ଗେଟ",  U"ଗେଟ୍",      U"କୋଠରୀ", U"ଶ୍ରେଣୀ", U"ନଂ.", U"ନମ୍ବର", U"ପ୍ଲାଟଫର୍ମ",
-        U"ପ୍ଲାଟଫର୍ମ୍", U"ଧାରା", U"ଦଫା", U"Gate", U"Seat", U"Platform", U"gate",  U"seat",  U"ବସ୍",  U"ବସ",   U"ରୁଟ୍"};
+    static constexpr std::u32string_view WORDS[] = {U"ସିଟ",       U"ସିଟ୍",      U"ଆସନ",   U"ରନୱେ",  U"RWY",  U"runway",
+                                                    U"ଗେଟ",      U"ଗେଟ୍",     U"କୋଠରୀ", U"ଶ୍ରେଣୀ", U"ନଂ.",  U"ନମ୍ବର",
+                                                    U"ପ୍ଲାଟଫର୍ମ",  U"ପ୍ଲାଟଫର୍ମ୍", U"ଧାରା",  U"ଦଫା",   U"Gate", U"Seat",
+                                                    U"Platform", U"gate",    U"seat",  U"ବସ୍",    U"ବସ",   U"ରୁଟ୍"};
     size_t end = start;
     while (end < chars.size() && end - start < 5 && is_digit(chars[end])) {
         ++end;
@@ -603,7 +604,17 @@ void comparison(std::u32string_view chars, const Span & s, std::vector<lattice::
         if (common::starts_with(rest, " ")) {
             rest.remove_prefix(1);
         }
-        if (rest.empty() || !graph_utils::digit(common::first_char(rest))) {
+        if (rest.empty()) {
+            return;
+        }
+        // A gain or a loss of money, +₹50: ପ୍ଲସ୍ ପଚାଶ ଟଙ୍କା.
+        if (c.sign == "+" && text::among(U"₹$€£¥", common::first_char(rest))) {
+            for (const std::string & r : measure_money::money_single(rest)) {
+                push(out, s.end, readings::READING_WEIGHT, COMPARISON_ID, std::string(c.before) + r);
+            }
+            return;
+        }
+        if (!graph_utils::digit(common::first_char(rest))) {
             return;
         }
         measure_money::Readings list = measure_money::single_measure(rest);
@@ -1224,6 +1235,13 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                                                                  U" ପର୍ଯ୍ୟନ୍ତ");
                                     },
                                     [](std::u32string_view c) {
+                                        return common::short_pointed_day_months_near_words_named(
+                                            c,
+                                            {U"ରବିବାର", U"ସୋମବାର", U"ମଙ୍ଗଳବାର", U"ବୁଧବାର", U"ଗୁରୁବାର", U"ଶୁକ୍ରବାର", U"ଶନିବାର",
+                                             U"RSVP"},
+                                            {U"ସୁଦ୍ଧା", U"ଠାରୁ", U"ପର୍ଯ୍ୟନ୍ତ", U"ମଧ୍ୟରେ"}, OR_MONTHS);
+                                    },
+                                    [](std::u32string_view c) {
                                         return common::lone_pointed_day_months_named(c, OR_MONTHS);
                                     },
                                     marker_after_day_part, scale_blanks_joined, common::date_spans_with_years,
@@ -1306,6 +1324,27 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                             c, {U"ମାଇକ୍ରୋଚିପ୍", U"microchip", U"Microchip"});
                                     },
                                     common::zero_decimal_scales_trimmed, common::counted_capitals_apart,
+                                    common::times_before_capital_words_dropped, common::spaced_minute_sides_glued,
+                                    [](std::u32string_view c) { return common::per_person_marks_as(c, U"ପ୍ରତି ବ୍ୟକ୍ତି"); },
+                                    [](std::u32string_view c) { return common::dose_times_as(c, U"ଥର", U'\u0B66'); },
+                                    [](std::u32string_view c) {
+                                        return common::lettered_measure_dashes_as(c, U"ରୁ", U"");
+                                    },
+                                    [](std::u32string_view c) { return common::mass_per_counted_volume_as(c, U"ପ୍ରତି"); },
+                                    [](std::u32string_view c) {
+                                        return common::equals_after_currency_codes_as(c, U"ସମାନ");
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::hours_after_word_slashes_as(c, U"ପ୍ରତି", U"ଘଣ୍ଟାରେ");
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::launch_countdown_signs_as(c, U"ମାଇନସ୍", U"ପ୍ଲସ୍");
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::win_draw_loss_letters_as(
+                                            c, {U"ଗୋଟିଏ ବିଜୟ", U"ଗୋଟିଏ ଡ୍ର", U"ଗୋଟିଏ ପରାଜୟ"}, {U"ବିଜୟ", U"ଡ୍ର", U"ପରାଜୟ"});
+                                    },
+
                                     [](std::u32string_view c) {
                                         return common::delta_and_pi_said(c, U"ଡେଲ୍ଟା", U"ପାଇ");
                                     },

@@ -433,6 +433,13 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
             [](std::u32string_view c) {
                 return common::point_day_month_ranges_as(c, TA_MONTHS, U" முதல் ", TA_MONTHS, U" வரை");
             },
+            [](std::u32string_view c) {
+                return common::short_pointed_day_months_near_words_named(
+                    c,
+                    {U"ஞாயிற்றுக்கிழமை", U"திங்கட்கிழமை", U"செவ்வாய்க்கிழமை", U"புதன்கிழமை", U"வியாழக்கிழமை", U"வெள்ளிக்கிழமை",
+                     U"சனிக்கிழமை", U"ஞாயிறு", U"திங்கள்", U"செவ்வாய்", U"புதன்", U"வியாழன்", U"வெள்ளி", U"சனி", U"RSVP"},
+                    {U"க்குள்", U"முதல்", U"வரை", U"அன்று"}, TA_MONTHS);
+            },
             [](std::u32string_view c) { return common::lone_pointed_day_months_named(c, TA_MONTHS); },
             [](std::u32string_view c) { return common::month_years_before_endings_named(c, TA_MONTHS); },
             [](std::u32string_view c) {
@@ -521,6 +528,18 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
             common::zero_decimal_scales_trimmed,
             [](std::u32string_view c) { return common::rep_maximums_as(c, U"ஆர் எம்"); },
             common::counted_capitals_apart,
+            common::times_before_capital_words_dropped,
+            common::spaced_minute_sides_glued,
+            [](std::u32string_view c) { return common::per_person_marks_as(c, U"ஒருவருக்கு"); },
+            [](std::u32string_view c) { return common::dose_times_as(c, U"முறை", U'\u0BE6'); },
+            [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"முதல்", U"வரை"); },
+            [](std::u32string_view c) { return common::hours_after_word_slashes_as(c, U"ஒவ்வொரு", U"மணி நேரத்திற்கும்"); },
+            [](std::u32string_view c) { return common::launch_countdown_signs_as(c, U"மைனஸ்", U"பிளஸ்"); },
+            [](std::u32string_view c) {
+                return common::win_draw_loss_letters_as(c, {U"ஒரு வெற்றி", U"ஒரு டிரா", U"ஒரு தோல்வி"},
+                                                        {U"வெற்றி", U"டிரா", U"தோல்வி"});
+            },
+
             [](std::u32string_view c) { return common::delta_and_pi_said(c, U"டெல்டா", U"பை"); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"வால்யூம்"); },
             [](std::u32string_view c) { return common::apertures(c, U'.', U""); },

@@ -135,10 +135,10 @@ void add(Span & s, char32_t c) {
 
 // Words before a seat, a gate, a runway, a house or a law's number: a capital after its
 // number is part of it (இருக்கை 11A), no ampere.
-constexpr std::u32string_view CODE_WORDS[] = {U"இருக்கை", U"எண்",      U"எண்.",     U"No.",       U"ஓடுபாதை",  U"வாயில்",
-                                              U"அறை",    U"வரிசை",   U"நடைமேடை", U"பிளாட்பார்ம்", U"சட்டம்",     U"விதிமுறை",
-                                              U"பிரிவு", U"வழக்கு",   U"Gate",    U"Seat",      U"Platform", U"gate",
-                                              U"seat",   U"பேருந்து", U"பஸ்",      U"வழித்தடம்"};
+constexpr std::u32string_view CODE_WORDS[] = {U"இருக்கை",   U"எண்",       U"எண்.",    U"No.",     U"ஓடுபாதை", U"RWY",
+                                              U"runway",   U"வாயில்",    U"அறை",    U"வரிசை",   U"நடைமேடை", U"பிளாட்பார்ம்",
+                                              U"சட்டம்",     U"விதிமுறை", U"பிரிவு", U"வழக்கு",   U"Gate",    U"Seat",
+                                              U"Platform", U"gate",     U"seat",   U"பேருந்து", U"பஸ்",      U"வழித்தடம்"};
 
 void push(Out & out, const Span & s, int64_t weight, int32_t id, std::string text = {}) {
     out.push_back({std::move(text), s.end, weight, id});

@@ -121,8 +121,7 @@ void clock_before_hours(std::string_view text, size_t end, std::vector<lattice::
     const std::string_view word = !glued.empty() ? glued : dative.empty() ? text.substr(blank + 1) : HOURS_AT;
     const bool at = word == HOURS_AT;
     const bool length = word == HOURS_LONG;
-    const bool postposition =
-        std::find(std::begin(POSTPOSITIONS), std::end(POSTPOSITIONS), word) != std::end(POSTPOSITIONS);
+    const bool postposition = is_postposition(word);
     const std::u32string clock = text::decode_utf8(text.substr(0, blank));
     const size_t mark = clock.find_first_of(U".:");
     // A full stop may also be a decimal point: "2.50 గంటల" is a length of time; before a
@@ -302,6 +301,10 @@ bool hours_word_prefix(std::string_view tail) {
     return common::starts_with(HOURS_AT, tail) || common::starts_with(HOURS_LONG, tail) ||
            std::any_of(std::begin(POSTPOSITIONS), std::end(POSTPOSITIONS),
                        [tail](std::string_view p) { return common::starts_with(p, tail); });
+}
+
+bool is_postposition(std::string_view word) {
+    return std::find(std::begin(POSTPOSITIONS), std::end(POSTPOSITIONS), word) != std::end(POSTPOSITIONS);
 }
 
 bool glued_prefix(std::string_view tail) {

@@ -33,5 +33,7 @@ bool hours_word_prefix(std::string_view tail);
 // Whether `tail` is still a prefix of a dative or a postposition glued to a time ("10:30కి",
 // "10:30వరకు").
 bool glued_prefix(std::string_view tail);
+// Whether `word` is a postposition that takes a clock time's oblique form (నుండి, వరకు).
+bool is_postposition(std::string_view word);
 
 }  // namespace talvex_textnorm::lang::te::composite

@@ -386,6 +386,8 @@ constexpr std::u32string_view NUMBER_WORDS[] = {U"సీటు",
                                                 U"అధికరణం",
                                                 U"సీట్",
                                                 U"రన్‌వే",
+                                                U"RWY",
+                                                U"runway",
                                                 U"గేట్",
                                                 U"గేటు",
                                                 U"గది",
@@ -1744,6 +1746,11 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) {
                 return common::point_day_month_ranges_as(c, TE_MONTHS, U" నుండి ", TE_MONTHS, U" వరకు");
             },
+            [](std::u32string_view c) {
+                return common::short_pointed_day_months_near_words_named(
+                    c, {U"ఆదివారం", U"సోమవారం", U"మంగళవారం", U"బుధవారం", U"గురువారం", U"శుక్రవారం", U"శనివారం", U"RSVP"},
+                    {U"లోపు", U"లోగా", U"నుండి", U"నుంచి", U"వరకు"}, TE_MONTHS);
+            },
             [](std::u32string_view c) { return common::lone_pointed_day_months_named(c, TE_MONTHS); },
             [](std::u32string_view c) { return common::month_years_before_endings_named(c, TE_MONTHS); },
             [](std::u32string_view c) {
@@ -1833,6 +1840,19 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
             common::zero_decimal_scales_trimmed,
             [](std::u32string_view c) { return common::rep_maximums_as(c, U"ఆర్ ఎం"); },
             common::counted_capitals_apart,
+            common::times_before_capital_words_dropped,
+            common::spaced_minute_sides_glued,
+            [](std::u32string_view c) { return common::per_person_marks_as(c, U"ఒక్కొక్కరికి"); },
+            [](std::u32string_view c) { return common::dose_times_as(c, U"సార్లు", U'\u0C66'); },
+            [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"నుండి", U"వరకు"); },
+            [](std::u32string_view c) { return common::equals_after_currency_codes_as(c, U"సమానం"); },
+            [](std::u32string_view c) { return common::hours_after_word_slashes_as(c, U"ప్రతి", U"గంటలకు"); },
+            [](std::u32string_view c) { return common::launch_countdown_signs_as(c, U"మైనస్", U"ప్లస్"); },
+            [](std::u32string_view c) {
+                return common::win_draw_loss_letters_as(c, {U"ఒక విజయం", U"ఒక డ్రా", U"ఒక ఓటమి"},
+                                                        {U"విజయాలు", U"డ్రాలు", U"ఓటములు"});
+            },
+
             [](std::u32string_view c) { return common::delta_and_pi_said(c, U"డెల్టా", U"పై"); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"వాల్యూమ్"); },
             [](std::u32string_view c) { return common::apertures(c, U'.', U""); },
@@ -1944,6 +1964,22 @@ bool fast_path(const tag::FieldList & fields, std::string & out) {
     return false;
 }
 
+// Whether token `i` is a clock time and a postposition that takes its oblique form follows it:
+// "8 AM నుండి" is ఎనిమిది గంటల నుండి.
+bool time_before_postposition(const std::vector<tag::FieldList> & tokens, size_t i) {
+    const auto lone = [&](size_t k) -> const tag::FieldList & { return tokens[k][0].value.dict; };
+    if (i + 1 >= tokens.size() || lone(i).size() != 1 || lone(i)[0].key != "time" || tokens[i + 1].size() != 1 ||
+        tokens[i + 1][0].value.kind != tag::Value::Kind::Dict || lone(i + 1).size() != 1) {
+        return false;
+    }
+    std::optional<std::string_view> word = plain(lone(i + 1)[0], "name");
+    // A word keeps the marks after it: "లోపు,".
+    while (word && !word->empty() && std::string_view(",.;:!?)").find(word->back()) != std::string_view::npos) {
+        word->remove_suffix(1);
+    }
+    return word && composite::is_postposition(*word);
+}
+
 }  // namespace
 
 std::optional<std::string> Te::verbalize_split(const std::vector<tag::FieldList> & tokens) const {
@@ -1960,9 +1996,13 @@ std::optional<std::string> Te::verbalize_split(const std::vector<tag::FieldList>
         if (fast_path(fields, out)) {
             continue;
         }
-        const std::optional<std::string> words = permute::first_ordering(fields, verbalize::verbalize);
+        std::optional<std::string> words = permute::first_ordering(fields, verbalize::verbalize);
         if (!words) {
             return std::nullopt;
+        }
+        // The plural's ending -లు goes to -ల before the postposition.
+        if (common::ends_with(*words, "లు") && time_before_postposition(tokens, i)) {
+            words->resize(words->size() - std::string_view("ు").size());
         }
         out += *words;
     }
