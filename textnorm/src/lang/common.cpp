@@ -20690,23 +20690,6 @@ std::optional<std::u32string> wind_direction_slashes_apart(std::u32string_view c
     }
     return with_rest(std::move(out), chars, copied);
 }
-namespace {
-
-// Whether a blank and "s", "min" or "h" with no letter or digit after it stand at `pos`.
-bool time_unit_after_blank(std::u32string_view chars, size_t pos) {
-    if (char_at(chars, pos) != ' ') {
-        return false;
-    }
-    for (const std::u32string_view unit : {U"s", U"min", U"h"}) {
-        if (starts_with(chars, pos + 1, unit) && !is_alphanumeric(char_at(chars, pos + 1 + unit.size()))) {
-            return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
-
 std::optional<std::u32string> counts_per_hours_as(std::u32string_view chars, std::u32string_view per) {
     std::optional<std::u32string> out;
     size_t copied = 0;
