@@ -20690,6 +20690,7 @@ std::optional<std::u32string> wind_direction_slashes_apart(std::u32string_view c
     }
     return with_rest(std::move(out), chars, copied);
 }
+
 std::optional<std::u32string> counts_per_hours_as(std::u32string_view chars, std::u32string_view per) {
     std::optional<std::u32string> out;
     size_t copied = 0;

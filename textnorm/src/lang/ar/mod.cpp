@@ -1617,20 +1617,21 @@ std::optional<std::u32string> discount_signs(std::u32string_view chars) {
 // "المركز 1/2/3": places to choose after a place's noun, "المركز الأول والثاني والثالث".
 std::optional<std::u32string> slashed_places(std::u32string_view chars) {
     static constexpr std::u32string_view NOUNS[] = {U"المركز ", U"المرتبة ", U"المراكز "};
+    const auto place_at = [&](size_t k) {
+        return k < chars.size() && chars[k] >= '1' && chars[k] <= '9' &&
+               !common::is_ascii_digit(common::char_at(chars, k + 1));
+    };
     std::u32string out;
     bool changed = false;
     for (size_t i = 0; i < chars.size(); ++i) {
-        const auto noun = std::find_if(std::begin(NOUNS), std::end(NOUNS), [&](std::u32string_view n) {
-            return i >= n.size() && chars.substr(i - n.size(), n.size()) == n;
-        });
-        const auto place_at = [&](size_t k) {
-            return k < chars.size() && chars[k] >= '1' && chars[k] <= '9' &&
-                   !common::is_ascii_digit(common::char_at(chars, k + 1));
-        };
+        const bool after_noun =
+            place_at(i) && std::any_of(std::begin(NOUNS), std::end(NOUNS), [&](std::u32string_view n) {
+                return i >= n.size() && chars.substr(i - n.size(), n.size()) == n;
+            });
         std::u32string read;
         size_t k = i;
         int places = 0;
-        while (noun != std::end(NOUNS) && place_at(k) && (places == 0 || chars[k - 1] == '/')) {
+        while (after_noun && place_at(k) && (places == 0 || chars[k - 1] == '/')) {
             read.append(places == 0 ? U"" : U" و");
             read.append(text::decode_utf8(ordinal::ordinals().rows[chars[k] - '1'].value));
             ++places;
