@@ -755,6 +755,23 @@ std::string_view book_part_at(const std::u32string & c, size_t i) {
 
 }  // namespace
 
+namespace {
+
+// Whether lead..end is a video's chroma subsampling, "4:2:2 10-bit", "chroma 4:2:0": four two two.
+bool chroma_subsampling_at(const std::u32string & c, size_t lead, size_t end) {
+    if (end != lead + 5 || c[lead] != '4' || !text::among(U"0124", c[lead + 2]) || !text::among(U"0124", c[lead + 4])) {
+        return false;
+    }
+    static constexpr std::u32string_view WORDS[] = {U"chroma", U"Chroma", U"subsampling", U"sampling"};
+    const bool after_word = lead > 1 && c[lead - 1] == ' ' && listed(WORDS, word_ending_at(c, lead - 1));
+    const size_t next = end + 1 < c.size() && c[end] == ' ' ? end + 1 : end;
+    const size_t bits_end = next > end ? short_run_end(c, next, 2) : next;
+    return after_word || listed(WORDS, word_starting_at(c, next)) ||
+           (bits_end > next && c.compare(bits_end, 4, U"-bit") == 0);
+}
+
+}  // namespace
+
 Rewrite en_colon_pairs(std::string_view text) {
     const bool numbered_book = text.find("1 ") != std::string_view::npos || text.find("2 ") != std::string_view::npos ||
                                text.find("3 ") != std::string_view::npos;  // "1 Samuel 17"
@@ -843,8 +860,9 @@ Rewrite en_colon_pairs(std::string_view text) {
             chain_end = part_end;
         }
         if (chained && chain_end > second_end && ends_free_number(c, chain_end)) {
+            const std::string joint = chroma_subsampling_at(c, lead, chain_end) ? " " : " to ";
             for (size_t k = lead_end; k < chain_end; ++k) {
-                out += c[k] == ':' ? std::string(" to ") : std::string(1, static_cast<char>(c[k]));
+                out += c[k] == ':' ? joint : std::string(1, static_cast<char>(c[k]));
             }
             i = chain_end - 1;
             changed = true;
@@ -1212,9 +1230,9 @@ namespace {
 // "PIN: 4321", "my PIN is 4321", "code 212".
 bool dialed_number_words_before(const std::u32string & c, size_t k, int chained = 0) {
     static constexpr std::u32string_view WORDS[] = {
-        U"call",  U"Call", U"dial",     U"Dial", U"ring",      U"Ring",      U"PIN",
-        U"code",  U"Code", U"passcode", U"OTP",  U"extension", U"Extension", U"phone",
-        U"Phone", U"tel",  U"Tel",      U"text", U"Text",      U"fax",       U"Fax"};
+        U"call",     U"Call", U"dial",      U"Dial",      U"ring",   U"Ring",      U"PIN",     U"code", U"Code",
+        U"passcode", U"OTP",  U"extension", U"Extension", U"phone",  U"Phone",     U"tel",     U"Tel",  U"text",
+        U"Text",     U"fax",  U"Fax",       U"squawk",    U"Squawk", U"squawking", U"squawks", U"QNH",  U"QFE"};
     const size_t end = k > 0 && c[k - 1] == ':' ? k - 1 : k;
     const std::u32string_view word = word_ending_at(c, end);
     // "Call between 555-1234 and 555-9999", "call 555-1234 or 555-9999".
@@ -2725,6 +2743,14 @@ Rewrite en_scores(std::string_view text) {
         static constexpr std::u32string_view ODDS[] = {U"odds", U"Odds"};
         const std::string score = text::encode_utf8(std::u32string_view(c.data() + i, slash - i));
         const std::string scale = text::encode_utf8(std::u32string_view(c.data() + slash + 1, end - slash - 1));
+        // "visual acuity 6/6", "VA: 6/12", "6/9 vision": a sight test's score, six six.
+        static constexpr std::u32string_view SIGHT[] = {U"acuity", U"Acuity", U"VA", U"visus", U"Visus", U"vision"};
+        const size_t before = i > 1 && c[i - 1] == ' ' ? (c[i - 2] == ':' ? i - 2 : i - 1) : 0;
+        if ((score == "6" || score == "20") && end - slash <= 3 &&
+            ((before > 0 && listed(SIGHT, word_ending_at(c, before))) || c.compare(end, 7, U" vision") == 0)) {
+            out += score + " " + scale;
+            return end;
+        }
         const bool within = std::strtod(score.c_str(), nullptr) <= std::strtod(scale.c_str(), nullptr);
         // "got 3/4 of the votes" is a share of them.
         const bool of_after = end + 1 < c.size() && c[end] == ' ' && word_starting_at(c, end + 1) == U"of";
@@ -5845,9 +5871,10 @@ Rewrite en_money_before_noun(std::string_view text) {
         U"bailout",   U"jackpot",  U"question", U"house",    U"flat",     U"property",    U"mansion",    U"apartment",
         U"penthouse", U"car",      U"transfer", U"deficit",  U"scheme",   U"upgrade",     U"makeover"};
     static constexpr std::pair<std::u32string_view, std::string_view> SCALES[] = {
-        {U" million", " million"}, {U" billion", " billion"}, {U" trillion", " trillion"}, {U"m", " million"},
-        {U"M", " million"},        {U"bn", " billion"},       {U"B", " billion"},          {U"k", " thousand"},
-        {U"K", " thousand"},       {U"-million", " million"}, {U"-billion", " billion"},   {U"-trillion", " trillion"}};
+        {U" million", " million"},  {U" billion", " billion"}, {U" trillion", " trillion"}, {U"m", " million"},
+        {U"M", " million"},         {U"bn", " billion"},       {U" bn", " billion"},        {U"B", " billion"},
+        {U"k", " thousand"},        {U"K", " thousand"},       {U"-million", " million"},   {U"-billion", " billion"},
+        {U"-trillion", " trillion"}};
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
         const auto currency = std::find_if(std::begin(CURRENCIES), std::end(CURRENCIES),
                                            [&](const auto & row) { return row.first == c[i]; });
@@ -6453,6 +6480,24 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         ascii_digit_at(c, other_price + 1)) {
         return with(price_end, ", ", other_price);
     }
+    // "89 dB/1 W/1 m", "87 dB/2.83 V/1 m": a speaker's sensitivity at one watt (or volts) at one meter.
+    const bool decibels = c[i] == '/' && i >= 3 && c.compare(i - 2, 2, U"dB") == 0 &&
+                          (ascii_digit_at(c, i - 3) || (c[i - 3] == ' ' && ascii_digit_at(c, i - 4)));
+    if (decibels && ascii_digit_at(c, i + 1)) {
+        const auto measure_end = [&](size_t k, std::u32string_view units) {
+            const size_t number = ascii_digit_at(c, k) ? plain_number_end(c, k) : k;
+            const size_t unit = c.compare(number, 1, U" ") == 0 ? number + 1 : number;
+            return number > k && unit < c.size() && text::among(units, c[unit]) ? unit + 1 : k;
+        };
+        const size_t drive_end = measure_end(i + 1, U"WV");
+        const size_t distance_end =
+            drive_end > i + 1 && c.compare(drive_end, 1, U"/") == 0 ? measure_end(drive_end + 1, U"m") : drive_end;
+        if (distance_end > drive_end + 1 && !word_at(c, distance_end)) {
+            out += " at " + text::encode_utf8(c.substr(i + 1, drive_end - i - 1)) + " at " +
+                   text::encode_utf8(c.substr(drive_end + 1, distance_end - drive_end - 1));
+            return distance_end;
+        }
+    }
     // "2/$5": a price for so many.
     if (end > i && end + 2 < c.size() && c[end] == '/' && c[end + 1] == '$' && ascii_digit_at(c, end + 2)) {
         return with(end, " for ", end + 1);
@@ -6601,7 +6646,7 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     const bool decimal = count_end > end;
     const char32_t scale = count_end > i && count_end < c.size() ? c[count_end] : 0;
     // "3.5m people", "2bn users": millions and billions of people ("5m cables" are five meters long).
-    const bool billions = c.compare(count_end, 2, U"bn") == 0;
+    const bool billions = count_end > i && c.compare(count_end, 2, U"bn") == 0;
     const size_t scale_end = billions ? count_end + 2 : count_end + 1;
     const std::string_view scale_word = scale == 'k' || scale == 'K'   ? " thousand"
                                         : scale == 'M' || scale == 'm' ? " million"

@@ -287,6 +287,19 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
          "fifty leverage; deadline the fifteenth of July."},
         {"Payload 17.4 t to LEO and 2.5 t of steel; 1 t salt.",
          "Payload seventeen point four tonnes to LEO and two point five tonnes of steel; one t salt."},
+        {"Revenue $3.4 bn, a $3 bn deal, €1.2 bn; see bn. Squawk 7421, QNH 1013, QNH 1013 hPa; a squawk 3 times.",
+         "Revenue three point four billion dollars, a three billion dollar deal, one point two billion euros; see bn. "
+         "Squawk seven four two one, QNH one zero one three, QNH one thousand and thirteen hectopascals; a squawk "
+         "three times."},
+        {"Visual acuity 6/6 (20/20). VA: 6/12 right, 6/9 vision; score 6/6, 6/6 of the cake.",
+         "Visual acuity six six (twenty twenty). VA: six twelve right, six nine vision; score six out of six, six "
+         "sixths of the cake."},
+        {"4:2:2 10-bit, chroma 4:2:0, 4:4:4 subsampling; mix 4:2:1.",
+         "four two two ten-bit, chroma four two zero, four four four subsampling; mix four to two to one."},
+        {"22 sts on 4 mm needles, two 25 mm tweeters; 89 dB/1 W/1 m, 87 dB/2.83 V/1 m, 12 dB/octave; 3 dB/1 Wm.",
+         "twenty two stitches on four millimeter needles, two twenty five millimeter tweeters; eighty nine decibels at "
+         "one watt at one meter, eighty seven decibels at two point eight three volts at one meter, twelve decibels "
+         "per octave; three dB/one Wm."},
     });
 }
 

@@ -1648,6 +1648,30 @@ std::optional<std::u32string> slashed_places(std::u32string_view chars) {
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
+// "حدة الإبصار 6/6": a sight test's score, "ستة على ستة" (no fraction).
+std::optional<std::u32string> sight_scores(std::u32string_view chars) {
+    static constexpr std::u32string_view WORDS[] = {U"الإبصار ", U"البصر ", U"النظر "};
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        out.push_back(chars[i]);
+        const bool after_word = std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view w) {
+            return i + 1 >= w.size() && chars.substr(i + 1 - w.size(), w.size()) == w;
+        });
+        const size_t score_end = after_word ? common::digit_run_end(chars, i + 1) : i + 1;
+        const size_t scale_end = score_end > i + 1 && common::char_at(chars, score_end) == '/'
+                                     ? common::digit_run_end(chars, score_end + 1)
+                                     : score_end;
+        if (scale_end > score_end + 1 && scale_end - i <= 6 && common::char_at(chars, scale_end) != '/') {
+            out.append(chars.substr(i + 1, score_end - i - 1)).append(U" على ");
+            out.append(chars.substr(score_end + 1, scale_end - score_end - 1));
+            i = scale_end - 1;
+            changed = true;
+        }
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
 std::optional<std::u32string> times_signs(std::u32string_view chars) {
     std::u32string out;
     bool changed = false;
@@ -1835,7 +1859,7 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
          common::formula_coefficients_apart,
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"بوصة"); }, set_scores, discount_signs,
          lettered_clauses_apart, common::bracketed_count_apart, drawn_numbers, ratio_chains, page_abbreviations,
-         setting_alternatives, common::times_before_capital_words_dropped, slashed_places, times_signs,
+         setting_alternatives, common::times_before_capital_words_dropped, slashed_places, sight_scores, times_signs,
          coordinate_sides, grouped_range_plain,
          // ("في الدقيقة 90'": a match's minute drops its mark.)
          [](std::u32string_view c) {
