@@ -7682,6 +7682,22 @@ std::optional<std::u32string> with_rest(std::optional<std::u32string> out, std::
     return out;
 }
 
+// The text with each slash that `said` accepts written as a blank, `word` and a blank ("8
+// Tabletten/24 h" as "8 Tabletten pro 24 h"). Nothing when it accepts none.
+std::optional<std::u32string> slashes_said_as(std::u32string_view chars, std::u32string_view word,
+                                              const std::function<bool(size_t slash)> & said) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        if (said(slash)) {
+            insert_at(out, chars, copied, slash, U" ");
+            out->append(word).push_back(U' ');
+            copied = slash + 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace
 
 std::optional<LargeRange> large_range(std::u32string_view chars, size_t start, char32_t zero) {
@@ -14391,9 +14407,7 @@ size_t mark_start(std::u32string_view chars, size_t slash) {
 std::optional<std::u32string> marks_out_of_as(std::u32string_view chars,
                                               std::initializer_list<std::u32string_view> words,
                                               std::u32string_view join) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+    return slashes_said_as(chars, join, [&](size_t slash) {
         const size_t start = mark_start(chars, slash);
         const std::optional<std::pair<uint64_t, size_t>> mark = number_at(chars, start, 3);
         const std::optional<std::pair<uint64_t, size_t>> top = number_at(chars, slash + 1, 3);
@@ -14401,20 +14415,14 @@ std::optional<std::u32string> marks_out_of_as(std::u32string_view chars,
         if (start == slash || !mark || !top || top->first < 5 || top->first > 100 || mark->first > top->first ||
             (mark->first == top->first && mark->second != slash) || is_alphanumeric(after) || after == '/' ||
             (text::among(U".,", after) && is_ascii_digit(char_at(chars, top->second + 1)))) {
-            continue;
+            return false;
         }
         // ("Note: 9/10": a colon may follow the word; its first letter in either case.)
         const bool blank = start >= 2 && blank_at(chars, start - 1);
         const size_t word_end = blank && chars[start - 2] == ':' ? start - 2 : start - 1;
         const std::u32string word = blank ? lower_word_before(chars, word_end).first : std::u32string();
-        if (!any_word_before(chars, start, words) && std::find(words.begin(), words.end(), word) == words.end()) {
-            continue;
-        }
-        insert_at(out, chars, copied, slash, U" ");
-        out->append(join).append(U" ");
-        copied = slash + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
+        return any_word_before(chars, start, words) || std::find(words.begin(), words.end(), word) != words.end();
+    });
 }
 
 bool bus_line_capital(std::u32string_view chars, size_t pos) {
@@ -17978,11 +17986,10 @@ std::optional<std::u32string> memory_pairs_by(std::u32string_view chars,
                                               std::initializer_list<std::u32string_view> units,
                                               std::u32string_view by) {
     const auto apart = [](char32_t c) { return !is_alphanumeric(c) && !text::among(U"/.,", c); };
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = 1; slash + 2 < chars.size(); ++slash) {
-        if (chars[slash] != '/' || !is_ascii_digit(chars[slash - 1]) || !is_ascii_digit(chars[slash + 1])) {
-            continue;
+    return slashes_said_as(chars, by, [&](size_t slash) {
+        if (slash == 0 || slash + 2 >= chars.size() || !is_ascii_digit(chars[slash - 1]) ||
+            !is_ascii_digit(chars[slash + 1])) {
+            return false;
         }
         size_t begin = slash - 1;
         while (begin > 0 && slash - begin < 5 && is_ascii_digit(chars[begin - 1])) {
@@ -17994,7 +18001,7 @@ std::optional<std::u32string> memory_pairs_by(std::u32string_view chars,
         }
         if ((begin > 0 && !apart(chars[begin - 1])) || end + 1 >= chars.size() || chars[end] != ' ' ||
             slash - begin > 4 || end - slash - 1 > 4) {
-            continue;
+            return false;
         }
         const bool unit = std::any_of(units.begin(), units.end(), [&](std::u32string_view u) {
             return starts_with(chars, end + 1, u) &&
@@ -18002,14 +18009,8 @@ std::optional<std::u32string> memory_pairs_by(std::u32string_view chars,
         });
         const uint64_t first = std::stoull(text::encode_utf8(chars.substr(begin, slash - begin)));
         const uint64_t second = std::stoull(text::encode_utf8(chars.substr(slash + 1, end - slash - 1)));
-        if (!unit || first < 2 || first >= second || second < 16) {
-            continue;
-        }
-        insert_at(out, chars, copied, slash, U" ");
-        out->append(by).push_back(' ');
-        copied = slash + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
+        return unit && first >= 2 && first < second && second >= 16;
+    });
 }
 
 namespace {
@@ -18666,24 +18667,15 @@ std::optional<std::u32string> frame_rate_at_signs_apart(std::u32string_view char
 }
 
 std::optional<std::u32string> powers_of_ten_per_unit_as(std::u32string_view chars, std::u32string_view per) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+    return slashes_said_as(chars, per, [&](size_t slash) {
         size_t digits = slash;
         while (digits > 0 && slash - digits < 3 && superscript_digit(chars[digits - 1]) != 0) {
             --digits;
         }
         const size_t base = digits - (digits > 0 && chars[digits - 1] == U'\u207B' ? 1 : 0);
-        const bool power = digits < slash && base >= 2 && chars[base - 2] == '1' && chars[base - 1] == '0' &&
-                           lone_number_starts_at(chars, base - 2) && is_ascii_letter(char_at(chars, slash + 1));
-        if (!power) {
-            continue;
-        }
-        insert_at(out, chars, copied, slash, U" ");
-        out->append(per).push_back(U' ');
-        copied = slash + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
+        return digits < slash && base >= 2 && chars[base - 2] == '1' && chars[base - 1] == '0' &&
+               lone_number_starts_at(chars, base - 2) && is_ascii_letter(char_at(chars, slash + 1));
+    });
 }
 
 std::optional<std::u32string> plus_before_currency_signs_as(std::u32string_view chars,
@@ -18994,9 +18986,7 @@ std::optional<std::u32string> spaced_plus_after_words_as(std::u32string_view cha
 }
 
 std::optional<std::u32string> memory_storage_slashes_as(std::u32string_view chars, std::u32string_view apart) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+    return slashes_said_as(chars, apart, [&](size_t slash) {
         size_t start = slash;
         while (start > 0 && slash - start < 3 && is_ascii_digit(chars[start - 1])) {
             --start;
@@ -19006,16 +18996,10 @@ std::optional<std::u32string> memory_storage_slashes_as(std::u32string_view char
         const size_t unit = char_at(chars, end) == ' ' ? end + 1 : end;
         const bool bytes = (starts_with(chars, unit, U"GB") || starts_with(chars, unit, U"TB")) &&
                            !is_alphanumeric(char_at(chars, unit + 2));
-        if (start == slash || slash - start > 2 || is_alphanumeric(before) || text::among(U".,/-", before) ||
-            end - slash - 1 < 2 || end - slash - 1 > 4 || (end - slash - 1 == 2 && chars[slash + 1] < '3') ||
-            (end - slash - 1 == 2 && chars[slash + 1] == '3' && chars[slash + 2] < '2') || !bytes) {
-            continue;
-        }
-        insert_at(out, chars, copied, slash, U" ");
-        out->append(apart).push_back(' ');
-        copied = slash + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
+        return start < slash && slash - start <= 2 && !is_alphanumeric(before) && !text::among(U".,/-", before) &&
+               end - slash - 1 >= 2 && end - slash - 1 <= 4 && !(end - slash - 1 == 2 && chars[slash + 1] < '3') &&
+               !(end - slash - 1 == 2 && chars[slash + 1] == '3' && chars[slash + 2] < '2') && bytes;
+    });
 }
 
 }  // namespace talvex_textnorm::lang::common
@@ -19556,24 +19540,15 @@ std::optional<std::u32string> clock_like_set_scores_as(std::u32string_view chars
 std::optional<std::u32string> hours_after_slashed_words_as(std::u32string_view chars,
                                                            std::initializer_list<std::u32string_view> units,
                                                            std::u32string_view word) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+    return slashes_said_as(chars, word, [&](size_t slash) {
         const size_t digits = slash + 1;
         const size_t end = digit_run_end(chars, digits);
-        if (slash == 0 || !is_alphabetic(chars[slash - 1]) || end == digits || end - digits > 3 ||
-            chars[digits] == '0' || char_at(chars, end) != ' ') {
-            continue;
-        }
-        const bool unit_follows = std::any_of(units.begin(), units.end(), [&](std::u32string_view unit) {
-            return starts_with(chars, end + 1, unit) && !is_alphanumeric(char_at(chars, end + 1 + unit.size()));
-        });
-        if (unit_follows) {
-            insert_at(out, chars, copied, slash, std::u32string(U" ").append(word).append(U" "));
-            copied = digits;
-        }
-    }
-    return with_rest(std::move(out), chars, copied);
+        return slash > 0 && is_alphabetic(chars[slash - 1]) && end > digits && end - digits <= 3 &&
+               chars[digits] != '0' && char_at(chars, end) == ' ' &&
+               std::any_of(units.begin(), units.end(), [&](std::u32string_view unit) {
+                   return starts_with(chars, end + 1, unit) && !is_alphanumeric(char_at(chars, end + 1 + unit.size()));
+               });
+    });
 }
 namespace {
 
@@ -19720,19 +19695,11 @@ std::optional<std::u32string> minute_sides_after_degrees(std::u32string_view cha
 
 std::optional<std::u32string> counts_per_time_spans_as(std::u32string_view chars, std::u32string_view per,
                                                        std::initializer_list<std::u32string_view> units) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+    return slashes_said_as(chars, per, [&](size_t slash) {
         const size_t end = digit_run_end(chars, slash + 1);
-        if (slash < 2 || !is_alphabetic(chars[slash - 1]) || !is_alphabetic(chars[slash - 2]) || end == slash + 1 ||
-            end > slash + 4 || !word_follows(chars, end, units)) {
-            continue;
-        }
-        insert_at(out, chars, copied, slash, U" ");
-        out->append(per).push_back(' ');
-        copied = slash + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
+        return slash >= 2 && is_alphabetic(chars[slash - 1]) && is_alphabetic(chars[slash - 2]) && end > slash + 1 &&
+               end <= slash + 4 && word_follows(chars, end, units);
+    });
 }
 
 std::optional<std::u32string> dollar_decimal_points_as_commas(std::u32string_view chars, char32_t group) {
@@ -19905,9 +19872,7 @@ std::optional<std::u32string> counted_words_per_periods_as(std::u32string_view c
                                                            std::initializer_list<std::u32string_view> periods,
                                                            std::u32string_view per, char32_t zero) {
     constexpr size_t MOST_WORD = 20;
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+    return slashes_said_as(chars, per, [&](size_t slash) {
         size_t word = slash;
         while (word > 0 && slash - word <= MOST_WORD && chars[word - 1] != ' ' &&
                digit_value(chars[word - 1], zero) < 0 &&
@@ -19923,18 +19888,11 @@ std::optional<std::u32string> counted_words_per_periods_as(std::u32string_view c
         while (count > 0 && word - count <= 4 && chars[count - 1] != ' ' && digit_value(chars[count - 1], zero) < 0) {
             --count;
         }
-        const bool counted = word < slash && slash - word <= MOST_WORD && word >= 2 && chars[word - 1] == ' ' &&
-                             count > 0 && digit_value(chars[count - 1], zero) >= 0 && is_alphabetic(chars[word]) &&
-                             digits > slash + 1 && digits - slash <= 4 && char_at(chars, digits) == ' ' &&
-                             listed_word_stands_at(chars, digits + 1, periods);
-        if (!counted) {
-            continue;
-        }
-        insert_at(out, chars, copied, slash, U" ");
-        out->append(per).push_back(U' ');
-        copied = slash + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
+        return word < slash && slash - word <= MOST_WORD && word >= 2 && chars[word - 1] == ' ' && count > 0 &&
+               digit_value(chars[count - 1], zero) >= 0 && is_alphabetic(chars[word]) && digits > slash + 1 &&
+               digits - slash <= 4 && char_at(chars, digits) == ' ' &&
+               listed_word_stands_at(chars, digits + 1, periods);
+    });
 }
 
 std::optional<std::u32string> per_person_marks_as(std::u32string_view chars, std::u32string_view per_person,
@@ -20001,9 +19959,7 @@ std::optional<std::u32string> fold_counts_after_words_as(std::u32string_view cha
 
 std::optional<std::u32string> price_slashes_before_counts_as(std::u32string_view chars, std::u32string_view per) {
     constexpr size_t LONGEST_AMOUNT = 16;
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+    return slashes_said_as(chars, per, [&](size_t slash) {
         size_t amount = slash;
         while (amount > 0 && slash - amount <= LONGEST_AMOUNT && text::among(U"0123456789,.", chars[amount - 1])) {
             --amount;
@@ -20013,15 +19969,9 @@ std::optional<std::u32string> price_slashes_before_counts_as(std::u32string_view
                                                     (sign_end >= 2 && chars.substr(sign_end - 2, 2) == U"Rs"));
         const size_t count_end = digit_run_end(chars, slash + 1);
         const size_t unit = count_end + (char_at(chars, count_end) == ' ' ? 1 : 0);
-        if (amount == slash || slash - amount > LONGEST_AMOUNT || !is_ascii_digit(chars[amount]) || !signed_amount ||
-            count_end == slash + 1 || count_end - slash > 5 || !is_alphabetic(char_at(chars, unit))) {
-            continue;
-        }
-        insert_at(out, chars, copied, slash, U" ");
-        out->append(per).push_back(U' ');
-        copied = slash + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
+        return amount < slash && slash - amount <= LONGEST_AMOUNT && is_ascii_digit(chars[amount]) && signed_amount &&
+               count_end > slash + 1 && count_end - slash <= 5 && is_alphabetic(char_at(chars, unit));
+    });
 }
 
 std::optional<std::u32string> per_weight_per_time_units_as(std::u32string_view chars, const text::Table & units,
@@ -20364,17 +20314,9 @@ bool span_after_slash(std::u32string_view chars, size_t slash, std::initializer_
 std::optional<std::u32string> counted_word_slashes_as(std::u32string_view chars,
                                                       std::initializer_list<std::u32string_view> spans, bool bare,
                                                       std::u32string_view per) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
-        if (counted_word_start(chars, slash) == slash || !span_after_slash(chars, slash, spans, bare)) {
-            continue;
-        }
-        insert_at(out, chars, copied, slash, U" ");
-        out->append(per).push_back(' ');
-        copied = slash + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
+    return slashes_said_as(chars, per, [&](size_t slash) {
+        return counted_word_start(chars, slash) != slash && span_after_slash(chars, slash, spans, bare);
+    });
 }
 
 std::optional<std::u32string> batch_codes_after_words_said(std::u32string_view chars,
@@ -20447,9 +20389,7 @@ std::optional<std::u32string> bare_price_slashes_as(std::u32string_view chars,
                                                     std::initializer_list<std::u32string_view> units,
                                                     std::u32string_view per) {
     constexpr size_t MOST_CHARS = 16;
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+    return slashes_said_as(chars, per, [&](size_t slash) {
         size_t start = slash;
         while (start > 0 && slash - start < MOST_CHARS &&
                (is_ascii_digit(chars[start - 1]) ||
@@ -20457,19 +20397,12 @@ std::optional<std::u32string> bare_price_slashes_as(std::u32string_view chars,
                  is_ascii_digit(chars[start - 2])))) {
             --start;
         }
-        const bool priced =
-            start < slash && (start == 0 || chars[start - 1] == ' ') &&
-            std::any_of(units.begin(), units.end(), [&](std::u32string_view unit) {
-                return starts_with(chars, slash + 1, unit) && !is_alphanumeric(char_at(chars, slash + 1 + unit.size()));
-            });
-        if (!priced) {
-            continue;
-        }
-        insert_at(out, chars, copied, slash, U" ");
-        out->append(per).push_back(' ');
-        copied = slash + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
+        return start < slash && (start == 0 || chars[start - 1] == ' ') &&
+               std::any_of(units.begin(), units.end(), [&](std::u32string_view unit) {
+                   return starts_with(chars, slash + 1, unit) &&
+                          !is_alphanumeric(char_at(chars, slash + 1 + unit.size()));
+               });
+    });
 }
 namespace {
 
@@ -20558,9 +20491,7 @@ std::optional<std::u32string> launch_countdown_signs_said(std::u32string_view ch
 }
 std::optional<std::u32string> noun_slashes_before_hours_as(std::u32string_view chars, std::u32string_view per,
                                                            std::initializer_list<std::u32string_view> units) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+    return slashes_said_as(chars, per, [&](size_t slash) {
         size_t word = slash;
         bool non_ascii = false;
         while (word > 0 && slash - word <= 32 && is_alphabetic(chars[word - 1])) {
@@ -20570,20 +20501,12 @@ std::optional<std::u32string> noun_slashes_before_hours_as(std::u32string_view c
         const bool noun = (slash - word > 4 || (non_ascii && slash - word >= 3)) && slash - word <= 32 &&
                           (word == 0 || !is_alphanumeric(chars[word - 1]));
         const size_t digits = digit_run_end(chars, slash + 1);
-        if (!noun || digits == slash + 1 || digits - slash - 1 > 3 || char_at(chars, digits) != ' ') {
-            continue;
-        }
-        const bool hours = std::any_of(units.begin(), units.end(), [&](std::u32string_view unit) {
-            return starts_with(chars, digits + 1, unit) && !is_alphanumeric(char_at(chars, digits + 1 + unit.size()));
-        });
-        if (!hours) {
-            continue;
-        }
-        insert_at(out, chars, copied, slash, U" ");
-        out->append(per).push_back(' ');
-        copied = slash + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
+        return noun && digits > slash + 1 && digits - slash - 1 <= 3 && char_at(chars, digits) == ' ' &&
+               std::any_of(units.begin(), units.end(), [&](std::u32string_view unit) {
+                   return starts_with(chars, digits + 1, unit) &&
+                          !is_alphanumeric(char_at(chars, digits + 1 + unit.size()));
+               });
+    });
 }
 std::optional<std::u32string> month_year_slashes_after_words_pointed(std::u32string_view chars,
                                                                      std::initializer_list<std::u32string_view> words) {
@@ -20692,20 +20615,12 @@ std::optional<std::u32string> wind_direction_slashes_apart(std::u32string_view c
 }
 
 std::optional<std::u32string> counts_per_hours_as(std::u32string_view chars, std::u32string_view per) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+    return slashes_said_as(chars, per, [&](size_t slash) {
         const size_t digits_end = digit_run_end(chars, slash + 1);
         const size_t unit = digits_end + (char_at(chars, digits_end) == ' ' ? 1 : 0);
-        if (slash == 0 || !is_alphabetic(chars[slash - 1]) || digits_end == slash + 1 || digits_end > slash + 4 ||
-            char_at(chars, unit) != 'h' || is_alphanumeric(char_at(chars, unit + 1))) {
-            continue;
-        }
-        insert_at(out, chars, copied, slash, U" ");
-        out->append(per).push_back(' ');
-        copied = slash + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
+        return slash > 0 && is_alphabetic(chars[slash - 1]) && digits_end > slash + 1 && digits_end <= slash + 4 &&
+               char_at(chars, unit) == 'h' && !is_alphanumeric(char_at(chars, unit + 1));
+    });
 }
 
 namespace {
@@ -21108,22 +21023,14 @@ size_t unit_end_at(std::u32string_view chars, size_t pos, std::initializer_list<
 }  // namespace
 
 std::optional<std::u32string> mass_per_counted_volume_as(std::u32string_view chars, std::u32string_view per) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+    return slashes_said_as(chars, per, [&](size_t slash) {
         size_t digits = slash + 1;
         while (digits < chars.size() && digits - slash - 1 < 3 && is_ascii_digit(chars[digits])) {
             ++digits;
         }
-        if (!unit_after_count_before(chars, slash, {U"mg", U"mcg", U"µg", U"g"}) || digits == slash + 1 ||
-            char_at(chars, digits) != ' ' || unit_end_at(chars, digits + 1, {U"ml", U"mL", U"l"}) == digits + 1) {
-            continue;
-        }
-        insert_at(out, chars, copied, slash, U" ");
-        out->append(per).push_back(' ');
-        copied = slash + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
+        return unit_after_count_before(chars, slash, {U"mg", U"mcg", U"µg", U"g"}) && digits > slash + 1 &&
+               char_at(chars, digits) == ' ' && unit_end_at(chars, digits + 1, {U"ml", U"mL", U"l"}) != digits + 1;
+    });
 }
 
 namespace {
