@@ -6480,6 +6480,11 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         ascii_digit_at(c, other_price + 1)) {
         return with(price_end, ", ", other_price);
     }
+    // "+/-3 dB": plus or minus, as with a blank after it.
+    if (c.compare(i, 3, U"+/-") == 0 && ascii_digit_at(c, i + 3)) {
+        out += "+/- ";
+        return i + 3;
+    }
     // "89 dB/1 W/1 m", "87 dB/2.83 V/1 m": a speaker's sensitivity at one watt (or volts) at one meter.
     const bool decibels = c[i] == '/' && i >= 3 && c.compare(i - 2, 2, U"dB") == 0 &&
                           (ascii_digit_at(c, i - 3) || (c[i - 3] == ' ' && ascii_digit_at(c, i - 4)));

@@ -300,6 +300,9 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
          "twenty two stitches on four millimeter needles, two twenty five millimeter tweeters; eighty nine decibels at "
          "one watt at one meter, eighty seven decibels at two point eight three volts at one meter, twelve decibels "
          "per octave; three dB/one Wm."},
+        {"The 3.2\" screen, a 6.5\" woofer, 1\" tweeter; response +/-3 dB; 12 °P and 1 °P.",
+         "The three point two inch screen, a six point five inch woofer, one inch tweeter; response plus or minus "
+         "three decibels; twelve degrees Plato and one degree Plato."},
     });
 }
 

@@ -103,18 +103,19 @@ bool qualifies_noun(std::u32string_view chars, size_t start, size_t end, bool hy
         U"pipe", U"board", U"bag", U"sack", U"box", U"jar", U"bottle", U"tin", U"can", U"radius", U"zone", U"limit",
         U"stretch", U"climb", U"course", U"lens", U"filter", U"panel", U"sensor", U"battery", U"inverter", U"system",
         U"array", U"engine", U"motor", U"heater", U"charger", U"serving", U"portion", U"slice", U"scoop", U"pot",
-        U"pack", U"bar", U"tub", U"needle", U"woofer", U"tweeter", U"speaker", U"driver", U"ball", U"skein",
+        U"pack", U"bar", U"tub", U"needle", U"speaker", U"driver", U"ball", U"skein",
         // races of a track or a pool: "the 100m sprint", "the 400 m hurdles", "the 200m freestyle"
         U"sprint", U"dash", U"hurdles", U"relay", U"steeplechase", U"freestyle", U"backstroke", U"breaststroke",
         U"butterfly", U"medley"};
-    // Things in the plural that a size names, "82 mm filters", "Ten 420 W panels", and a charger's
-    // rating, "45W charging", after any word.
+    // Things in the plural that a size names, "82 mm filters", "Ten 420 W panels", a few in the
+    // singular, and a charger's rating, "45W charging", after any word.
     static constexpr std::u32string_view SIZED[] = {
-        U"panels",  U"filters",   U"lenses",   U"bags",     U"sacks",   U"bottles",  U"tins",       U"cans",
-        U"jars",    U"boxes",     U"tiles",    U"boards",   U"pipes",   U"screws",   U"bolts",      U"nails",
-        U"cables",  U"tyres",     U"tires",    U"wheels",   U"bricks",  U"blocks",   U"sheets",     U"planks",
-        U"slabs",   U"batteries", U"bulbs",    U"charging", U"tablets", U"capsules", U"containers", U"needles",
-        U"woofers", U"tweeters",  U"speakers", U"drivers",  U"balls",   U"skeins"};
+        U"panels", U"filters", U"lenses", U"bags", U"sacks", U"bottles", U"tins", U"cans", U"jars", U"boxes", U"tiles",
+        U"boards", U"pipes", U"screws", U"bolts", U"nails", U"cables", U"tyres", U"tires", U"wheels", U"bricks",
+        U"blocks", U"sheets", U"planks", U"slabs", U"batteries", U"bulbs", U"charging", U"tablets", U"capsules",
+        U"containers", U"needles", U"woofers", U"tweeters", U"speakers", U"drivers", U"balls", U"skeins",
+        // parts a size names in the singular too: "6.5″ woofer", "3.2″ screen"
+        U"woofer", U"tweeter", U"screen", U"display", U"touchscreen"};
     static constexpr std::u32string_view JOINING[] = {U"of", U"and", U"or", U"to"};
     size_t word_end = end + 1;
     while (word_end < chars.size() && is_letter(chars[word_end])) {
