@@ -19,6 +19,8 @@
 #include "whitelist.h"
 #include "word.h"
 
+#include <set>
+
 namespace talvex_textnorm::lang::ar {
 
 namespace {
@@ -638,9 +640,10 @@ std::optional<std::u32string> per_time_span(std::u32string_view chars) {
     static constexpr std::u32string_view CURRENCIES[] = {U"ريال", U"ريالات", U"درهم",  U"دراهم", U"دينار", U"دنانير",
                                                          U"جنيه", U"ليرة",   U"دولار", U"يورو",  U"هللة",  U"فلس"};
     static constexpr std::pair<std::u32string_view, std::u32string_view> PRICED[] = {
-        {U"لتر", U" لكل لتر"}, {U"كغ", U" لكل كيلوغرام"}, {U"كجم", U" لكل كيلوغرام"},
-        {U"غ", U" لكل غرام"},  {U"كم", U" لكل كيلومتر"},  {U"م²", U" لكل متر مربع"},
-        {U"م", U" لكل متر"},   {U"طن", U" لكل طن"},       {U"كيلوواط", U" لكل كيلوواط"}};
+        {U"لتر", U" لكل لتر"},         {U"كغ", U" لكل كيلوغرام"}, {U"كجم", U" لكل كيلوغرام"}, {U"غ", U" لكل غرام"},
+        {U"كم", U" لكل كيلومتر"},      {U"م²", U" لكل متر مربع"}, {U"م", U" لكل متر"},        {U"طن", U" لكل طن"},
+        {U"كيلوواط", U" لكل كيلوواط"}, {U"زجاجة", U" لكل زجاجة"}, {U"كأس", U" لكل كأس"},      {U"قطعة", U" لكل قطعة"},
+        {U"شخص", U" لكل شخص"}};
     std::u32string out;
     bool changed = false;
     for (size_t i = 0; i < chars.size(); ++i) {
@@ -978,6 +981,66 @@ std::optional<std::u32string> flight_codes(std::u32string_view chars) {
 // "بين 28-35 درجة", "بين 2.5-3.5 كغ", "بين 10:00-12:00": a range after بين is joined by و, "بين 28
 // و35"; not where
 // a second range follows it ("بين 0.25–0.5 و 2-2.5").
+// "8K/30p", "4K/120p": a video's resolution and its frames, the slash unsaid ("8K 30p").
+std::optional<std::u32string> video_mode_slashes(std::u32string_view chars) {
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const bool resolution =
+            chars[i] == '/' && i >= 2 && chars[i - 1] == 'K' && common::is_ascii_digit(chars[i - 2]);
+        const size_t frames_end = resolution ? common::digit_run_end(chars, i + 1) : i + 1;
+        if (frames_end > i + 1 && common::char_at(chars, frames_end) == 'p' &&
+            !common::is_alphanumeric(common::char_at(chars, frames_end + 1))) {
+            out.push_back(' ');
+            changed = true;
+            continue;
+        }
+        out.push_back(chars[i]);
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
+// Whether `word` names a unit: a measurement's symbol or its name ("كغ", "هرتز").
+bool unit_word(std::u32string_view word) {
+    static const std::set<std::u32string> UNITS = [] {
+        std::set<std::u32string> units;
+        for (const text::Row & row : measure::measurements().rows) {
+            units.insert(text::decode_utf8(row.key));
+            units.insert(text::decode_utf8(row.value));
+        }
+        return units;
+    }();
+    return UNITS.count(std::u32string(word)) > 0;
+}
+
+// "20 هرتز–20 كيلوهرتز", "5 كغ-10 كغ": a range of two measures, its dash said إلى (و after بين).
+std::optional<std::u32string> measure_dash_ranges(std::u32string_view chars) {
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const bool dash =
+            (chars[i] == U'\u2013' || chars[i] == '-') && common::is_ascii_digit(common::char_at(chars, i + 1));
+        size_t unit = i;
+        while (dash && unit > 0 && i - unit < 12 && char_util::is_arabic_letter(chars[unit - 1])) {
+            --unit;
+        }
+        size_t number = unit >= 2 && chars[unit - 1] == ' ' ? unit - 1 : unit;
+        while (number > 0 && unit - number < 12 &&
+               (common::is_ascii_digit(chars[number - 1]) || chars[number - 1] == '.')) {
+            --number;
+        }
+        if (unit < i && number + 1 < unit && common::is_ascii_digit(chars[number]) &&
+            unit_word(chars.substr(unit, i - unit))) {
+            const bool between = number >= 4 && chars.substr(number - 4, 4) == U"بين ";
+            out.append(between ? U" و" : U" إلى ");
+            changed = true;
+            continue;
+        }
+        out.push_back(chars[i]);
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
 std::optional<std::u32string> between_ranges(std::u32string_view chars) {
     static constexpr std::u32string_view BETWEEN = U"بين ";
     std::u32string out;
@@ -1860,7 +1923,7 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"بوصة"); }, set_scores, discount_signs,
          lettered_clauses_apart, common::bracketed_count_apart, drawn_numbers, ratio_chains, page_abbreviations,
          setting_alternatives, common::times_before_capital_words_dropped, slashed_places, sight_scores, times_signs,
-         coordinate_sides, grouped_range_plain,
+         coordinate_sides, grouped_range_plain, measure_dash_ranges, video_mode_slashes,
          // ("في الدقيقة 90'": a match's minute drops its mark.)
          [](std::u32string_view c) {
              return common::match_minute_marks(c, U"زائد", {U"الدقيقة", U"والدقيقة", U"بالدقيقة"});
