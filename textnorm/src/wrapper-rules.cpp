@@ -8635,6 +8635,19 @@ Rewrite en_media_words(std::string_view text) {
     return rewrite_each(text, media_word_at);
 }
 
+Rewrite en_one_sign_degrees(std::string_view text) {
+    if (text.find("\u2103") == std::string_view::npos && text.find("\u2109") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (c[i] != U'\u2103' && c[i] != U'\u2109') {
+            return i;
+        }
+        out += c[i] == U'\u2103' ? "\u00B0C" : "\u00B0F";
+        return i + 1;
+    });
+}
+
 Rewrite en_short_marks(std::string_view text) {
     return rewrite_each(text, short_mark_at);
 }

@@ -259,6 +259,8 @@ Rewrite en_money_before_noun(std::string_view text);
 // a count in thousands or millions "5K likes" "5 thousand likes", a clock time "14h30" "14:30"
 // (a duration "2h30" "2 hours 30"), an hour range before the half of the day "2-3pm" "2 to 3pm",
 // a letter grade "B-" "B minus".
+// "+5℃", "41 ℉": the degrees of one sign written as "°C" and "°F", which the other rules read.
+Rewrite en_one_sign_degrees(std::string_view text);
 Rewrite en_short_marks(std::string_view text);
 // Media words: a season's episode "S01E05" or "S3 E4" becomes "season 1 episode 5", a note "C# minor" "C sharp
 // minor" ("B\u266D major" "B flat major", the language "C#" "C sharp"), and stars "\u2605\u2605\u2605\u2605\u2606" "4

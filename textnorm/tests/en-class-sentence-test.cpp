@@ -303,6 +303,9 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
         {"The 3.2\" screen, a 6.5\" woofer, 1\" tweeter; response +/-3 dB; 12 °P and 1 °P.",
          "The three point two inch screen, a six point five inch woofer, one inch tweeter; response plus or minus "
          "three decibels; twelve degrees Plato and one degree Plato."},
+        {"It is +5℃, highs of +10 ℃, 41℉ outside and 20℃–25℃ inside.",
+         "It is plus five degrees Celsius, highs of plus ten degrees Celsius, forty one degrees Fahrenheit outside and "
+         "twenty to twenty five degrees Celsius inside."},
     });
 }
 
