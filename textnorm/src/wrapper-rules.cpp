@@ -6480,6 +6480,15 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         ascii_digit_at(c, other_price + 1)) {
         return with(price_end, ", ", other_price);
     }
+    // "−1/3 EV", "-2/3 stop": a fraction below zero.
+    if ((c[i] == '-' || c[i] == U'\u2212') && (i == 0 || text::among(U" (", c[i - 1])) && ascii_digit_at(c, i + 1)) {
+        const size_t over = short_run_end(c, i + 1, 2);
+        const size_t under = c.compare(over, 1, U"/") == 0 ? short_run_end(c, over + 1, 2) : over;
+        if (under > over + 1 && (under == c.size() || c[under] == ' ')) {
+            out += "minus ";
+            return i + 1;
+        }
+    }
     // "+/-3 dB": plus or minus, as with a blank after it.
     if (c.compare(i, 3, U"+/-") == 0 && ascii_digit_at(c, i + 3)) {
         out += "+/- ";
@@ -6502,6 +6511,14 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
                    text::encode_utf8(c.substr(drive_end + 1, distance_end - drive_end - 1));
             return distance_end;
         }
+    }
+    // "(2.83 V/1 m)": the drive of a sensitivity at one meter ("V/m" stays per meter).
+    const bool driven = c[i] == '/' && i >= 2 && text::among(U"VW", c[i - 1]) &&
+                        (ascii_digit_at(c, i - 2) || (c[i - 2] == ' ' && ascii_digit_at(c, i - 3)));
+    const size_t meter = c.compare(i + 1, 2, U"1 ") == 0 ? i + 3 : i + 2;
+    if (driven && c.compare(i + 1, 1, U"1") == 0 && c.compare(meter, 1, U"m") == 0 && !word_at(c, meter + 1)) {
+        out += " at ";
+        return i + 1;
     }
     // "2/$5": a price for so many.
     if (end > i && end + 2 < c.size() && c[end] == '/' && c[end + 1] == '$' && ascii_digit_at(c, end + 2)) {
@@ -7680,16 +7697,29 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out.push_back('-');
         return i + 1;
     }
-    // "20 Hz–20 kHz", "5 kg–10 kg": a range of measures.
-    if (x == U'\u2013' && i > 2 && is_ascii_letter(c[i - 1]) && ascii_digit_at(c, i + 1)) {
-        size_t unit = i - 1;
-        while (unit > 0 && is_ascii_letter(c[unit - 1]) && i - unit < 5) {
+    // "20 Hz–20 kHz", "5 kg–10 kg", "35 Hz – 22 kHz": a range of measures.
+    const size_t unit_end = blanks ? i - 1 : i;
+    if (x == U'\u2013' && unit_end > 2 && is_ascii_letter(c[unit_end - 1]) &&
+        ascii_digit_at(c, blanks ? i + 2 : i + 1)) {
+        size_t unit = unit_end - 1;
+        while (unit > 0 && is_ascii_letter(c[unit - 1]) && unit_end - unit < 5) {
             --unit;
         }
         const size_t number_end = unit > 1 && c[unit - 1] == ' ' ? unit - 1 : unit;
-        if (number_end > 0 && ascii_digit_at(c, number_end - 1)) {
+        // (Between blanks the dash may set a clause apart: the second unit is then the first's, or
+        // the first with a prefix, "35 Hz – 22 kHz".)
+        const size_t second_end = blanks ? plain_number_end(c, i + 2) : i;
+        const std::u32string_view first_unit(c.data() + unit, unit_end - unit);
+        const std::u32string_view second_unit = word_starting_at(c, one_blank_past(c, second_end));
+        static constexpr std::u32string_view ORDINAL_ENDS[] = {U"st", U"nd", U"rd", U"th"};
+        const bool same_unit = second_unit.size() >= first_unit.size() && !listed(ORDINAL_ENDS, first_unit) &&
+                               second_unit.substr(second_unit.size() - first_unit.size()) == first_unit;
+        if (number_end > 0 && ascii_digit_at(c, number_end - 1) && (!blanks || same_unit)) {
+            if (blanks) {
+                out.pop_back();
+            }
             out += " to ";
-            return i + 1;
+            return blanks ? i + 2 : i + 1;
         }
     }
     // "7pm–midnight", "midnight – 2am", "noon-2pm": a range of times that ends or starts at midnight or noon.

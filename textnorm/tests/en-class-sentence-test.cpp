@@ -306,6 +306,12 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
         {"It is +5℃, highs of +10 ℃, 41℉ outside and 20℃–25℃ inside.",
          "It is plus five degrees Celsius, highs of plus ten degrees Celsius, forty one degrees Fahrenheit outside and "
          "twenty to twenty five degrees Celsius inside."},
+        {"Response 35 Hz – 22 kHz, 5 kg – 10.5 kg; it took 2 h – 3 more days; 91 dB SPL (2.83 V/1 m), 5 V/m.",
+         "Response thirty five hertz to twenty two kilohertz, five kilograms to ten point five kilograms; it took two "
+         "hours – three more days; ninety one decibels SPL (two point eight three volts at one meter), five volts per "
+         "meter."},
+        {"Exposure −1/3 EV and -2/3 stop; pages 10-1/2.",
+         "Exposure minus one third EV and minus two thirds stop; pages ten and a half."},
     });
 }
 
