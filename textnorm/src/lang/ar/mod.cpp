@@ -918,8 +918,10 @@ std::optional<std::u32string> ports_and_protocols(std::u32string_view chars) {
 // "المقعد 23A", "البوابة 12B", "الصف 5ب": a seat's, a gate's or a class's number and its letter by
 // name, not amperes.
 std::optional<std::u32string> seat_letters(std::u32string_view chars) {
-    static constexpr std::u32string_view PLACES[] = {U"المقعد", U"مقعد", U"مقعدك", U"البوابة", U"بوابة", U"الرصيف",
-                                                     U"رصيف",   U"الصف", U"صف",    U"الفصل",   U"فصل"};
+    static constexpr std::u32string_view PLACES[] = {
+        U"المقعد", U"مقعد",   U"مقعدك", U"البوابة", U"بوابة",  U"الرصيف", U"رصيف",    U"الصف",  U"صف",
+        U"الفصل",  U"فصل",    U"الشقة", U"شقة",     U"المبنى", U"مبنى",   U"العمارة", U"عمارة", U"الفيلا",
+        U"فيلا",   U"الغرفة", U"غرفة",  U"القاعة",  U"قاعة",   U"المكتب", U"مكتب"};
     std::u32string out;
     bool changed = false;
     for (size_t i = 0; i < chars.size(); ++i) {
@@ -1018,10 +1020,15 @@ std::optional<std::u32string> measure_dash_ranges(std::u32string_view chars) {
     std::u32string out;
     bool changed = false;
     for (size_t i = 0; i < chars.size(); ++i) {
+        // (Between blanks the dash may set a clause apart: the second unit is then the first's, or the
+        // first with a prefix, "35 هرتز – 22 كيلوهرتز".)
+        const bool blanks = i > 0 && chars[i - 1] == ' ' && common::char_at(chars, i + 1) == ' ';
+        const size_t second = blanks ? i + 2 : i + 1;
         const bool dash =
-            (chars[i] == U'\u2013' || chars[i] == '-') && common::is_ascii_digit(common::char_at(chars, i + 1));
-        size_t unit = i;
-        while (dash && unit > 0 && i - unit < 12 && char_util::is_arabic_letter(chars[unit - 1])) {
+            (chars[i] == U'\u2013' || chars[i] == '-') && common::is_ascii_digit(common::char_at(chars, second));
+        const size_t unit_end = blanks ? i - 1 : i;
+        size_t unit = unit_end;
+        while (dash && unit > 0 && unit_end - unit < 12 && char_util::is_arabic_letter(chars[unit - 1])) {
             --unit;
         }
         size_t number = unit >= 2 && chars[unit - 1] == ' ' ? unit - 1 : unit;
@@ -1029,10 +1036,24 @@ std::optional<std::u32string> measure_dash_ranges(std::u32string_view chars) {
                (common::is_ascii_digit(chars[number - 1]) || chars[number - 1] == '.')) {
             --number;
         }
-        if (unit < i && number + 1 < unit && common::is_ascii_digit(chars[number]) &&
-            unit_word(chars.substr(unit, i - unit))) {
+        const std::u32string_view first_unit = chars.substr(unit, unit_end - unit);
+        size_t second_unit = dash ? common::digit_run_end(chars, second) : second;
+        second_unit += common::char_at(chars, second_unit) == ' ' ? 1 : 0;
+        size_t second_unit_end = second_unit;
+        while (second_unit_end < chars.size() && second_unit_end - second_unit < 12 &&
+               char_util::is_arabic_letter(chars[second_unit_end])) {
+            ++second_unit_end;
+        }
+        const bool same_unit = second_unit_end - second_unit >= first_unit.size() &&
+                               chars.substr(second_unit_end - first_unit.size(), first_unit.size()) == first_unit;
+        if (unit < unit_end && number + 1 < unit && common::is_ascii_digit(chars[number]) && unit_word(first_unit) &&
+            (!blanks || same_unit)) {
             const bool between = number >= 4 && chars.substr(number - 4, 4) == U"بين ";
+            if (blanks) {
+                out.pop_back();
+            }
             out.append(between ? U" و" : U" إلى ");
+            i = second - 1;
             changed = true;
             continue;
         }
