@@ -6480,6 +6480,22 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         ascii_digit_at(c, other_price + 1)) {
         return with(price_end, ", ", other_price);
     }
+    // "8C/16T": a processor's cores and threads.
+    const size_t cores_end = number_start ? short_run_end(c, i, 3) : i;
+    const size_t threads_end =
+        cores_end > i && c.compare(cores_end, 2, U"C/") == 0 ? short_run_end(c, cores_end + 2, 3) : cores_end;
+    if (threads_end > cores_end + 2 && c.compare(threads_end, 1, U"T") == 0 && !word_at(c, threads_end + 1)) {
+        const std::string cores = text::encode_utf8(c.substr(i, cores_end - i));
+        const std::string threads = text::encode_utf8(c.substr(cores_end + 2, threads_end - cores_end - 2));
+        // ("a 24C/32T chip": before the noun it sizes, in the singular.)
+        static constexpr std::u32string_view ARTICLES[] = {U"a", U"an", U"A", U"An", U"the", U"The"};
+        const bool sizes_noun = i > 1 && c[i - 1] == ' ' && listed(ARTICLES, word_ending_at(c, i - 1)) &&
+                                c.compare(threads_end + 1, 1, U" ") == 0 && threads_end + 2 < c.size() &&
+                                text::is_lowercase(c[threads_end + 2]);
+        const bool one_core = cores == "1" || sizes_noun, one_thread = threads == "1" || sizes_noun;
+        out += cores + (one_core ? " core, " : " cores, ") + threads + (one_thread ? " thread" : " threads");
+        return threads_end + 1;
+    }
     // "−1/3 EV", "-2/3 stop": a fraction below zero.
     if ((c[i] == '-' || c[i] == U'\u2212') && (i == 0 || text::among(U" (", c[i - 1])) && ascii_digit_at(c, i + 1)) {
         const size_t over = short_run_end(c, i + 1, 2);

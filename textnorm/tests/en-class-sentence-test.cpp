@@ -310,6 +310,10 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
          "Response thirty five hertz to twenty two kilohertz, five kilograms to ten point five kilograms; it took two "
          "hours – three more days; ninety one decibels SPL (two point eight three volts at one meter), five volts per "
          "meter."},
+        {"Meter reading 045678 kWh, 05 kg; CPU 3.5 GHz 8C/16T, a 24C/32T chip; 8C/16Tb stays.",
+         "Meter reading zero four five six seven eight kilowatt hours, zero five kilograms; CPU three point five "
+         "gigahertz eight cores, sixteen threads, a twenty four core, thirty two thread chip; eight C/sixteen Tb "
+         "stays."},
         {"Exposure −1/3 EV and -2/3 stop; pages 10-1/2.",
          "Exposure minus one third EV and minus two thirds stop; pages ten and a half."},
     });

@@ -175,6 +175,22 @@ void add_wrapped(graph_utils::Outs<> & found, std::string_view units_word, Readi
 
 }  // namespace
 
+namespace {
+
+// The reading of a whole number and its weight; a meter's count led by 0 ("045678 kWh") digit
+// by digit.
+std::optional<std::pair<std::string, int64_t>> whole_reading(const std::string & digits) {
+    const bool zero_led = digits.size() > 1 && digits[0] == '0' &&
+                          std::all_of(digits.begin(), digits.end(), [](char d) { return d >= '0' && d <= '9'; });
+    if (!zero_led) {
+        return cardinal::graph_with_and_best(digits);
+    }
+    const std::optional<std::string> spelled = cardinal::single_digits(digits);
+    return spelled ? std::optional<std::pair<std::string, int64_t>>({*spelled, 0}) : std::nullopt;
+}
+
+}  // namespace
+
 void card_spans(graph_utils::Outs<CardR> & out, std::u32string_view chars, size_t start, Follow follow) {
     if (start >= chars.size() || !is_ascii_digit(chars[start])) {
         return;
@@ -193,7 +209,7 @@ void card_spans(graph_utils::Outs<CardR> & out, std::u32string_view chars, size_
     if (!follow(chars, r) && pairs.empty()) {
         return;
     }
-    const auto first = cardinal::graph_with_and_best(slice(chars, start, r));
+    const auto first = whole_reading(slice(chars, start, r));
     if (!first) {
         return;
     }
@@ -203,7 +219,7 @@ void card_spans(graph_utils::Outs<CardR> & out, std::u32string_view chars, size_
     }
     for (const auto & [j, kind] : pairs) {
         const size_t e2 = number_run(chars, j);
-        const auto second = cardinal::graph_with_and_best(slice(chars, j, e2));
+        const auto second = whole_reading(slice(chars, j, e2));
         if (!second) {
             continue;
         }
@@ -217,7 +233,7 @@ void card_spans(graph_utils::Outs<CardR> & out, std::u32string_view chars, size_
 }
 
 std::string with_and_name(std::u32string_view chars, size_t a, size_t b) {
-    const auto reading = cardinal::graph_with_and_best(slice(chars, a, b));
+    const auto reading = whole_reading(slice(chars, a, b));
     return reading ? reading->first : std::string();
 }
 
