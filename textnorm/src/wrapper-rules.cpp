@@ -7321,10 +7321,19 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         --current;
     }
     size_t volt = current > 2 && c[current - 1] == ' ' ? (c[current - 2] == ',' ? current - 3 : current - 2) : 0;
-    // ("12 V DC, 2 A")
+    // ("12 V DC, 2 A", "5 V ⎓ 2 A")
     volt = volt > 3 && c[volt] == 'C' && text::among(U"AD", c[volt - 1]) && c[volt - 2] == ' ' ? volt - 3 : volt;
-    if (current > 0 && current < i - 1 && volt > 1 && c[volt] == 'V' && c[volt - 1] == ' ' &&
-        ascii_digit_at(c, volt - 2) && ascii_digit_at(c, current) && ascii_digit_at(c, i - 2)) {
+    volt = volt > 2 && c[volt + 1] == ' ' && text::among(U"\u2393~", c[volt]) && c[volt - 1] == ' ' ? volt - 2 : volt;
+    // ("it draws 2 A": after a verb of drawing or giving a current.)
+    static constexpr std::u32string_view DRAWING[] = {U"draws",    U"draw",     U"drawing", U"drew",
+                                                      U"supplies", U"delivers", U"outputs", U"provides"};
+    static constexpr std::u32string_view LINKS[] = {U"at", U"from", U"in", U"for", U"when", U"with", U"and", U"or"};
+    const bool noun_after = i + 2 < c.size() && c[i + 1] == ' ' && text::is_lowercase(c[i + 2]) &&
+                            !listed(LINKS, word_starting_at(c, i + 2));
+    const bool drawn =
+        current > 1 && c[current - 1] == ' ' && listed(DRAWING, word_ending_at(c, current - 1)) && !noun_after;
+    if (current > 0 && current < i - 1 && ascii_digit_at(c, current) && ascii_digit_at(c, i - 2) &&
+        (drawn || (volt > 1 && c[volt] == 'V' && c[volt - 1] == ' ' && ascii_digit_at(c, volt - 2)))) {
         out += c.compare(current, i - 1 - current, U"1") == 0 ? "amp" : "amps";
         return i + 1;
     }

@@ -314,6 +314,9 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
          "Meter reading zero four five six seven eight kilowatt hours, zero five kilograms; CPU three point five "
          "gigahertz eight cores, sixteen threads, a twenty four core, thirty two thread chip; eight C/sixteen Tb "
          "stays."},
+        {"Output 5 V ⎓ 2 A, input 230 V ~ 1 A; it draws 2 A at idle and supplies 3 A. He drew 3 A cards; Class 2 A.",
+         "Output five volts DC two amps, input two hundred and thirty volts AC one amp; it draws two amps at idle and "
+         "supplies three amps. He drew three A cards; Class two A."},
         {"Exposure −1/3 EV and -2/3 stop; pages 10-1/2.",
          "Exposure minus one third EV and minus two thirds stop; pages ten and a half."},
     });
