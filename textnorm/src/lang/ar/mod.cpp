@@ -983,6 +983,24 @@ std::optional<std::u32string> flight_codes(std::u32string_view chars) {
 // "بين 28-35 درجة", "بين 2.5-3.5 كغ", "بين 10:00-12:00": a range after بين is joined by و, "بين 28
 // و35"; not where
 // a second range follows it ("بين 0.25–0.5 و 2-2.5").
+// "50/60 هرتز": a mains frequency of either, "50 أو 60 هرتز".
+std::optional<std::u32string> hertz_pair_slashes(std::u32string_view chars) {
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const bool slash = chars[i] == '/' && i > 0 && common::is_ascii_digit(chars[i - 1]);
+        const size_t end = slash ? common::digit_run_end(chars, i + 1) : i + 1;
+        const size_t unit = common::char_at(chars, end) == ' ' ? end + 1 : end;
+        if (end > i + 1 && (common::starts_with(chars, unit, U"هرتز") || common::starts_with(chars, unit, U"Hz"))) {
+            out.append(U" أو ");
+            changed = true;
+            continue;
+        }
+        out.push_back(chars[i]);
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
 // "8K/30p", "4K/120p": a video's resolution and its frames, the slash unsaid ("8K 30p").
 std::optional<std::u32string> video_mode_slashes(std::u32string_view chars) {
     std::u32string out;
@@ -1944,7 +1962,7 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"بوصة"); }, set_scores, discount_signs,
          lettered_clauses_apart, common::bracketed_count_apart, drawn_numbers, ratio_chains, page_abbreviations,
          setting_alternatives, common::times_before_capital_words_dropped, slashed_places, sight_scores, times_signs,
-         coordinate_sides, grouped_range_plain, measure_dash_ranges, video_mode_slashes,
+         coordinate_sides, grouped_range_plain, measure_dash_ranges, video_mode_slashes, hertz_pair_slashes,
          // ("في الدقيقة 90'": a match's minute drops its mark.)
          [](std::u32string_view c) {
              return common::match_minute_marks(c, U"زائد", {U"الدقيقة", U"والدقيقة", U"بالدقيقة"});
