@@ -317,6 +317,9 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
         {"Output 5 V ⎓ 2 A, input 230 V ~ 1 A; it draws 2 A at idle and supplies 3 A. He drew 3 A cards; Class 2 A.",
          "Output five volts DC two amps, input two hundred and thirty volts AC one amp; it draws two amps at idle and "
          "supplies three amps. He drew three A cards; Class two A."},
+        {"Open Mon, Wed, Fri 18:00 and Sat, Sun: 10–16; closed Sun. I saw the Sun. We sat, wed and sun.",
+         "Open Monday, Wednesday, Friday eighteen hundred and Saturday, Sunday: ten to sixteen; closed Sunday. I saw "
+         "the Sun. We sat, wed and sun."},
         {"Exposure −1/3 EV and -2/3 stop; pages 10-1/2.",
          "Exposure minus one third EV and minus two thirds stop; pages ten and a half."},
     });

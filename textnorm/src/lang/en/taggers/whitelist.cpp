@@ -191,9 +191,11 @@ std::optional<std::pair<uint16_t, size_t>> weekday_at(std::u32string_view chars,
     return std::nullopt;
 }
 
-// The end of " & " or " and " before a weekday abbreviation at p ("Sat & Sun"), or p.
+// The end of " & ", " and " or ", " before a weekday abbreviation at p ("Sat & Sun", "Mon, Wed,
+// Fri"), or p.
 size_t weekday_pair_joint(std::u32string_view chars, size_t p) {
-    for (std::u32string_view joint : {std::u32string_view(U" & "), std::u32string_view(U" and ")}) {
+    for (std::u32string_view joint :
+         {std::u32string_view(U" & "), std::u32string_view(U" and "), std::u32string_view(U", ")}) {
         if (starts_with(chars, p, joint) && weekday_at(chars, p + joint.size())) {
             return p + joint.size();
         }
@@ -201,7 +203,7 @@ size_t weekday_pair_joint(std::u32string_view chars, size_t p) {
     return p;
 }
 
-// Whether a weekday abbreviation and " & " or " and " end at p ("Sat & " of "Sat & Sun").
+// Whether a weekday abbreviation and " & ", " and " or ", " end at p ("Sat & " of "Sat & Sun").
 bool weekday_pair_before(std::u32string_view chars, size_t p) {
     for (size_t from = p >= 10 ? p - 10 : 0; from < p; ++from) {
         const auto day = weekday_at(chars, from);
@@ -461,9 +463,9 @@ template <typename Propose> void weekday_readings(std::u32string_view chars, siz
     const bool hours_after = !after_the && char_at(chars, after, U':') && char_at(chars, after + 1, U' ') &&
                              (digit_at(chars, after + 2) || starts_with(chars, after + 2, U"closed") ||
                               starts_with(chars, after + 2, U"Closed"));
-    // ("on Sun." is the day.)
-    const bool on_before = start >= 3 && chars.substr(start - 3, 3) == U"on " &&
-                           (start == 3 || !common::is_ascii_letter(chars[start - 4]));
+    // ("on Sun.", "closed Sun." are the day.)
+    const bool on_before = common::word_before(chars, start, U"on") || common::word_before(chars, start, U"closed") ||
+                           common::word_before(chars, start, U"Closed") || common::word_before(chars, start, U"except");
     // ("on Wed. We left": the point before a capital ends the sentence, unless a date or a day
     // follows.)
     const bool stop = dot && char_at(chars, after, U' ') && is_capital(chars, after + 1) &&
