@@ -1080,6 +1080,52 @@ std::optional<std::u32string> measure_dash_ranges(std::u32string_view chars) {
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
+// "القاعة H 1.05": a room's number with a point, said with نقطة and the digits after it one by
+// one (واحد نقطة صفر خمسة), no decimal; a measure after it ("القاعة 12.5 م") stays.
+std::optional<std::u32string> room_number_points(std::u32string_view chars) {
+    static constexpr std::u32string_view ROOMS[] = {U"القاعة ", U"قاعة ", U"الغرفة ", U"غرفة ", U"المكتب ", U"مكتب "};
+    const auto room_ends_at = [&](size_t k) {
+        return std::any_of(std::begin(ROOMS), std::end(ROOMS), [&](std::u32string_view w) {
+            return k >= w.size() && chars.substr(k - w.size(), w.size()) == w;
+        });
+    };
+    const auto spelled = [](std::u32string_view digits) {
+        return text::decode_utf8(cardinal::spell_cardinal(std::stoull(text::encode_utf8(digits))));
+    };
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        out.push_back(chars[i]);
+        const size_t at = i + 1;
+        // (A letter of the building may stand between: "H 1.05".)
+        const bool lettered =
+            at >= 2 && chars[at - 1] == ' ' && common::is_ascii_letter(chars[at - 2]) && room_ends_at(at - 2);
+        if (!common::is_ascii_digit(common::char_at(chars, at)) || !(room_ends_at(at) || lettered)) {
+            continue;
+        }
+        const size_t whole_end = common::digit_run_end(chars, at);
+        const size_t part_end =
+            common::char_at(chars, whole_end) == '.' ? common::digit_run_end(chars, whole_end + 1) : whole_end;
+        size_t next_end = part_end + 1;
+        while (next_end < chars.size() && char_util::is_arabic_letter(chars[next_end])) {
+            ++next_end;
+        }
+        const bool measured =
+            common::char_at(chars, part_end) == ' ' && unit_word(chars.substr(part_end + 1, next_end - part_end - 1));
+        if (part_end == whole_end || part_end - whole_end > 4 || whole_end - at > 4 || measured ||
+            common::is_alphanumeric(common::char_at(chars, part_end))) {
+            continue;
+        }
+        out.append(spelled(chars.substr(at, whole_end - at))).append(U" نقطة");
+        for (size_t k = whole_end + 1; k < part_end; ++k) {
+            out.append(U" ").append(spelled(chars.substr(k, 1)));
+        }
+        i = part_end - 1;
+        changed = true;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
 std::optional<std::u32string> between_ranges(std::u32string_view chars) {
     static constexpr std::u32string_view BETWEEN = U"بين ";
     std::u32string out;
@@ -1963,6 +2009,7 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
          lettered_clauses_apart, common::bracketed_count_apart, drawn_numbers, ratio_chains, page_abbreviations,
          setting_alternatives, common::times_before_capital_words_dropped, slashed_places, sight_scores, times_signs,
          coordinate_sides, grouped_range_plain, measure_dash_ranges, video_mode_slashes, hertz_pair_slashes,
+         room_number_points,
          // ("في الدقيقة 90'": a match's minute drops its mark.)
          [](std::u32string_view c) {
              return common::match_minute_marks(c, U"زائد", {U"الدقيقة", U"والدقيقة", U"بالدقيقة"});
