@@ -5871,10 +5871,10 @@ Rewrite en_money_before_noun(std::string_view text) {
         U"bailout",   U"jackpot",  U"question", U"house",    U"flat",     U"property",    U"mansion",    U"apartment",
         U"penthouse", U"car",      U"transfer", U"deficit",  U"scheme",   U"upgrade",     U"makeover"};
     static constexpr std::pair<std::u32string_view, std::string_view> SCALES[] = {
-        {U" million", " million"},  {U" billion", " billion"}, {U" trillion", " trillion"}, {U"m", " million"},
-        {U"M", " million"},         {U"bn", " billion"},       {U" bn", " billion"},        {U"B", " billion"},
-        {U"k", " thousand"},        {U"K", " thousand"},       {U"-million", " million"},   {U"-billion", " billion"},
-        {U"-trillion", " trillion"}};
+        {U" million", " million"},   {U" billion", " billion"}, {U" trillion", " trillion"}, {U"m", " million"},
+        {U"M", " million"},          {U"bn", " billion"},       {U" bn", " billion"},        {U"B", " billion"},
+        {U"k", " thousand"},         {U"K", " thousand"},       {U"-million", " million"},   {U"-billion", " billion"},
+        {U"-trillion", " trillion"}, {U"trn", " trillion"},     {U"tn", " trillion"},        {U" trn", " trillion"}};
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
         const auto currency = std::find_if(std::begin(CURRENCIES), std::end(CURRENCIES),
                                            [&](const auto & row) { return row.first == c[i]; });
@@ -6505,6 +6505,19 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
             return i + 1;
         }
     }
+    // "3 bn people", "of 3.2 trn": billions and trillions after a number and a blank (after a currency's
+    // sign the amount reads them).
+    const size_t scale_letters = c.compare(i, 2, U"bn") == 0 ? 2 : c.compare(i, 3, U"trn") == 0 ? 3 : 0;
+    if (scale_letters > 0 && !word_at(c, i + scale_letters) && i >= 2 && c[i - 1] == ' ' && ascii_digit_at(c, i - 2)) {
+        size_t number = i - 1;
+        while (number > 0 && i - number < 24 && (ascii_digit_at(c, number - 1) || text::among(U".,", c[number - 1]))) {
+            --number;
+        }
+        if (number == 0 || !text::among(U"$\u00A3\u20AC", c[number - 1])) {
+            out += scale_letters == 2 ? "billion" : "trillion";
+            return i + scale_letters;
+        }
+    }
     // "+/-3 dB": plus or minus, as with a blank after it.
     if (c.compare(i, 3, U"+/-") == 0 && ascii_digit_at(c, i + 3)) {
         out += "+/- ";
@@ -6685,10 +6698,12 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     const char32_t scale = count_end > i && count_end < c.size() ? c[count_end] : 0;
     // "3.5m people", "2bn users": millions and billions of people ("5m cables" are five meters long).
     const bool billions = count_end > i && c.compare(count_end, 2, U"bn") == 0;
-    const size_t scale_end = billions ? count_end + 2 : count_end + 1;
+    const bool trillions = count_end > i && c.compare(count_end, 3, U"trn") == 0;
+    const size_t scale_end = billions ? count_end + 2 : trillions ? count_end + 3 : count_end + 1;
     const std::string_view scale_word = scale == 'k' || scale == 'K'   ? " thousand"
                                         : scale == 'M' || scale == 'm' ? " million"
                                         : scale == 'B' || billions     ? " billion"
+                                        : trillions                    ? " trillion"
                                                                        : "";
     const bool screen = scale == 'K' && count_end == i + 1 && (c[i] == '4' || c[i] == '8');
     // "10k+ followers", "1M+": at least so many.
@@ -6719,9 +6734,10 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     const bool counted = scale == 'm' ? listed(COUNTED_BY_SCALE, counted_word) || population
                                       : (counted_plural(counted_word) && !label) || paid;
     // "1.2bn", "3bn": "bn" names no unit.
-    const bool scaled = !scale_word.empty() && !word_at(c, scale_end) && !screen &&
-                        (i == 0 || !text::among(U"$\u00A3\u20AC", c[i - 1])) &&
-                        ((decimal && scale != 'm') || billions || counted || (plus > scale_end && scale != 'm'));
+    const bool scaled =
+        !scale_word.empty() && !word_at(c, scale_end) && !screen &&
+        (i == 0 || !text::among(U"$\u00A3\u20AC", c[i - 1])) &&
+        ((decimal && scale != 'm') || billions || trillions || counted || (plus > scale_end && scale != 'm'));
     if (scaled) {
         return with(count_end, scale_word, scale_end);
     }

@@ -320,6 +320,10 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
         {"Open Mon, Wed, Fri 18:00 and Sat, Sun: 10–16; closed Sun. I saw the Sun. We sat, wed and sun.",
          "Open Monday, Wednesday, Friday eighteen hundred and Saturday, Sunday: ten to sixteen; closed Sunday. I saw "
          "the Sun. We sat, wed and sun."},
+        {"GDP of 3 bn, 3.2 bn people, 3.2trn, 3.2 trn; the budget of £1.1trn, a $2tn economy, debt of $34 trn.",
+         "GDP of three billion, three point two billion people, three point two trillion, three point two trillion; "
+         "the budget of one point one trillion pounds, a two trillion dollar economy, debt of thirty four trillion "
+         "dollars."},
         {"Exposure −1/3 EV and -2/3 stop; pages 10-1/2.",
          "Exposure minus one third EV and minus two thirds stop; pages ten and a half."},
     });
