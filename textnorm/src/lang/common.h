@@ -6276,4 +6276,54 @@ std::optional<std::u32string> per_person_marks_as(std::u32string_view chars, std
 // text holds none.
 std::optional<std::u32string> spaced_minute_sides_glued(std::u32string_view chars);
 
+// The text with each amount after a currency sign, written short with a decimal comma or a blank
+// before a scale's letter ("$1,3T", "€1.2 bn"), written with a point and the scale glued ("$1.3T",
+// "€1.2bn") as scaled_currency_amounts_in_full and the money readers read it: one to three ASCII
+// digits not led by 0 right after a sign of "$€£¥₹৳₨", a comma and one or two digits or a point
+// and one to three, a blank or none, then a scale of amount_scale_at. Nothing when it holds none.
+std::optional<std::u32string> scaled_amount_decimals_glued(std::u32string_view chars);
+
+// The text with each spaced "x", "×" or `product` (the word the shared steps write for "×") between
+// a count and a dose ("2 x 500 mg", two tablets of 500 mg) written as `times` ("2 बार 500 mg"), and
+// each spaced "x" between a count and an amount of mass, volume or power ("3 x 50 g", "2 x 22 kW")
+// written as "×", so that neither is read as a size: one or two ASCII digits not led by 0 after no
+// letter, digit or mark of a number, a blank, the sign, a blank, a number perhaps with decimals, a
+// blank or none, then the unit and no letter or digit. Nothing when the text holds none.
+std::optional<std::u32string> counted_doses_and_amounts_times_as(std::u32string_view chars, std::u32string_view times,
+                                                                 std::u32string_view product);
+
+// The text with a "×" glued after a count and before a blank and a number ("2× 0.33 l") set apart
+// from the count ("2 × 0.33 l"): one or two ASCII digits after no letter, digit or mark of a
+// number. Nothing when the text holds none.
+std::optional<std::u32string> glued_times_before_numbers_apart(std::u32string_view chars);
+
+// The text with each number grouped by commas before a thousands' "k" ("1,040k dots") written in
+// full with its groups ("1,040,000"): one to three ASCII digits not led by 0 after no letter,
+// digit or mark of a number, groups of a comma and three digits, then "k" or "K" and no letter or
+// digit. Nothing when the text holds none.
+std::optional<std::u32string> grouped_thousands_letters_in_full(std::u32string_view chars);
+
+// The text with the colons of a video's chroma sampling ("4:2:2", "4:2:0", "4:4:4", "4:1:1") as
+// blanks, its digits said one by one: no digit or mark of a number about it. Nothing when the text
+// holds none.
+std::optional<std::u32string> chroma_samplings_apart(std::u32string_view chars);
+
+// The text with each bit depth after a number ("10-bit", "24 bit") written as the number, a blank
+// and `bit`: ASCII digits after no letter or mark of a number, a hyphen or blank, "bit" or "Bit",
+// then no letter or digit; a slash and a digit after it (a sampling rate, "24-bit/192 kHz") as a
+// comma. Nothing when the text holds none.
+std::optional<std::u32string> bit_depths_named(std::u32string_view chars, std::u32string_view bit);
+
+// The text with each mark of a change on the year or the quarter before ("y/y", "YoY", "q/q",
+// "QoQ") written as `yearly` or `quarterly`: the mark with no letter, digit or slash about it.
+// Nothing when the text holds none.
+std::optional<std::u32string> period_change_marks_as(std::u32string_view chars, std::u32string_view yearly,
+                                                     std::u32string_view quarterly);
+
+// The text with ` to ` (a blank, `to`, a blank) for each dash of a range between two measures of
+// units that differ or not ("20 Hz–20 kHz", "5 kg - 10 kg"): ASCII digits, perhaps decimals, a
+// blank, a unit of frequency, power, sound, length, mass or volume, a hyphen, en dash or em dash
+// perhaps between blanks, then an ASCII digit. Nothing when the text holds none.
+std::optional<std::u32string> measure_range_dashes_as(std::u32string_view chars, std::u32string_view to);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1635,6 +1635,16 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
                                     {U"সমান", U"বিয়োগ", letter_words, true, UNITS, U"কুলম্ব", U"বার্ষিক", U"লাখ", U"থেকে",
                                      U'০', short_units_after_number}),
         {
+            common::scaled_amount_decimals_glued,
+            common::glued_times_before_numbers_apart,
+            [](std::u32string_view c) { return common::counted_doses_and_amounts_times_as(c, U"বার", U"গুণ"); },
+            common::grouped_thousands_letters_in_full,
+            common::chroma_samplings_apart,
+            [](std::u32string_view c) { return common::bit_depths_named(c, U"বিট"); },
+            [](std::u32string_view c) {
+                return common::period_change_marks_as(c, U"বার্ষিক ভিত্তিতে", U"ত্রৈমাসিক ভিত্তিতে");
+            },
+            [](std::u32string_view c) { return common::measure_range_dashes_as(c, U"থেকে"); },
             [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
             [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"সি ও টু ইকুইভ্যালেন্ট"); },
             [](std::u32string_view c) {

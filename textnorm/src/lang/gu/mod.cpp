@@ -1136,6 +1136,14 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             },
             {U"બરાબર", U"બાદ", letter_words, false, UNITS, U"કુલંબ", U"વાર્ષિક", U"લાખ", U"થી", U'૦'}),
         {
+            common::scaled_amount_decimals_glued,
+            common::glued_times_before_numbers_apart,
+            [](std::u32string_view c) { return common::counted_doses_and_amounts_times_as(c, U"વખત", U"ગુણ્યા"); },
+            common::grouped_thousands_letters_in_full,
+            common::chroma_samplings_apart,
+            [](std::u32string_view c) { return common::bit_depths_named(c, U"બિટ"); },
+            [](std::u32string_view c) { return common::period_change_marks_as(c, U"વાર્ષિક ધોરણે", U"ત્રિમાસિક ધોરણે"); },
+            [](std::u32string_view c) { return common::measure_range_dashes_as(c, U"થી"); },
             [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
             [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"સી ઓ ટુ ઇક્વિવેલન્ટ"); },
             [](std::u32string_view c) {

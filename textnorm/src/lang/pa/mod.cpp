@@ -1118,6 +1118,16 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             },
             {U"ਬਰਾਬਰ", U"ਘਟਾਓ", letter_words, false, UNITS, U"ਕੂਲੰਬ", U"ਸਾਲਾਨਾ", U"ਲੱਖ", U"ਤੋਂ", U'੦'}),
         {
+            common::scaled_amount_decimals_glued,
+            common::glued_times_before_numbers_apart,
+            [](std::u32string_view c) { return common::counted_doses_and_amounts_times_as(c, U"ਵਾਰ", U"ਗੁਣਾ"); },
+            common::grouped_thousands_letters_in_full,
+            common::chroma_samplings_apart,
+            [](std::u32string_view c) { return common::bit_depths_named(c, U"ਬਿੱਟ"); },
+            [](std::u32string_view c) {
+                return common::period_change_marks_as(c, U"ਸਾਲਾਨਾ ਆਧਾਰ ਉੱਤੇ", U"ਤਿਮਾਹੀ ਆਧਾਰ ਉੱਤੇ");
+            },
+            [](std::u32string_view c) { return common::measure_range_dashes_as(c, U"ਤੋਂ"); },
             [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
             [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"ਸੀ ਓ ਟੂ ਇਕੁਇਵੈਲੈਂਟ"); },
             [](std::u32string_view c) {
