@@ -21459,4 +21459,34 @@ std::optional<std::u32string> measure_range_dashes_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> comparisons_after_measures_as(std::u32string_view chars, std::u32string_view less,
+                                                            std::u32string_view more) {
+    static constexpr std::u32string_view UNITS[] = {U"%",  U"‰",   U"mg", U"g",  U"kg", U"ml", U"l",   U"L",
+                                                    U"mm", U"cm",  U"m",  U"km", U"s",  U"ms", U"min", U"h",
+                                                    U"Hz", U"kHz", U"dB", U"W",  U"kW", U"V",  U"A",   U"Ω"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = 0; sign + 1 < chars.size(); ++sign) {
+        if (!text::among(U"<>", chars[sign]) || (sign > 0 && !text::among(U" (", chars[sign - 1]))) {
+            continue;
+        }
+        const size_t number = chars[sign + 1] == ' ' ? sign + 2 : sign + 1;
+        const size_t number_end = decimal_number_end(chars, number);
+        const size_t unit = char_at(chars, number_end) == ' ' ? number_end + 1 : number_end;
+        const auto unit_end = std::find_if(std::begin(UNITS), std::end(UNITS), [&](std::u32string_view u) {
+            return starts_with(chars, unit, u) && !is_alphanumeric(char_at(chars, unit + u.size()));
+        });
+        if (number_end == number || unit_end == std::end(UNITS)) {
+            continue;
+        }
+        const size_t end = unit + unit_end->size();
+        insert_at(out, chars, copied, sign, chars.substr(number, end - number));
+        out->push_back(' ');
+        out->append(chars[sign] == '<' ? less : more);
+        copied = end;
+        sign = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

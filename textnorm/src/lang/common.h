@@ -6326,4 +6326,12 @@ std::optional<std::u32string> period_change_marks_as(std::u32string_view chars, 
 // perhaps between blanks, then an ASCII digit. Nothing when the text holds none.
 std::optional<std::u32string> measure_range_dashes_as(std::u32string_view chars, std::u32string_view to);
 
+// The text with each "<" or ">" before a measure or a percentage ("THD < 0.01%", "< 5 kg") said
+// after it as a blank and `less` or `more` ("0.01% سے کم"): the sign after no letter, digit or
+// mark, a blank or none, ASCII digits perhaps with decimals, a blank or none, then "%", "‰" or a
+// unit of mass, volume, length, time, frequency, sound or power with no letter or digit after it.
+// Nothing when the text holds none.
+std::optional<std::u32string> comparisons_after_measures_as(std::u32string_view chars, std::u32string_view less,
+                                                            std::u32string_view more);
+
 }  // namespace talvex_textnorm::lang::common
