@@ -21489,4 +21489,33 @@ std::optional<std::u32string> comparisons_after_measures_as(std::u32string_view 
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> video_mode_slashes_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U"K/"); slash != std::u32string_view::npos; slash = chars.find(U"K/", slash + 1)) {
+        const size_t rate = slash + 2;
+        const size_t rate_end = digit_run_end(chars, rate);
+        const bool mode = count_start_before(chars, slash) < slash && rate_end - rate >= 2 && rate_end - rate <= 3 &&
+                          char_at(chars, rate_end) == 'p' && !is_alphanumeric(char_at(chars, rate_end + 1));
+        if (mode) {
+            insert_at(out, chars, copied, slash + 1, U", ");
+            copied = rate;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> equals_after_script_words_as(std::u32string_view chars, std::u32string_view equals) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(U" = "); sign != std::u32string_view::npos; sign = chars.find(U" = ", sign + 1)) {
+        const char32_t before = sign > 0 ? chars[sign - 1] : U' ';
+        if (before > 0x2FF && is_alphabetic(before) && is_ascii_digit(char_at(chars, sign + 3))) {
+            insert_at(out, chars, copied, sign + 1, equals);
+            copied = sign + 2;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -6334,4 +6334,14 @@ std::optional<std::u32string> measure_range_dashes_as(std::u32string_view chars,
 std::optional<std::u32string> comparisons_after_measures_as(std::u32string_view chars, std::u32string_view less,
                                                             std::u32string_view more);
 
+// The text with the slash of a video's resolution and frame rate ("8K/30p", "4K/120p") as a comma
+// and a blank ("8K, 30p"): one or two ASCII digits after no letter, digit or mark of a number, "K",
+// the slash, two or three digits, then "p" and no letter or digit. Nothing when the text holds none.
+std::optional<std::u32string> video_mode_slashes_apart(std::u32string_view chars);
+
+// The text with each equals sign between blanks after a word in a script and before a number
+// ("22 ਟਾਂਕੇ × 30 ਕਤਾਰਾਂ = 10 cm", a knitting gauge) written as `equals`: a letter past U+02FF before
+// the first blank, an ASCII digit after the second. Nothing when the text holds none.
+std::optional<std::u32string> equals_after_script_words_as(std::u32string_view chars, std::u32string_view equals);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1253,6 +1253,8 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
                 return common::period_change_marks_as(c, U"सालाना आधार पर", U"तिमाही आधार पर");
             },
             [](std::u32string_view c) { return common::measure_range_dashes_as(c, U"से"); },
+            common::video_mode_slashes_apart,
+            [](std::u32string_view c) { return common::equals_after_script_words_as(c, U"बराबर"); },
             [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
             [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"सी ओ टू इक्विवैलेंट"); },
             [](std::u32string_view c) {

@@ -811,6 +811,8 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
              return common::period_change_marks_as(c, U"سالانہ بنیاد پر", U"سہ ماہی بنیاد پر");
          },
          [](std::u32string_view c) { return common::measure_range_dashes_as(c, U"سے"); },
+         common::video_mode_slashes_apart,
+         [](std::u32string_view c) { return common::equals_after_script_words_as(c, U"برابر"); },
          [](std::u32string_view c) { return common::comparisons_after_measures_as(c, U"سے کم", U"سے زیادہ"); },
          [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
          [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"سی او ٹو ایکویویلنٹ"); },
