@@ -21518,4 +21518,31 @@ std::optional<std::u32string> equals_after_script_words_as(std::u32string_view c
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> count_hyphen_words_apart(std::u32string_view chars) {
+    const auto small_letter = [](char32_t c) { return c >= 'a' && c <= 'z'; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t hyphen = chars.find('-'); hyphen != std::u32string_view::npos; hyphen = chars.find('-', hyphen + 1)) {
+        size_t word_end = hyphen + 1;
+        bool vowel = false;
+        while (word_end < chars.size() && small_letter(chars[word_end])) {
+            vowel = vowel || text::among(U"aeiouy", chars[word_end]);
+            ++word_end;
+        }
+        const size_t letters = word_end - hyphen - 1;
+        size_t count = hyphen;
+        while (count > 0 && hyphen - count < 3 && is_ascii_digit(chars[count - 1])) {
+            --count;
+        }
+        const bool counted =
+            count < hyphen && (count == 0 || !(is_alphanumeric(chars[count - 1]) || number_mark(chars[count - 1])));
+        if (!counted || letters < 4 || letters > 12 || !vowel || is_alphanumeric(char_at(chars, word_end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, hyphen, U" ");
+        copied = hyphen + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -6344,4 +6344,10 @@ std::optional<std::u32string> video_mode_slashes_apart(std::u32string_view chars
 // the first blank, an ASCII digit after the second. Nothing when the text holds none.
 std::optional<std::u32string> equals_after_script_words_as(std::u32string_view chars, std::u32string_view equals);
 
+// The text with a blank for the hyphen between a count and an English word in small letters
+// ("4-star", "5-axis", "10-core") so that the word is read whole, not spelled: one to three ASCII
+// digits after no letter, digit or mark of a number, the hyphen, four to twelve small ASCII
+// letters with a vowel among them, then no letter or digit. Nothing when the text holds none.
+std::optional<std::u32string> count_hyphen_words_apart(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

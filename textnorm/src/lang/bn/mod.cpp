@@ -1645,6 +1645,7 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
                 return common::period_change_marks_as(c, U"বার্ষিক ভিত্তিতে", U"ত্রৈমাসিক ভিত্তিতে");
             },
             [](std::u32string_view c) { return common::measure_range_dashes_as(c, U"থেকে"); },
+            common::count_hyphen_words_apart,
             common::video_mode_slashes_apart,
             [](std::u32string_view c) { return common::equals_after_script_words_as(c, U"সমান"); },
             [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },

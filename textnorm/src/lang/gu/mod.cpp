@@ -1144,6 +1144,7 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::bit_depths_named(c, U"બિટ"); },
             [](std::u32string_view c) { return common::period_change_marks_as(c, U"વાર્ષિક ધોરણે", U"ત્રિમાસિક ધોરણે"); },
             [](std::u32string_view c) { return common::measure_range_dashes_as(c, U"થી"); },
+            common::count_hyphen_words_apart,
             common::video_mode_slashes_apart,
             [](std::u32string_view c) { return common::equals_after_script_words_as(c, U"બરાબર"); },
             [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },

@@ -1253,6 +1253,7 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
                 return common::period_change_marks_as(c, U"सालाना आधार पर", U"तिमाही आधार पर");
             },
             [](std::u32string_view c) { return common::measure_range_dashes_as(c, U"से"); },
+            common::count_hyphen_words_apart,
             common::video_mode_slashes_apart,
             [](std::u32string_view c) { return common::equals_after_script_words_as(c, U"बराबर"); },
             [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },

@@ -1204,6 +1204,7 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
                 return common::period_change_marks_as(c, U"वार्षिक आधारावर", U"तिमाही आधारावर");
             },
             [](std::u32string_view c) { return common::measure_range_dashes_as(c, U"ते"); },
+            common::count_hyphen_words_apart,
             common::video_mode_slashes_apart,
             [](std::u32string_view c) { return common::equals_after_script_words_as(c, U"बरोबर"); },
             [](std::u32string_view c) { return common::comparisons_after_measures_as(c, U"पेक्षा कमी", U"पेक्षा जास्त"); },

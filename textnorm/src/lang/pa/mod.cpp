@@ -1156,6 +1156,7 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) { return common::measure_range_dashes_as(c, U"ਤੋਂ"); },
             house_letters_apart,
+            common::count_hyphen_words_apart,
             common::video_mode_slashes_apart,
             [](std::u32string_view c) { return common::equals_after_script_words_as(c, U"ਬਰਾਬਰ"); },
             [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },

@@ -811,6 +811,7 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
              return common::period_change_marks_as(c, U"سالانہ بنیاد پر", U"سہ ماہی بنیاد پر");
          },
          [](std::u32string_view c) { return common::measure_range_dashes_as(c, U"سے"); },
+         common::count_hyphen_words_apart,
          common::video_mode_slashes_apart,
          [](std::u32string_view c) { return common::equals_after_script_words_as(c, U"برابر"); },
          [](std::u32string_view c) { return common::comparisons_after_measures_as(c, U"سے کم", U"سے زیادہ"); },
