@@ -21545,4 +21545,80 @@ std::optional<std::u32string> count_hyphen_words_apart(std::u32string_view chars
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> plato_degrees_named(std::u32string_view chars, std::u32string_view degrees) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(U"°P"); sign != std::u32string_view::npos; sign = chars.find(U"°P", sign + 1)) {
+        const size_t number_end = sign > 0 && chars[sign - 1] == ' ' ? sign - 1 : sign;
+        if (number_end == 0 || !is_ascii_digit(chars[number_end - 1]) || is_alphanumeric(char_at(chars, sign + 2))) {
+            continue;
+        }
+        insert_at(out, chars, copied, number_end, U" ");
+        out->append(degrees);
+        copied = sign + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> landline_blanks_joined(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t hyphen = chars.find('-'); hyphen != std::u32string_view::npos; hyphen = chars.find('-', hyphen + 1)) {
+        size_t code = hyphen;
+        while (code > 0 && hyphen - code < 5 && is_ascii_digit(chars[code - 1])) {
+            --code;
+        }
+        const size_t blank = digit_run_end(chars, hyphen + 1);
+        const size_t end = char_at(chars, blank) == ' ' ? digit_run_end(chars, blank + 1) : blank;
+        const char32_t after = char_at(chars, end);
+        const bool landline = hyphen - code >= 3 && hyphen - code <= 5 && chars[code] == '0' &&
+                              (code == 0 || !(is_alphanumeric(chars[code - 1]) || number_mark(chars[code - 1]))) &&
+                              blank - hyphen - 1 >= 3 && blank - hyphen - 1 <= 4 && end - blank - 1 == 4 &&
+                              !(number_mark(after) && is_ascii_digit(char_at(chars, end + 1)));
+        if (landline) {
+            insert_at(out, chars, copied, blank, U"");
+            copied = blank + 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> dashes_after_clock_times_as(std::u32string_view chars, std::u32string_view to) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(':'); colon != std::u32string_view::npos; colon = chars.find(':', colon + 1)) {
+        const size_t dash = colon + 3;
+        const char32_t word = char_at(chars, dash + 1);
+        const bool clock = count_start_before(chars, colon) < colon && is_ascii_digit(char_at(chars, colon + 1)) &&
+                           is_ascii_digit(char_at(chars, colon + 2)) && char_at(chars, dash) == U'\u2013' &&
+                           word > 0x2FF && is_alphabetic(word);
+        if (clock) {
+            insert_at(out, chars, copied, dash, U" ");
+            out->append(to).push_back(' ');
+            copied = dash + 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> aperture_ranges_as(std::u32string_view chars, std::u32string_view to) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t f = chars.find(U"f/"); f != std::u32string_view::npos; f = chars.find(U"f/", f + 1)) {
+        const size_t first_end = decimal_number_end(chars, f + 2);
+        const size_t second = starts_with(chars, first_end + 1, U"f/") ? first_end + 3 : first_end + 1;
+        const size_t second_end = decimal_number_end(chars, second);
+        const bool range = (f == 0 || !is_alphanumeric(chars[f - 1])) && first_end > f + 2 &&
+                           text::among(U"-\u2013", char_at(chars, first_end)) && second_end > second &&
+                           !is_alphanumeric(char_at(chars, second_end));
+        if (range) {
+            insert_at(out, chars, copied, first_end, U" ");
+            out->append(to).append(U" f/");
+            copied = second;
+            f = second_end - 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

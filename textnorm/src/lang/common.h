@@ -6350,4 +6350,27 @@ std::optional<std::u32string> equals_after_script_words_as(std::u32string_view c
 // letters with a vowel among them, then no letter or digit. Nothing when the text holds none.
 std::optional<std::u32string> count_hyphen_words_apart(std::u32string_view chars);
 
+// The text with each beer's strength in degrees Plato after a number ("12 °P", "12°P") written as
+// the number, a blank and `degrees` ("12 डिग्री प्लेटो"): ASCII digits perhaps with decimals, a
+// blank or none, "°P", then no letter or digit. Nothing when the text holds none.
+std::optional<std::u32string> plato_degrees_named(std::u32string_view chars, std::u32string_view degrees);
+
+// The text with the blank inside a landline's number after its trunk code taken out ("080-2345
+// 6789" as "080-23456789"), so that it is read digit by digit, not as two thousands: a 0 and two to
+// four digits after no letter, digit or mark of a number, a hyphen, three or four digits, a blank,
+// then four digits and no digit or mark of a number and a digit. Nothing when the text holds none.
+std::optional<std::u32string> landline_blanks_joined(std::u32string_view chars);
+
+// The text with ` to ` (a blank, `to`, a blank) for each dash glued between a clock time and a
+// word ("सुबह 9:30–शाम 6:00" as "सुबह 9:30 से शाम 6:00"), so that the times read as a range: one or
+// two ASCII digits, a colon, two digits, an en dash (a hyphen leads an ending, "10:00-এ"), then a
+// letter past U+02FF. Nothing when the text holds none.
+std::optional<std::u32string> dashes_after_clock_times_as(std::u32string_view chars, std::u32string_view to);
+
+// The text with each range of a zoom lens's apertures ("f/3.5-5.6", "f/3.5–f/5.6") written as the
+// first aperture, a blank, `to`, a blank and "f/" with the second ("f/3.5 से f/5.6"): "f/", digits
+// perhaps with decimals, a hyphen or en dash, perhaps "f/", then digits and decimals and no letter
+// or digit. Nothing when the text holds none.
+std::optional<std::u32string> aperture_ranges_as(std::u32string_view chars, std::u32string_view to);
+
 }  // namespace talvex_textnorm::lang::common
