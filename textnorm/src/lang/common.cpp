@@ -21126,4 +21126,406 @@ std::optional<std::u32string> spaced_minute_sides_glued(std::u32string_view char
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// The end of ASCII digits at `pos` and of a point or comma and digits after them; `pos` when no
+// digit stands there.
+size_t decimal_number_end(std::u32string_view chars, size_t pos) {
+    const size_t whole = digit_run_end(chars, pos);
+    if (whole > pos && text::among(U".,", char_at(chars, whole)) && is_ascii_digit(char_at(chars, whole + 1))) {
+        return digit_run_end(chars, whole + 1);
+    }
+    return whole;
+}
+
+// Whether one of `units` stands at `pos` with no letter or digit after it.
+template <size_t N>
+bool unit_at(std::u32string_view chars, size_t pos, const std::u32string_view (&units)[N]) {
+    return std::any_of(std::begin(units), std::end(units), [&](std::u32string_view unit) {
+        return starts_with(chars, pos, unit) && !is_alphanumeric(char_at(chars, pos + unit.size()));
+    });
+}
+
+// The start of a count of one or two ASCII digits not led by 0 that ends at `end`, after no
+// letter, digit or mark of a number; `end` when none.
+size_t count_start_before(std::u32string_view chars, size_t end) {
+    size_t start = end;
+    while (start > 0 && end - start < 2 && is_ascii_digit(chars[start - 1])) {
+        --start;
+    }
+    if (start == end || chars[start] == '0' ||
+        (start > 0 && (is_alphanumeric(chars[start - 1]) || number_mark(chars[start - 1])))) {
+        return end;
+    }
+    return start;
+}
+
+// Whether a number stands at `pos` after no letter, digit or mark of a number.
+bool number_starts_apart(std::u32string_view chars, size_t pos) {
+    return is_ascii_digit(chars[pos]) &&
+           (pos == 0 || !(is_alphanumeric(chars[pos - 1]) || number_mark(chars[pos - 1])));
+}
+
+}  // namespace
+
+std::optional<std::u32string> scaled_amount_decimals_glued(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i + 2 < chars.size(); ++i) {
+        const size_t number = i + 1;
+        if (!text::among(U"$€£¥₹৳₨", chars[i]) || !number_starts_apart(chars, number) || chars[number] == '0') {
+            continue;
+        }
+        const size_t whole = digit_run_end(chars, number);
+        const size_t end = decimal_number_end(chars, number);
+        const size_t decimals = end > whole ? end - whole - 1 : 0;
+        const bool comma = decimals > 0 && chars[whole] == ',';
+        const size_t scale_at = char_at(chars, end) == ' ' ? end + 1 : end;
+        const std::optional<std::pair<size_t, size_t>> scale = amount_scale_at(chars, scale_at);
+        const bool blank_before_small_letter = scale_at > end && text::among(U"km", chars[scale_at]);
+        if (whole - number > 3 || decimals > (comma ? 2 : 3) || !scale || (!comma && scale_at == end) ||
+            blank_before_small_letter) {
+            continue;
+        }
+        insert_at(out, chars, copied, number, chars.substr(number, whole - number));
+        if (decimals > 0) {
+            out->push_back('.');
+            out->append(chars.substr(whole + 1, decimals));
+        }
+        out->append(chars.substr(scale_at, scale->second));
+        copied = scale_at + scale->second;
+        i = copied - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> counted_doses_and_amounts_times_as(std::u32string_view chars, std::u32string_view times,
+                                                                 std::u32string_view product) {
+    static constexpr std::u32string_view DOSES[] = {U"mg", U"mcg", U"µg", U"μg", U"IU"};
+    static constexpr std::u32string_view AMOUNTS[] = {U"g",  U"kg", U"ml", U"mL", U"cl",  U"l",  U"L",   U"W",
+                                                      U"kW", U"MW", U"V",  U"A",  U"mAh", U"Ah", U"kWh", U"Wh"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = 2; sign + 2 < chars.size(); ++sign) {
+        const bool letter = chars[sign] == 'x';
+        const size_t sign_end = letter || chars[sign] == U'×'       ? sign + 1
+                                : starts_with(chars, sign, product) ? sign + product.size()
+                                                                    : sign;
+        if (sign_end == sign || chars[sign - 1] != ' ' || char_at(chars, sign_end) != ' ' ||
+            count_start_before(chars, sign - 1) == sign - 1) {
+            continue;
+        }
+        const size_t number_end = decimal_number_end(chars, sign_end + 1);
+        const size_t unit = char_at(chars, number_end) == ' ' ? number_end + 1 : number_end;
+        const bool dose = unit_at(chars, unit, DOSES);
+        if (number_end == sign_end + 1 || !(dose || (letter && unit_at(chars, unit, AMOUNTS)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, sign, dose ? times : U"×");
+        copied = sign_end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> glued_times_before_numbers_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(U'×'); sign != std::u32string_view::npos; sign = chars.find(U'×', sign + 1)) {
+        if (char_at(chars, sign + 1) != ' ' || !is_ascii_digit(char_at(chars, sign + 2)) ||
+            count_start_before(chars, sign) == sign) {
+            continue;
+        }
+        insert_at(out, chars, copied, sign, U" ");
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> grouped_thousands_letters_in_full(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!number_starts_apart(chars, i) || chars[i] == '0') {
+            continue;
+        }
+        const size_t whole = digit_run_end(chars, i);
+        size_t end = whole;
+        while (char_at(chars, end) == ',' && digit_run_end(chars, end + 1) == end + 4) {
+            end += 4;
+        }
+        if (whole - i <= 3 && end > whole && text::among(U"kK", char_at(chars, end)) &&
+            !is_alphanumeric(char_at(chars, end + 1))) {
+            insert_at(out, chars, copied, end, U",000");
+            copied = end + 1;
+        }
+        i = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> chroma_samplings_apart(std::u32string_view chars) {
+    static constexpr std::u32string_view SAMPLINGS[] = {U"4:4:4", U"4:2:2", U"4:2:0", U"4:1:1"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = chars.find(U"4:"); i != std::u32string_view::npos; i = chars.find(U"4:", i + 1)) {
+        const size_t end = i + 5;
+        const char32_t after = char_at(chars, end);
+        const bool apart = (i == 0 || !(is_alphanumeric(chars[i - 1]) || number_mark(chars[i - 1]))) &&
+                           !is_ascii_digit(after) && after != ':' &&
+                           !(text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)));
+        if (!apart ||
+            std::find(std::begin(SAMPLINGS), std::end(SAMPLINGS), chars.substr(i, 5)) == std::end(SAMPLINGS)) {
+            continue;
+        }
+        insert_at(out, chars, copied, i, U"");
+        out->append({chars[i], U' ', chars[i + 2], U' ', chars[i + 4]});
+        copied = end;
+        i = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> bit_depths_named(std::u32string_view chars, std::u32string_view bit) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!number_starts_apart(chars, i)) {
+            continue;
+        }
+        const size_t digits = digit_run_end(chars, i);
+        const size_t word = digits + 1;
+        const bool depth = digits - i <= 3 && text::among(U"- ", char_at(chars, digits)) &&
+                           (starts_with(chars, word, U"bit") || starts_with(chars, word, U"Bit")) &&
+                           !is_alphanumeric(char_at(chars, word + 3));
+        if (depth) {
+            insert_at(out, chars, copied, digits, U" ");
+            out->append(bit);
+            copied = word + 3;
+            if (char_at(chars, copied) == '/' && is_ascii_digit(char_at(chars, copied + 1))) {
+                out->append(U", ");
+                ++copied;
+            }
+        }
+        i = std::max(digits, copied) - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> period_change_marks_as(std::u32string_view chars, std::u32string_view yearly,
+                                                     std::u32string_view quarterly) {
+    static constexpr std::u32string_view YEARLY[] = {U"y/y", U"Y/Y", U"YoY", U"yoy"};
+    static constexpr std::u32string_view QUARTERLY[] = {U"q/q", U"Q/Q", U"QoQ", U"qoq"};
+    const auto mark_at = [&](size_t i, const auto & marks) {
+        return std::any_of(std::begin(marks), std::end(marks), [&](std::u32string_view m) {
+            return starts_with(chars, i, m) && !is_alphanumeric(char_at(chars, i + 3)) && char_at(chars, i + 3) != '/';
+        });
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i + 3 <= chars.size(); ++i) {
+        if (!text::among(U"yYqQ", chars[i]) || (i > 0 && (is_alphanumeric(chars[i - 1]) || chars[i - 1] == '/'))) {
+            continue;
+        }
+        const bool year = mark_at(i, YEARLY);
+        if (year || mark_at(i, QUARTERLY)) {
+            insert_at(out, chars, copied, i, year ? yearly : quarterly);
+            copied = i + 3;
+            i = copied - 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> measure_range_dashes_as(std::u32string_view chars, std::u32string_view to) {
+    static constexpr std::u32string_view UNITS[] = {U"Hz", U"kHz", U"MHz", U"GHz", U"W",  U"kW", U"V",  U"mV",
+                                                    U"A",  U"mA",  U"dB",  U"Ω",   U"mm", U"cm", U"m",  U"km",
+                                                    U"g",  U"kg",  U"mg",  U"ml",  U"l",  U"L",  U"mAh"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t dash = 3; dash + 1 < chars.size(); ++dash) {
+        if (!text::among(U"-\u2013\u2014", chars[dash])) {
+            continue;
+        }
+        const size_t left = chars[dash - 1] == ' ' ? dash - 1 : dash;
+        size_t unit = left;
+        while (unit > 0 && left - unit < 3 && (is_ascii_letter(chars[unit - 1]) || chars[unit - 1] == U'Ω')) {
+            --unit;
+        }
+        const size_t next = chars[dash + 1] == ' ' ? dash + 2 : dash + 1;
+        const size_t number_end = decimal_number_end(chars, next);
+        const size_t right_unit = char_at(chars, number_end) == ' ' ? number_end + 1 : number_end;
+        const bool measured = unit < left && unit >= 2 && chars[unit - 1] == ' ' && is_ascii_digit(chars[unit - 2]) &&
+                              unit_at(chars.substr(0, left), unit, UNITS) && number_end > next &&
+                              unit_at(chars, right_unit, UNITS);
+        if (!measured) {
+            continue;
+        }
+        insert_at(out, chars, copied, left, U" ");
+        out->append(to).push_back(' ');
+        copied = next;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> comparisons_after_measures_as(std::u32string_view chars, std::u32string_view less,
+                                                            std::u32string_view more) {
+    static constexpr std::u32string_view UNITS[] = {U"%",  U"‰",   U"mg", U"g",  U"kg", U"ml", U"l",   U"L",
+                                                    U"mm", U"cm",  U"m",  U"km", U"s",  U"ms", U"min", U"h",
+                                                    U"Hz", U"kHz", U"dB", U"W",  U"kW", U"V",  U"A",   U"Ω"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = 0; sign + 1 < chars.size(); ++sign) {
+        if (!text::among(U"<>", chars[sign]) || (sign > 0 && !text::among(U" (", chars[sign - 1]))) {
+            continue;
+        }
+        const size_t number = chars[sign + 1] == ' ' ? sign + 2 : sign + 1;
+        const size_t number_end = decimal_number_end(chars, number);
+        const size_t unit = char_at(chars, number_end) == ' ' ? number_end + 1 : number_end;
+        const auto unit_end = std::find_if(std::begin(UNITS), std::end(UNITS), [&](std::u32string_view u) {
+            return starts_with(chars, unit, u) && !is_alphanumeric(char_at(chars, unit + u.size()));
+        });
+        if (number_end == number || unit_end == std::end(UNITS)) {
+            continue;
+        }
+        const size_t end = unit + unit_end->size();
+        insert_at(out, chars, copied, sign, chars.substr(number, end - number));
+        out->push_back(' ');
+        out->append(chars[sign] == '<' ? less : more);
+        copied = end;
+        sign = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> video_mode_slashes_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U"K/"); slash != std::u32string_view::npos; slash = chars.find(U"K/", slash + 1)) {
+        const size_t rate = slash + 2;
+        const size_t rate_end = digit_run_end(chars, rate);
+        const bool mode = count_start_before(chars, slash) < slash && rate_end - rate >= 2 && rate_end - rate <= 3 &&
+                          char_at(chars, rate_end) == 'p' && !is_alphanumeric(char_at(chars, rate_end + 1));
+        if (mode) {
+            insert_at(out, chars, copied, slash + 1, U", ");
+            copied = rate;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> equals_after_script_words_as(std::u32string_view chars, std::u32string_view equals) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(U" = "); sign != std::u32string_view::npos; sign = chars.find(U" = ", sign + 1)) {
+        const char32_t before = sign > 0 ? chars[sign - 1] : U' ';
+        if (before > 0x2FF && is_alphabetic(before) && is_ascii_digit(char_at(chars, sign + 3))) {
+            insert_at(out, chars, copied, sign + 1, equals);
+            copied = sign + 2;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> count_hyphen_words_apart(std::u32string_view chars) {
+    const auto small_letter = [](char32_t c) { return c >= 'a' && c <= 'z'; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t hyphen = chars.find('-'); hyphen != std::u32string_view::npos; hyphen = chars.find('-', hyphen + 1)) {
+        size_t word_end = hyphen + 1;
+        bool vowel = false;
+        while (word_end < chars.size() && small_letter(chars[word_end])) {
+            vowel = vowel || text::among(U"aeiouy", chars[word_end]);
+            ++word_end;
+        }
+        const size_t letters = word_end - hyphen - 1;
+        size_t count = hyphen;
+        while (count > 0 && hyphen - count < 3 && is_ascii_digit(chars[count - 1])) {
+            --count;
+        }
+        const bool counted =
+            count < hyphen && (count == 0 || !(is_alphanumeric(chars[count - 1]) || number_mark(chars[count - 1])));
+        if (!counted || letters < 4 || letters > 12 || !vowel || is_alphanumeric(char_at(chars, word_end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, hyphen, U" ");
+        copied = hyphen + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> plato_degrees_named(std::u32string_view chars, std::u32string_view degrees) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(U"°P"); sign != std::u32string_view::npos; sign = chars.find(U"°P", sign + 1)) {
+        const size_t number_end = sign > 0 && chars[sign - 1] == ' ' ? sign - 1 : sign;
+        if (number_end == 0 || !is_ascii_digit(chars[number_end - 1]) || is_alphanumeric(char_at(chars, sign + 2))) {
+            continue;
+        }
+        insert_at(out, chars, copied, number_end, U" ");
+        out->append(degrees);
+        copied = sign + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> landline_blanks_joined(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t hyphen = chars.find('-'); hyphen != std::u32string_view::npos; hyphen = chars.find('-', hyphen + 1)) {
+        size_t code = hyphen;
+        while (code > 0 && hyphen - code < 5 && is_ascii_digit(chars[code - 1])) {
+            --code;
+        }
+        const size_t blank = digit_run_end(chars, hyphen + 1);
+        const size_t end = char_at(chars, blank) == ' ' ? digit_run_end(chars, blank + 1) : blank;
+        const char32_t after = char_at(chars, end);
+        const bool landline = hyphen - code >= 3 && hyphen - code <= 5 && chars[code] == '0' &&
+                              (code == 0 || !(is_alphanumeric(chars[code - 1]) || number_mark(chars[code - 1]))) &&
+                              blank - hyphen - 1 >= 3 && blank - hyphen - 1 <= 4 && end - blank - 1 == 4 &&
+                              !(number_mark(after) && is_ascii_digit(char_at(chars, end + 1)));
+        if (landline) {
+            insert_at(out, chars, copied, blank, U"");
+            copied = blank + 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> dashes_after_clock_times_as(std::u32string_view chars, std::u32string_view to) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(':'); colon != std::u32string_view::npos; colon = chars.find(':', colon + 1)) {
+        const size_t dash = colon + 3;
+        const char32_t word = char_at(chars, dash + 1);
+        const bool clock = count_start_before(chars, colon) < colon && is_ascii_digit(char_at(chars, colon + 1)) &&
+                           is_ascii_digit(char_at(chars, colon + 2)) && char_at(chars, dash) == U'\u2013' &&
+                           word > 0x2FF && is_alphabetic(word);
+        if (clock) {
+            insert_at(out, chars, copied, dash, U" ");
+            out->append(to).push_back(' ');
+            copied = dash + 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> aperture_ranges_as(std::u32string_view chars, std::u32string_view to) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t f = chars.find(U"f/"); f != std::u32string_view::npos; f = chars.find(U"f/", f + 1)) {
+        const size_t first_end = decimal_number_end(chars, f + 2);
+        const size_t second = starts_with(chars, first_end + 1, U"f/") ? first_end + 3 : first_end + 1;
+        const size_t second_end = decimal_number_end(chars, second);
+        const bool range = (f == 0 || !is_alphanumeric(chars[f - 1])) && first_end > f + 2 &&
+                           text::among(U"-\u2013", char_at(chars, first_end)) && second_end > second &&
+                           !is_alphanumeric(char_at(chars, second_end));
+        if (range) {
+            insert_at(out, chars, copied, first_end, U" ");
+            out->append(to).append(U" f/");
+            copied = second;
+            f = second_end - 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -6276,4 +6276,101 @@ std::optional<std::u32string> per_person_marks_as(std::u32string_view chars, std
 // text holds none.
 std::optional<std::u32string> spaced_minute_sides_glued(std::u32string_view chars);
 
+// The text with each amount after a currency sign, written short with a decimal comma or a blank
+// before a scale's letter ("$1,3T", "€1.2 bn"), written with a point and the scale glued ("$1.3T",
+// "€1.2bn") as scaled_currency_amounts_in_full and the money readers read it: one to three ASCII
+// digits not led by 0 right after a sign of "$€£¥₹৳₨", a comma and one or two digits or a point
+// and one to three, a blank or none, then a scale of amount_scale_at. Nothing when it holds none.
+std::optional<std::u32string> scaled_amount_decimals_glued(std::u32string_view chars);
+
+// The text with each spaced "x", "×" or `product` (the word the shared steps write for "×") between
+// a count and a dose ("2 x 500 mg", two tablets of 500 mg) written as `times` ("2 बार 500 mg"), and
+// each spaced "x" between a count and an amount of mass, volume or power ("3 x 50 g", "2 x 22 kW")
+// written as "×", so that neither is read as a size: one or two ASCII digits not led by 0 after no
+// letter, digit or mark of a number, a blank, the sign, a blank, a number perhaps with decimals, a
+// blank or none, then the unit and no letter or digit. Nothing when the text holds none.
+std::optional<std::u32string> counted_doses_and_amounts_times_as(std::u32string_view chars, std::u32string_view times,
+                                                                 std::u32string_view product);
+
+// The text with a "×" glued after a count and before a blank and a number ("2× 0.33 l") set apart
+// from the count ("2 × 0.33 l"): one or two ASCII digits after no letter, digit or mark of a
+// number. Nothing when the text holds none.
+std::optional<std::u32string> glued_times_before_numbers_apart(std::u32string_view chars);
+
+// The text with each number grouped by commas before a thousands' "k" ("1,040k dots") written in
+// full with its groups ("1,040,000"): one to three ASCII digits not led by 0 after no letter,
+// digit or mark of a number, groups of a comma and three digits, then "k" or "K" and no letter or
+// digit. Nothing when the text holds none.
+std::optional<std::u32string> grouped_thousands_letters_in_full(std::u32string_view chars);
+
+// The text with the colons of a video's chroma sampling ("4:2:2", "4:2:0", "4:4:4", "4:1:1") as
+// blanks, its digits said one by one: no digit or mark of a number about it. Nothing when the text
+// holds none.
+std::optional<std::u32string> chroma_samplings_apart(std::u32string_view chars);
+
+// The text with each bit depth after a number ("10-bit", "24 bit") written as the number, a blank
+// and `bit`: ASCII digits after no letter or mark of a number, a hyphen or blank, "bit" or "Bit",
+// then no letter or digit; a slash and a digit after it (a sampling rate, "24-bit/192 kHz") as a
+// comma. Nothing when the text holds none.
+std::optional<std::u32string> bit_depths_named(std::u32string_view chars, std::u32string_view bit);
+
+// The text with each mark of a change on the year or the quarter before ("y/y", "YoY", "q/q",
+// "QoQ") written as `yearly` or `quarterly`: the mark with no letter, digit or slash about it.
+// Nothing when the text holds none.
+std::optional<std::u32string> period_change_marks_as(std::u32string_view chars, std::u32string_view yearly,
+                                                     std::u32string_view quarterly);
+
+// The text with ` to ` (a blank, `to`, a blank) for each dash of a range between two measures of
+// units that differ or not ("20 Hz–20 kHz", "5 kg - 10 kg"): ASCII digits, perhaps decimals, a
+// blank, a unit of frequency, power, sound, length, mass or volume, a hyphen, en dash or em dash
+// perhaps between blanks, then an ASCII digit. Nothing when the text holds none.
+std::optional<std::u32string> measure_range_dashes_as(std::u32string_view chars, std::u32string_view to);
+
+// The text with each "<" or ">" before a measure or a percentage ("THD < 0.01%", "< 5 kg") said
+// after it as a blank and `less` or `more` ("0.01% سے کم"): the sign after no letter, digit or
+// mark, a blank or none, ASCII digits perhaps with decimals, a blank or none, then "%", "‰" or a
+// unit of mass, volume, length, time, frequency, sound or power with no letter or digit after it.
+// Nothing when the text holds none.
+std::optional<std::u32string> comparisons_after_measures_as(std::u32string_view chars, std::u32string_view less,
+                                                            std::u32string_view more);
+
+// The text with the slash of a video's resolution and frame rate ("8K/30p", "4K/120p") as a comma
+// and a blank ("8K, 30p"): one or two ASCII digits after no letter, digit or mark of a number, "K",
+// the slash, two or three digits, then "p" and no letter or digit. Nothing when the text holds none.
+std::optional<std::u32string> video_mode_slashes_apart(std::u32string_view chars);
+
+// The text with each equals sign between blanks after a word in a script and before a number
+// ("22 ਟਾਂਕੇ × 30 ਕਤਾਰਾਂ = 10 cm", a knitting gauge) written as `equals`: a letter past U+02FF before
+// the first blank, an ASCII digit after the second. Nothing when the text holds none.
+std::optional<std::u32string> equals_after_script_words_as(std::u32string_view chars, std::u32string_view equals);
+
+// The text with a blank for the hyphen between a count and an English word in small letters
+// ("4-star", "5-axis", "10-core") so that the word is read whole, not spelled: one to three ASCII
+// digits after no letter, digit or mark of a number, the hyphen, four to twelve small ASCII
+// letters with a vowel among them, then no letter or digit. Nothing when the text holds none.
+std::optional<std::u32string> count_hyphen_words_apart(std::u32string_view chars);
+
+// The text with each beer's strength in degrees Plato after a number ("12 °P", "12°P") written as
+// the number, a blank and `degrees` ("12 डिग्री प्लेटो"): ASCII digits perhaps with decimals, a
+// blank or none, "°P", then no letter or digit. Nothing when the text holds none.
+std::optional<std::u32string> plato_degrees_named(std::u32string_view chars, std::u32string_view degrees);
+
+// The text with the blank inside a landline's number after its trunk code taken out ("080-2345
+// 6789" as "080-23456789"), so that it is read digit by digit, not as two thousands: a 0 and two to
+// four digits after no letter, digit or mark of a number, a hyphen, three or four digits, a blank,
+// then four digits and no digit or mark of a number and a digit. Nothing when the text holds none.
+std::optional<std::u32string> landline_blanks_joined(std::u32string_view chars);
+
+// The text with ` to ` (a blank, `to`, a blank) for each dash glued between a clock time and a
+// word ("सुबह 9:30–शाम 6:00" as "सुबह 9:30 से शाम 6:00"), so that the times read as a range: one or
+// two ASCII digits, a colon, two digits, an en dash (a hyphen leads an ending, "10:00-এ"), then a
+// letter past U+02FF. Nothing when the text holds none.
+std::optional<std::u32string> dashes_after_clock_times_as(std::u32string_view chars, std::u32string_view to);
+
+// The text with each range of a zoom lens's apertures ("f/3.5-5.6", "f/3.5–f/5.6") written as the
+// first aperture, a blank, `to`, a blank and "f/" with the second ("f/3.5 से f/5.6"): "f/", digits
+// perhaps with decimals, a hyphen or en dash, perhaps "f/", then digits and decimals and no letter
+// or digit. Nothing when the text holds none.
+std::optional<std::u32string> aperture_ranges_as(std::u32string_view chars, std::u32string_view to);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1388,6 +1388,32 @@ std::optional<std::u32string> ending_on_taka(std::u32string_view chars) {
 // "২০২৩-২৪-এ" as "২০২৩-২৪ এ": the hyphen before a case ending glued to a range of two numbers
 // (a season's years, "১০-১৫-এর") is read as a blank, so that the range reads as one. Each side
 // has one to four digits, the first not led by 0 and after no letter, digit, point, dash or "/".
+// The text with থেকে between blanks for a dash glued between a clock's hour with টা and a word
+// ("সকাল 9টা–বিকেল 5টা"), so that the two times read as a range: a digit, টা, an en dash, then a
+// Bengali letter.
+std::optional<std::u32string> theke_for_dash_after_hour(std::u32string_view chars) {
+    constexpr std::u32string_view HOUR = U"টা";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find(HOUR); p != std::u32string_view::npos; p = chars.find(HOUR, p + 1)) {
+        const size_t dash = p + HOUR.size();
+        const char32_t word = common::char_at(chars, dash + 1);
+        if (p == 0 || !numbers::is_digit(chars[p - 1]) || common::char_at(chars, dash) != U'\u2013' || word < 0x0985 ||
+            word > 0x09B9) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, dash - copied)).append(U" থেকে ");
+        copied = dash + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 std::optional<std::u32string> blank_for_hyphen_after_range(std::u32string_view chars) {
     const auto digits_before = [&](size_t end) {
         size_t start = end;
@@ -1635,6 +1661,23 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
                                     {U"সমান", U"বিয়োগ", letter_words, true, UNITS, U"কুলম্ব", U"বার্ষিক", U"লাখ", U"থেকে",
                                      U'০', short_units_after_number}),
         {
+            common::scaled_amount_decimals_glued,
+            common::glued_times_before_numbers_apart,
+            [](std::u32string_view c) { return common::counted_doses_and_amounts_times_as(c, U"বার", U"গুণ"); },
+            common::grouped_thousands_letters_in_full,
+            common::chroma_samplings_apart,
+            [](std::u32string_view c) { return common::bit_depths_named(c, U"বিট"); },
+            [](std::u32string_view c) {
+                return common::period_change_marks_as(c, U"বার্ষিক ভিত্তিতে", U"ত্রৈমাসিক ভিত্তিতে");
+            },
+            [](std::u32string_view c) { return common::measure_range_dashes_as(c, U"থেকে"); },
+            common::count_hyphen_words_apart,
+            common::landline_blanks_joined,
+            [](std::u32string_view c) { return common::dashes_after_clock_times_as(c, U"থেকে"); },
+            [](std::u32string_view c) { return common::aperture_ranges_as(c, U"থেকে"); },
+            [](std::u32string_view c) { return common::plato_degrees_named(c, U"ডিগ্রি প্লেটো"); },
+            common::video_mode_slashes_apart,
+            [](std::u32string_view c) { return common::equals_after_script_words_as(c, U"সমান"); },
             [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
             [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"সি ও টু ইকুইভ্যালেন্ট"); },
             [](std::u32string_view c) {
@@ -1798,6 +1841,7 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
             from_hour_to_hour,
             blank_for_hyphen_after_decimal,
             blank_for_hyphen_after_range,
+            theke_for_dash_after_hour,
         });
 }
 

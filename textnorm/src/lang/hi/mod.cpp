@@ -1243,6 +1243,23 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             },
             {U"बराबर", U"घटा", letter_words, true, UNITS, U"कूलॉम", U"प्रति वर्ष", U"लाख", U"से", U'०'}),
         {
+            common::scaled_amount_decimals_glued,
+            common::glued_times_before_numbers_apart,
+            [](std::u32string_view c) { return common::counted_doses_and_amounts_times_as(c, U"बार", U"गुणा"); },
+            common::grouped_thousands_letters_in_full,
+            common::chroma_samplings_apart,
+            [](std::u32string_view c) { return common::bit_depths_named(c, U"बिट"); },
+            [](std::u32string_view c) {
+                return common::period_change_marks_as(c, U"सालाना आधार पर", U"तिमाही आधार पर");
+            },
+            [](std::u32string_view c) { return common::measure_range_dashes_as(c, U"से"); },
+            common::count_hyphen_words_apart,
+            common::landline_blanks_joined,
+            [](std::u32string_view c) { return common::dashes_after_clock_times_as(c, U"से"); },
+            [](std::u32string_view c) { return common::aperture_ranges_as(c, U"से"); },
+            [](std::u32string_view c) { return common::plato_degrees_named(c, U"डिग्री प्लेटो"); },
+            common::video_mode_slashes_apart,
+            [](std::u32string_view c) { return common::equals_after_script_words_as(c, U"बराबर"); },
             [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
             [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"सी ओ टू इक्विवैलेंट"); },
             [](std::u32string_view c) {

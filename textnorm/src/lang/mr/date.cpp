@@ -489,10 +489,16 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         }
     }
     for (const gu::Row & row : eras()) {
-        if (common::starts_with(text, row.key)) {
-            for (const Reading & y : era_year(trim(text.substr(row.key.size())))) {
-                push_date(out, end, ERA_WEIGHT + y.weight, {{"era", row.value}, {"year", y.words}}, true);
-            }
+        if (!common::starts_with(text, row.key)) {
+            continue;
+        }
+        const std::string_view after = trim(text.substr(row.key.size()));
+        // A word said as written (जन्म, मृत्यू) stands before a full year, not before a date's day.
+        if (row.key == row.value && char_count(after) != 4) {
+            continue;
+        }
+        for (const Reading & y : era_year(after)) {
+            push_date(out, end, ERA_WEIGHT + y.weight, {{"era", row.value}, {"year", y.words}}, true);
         }
     }
     // Decades.

@@ -1086,6 +1086,33 @@ std::optional<std::u32string> floor_of_floors_before_manzil(std::u32string_view 
         });
 }
 
+// The text with a blank between a house's number and the letter glued after it ("12ਏ" as "12 ਏ"):
+// an ASCII digit, then ਏ, ਬੀ, ਸੀ or ਡੀ with no letter after it.
+std::optional<std::u32string> house_letters_apart(std::u32string_view chars) {
+    static constexpr std::u32string_view LETTERS[] = {U"ਏ", U"ਬੀ", U"ਸੀ", U"ਡੀ"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 1; i < chars.size(); ++i) {
+        const bool lettered = common::is_ascii_digit(chars[i - 1]) &&
+                              std::any_of(std::begin(LETTERS), std::end(LETTERS), [&](std::u32string_view letter) {
+                                  return common::starts_with(chars, i, letter) &&
+                                         !common::is_alphabetic(common::char_at(chars, i + letter.size()));
+                              });
+        if (!lettered) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, i - copied)).push_back(' ');
+        copied = i;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 // The months' names, from January.
@@ -1118,6 +1145,24 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             },
             {U"ਬਰਾਬਰ", U"ਘਟਾਓ", letter_words, false, UNITS, U"ਕੂਲੰਬ", U"ਸਾਲਾਨਾ", U"ਲੱਖ", U"ਤੋਂ", U'੦'}),
         {
+            common::scaled_amount_decimals_glued,
+            common::glued_times_before_numbers_apart,
+            [](std::u32string_view c) { return common::counted_doses_and_amounts_times_as(c, U"ਵਾਰ", U"ਗੁਣਾ"); },
+            common::grouped_thousands_letters_in_full,
+            common::chroma_samplings_apart,
+            [](std::u32string_view c) { return common::bit_depths_named(c, U"ਬਿੱਟ"); },
+            [](std::u32string_view c) {
+                return common::period_change_marks_as(c, U"ਸਾਲਾਨਾ ਆਧਾਰ ਉੱਤੇ", U"ਤਿਮਾਹੀ ਆਧਾਰ ਉੱਤੇ");
+            },
+            [](std::u32string_view c) { return common::measure_range_dashes_as(c, U"ਤੋਂ"); },
+            house_letters_apart,
+            common::count_hyphen_words_apart,
+            common::landline_blanks_joined,
+            [](std::u32string_view c) { return common::dashes_after_clock_times_as(c, U"ਤੋਂ"); },
+            [](std::u32string_view c) { return common::aperture_ranges_as(c, U"ਤੋਂ"); },
+            [](std::u32string_view c) { return common::plato_degrees_named(c, U"ਡਿਗਰੀ ਪਲੇਟੋ"); },
+            common::video_mode_slashes_apart,
+            [](std::u32string_view c) { return common::equals_after_script_words_as(c, U"ਬਰਾਬਰ"); },
             [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
             [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"ਸੀ ਓ ਟੂ ਇਕੁਇਵੈਲੈਂਟ"); },
             [](std::u32string_view c) {

@@ -801,7 +801,25 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
                 return before_noon ? (h < 4 ? "رات" : "صبح") : h < 4 ? "دوپہر" : h < 7 ? "شام" : "رات";
             },
             {U"برابر", U"منفی", letter_words, false, UNITS, U"کولمب", U"سالانہ", U"لاکھ", U"سے", U'۰'}),
-        {[](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
+        {common::scaled_amount_decimals_glued,
+         common::glued_times_before_numbers_apart,
+         [](std::u32string_view c) { return common::counted_doses_and_amounts_times_as(c, U"بار", U"ضرب"); },
+         common::grouped_thousands_letters_in_full,
+         common::chroma_samplings_apart,
+         [](std::u32string_view c) { return common::bit_depths_named(c, U"بٹ"); },
+         [](std::u32string_view c) {
+             return common::period_change_marks_as(c, U"سالانہ بنیاد پر", U"سہ ماہی بنیاد پر");
+         },
+         [](std::u32string_view c) { return common::measure_range_dashes_as(c, U"سے"); },
+         common::count_hyphen_words_apart,
+         common::landline_blanks_joined,
+         [](std::u32string_view c) { return common::dashes_after_clock_times_as(c, U"سے"); },
+         [](std::u32string_view c) { return common::aperture_ranges_as(c, U"سے"); },
+         [](std::u32string_view c) { return common::plato_degrees_named(c, U"ڈگری پلیٹو"); },
+         common::video_mode_slashes_apart,
+         [](std::u32string_view c) { return common::equals_after_script_words_as(c, U"برابر"); },
+         [](std::u32string_view c) { return common::comparisons_after_measures_as(c, U"سے کم", U"سے زیادہ"); },
+         [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
          [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"سی او ٹو ایکویویلنٹ"); },
          [](std::u32string_view c) {
              return common::plus_before_counted_words_as(c, {U"سال", U"ماہ", U"مہین", U"دن", U"گھنٹ", U"ہفت"},
