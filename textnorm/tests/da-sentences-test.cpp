@@ -1040,6 +1040,11 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
          "halvtreds cent."},
         // A compass point after the wind is named; Beaufort is read.
         {"Vind NV 8 m/s, 5 Bft.", "Vind nordvest otte meter i sekundet, fem beaufort."},
+        // A sight is two numbers, no fraction; a range of two measures reads both.
+        {"Visus 20/20, syn 6/6, men 3/4 kop.", "Visus tyve tyve, syn seks seks, men tre fjerdedele kop."},
+        {"Frekvens 20 Hz–20 kHz ±3 dB, 20 kg–25 kg, side A4–A5.",
+         "Frekvens tyve hertz til tyve kilohertz plus-minus tre decibel, tyve kilogram til femogtyve kilogram, side "
+         "A4–A5."},
     };
     textnorm_test::check(cases, "da");
 }

@@ -1640,6 +1640,12 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         // A compass point after the wind is named; a lone one elsewhere stays.
         {"Wind NW 15–20 kn, Wind: NNO 3, später W 6.",
          "Wind Nordwest fünfzehn bis zwanzig knoten, Wind: Nordnordost drei, später W sechs."},
+        // A sight is two numbers, no fraction; a range of two measures reads both.
+        {"Visus 20/20, Sehschärfe 6/6, aber 3/4 Tasse.",
+         "Visus zwanzig zwanzig, Sehschärfe sechs sechs, aber drei viertel Tasse."},
+        {"Frequenzgang 20 Hz–20 kHz ±3 dB, 20 kg–25 kg.",
+         "Frequenzgang zwanzig hertz bis zwanzig kilohertz plus minus drei dezibel, zwanzig kilogramm bis fünf und "
+         "zwanzig kilogramm."},
     };
     check(cases, "de");
 }

@@ -1166,6 +1166,12 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         // A leaflet's count per day.
         {"Enintään 8 tablettia/vrk tai 3 kapselia/vrk.",
          "Enintään kahdeksan tablettia vuorokaudessa tai kolme kapselia vuorokaudessa."},
+        // A sight is two numbers, no fraction; a range of two measures reads both.
+        {"Visus 20/20, näkö 6/6, mutta 3/4 kuppia.",
+         "Visus kaksikymmentä kaksikymmentä, näkö kuusi kuusi, mutta kolme neljäsosaa kuppia."},
+        {"Taajuusvaste 20 Hz–20 kHz ±3 dB, 20 kg–25 kg, sivu A4–A5.",
+         "Taajuusvaste kaksikymmentä hertsiä – kaksikymmentä kilohertsiä plus-miinus kolme desibeliä, kaksikymmentä "
+         "kilogrammaa – kaksikymmentäviisi kilogrammaa, sivu A4–A5."},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -1010,6 +1010,11 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
          "Vind nordvest femten til tjue knop, seks beaufort, vind sør fem meter per sekund."},
         // One credit is neuter.
         {"Oppgaven gir 1 stp.", "Oppgaven gir ett studiepoeng."},
+        // A sight is two numbers, no fraction; a range of two measures reads both.
+        {"Visus 20/20, syn 6/6, men 3/4 kopp.", "Visus tjue tjue, syn seks seks, men tre fjerdedeler kopp."},
+        {"Frekvens 20 Hz–20 kHz ±3 dB, 20 kg–25 kg, side A4–A5.",
+         "Frekvens tjue hertz til tjue kilohertz pluss minus tre desibel, tjue kilogram til tjuefem kilogram, side "
+         "A4–A5."},
     };
     textnorm_test::check(cases, "nb");
 }

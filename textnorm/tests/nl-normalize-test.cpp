@@ -924,6 +924,12 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
          "en vijftig cent."},
         // A compass point after the wind is named.
         {"Wind ZW 5 Bft, later wind NO 3.", "Wind zuidwest vijf beaufort, later wind noordoost drie."},
+        // A sight is two numbers, no fraction; a range of two measures reads both.
+        {"Visus 20/20, gezichtsscherpte 6/6, maar 3/4 kop.",
+         "Visus twintig twintig, gezichtsscherpte zes zes, maar drie kwart kop."},
+        {"Frequentie 20 Hz–20 kHz ±3 dB, 20 kg–25 kg, blad A4–A5.",
+         "Frequentie twintig hertz tot twintig kilohertz plusminus drie decibel, twintig kilogram tot vijfentwintig "
+         "kilogram, blad A4–A5."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -1053,6 +1053,11 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Vind NV 8 m/s, vind SO 3 m/s.", "Vind nordväst åtta meter per sekund, vind sydost tre meter per sekund."},
         // A leaflet's count per day.
         {"Max 8 tabletter/dygn eller 2 kapslar/dygn.", "Max åtta tabletter per dygn eller två kapslar per dygn."},
+        // A sight is two numbers, no fraction; a range of two measures reads both.
+        {"Visus 20/20, syn 6/6, men 3/4 kopp.", "Visus tjugo tjugo, syn sex sex, men tre fjärdedelar kopp."},
+        {"Frekvens 20 Hz–20 kHz ±3 dB, 20 kg–25 kg, sida A4–A5.",
+         "Frekvens tjugo hertz till tjugo kilohertz plus minus tre decibel, tjugo kilogram till tjugofem kilogram, "
+         "sida A fyra A fem."},
     };
     check(cases, "sv");
 }

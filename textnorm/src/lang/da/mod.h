@@ -239,6 +239,12 @@ class Danish : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::odds_slashes_as(c, {U"odds", U"oddsen"}, U"til");
              },
+             // Visus 20/20: a sight read as its two numbers, no fraction.
+             [](std::u32string_view c) {
+                 return common::odds_slashes_as(c, {U"visus", U"syn", U"synsstyrke", U"synsskarphed"}, U"");
+             },
+             // 20 Hz–20 kHz: a range of two measures.
+             [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"til", U""); },
              [](std::u32string_view c) {
                  return common::hyphened_ratios_apart(c, {U"fortynd", U"blandingsforhold"});
              },

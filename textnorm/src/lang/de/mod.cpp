@@ -530,6 +530,15 @@ public:
                 U", ")) {
             out = std::move(chips);
         }
+        // Visus 20/20: a sight read as its two numbers, no fraction.
+        if (std::optional<std::u32string> sights =
+                common::odds_slashes_as(out ? *out : text, {U"visus", U"sehschärfe", U"sehkraft"}, U"")) {
+            out = std::move(sights);
+        }
+        // 20 Hz–20 kHz: a range of two measures.
+        if (std::optional<std::u32string> ranges = common::lettered_measure_dashes_as(out ? *out : text, U"bis", U"")) {
+            out = std::move(ranges);
+        }
         // S/M/L/XL, W32/L34: sizes, no slashes said.
         if (std::optional<std::u32string> sizes = common::clothing_size_slashes_as(out ? *out : text, U", ")) {
             out = std::move(sizes);

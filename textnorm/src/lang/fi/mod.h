@@ -202,6 +202,12 @@ public:
              common::alternating_volts,
              // 50/60 Hz: either mains frequency.
              [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"tai"); },
+             // Visus 20/20: a sight read as its two numbers, no fraction.
+             [](std::u32string_view c) {
+                 return common::odds_slashes_as(c, {U"visus", U"näkö", U"näöntarkkuus"}, U"");
+             },
+             // 20 Hz–20 kHz: a range of two measures, its dash a pause.
+             [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"–", U""); },
              common::losing_tiebreaks_apart, common::magnitudes_apart,
              // DDR5-5600: a memory's kind and its speed.
              [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U" "); },

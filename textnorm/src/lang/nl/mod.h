@@ -357,6 +357,16 @@ class Dutch : public pipeline::Grammar {
                 common::odds_slashes_as(out ? *out : chars, {U"odds", U"quotering", U"quotum"}, U"tegen")) {
             out = std::move(odds);
         }
+        // Visus 20/20: a sight read as its two numbers, no fraction.
+        if (std::optional<std::u32string> sights =
+                common::odds_slashes_as(out ? *out : chars, {U"visus", U"gezichtsscherpte", U"zicht"}, U"")) {
+            out = std::move(sights);
+        }
+        // 20 Hz–20 kHz: a range of two measures.
+        if (std::optional<std::u32string> ranges =
+                common::lettered_measure_dashes_as(out ? *out : chars, U"tot", U"")) {
+            out = std::move(ranges);
+        }
         // De odds zijn 3:1.
         if (std::optional<std::u32string> odds =
                 common::odds_colons_as(out ? *out : chars, {U"odds", U"quotering"},

@@ -222,6 +222,12 @@ class Swedish : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::odds_slashes_as(c, {U"odds", U"oddset"}, U"mot");
              },
+             // Visus 20/20: a sight read as its two numbers, no fraction.
+             [](std::u32string_view c) {
+                 return common::odds_slashes_as(c, {U"visus", U"syn", U"synskärpa"}, U"");
+             },
+             // 20 Hz–20 kHz: a range of two measures.
+             [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"till", U""); },
              // Oddset är 3:1.
              [](std::u32string_view c) {
                  return common::odds_colons_as(c, {U"odds", U"oddset", U"oddsen"}, {U"är", U"var", U"blir"}, U"mot");
