@@ -1045,6 +1045,10 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         {"Frekvens 20 Hz–20 kHz ±3 dB, 20 kg–25 kg, side A4–A5.",
          "Frekvens tyve hertz til tyve kilohertz plus-minus tre decibel, tyve kilogram til femogtyve kilogram, side "
          "A4–A5."},
+        // An amount of dollars with its billions or trillions; a blank before bn.
+        {"Omsætning $1,3T, $1T, $4B og €2,5 bn, men $5 T-shirts.",
+         "Omsætning en komma tre billioner dollar, en billion dollar, fire milliarder dollar og to komma fem "
+         "milliarder euro, men fem dollar T-shirts."},
     };
     textnorm_test::check(cases, "da");
 }

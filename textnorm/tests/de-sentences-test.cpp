@@ -1646,6 +1646,10 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         {"Frequenzgang 20 Hz–20 kHz ±3 dB, 20 kg–25 kg.",
          "Frequenzgang zwanzig hertz bis zwanzig kilohertz plus minus drei dezibel, zwanzig kilogramm bis fünf und "
          "zwanzig kilogramm."},
+        // An amount of dollars with its billions or trillions; a blank before bn.
+        {"Umsatz $1,3T, $1T, $4B und €2,5 bn, aber $5 T-Shirts.",
+         "Umsatz eins komma drei billionen dollar, eine billion dollar, vier milliarden dollar und zwei komma fünf "
+         "milliarden euro, aber fünf dollar T-Shirts."},
     };
     check(cases, "de");
 }

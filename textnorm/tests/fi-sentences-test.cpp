@@ -1172,6 +1172,10 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         {"Taajuusvaste 20 Hz–20 kHz ±3 dB, 20 kg–25 kg, sivu A4–A5.",
          "Taajuusvaste kaksikymmentä hertsiä – kaksikymmentä kilohertsiä plus-miinus kolme desibeliä, kaksikymmentä "
          "kilogrammaa – kaksikymmentäviisi kilogrammaa, sivu A4–A5."},
+        // An amount of dollars with its billions or trillions; a blank before bn.
+        {"Liikevaihto $1,3T, $1T, $4B ja €2,5 bn, mutta $5 T-paidat.",
+         "Liikevaihto yksi pilkku kolme biljoonaa dollaria, yksi biljoona dollaria, neljä miljardia dollaria ja kaksi "
+         "pilkku viisi miljardia euroa, mutta viisi dollaria T-paidat."},
     };
     textnorm_test::check(cases, "fi");
 }

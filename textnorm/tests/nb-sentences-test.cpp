@@ -1015,6 +1015,10 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         {"Frekvens 20 Hz–20 kHz ±3 dB, 20 kg–25 kg, side A4–A5.",
          "Frekvens tjue hertz til tjue kilohertz pluss minus tre desibel, tjue kilogram til tjuefem kilogram, side "
          "A4–A5."},
+        // An amount of dollars with its billions or trillions; a blank before bn.
+        {"Omsetning $1,3T, $1T, $4B og €2,5 bn, men $5 T-skjorter.",
+         "Omsetning en komma tre billioner dollar, en billion dollar, fire milliarder dollar og to komma fem "
+         "milliarder euro, men fem dollar T-skjorter."},
     };
     textnorm_test::check(cases, "nb");
 }

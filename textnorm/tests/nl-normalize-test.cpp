@@ -930,6 +930,10 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         {"Frequentie 20 Hz–20 kHz ±3 dB, 20 kg–25 kg, blad A4–A5.",
          "Frequentie twintig hertz tot twintig kilohertz plusminus drie decibel, twintig kilogram tot vijfentwintig "
          "kilogram, blad A4–A5."},
+        // An amount of dollars with its billions or trillions; a blank before bn.
+        {"Omzet $1,3T, $1T, $4B en €2,5 bn, maar $5 T-shirts.",
+         "Omzet een komma drie biljoen dollar, een biljoen dollar, vier miljard dollar en twee komma vijf miljard "
+         "euro, maar vijf dollar T-shirts."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -1058,6 +1058,10 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Frekvens 20 Hz–20 kHz ±3 dB, 20 kg–25 kg, sida A4–A5.",
          "Frekvens tjugo hertz till tjugo kilohertz plus minus tre decibel, tjugo kilogram till tjugofem kilogram, "
          "sida A fyra A fem."},
+        // An amount of dollars with its billions or trillions; a blank before bn.
+        {"Omsättning $1,3T, $1T, $4B och €2,5 bn, men $5 T-tröjor.",
+         "Omsättning en komma tre biljoner dollar, en biljon dollar, fyra miljarder dollar och två komma fem miljarder "
+         "euro, men fem dollar T-tröjor."},
     };
     check(cases, "sv");
 }

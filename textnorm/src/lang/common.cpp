@@ -21220,3 +21220,49 @@ std::optional<std::u32string> spaced_minute_sides_glued(std::u32string_view char
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> big_scaled_currency_amounts_named(std::u32string_view chars,
+                                                                std::initializer_list<SignWord> signs, char32_t decimal,
+                                                                const BigScaleNames & names) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i + 2 < chars.size(); ++i) {
+        const auto sign =
+            std::find_if(signs.begin(), signs.end(), [&](const SignWord & s) { return s.sign == chars[i]; });
+        const size_t number = i + 1;
+        const size_t whole = digit_run_end(chars, number);
+        if (sign == signs.end() || whole == number || whole - number > 3 ||
+            (i > 0 && (is_ascii_letter(chars[i - 1]) || is_ascii_digit(chars[i - 1]) || number_mark(chars[i - 1])))) {
+            continue;
+        }
+        const bool point = text::among(U".,", char_at(chars, whole)) && is_ascii_digit(char_at(chars, whole + 1));
+        if (chars[number] == '0' && !(point && whole == number + 1)) {
+            continue;
+        }
+        const size_t end = point ? digit_run_end(chars, whole + 1) : whole;
+        const bool blank = char_at(chars, end) == ' ';
+        const std::optional<std::pair<size_t, size_t>> scale = amount_scale_at(chars, blank ? end + 1 : end);
+        if ((point && end - whole > 3) || !scale || scale->first < 9 || (blank && scale->second < 2)) {
+            continue;
+        }
+        const bool one = !point && whole == number + 1 && chars[number] == '1';
+        const bool billions = scale->first == 9;
+        std::u32string words(chars.substr(number, end - number));
+        if (point) {
+            words[whole - number] = decimal;
+        }
+        words.append(U" ")
+            .append(billions ? (one ? names.billion_one : names.billions)
+                             : (one ? names.trillion_one : names.trillions))
+            .append(U" ")
+            .append(sign->word);
+        insert_at(out, chars, copied, i, words);
+        copied = end + (blank ? 1 : 0) + scale->second;
+        i = copied - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

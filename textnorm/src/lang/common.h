@@ -6277,3 +6277,25 @@ std::optional<std::u32string> per_person_marks_as(std::u32string_view chars, std
 std::optional<std::u32string> spaced_minute_sides_glued(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The words of billions and trillions, each in its form after one and after any other amount.
+struct BigScaleNames {
+    std::u32string_view billion_one;
+    std::u32string_view billions;
+    std::u32string_view trillion_one;
+    std::u32string_view trillions;
+};
+
+// The text with an amount after one of the currency signs of `signs` written short with a letter
+// of billions or trillions ("$1,3T", "$4B", "$2.5 bn") as the number with `decimal` as its point,
+// the scale's word of `names` and the sign's word ("1,3 billioner dollar"): one to three ASCII
+// digits not led by 0 (but "0,5"), perhaps a comma or a point and one or two decimals, the sign after no ASCII
+// letter or digit nor a mark of a number, then "B" or "T" glued, or "bn" or "tn" glued or after a
+// blank, with no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> big_scaled_currency_amounts_named(std::u32string_view chars,
+                                                                std::initializer_list<SignWord> signs, char32_t decimal,
+                                                                const BigScaleNames & names);
+
+}  // namespace talvex_textnorm::lang::common

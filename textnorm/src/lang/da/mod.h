@@ -69,7 +69,13 @@ class Danish : public pipeline::Grammar {
     std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {// $67,432.10: dollars written with grouping commas and a decimal point.
+            {// $1,3T: an amount with its billions or trillions.
+             [](std::u32string_view c) {
+                 return common::big_scaled_currency_amounts_named(
+                     c, {{'$', U"dollar"}, {U'€', U"euro"}, {U'£', U"pund"}}, ',',
+                     {U"milliard", U"milliarder", U"billion", U"billioner"});
+             },
+             // $67,432.10: dollars written with grouping commas and a decimal point.
              [](std::u32string_view c) { return common::dollar_decimal_points_as_commas(c, U'.'); },
              // Vind NV 8 m/s: a compass point after the wind.
              [](std::u32string_view c) {

@@ -485,6 +485,12 @@ public:
         if (std::optional<std::u32string> times = common::dots_as_times_before_powers(out ? *out : text)) {
             out = std::move(times);
         }
+        // $1,3T, €2,5 bn: an amount with its billions or trillions.
+        if (std::optional<std::u32string> scaled = common::big_scaled_currency_amounts_named(
+                out ? *out : text, {{'$', U"dollar"}, {U'€', U"euro"}, {U'£', U"pfund"}}, ',',
+                {U"milliarde", U"milliarden", U"billion", U"billionen"})) {
+            out = std::move(scaled);
+        }
         // $67,432.10: dollars written with grouping commas and a decimal point.
         if (std::optional<std::u32string> dollars = common::dollar_decimal_points_as_commas(out ? *out : text, U'.')) {
             out = std::move(dollars);

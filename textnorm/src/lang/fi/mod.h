@@ -62,6 +62,12 @@ public:
     }
     std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
         std::optional<std::u32string> out = common::dots_as_times_before_powers(chars);
+        // $1,3T: an amount with its billions or trillions.
+        if (std::optional<std::u32string> scaled = common::big_scaled_currency_amounts_named(
+                out ? *out : chars, {{'$', U"dollaria"}, {U'€', U"euroa"}, {U'£', U"puntaa"}}, ',',
+                {U"miljardi", U"miljardia", U"biljoona", U"biljoonaa"})) {
+            out = std::move(scaled);
+        }
         // 9.8/10: a rating written with a point.
         if (std::optional<std::u32string> ratings = common::point_ratings_as_commas(out ? *out : chars)) {
             out = std::move(ratings);

@@ -100,6 +100,12 @@ class Dutch : public pipeline::Grammar {
     }
     std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
         std::optional<std::u32string> out = common::minus_for_equation_dashes(chars, U"is gelijk aan", U"min", true);
+        // $1,3T: an amount with its billions or trillions.
+        if (std::optional<std::u32string> scaled = common::big_scaled_currency_amounts_named(
+                out ? *out : chars, {{'$', U"dollar"}, {U'€', U"euro"}, {U'£', U"pond"}}, ',',
+                {U"miljard", U"miljard", U"biljoen", U"biljoen"})) {
+            out = std::move(scaled);
+        }
         // $67,432.10: dollars written with grouping commas and a decimal point.
         if (std::optional<std::u32string> dollars = common::dollar_decimal_points_as_commas(out ? *out : chars, U'.')) {
             out = std::move(dollars);
