@@ -1176,6 +1176,11 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         {"Liikevaihto $1,3T, $1T, $4B ja €2,5 bn, mutta $5 T-paidat.",
          "Liikevaihto yksi pilkku kolme biljoonaa dollaria, yksi biljoona dollaria, neljä miljardia dollaria ja kaksi "
          "pilkku viisi miljardia euroa, mutta viisi dollaria T-paidat."},
+        // A duration before a postposition is in the genitive in each of its parts.
+        {"Toista 8 min 30 s jälkeen, 1 h 15 min kuluttua, 5 min jälkeen, mutta sekoita 8 min 30 s vuoden 2020 jälkeen.",
+         "Toista kahdeksan minuutin kolmenkymmenen sekunnin jälkeen, yhden tunnin viidentoista minuutin kuluttua, "
+         "viiden minuutin jälkeen, mutta sekoita kahdeksan minuuttia kolmekymmentä sekuntia vuoden "
+         "kaksituhattakaksikymmentä jälkeen."},
     };
     textnorm_test::check(cases, "fi");
 }
