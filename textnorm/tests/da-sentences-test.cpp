@@ -1049,6 +1049,11 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         {"Omsætning $1,3T, $1T, $4B og €2,5 bn, men $5 T-shirts.",
          "Omsætning en komma tre billioner dollar, en billion dollar, fire milliarder dollar og to komma fem "
          "milliarder euro, men fem dollar T-shirts."},
+        // A room's number or an aperture that ends the text is no date.
+        {"Forelæsning i lokale H 1.05.", "Forelæsning i lokale H et nul fem."},
+        {"Forelæsning i lokale 1.05.", "Forelæsning i lokale et nul fem."},
+        {"Objektivet åbner til f/1.4.", "Objektivet åbner til f en komma fire."},
+        {"Vi ses 1.05.", "Vi ses første maj."},
     };
     textnorm_test::check(cases, "da");
 }

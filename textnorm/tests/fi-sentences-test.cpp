@@ -1181,6 +1181,10 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
          "Toista kahdeksan minuutin kolmenkymmenen sekunnin jälkeen, yhden tunnin viidentoista minuutin kuluttua, "
          "viiden minuutin jälkeen, mutta sekoita kahdeksan minuuttia kolmekymmentä sekuntia vuoden "
          "kaksituhattakaksikymmentä jälkeen."},
+        // A room's number or an aperture that ends the text is no date.
+        {"Luento salissa H 1.05.", "Luento salissa H yksi nolla viisi."},
+        {"Objektiivin aukko on f/1.4.", "Objektiivin aukko on f yksi pilkku neljä."},
+        {"Tavataan 1.05.", "Tavataan ensimmäinen toukokuuta."},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -1019,6 +1019,10 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         {"Omsetning $1,3T, $1T, $4B og €2,5 bn, men $5 T-skjorter.",
          "Omsetning en komma tre billioner dollar, en billion dollar, fire milliarder dollar og to komma fem "
          "milliarder euro, men fem dollar T-skjorter."},
+        // A room's number or an aperture that ends the text is no date.
+        {"Forelesning i rom H 1.05.", "Forelesning i rom H en null fem."},
+        {"Objektivet åpner til f/1.4.", "Objektivet åpner til f en komma fire."},
+        {"Vi ses 1.05.", "Vi ses første mai."},
     };
     textnorm_test::check(cases, "nb");
 }

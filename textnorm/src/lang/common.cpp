@@ -21265,4 +21265,42 @@ std::optional<std::u32string> big_scaled_currency_amounts_named(std::u32string_v
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// Whether a room's word of `rooms` stands before the blank at `blank`, perhaps with a capital
+// between them ("rom H").
+bool room_word_before(std::u32string_view chars, size_t blank, std::initializer_list<std::u32string_view> rooms) {
+    if (blank >= 2 && chars[blank - 1] >= 'A' && chars[blank - 1] <= 'Z' && chars[blank - 2] == ' ') {
+        blank -= 2;
+    }
+    const std::u32string word = lower_word_before(chars, blank).first;
+    return std::find(rooms.begin(), rooms.end(), word) != rooms.end();
+}
+
+}  // namespace
+
+std::optional<std::u32string> final_room_and_aperture_points_apart(std::u32string_view chars,
+                                                                   std::initializer_list<std::u32string_view> rooms) {
+    size_t end = chars.size();
+    while (end > 0 && (chars[end - 1] == ' ' || text::among(U")\"'»”’", chars[end - 1]))) {
+        --end;
+    }
+    if (end < 6 || chars[end - 1] != '.' || chars[end - 2] != '.') {
+        return std::nullopt;
+    }
+    const size_t minor = digit_run_start(chars, end - 2, 2);
+    const size_t major = minor >= 2 && chars[minor - 1] == '.' ? digit_run_start(chars, minor - 1, 2) : minor;
+    if (minor == end - 2 || major + 1 >= minor || (major > 0 && is_alphanumeric(chars[major - 1]))) {
+        return std::nullopt;
+    }
+    const bool aperture = major >= 2 && chars[major - 1] == '/' && text::among(U"fF", chars[major - 2]) &&
+                          (major == 2 || !is_alphabetic(chars[major - 3]));
+    if (!aperture && !(major >= 2 && chars[major - 1] == ' ' && room_word_before(chars, major - 1, rooms))) {
+        return std::nullopt;
+    }
+    std::u32string out(chars.substr(0, end - 2));
+    out.append(U" .").append(chars.substr(end));
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

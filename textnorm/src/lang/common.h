@@ -6298,4 +6298,13 @@ std::optional<std::u32string> big_scaled_currency_amounts_named(std::u32string_v
                                                                 std::initializer_list<SignWord> signs, char32_t decimal,
                                                                 const BigScaleNames & names);
 
+// The text with the doubled point that ends it after a room's number or a lens's aperture ("rom H
+// 1.05..", "f/1.4..": a date's point and the sentence's, as the shared steps leave them) written
+// as a blank and one point, so that no date is read: one or two ASCII digits, ".", one or two
+// ASCII digits and "..", then nothing but blanks and closing marks; before the digits "f/" after
+// no letter, or one of `rooms` (lower case) and a blank, perhaps one ASCII capital and a blank
+// between them. Nothing when the text ends otherwise.
+std::optional<std::u32string> final_room_and_aperture_points_apart(std::u32string_view chars,
+                                                                   std::initializer_list<std::u32string_view> rooms);
+
 }  // namespace talvex_textnorm::lang::common

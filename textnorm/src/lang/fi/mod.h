@@ -61,7 +61,13 @@ public:
         return out ? out : early;
     }
     std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
-        std::optional<std::u32string> out = common::dots_as_times_before_powers(chars);
+        // Sali H 1.05., f/1.4.: a room's number or an aperture that ends the text, no date.
+        std::optional<std::u32string> out = common::final_room_and_aperture_points_apart(
+            chars, {U"sali", U"salissa", U"saliin", U"huone", U"huoneessa", U"huoneeseen", U"luokka", U"luokassa",
+                    U"luokkaan", U"luentosali", U"luentosalissa"});
+        if (std::optional<std::u32string> times = common::dots_as_times_before_powers(out ? *out : chars)) {
+            out = std::move(times);
+        }
         // $1,3T: an amount with its billions or trillions.
         if (std::optional<std::u32string> scaled = common::big_scaled_currency_amounts_named(
                 out ? *out : chars, {{'$', U"dollaria"}, {U'€', U"euroa"}, {U'£', U"puntaa"}}, ',',

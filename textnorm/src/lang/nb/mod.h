@@ -95,7 +95,12 @@ class Norwegian : public pipeline::Grammar {
     std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {// $1,3T: an amount with its billions or trillions.
+            {// Rom H 1.05., f/1.4.: a room's number or an aperture that ends the text, no date.
+             [](std::u32string_view c) {
+                 return common::final_room_and_aperture_points_apart(
+                     c, {U"rom", U"rommet", U"sal", U"salen", U"auditorium", U"møterom", U"klasserom"});
+             },
+             // $1,3T: an amount with its billions or trillions.
              [](std::u32string_view c) {
                  return common::big_scaled_currency_amounts_named(
                      c, {{'$', U"dollar"}, {U'€', U"euro"}, {U'£', U"pund"}}, ',',
