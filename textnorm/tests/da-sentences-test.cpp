@@ -1054,6 +1054,8 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         {"Forelæsning i lokale 1.05.", "Forelæsning i lokale et nul fem."},
         {"Objektivet åbner til f/1.4.", "Objektivet åbner til f en komma fire."},
         {"Vi ses 1.05.", "Vi ses første maj."},
+        // A size between two is no fraction; an original gravity in degrees Plato.
+        {"Størrelse 38/40, 12 °P og 1 °P.", "Størrelse otteogtredive fyrre, tolv grader plato og en grad plato."},
     };
     textnorm_test::check(cases, "da");
 }

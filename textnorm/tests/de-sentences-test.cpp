@@ -1650,6 +1650,8 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         {"Umsatz $1,3T, $1T, $4B und €2,5 bn, aber $5 T-Shirts.",
          "Umsatz eins komma drei billionen dollar, eine billion dollar, vier milliarden dollar und zwei komma fünf "
          "milliarden euro, aber fünf dollar T-Shirts."},
+        // A size between two is no fraction; an original gravity in degrees Plato.
+        {"Größe 38/40, Stammwürze 12 °P.", "Größe acht und dreißig vierzig, Stammwürze zwölf grad plato."},
     };
     check(cases, "de");
 }

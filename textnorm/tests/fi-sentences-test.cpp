@@ -1185,6 +1185,8 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         {"Luento salissa H 1.05.", "Luento salissa H yksi nolla viisi."},
         {"Objektiivin aukko on f/1.4.", "Objektiivin aukko on f yksi pilkku neljä."},
         {"Tavataan 1.05.", "Tavataan ensimmäinen toukokuuta."},
+        // A size between two is no fraction.
+        {"Koko 38/40, mutta 3/4 kuppia.", "Koko kolmekymmentäkahdeksan neljäkymmentä, mutta kolme neljäsosaa kuppia."},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -1023,6 +1023,8 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         {"Forelesning i rom H 1.05.", "Forelesning i rom H en null fem."},
         {"Objektivet åpner til f/1.4.", "Objektivet åpner til f en komma fire."},
         {"Vi ses 1.05.", "Vi ses første mai."},
+        // A size between two is no fraction; an original gravity in degrees Plato.
+        {"Størrelse 38/40, 12 °P og 1 °P.", "Størrelse trettiåtte førti, tolv grader plato og en grad plato."},
     };
     textnorm_test::check(cases, "nb");
 }

@@ -934,6 +934,9 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         {"Omzet $1,3T, $1T, $4B en €2,5 bn, maar $5 T-shirts.",
          "Omzet een komma drie biljoen dollar, een biljoen dollar, vier miljard dollar en twee komma vijf miljard "
          "euro, maar vijf dollar T-shirts."},
+        // An original gravity in degrees Plato.
+        {"Maat 38/40, stamwortgehalte 12 °P en 1 °P.",
+         "Maat achtendertig veertig, stamwortgehalte twaalf graden Plato en een graad Plato."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -1062,6 +1062,8 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Omsättning $1,3T, $1T, $4B och €2,5 bn, men $5 T-tröjor.",
          "Omsättning en komma tre biljoner dollar, en biljon dollar, fyra miljarder dollar och två komma fem miljarder "
          "euro, men fem dollar T-tröjor."},
+        // A size between two is no fraction; an original gravity in degrees Plato.
+        {"Storlek 38/40, 12 °P och 1 °P.", "Storlek trettioåtta fyrtio, tolv grader Plato och en grad Plato."},
     };
     check(cases, "sv");
 }

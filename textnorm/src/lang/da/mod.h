@@ -250,9 +250,10 @@ class Danish : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::odds_slashes_as(c, {U"odds", U"oddsen"}, U"til");
              },
-             // Visus 20/20: a sight read as its two numbers, no fraction.
+             // Visus 20/20, størrelse 38/40: a sight or a size read as its two numbers, no fraction.
              [](std::u32string_view c) {
-                 return common::odds_slashes_as(c, {U"visus", U"syn", U"synsstyrke", U"synsskarphed"}, U"");
+                 return common::odds_slashes_as(
+                     c, {U"visus", U"syn", U"synsstyrke", U"synsskarphed", U"størrelse", U"størrelsen"}, U"");
              },
              // 20 Hz–20 kHz: a range of two measures.
              [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"til", U""); },

@@ -536,9 +536,9 @@ public:
                 U", ")) {
             out = std::move(chips);
         }
-        // Visus 20/20: a sight read as its two numbers, no fraction.
+        // Visus 20/20, Größe 38/40: a sight or a size read as its two numbers, no fraction.
         if (std::optional<std::u32string> sights =
-                common::odds_slashes_as(out ? *out : text, {U"visus", U"sehschärfe", U"sehkraft"}, U"")) {
+                common::odds_slashes_as(out ? *out : text, {U"visus", U"sehschärfe", U"sehkraft", U"größe"}, U"")) {
             out = std::move(sights);
         }
         // 20 Hz–20 kHz: a range of two measures.

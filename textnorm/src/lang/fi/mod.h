@@ -214,9 +214,10 @@ public:
              common::alternating_volts,
              // 50/60 Hz: either mains frequency.
              [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"tai"); },
-             // Visus 20/20: a sight read as its two numbers, no fraction.
+             // Visus 20/20, koko 38/40: a sight or a size read as its two numbers, no fraction.
              [](std::u32string_view c) {
-                 return common::odds_slashes_as(c, {U"visus", U"näkö", U"näöntarkkuus"}, U"");
+                 return common::odds_slashes_as(c, {U"visus", U"näkö", U"näöntarkkuus", U"koko", U"kokoa", U"koossa"},
+                                                U"");
              },
              // 20 Hz–20 kHz: a range of two measures, its dash a pause.
              [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"–", U""); },
