@@ -1064,6 +1064,10 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
          "euro, men fem dollar T-tröjor."},
         // A size between two is no fraction; an original gravity in degrees Plato.
         {"Storlek 38/40, 12 °P och 1 °P.", "Storlek trettioåtta fyrtio, tolv grader Plato och en grad Plato."},
+        // A shutter speed of round thousands is a fraction; an exposure value is no electronvolt.
+        {"Slutartid 1/8000 s och 1/250 s, korrigering −0,7 EV, men 13,6 eV.",
+         "Slutartid en åttatusendel sekund och en tvåhundrafemtiondel sekund, korrigering minus noll komma sju EV, men "
+         "tretton komma sex elektronvolt."},
     };
     check(cases, "sv");
 }
