@@ -1056,6 +1056,9 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         {"Vi ses 1.05.", "Vi ses første maj."},
         // A size between two is no fraction; an original gravity in degrees Plato.
         {"Størrelse 38/40, 12 °P og 1 °P.", "Størrelse otteogtredive fyrre, tolv grader plato og en grad plato."},
+        // Alcohol by volume after a percentage is no book's volume.
+        {"Alkohol 13,5 % vol., 0,75 l, 12%vol, men se vol. 2.",
+         "Alkohol tretten komma fem procent volumen, nul komma syv fem liter, tolv procent volumen, men se bind to."},
     };
     textnorm_test::check(cases, "da");
 }

@@ -937,6 +937,9 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         // An original gravity in degrees Plato.
         {"Maat 38/40, stamwortgehalte 12 °P en 1 °P.",
          "Maat achtendertig veertig, stamwortgehalte twaalf graden Plato en een graad Plato."},
+        // A price per a bottle or a glass.
+        {"Fles €24/fles, glas 6,50 €/glas, €2/blik.",
+         "Fles vierentwintig euro per fles, glas zes euro en vijftig cent per glas, twee euro per blik."},
     };
     textnorm_test::check(cases, "nl");
 }
