@@ -1059,6 +1059,9 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         // Alcohol by volume after a percentage is no book's volume.
         {"Alkohol 13,5 % vol., 0,75 l, 12%vol, men se vol. 2.",
          "Alkohol tretten komma fem procent volumen, nul komma syv fem liter, tolv procent volumen, men se bind to."},
+        // A video's resolution and frame rate, its chroma subsampling; a ratio stays.
+        {"Video i 8K/30p og 1080p/60 med 4:2:2, men 4:2.",
+         "Video i otte k tredive p og tusind og firs p tres med fire to to, men fire til to."},
     };
     textnorm_test::check(cases, "da");
 }

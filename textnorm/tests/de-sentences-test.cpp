@@ -1652,6 +1652,9 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
          "milliarden euro, aber fünf dollar T-Shirts."},
         // A size between two is no fraction; an original gravity in degrees Plato.
         {"Größe 38/40, Stammwürze 12 °P.", "Größe acht und dreißig vierzig, Stammwürze zwölf grad plato."},
+        // A video's resolution and frame rate, its chroma subsampling; a ratio stays.
+        {"Video in 8K/30p und 1080p/60 mit 4:2:2, aber 4:2.",
+         "Video in acht K dreißig p und ein tausend achtzig p sechzig mit vier zwei zwei, aber vier zu zwei."},
     };
     check(cases, "de");
 }

@@ -1187,6 +1187,10 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         {"Tavataan 1.05.", "Tavataan ensimmäinen toukokuuta."},
         // A size between two is no fraction.
         {"Koko 38/40, mutta 3/4 kuppia.", "Koko kolmekymmentäkahdeksan neljäkymmentä, mutta kolme neljäsosaa kuppia."},
+        // A video's resolution and frame rate, its chroma subsampling; a ratio stays.
+        {"Video 8K/30p ja 1080p/60, 4:2:2, mutta 4:2.",
+         "Video kahdeksan K kolmekymmentä p ja tuhatkahdeksankymmentä p kuusikymmentä, neljä kaksi kaksi, mutta neljä "
+         "kaksi."},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -1025,6 +1025,9 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         {"Vi ses 1.05.", "Vi ses første mai."},
         // A size between two is no fraction; an original gravity in degrees Plato.
         {"Størrelse 38/40, 12 °P og 1 °P.", "Størrelse trettiåtte førti, tolv grader plato og en grad plato."},
+        // A video's resolution and frame rate, its chroma subsampling; a ratio stays.
+        {"Video i 8K/30p og 1080p/60 med 4:2:2, men 4:2.",
+         "Video i åtte K tretti p og tusen og åtti p seksti med fire to to, men fire til to."},
     };
     textnorm_test::check(cases, "nb");
 }

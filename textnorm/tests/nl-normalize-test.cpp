@@ -940,6 +940,9 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         // A price per a bottle or a glass.
         {"Fles €24/fles, glas 6,50 €/glas, €2/blik.",
          "Fles vierentwintig euro per fles, glas zes euro en vijftig cent per glas, twee euro per blik."},
+        // A video's resolution and frame rate, its chroma subsampling; a ratio stays.
+        {"Video in 8K/30p en 1080p/60 met 4:2:2, maar 4:2.",
+         "Video in acht K dertig p en duizendtachtig p zestig met vier twee twee, maar vier twee."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -1068,6 +1068,9 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Slutartid 1/8000 s och 1/250 s, korrigering −0,7 EV, men 13,6 eV.",
          "Slutartid en åttatusendel sekund och en tvåhundrafemtiondel sekund, korrigering minus noll komma sju EV, men "
          "tretton komma sex elektronvolt."},
+        // A video's resolution and frame rate, its chroma subsampling; a ratio stays.
+        {"Video i 8K/30p och 1080p/60 med 4:2:2, men 4:2.",
+         "Video i åtta K trettio p och tusen åttio p sextio med fyra två två, men fyra två."},
     };
     check(cases, "sv");
 }

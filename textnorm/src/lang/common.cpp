@@ -21303,4 +21303,44 @@ std::optional<std::u32string> final_room_and_aperture_points_apart(std::u32strin
     return out;
 }
 
+std::optional<std::u32string> resolution_frame_rate_slashes_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find('/'); p != std::u32string_view::npos; p = chars.find('/', p + 1)) {
+        const size_t rate_end = digit_run_end(chars, p + 1);
+        size_t end = rate_end;
+        if (starts_with(chars, end, U"fps")) {
+            end += 3;
+        } else if (text::among(U"pi", char_at(chars, end))) {
+            ++end;
+        }
+        if (p < 2 || !text::among(U"Kp", chars[p - 1]) || !is_ascii_digit(chars[p - 2]) || rate_end == p + 1 ||
+            rate_end > p + 4 || is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, p, U" ");
+        copied = p + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> chroma_subsampling_colons_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find(U"4:"); p != std::u32string_view::npos; p = chars.find(U"4:", p + 1)) {
+        const auto part = [&](size_t at) { return text::among(U"0124", char_at(chars, at)); };
+        const char32_t after = char_at(chars, p + 5);
+        if ((p > 0 && (is_alphanumeric(chars[p - 1]) || text::among(U":.", chars[p - 1]))) || !part(p + 2) ||
+            char_at(chars, p + 3) != ':' || !part(p + 4) || is_alphanumeric(after) ||
+            (text::among(U":.", after) && is_ascii_digit(char_at(chars, p + 6)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, p + 1, U" ");
+        out->push_back(chars[p + 2]);
+        out->push_back(' ');
+        copied = p + 4;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

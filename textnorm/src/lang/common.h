@@ -6307,4 +6307,15 @@ std::optional<std::u32string> big_scaled_currency_amounts_named(std::u32string_v
 std::optional<std::u32string> final_room_and_aperture_points_apart(std::u32string_view chars,
                                                                    std::initializer_list<std::u32string_view> rooms);
 
+// The text with the slash between a video's resolution and its frame rate ("8K/30p", "1080p/60")
+// written as a blank, so that each reads as it does alone: an ASCII digit and "K" or "p" before it,
+// one to three ASCII digits after it, then "p", "i", "fps" or nothing, and no letter or digit.
+// Nothing when the text holds none.
+std::optional<std::u32string> resolution_frame_rate_slashes_apart(std::u32string_view chars);
+
+// The text with the colons of a video's chroma subsampling ("4:2:2", "4:2:0", "4:4:4") written as
+// blanks, no ratio or clock time: "4", then ":" and one of 0, 1, 2 or 4 twice, no letter, digit,
+// colon or point before or after. Nothing when the text holds none.
+std::optional<std::u32string> chroma_subsampling_colons_apart(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

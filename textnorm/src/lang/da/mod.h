@@ -265,6 +265,8 @@ class Danish : public pipeline::Grammar {
              },
              // 20 Hz–20 kHz: a range of two measures.
              [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"til", U""); },
+             // 8K/30p 4:2:2: a video's resolution, frame rate and chroma subsampling.
+             common::resolution_frame_rate_slashes_apart, common::chroma_subsampling_colons_apart,
              [](std::u32string_view c) {
                  return common::hyphened_ratios_apart(c, {U"fortynd", U"blandingsforhold"});
              },

@@ -545,6 +545,13 @@ public:
         if (std::optional<std::u32string> ranges = common::lettered_measure_dashes_as(out ? *out : text, U"bis", U"")) {
             out = std::move(ranges);
         }
+        // 8K/30p 4:2:2: a video's resolution, frame rate and chroma subsampling.
+        if (std::optional<std::u32string> rates = common::resolution_frame_rate_slashes_apart(out ? *out : text)) {
+            out = std::move(rates);
+        }
+        if (std::optional<std::u32string> chroma = common::chroma_subsampling_colons_apart(out ? *out : text)) {
+            out = std::move(chroma);
+        }
         // S/M/L/XL, W32/L34: sizes, no slashes said.
         if (std::optional<std::u32string> sizes = common::clothing_size_slashes_as(out ? *out : text, U", ")) {
             out = std::move(sizes);

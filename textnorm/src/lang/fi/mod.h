@@ -221,6 +221,8 @@ public:
              },
              // 20 Hz–20 kHz: a range of two measures, its dash a pause.
              [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"–", U""); },
+             // 8K/30p 4:2:2: a video's resolution, frame rate and chroma subsampling.
+             common::resolution_frame_rate_slashes_apart, common::chroma_subsampling_colons_apart,
              common::losing_tiebreaks_apart, common::magnitudes_apart,
              // DDR5-5600: a memory's kind and its speed.
              [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U" "); },

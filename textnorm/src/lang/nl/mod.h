@@ -373,6 +373,13 @@ class Dutch : public pipeline::Grammar {
                 common::lettered_measure_dashes_as(out ? *out : chars, U"tot", U"")) {
             out = std::move(ranges);
         }
+        // 8K/30p 4:2:2: a video's resolution, frame rate and chroma subsampling.
+        if (std::optional<std::u32string> rates = common::resolution_frame_rate_slashes_apart(out ? *out : chars)) {
+            out = std::move(rates);
+        }
+        if (std::optional<std::u32string> chroma = common::chroma_subsampling_colons_apart(out ? *out : chars)) {
+            out = std::move(chroma);
+        }
         // De odds zijn 3:1.
         if (std::optional<std::u32string> odds =
                 common::odds_colons_as(out ? *out : chars, {U"odds", U"quotering"},
