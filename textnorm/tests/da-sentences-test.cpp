@@ -1062,6 +1062,9 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         // A video's resolution and frame rate, its chroma subsampling; a ratio stays.
         {"Video i 8K/30p og 1080p/60 med 4:2:2, men 4:2.",
          "Video i otte k tredive p og tusind og firs p tres med fire to to, men fire til to."},
+        // Two measures of a sound device over a slash both read.
+        {"Følsomhed 89 dB/1 W/1 m, 24 bit/192 kHz.",
+         "Følsomhed niogfirs decibel en watt en meter, fireogtyve bit et hundrede og tooghalvfems kilohertz."},
     };
     textnorm_test::check(cases, "da");
 }

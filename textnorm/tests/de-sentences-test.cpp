@@ -1655,6 +1655,10 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         // A video's resolution and frame rate, its chroma subsampling; a ratio stays.
         {"Video in 8K/30p und 1080p/60 mit 4:2:2, aber 4:2.",
          "Video in acht K dreißig p und ein tausend achtzig p sechzig mit vier zwei zwei, aber vier zu zwei."},
+        // Two measures of a sound device over a slash both read.
+        {"Kennschalldruck 89 dB/1 W/1 m, 24 Bit/192 kHz.",
+         "Kennschalldruck neun und achtzig dezibel ein watt ein meter, vier und zwanzig Bit ein hundert zwei und "
+         "neunzig kilohertz."},
     };
     check(cases, "de");
 }

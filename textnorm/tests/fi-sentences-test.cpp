@@ -1191,6 +1191,10 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         {"Video 8K/30p ja 1080p/60, 4:2:2, mutta 4:2.",
          "Video kahdeksan K kolmekymmentä p ja tuhatkahdeksankymmentä p kuusikymmentä, neljä kaksi kaksi, mutta neljä "
          "kaksi."},
+        // Two measures of a sound device over a slash both read.
+        {"Herkkyys 89 dB/1 W/1 m, 24 bit/192 kHz.",
+         "Herkkyys kahdeksankymmentäyhdeksän desibeliä yksi watti yksi metri, kaksikymmentäneljä bit "
+         "satayhdeksänkymmentäkaksi kilohertsiä."},
     };
     textnorm_test::check(cases, "fi");
 }

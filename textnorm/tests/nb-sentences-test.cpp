@@ -1028,6 +1028,9 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         // A video's resolution and frame rate, its chroma subsampling; a ratio stays.
         {"Video i 8K/30p og 1080p/60 med 4:2:2, men 4:2.",
          "Video i åtte K tretti p og tusen og åtti p seksti med fire to to, men fire til to."},
+        // Two measures of a sound device over a slash both read.
+        {"Følsomhet 89 dB/1 W/1 m, 24 bit/192 kHz.",
+         "Følsomhet åttini desibel en watt en meter, tjuefire bit hundre og nittito kilohertz."},
     };
     textnorm_test::check(cases, "nb");
 }

@@ -943,6 +943,9 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         // A video's resolution and frame rate, its chroma subsampling; a ratio stays.
         {"Video in 8K/30p en 1080p/60 met 4:2:2, maar 4:2.",
          "Video in acht K dertig p en duizendtachtig p zestig met vier twee twee, maar vier twee."},
+        // Two measures of a sound device over a slash both read.
+        {"Gevoeligheid 89 dB/1 W/1 m, 24 bit/192 kHz.",
+         "Gevoeligheid negenentachtig decibel een watt een meter, vierentwintig bit honderdtweeënnegentig kilohertz."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -1071,6 +1071,9 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         // A video's resolution and frame rate, its chroma subsampling; a ratio stays.
         {"Video i 8K/30p och 1080p/60 med 4:2:2, men 4:2.",
          "Video i åtta K trettio p och tusen åttio p sextio med fyra två två, men fyra två."},
+        // Two measures of a sound device over a slash both read.
+        {"Känslighet 89 dB/1 W/1 m, 24 bit/192 kHz.",
+         "Känslighet åttionio decibel en watt en meter, tjugofyra bit hundranittiotvå kilohertz."},
     };
     check(cases, "sv");
 }

@@ -21343,4 +21343,33 @@ std::optional<std::u32string> chroma_subsampling_colons_apart(std::u32string_vie
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> audio_measure_slashes_apart(std::u32string_view chars) {
+    static constexpr std::u32string_view FIRST_UNITS[] = {U"dB", U"bit", U"Bit", U"W", U"Hz", U"kHz"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find('/'); p != std::u32string_view::npos; p = chars.find('/', p + 1)) {
+        size_t unit = p;
+        while (unit > 0 && p - unit < 3 && is_ascii_letter(chars[unit - 1])) {
+            --unit;
+        }
+        const size_t number = unit > 0 && text::among(U" -", chars[unit - 1]) ? unit - 1 : unit;
+        if (number == 0 || !is_ascii_digit(chars[number - 1]) ||
+            std::find(std::begin(FIRST_UNITS), std::end(FIRST_UNITS), chars.substr(unit, p - unit)) ==
+                std::end(FIRST_UNITS)) {
+            continue;
+        }
+        size_t digits = digit_run_end(chars, p + 1);
+        if (text::among(U".,", char_at(chars, digits)) && is_ascii_digit(char_at(chars, digits + 1))) {
+            digits = digit_run_end(chars, digits + 1);
+        }
+        const size_t letters = char_at(chars, digits) == ' ' ? digits + 1 : digits;
+        if (digits == p + 1 || short_ascii_letters_end(chars, letters) == letters) {
+            continue;
+        }
+        insert_at(out, chars, copied, p, U" ");
+        copied = p + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -6318,4 +6318,11 @@ std::optional<std::u32string> resolution_frame_rate_slashes_apart(std::u32string
 // colon or point before or after. Nothing when the text holds none.
 std::optional<std::u32string> chroma_subsampling_colons_apart(std::u32string_view chars);
 
+// The text with the slash between two measures of a sound device's sheet ("24 bit/192 kHz", "89
+// dB/1 W/1 m") written as a blank, so that both read: an ASCII digit, perhaps a blank or a
+// hyphen, "dB", "bit", "Bit", "W", "Hz" or "kHz" before it, then ASCII digits (perhaps a point or
+// a comma and digits), perhaps a blank, and one to four ASCII letters with no letter or digit
+// after them. Nothing when the text holds none.
+std::optional<std::u32string> audio_measure_slashes_apart(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

@@ -552,6 +552,10 @@ public:
         if (std::optional<std::u32string> chroma = common::chroma_subsampling_colons_apart(out ? *out : text)) {
             out = std::move(chroma);
         }
+        // 24 bit/192 kHz, 89 dB/1 W/1 m: two measures of a sound device.
+        if (std::optional<std::u32string> audio = common::audio_measure_slashes_apart(out ? *out : text)) {
+            out = std::move(audio);
+        }
         // S/M/L/XL, W32/L34: sizes, no slashes said.
         if (std::optional<std::u32string> sizes = common::clothing_size_slashes_as(out ? *out : text, U", ")) {
             out = std::move(sizes);

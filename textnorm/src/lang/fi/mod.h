@@ -223,7 +223,8 @@ public:
              [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"–", U""); },
              // 8K/30p 4:2:2: a video's resolution, frame rate and chroma subsampling.
              common::resolution_frame_rate_slashes_apart, common::chroma_subsampling_colons_apart,
-             common::losing_tiebreaks_apart, common::magnitudes_apart,
+             // 24 bit/192 kHz, 89 dB/1 W/1 m: two measures of a sound device.
+             common::audio_measure_slashes_apart, common::losing_tiebreaks_apart, common::magnitudes_apart,
              // DDR5-5600: a memory's kind and its speed.
              [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U" "); },
              // 1920 × 1080 @ 144 Hz: a resolution at a refresh rate.

@@ -289,6 +289,8 @@ class Norwegian : public pipeline::Grammar {
              [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"til", U""); },
              // 8K/30p 4:2:2: a video's resolution, frame rate and chroma subsampling.
              common::resolution_frame_rate_slashes_apart, common::chroma_subsampling_colons_apart,
+             // 24 bit/192 kHz, 89 dB/1 W/1 m: two measures of a sound device.
+             common::audio_measure_slashes_apart,
              [](std::u32string_view c) {
                  return common::hyphened_ratios_apart(c, {U"fortynn", U"blandingsforhold"});
              },

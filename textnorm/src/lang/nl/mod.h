@@ -380,6 +380,10 @@ class Dutch : public pipeline::Grammar {
         if (std::optional<std::u32string> chroma = common::chroma_subsampling_colons_apart(out ? *out : chars)) {
             out = std::move(chroma);
         }
+        // 24 bit/192 kHz, 89 dB/1 W/1 m: two measures of a sound device.
+        if (std::optional<std::u32string> audio = common::audio_measure_slashes_apart(out ? *out : chars)) {
+            out = std::move(audio);
+        }
         // De odds zijn 3:1.
         if (std::optional<std::u32string> odds =
                 common::odds_colons_as(out ? *out : chars, {U"odds", U"quotering"},
