@@ -1065,6 +1065,9 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         // Two measures of a sound device over a slash both read.
         {"Følsomhed 89 dB/1 W/1 m, 24 bit/192 kHz.",
          "Følsomhed niogfirs decibel en watt en meter, fireogtyve bit et hundrede og tooghalvfems kilohertz."},
+        // Alcohol by volume after a percentage.
+        {"Øllet har 4,7 % alk., vinen 12 % alk.",
+         "Øllet har fire komma syv procent alkohol, vinen tolv procent alkohol."},
     };
     textnorm_test::check(cases, "da");
 }

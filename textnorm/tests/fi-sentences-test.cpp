@@ -1195,6 +1195,9 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         {"Herkkyys 89 dB/1 W/1 m, 24 bit/192 kHz.",
          "Herkkyys kahdeksankymmentäyhdeksän desibeliä yksi watti yksi metri, kaksikymmentäneljä bit "
          "satayhdeksänkymmentäkaksi kilohertsiä."},
+        // Alcohol by volume after a percentage.
+        {"Oluessa on 4,7 % alk., viinissä 12 % alk.",
+         "Oluessa on neljä pilkku seitsemän prosenttia alkoholia, viinissä kaksitoista prosenttia alkoholia."},
     };
     textnorm_test::check(cases, "fi");
 }

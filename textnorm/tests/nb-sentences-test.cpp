@@ -1031,6 +1031,9 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         // Two measures of a sound device over a slash both read.
         {"Følsomhet 89 dB/1 W/1 m, 24 bit/192 kHz.",
          "Følsomhet åttini desibel en watt en meter, tjuefire bit hundre og nittito kilohertz."},
+        // Alcohol by volume after a percentage.
+        {"Ølet har 4,7 % alk., vinen 12 % alk.",
+         "Ølet har fire komma sju prosent alkohol, vinen tolv prosent alkohol."},
     };
     textnorm_test::check(cases, "nb");
 }

@@ -946,6 +946,9 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         // Two measures of a sound device over a slash both read.
         {"Gevoeligheid 89 dB/1 W/1 m, 24 bit/192 kHz.",
          "Gevoeligheid negenentachtig decibel een watt een meter, vierentwintig bit honderdtweeënnegentig kilohertz."},
+        // Alcohol by volume after a percentage.
+        {"Het bier heeft 4,7 % alc., de wijn 12%alc.",
+         "Het bier heeft vier komma zeven procent alcohol, de wijn twaalf procent alcohol."},
     };
     textnorm_test::check(cases, "nl");
 }

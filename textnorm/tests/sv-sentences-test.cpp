@@ -1074,6 +1074,9 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         // Two measures of a sound device over a slash both read.
         {"Känslighet 89 dB/1 W/1 m, 24 bit/192 kHz.",
          "Känslighet åttionio decibel en watt en meter, tjugofyra bit hundranittiotvå kilohertz."},
+        // Alcohol by volume after a percentage.
+        {"Ölet har 4,7 % alk., vinet 12 % alk.",
+         "Ölet har fyra komma sju procent alkohol, vinet tolv procent alkohol."},
     };
     check(cases, "sv");
 }

@@ -21372,4 +21372,29 @@ std::optional<std::u32string> audio_measure_slashes_apart(std::u32string_view ch
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> percent_marks_named(std::u32string_view chars, std::u32string_view mark,
+                                                  std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find('%'); p != std::u32string_view::npos; p = chars.find('%', p + 1)) {
+        const size_t at = text::is_py_space(char_at(chars, p + 1)) ? p + 2 : p + 1;
+        const size_t number_end = p > 0 && text::is_py_space(chars[p - 1]) ? p - 1 : p;
+        if (number_end == 0 || !is_ascii_digit(chars[number_end - 1]) || !starts_with(chars, at, mark) ||
+            is_alphanumeric(char_at(chars, at + mark.size()))) {
+            continue;
+        }
+        const char32_t after = char_at(chars, at + mark.size() + 1);
+        const char32_t next = char_at(chars, at + mark.size() + 2);
+        const bool inner_point =
+            char_at(chars, at + mark.size()) == '.' &&
+            (text::among(U",;", after) ||
+             (after == ' ' &&
+              (is_ascii_digit(next) || (is_alphabetic(next) && text::lower_mapping(next) == std::u32string(1, next)))));
+        insert_at(out, chars, copied, at, at == p + 1 ? U" " : U"");
+        out->append(word);
+        copied = at + mark.size() + (inner_point ? 1 : 0);
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

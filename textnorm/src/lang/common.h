@@ -6325,4 +6325,11 @@ std::optional<std::u32string> chroma_subsampling_colons_apart(std::u32string_vie
 // after them. Nothing when the text holds none.
 std::optional<std::u32string> audio_measure_slashes_apart(std::u32string_view chars);
 
+// The text with a mark after a percentage ("13,5 % vol.", "4,7 % alk.", alcohol by volume)
+// written as `word`, no book's volume or other word of that mark: a digit, perhaps a blank, "%",
+// perhaps a blank, then `mark` and no letter or digit, the point after it dropped when a comma,
+// a semicolon, or a blank and a small letter or a digit follows. Nothing when the text holds none.
+std::optional<std::u32string> percent_marks_named(std::u32string_view chars, std::u32string_view mark,
+                                                  std::u32string_view word);
+
 }  // namespace talvex_textnorm::lang::common

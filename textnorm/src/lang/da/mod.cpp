@@ -1398,35 +1398,6 @@ bool is_group_blank(char32_t c) {
 
 }  // namespace
 
-std::optional<std::u32string> alcohol_volumes_named(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t p = chars.find('%'); p != std::u32string_view::npos; p = chars.find('%', p + 1)) {
-        const size_t vol = text::is_py_space(common::char_at(chars, p + 1)) ? p + 2 : p + 1;
-        const size_t number_end = p > 0 && text::is_py_space(chars[p - 1]) ? p - 1 : p;
-        if (number_end == 0 || !common::is_ascii_digit(chars[number_end - 1]) ||
-            !common::starts_with(chars, vol, U"vol") || common::is_alphanumeric(common::char_at(chars, vol + 3))) {
-            continue;
-        }
-        const char32_t after = common::char_at(chars, vol + 4);
-        const char32_t next = common::char_at(chars, vol + 5);
-        const bool inner_point =
-            common::char_at(chars, vol + 3) == '.' &&
-            (text::among(U",;", after) ||
-             (after == ' ' && (common::is_ascii_digit(next) ||
-                               (common::is_alphabetic(next) && text::lower_mapping(next) == std::u32string(1, next)))));
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, vol - copied)).append(vol == p + 1 ? U" volumen" : U"volumen");
-        copied = vol + (inner_point ? 4 : 3);
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 std::optional<std::u32string> blank_thousands_pointed_by_currency(std::u32string_view chars) {
     std::optional<std::u32string> out;
     size_t copied = 0;

@@ -31,12 +31,6 @@ std::optional<std::string> letter_name(std::string_view letter);
 // then a blank and a currency, or a currency and a blank before it. Nothing when it holds none.
 std::optional<std::u32string> blank_thousands_pointed_by_currency(std::u32string_view chars);
 
-// The text with "vol." or "vol" after a percentage ("13,5 % vol.", alcohol by volume) written as
-// "volumen", no book's volume: a digit, perhaps a blank, "%", perhaps a blank, then "vol" and
-// no letter or digit, its point dropped when
-// a comma, a semicolon or a blank and a small letter or digit follows. Nothing when it holds none.
-std::optional<std::u32string> alcohol_volumes_named(std::u32string_view chars);
-
 class Union : public lattice::Classifier {
   public:
     void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
@@ -81,7 +75,8 @@ class Danish : public pipeline::Grammar {
                      c, {U"lokale", U"lokalet", U"rum", U"sal", U"salen", U"auditorium", U"mødelokale"});
              },
              // 13,5 % vol.: alcohol by volume, no book's volume.
-             alcohol_volumes_named,
+             [](std::u32string_view c) { return common::percent_marks_named(c, U"vol", U"volumen"); },
+             [](std::u32string_view c) { return common::percent_marks_named(c, U"alk", U"alkohol"); },
              // $1,3T: an amount with its billions or trillions.
              [](std::u32string_view c) {
                  return common::big_scaled_currency_amounts_named(

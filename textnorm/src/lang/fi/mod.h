@@ -68,6 +68,11 @@ public:
         if (std::optional<std::u32string> times = common::dots_as_times_before_powers(out ? *out : chars)) {
             out = std::move(times);
         }
+        // 4,7 % alk.: alcohol by volume, no alkaen.
+        if (std::optional<std::u32string> alcohol =
+                common::percent_marks_named(out ? *out : chars, U"alk", U"alkoholia")) {
+            out = std::move(alcohol);
+        }
         // $1,3T: an amount with its billions or trillions.
         if (std::optional<std::u32string> scaled = common::big_scaled_currency_amounts_named(
                 out ? *out : chars, {{'$', U"dollaria"}, {U'€', U"euroa"}, {U'£', U"puntaa"}}, ',',

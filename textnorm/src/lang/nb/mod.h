@@ -100,6 +100,8 @@ class Norwegian : public pipeline::Grammar {
                  return common::final_room_and_aperture_points_apart(
                      c, {U"rom", U"rommet", U"sal", U"salen", U"auditorium", U"møterom", U"klasserom"});
              },
+             // 4,7 % alk.: alcohol by volume.
+             [](std::u32string_view c) { return common::percent_marks_named(c, U"alk", U"alkohol"); },
              // $1,3T: an amount with its billions or trillions.
              [](std::u32string_view c) {
                  return common::big_scaled_currency_amounts_named(

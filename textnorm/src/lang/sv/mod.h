@@ -83,7 +83,9 @@ class Swedish : public pipeline::Grammar {
     std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {// $1,3T: an amount with its billions or trillions.
+            {// 4,7 % alk.: alcohol by volume.
+             [](std::u32string_view c) { return common::percent_marks_named(c, U"alk", U"alkohol"); },
+             // $1,3T: an amount with its billions or trillions.
              [](std::u32string_view c) {
                  return common::big_scaled_currency_amounts_named(
                      c, {{'$', U"dollar"}, {U'€', U"euro"}, {U'£', U"pund"}}, ',',
