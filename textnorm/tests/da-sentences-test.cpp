@@ -1068,6 +1068,9 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         // Alcohol by volume after a percentage.
         {"Øllet har 4,7 % alk., vinen 12 % alk.",
          "Øllet har fire komma syv procent alkohol, vinen tolv procent alkohol."},
+        // A change in percentage points; pages stay.
+        {"Marginen faldt −0,3 pp og steg +1 pp.",
+         "Marginen faldt minus nul komma tre procentpoint og steg plus et procentpoint."},
     };
     textnorm_test::check(cases, "da");
 }

@@ -1034,6 +1034,9 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         // Alcohol by volume after a percentage.
         {"Ølet har 4,7 % alk., vinen 12 % alk.",
          "Ølet har fire komma sju prosent alkohol, vinen tolv prosent alkohol."},
+        // A change in percentage points; pages stay.
+        {"Marginen falt −0,3 pp og steg +1 pp, se side 45 pp.",
+         "Marginen falt minus null komma tre prosentpoeng og steg pluss en prosentpoeng, se side førtifem pp."},
     };
     textnorm_test::check(cases, "nb");
 }

@@ -949,6 +949,9 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         // Alcohol by volume after a percentage.
         {"Het bier heeft 4,7 % alc., de wijn 12%alc.",
          "Het bier heeft vier komma zeven procent alcohol, de wijn twaalf procent alcohol."},
+        // A change in percentage points; pages stay.
+        {"De marge daalde −0,3 pp en steeg +1 pp, zie 45 pp.",
+         "De marge daalde min nul komma drie procentpunt en steeg plus een procentpunt, zie vijfenveertig pagina's."},
     };
     textnorm_test::check(cases, "nl");
 }

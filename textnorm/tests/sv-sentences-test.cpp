@@ -1077,6 +1077,9 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         // Alcohol by volume after a percentage.
         {"Ölet har 4,7 % alk., vinet 12 % alk.",
          "Ölet har fyra komma sju procent alkohol, vinet tolv procent alkohol."},
+        // A change in percentage points.
+        {"Marginalen sjönk −0,3 pp och steg +2,5 p.p.",
+         "Marginalen sjönk minus noll komma tre procentenheter och steg plus två komma fem procentenheter."},
     };
     check(cases, "sv");
 }

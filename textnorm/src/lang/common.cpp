@@ -21397,4 +21397,30 @@ std::optional<std::u32string> percent_marks_named(std::u32string_view chars, std
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> comma_percentage_points_as(std::u32string_view chars, std::u32string_view one,
+                                                         std::u32string_view many) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t blank = chars.find(U" p"); blank != std::u32string_view::npos; blank = chars.find(U" p", blank + 1)) {
+        const size_t mark = starts_with(chars, blank + 1, U"p.p.") ? 4 : starts_with(chars, blank + 1, U"pp") ? 2 : 0;
+        const size_t end = blank + 1 + mark;
+        size_t start = digit_run_start(chars, blank, 12);
+        const bool decimals =
+            start > 1 && start < blank && text::among(U",.", chars[start - 1]) && is_ascii_digit(chars[start - 2]);
+        if (decimals) {
+            start = digit_run_start(chars, start - 1, 12);
+        }
+        const bool sign = start > 0 && text::among(U"+-\u2212", chars[start - 1]);
+        if (mark == 0 || start == blank || !(sign || decimals) || is_alphanumeric(char_at(chars, end)) ||
+            (start > 1 && sign && is_alphanumeric(chars[start - 2])) ||
+            (!sign && start > 0 && is_alphanumeric(chars[start - 1]))) {
+            continue;
+        }
+        const bool lone_one = !decimals && blank == start + 1 && chars[start] == '1';
+        insert_at(out, chars, copied, blank + 1, lone_one ? one : many);
+        copied = mark == 4 && end == chars.size() ? end - 1 : end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -6332,4 +6332,12 @@ std::optional<std::u32string> audio_measure_slashes_apart(std::u32string_view ch
 std::optional<std::u32string> percent_marks_named(std::u32string_view chars, std::u32string_view mark,
                                                   std::u32string_view word);
 
+// The text with "pp" or "p.p." of percentage points after a number with a sign or decimals
+// ("−0,3 pp", "+1 pp", "+2,5 p.p.", a report's change) written as `one` after a lone 1, else as
+// `many`: ASCII digits, perhaps a comma or a point and more digits, after "+", "-" or "−" or with
+// decimals, then a blank and the mark with no letter or digit after it. A bare "45 pp" (pages)
+// stays. Nothing when the text holds none.
+std::optional<std::u32string> comma_percentage_points_as(std::u32string_view chars, std::u32string_view one,
+                                                         std::u32string_view many);
+
 }  // namespace talvex_textnorm::lang::common

@@ -287,6 +287,10 @@ class Norwegian : public pipeline::Grammar {
                  return common::odds_slashes_as(
                      c, {U"visus", U"syn", U"synsstyrke", U"synsskarphet", U"størrelse", U"størrelsen"}, U"");
              },
+             // −0,3 pp: percentage points.
+             [](std::u32string_view c) {
+                 return common::comma_percentage_points_as(c, U"prosentpoeng", U"prosentpoeng");
+             },
              // 20 Hz–20 kHz: a range of two measures.
              [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"til", U""); },
              // 8K/30p 4:2:2: a video's resolution, frame rate and chroma subsampling.

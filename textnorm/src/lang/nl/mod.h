@@ -373,6 +373,11 @@ class Dutch : public pipeline::Grammar {
                 common::odds_slashes_as(out ? *out : chars, {U"visus", U"gezichtsscherpte", U"zicht"}, U"")) {
             out = std::move(sights);
         }
+        // −0,3 pp: percentage points.
+        if (std::optional<std::u32string> points =
+                common::comma_percentage_points_as(out ? *out : chars, U"procentpunt", U"procentpunt")) {
+            out = std::move(points);
+        }
         // 20 Hz–20 kHz: a range of two measures.
         if (std::optional<std::u32string> ranges =
                 common::lettered_measure_dashes_as(out ? *out : chars, U"tot", U"")) {

@@ -234,6 +234,10 @@ class Swedish : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::odds_slashes_as(c, {U"visus", U"syn", U"synskärpa", U"storlek", U"storleken"}, U"");
              },
+             // −0,3 pp: percentage points.
+             [](std::u32string_view c) {
+                 return common::comma_percentage_points_as(c, U"procentenhet", U"procentenheter");
+             },
              // 20 Hz–20 kHz: a range of two measures.
              [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"till", U""); },
              // 8K/30p 4:2:2: a video's resolution, frame rate and chroma subsampling.
