@@ -6291,9 +6291,9 @@ struct BigScaleNames {
 // The text with an amount after one of the currency signs of `signs` written short with a letter
 // of billions or trillions ("$1,3T", "$4B", "$2.5 bn") as the number with `decimal` as its point,
 // the scale's word of `names` and the sign's word ("1,3 billioner dollar"): one to three ASCII
-// digits not led by 0 (but "0,5"), perhaps a comma or a point and one or two decimals, the sign after no ASCII
-// letter or digit nor a mark of a number, then "B" or "T" glued, or "bn" or "tn" glued or after a
-// blank, with no letter or digit after it. Nothing when the text holds none.
+// digits not led by 0 (but "0,5"), perhaps a comma or a point and one or two decimals, the sign
+// after no ASCII letter or digit nor a mark of a number, then "B" or "T" glued, or "bn" or "tn"
+// glued or after a blank, with no letter or digit after it. Nothing when the text holds none.
 std::optional<std::u32string> big_scaled_currency_amounts_named(std::u32string_view chars,
                                                                 std::initializer_list<SignWord> signs, char32_t decimal,
                                                                 const BigScaleNames & names);
