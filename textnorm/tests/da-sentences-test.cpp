@@ -1040,6 +1040,37 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
          "halvtreds cent."},
         // A compass point after the wind is named; Beaufort is read.
         {"Vind NV 8 m/s, 5 Bft.", "Vind nordvest otte meter i sekundet, fem beaufort."},
+        // A sight is two numbers, no fraction; a range of two measures reads both.
+        {"Visus 20/20, syn 6/6, men 3/4 kop.", "Visus tyve tyve, syn seks seks, men tre fjerdedele kop."},
+        {"Frekvens 20 Hz–20 kHz ±3 dB, 20 kg–25 kg, side A4–A5.",
+         "Frekvens tyve hertz til tyve kilohertz plus-minus tre decibel, tyve kilogram til femogtyve kilogram, side "
+         "A4–A5."},
+        // An amount of dollars with its billions or trillions; a blank before bn.
+        {"Omsætning $1,3T, $1T, $4B og €2,5 bn, men $5 T-shirts.",
+         "Omsætning en komma tre billioner dollar, en billion dollar, fire milliarder dollar og to komma fem "
+         "milliarder euro, men fem dollar T-shirts."},
+        // A room's number or an aperture that ends the text is no date.
+        {"Forelæsning i lokale H 1.05.", "Forelæsning i lokale H et nul fem."},
+        {"Forelæsning i lokale 1.05.", "Forelæsning i lokale et nul fem."},
+        {"Objektivet åbner til f/1.4.", "Objektivet åbner til f en komma fire."},
+        {"Vi ses 1.05.", "Vi ses første maj."},
+        // A size between two is no fraction; an original gravity in degrees Plato.
+        {"Størrelse 38/40, 12 °P og 1 °P.", "Størrelse otteogtredive fyrre, tolv grader plato og en grad plato."},
+        // Alcohol by volume after a percentage is no book's volume.
+        {"Alkohol 13,5 % vol., 0,75 l, 12%vol, men se vol. 2.",
+         "Alkohol tretten komma fem procent volumen, nul komma syv fem liter, tolv procent volumen, men se bind to."},
+        // A video's resolution and frame rate, its chroma subsampling; a ratio stays.
+        {"Video i 8K/30p og 1080p/60 med 4:2:2, men 4:2.",
+         "Video i otte k tredive p og tusind og firs p tres med fire to to, men fire til to."},
+        // Two measures of a sound device over a slash both read.
+        {"Følsomhed 89 dB/1 W/1 m, 24 bit/192 kHz.",
+         "Følsomhed niogfirs decibel en watt en meter, fireogtyve bit et hundrede og tooghalvfems kilohertz."},
+        // Alcohol by volume after a percentage.
+        {"Øllet har 4,7 % alk., vinen 12 % alk.",
+         "Øllet har fire komma syv procent alkohol, vinen tolv procent alkohol."},
+        // A change in percentage points; pages stay.
+        {"Marginen faldt −0,3 pp og steg +1 pp.",
+         "Marginen faldt minus nul komma tre procentpoint og steg plus et procentpoint."},
     };
     textnorm_test::check(cases, "da");
 }

@@ -1640,6 +1640,25 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         // A compass point after the wind is named; a lone one elsewhere stays.
         {"Wind NW 15–20 kn, Wind: NNO 3, später W 6.",
          "Wind Nordwest fünfzehn bis zwanzig knoten, Wind: Nordnordost drei, später W sechs."},
+        // A sight is two numbers, no fraction; a range of two measures reads both.
+        {"Visus 20/20, Sehschärfe 6/6, aber 3/4 Tasse.",
+         "Visus zwanzig zwanzig, Sehschärfe sechs sechs, aber drei viertel Tasse."},
+        {"Frequenzgang 20 Hz–20 kHz ±3 dB, 20 kg–25 kg.",
+         "Frequenzgang zwanzig hertz bis zwanzig kilohertz plus minus drei dezibel, zwanzig kilogramm bis fünf und "
+         "zwanzig kilogramm."},
+        // An amount of dollars with its billions or trillions; a blank before bn.
+        {"Umsatz $1,3T, $1T, $4B und €2,5 bn, aber $5 T-Shirts.",
+         "Umsatz eins komma drei billionen dollar, eine billion dollar, vier milliarden dollar und zwei komma fünf "
+         "milliarden euro, aber fünf dollar T-Shirts."},
+        // A size between two is no fraction; an original gravity in degrees Plato.
+        {"Größe 38/40, Stammwürze 12 °P.", "Größe acht und dreißig vierzig, Stammwürze zwölf grad plato."},
+        // A video's resolution and frame rate, its chroma subsampling; a ratio stays.
+        {"Video in 8K/30p und 1080p/60 mit 4:2:2, aber 4:2.",
+         "Video in acht K dreißig p und ein tausend achtzig p sechzig mit vier zwei zwei, aber vier zu zwei."},
+        // Two measures of a sound device over a slash both read.
+        {"Kennschalldruck 89 dB/1 W/1 m, 24 Bit/192 kHz.",
+         "Kennschalldruck neun und achtzig dezibel ein watt ein meter, vier und zwanzig Bit ein hundert zwei und "
+         "neunzig kilohertz."},
     };
     check(cases, "de");
 }

@@ -1166,6 +1166,38 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         // A leaflet's count per day.
         {"Enintään 8 tablettia/vrk tai 3 kapselia/vrk.",
          "Enintään kahdeksan tablettia vuorokaudessa tai kolme kapselia vuorokaudessa."},
+        // A sight is two numbers, no fraction; a range of two measures reads both.
+        {"Visus 20/20, näkö 6/6, mutta 3/4 kuppia.",
+         "Visus kaksikymmentä kaksikymmentä, näkö kuusi kuusi, mutta kolme neljäsosaa kuppia."},
+        {"Taajuusvaste 20 Hz–20 kHz ±3 dB, 20 kg–25 kg, sivu A4–A5.",
+         "Taajuusvaste kaksikymmentä hertsiä – kaksikymmentä kilohertsiä plus-miinus kolme desibeliä, kaksikymmentä "
+         "kilogrammaa – kaksikymmentäviisi kilogrammaa, sivu A4–A5."},
+        // An amount of dollars with its billions or trillions; a blank before bn.
+        {"Liikevaihto $1,3T, $1T, $4B ja €2,5 bn, mutta $5 T-paidat.",
+         "Liikevaihto yksi pilkku kolme biljoonaa dollaria, yksi biljoona dollaria, neljä miljardia dollaria ja kaksi "
+         "pilkku viisi miljardia euroa, mutta viisi dollaria T-paidat."},
+        // A duration before a postposition is in the genitive in each of its parts.
+        {"Toista 8 min 30 s jälkeen, 1 h 15 min kuluttua, 5 min jälkeen, mutta sekoita 8 min 30 s vuoden 2020 jälkeen.",
+         "Toista kahdeksan minuutin kolmenkymmenen sekunnin jälkeen, yhden tunnin viidentoista minuutin kuluttua, "
+         "viiden minuutin jälkeen, mutta sekoita kahdeksan minuuttia kolmekymmentä sekuntia vuoden "
+         "kaksituhattakaksikymmentä jälkeen."},
+        // A room's number or an aperture that ends the text is no date.
+        {"Luento salissa H 1.05.", "Luento salissa H yksi nolla viisi."},
+        {"Objektiivin aukko on f/1.4.", "Objektiivin aukko on f yksi pilkku neljä."},
+        {"Tavataan 1.05.", "Tavataan ensimmäinen toukokuuta."},
+        // A size between two is no fraction.
+        {"Koko 38/40, mutta 3/4 kuppia.", "Koko kolmekymmentäkahdeksan neljäkymmentä, mutta kolme neljäsosaa kuppia."},
+        // A video's resolution and frame rate, its chroma subsampling; a ratio stays.
+        {"Video 8K/30p ja 1080p/60, 4:2:2, mutta 4:2.",
+         "Video kahdeksan K kolmekymmentä p ja tuhatkahdeksankymmentä p kuusikymmentä, neljä kaksi kaksi, mutta neljä "
+         "kaksi."},
+        // Two measures of a sound device over a slash both read.
+        {"Herkkyys 89 dB/1 W/1 m, 24 bit/192 kHz.",
+         "Herkkyys kahdeksankymmentäyhdeksän desibeliä yksi watti yksi metri, kaksikymmentäneljä bit "
+         "satayhdeksänkymmentäkaksi kilohertsiä."},
+        // Alcohol by volume after a percentage.
+        {"Oluessa on 4,7 % alk., viinissä 12 % alk.",
+         "Oluessa on neljä pilkku seitsemän prosenttia alkoholia, viinissä kaksitoista prosenttia alkoholia."},
     };
     textnorm_test::check(cases, "fi");
 }

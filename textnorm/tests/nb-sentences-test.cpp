@@ -1010,6 +1010,33 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
          "Vind nordvest femten til tjue knop, seks beaufort, vind sør fem meter per sekund."},
         // One credit is neuter.
         {"Oppgaven gir 1 stp.", "Oppgaven gir ett studiepoeng."},
+        // A sight is two numbers, no fraction; a range of two measures reads both.
+        {"Visus 20/20, syn 6/6, men 3/4 kopp.", "Visus tjue tjue, syn seks seks, men tre fjerdedeler kopp."},
+        {"Frekvens 20 Hz–20 kHz ±3 dB, 20 kg–25 kg, side A4–A5.",
+         "Frekvens tjue hertz til tjue kilohertz pluss minus tre desibel, tjue kilogram til tjuefem kilogram, side "
+         "A4–A5."},
+        // An amount of dollars with its billions or trillions; a blank before bn.
+        {"Omsetning $1,3T, $1T, $4B og €2,5 bn, men $5 T-skjorter.",
+         "Omsetning en komma tre billioner dollar, en billion dollar, fire milliarder dollar og to komma fem "
+         "milliarder euro, men fem dollar T-skjorter."},
+        // A room's number or an aperture that ends the text is no date.
+        {"Forelesning i rom H 1.05.", "Forelesning i rom H en null fem."},
+        {"Objektivet åpner til f/1.4.", "Objektivet åpner til f en komma fire."},
+        {"Vi ses 1.05.", "Vi ses første mai."},
+        // A size between two is no fraction; an original gravity in degrees Plato.
+        {"Størrelse 38/40, 12 °P og 1 °P.", "Størrelse trettiåtte førti, tolv grader plato og en grad plato."},
+        // A video's resolution and frame rate, its chroma subsampling; a ratio stays.
+        {"Video i 8K/30p og 1080p/60 med 4:2:2, men 4:2.",
+         "Video i åtte K tretti p og tusen og åtti p seksti med fire to to, men fire til to."},
+        // Two measures of a sound device over a slash both read.
+        {"Følsomhet 89 dB/1 W/1 m, 24 bit/192 kHz.",
+         "Følsomhet åttini desibel en watt en meter, tjuefire bit hundre og nittito kilohertz."},
+        // Alcohol by volume after a percentage.
+        {"Ølet har 4,7 % alk., vinen 12 % alk.",
+         "Ølet har fire komma sju prosent alkohol, vinen tolv prosent alkohol."},
+        // A change in percentage points; pages stay.
+        {"Marginen falt −0,3 pp og steg +1 pp, se side 45 pp.",
+         "Marginen falt minus null komma tre prosentpoeng og steg pluss en prosentpoeng, se side førtifem pp."},
     };
     textnorm_test::check(cases, "nb");
 }

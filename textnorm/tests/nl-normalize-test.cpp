@@ -924,6 +924,34 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
          "en vijftig cent."},
         // A compass point after the wind is named.
         {"Wind ZW 5 Bft, later wind NO 3.", "Wind zuidwest vijf beaufort, later wind noordoost drie."},
+        // A sight is two numbers, no fraction; a range of two measures reads both.
+        {"Visus 20/20, gezichtsscherpte 6/6, maar 3/4 kop.",
+         "Visus twintig twintig, gezichtsscherpte zes zes, maar drie kwart kop."},
+        {"Frequentie 20 Hz–20 kHz ±3 dB, 20 kg–25 kg, blad A4–A5.",
+         "Frequentie twintig hertz tot twintig kilohertz plusminus drie decibel, twintig kilogram tot vijfentwintig "
+         "kilogram, blad A4–A5."},
+        // An amount of dollars with its billions or trillions; a blank before bn.
+        {"Omzet $1,3T, $1T, $4B en €2,5 bn, maar $5 T-shirts.",
+         "Omzet een komma drie biljoen dollar, een biljoen dollar, vier miljard dollar en twee komma vijf miljard "
+         "euro, maar vijf dollar T-shirts."},
+        // An original gravity in degrees Plato.
+        {"Maat 38/40, stamwortgehalte 12 °P en 1 °P.",
+         "Maat achtendertig veertig, stamwortgehalte twaalf graden Plato en een graad Plato."},
+        // A price per a bottle or a glass.
+        {"Fles €24/fles, glas 6,50 €/glas, €2/blik.",
+         "Fles vierentwintig euro per fles, glas zes euro en vijftig cent per glas, twee euro per blik."},
+        // A video's resolution and frame rate, its chroma subsampling; a ratio stays.
+        {"Video in 8K/30p en 1080p/60 met 4:2:2, maar 4:2.",
+         "Video in acht K dertig p en duizendtachtig p zestig met vier twee twee, maar vier twee."},
+        // Two measures of a sound device over a slash both read.
+        {"Gevoeligheid 89 dB/1 W/1 m, 24 bit/192 kHz.",
+         "Gevoeligheid negenentachtig decibel een watt een meter, vierentwintig bit honderdtweeënnegentig kilohertz."},
+        // Alcohol by volume after a percentage.
+        {"Het bier heeft 4,7 % alc., de wijn 12%alc.",
+         "Het bier heeft vier komma zeven procent alcohol, de wijn twaalf procent alcohol."},
+        // A change in percentage points; pages stay.
+        {"De marge daalde −0,3 pp en steeg +1 pp, zie 45 pp.",
+         "De marge daalde min nul komma drie procentpunt en steeg plus een procentpunt, zie vijfenveertig pagina's."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -1053,6 +1053,33 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Vind NV 8 m/s, vind SO 3 m/s.", "Vind nordväst åtta meter per sekund, vind sydost tre meter per sekund."},
         // A leaflet's count per day.
         {"Max 8 tabletter/dygn eller 2 kapslar/dygn.", "Max åtta tabletter per dygn eller två kapslar per dygn."},
+        // A sight is two numbers, no fraction; a range of two measures reads both.
+        {"Visus 20/20, syn 6/6, men 3/4 kopp.", "Visus tjugo tjugo, syn sex sex, men tre fjärdedelar kopp."},
+        {"Frekvens 20 Hz–20 kHz ±3 dB, 20 kg–25 kg, sida A4–A5.",
+         "Frekvens tjugo hertz till tjugo kilohertz plus minus tre decibel, tjugo kilogram till tjugofem kilogram, "
+         "sida A fyra A fem."},
+        // An amount of dollars with its billions or trillions; a blank before bn.
+        {"Omsättning $1,3T, $1T, $4B och €2,5 bn, men $5 T-tröjor.",
+         "Omsättning en komma tre biljoner dollar, en biljon dollar, fyra miljarder dollar och två komma fem miljarder "
+         "euro, men fem dollar T-tröjor."},
+        // A size between two is no fraction; an original gravity in degrees Plato.
+        {"Storlek 38/40, 12 °P och 1 °P.", "Storlek trettioåtta fyrtio, tolv grader Plato och en grad Plato."},
+        // A shutter speed of round thousands is a fraction; an exposure value is no electronvolt.
+        {"Slutartid 1/8000 s och 1/250 s, korrigering −0,7 EV, men 13,6 eV.",
+         "Slutartid en åttatusendel sekund och en tvåhundrafemtiondel sekund, korrigering minus noll komma sju EV, men "
+         "tretton komma sex elektronvolt."},
+        // A video's resolution and frame rate, its chroma subsampling; a ratio stays.
+        {"Video i 8K/30p och 1080p/60 med 4:2:2, men 4:2.",
+         "Video i åtta K trettio p och tusen åttio p sextio med fyra två två, men fyra två."},
+        // Two measures of a sound device over a slash both read.
+        {"Känslighet 89 dB/1 W/1 m, 24 bit/192 kHz.",
+         "Känslighet åttionio decibel en watt en meter, tjugofyra bit hundranittiotvå kilohertz."},
+        // Alcohol by volume after a percentage.
+        {"Ölet har 4,7 % alk., vinet 12 % alk.",
+         "Ölet har fyra komma sju procent alkohol, vinet tolv procent alkohol."},
+        // A change in percentage points.
+        {"Marginalen sjönk −0,3 pp och steg +2,5 p.p.",
+         "Marginalen sjönk minus noll komma tre procentenheter och steg plus två komma fem procentenheter."},
     };
     check(cases, "sv");
 }

@@ -21529,3 +21529,207 @@ std::optional<std::u32string> aperture_ranges_as(std::u32string_view chars, std:
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> big_scaled_currency_amounts_named(std::u32string_view chars,
+                                                                std::initializer_list<SignWord> signs, char32_t decimal,
+                                                                const BigScaleNames & names) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i + 2 < chars.size(); ++i) {
+        const auto sign =
+            std::find_if(signs.begin(), signs.end(), [&](const SignWord & s) { return s.sign == chars[i]; });
+        const size_t number = i + 1;
+        const size_t whole = digit_run_end(chars, number);
+        if (sign == signs.end() || whole == number || whole - number > 3 ||
+            (i > 0 && (is_ascii_letter(chars[i - 1]) || is_ascii_digit(chars[i - 1]) || number_mark(chars[i - 1])))) {
+            continue;
+        }
+        const bool point = text::among(U".,", char_at(chars, whole)) && is_ascii_digit(char_at(chars, whole + 1));
+        if (chars[number] == '0' && !(point && whole == number + 1)) {
+            continue;
+        }
+        const size_t end = point ? digit_run_end(chars, whole + 1) : whole;
+        const bool blank = char_at(chars, end) == ' ';
+        const std::optional<std::pair<size_t, size_t>> scale = amount_scale_at(chars, blank ? end + 1 : end);
+        if ((point && end - whole > 3) || !scale || scale->first < 9 || (blank && scale->second < 2)) {
+            continue;
+        }
+        const bool one = !point && whole == number + 1 && chars[number] == '1';
+        const bool billions = scale->first == 9;
+        std::u32string words(chars.substr(number, end - number));
+        if (point) {
+            words[whole - number] = decimal;
+        }
+        words.append(U" ")
+            .append(billions ? (one ? names.billion_one : names.billions)
+                             : (one ? names.trillion_one : names.trillions))
+            .append(U" ")
+            .append(sign->word);
+        insert_at(out, chars, copied, i, words);
+        copied = end + (blank ? 1 : 0) + scale->second;
+        i = copied - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Whether a room's word of `rooms` stands before the blank at `blank`, perhaps with a capital
+// between them ("rom H").
+bool room_word_before(std::u32string_view chars, size_t blank, std::initializer_list<std::u32string_view> rooms) {
+    if (blank >= 2 && chars[blank - 1] >= 'A' && chars[blank - 1] <= 'Z' && chars[blank - 2] == ' ') {
+        blank -= 2;
+    }
+    const std::u32string word = lower_word_before(chars, blank).first;
+    return std::find(rooms.begin(), rooms.end(), word) != rooms.end();
+}
+
+}  // namespace
+
+std::optional<std::u32string> final_room_and_aperture_points_apart(std::u32string_view chars,
+                                                                   std::initializer_list<std::u32string_view> rooms) {
+    size_t end = chars.size();
+    while (end > 0 && (chars[end - 1] == ' ' || text::among(U")\"'»”’", chars[end - 1]))) {
+        --end;
+    }
+    if (end < 6 || chars[end - 1] != '.' || chars[end - 2] != '.') {
+        return std::nullopt;
+    }
+    const size_t minor = digit_run_start(chars, end - 2, 2);
+    const size_t major = minor >= 2 && chars[minor - 1] == '.' ? digit_run_start(chars, minor - 1, 2) : minor;
+    if (minor == end - 2 || major + 1 >= minor || (major > 0 && is_alphanumeric(chars[major - 1]))) {
+        return std::nullopt;
+    }
+    const bool aperture = major >= 2 && chars[major - 1] == '/' && text::among(U"fF", chars[major - 2]) &&
+                          (major == 2 || !is_alphabetic(chars[major - 3]));
+    if (!aperture && !(major >= 2 && chars[major - 1] == ' ' && room_word_before(chars, major - 1, rooms))) {
+        return std::nullopt;
+    }
+    std::u32string out(chars.substr(0, end - 2));
+    out.append(U" .").append(chars.substr(end));
+    return out;
+}
+
+std::optional<std::u32string> resolution_frame_rate_slashes_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find('/'); p != std::u32string_view::npos; p = chars.find('/', p + 1)) {
+        const size_t rate_end = digit_run_end(chars, p + 1);
+        size_t end = rate_end;
+        if (starts_with(chars, end, U"fps")) {
+            end += 3;
+        } else if (text::among(U"pi", char_at(chars, end))) {
+            ++end;
+        }
+        if (p < 2 || !text::among(U"Kp", chars[p - 1]) || !is_ascii_digit(chars[p - 2]) || rate_end == p + 1 ||
+            rate_end > p + 4 || is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, p, U" ");
+        copied = p + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> chroma_subsampling_colons_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find(U"4:"); p != std::u32string_view::npos; p = chars.find(U"4:", p + 1)) {
+        const auto part = [&](size_t at) { return text::among(U"0124", char_at(chars, at)); };
+        const char32_t after = char_at(chars, p + 5);
+        if ((p > 0 && (is_alphanumeric(chars[p - 1]) || text::among(U":.", chars[p - 1]))) || !part(p + 2) ||
+            char_at(chars, p + 3) != ':' || !part(p + 4) || is_alphanumeric(after) ||
+            (text::among(U":.", after) && is_ascii_digit(char_at(chars, p + 6)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, p + 1, U" ");
+        out->push_back(chars[p + 2]);
+        out->push_back(' ');
+        copied = p + 4;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> audio_measure_slashes_apart(std::u32string_view chars) {
+    static constexpr std::u32string_view FIRST_UNITS[] = {U"dB", U"bit", U"Bit", U"W", U"Hz", U"kHz"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find('/'); p != std::u32string_view::npos; p = chars.find('/', p + 1)) {
+        size_t unit = p;
+        while (unit > 0 && p - unit < 3 && is_ascii_letter(chars[unit - 1])) {
+            --unit;
+        }
+        const size_t number = unit > 0 && text::among(U" -", chars[unit - 1]) ? unit - 1 : unit;
+        if (number == 0 || !is_ascii_digit(chars[number - 1]) ||
+            std::find(std::begin(FIRST_UNITS), std::end(FIRST_UNITS), chars.substr(unit, p - unit)) ==
+                std::end(FIRST_UNITS)) {
+            continue;
+        }
+        size_t digits = digit_run_end(chars, p + 1);
+        if (text::among(U".,", char_at(chars, digits)) && is_ascii_digit(char_at(chars, digits + 1))) {
+            digits = digit_run_end(chars, digits + 1);
+        }
+        const size_t letters = char_at(chars, digits) == ' ' ? digits + 1 : digits;
+        if (digits == p + 1 || short_ascii_letters_end(chars, letters) == letters) {
+            continue;
+        }
+        insert_at(out, chars, copied, p, U" ");
+        copied = p + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> percent_marks_named(std::u32string_view chars, std::u32string_view mark,
+                                                  std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find('%'); p != std::u32string_view::npos; p = chars.find('%', p + 1)) {
+        const size_t at = text::is_py_space(char_at(chars, p + 1)) ? p + 2 : p + 1;
+        const size_t number_end = p > 0 && text::is_py_space(chars[p - 1]) ? p - 1 : p;
+        if (number_end == 0 || !is_ascii_digit(chars[number_end - 1]) || !starts_with(chars, at, mark) ||
+            is_alphanumeric(char_at(chars, at + mark.size()))) {
+            continue;
+        }
+        const char32_t after = char_at(chars, at + mark.size() + 1);
+        const char32_t next = char_at(chars, at + mark.size() + 2);
+        const bool inner_point =
+            char_at(chars, at + mark.size()) == '.' &&
+            (text::among(U",;", after) ||
+             (after == ' ' &&
+              (is_ascii_digit(next) || (is_alphabetic(next) && text::lower_mapping(next) == std::u32string(1, next)))));
+        insert_at(out, chars, copied, at, at == p + 1 ? U" " : U"");
+        out->append(word);
+        copied = at + mark.size() + (inner_point ? 1 : 0);
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> comma_percentage_points_as(std::u32string_view chars, std::u32string_view one,
+                                                         std::u32string_view many) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t blank = chars.find(U" p"); blank != std::u32string_view::npos; blank = chars.find(U" p", blank + 1)) {
+        const size_t mark = starts_with(chars, blank + 1, U"p.p.") ? 4 : starts_with(chars, blank + 1, U"pp") ? 2 : 0;
+        const size_t end = blank + 1 + mark;
+        size_t start = digit_run_start(chars, blank, 12);
+        const bool decimals =
+            start > 1 && start < blank && text::among(U",.", chars[start - 1]) && is_ascii_digit(chars[start - 2]);
+        if (decimals) {
+            start = digit_run_start(chars, start - 1, 12);
+        }
+        const bool sign = start > 0 && text::among(U"+-\u2212", chars[start - 1]);
+        if (mark == 0 || start == blank || !(sign || decimals) || is_alphanumeric(char_at(chars, end)) ||
+            (start > 1 && sign && is_alphanumeric(chars[start - 2])) ||
+            (!sign && start > 0 && is_alphanumeric(chars[start - 1]))) {
+            continue;
+        }
+        const bool lone_one = !decimals && blank == start + 1 && chars[start] == '1';
+        insert_at(out, chars, copied, blank + 1, lone_one ? one : many);
+        copied = mark == 4 && end == chars.size() ? end - 1 : end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

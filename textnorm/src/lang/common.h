@@ -6374,3 +6374,67 @@ std::optional<std::u32string> dashes_after_clock_times_as(std::u32string_view ch
 std::optional<std::u32string> aperture_ranges_as(std::u32string_view chars, std::u32string_view to);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The words of billions and trillions, each in its form after one and after any other amount.
+struct BigScaleNames {
+    std::u32string_view billion_one;
+    std::u32string_view billions;
+    std::u32string_view trillion_one;
+    std::u32string_view trillions;
+};
+
+// The text with an amount after one of the currency signs of `signs` written short with a letter
+// of billions or trillions ("$1,3T", "$4B", "$2.5 bn") as the number with `decimal` as its point,
+// the scale's word of `names` and the sign's word ("1,3 billioner dollar"): one to three ASCII
+// digits not led by 0 (but "0,5"), perhaps a comma or a point and one or two decimals, the sign
+// after no ASCII letter or digit nor a mark of a number, then "B" or "T" glued, or "bn" or "tn"
+// glued or after a blank, with no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> big_scaled_currency_amounts_named(std::u32string_view chars,
+                                                                std::initializer_list<SignWord> signs, char32_t decimal,
+                                                                const BigScaleNames & names);
+
+// The text with the doubled point that ends it after a room's number or a lens's aperture ("rom H
+// 1.05..", "f/1.4..": a date's point and the sentence's, as the shared steps leave them) written
+// as a blank and one point, so that no date is read: one or two ASCII digits, ".", one or two
+// ASCII digits and "..", then nothing but blanks and closing marks; before the digits "f/" after
+// no letter, or one of `rooms` (lower case) and a blank, perhaps one ASCII capital and a blank
+// between them. Nothing when the text ends otherwise.
+std::optional<std::u32string> final_room_and_aperture_points_apart(std::u32string_view chars,
+                                                                   std::initializer_list<std::u32string_view> rooms);
+
+// The text with the slash between a video's resolution and its frame rate ("8K/30p", "1080p/60")
+// written as a blank, so that each reads as it does alone: an ASCII digit and "K" or "p" before it,
+// one to three ASCII digits after it, then "p", "i", "fps" or nothing, and no letter or digit.
+// Nothing when the text holds none.
+std::optional<std::u32string> resolution_frame_rate_slashes_apart(std::u32string_view chars);
+
+// The text with the colons of a video's chroma subsampling ("4:2:2", "4:2:0", "4:4:4") written as
+// blanks, no ratio or clock time: "4", then ":" and one of 0, 1, 2 or 4 twice, no letter, digit,
+// colon or point before or after. Nothing when the text holds none.
+std::optional<std::u32string> chroma_subsampling_colons_apart(std::u32string_view chars);
+
+// The text with the slash between two measures of a sound device's sheet ("24 bit/192 kHz", "89
+// dB/1 W/1 m") written as a blank, so that both read: an ASCII digit, perhaps a blank or a
+// hyphen, "dB", "bit", "Bit", "W", "Hz" or "kHz" before it, then ASCII digits (perhaps a point or
+// a comma and digits), perhaps a blank, and one to four ASCII letters with no letter or digit
+// after them. Nothing when the text holds none.
+std::optional<std::u32string> audio_measure_slashes_apart(std::u32string_view chars);
+
+// The text with a mark after a percentage ("13,5 % vol.", "4,7 % alk.", alcohol by volume)
+// written as `word`, no book's volume or other word of that mark: a digit, perhaps a blank, "%",
+// perhaps a blank, then `mark` and no letter or digit, the point after it dropped when a comma,
+// a semicolon, or a blank and a small letter or a digit follows. Nothing when the text holds none.
+std::optional<std::u32string> percent_marks_named(std::u32string_view chars, std::u32string_view mark,
+                                                  std::u32string_view word);
+
+// The text with "pp" or "p.p." of percentage points after a number with a sign or decimals
+// ("−0,3 pp", "+1 pp", "+2,5 p.p.", a report's change) written as `one` after a lone 1, else as
+// `many`: ASCII digits, perhaps a comma or a point and more digits, after "+", "-" or "−" or with
+// decimals, then a blank and the mark with no letter or digit after it. A bare "45 pp" (pages)
+// stays. Nothing when the text holds none.
+std::optional<std::u32string> comma_percentage_points_as(std::u32string_view chars, std::u32string_view one,
+                                                         std::u32string_view many);
+
+}  // namespace talvex_textnorm::lang::common

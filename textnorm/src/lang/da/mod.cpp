@@ -499,13 +499,16 @@ std::optional<common::DigitWords> identifier_at(std::u32string_view chars, size_
                                      NEUTER_DIGITS);
 }
 
-// A room's number after its word, its floor before the point: lokale 2.14 is lokale to fjorten,
-// lokale 3.014 lokale tre nul fjorten.
+// A room's number after its word, perhaps with a building's capital between, its floor before the
+// point: lokale 2.14 is lokale to fjorten, lokale 3.014 lokale tre nul fjorten, lokale H 1.05
+// lokale H en nul fem.
 constexpr int32_t ROOM = WHITELIST * 1000 + 930;
 constexpr int64_t ROOM_WEIGHT = 1010000;
 
 std::optional<common::DigitWords> room_at(std::u32string_view chars, size_t p) {
     static constexpr std::u32string_view ROOM_WORDS[] = {U"lokale", U"Lokale", U"rum", U"Rum", U"lok.", U"Lok."};
+    const bool building = p >= 3 && chars[p - 1] == ' ' && chars[p - 2] >= 'A' && chars[p - 2] <= 'Z' &&
+                          chars[p - 3] == ' ' && common::any_word_before(chars, p - 2, ROOM_WORDS);
     const size_t floor_end = common::digit_run_end(chars, p);
     const size_t room_end = common::char_at(chars, floor_end) == '.' ? common::digit_run_end(chars, floor_end + 1) : 0;
     const char32_t after = common::char_at(chars, room_end);
@@ -513,7 +516,7 @@ std::optional<common::DigitWords> room_at(std::u32string_view chars, size_t p) {
         common::is_alphanumeric(after) ||
         (text::among(U".,", after) && common::is_ascii_digit(common::char_at(chars, room_end + 1))) ||
         chars.substr(room_end - 2, 2) == U"00" ||  // 2.500 is a thousands' amount
-        !common::any_word_before(chars, p, ROOM_WORDS)) {
+        !(building || common::any_word_before(chars, p, ROOM_WORDS))) {
         return std::nullopt;
     }
     size_t lead = floor_end + 1;

@@ -485,6 +485,12 @@ public:
         if (std::optional<std::u32string> times = common::dots_as_times_before_powers(out ? *out : text)) {
             out = std::move(times);
         }
+        // $1,3T, €2,5 bn: an amount with its billions or trillions.
+        if (std::optional<std::u32string> scaled = common::big_scaled_currency_amounts_named(
+                out ? *out : text, {{'$', U"dollar"}, {U'€', U"euro"}, {U'£', U"pfund"}}, ',',
+                {U"milliarde", U"milliarden", U"billion", U"billionen"})) {
+            out = std::move(scaled);
+        }
         // $67,432.10: dollars written with grouping commas and a decimal point.
         if (std::optional<std::u32string> dollars = common::dollar_decimal_points_as_commas(out ? *out : text, U'.')) {
             out = std::move(dollars);
@@ -529,6 +535,26 @@ public:
                  U"Chip-Nr.", U"Transpondernummer", U"Transpondernummer:", U"Transponder-Nr."},
                 U", ")) {
             out = std::move(chips);
+        }
+        // Visus 20/20, Größe 38/40: a sight or a size read as its two numbers, no fraction.
+        if (std::optional<std::u32string> sights =
+                common::odds_slashes_as(out ? *out : text, {U"visus", U"sehschärfe", U"sehkraft", U"größe"}, U"")) {
+            out = std::move(sights);
+        }
+        // 20 Hz–20 kHz: a range of two measures.
+        if (std::optional<std::u32string> ranges = common::lettered_measure_dashes_as(out ? *out : text, U"bis", U"")) {
+            out = std::move(ranges);
+        }
+        // 8K/30p 4:2:2: a video's resolution, frame rate and chroma subsampling.
+        if (std::optional<std::u32string> rates = common::resolution_frame_rate_slashes_apart(out ? *out : text)) {
+            out = std::move(rates);
+        }
+        if (std::optional<std::u32string> chroma = common::chroma_subsampling_colons_apart(out ? *out : text)) {
+            out = std::move(chroma);
+        }
+        // 24 bit/192 kHz, 89 dB/1 W/1 m: two measures of a sound device.
+        if (std::optional<std::u32string> audio = common::audio_measure_slashes_apart(out ? *out : text)) {
+            out = std::move(audio);
         }
         // S/M/L/XL, W32/L34: sizes, no slashes said.
         if (std::optional<std::u32string> sizes = common::clothing_size_slashes_as(out ? *out : text, U", ")) {

@@ -250,6 +250,27 @@ std::pair<std::string, size_t> word_after(std::u32string_view chars, size_t at) 
     return {text::encode_utf8(chars.substr(at + 1, end - at - 1)), end};
 }
 
+// What the later parts of a duration at `at` (a blank, digits, a blank and a unit of time, up to
+// three times) ask of its earlier part: a postposition after the last asks the genitive of
+// each, 8 min 30 s jälkeen is kahdeksan minuutin kolmenkymmenen sekunnin jälkeen.
+Agreement duration_part_agreement(std::u32string_view chars, size_t at) {
+    static constexpr std::string_view TIME_UNITS[] = {"h", "min", "s", "sek"};
+    constexpr int MOST_PARTS = 3;
+    for (int part = 0; part < MOST_PARTS && common::char_at(chars, at) == ' '; ++part) {
+        const size_t digits_end = common::digit_run_end(chars, at + 1);
+        const auto [unit, unit_end] = word_after(chars, digits_end);
+        if (digits_end == at + 1 || !common::contains(TIME_UNITS, unit)) {
+            return Agreement::NONE;
+        }
+        const Agreement after = agreement_before(word_after(chars, unit_end).first);
+        if (after == Agreement::POSTPOSITION) {
+            return after;
+        }
+        at = unit_end;
+    }
+    return Agreement::NONE;
+}
+
 // What a blank and a noun at `at` ask of the number before them. A number joined by ja or
 // tai to the next agrees with the noun in the genitive after that one: 3 ja 4 asteen is
 // kolmen ja neljän asteen.
@@ -279,6 +300,9 @@ Agreement agreement_at(std::u32string_view chars, size_t at) {
         if (time_end > end + 1 && agreement_before(word_after(chars, time_end).first) == Agreement::ILLATIVE) {
             return Agreement::ILLATIVE;
         }
+    }
+    if (word.empty()) {
+        return duration_part_agreement(chars, at);
     }
     return agreement_before(word);
 }

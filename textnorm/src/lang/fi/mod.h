@@ -61,7 +61,24 @@ public:
         return out ? out : early;
     }
     std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
-        std::optional<std::u32string> out = common::dots_as_times_before_powers(chars);
+        // Sali H 1.05., f/1.4.: a room's number or an aperture that ends the text, no date.
+        std::optional<std::u32string> out = common::final_room_and_aperture_points_apart(
+            chars, {U"sali", U"salissa", U"saliin", U"huone", U"huoneessa", U"huoneeseen", U"luokka", U"luokassa",
+                    U"luokkaan", U"luentosali", U"luentosalissa"});
+        if (std::optional<std::u32string> times = common::dots_as_times_before_powers(out ? *out : chars)) {
+            out = std::move(times);
+        }
+        // 4,7 % alk.: alcohol by volume, no alkaen.
+        if (std::optional<std::u32string> alcohol =
+                common::percent_marks_named(out ? *out : chars, U"alk", U"alkoholia")) {
+            out = std::move(alcohol);
+        }
+        // $1,3T: an amount with its billions or trillions.
+        if (std::optional<std::u32string> scaled = common::big_scaled_currency_amounts_named(
+                out ? *out : chars, {{'$', U"dollaria"}, {U'€', U"euroa"}, {U'£', U"puntaa"}}, ',',
+                {U"miljardi", U"miljardia", U"biljoona", U"biljoonaa"})) {
+            out = std::move(scaled);
+        }
         // 9.8/10: a rating written with a point.
         if (std::optional<std::u32string> ratings = common::point_ratings_as_commas(out ? *out : chars)) {
             out = std::move(ratings);
@@ -202,7 +219,17 @@ public:
              common::alternating_volts,
              // 50/60 Hz: either mains frequency.
              [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"tai"); },
-             common::losing_tiebreaks_apart, common::magnitudes_apart,
+             // Visus 20/20, koko 38/40: a sight or a size read as its two numbers, no fraction.
+             [](std::u32string_view c) {
+                 return common::odds_slashes_as(c, {U"visus", U"näkö", U"näöntarkkuus", U"koko", U"kokoa", U"koossa"},
+                                                U"");
+             },
+             // 20 Hz–20 kHz: a range of two measures, its dash a pause.
+             [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"–", U""); },
+             // 8K/30p 4:2:2: a video's resolution, frame rate and chroma subsampling.
+             common::resolution_frame_rate_slashes_apart, common::chroma_subsampling_colons_apart,
+             // 24 bit/192 kHz, 89 dB/1 W/1 m: two measures of a sound device.
+             common::audio_measure_slashes_apart, common::losing_tiebreaks_apart, common::magnitudes_apart,
              // DDR5-5600: a memory's kind and its speed.
              [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U" "); },
              // 1920 × 1080 @ 144 Hz: a resolution at a refresh rate.

@@ -777,7 +777,8 @@ Agreement agreement_before(std::string_view word) {
     if (word == "alkaen" || word == "lähtien") {
         return Agreement::ELATIVE;
     }
-    static constexpr std::string_view POSTPOSITIONS[] = {"välein", "ajan", "kuluttua", "päästä", "aikana", "sisällä"};
+    static constexpr std::string_view POSTPOSITIONS[] = {"välein", "ajan",    "kuluttua", "päästä",
+                                                         "aikana", "sisällä", "jälkeen"};
     if (std::find(std::begin(POSTPOSITIONS), std::end(POSTPOSITIONS), word) != std::end(POSTPOSITIONS)) {
         return Agreement::POSTPOSITION;
     }

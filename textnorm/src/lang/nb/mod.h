@@ -95,7 +95,20 @@ class Norwegian : public pipeline::Grammar {
     std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {// $67,432.10: dollars written with grouping commas and a decimal point.
+            {// Rom H 1.05., f/1.4.: a room's number or an aperture that ends the text, no date.
+             [](std::u32string_view c) {
+                 return common::final_room_and_aperture_points_apart(
+                     c, {U"rom", U"rommet", U"sal", U"salen", U"auditorium", U"møterom", U"klasserom"});
+             },
+             // 4,7 % alk.: alcohol by volume.
+             [](std::u32string_view c) { return common::percent_marks_named(c, U"alk", U"alkohol"); },
+             // $1,3T: an amount with its billions or trillions.
+             [](std::u32string_view c) {
+                 return common::big_scaled_currency_amounts_named(
+                     c, {{'$', U"dollar"}, {U'€', U"euro"}, {U'£', U"pund"}}, ',',
+                     {U"milliard", U"milliarder", U"billion", U"billioner"});
+             },
+             // $67,432.10: dollars written with grouping commas and a decimal point.
              [](std::u32string_view c) { return common::dollar_decimal_points_as_commas(c, U' '); },
              // Vind NV 8 m/s: a compass point after the wind.
              [](std::u32string_view c) {
@@ -269,6 +282,21 @@ class Norwegian : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::odds_slashes_as(c, {U"odds", U"oddsen"}, U"mot");
              },
+             // Visus 20/20, størrelse 38/40: a sight or a size read as its two numbers, no fraction.
+             [](std::u32string_view c) {
+                 return common::odds_slashes_as(
+                     c, {U"visus", U"syn", U"synsstyrke", U"synsskarphet", U"størrelse", U"størrelsen"}, U"");
+             },
+             // −0,3 pp: percentage points.
+             [](std::u32string_view c) {
+                 return common::comma_percentage_points_as(c, U"prosentpoeng", U"prosentpoeng");
+             },
+             // 20 Hz–20 kHz: a range of two measures.
+             [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"til", U""); },
+             // 8K/30p 4:2:2: a video's resolution, frame rate and chroma subsampling.
+             common::resolution_frame_rate_slashes_apart, common::chroma_subsampling_colons_apart,
+             // 24 bit/192 kHz, 89 dB/1 W/1 m: two measures of a sound device.
+             common::audio_measure_slashes_apart,
              [](std::u32string_view c) {
                  return common::hyphened_ratios_apart(c, {U"fortynn", U"blandingsforhold"});
              },

@@ -185,12 +185,15 @@ constexpr std::array<Pair, 160> UNITS = {{
 }};
 
 constexpr std::string_view DEGREE = "\xC2\xB0";
-constexpr std::array<Pair, 3> DEGREE_FORMS = {{{"\xC2\xB0"
+constexpr std::array<Pair, 4> DEGREE_FORMS = {{{"\xC2\xB0"
                                                 "C",
                                                 "Celsius"},
                                                {"\xC2\xB0"
                                                 "F",
                                                 "Fahrenheit"},
+                                               {"\xC2\xB0"
+                                                "P",
+                                                "Plato"},
                                                {DEGREE, ""}}};
 constexpr std::array<Pair, 4> APPROXIMATIONS = {
     {{"~", "ongeveer"}, {"\xC2\xB1", "plusminus"}, {"\xE2\x89\x88", "ongeveer"}, {"+", "plus"}}};

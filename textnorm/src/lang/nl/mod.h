@@ -100,6 +100,17 @@ class Dutch : public pipeline::Grammar {
     }
     std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
         std::optional<std::u32string> out = common::minus_for_equation_dashes(chars, U"is gelijk aan", U"min", true);
+        // 4,7 % alc.: alcohol by volume.
+        if (std::optional<std::u32string> alcohol =
+                common::percent_marks_named(out ? *out : chars, U"alc", U"alcohol")) {
+            out = std::move(alcohol);
+        }
+        // $1,3T: an amount with its billions or trillions.
+        if (std::optional<std::u32string> scaled = common::big_scaled_currency_amounts_named(
+                out ? *out : chars, {{'$', U"dollar"}, {U'€', U"euro"}, {U'£', U"pond"}}, ',',
+                {U"miljard", U"miljard", U"biljoen", U"biljoen"})) {
+            out = std::move(scaled);
+        }
         // $67,432.10: dollars written with grouping commas and a decimal point.
         if (std::optional<std::u32string> dollars = common::dollar_decimal_points_as_commas(out ? *out : chars, U'.')) {
             out = std::move(dollars);
@@ -356,6 +367,32 @@ class Dutch : public pipeline::Grammar {
         if (std::optional<std::u32string> odds =
                 common::odds_slashes_as(out ? *out : chars, {U"odds", U"quotering", U"quotum"}, U"tegen")) {
             out = std::move(odds);
+        }
+        // Visus 20/20: a sight read as its two numbers, no fraction.
+        if (std::optional<std::u32string> sights =
+                common::odds_slashes_as(out ? *out : chars, {U"visus", U"gezichtsscherpte", U"zicht"}, U"")) {
+            out = std::move(sights);
+        }
+        // −0,3 pp: percentage points.
+        if (std::optional<std::u32string> points =
+                common::comma_percentage_points_as(out ? *out : chars, U"procentpunt", U"procentpunt")) {
+            out = std::move(points);
+        }
+        // 20 Hz–20 kHz: a range of two measures.
+        if (std::optional<std::u32string> ranges =
+                common::lettered_measure_dashes_as(out ? *out : chars, U"tot", U"")) {
+            out = std::move(ranges);
+        }
+        // 8K/30p 4:2:2: a video's resolution, frame rate and chroma subsampling.
+        if (std::optional<std::u32string> rates = common::resolution_frame_rate_slashes_apart(out ? *out : chars)) {
+            out = std::move(rates);
+        }
+        if (std::optional<std::u32string> chroma = common::chroma_subsampling_colons_apart(out ? *out : chars)) {
+            out = std::move(chroma);
+        }
+        // 24 bit/192 kHz, 89 dB/1 W/1 m: two measures of a sound device.
+        if (std::optional<std::u32string> audio = common::audio_measure_slashes_apart(out ? *out : chars)) {
+            out = std::move(audio);
         }
         // De odds zijn 3:1.
         if (std::optional<std::u32string> odds =

@@ -70,25 +70,15 @@ const std::array<Currency, 2> CURRENCY_WORDS = {{
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 18> PER_UNIT_WORDS = {{
-    {"h", "uur"},
-    {"u", "uur"},
-    {"min", "minuut"},
-    {"l", "liter"},
-    {"kWh", "kilowattuur"},
-    {"m", "meter"},
-    {"hr", "uur"},
-    {"kg", "kilogram"},
-    {"km", "kilometer"},
-    {"uur", "uur"},
-    {"dag", "dag"},
-    {"jaar", "jaar"},
-    {"nacht", "nacht"},
-    {"week", "week"},
-    {"stuk", "stuk"},
-    {"persoon", "persoon"},
-    {"maand", "maand"},
-    {"m\xC2\xB2", "vierkante meter"},
+constexpr std::array<std::pair<std::string_view, std::string_view>, 22> PER_UNIT_WORDS = {{
+    {"h", "uur"},           {"u", "uur"},           {"min", "minuut"},
+    {"l", "liter"},         {"kWh", "kilowattuur"}, {"m", "meter"},
+    {"hr", "uur"},          {"kg", "kilogram"},     {"km", "kilometer"},
+    {"uur", "uur"},         {"dag", "dag"},         {"jaar", "jaar"},
+    {"nacht", "nacht"},     {"week", "week"},       {"stuk", "stuk"},
+    {"persoon", "persoon"}, {"maand", "maand"},     {"m\xC2\xB2", "vierkante meter"},
+    {"fles", "fles"},       {"glas", "glas"},       {"blik", "blik"},
+    {"kist", "kist"},
 }};
 
 const std::unordered_set<std::string_view> & currency_prefixes() {

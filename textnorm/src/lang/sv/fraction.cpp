@@ -41,6 +41,22 @@ const Initials & initials() {
     return INITIALS;
 }
 
+// Whether the ASCII digits are a round number of thousands from 2000 to 99000, which has no
+// ordinal of its own but names the part of a shutter speed: 1/8000 s is en åttatusendel sekund.
+bool round_thousands(std::string_view digits) {
+    return digits.size() >= 4 && digits.size() <= 5 && digits[0] != '0' && common::ends_with(digits, "000") &&
+           !number::has_ordinal_groups(digits);
+}
+
+// The ordinal of a denominator's digits, or none.
+std::optional<std::string> denominator_ordinal(const std::string & digits) {
+    if (round_thousands(digits)) {
+        const std::optional<std::string> thousands = number::cardinal(digits.substr(0, digits.size() - 3));
+        return thousands ? std::optional<std::string>(*thousands + "tusende") : std::nullopt;
+    }
+    return number::ordinal(digits);
+}
+
 void slash_step(std::u32string_view chars, std::u32string_view numerator, size_t e, int64_t wn,
                 const std::optional<IntegerPart> & integer, const Callback & callback) {
     size_t d = 0;
@@ -53,7 +69,8 @@ void slash_step(std::u32string_view chars, std::u32string_view numerator, size_t
     }
     const int64_t wi = integer ? integer->weight_adjustment : 0;
     for (const cardinal::CardinalRecipe & denominator : cardinal::digit_runs(chars, d, false, false)) {
-        if (!number::has_ordinal_groups(cardinal::ascii_digits(denominator.characters))) {
+        const std::string digits = cardinal::ascii_digits(denominator.characters);
+        if (!number::has_ordinal_groups(digits) && !(numerator == U"1" && round_thousands(digits))) {
             continue;
         }
         FractionRecipe reading;
@@ -117,7 +134,7 @@ std::string FractionRecipe::render(bool neuter) const {
     std::string numerator_words;
     number::cardinal_into(numerator_words, numerator.digits(), true, false);
     out += "numerator: \"" + numerator_words + "\" denominator: \"";
-    const std::optional<std::string> ordinal = number::ordinal(denominator.digits());
+    const std::optional<std::string> ordinal = denominator_ordinal(denominator.digits());
     std::string word = denominator_word(ordinal ? *ordinal : std::string());
     if (neuter && numerator_words == "en" && word == "halv") {
         word = "ett halvt";

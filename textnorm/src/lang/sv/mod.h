@@ -83,7 +83,15 @@ class Swedish : public pipeline::Grammar {
     std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {// $67,432.10: dollars written with grouping commas and a decimal point.
+            {// 4,7 % alk.: alcohol by volume.
+             [](std::u32string_view c) { return common::percent_marks_named(c, U"alk", U"alkohol"); },
+             // $1,3T: an amount with its billions or trillions.
+             [](std::u32string_view c) {
+                 return common::big_scaled_currency_amounts_named(
+                     c, {{'$', U"dollar"}, {U'€', U"euro"}, {U'£', U"pund"}}, ',',
+                     {U"miljard", U"miljarder", U"biljon", U"biljoner"});
+             },
+             // $67,432.10: dollars written with grouping commas and a decimal point.
              [](std::u32string_view c) { return common::dollar_decimal_points_as_commas(c, U' '); },
              // Vind NV 8 m/s: a compass point after the wind.
              [](std::u32string_view c) {
@@ -222,6 +230,20 @@ class Swedish : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::odds_slashes_as(c, {U"odds", U"oddset"}, U"mot");
              },
+             // Visus 20/20, storlek 38/40: a sight or a size read as its two numbers, no fraction.
+             [](std::u32string_view c) {
+                 return common::odds_slashes_as(c, {U"visus", U"syn", U"synskärpa", U"storlek", U"storleken"}, U"");
+             },
+             // −0,3 pp: percentage points.
+             [](std::u32string_view c) {
+                 return common::comma_percentage_points_as(c, U"procentenhet", U"procentenheter");
+             },
+             // 20 Hz–20 kHz: a range of two measures.
+             [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"till", U""); },
+             // 8K/30p 4:2:2: a video's resolution, frame rate and chroma subsampling.
+             common::resolution_frame_rate_slashes_apart, common::chroma_subsampling_colons_apart,
+             // 24 bit/192 kHz, 89 dB/1 W/1 m: two measures of a sound device.
+             common::audio_measure_slashes_apart,
              // Oddset är 3:1.
              [](std::u32string_view c) {
                  return common::odds_colons_as(c, {U"odds", U"oddset", U"oddsen"}, {U"är", U"var", U"blir"}, U"mot");
