@@ -183,6 +183,11 @@ TEST(TrText, MendedReadings) {
         {"24.12.–6.1, 1.2.-3.4.5, 32.12.–06.01.", "24.12.–6.1, 1.2.-3.4.5, 32.12.–06.01."},
         {"100 Mbit/s, 24 MP", "yüz megabit bölü saniye, yirmi dört megapiksel"},
         {"#seçim2023 ve @ahmet_yilmaz, #5", "hashtag seçim iki bin yirmi üç ve et ahmet alt çizgi yilmaz, numara beş"},
+        // A room's number after its word reads its point; a date after the word stays one.
+        {"Sınav derslik H 1.05, toplantı salon B 2.14'te, oda 3.12'de.",
+         "Sınav derslik H bir nokta sıfır beş, toplantı salon B iki nokta on dörtte, oda üç nokta on ikide."},
+        {"Oda 12.05.2024 tarihinde, toplantı 3.12'de, amfi 1.5",
+         "Oda on iki mayıs iki bin yirmi dört tarihinde, toplantı üç on ikide, amfi bir virgül beş"},
     };
     textnorm_test::check(cases, "tr");
 }

@@ -1971,6 +1971,62 @@ std::optional<std::u32string> zero_led_day_months(std::u32string_view chars) {
     return out;
 }
 
+// Whether a dating word stands right before `digit`: "עד" and a blank, or "מ-" ("החל מ-"), each
+// perhaps after "ו" and no other letter.
+bool after_dating_word(std::u32string_view chars, size_t digit) {
+    const auto word_start = [&](size_t at) {
+        const size_t lead = at > 0 && chars[at - 1] == U'ו' ? at - 1 : at;
+        return lead == 0 || !common::is_alphanumeric(chars[lead - 1]);
+    };
+    const bool until = digit >= 3 && chars.substr(digit - 3, 3) == U"עד " && word_start(digit - 3);
+    const bool from = digit >= 2 && chars.substr(digit - 2, 2) == U"מ-" && word_start(digit - 2);
+    return until || from;
+}
+
+// The text with a day and a month closed by points after a dating word ("עד 1.6." עד אחד ביוני)
+// written with the month's name, no decimal: one or two digits each, then the text's end, a comma,
+// a semicolon, or a blank and no digit or dash. The closing point, perhaps set apart, stays only
+// at the text's end.
+std::optional<std::u32string> closed_day_months_after_dating_words(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i + 3 < chars.size(); ++i) {
+        if (!common::is_ascii_digit(chars[i]) || (i > 0 && common::is_ascii_digit(chars[i - 1]))) {
+            continue;
+        }
+        const size_t point = common::digit_run_end(chars, i);
+        const size_t closing = common::digit_run_end(chars, point + 1);
+        const int day = point - i <= 2 ? std::stoi(text::encode_utf8(chars.substr(i, point - i))) : 0;
+        const int month = common::char_at(chars, point) == '.' && closing > point + 1 && closing - point <= 3
+                              ? std::stoi(text::encode_utf8(chars.substr(point + 1, closing - point - 1)))
+                              : 0;
+        // The closing point, perhaps set apart by a blank.
+        const size_t closing_point = common::starts_with(chars, closing, U" .") ? closing + 1 : closing;
+        const char32_t next = common::char_at(chars, closing_point + 1);
+        const bool closed = common::char_at(chars, closing_point) == '.' &&
+                            (closing_point + 1 == chars.size() || text::among(U",;", next) ||
+                             (next == ' ' && !common::is_ascii_digit(common::char_at(chars, closing_point + 2)) &&
+                              !text::among(U"-\u2013", common::char_at(chars, closing_point + 2))));
+        if (day < 1 || day > 31 || month < 1 || month > 12 || !closed || !after_dating_word(chars, i)) {
+            i = point;
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, i - copied))
+            .append(text::decode_utf8(std::to_string(day)))
+            .append(U" ")
+            .append(MONTHS[month - 1]);
+        copied = closing_point + 1 == chars.size() ? closing_point : closing_point + 1;
+        i = closing_point;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The text with a range of days and months closed by points written with its months' names
 // ("24.12.–06.01." עשרים וארבעה בדצמבר עד שישה בינואר).
 std::optional<std::u32string> day_month_ranges(std::u32string_view chars) {
@@ -2048,6 +2104,7 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
          [](std::u32string_view c) { return common::marked_heights_as(c, U" רגל ו-", U"\""); },
          day_month_ranges,
          zero_led_day_months,
+         closed_day_months_after_dating_words,
          room_letters,
          [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },
          [](std::u32string_view c) { return common::decimal_star_ratings_as(c, '.', U" כוכבים", false); },

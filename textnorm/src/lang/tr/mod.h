@@ -166,6 +166,11 @@ std::optional<std::u32string> standard_hyphens(std::u32string_view chars);
 // galibiyet 3 beraberlik 5 mağlubiyet"), so that B reads no byte; nothing when it holds none.
 std::optional<std::u32string> match_records(std::u32string_view chars);
 
+// The text with " nokta " for the point of a room's number after a room's word and perhaps its
+// block's capital ("derslik H 1.05" as "derslik H 1 nokta 05"), which reads no date nor clock
+// time; nothing when it holds none.
+std::optional<std::u32string> room_number_points(std::u32string_view chars);
+
 class Turkish : public pipeline::Grammar {
   public:
     Turkish();
@@ -244,7 +249,8 @@ class Turkish : public pipeline::Grammar {
              spec_marks,
              common::masked_digits_apart,
              thousands_before_count_word,
-             match_records});
+             match_records,
+             room_number_points});
     }
 
   private:
