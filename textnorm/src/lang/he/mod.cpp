@@ -297,7 +297,7 @@ uint16_t flag_of(Kind kind, char32_t c) {
     case FRACTION:
         return is_vulgar_fraction(c) || c == '/';
     case DECIMAL:
-        return c == '.' || c == 'B' || c == 'M' || c == 'k';
+        return c == '.' || c == 'B' || c == 'M' || c == 'T' || c == 'k';
     case ORDINAL:
         return c == '.';
     default:
@@ -1971,6 +1971,37 @@ std::optional<std::u32string> zero_led_day_months(std::u32string_view chars) {
     return out;
 }
 
+// The text with the decimal comma of an amount written short with a scale's letter after a
+// currency's sign written as a point ("$1,3T" as "$1.3T"), as the amount is read: one to three
+// digits, a comma, one or two digits, "k", "K", "M", "B" or "T" and no letter or digit.
+std::optional<std::u32string> scaled_amount_commas_as_points(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i + 4 < chars.size(); ++i) {
+        if (!text::among(U"$€£₪", chars[i])) {
+            continue;
+        }
+        const size_t comma = common::digit_run_end(chars, i + 1);
+        const size_t scale = common::digit_run_end(chars, comma + 1);
+        const bool scaled = comma > i + 1 && comma - i <= 4 && common::char_at(chars, comma) == ',' &&
+                            scale > comma + 1 && scale - comma <= 3 &&
+                            text::among(U"kKMBT", common::char_at(chars, scale)) &&
+                            !common::is_alphanumeric(common::char_at(chars, scale + 1));
+        if (scaled) {
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, comma - copied)).append(U".");
+            copied = comma + 1;
+        }
+        i = comma;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // Whether a dating word stands right before `digit`: "עד" and a blank, or "מ-" ("החל מ-"), each
 // perhaps after "ו" and no other letter.
 bool after_dating_word(std::u32string_view chars, size_t digit) {
@@ -2105,6 +2136,7 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
          day_month_ranges,
          zero_led_day_months,
          closed_day_months_after_dating_words,
+         scaled_amount_commas_as_points,
          room_letters,
          [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },
          [](std::u32string_view c) { return common::decimal_star_ratings_as(c, '.', U" כוכבים", false); },

@@ -53,11 +53,12 @@ struct ScaleLetter {
     char letter;
     std::string_view word;
 };
-constexpr std::array<ScaleLetter, 4> SCALE_LETTERS = {{
+constexpr std::array<ScaleLetter, 5> SCALE_LETTERS = {{
     {'k', "ათასი"},
     {'K', "ათასი"},
     {'M', "მილიონი"},
     {'B', "მილიარდი"},
+    {'T', "ტრილიონი"},
 }};
 
 std::vector<Row> read_rows(const char * name) {

@@ -145,17 +145,21 @@ std::string_view without_zero(std::string_view minor) {
     return minor.size() == 2 && minor[0] == '0' ? minor.substr(1) : minor;
 }
 
-std::optional<std::string_view> scale_word(char letter) {
+// The word of a scale's letter ("1,5M" εκατομμύρια), in the singular after one ("1M" ένα
+// εκατομμύριο).
+std::optional<std::string_view> scale_word(char letter, bool one) {
     switch (letter) {
         case 'k':
         case 'K':
             return "χιλιάδες";
         case 'M':
         case 'm':
-            return "εκατομμύρια";
+            return one ? "εκατομμύριο" : "εκατομμύρια";
         case 'B':
         case 'b':
-            return "δισεκατομμύρια";
+            return one ? "δισεκατομμύριο" : "δισεκατομμύρια";
+        case 'T':
+            return one ? "τρισεκατομμύριο" : "τρισεκατομμύρια";
         default:
             return std::nullopt;
     }
@@ -375,8 +379,11 @@ number::Words currency_amount(std::string_view amount, Kind kind, std::string_vi
             }
         }
         if (!amount.empty()) {
-            if (const std::optional<std::string_view> scale = scale_word(amount.back())) {
-                const std::string_view n = amount.substr(0, amount.size() - 1);
+            const std::string_view n = amount.substr(0, amount.size() - 1);
+            if (const std::optional<std::string_view> scale = scale_word(amount.back(), n == "1")) {
+                if (n == "1" && *scale == "χιλιάδες") {
+                    return "χίλια " + std::string(plural);
+                }
                 number::Words words = decimal::decimal_core(n);
                 if (!words) {
                     words = currency_number(n);
