@@ -361,6 +361,13 @@ TEST(ElText, DatesAndTimes) {
         // A device's memory and its storage over a slash, two mains frequencies; a share of a gigabyte stays.
         {"8/256 GB, 3/5 GB, 230 V 50/60 Hz",
          "οκτώ, διακόσια πενήντα έξι γιγαμπάιτ, τρία πέμπτα γιγαμπάιτ, διακόσια τριάντα βολτ πενήντα ή εξήντα χερτζ"},
+        // A sheet's range of frequencies, a speaker's sensitivity, a bit depth with its rate, a video's mode and
+        // chroma; a rate of bits, a ratio of three and a price per month stay as they read.
+        {"Ηχείο 20 Hz–20 kHz ±3 dB, ευαισθησία 89 dB/1 W/1 m, DAC 24-bit/192 kHz.",
+         "Ηχείο είκοσι χερτζ έως είκοσι κιλοχέρτζ συν πλην τρία ντεσιμπέλ, ευαισθησία ογδόντα εννέα ντεσιμπέλ, ένα "
+         "βατ, ένα μέτρο, DAC είκοσι τέσσερα μπιτ, εκατόν ενενήντα δύο κιλοχέρτζ."},
+        {"Βίντεο 8K/30p, 4:2:0, 100 Mbit/s, 14:2:2, 8K/month",
+         "Βίντεο οκτώ K τριάντα p, τέσσερα δύο μηδέν, εκατό μεγαμπίτ το δευτερόλεπτο, 14:2:2, 8K/month"},
         // A kelvin's K after an equals sign, a second's s after a power of ten; a code's K stays.
         {"ΔT = 5 K, x = 5 K-4, 3,2 × 10⁻⁴ s",
          "δέλτα T ίσον πέντε κέλβιν, x ίσον πέντε K τέσσερα, τρία κόμμα δύο επί δέκα στην μείον τετάρτη δευτερόλεπτα"},

@@ -510,6 +510,15 @@ TEST(HeSentences, DurationsRatingsAndDiscounts) {
         {"WBC 4.5–11.0 × 10⁹/L", "WBC ארבע נקודה חמש עד אחת עשרה נקודה אפס כפול עשר בחזקת תשע לליטר"},
         // A device's memory and its storage over a slash, two mains frequencies; a share of a gigabyte stays.
         {"8/256 GB, 230 V 50/60 Hz", "שמונה, מאתיים וחמישים ושישה גיגהבייט, מאתיים ושלושים וולט חמישים או שישים הרץ"},
+        // A sheet's range of frequencies, a speaker's sensitivity, a bit depth with its rate, a video's mode and
+        // chroma; a ratio of three and a price per month stay.
+        {"רמקול 20 Hz–20 kHz ±3 dB, רגישות 89 dB/1 W/1 m, ממיר 24-bit/192 kHz.",
+         "רמקול עשרים הרץ עד עשרים קילוהרץ פלוס מינוס שלושה דציבל, רגישות שמונים ותשעה דציבל, וואט אחד, מטר אחד, "
+         "ממיר עשרים וארבע ביט, מאה ותשעים ושניים קילוהרץ."},
+        {"וידאו 8K/30p, 4:2:2 10-bit; 14:2:2 ו-8K/month",
+         "וידאו שמונה קיי שלושים פי, ארבע שתיים שתיים עשר ביט; 14:2:2 ו-8K/month"},
+        // A visual acuity reads its two numbers, no fraction; a number led by zero stays a fraction's.
+        {"חדות ראייה 6/6, Visus 20/40, ראייה 6/06", "חדות ראייה שש שש, Visus עשרים ארבעים, ראייה שש חלקי אפס שש"},
         // A kelvin's K after an equals sign, a second's s after a power of ten; a code's K stays.
         {"ΔT = 5 K, 3.2 × 10⁻⁴ s", "דלתא T שווה חמש קלווין, שלוש נקודה שתיים כפול עשר בחזקת מינוס ארבע שניות"},
         // A launch's countdown says its sign; a model's hyphen stays.

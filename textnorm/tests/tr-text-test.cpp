@@ -605,6 +605,13 @@ TEST(TrText, ShoppingCarsAndRatings) {
         // A device's memory and its storage over a slash, two mains frequencies; a share of a gigabyte stays.
         {"8/256 GB, 3/5 GB, 230 V 50/60 Hz",
          "sekiz, iki yüz elli altı gigabayt, beşte üç gigabayt, iki yüz otuz volt elli veya altmış hertz"},
+        // A sheet's range of frequencies, a speaker's sensitivity, a bit depth with its rate, a video's mode and
+        // chroma; a rate of bits, a ratio of three and a price per month stay as they read.
+        {"Hoparlör 20 Hz–20 kHz ±3 dB, hassasiyet 89 dB/1 W/1 m, DAC 24-bit/192 kHz.",
+         "Hoparlör yirmi hertz ila yirmi kilohertz artı eksi üç desibel, hassasiyet seksen dokuz desibel, bir vat, bir "
+         "metre, DAC yirmi dört bit, yüz doksan iki kilohertz."},
+        {"Video 8K/30p, 4:2:2 10-bit; 100 Mbit/s, 14:2:2, 8K/month",
+         "Video sekiz K otuz p, dört iki iki on bit; yüz megabit bölü saniye, 14:2:2, 8K/month"},
         // A kelvin's K after an equals sign, a second's s after a power of ten; a code's K stays.
         {"3,2 × 10⁻⁴ s, 10⁻⁴ sn", "üç virgül iki çarpı on üzeri eksi dört saniye, on üzeri eksi dört sn"},
         // A launch's countdown says its sign; a model's hyphen stays.

@@ -164,6 +164,13 @@ public:
              [](std::u32string_view c) { return common::equated_kelvins_as(c, U" = ", U"ケルビン"); },
              [](std::u32string_view c) { return common::seconds_after_powers_of_ten_as(c, U"秒"); },
              [](std::u32string_view c) { return common::memory_size_pairs_as(c, U"・"); },
+             [](std::u32string_view c) { return common::bit_depths_as(c, U"ビット", U"、"); },
+             [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U"対", U"、"); },
+             [](std::u32string_view c) { return common::video_mode_slashes_as(c, U"、"); },
+             [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"から", U""); },
+             [](std::u32string_view c) {
+                 return common::visual_acuity_slashes_as(c, {U"視力", U"Visus"}, U"、");
+             },
              [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"毎リットル"); },
              reference_codes,
              carbon_equivalents,
