@@ -537,6 +537,8 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
          "二十四ビット、百九十二キロヘルツ、動画八K、三十p、四対二対二、十ビット。"},
         // A visual acuity reads its two numbers, no fraction; a fraction elsewhere stays one.
         {"視力20/20、Visus 6/12、1/2、100 Mbit/s", "視力二十、二十、Visus 六、十二、二分の一、百メガビット毎秒"},
+        // A size over two sizes, a pack's count glued to its "×".
+        {"ビール2× 0.33 l、サイズ38/40、3×4", "ビール二かける零点三三リットル、サイズ三十八、四十、三かける四"},
         // An ASCII tilde between rising numbers joins a range; a wind's knots.
         {"1回1~2錠、4~6時間ごと、1.5~2 m、最大瞬間風速 35 kn、5~3",
          "一回一から二錠、四から六時間ごと、一点五から二メートル、最大瞬間風速三十五ノット、五~三"},

@@ -611,6 +611,8 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
          "四比二比二、十位。"},
         // A visual acuity reads its two numbers, no fraction; a fraction elsewhere stays one.
         {"视力20/20，Visus 6/12，1/2，100 Mbit/s", "视力二十、二十，Visus 六、十二，二分之一，一百兆比特每秒"},
+        // A size over two sizes.
+        {"尺码38/40，尺寸30x40厘米", "尺码三十八、四十，尺寸三十乘四十厘米"},
         // A wind's knots and a thrust's kilonewtons.
         {"阵风35 kn，推力7,600 kN", "阵风三十五节，推力七千六百千牛"},
         // A launch's countdown says its sign; a model's hyphen stays.

@@ -21219,9 +21219,9 @@ std::optional<std::u32string> spaced_minute_sides_glued(std::u32string_view char
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> visual_acuity_slashes_as(std::u32string_view chars,
-                                                       std::initializer_list<std::u32string_view> words,
-                                                       std::u32string_view gap) {
+std::optional<std::u32string> numbers_paired_after_words_as(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> words,
+                                                            std::u32string_view gap) {
     constexpr size_t MOST_DIGITS = 3;
     std::optional<std::u32string> out;
     size_t copied = 0;
@@ -21369,6 +21369,27 @@ std::optional<std::u32string> video_mode_slashes_as(std::u32string_view chars, s
         if (mode) {
             insert_at(out, chars, copied, slash + 1, gap);
             copied = slash + 2;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> glued_times_before_numbers_as(std::u32string_view chars, std::u32string_view times) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(U'×'); sign != std::u32string_view::npos; sign = chars.find(U'×', sign + 1)) {
+        size_t count = sign;
+        while (count > 0 && sign - count < 3 && is_ascii_digit(chars[count - 1])) {
+            --count;
+        }
+        const bool pack = count < sign && sign - count <= 2 && chars[count] != '0' &&
+                          (count == 0 || !(is_ascii_letter(chars[count - 1]) || is_ascii_digit(chars[count - 1]) ||
+                                           number_mark(chars[count - 1]))) &&
+                          char_at(chars, sign + 1) == ' ' && is_ascii_digit(char_at(chars, sign + 2));
+        if (pack) {
+            insert_at(out, chars, copied, sign, U" ");
+            out->append(times);
+            copied = sign + 1;
         }
     }
     return with_rest(std::move(out), chars, copied);

@@ -6276,14 +6276,14 @@ std::optional<std::u32string> per_person_marks_as(std::u32string_view chars, std
 // text holds none.
 std::optional<std::u32string> spaced_minute_sides_glued(std::u32string_view chars);
 
-// The text with the slash of a visual acuity after one of `words` ("Visus 20/20", "視力20/20",
-// "ראייה 6/6") written as `gap`, so that its two numbers read side by side as natives say them,
-// no fraction: the word (either case of its first letter), perhaps a colon and a blank, then one
-// to three ASCII digits not led by 0 each side of "/", no letter, digit, slash or point after.
-// Nothing when the text holds none.
-std::optional<std::u32string> visual_acuity_slashes_as(std::u32string_view chars,
-                                                       std::initializer_list<std::u32string_view> words,
-                                                       std::u32string_view gap);
+// The text with the slash between two numbers after one of `words` written as `gap`, so that they
+// read side by side as natives say them, no fraction: a visual acuity ("Visus 20/20", "視力20/20",
+// "ראייה 6/6"), a size of clothes ("サイズ38/40"): the word (either case of its first letter), perhaps a colon and a
+// blank, then one to three ASCII digits not led by 0 each side of "/", no letter, digit, slash or point after. Nothing
+// when the text holds none.
+std::optional<std::u32string> numbers_paired_after_words_as(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> words,
+                                                            std::u32string_view gap);
 
 // The text with the two slashes of a speaker's sensitivity ("89 dB/1 W/1 m") written as `gap`
 // ("89 dB, 1 W, 1 m"), so that each measure reads: a digit, perhaps a blank, "dB/", ASCII digits,
@@ -6312,5 +6312,11 @@ std::optional<std::u32string> chroma_subsamplings_as(std::u32string_view chars, 
 // ASCII letter or digit nor mark of a number, "/", one to three ASCII digits, then "p" or "fps" with no
 // letter or digit after it. Nothing when the text holds none.
 std::optional<std::u32string> video_mode_slashes_as(std::u32string_view chars, std::u32string_view gap);
+
+// The text with a "×" glued to a count before a blank and a number ("2× 0,33 l", a pack of two)
+// written as a blank and `times` ("2 × 0,33 l"), so that it reads as the product it is: one or two
+// ASCII digits not led by 0 after no ASCII letter or digit nor mark of a number, "×", a blank and
+// an ASCII digit. Nothing when the text holds none.
+std::optional<std::u32string> glued_times_before_numbers_as(std::u32string_view chars, std::u32string_view times);
 
 }  // namespace talvex_textnorm::lang::common

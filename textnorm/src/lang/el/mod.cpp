@@ -289,6 +289,7 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
          [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U", "); },
          [](std::u32string_view c) { return common::bit_depths_as(c, U"μπιτ", U", "); },
          [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
+         [](std::u32string_view c) { return common::glued_times_before_numbers_as(c, U"×"); },
          [](std::u32string_view c) { return common::video_mode_slashes_as(c, U" "); },
          [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"ή"); },
          [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"ανά λίτρο"); },

@@ -2124,12 +2124,13 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
          [](std::u32string_view c) { return common::seconds_after_powers_of_ten_as(c, U"שניות"); },
          [](std::u32string_view c) { return common::memory_size_pairs_as(c, U", "); },
          [](std::u32string_view c) {
-             return common::visual_acuity_slashes_as(c, {U"ראייה", U"Visus"}, U" ");
+             return common::numbers_paired_after_words_as(c, {U"ראייה", U"Visus"}, U" ");
          },
          [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"עד", U""); },
          [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U", "); },
          [](std::u32string_view c) { return common::bit_depths_as(c, U"ביט", U", "); },
          [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
+         [](std::u32string_view c) { return common::glued_times_before_numbers_as(c, U"×"); },
          [](std::u32string_view c) { return common::video_mode_slashes_as(c, U" "); },
          [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"או"); },
          [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"לליטר"); },

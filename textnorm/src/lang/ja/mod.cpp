@@ -167,9 +167,10 @@ public:
              [](std::u32string_view c) { return common::bit_depths_as(c, U"ビット", U"、"); },
              [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U"対", U"、"); },
              [](std::u32string_view c) { return common::video_mode_slashes_as(c, U"、"); },
+             [](std::u32string_view c) { return common::glued_times_before_numbers_as(c, U"×"); },
              [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"から", U""); },
              [](std::u32string_view c) {
-                 return common::visual_acuity_slashes_as(c, {U"視力", U"Visus"}, U"、");
+                 return common::numbers_paired_after_words_as(c, {U"視力", U"Visus", U"サイズ"}, U"、");
              },
              [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"毎リットル"); },
              reference_codes,

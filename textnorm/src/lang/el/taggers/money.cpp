@@ -95,7 +95,7 @@ struct PerUnit {
     std::string_view suffix;
     std::string_view phrase;
 };
-constexpr std::array<PerUnit, 24> PER_UNIT = {{{"/h", "την ώρα"},
+constexpr std::array<PerUnit, 29> PER_UNIT = {{{"/h", "την ώρα"},
                                                {"/hr", "την ώρα"},
                                                {"/ώρα", "την ώρα"},
                                                {"/ημέρα", "την ημέρα"},
@@ -118,7 +118,12 @@ constexpr std::array<PerUnit, 24> PER_UNIT = {{{"/h", "την ώρα"},
                                                {"/μήνα", "τον μήνα"},
                                                {"/month", "τον μήνα"},
                                                {"/m²", "ανά τετραγωνικό μέτρο"},
-                                               {"/τ.μ.", "ανά τετραγωνικό μέτρο"}}};
+                                               {"/τ.μ.", "ανά τετραγωνικό μέτρο"},
+                                               {"/φιάλη", "τη φιάλη"},
+                                               {"/μπουκάλι", "το μπουκάλι"},
+                                               {"/ποτήρι", "το ποτήρι"},
+                                               {"/κομμάτι", "το κομμάτι"},
+                                               {"/άτομο", "το άτομο"}}};
 
 std::string_view after_symbol(std::string_view text, size_t symbol_size) {
     std::string_view rest = text.substr(symbol_size);
