@@ -2002,6 +2002,33 @@ std::optional<std::u32string> scaled_amount_commas_as_points(std::u32string_view
     return out;
 }
 
+// The text with a quarter and its year over a slash after רבעון ("רבעון 3/2025" as "רבעון שלישי
+// 2025"), no month: a digit of 1 to 4, "/", four ASCII digits and no digit after them.
+std::optional<std::u32string> quarters_of_years(std::u32string_view chars) {
+    static constexpr std::u32string_view ORDINALS[] = {U"ראשון", U"שני", U"שלישי", U"רביעי"};
+    constexpr std::u32string_view QUARTER = U"רבעון ";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t word = chars.find(QUARTER); word != std::u32string_view::npos; word = chars.find(QUARTER, word + 1)) {
+        const size_t digit = word + QUARTER.size();
+        const char32_t quarter = common::char_at(chars, digit);
+        const bool dated = quarter >= '1' && quarter <= '4' && common::char_at(chars, digit + 1) == '/' &&
+                           common::digit_run_end(chars, digit + 2) == digit + 6;
+        if (!dated) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, digit - copied)).append(ORDINALS[quarter - '1']).append(U" ");
+        copied = digit + 2;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // Whether a dating word stands right before `digit`: "עד" and a blank, or "מ-" ("החל מ-"), each
 // perhaps after "ו" and no other letter.
 bool after_dating_word(std::u32string_view chars, size_t digit) {
@@ -2145,6 +2172,7 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
          day_month_ranges,
          zero_led_day_months,
          closed_day_months_after_dating_words,
+         quarters_of_years,
          scaled_amount_commas_as_points,
          room_letters,
          [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },
