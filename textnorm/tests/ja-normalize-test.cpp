@@ -539,6 +539,8 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         {"視力20/20、Visus 6/12、1/2、100 Mbit/s", "視力二十、二十、Visus 六、十二、二分の一、百メガビット毎秒"},
         // A size over two sizes, a pack's count glued to its "×".
         {"ビール2× 0.33 l、サイズ38/40、3×4", "ビール二かける零点三三リットル、サイズ三十八、四十、三かける四"},
+        // An address's number stands apart from its floor; a floor alone stays.
+        {"丸の内1-2-3 4階、ビル 4階", "丸の内一の二の三、四階、ビル四階"},
         // An ASCII tilde between rising numbers joins a range; a wind's knots.
         {"1回1~2錠、4~6時間ごと、1.5~2 m、最大瞬間風速 35 kn、5~3",
          "一回一から二錠、四から六時間ごと、一点五から二メートル、最大瞬間風速三十五ノット、五~三"},

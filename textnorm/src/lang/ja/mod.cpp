@@ -55,6 +55,30 @@ std::optional<std::u32string> floors_of_building(std::u32string_view chars) {
     return common::floor_of_floors(chars, U"階", U"階建ての");
 }
 
+// The text with the blank between an address's number and its floor written as "、" ("丸の内1-2-3
+// 4階" as "丸の内1-2-3、4階"), so that the two numbers do not read as one (三四階): an ASCII digit,
+// a blank, one or two ASCII digits and "階".
+std::optional<std::u32string> floors_after_numbers_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t blank = chars.find(U' '); blank != std::u32string_view::npos; blank = chars.find(U' ', blank + 1)) {
+        const size_t floor = common::digit_run_end(chars, blank + 1);
+        if (blank == 0 || !common::is_ascii_digit(chars[blank - 1]) || floor == blank + 1 || floor - blank > 3 ||
+            common::char_at(chars, floor) != U'階') {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, blank - copied)).append(U"、");
+        copied = blank + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The text with a DOI written out part by part ("DOI 10.1000/182" 一零ドット一零零零スラッシュ一八二).
 std::optional<std::u32string> dois(std::u32string_view chars) {
     return common::doi_words(chars, {U"零", U"一", U"二", U"三", U"四", U"五", U"六", U"七", U"八", U"九"}, U"ドット",
@@ -186,6 +210,7 @@ public:
              common::alternating_volts,
              showtimes,
              floors_of_building,
+             floors_after_numbers_apart,
              runtimes,
              half_minutes,
              match_minutes,
