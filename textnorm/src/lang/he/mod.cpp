@@ -945,13 +945,16 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
         return std::make_pair(cas->end, cas->words);
     }
 
-    // A shutter speed: "1/250 s" אחת חלקי מאתיים וחמישים של שנייה.
+    // A shutter speed: "1/250 s" or "1/250 שנ'" אחת חלקי מאתיים וחמישים של שנייה.
     if (const std::optional<common::SlashNumbers> speed = common::slash_numbers(chars, start);
         speed && speed->first == "1" && (start == 0 || !common::is_alphanumeric(chars[start - 1]))) {
         const size_t s = speed->end + (common::char_at(chars, speed->end) == ' ' ? 1 : 0);
         const std::optional<std::string> part = cardinal::base_num(speed->second, false);
-        if (part && common::char_at(chars, s) == 's' && !common::is_alphanumeric(common::char_at(chars, s + 1))) {
-            return std::make_pair(s + 1, "אחת חלקי " + *part + " של שנייה");
+        const size_t unit_end = common::char_at(chars, s) == 's'                                                 ? s + 1
+                                : common::starts_with(chars, s, U"שנ'") || common::starts_with(chars, s, U"שנ׳") ? s + 3
+                                                                                                                 : s;
+        if (part && unit_end > s && !common::is_alphanumeric(common::char_at(chars, unit_end))) {
+            return std::make_pair(unit_end, "אחת חלקי " + *part + " של שנייה");
         }
     }
     // A blood pressure after its words, no fraction: "לחץ דם 120/80" מאה ועשרים על שמונים.
