@@ -88,6 +88,14 @@ TEST(HeSentences, DatesAndTimes) {
         // A day led by a zero and its month are a date, no decimal, also after a prefix; a code stays.
         {"המבצע בתוקף מ-01.02.", "המבצע בתוקף מאחד בפברואר."},
         {"ב-05.11 ועד 09.12, A-01.02, 3-01.02", "בחמישה בנובמבר ועד תשעה בדצמבר, A-01.02, 3-01.02"},
+        // A day and a month closed by points after עד or מ- are a date; a measure or a point before a year stays.
+        {"ההרשמה פתוחה עד 1.6.", "ההרשמה פתוחה עד אחד ביוני."},
+        // A quarter over its year is no month; a month over its year stays one.
+        {"ברבעון 3/2025, רבעון 5/2025, 3/2025",
+         "ברבעון שלישי אלפיים עשרים וחמש, רבעון מאי אלפיים עשרים וחמש, מרץ אלפיים עשרים וחמש"},
+        {"מ-1.6. ועד 5.7., החל מ-3.4. ייסגר", "מאחד ביוני ועד חמישה ביולי, החל משלושה באפריל ייסגר"},
+        {"עד 1.6 מטר, עד 32.1. בלבד, כמה 1.6.",
+         "עד אחת נקודה שש מטר, עד שלושים ושתיים נקודה אחת. בלבד, כמה אחת נקודה שש."},
         {"ביום ו' 15.3 וביום ב׳, 12/4 נפגשנו; מיום שבת 1.6.",
          "ביום שישי חמישה עשר במרץ וביום שני, שנים עשר באפריל נפגשנו; מיום שבת אחד ביוני."},
         {"ביום ו' 15.3.2024, סעיף ו' 15.3", "ביום שישי חמישה עשר במרץ אלפיים עשרים וארבע, סעיף ו' חמש עשרה נקודה שלוש"},
@@ -399,6 +407,12 @@ TEST(HeSentences, CountsAgreeWithTheirNoun) {
          "הוסיפו אחת וחצי כוסות קמח, שתיים וחצי כפות סוכר ושניים וחצי ספרים"},
         // So is a half written as a decimal, from two on.
         {"דירת 4.5 חדרים, 3.5 מיליון ו-1.5 ליטר", "דירת ארבעה וחצי חדרים, שלושה וחצי מיליון ואחת נקודה חמש ליטר"},
+        // A litre's ל' after a number, a pack's count glued to its "×"; a section's letter stays.
+        {"צמצם f/2.8, מהירות 1/250 שנ', 1/250 שנ׳ או 1/2 שנייה",
+         "צמצם f שתיים נקודה שמונה, מהירות אחת חלקי מאתיים וחמישים של שנייה, אחת חלקי מאתיים וחמישים של שנייה או חצי "
+         "שנייה"},
+        {"בקבוק 0.75 ל', בירה 2× 0.33 ל'; סעיף ל' 3, 3× ביום",
+         "בקבוק אפס נקודה שבע חמש ליטר, בירה שתיים כפול אפס נקודה שלוש שלוש ליטר; סעיף ל' שלוש, שלוש פעמים ביום"},
         {"במשך ~1½ שעות, 3 1/2 ק\"ג בשר, 2 1/2 בערך",
          "במשך בערך אחת וחצי שעות, שלושה וחצי קילוגרם בשר, שניים וחצי בערך"},
     };
@@ -487,6 +501,10 @@ TEST(HeSentences, DurationsRatingsAndDiscounts) {
         {"מספר CAS 7647-14-5.", "מספר CAS שבע שש ארבע שבע, אחת ארבע, חמש."},
         // A count before a scale word is masculine; a shekel sign after one is said.
         {"תקציב של 5 מיליון ₪ ו-2 מיליון דולר", "תקציב של חמישה מיליון שקלים ושני מיליון דולר"},
+        // So before a scale's letter, written with a point or a comma; one of a scale is its word alone.
+        {"שווי שוק $1,3T, $1.3T, $2T ו-$15B, גיוס $1M",
+         "שווי שוק אחת נקודה שלוש טריליון דולר, אחת נקודה שלוש טריליון דולר, שני טריליון דולר וחמישה עשר מיליארד "
+         "דולר, גיוס מיליון דולר"},
         {"צמיגים 205/55 R16 או 225/45ZR17.",
          "צמיגים מאתיים וחמש חמישים וחמש אר שש עשרה או מאתיים ועשרים וחמש ארבעים וחמש זד אר שבע עשרה."},
         {"צמיגים 205/55 R16 91V או 225/45ZR17 94W, מצבר 12V.",
@@ -501,6 +519,15 @@ TEST(HeSentences, DurationsRatingsAndDiscounts) {
         {"WBC 4.5–11.0 × 10⁹/L", "WBC ארבע נקודה חמש עד אחת עשרה נקודה אפס כפול עשר בחזקת תשע לליטר"},
         // A device's memory and its storage over a slash, two mains frequencies; a share of a gigabyte stays.
         {"8/256 GB, 230 V 50/60 Hz", "שמונה, מאתיים וחמישים ושישה גיגהבייט, מאתיים ושלושים וולט חמישים או שישים הרץ"},
+        // A sheet's range of frequencies, a speaker's sensitivity, a bit depth with its rate, a video's mode and
+        // chroma; a ratio of three and a price per month stay.
+        {"רמקול 20 Hz–20 kHz ±3 dB, רגישות 89 dB/1 W/1 m, ממיר 24-bit/192 kHz.",
+         "רמקול עשרים הרץ עד עשרים קילוהרץ פלוס מינוס שלושה דציבל, רגישות שמונים ותשעה דציבל, וואט אחד, מטר אחד, "
+         "ממיר עשרים וארבע ביט, מאה ותשעים ושניים קילוהרץ."},
+        {"וידאו 8K/30p, 4:2:2 10-bit; 14:2:2 ו-8K/month",
+         "וידאו שמונה קיי שלושים פי, ארבע שתיים שתיים עשר ביט; 14:2:2 ו-8K/month"},
+        // A visual acuity reads its two numbers, no fraction; a number led by zero stays a fraction's.
+        {"חדות ראייה 6/6, Visus 20/40, ראייה 6/06", "חדות ראייה שש שש, Visus עשרים ארבעים, ראייה שש חלקי אפס שש"},
         // A kelvin's K after an equals sign, a second's s after a power of ten; a code's K stays.
         {"ΔT = 5 K, 3.2 × 10⁻⁴ s", "דלתא T שווה חמש קלווין, שלוש נקודה שתיים כפול עשר בחזקת מינוס ארבע שניות"},
         // A launch's countdown says its sign; a model's hyphen stays.

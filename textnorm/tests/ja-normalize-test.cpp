@@ -531,6 +531,16 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         // An amount written short with a scale's letter after its sign; a letter of no scale stays.
         {"時価総額 $1.3T、$1.3B、$2.5M、€50K、$1.3Tb",
          "時価総額一点三兆ドル、十三億ドル、二百五十万ドル、五万ユーロ、一点三ドルTb"},
+        // A sheet's range of frequencies, a bit depth with its rate, a video's mode and chroma, each apart.
+        {"スピーカー20 Hz–20 kHz、DAC 24-bit/192 kHz、動画8K/30p、4:2:2 10-bit。",
+         "スピーカー二十ヘルツから二十キロヘルツ、DAC "
+         "二十四ビット、百九十二キロヘルツ、動画八K、三十p、四対二対二、十ビット。"},
+        // A visual acuity reads its two numbers, no fraction; a fraction elsewhere stays one.
+        {"視力20/20、Visus 6/12、1/2、100 Mbit/s", "視力二十、二十、Visus 六、十二、二分の一、百メガビット毎秒"},
+        // A size over two sizes, a pack's count glued to its "×".
+        {"ビール2× 0.33 l、サイズ38/40、3×4", "ビール二かける零点三三リットル、サイズ三十八、四十、三かける四"},
+        // An address's number stands apart from its floor; a floor alone stays.
+        {"丸の内1-2-3 4階、ビル 4階", "丸の内一の二の三、四階、ビル四階"},
         // An ASCII tilde between rising numbers joins a range; a wind's knots.
         {"1回1~2錠、4~6時間ごと、1.5~2 m、最大瞬間風速 35 kn、5~3",
          "一回一から二錠、四から六時間ごと、一点五から二メートル、最大瞬間風速三十五ノット、五~三"},

@@ -386,6 +386,12 @@ TEST(KoText, MoneyAndMeasures) {
         // An amount written short with a scale's letter after its sign; a letter of no scale stays.
         {"시가총액 $1.3T, $1.3B, $2.5M, €50K, $1.3Tb",
          "시가총액 일조삼천억 달러, 십삼억 달러, 이백오십만 달러, 오만 유로, 일 달러 .삼Tb"},
+        // A sheet's range of frequencies, a bit depth with its rate, a video's mode and chroma.
+        {"스피커 20 Hz–20 kHz ±3 dB, DAC 24-bit/192 kHz, 영상 8K/30p, 4:2:2 10-bit.",
+         "스피커 이십 헤르츠 에서 이십 킬로헤르츠 까지 플러스마이너스 삼 데시벨, DAC 이십사 비트, 백구십이 "
+         "킬로헤르츠, 영상 팔 K 삼십 p, 사 대 이 대 이, 십 비트."},
+        // A visual acuity reads its two numbers, no fraction; a fraction elsewhere stays one.
+        {"시력 20/20, Visus 6/12, 100 Mbit/s, 1/2", "시력 이십 이십, Visus 육 십이, 백 메가비트 퍼 초, 이분의 일"},
         // A wind's knots and a thrust's kilonewtons.
         {"돌풍 35 kn, 추력 7,600 kN", "돌풍 삼십오 노트, 추력 칠천육백 킬로뉴턴"},
         // A launch's countdown says its sign; a model's hyphen stays.

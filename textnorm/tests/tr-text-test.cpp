@@ -183,6 +183,11 @@ TEST(TrText, MendedReadings) {
         {"24.12.–6.1, 1.2.-3.4.5, 32.12.–06.01.", "24.12.–6.1, 1.2.-3.4.5, 32.12.–06.01."},
         {"100 Mbit/s, 24 MP", "yüz megabit bölü saniye, yirmi dört megapiksel"},
         {"#seçim2023 ve @ahmet_yilmaz, #5", "hashtag seçim iki bin yirmi üç ve et ahmet alt çizgi yilmaz, numara beş"},
+        // A room's number after its word reads its point; a date after the word stays one.
+        {"Sınav derslik H 1.05, toplantı salon B 2.14'te, oda 3.12'de.",
+         "Sınav derslik H bir nokta sıfır beş, toplantı salon B iki nokta on dörtte, oda üç nokta on ikide."},
+        {"Oda 12.05.2024 tarihinde, toplantı 3.12'de, amfi 1.5",
+         "Oda on iki mayıs iki bin yirmi dört tarihinde, toplantı üç on ikide, amfi bir virgül beş"},
     };
     textnorm_test::check(cases, "tr");
 }
@@ -600,6 +605,13 @@ TEST(TrText, ShoppingCarsAndRatings) {
         // A device's memory and its storage over a slash, two mains frequencies; a share of a gigabyte stays.
         {"8/256 GB, 3/5 GB, 230 V 50/60 Hz",
          "sekiz, iki yüz elli altı gigabayt, beşte üç gigabayt, iki yüz otuz volt elli veya altmış hertz"},
+        // A sheet's range of frequencies, a speaker's sensitivity, a bit depth with its rate, a video's mode and
+        // chroma; a rate of bits, a ratio of three and a price per month stay as they read.
+        {"Hoparlör 20 Hz–20 kHz ±3 dB, hassasiyet 89 dB/1 W/1 m, DAC 24-bit/192 kHz.",
+         "Hoparlör yirmi hertz ila yirmi kilohertz artı eksi üç desibel, hassasiyet seksen dokuz desibel, bir vat, bir "
+         "metre, DAC yirmi dört bit, yüz doksan iki kilohertz."},
+        {"Video 8K/30p, 4:2:2 10-bit; 100 Mbit/s, 14:2:2, 8K/month",
+         "Video sekiz K otuz p, dört iki iki on bit; yüz megabit bölü saniye, 14:2:2, 8K/month"},
         // A kelvin's K after an equals sign, a second's s after a power of ten; a code's K stays.
         {"3,2 × 10⁻⁴ s, 10⁻⁴ sn", "üç virgül iki çarpı on üzeri eksi dört saniye, on üzeri eksi dört sn"},
         // A launch's countdown says its sign; a model's hyphen stays.

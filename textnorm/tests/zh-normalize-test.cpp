@@ -604,6 +604,15 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
         // An amount written short with a scale's letter after its sign; a letter of no scale stays.
         {"市值$1.3T，$1.3B，$2.5M，€50K，$1.3Tb",
          "市值一点三万亿美元，十三亿美元，二百五十万美元，五万欧元，一点三美元Tb"},
+        // A sheet's range of frequencies, a speaker's sensitivity, a bit depth with its rate, a video's mode and
+        // chroma, each apart.
+        {"音箱20 Hz–20 kHz，灵敏度89 dB/1 W/1 m，DAC 24-bit/192 kHz，视频8K/30p，4:2:2 10-bit。",
+         "音箱二十赫兹到二十千赫兹，灵敏度八十九分贝、一瓦特、一米，DAC 二十四位、一百九十二千赫兹，视频八K、三十p，"
+         "四比二比二、十位。"},
+        // A visual acuity reads its two numbers, no fraction; a fraction elsewhere stays one.
+        {"视力20/20，Visus 6/12，1/2，100 Mbit/s", "视力二十、二十，Visus 六、十二，二分之一，一百兆比特每秒"},
+        // A size over two sizes.
+        {"尺码38/40，尺寸30x40厘米", "尺码三十八、四十，尺寸三十乘四十厘米"},
         // A wind's knots and a thrust's kilonewtons.
         {"阵风35 kn，推力7,600 kN", "阵风三十五节，推力七千六百千牛"},
         // A launch's countdown says its sign; a model's hyphen stays.

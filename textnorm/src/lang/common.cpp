@@ -21732,4 +21732,180 @@ std::optional<std::u32string> comma_percentage_points_as(std::u32string_view cha
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> numbers_paired_after_words_as(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> words,
+                                                            std::u32string_view gap) {
+    constexpr size_t MOST_DIGITS = 3;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        size_t left = slash;
+        while (left > 0 && slash - left < MOST_DIGITS + 1 && is_ascii_digit(chars[left - 1])) {
+            --left;
+        }
+        const size_t right_end = digit_run_end(chars, slash + 1);
+        size_t word_end = left > 0 && chars[left - 1] == ' ' ? left - 1 : left;
+        word_end = word_end > 0 && chars[word_end - 1] == ':' ? word_end - 1 : word_end;
+        const char32_t after = char_at(chars, right_end);
+        const bool acuity = left < slash && slash - left <= MOST_DIGITS && chars[left] != '0' &&
+                            right_end > slash + 1 && right_end - slash - 1 <= MOST_DIGITS && chars[slash + 1] != '0' &&
+                            !is_alphanumeric(after) && after != '/' &&
+                            !(after == '.' && is_ascii_digit(char_at(chars, right_end + 1))) &&
+                            word_ends_at(chars, word_end, words);
+        if (acuity) {
+            insert_at(out, chars, copied, slash, gap);
+            copied = slash + 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The end of a measure at `at`: ASCII digits, perhaps a blank, then `unit`; `at` when there is none.
+size_t digits_and_unit_end(std::u32string_view chars, size_t at, std::u32string_view unit) {
+    const size_t digits = digit_run_end(chars, at);
+    const size_t letters = char_at(chars, digits) == ' ' ? digits + 1 : digits;
+    return digits > at && starts_with(chars, letters, unit) ? letters + unit.size() : at;
+}
+
+}  // namespace
+
+std::optional<std::u32string> speaker_sensitivity_slashes_as(std::u32string_view chars, std::u32string_view gap) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t db = chars.find(U"dB/"); db != std::u32string_view::npos; db = chars.find(U"dB/", db + 1)) {
+        const size_t number = db > 0 && chars[db - 1] == ' ' ? db - 1 : db;
+        const size_t watt_slash = digits_and_unit_end(chars, db + 3, U"W");
+        const size_t metre = watt_slash > db + 3 && char_at(chars, watt_slash) == '/'
+                                 ? digits_and_unit_end(chars, watt_slash + 1, U"m")
+                                 : watt_slash;
+        if (number == 0 || !is_ascii_digit(chars[number - 1]) || metre <= watt_slash + 1 ||
+            is_alphanumeric(char_at(chars, metre))) {
+            continue;
+        }
+        for (const size_t slash : {db + 2, watt_slash}) {
+            insert_at(out, chars, copied, slash, gap);
+            copied = slash + 1;
+        }
+        db = metre - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> bit_depths_as(std::u32string_view chars, std::u32string_view bit,
+                                            std::u32string_view gap) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t word = chars.find(U"bit"); word != std::u32string_view::npos; word = chars.find(U"bit", word + 1)) {
+        const size_t digits_end = word > 0 && text::among(U"- ", chars[word - 1]) ? word - 1 : word;
+        size_t digits = digits_end;
+        while (digits > 0 && digits_end - digits < 3 && is_ascii_digit(chars[digits - 1])) {
+            --digits;
+        }
+        const size_t end = word + 3;
+        const bool depth = digits < digits_end && digits_end - digits <= 2 && chars[digits] != '0' &&
+                           (digits == 0 || !(is_ascii_letter(chars[digits - 1]) || is_ascii_digit(chars[digits - 1]) ||
+                                             number_mark(chars[digits - 1]))) &&
+                           !is_alphanumeric(char_at(chars, end)) && !starts_with(chars, end, U"/s");
+        if (!depth) {
+            continue;
+        }
+        insert_at(out, chars, copied, digits_end, U" ");
+        out->append(bit);
+        copied = end;
+        const size_t rate = end + 1;
+        size_t rate_end = digit_run_end(chars, rate);
+        if (char_at(chars, rate_end) == '.' && is_ascii_digit(char_at(chars, rate_end + 1))) {
+            rate_end = digit_run_end(chars, rate_end + 1);
+        }
+        const size_t unit = char_at(chars, rate_end) == ' ' ? rate_end + 1 : rate_end;
+        if (char_at(chars, end) == '/' && rate_end > rate && starts_with(chars, unit, U"kHz")) {
+            out->append(gap);
+            copied = rate;
+        }
+        word = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> chroma_subsamplings_as(std::u32string_view chars, std::u32string_view between,
+                                                     std::u32string_view after) {
+    constexpr size_t LENGTH = 5;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = chars.find(U"4:"); i != std::u32string_view::npos; i = chars.find(U"4:", i + 1)) {
+        const auto part = [&](size_t at) { return text::among(U"0124", char_at(chars, at)); };
+        const char32_t next = char_at(chars, i + LENGTH);
+        const bool subsampling = part(i + 2) && char_at(chars, i + 3) == ':' && part(i + 4) &&
+                                 (i == 0 || !(is_ascii_letter(chars[i - 1]) || is_ascii_digit(chars[i - 1]) ||
+                                              number_mark(chars[i - 1]) || chars[i - 1] == ':')) &&
+                                 !is_alphanumeric(next) && next != ':' &&
+                                 !(next == '.' && is_ascii_digit(char_at(chars, i + LENGTH + 1)));
+        if (!subsampling) {
+            continue;
+        }
+        for (const size_t colon : {i + 1, i + 3}) {
+            insert_at(out, chars, copied, colon, between);
+            copied = colon + 1;
+        }
+        if (next == ' ' && is_ascii_digit(char_at(chars, i + LENGTH + 1))) {
+            insert_at(out, chars, copied, i + LENGTH, after);
+        }
+        i += LENGTH - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> video_mode_slashes_as(std::u32string_view chars, std::u32string_view gap) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U"K/"); slash != std::u32string_view::npos; slash = chars.find(U"K/", slash + 1)) {
+        size_t digits = slash;
+        while (digits > 0 && slash - digits < 4 && (is_ascii_digit(chars[digits - 1]) || chars[digits - 1] == '.')) {
+            --digits;
+        }
+        const std::u32string_view resolution = chars.substr(digits, slash - digits);
+        const size_t dot = resolution.find('.');
+        const bool shaped = !resolution.empty() && is_ascii_digit(resolution.front()) &&
+                            (dot == std::u32string_view::npos || (dot + 2 == resolution.size() && dot > 0)) &&
+                            resolution.size() <= (dot == std::u32string_view::npos ? 2 : 4);
+        const size_t rate = slash + 2;
+        const size_t rate_end = digit_run_end(chars, rate);
+        const size_t end = starts_with(chars, rate_end, U"fps") ? rate_end + 3 : rate_end + 1;
+        const bool mode = shaped &&
+                          (digits == 0 || !(is_ascii_letter(chars[digits - 1]) || is_ascii_digit(chars[digits - 1]) ||
+                                            number_mark(chars[digits - 1]))) &&
+                          rate_end > rate && rate_end - rate <= 3 &&
+                          (char_at(chars, rate_end) == 'p' || end == rate_end + 3) &&
+                          !is_alphanumeric(char_at(chars, end));
+        if (mode) {
+            insert_at(out, chars, copied, slash + 1, gap);
+            copied = slash + 2;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> glued_times_before_numbers_as(std::u32string_view chars, std::u32string_view times) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(U'×'); sign != std::u32string_view::npos; sign = chars.find(U'×', sign + 1)) {
+        size_t count = sign;
+        while (count > 0 && sign - count < 3 && is_ascii_digit(chars[count - 1])) {
+            --count;
+        }
+        const bool pack = count < sign && sign - count <= 2 && chars[count] != '0' &&
+                          (count == 0 || !(is_ascii_letter(chars[count - 1]) || is_ascii_digit(chars[count - 1]) ||
+                                           number_mark(chars[count - 1]))) &&
+                          char_at(chars, sign + 1) == ' ' && is_ascii_digit(char_at(chars, sign + 2));
+        if (pack) {
+            insert_at(out, chars, copied, sign, U" ");
+            out->append(times);
+            copied = sign + 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -6437,4 +6437,47 @@ std::optional<std::u32string> percent_marks_named(std::u32string_view chars, std
 std::optional<std::u32string> comma_percentage_points_as(std::u32string_view chars, std::u32string_view one,
                                                          std::u32string_view many);
 
+// The text with the slash between two numbers after one of `words` written as `gap`, so that they
+// read side by side as natives say them, no fraction: a visual acuity ("Visus 20/20", "視力20/20",
+// "ראייה 6/6"), a size of clothes ("サイズ38/40"): the word (either case of its first letter), perhaps a colon and a
+// blank, then one to three ASCII digits not led by 0 each side of "/", no letter, digit, slash or point after. Nothing
+// when the text holds none.
+std::optional<std::u32string> numbers_paired_after_words_as(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> words,
+                                                            std::u32string_view gap);
+
+// The text with the two slashes of a speaker's sensitivity ("89 dB/1 W/1 m") written as `gap`
+// ("89 dB, 1 W, 1 m"), so that each measure reads: a digit, perhaps a blank, "dB/", ASCII digits,
+// perhaps a blank, "W/", ASCII digits, perhaps a blank, then "m" with no letter or digit after it.
+// Nothing when the text holds none.
+std::optional<std::u32string> speaker_sensitivity_slashes_as(std::u32string_view chars, std::u32string_view gap);
+
+// The text with each bit depth ("24-bit", "10bit", "24 bit") written as its number, a blank and
+// `bit` ("24 ビット"), and a sample rate after it over a slash ("24-bit/192 kHz") parted from it by
+// `gap`: one or two ASCII digits not led by 0 after no ASCII letter or digit nor mark of a number, then
+// "-bit", "bit" or " bit" with no letter or digit after it, nor "/s"; the rate ASCII digits,
+// perhaps a point and digits, perhaps a blank and "kHz". Nothing when the text holds none.
+std::optional<std::u32string> bit_depths_as(std::u32string_view chars, std::u32string_view bit,
+                                            std::u32string_view gap);
+
+// The text with the colons of a video's chroma subsampling ("4:2:2", "4:2:0", "4:4:4") written as
+// `between` ("4対2対2"), and `after` after it before a blank and a digit ("4:2:2、10-bit"), so that
+// no clock time nor ratio of two reads, nor a number joined to the next: "4", ":", a digit of 0,
+// 1, 2 or 4, ":" and another, no ASCII letter or digit nor mark of a number before it, no letter, digit,
+// colon or point and digit after it. Nothing when the text holds none.
+std::optional<std::u32string> chroma_subsamplings_as(std::u32string_view chars, std::u32string_view between,
+                                                     std::u32string_view after);
+
+// The text with the slash between a video's resolution and its frame rate ("8K/30p", "4K/120fps")
+// written as `gap` ("8K 30p"): one or two ASCII digits, perhaps a point and a digit, "K" after no
+// ASCII letter or digit nor mark of a number, "/", one to three ASCII digits, then "p" or "fps" with no
+// letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> video_mode_slashes_as(std::u32string_view chars, std::u32string_view gap);
+
+// The text with a "×" glued to a count before a blank and a number ("2× 0,33 l", a pack of two)
+// written as a blank and `times` ("2 × 0,33 l"), so that it reads as the product it is: one or two
+// ASCII digits not led by 0 after no ASCII letter or digit nor mark of a number, "×", a blank and
+// an ASCII digit. Nothing when the text holds none.
+std::optional<std::u32string> glued_times_before_numbers_as(std::u32string_view chars, std::u32string_view times);
+
 }  // namespace talvex_textnorm::lang::common

@@ -22,8 +22,8 @@ struct Scale {
     std::string_view word;
     std::string_view zeros;
 };
-constexpr std::array<Scale, 3> SCALES = {
-    {{'k', "אלף", "000"}, {'M', "מיליון", "000000"}, {'B', "מיליארד", "000000000"}}};
+constexpr std::array<Scale, 4> SCALES = {
+    {{'k', "אלף", "000"}, {'M', "מיליון", "000000"}, {'B', "מיליארד", "000000000"}, {'T', "טריליון", "000000000000"}}};
 
 }  // namespace
 

@@ -297,7 +297,7 @@ uint16_t flag_of(Kind kind, char32_t c) {
     case FRACTION:
         return is_vulgar_fraction(c) || c == '/';
     case DECIMAL:
-        return c == '.' || c == 'B' || c == 'M' || c == 'k';
+        return c == '.' || c == 'B' || c == 'M' || c == 'T' || c == 'k';
     case ORDINAL:
         return c == '.';
     default:
@@ -945,13 +945,16 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
         return std::make_pair(cas->end, cas->words);
     }
 
-    // A shutter speed: "1/250 s" אחת חלקי מאתיים וחמישים של שנייה.
+    // A shutter speed: "1/250 s" or "1/250 שנ'" אחת חלקי מאתיים וחמישים של שנייה.
     if (const std::optional<common::SlashNumbers> speed = common::slash_numbers(chars, start);
         speed && speed->first == "1" && (start == 0 || !common::is_alphanumeric(chars[start - 1]))) {
         const size_t s = speed->end + (common::char_at(chars, speed->end) == ' ' ? 1 : 0);
         const std::optional<std::string> part = cardinal::base_num(speed->second, false);
-        if (part && common::char_at(chars, s) == 's' && !common::is_alphanumeric(common::char_at(chars, s + 1))) {
-            return std::make_pair(s + 1, "אחת חלקי " + *part + " של שנייה");
+        const size_t unit_end = common::char_at(chars, s) == 's'                                                 ? s + 1
+                                : common::starts_with(chars, s, U"שנ'") || common::starts_with(chars, s, U"שנ׳") ? s + 3
+                                                                                                                 : s;
+        if (part && unit_end > s && !common::is_alphanumeric(common::char_at(chars, unit_end))) {
+            return std::make_pair(unit_end, "אחת חלקי " + *part + " של שנייה");
         }
     }
     // A blood pressure after its words, no fraction: "לחץ דם 120/80" מאה ועשרים על שמונים.
@@ -1971,6 +1974,120 @@ std::optional<std::u32string> zero_led_day_months(std::u32string_view chars) {
     return out;
 }
 
+// The text with the decimal comma of an amount written short with a scale's letter after a
+// currency's sign written as a point ("$1,3T" as "$1.3T"), as the amount is read: one to three
+// digits, a comma, one or two digits, "k", "K", "M", "B" or "T" and no letter or digit.
+std::optional<std::u32string> scaled_amount_commas_as_points(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i + 4 < chars.size(); ++i) {
+        if (!text::among(U"$€£₪", chars[i])) {
+            continue;
+        }
+        const size_t comma = common::digit_run_end(chars, i + 1);
+        const size_t scale = common::digit_run_end(chars, comma + 1);
+        const bool scaled = comma > i + 1 && comma - i <= 4 && common::char_at(chars, comma) == ',' &&
+                            scale > comma + 1 && scale - comma <= 3 &&
+                            text::among(U"kKMBT", common::char_at(chars, scale)) &&
+                            !common::is_alphanumeric(common::char_at(chars, scale + 1));
+        if (scaled) {
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, comma - copied)).append(U".");
+            copied = comma + 1;
+        }
+        i = comma;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// The text with a quarter and its year over a slash after רבעון ("רבעון 3/2025" as "רבעון שלישי
+// 2025"), no month: a digit of 1 to 4, "/", four ASCII digits and no digit after them.
+std::optional<std::u32string> quarters_of_years(std::u32string_view chars) {
+    static constexpr std::u32string_view ORDINALS[] = {U"ראשון", U"שני", U"שלישי", U"רביעי"};
+    constexpr std::u32string_view QUARTER = U"רבעון ";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t word = chars.find(QUARTER); word != std::u32string_view::npos; word = chars.find(QUARTER, word + 1)) {
+        const size_t digit = word + QUARTER.size();
+        const char32_t quarter = common::char_at(chars, digit);
+        const bool dated = quarter >= '1' && quarter <= '4' && common::char_at(chars, digit + 1) == '/' &&
+                           common::digit_run_end(chars, digit + 2) == digit + 6;
+        if (!dated) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, digit - copied)).append(ORDINALS[quarter - '1']).append(U" ");
+        copied = digit + 2;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// Whether a dating word stands right before `digit`: "עד" and a blank, or "מ-" ("החל מ-"), each
+// perhaps after "ו" and no other letter.
+bool after_dating_word(std::u32string_view chars, size_t digit) {
+    const auto word_start = [&](size_t at) {
+        const size_t lead = at > 0 && chars[at - 1] == U'ו' ? at - 1 : at;
+        return lead == 0 || !common::is_alphanumeric(chars[lead - 1]);
+    };
+    const bool until = digit >= 3 && chars.substr(digit - 3, 3) == U"עד " && word_start(digit - 3);
+    const bool from = digit >= 2 && chars.substr(digit - 2, 2) == U"מ-" && word_start(digit - 2);
+    return until || from;
+}
+
+// The text with a day and a month closed by points after a dating word ("עד 1.6." עד אחד ביוני)
+// written with the month's name, no decimal: one or two digits each, then the text's end, a comma,
+// a semicolon, or a blank and no digit or dash. The closing point, perhaps set apart, stays only
+// at the text's end.
+std::optional<std::u32string> closed_day_months_after_dating_words(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i + 3 < chars.size(); ++i) {
+        if (!common::is_ascii_digit(chars[i]) || (i > 0 && common::is_ascii_digit(chars[i - 1]))) {
+            continue;
+        }
+        const size_t point = common::digit_run_end(chars, i);
+        const size_t closing = common::digit_run_end(chars, point + 1);
+        const int day = point - i <= 2 ? std::stoi(text::encode_utf8(chars.substr(i, point - i))) : 0;
+        const int month = common::char_at(chars, point) == '.' && closing > point + 1 && closing - point <= 3
+                              ? std::stoi(text::encode_utf8(chars.substr(point + 1, closing - point - 1)))
+                              : 0;
+        // The closing point, perhaps set apart by a blank.
+        const size_t closing_point = common::starts_with(chars, closing, U" .") ? closing + 1 : closing;
+        const char32_t next = common::char_at(chars, closing_point + 1);
+        const bool closed = common::char_at(chars, closing_point) == '.' &&
+                            (closing_point + 1 == chars.size() || text::among(U",;", next) ||
+                             (next == ' ' && !common::is_ascii_digit(common::char_at(chars, closing_point + 2)) &&
+                              !text::among(U"-\u2013", common::char_at(chars, closing_point + 2))));
+        if (day < 1 || day > 31 || month < 1 || month > 12 || !closed || !after_dating_word(chars, i)) {
+            i = point;
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, i - copied))
+            .append(text::decode_utf8(std::to_string(day)))
+            .append(U" ")
+            .append(MONTHS[month - 1]);
+        copied = closing_point + 1 == chars.size() ? closing_point : closing_point + 1;
+        i = closing_point;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The text with a range of days and months closed by points written with its months' names
 // ("24.12.–06.01." עשרים וארבעה בדצמבר עד שישה בינואר).
 std::optional<std::u32string> day_month_ranges(std::u32string_view chars) {
@@ -2036,6 +2153,15 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
          [](std::u32string_view c) { return common::equated_kelvins_as(c, U" שווה ", U"קלווין"); },
          [](std::u32string_view c) { return common::seconds_after_powers_of_ten_as(c, U"שניות"); },
          [](std::u32string_view c) { return common::memory_size_pairs_as(c, U", "); },
+         [](std::u32string_view c) {
+             return common::numbers_paired_after_words_as(c, {U"ראייה", U"Visus"}, U" ");
+         },
+         [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"עד", U""); },
+         [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U", "); },
+         [](std::u32string_view c) { return common::bit_depths_as(c, U"ביט", U", "); },
+         [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
+         [](std::u32string_view c) { return common::glued_times_before_numbers_as(c, U"×"); },
+         [](std::u32string_view c) { return common::video_mode_slashes_as(c, U" "); },
          [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"או"); },
          [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"לליטר"); },
          [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"לוכסן"); },
@@ -2048,6 +2174,9 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
          [](std::u32string_view c) { return common::marked_heights_as(c, U" רגל ו-", U"\""); },
          day_month_ranges,
          zero_led_day_months,
+         closed_day_months_after_dating_words,
+         quarters_of_years,
+         scaled_amount_commas_as_points,
          room_letters,
          [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },
          [](std::u32string_view c) { return common::decimal_star_ratings_as(c, '.', U" כוכבים", false); },

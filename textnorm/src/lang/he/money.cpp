@@ -325,6 +325,22 @@ Readings base(std::string_view text) {
     return out;
 }
 
+// The word of a scale's letter of millions or more after an amount ("$1.3T" טריליון); empty for
+// any other letter.
+std::string_view large_scale_word(char letter) {
+    switch (letter) {
+        case 'M':
+        case 'm':
+            return "מיליון";
+        case 'B':
+            return "מיליארד";
+        case 'T':
+            return "טריליון";
+        default:
+            return {};
+    }
+}
+
 Readings shorthand(std::string_view text) {
     Readings out;
     for (const auto & row : SHORTHAND) {
@@ -344,12 +360,18 @@ Readings shorthand(std::string_view text) {
         } else if (scale == 'k' || scale == 'K') {
             add_counted(out, feminine(number), "אלף " + std::string(row.second), 0);
         }
-        if (row.first != "₪" && (scale == 'M' || scale == 'm')) {
+        const std::string_view large = large_scale_word(scale);
+        if (row.first != "₪" && !large.empty()) {
             for (const Reading & d : decimal::decimal_num(number)) {
-                out.push_back({d.words + " מיליון " + std::string(row.second), d.weight});
+                out.push_back({d.words + " " + std::string(large) + " " + std::string(row.second), d.weight});
             }
-            // A whole number of millions ($5M) is read as well.
-            add_counted(out, feminine(number), "מיליון " + std::string(row.second), 0);
+            // A whole number of millions ($5M) is read as well, in the masculine of the scale's word.
+            const std::string noun = std::string(large) + " " + std::string(row.second);
+            if (number == "1") {
+                out.push_back({noun, 0});
+            } else {
+                add_counted(out, cardinal::counting(number, text::decode_utf8(large)), noun, 0);
+            }
         }
     }
     return out;

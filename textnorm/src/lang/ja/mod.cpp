@@ -55,6 +55,30 @@ std::optional<std::u32string> floors_of_building(std::u32string_view chars) {
     return common::floor_of_floors(chars, U"階", U"階建ての");
 }
 
+// The text with the blank between an address's number and its floor written as "、" ("丸の内1-2-3
+// 4階" as "丸の内1-2-3、4階"), so that the two numbers do not read as one (三四階): an ASCII digit,
+// a blank, one or two ASCII digits and "階".
+std::optional<std::u32string> floors_after_numbers_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t blank = chars.find(U' '); blank != std::u32string_view::npos; blank = chars.find(U' ', blank + 1)) {
+        const size_t floor = common::digit_run_end(chars, blank + 1);
+        if (blank == 0 || !common::is_ascii_digit(chars[blank - 1]) || floor == blank + 1 || floor - blank > 3 ||
+            common::char_at(chars, floor) != U'階') {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, blank - copied)).append(U"、");
+        copied = blank + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The text with a DOI written out part by part ("DOI 10.1000/182" 一零ドット一零零零スラッシュ一八二).
 std::optional<std::u32string> dois(std::u32string_view chars) {
     return common::doi_words(chars, {U"零", U"一", U"二", U"三", U"四", U"五", U"六", U"七", U"八", U"九"}, U"ドット",
@@ -164,6 +188,14 @@ public:
              [](std::u32string_view c) { return common::equated_kelvins_as(c, U" = ", U"ケルビン"); },
              [](std::u32string_view c) { return common::seconds_after_powers_of_ten_as(c, U"秒"); },
              [](std::u32string_view c) { return common::memory_size_pairs_as(c, U"・"); },
+             [](std::u32string_view c) { return common::bit_depths_as(c, U"ビット", U"、"); },
+             [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U"対", U"、"); },
+             [](std::u32string_view c) { return common::video_mode_slashes_as(c, U"、"); },
+             [](std::u32string_view c) { return common::glued_times_before_numbers_as(c, U"×"); },
+             [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"から", U""); },
+             [](std::u32string_view c) {
+                 return common::numbers_paired_after_words_as(c, {U"視力", U"Visus", U"サイズ"}, U"、");
+             },
              [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"毎リットル"); },
              reference_codes,
              carbon_equivalents,
@@ -178,6 +210,7 @@ public:
              common::alternating_volts,
              showtimes,
              floors_of_building,
+             floors_after_numbers_apart,
              runtimes,
              half_minutes,
              match_minutes,

@@ -617,7 +617,7 @@ std::vector<Reading> fraction_tags(std::string_view text) {
 std::optional<std::string> unit_fraction_words(std::string_view text) {
     const size_t slash = text.find('/');
     if (slash == std::string_view::npos || common::small_digits_value(text.substr(0, slash), 2) <= 0 ||
-        common::small_digits_value(text.substr(slash + 1), 2) <= 1) {
+        common::small_digits_value(text.substr(slash + 1), 3) <= 1) {
         return std::nullopt;
     }
     if (text == "1/2") {

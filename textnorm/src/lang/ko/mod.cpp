@@ -593,6 +593,13 @@ class Ko : public pipeline::Grammar {
              },
              [](std::u32string_view c) { return common::equated_kelvins_as(c, U" = ", U"켈빈"); },
              [](std::u32string_view c) { return common::memory_size_pairs_as(c, U" "); },
+             [](std::u32string_view c) {
+                 return common::numbers_paired_after_words_as(c, {U"시력", U"Visus"}, U" ");
+             },
+             [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"에서", U"까지"); },
+             [](std::u32string_view c) { return common::bit_depths_as(c, U"비트", U", "); },
+             [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" 대 ", U","); },
+             [](std::u32string_view c) { return common::video_mode_slashes_as(c, U" "); },
              carbon_equivalents,
              greek_deltas,
              greek_letters,

@@ -1319,4 +1319,53 @@ std::optional<std::u32string> match_records(std::u32string_view chars) {
     return out;
 }
 
+namespace {
+
+// Whether a room's word and a blank stand before `digit`, perhaps with a block's one or two
+// capitals and a blank after the word ("derslik H 1.05").
+bool after_room_word(std::u32string_view chars, size_t digit) {
+    static constexpr std::u32string_view ROOM_WORDS[] = {U"derslik", U"dersliği", U"salon",  U"salonu", U"oda",
+                                                         U"odası",   U"amfi",     U"amfisi", U"sınıf",  U"sınıfı"};
+    const auto room_word_before = [&](size_t at) {
+        return std::any_of(std::begin(ROOM_WORDS), std::end(ROOM_WORDS),
+                           [&](std::u32string_view w) { return common::word_before_either_case(chars, at, w); });
+    };
+    size_t block = digit - 1;
+    while (block > 0 && digit - 1 - block < 2 && common::is_ascii_letter(chars[block - 1]) &&
+           !text::is_lowercase(chars[block - 1])) {
+        --block;
+    }
+    return room_word_before(digit) || (block < digit - 1 && room_word_before(block));
+}
+
+}  // namespace
+
+std::optional<std::u32string> room_number_points(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 1; i + 3 < chars.size(); ++i) {
+        if (chars[i - 1] != ' ' || !common::is_ascii_digit(chars[i])) {
+            continue;
+        }
+        const size_t point = common::digit_run_end(chars, i);
+        const size_t end = common::digit_run_end(chars, point + 1);
+        const bool pointed =
+            point - i <= 2 && common::char_at(chars, point) == '.' && end == point + 3 &&
+            !common::is_alphanumeric(common::char_at(chars, end)) &&
+            !(common::char_at(chars, end) == '.' && common::is_ascii_digit(common::char_at(chars, end + 1)));
+        if (pointed && after_room_word(chars, i)) {
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, point - copied)).append(U" nokta ");
+            copied = point + 1;
+        }
+        i = point;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::tr

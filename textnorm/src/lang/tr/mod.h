@@ -166,6 +166,11 @@ std::optional<std::u32string> standard_hyphens(std::u32string_view chars);
 // galibiyet 3 beraberlik 5 mağlubiyet"), so that B reads no byte; nothing when it holds none.
 std::optional<std::u32string> match_records(std::u32string_view chars);
 
+// The text with " nokta " for the point of a room's number after a room's word and perhaps its
+// block's capital ("derslik H 1.05" as "derslik H 1 nokta 05"), which reads no date nor clock
+// time; nothing when it holds none.
+std::optional<std::u32string> room_number_points(std::u32string_view chars);
+
 class Turkish : public pipeline::Grammar {
   public:
     Turkish();
@@ -203,6 +208,11 @@ class Turkish : public pipeline::Grammar {
              },
              [](std::u32string_view c) { return common::seconds_after_powers_of_ten_as(c, U"saniye"); },
              [](std::u32string_view c) { return common::memory_size_pairs_as(c, U", "); },
+             [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"ila", U""); },
+             [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U", "); },
+             [](std::u32string_view c) { return common::bit_depths_as(c, U"bit", U", "); },
+             [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
+             [](std::u32string_view c) { return common::video_mode_slashes_as(c, U" "); },
              [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"veya"); },
              [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"bölü litre"); },
              [](std::u32string_view c) {
@@ -244,7 +254,8 @@ class Turkish : public pipeline::Grammar {
              spec_marks,
              common::masked_digits_apart,
              thousands_before_count_word,
-             match_records});
+             match_records,
+             room_number_points});
     }
 
   private:

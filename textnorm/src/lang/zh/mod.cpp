@@ -173,6 +173,14 @@ class Zh : public pipeline::Grammar {
              },
              [](std::u32string_view c) { return common::equated_kelvins_as(c, U" = ", U"开尔文"); },
              [](std::u32string_view c) { return common::memory_size_pairs_as(c, U"、"); },
+             [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U"、"); },
+             [](std::u32string_view c) { return common::bit_depths_as(c, U"位", U"、"); },
+             [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U"比", U"、"); },
+             [](std::u32string_view c) { return common::video_mode_slashes_as(c, U"、"); },
+             [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"到", U""); },
+             [](std::u32string_view c) {
+                 return common::numbers_paired_after_words_as(c, {U"视力", U"視力", U"Visus", U"尺码", U"尺碼"}, U"、");
+             },
              [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"每升"); },
              reference_codes,
              carbon_equivalents,

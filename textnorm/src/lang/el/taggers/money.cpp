@@ -95,7 +95,7 @@ struct PerUnit {
     std::string_view suffix;
     std::string_view phrase;
 };
-constexpr std::array<PerUnit, 24> PER_UNIT = {{{"/h", "την ώρα"},
+constexpr std::array<PerUnit, 29> PER_UNIT = {{{"/h", "την ώρα"},
                                                {"/hr", "την ώρα"},
                                                {"/ώρα", "την ώρα"},
                                                {"/ημέρα", "την ημέρα"},
@@ -118,7 +118,12 @@ constexpr std::array<PerUnit, 24> PER_UNIT = {{{"/h", "την ώρα"},
                                                {"/μήνα", "τον μήνα"},
                                                {"/month", "τον μήνα"},
                                                {"/m²", "ανά τετραγωνικό μέτρο"},
-                                               {"/τ.μ.", "ανά τετραγωνικό μέτρο"}}};
+                                               {"/τ.μ.", "ανά τετραγωνικό μέτρο"},
+                                               {"/φιάλη", "τη φιάλη"},
+                                               {"/μπουκάλι", "το μπουκάλι"},
+                                               {"/ποτήρι", "το ποτήρι"},
+                                               {"/κομμάτι", "το κομμάτι"},
+                                               {"/άτομο", "το άτομο"}}};
 
 std::string_view after_symbol(std::string_view text, size_t symbol_size) {
     std::string_view rest = text.substr(symbol_size);
@@ -145,17 +150,21 @@ std::string_view without_zero(std::string_view minor) {
     return minor.size() == 2 && minor[0] == '0' ? minor.substr(1) : minor;
 }
 
-std::optional<std::string_view> scale_word(char letter) {
+// The word of a scale's letter ("1,5M" εκατομμύρια), in the singular after one ("1M" ένα
+// εκατομμύριο).
+std::optional<std::string_view> scale_word(char letter, bool one) {
     switch (letter) {
         case 'k':
         case 'K':
             return "χιλιάδες";
         case 'M':
         case 'm':
-            return "εκατομμύρια";
+            return one ? "εκατομμύριο" : "εκατομμύρια";
         case 'B':
         case 'b':
-            return "δισεκατομμύρια";
+            return one ? "δισεκατομμύριο" : "δισεκατομμύρια";
+        case 'T':
+            return one ? "τρισεκατομμύριο" : "τρισεκατομμύρια";
         default:
             return std::nullopt;
     }
@@ -375,8 +384,11 @@ number::Words currency_amount(std::string_view amount, Kind kind, std::string_vi
             }
         }
         if (!amount.empty()) {
-            if (const std::optional<std::string_view> scale = scale_word(amount.back())) {
-                const std::string_view n = amount.substr(0, amount.size() - 1);
+            const std::string_view n = amount.substr(0, amount.size() - 1);
+            if (const std::optional<std::string_view> scale = scale_word(amount.back(), n == "1")) {
+                if (n == "1" && *scale == "χιλιάδες") {
+                    return "χίλια " + std::string(plural);
+                }
                 number::Words words = decimal::decimal_core(n);
                 if (!words) {
                     words = currency_number(n);
