@@ -21219,4 +21219,68 @@ std::optional<std::u32string> spaced_minute_sides_glued(std::u32string_view char
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// The end of a unit of mass, volume, power, charge, frequency, storage or pixels at `pos` with
+// no letter or digit after it; `pos` itself when none stands there.
+size_t counted_amount_unit_end(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view UNITS[] = {
+        U"mg", U"g",   U"kg", U"mcg", U"\u00B5g", U"ml", U"mL",  U"cl",  U"l",   U"L",  U"W",  U"kW", U"V", U"A",
+        U"mA", U"mAh", U"Ah", U"Wh",  U"kWh",     U"Hz", U"kHz", U"MHz", U"GHz", U"MB", U"GB", U"TB", U"MP"};
+    for (const std::u32string_view unit : UNITS) {
+        if (starts_with(chars, pos, unit) && !is_alphanumeric(char_at(chars, pos + unit.size()))) {
+            return pos + unit.size();
+        }
+    }
+    return pos;
+}
+
+// Where the amount starts after the times sign or word that follows a count ending at `pos`:
+// "x" or "×" with a blank or none on each side, or `times` between blanks; `pos` when none.
+size_t counted_amount_start(std::u32string_view chars, size_t pos, std::u32string_view times) {
+    if (char_at(chars, pos) == ' ' && starts_with(chars, pos + 1, times) &&
+        char_at(chars, pos + 1 + times.size()) == ' ') {
+        return pos + times.size() + 2;
+    }
+    const size_t sign = pos + (char_at(chars, pos) == ' ' ? 1 : 0);
+    if (char_at(chars, sign) != 'x' && char_at(chars, sign) != U'\u00D7') {
+        return pos;
+    }
+    return sign + 1 + (char_at(chars, sign + 1) == ' ' ? 1 : 0);
+}
+
+}  // namespace
+
+std::optional<std::u32string> counted_unit_amounts_each_as(std::u32string_view chars, std::u32string_view times,
+                                                           std::u32string_view count_ending, std::u32string_view each) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t count = 0; count < chars.size(); ++count) {
+        const bool count_start = is_ascii_digit(chars[count]) && chars[count] != '0' &&
+                                 (count == 0 || (!is_alphanumeric(chars[count - 1]) &&
+                                                 !text::among(U".,:/-+\u00D7\u2212\u2013", chars[count - 1])));
+        if (!count_start) {
+            continue;
+        }
+        const size_t count_end = digit_run_end(chars, count);
+        const size_t amount = counted_amount_start(chars, count_end, times);
+        size_t amount_end = digit_run_end(chars, amount);
+        if (char_at(chars, amount_end) == '.' && is_ascii_digit(char_at(chars, amount_end + 1))) {
+            amount_end = digit_run_end(chars, amount_end + 1);
+        }
+        const size_t unit = amount_end + (char_at(chars, amount_end) == ' ' ? 1 : 0);
+        const size_t unit_end = counted_amount_unit_end(chars, unit);
+        const bool counted = count_end - count <= 2 && (count_end - count == 2 || chars[count] != '1');
+        if (!counted || amount == count_end || amount_end == amount || unit_end == unit) {
+            count = count_end;
+            continue;
+        }
+        insert_at(out, chars, copied, count_end, count_ending);
+        out->append(U", ").append(each).append(U" ");
+        copied = amount;
+        count = unit_end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -6276,4 +6276,15 @@ std::optional<std::u32string> per_person_marks_as(std::u32string_view chars, std
 // text holds none.
 std::optional<std::u32string> spaced_minute_sides_glued(std::u32string_view chars);
 
+// The text with each count times an amount of a unit other than a length ("2 x 500 mg", "2 × 22
+// kW", "3×50 g") written as the count, `count_ending`, a comma, `each` and the amount ("2, తలా 500
+// mg"), a count of items of so much each: two to 99 in ASCII digits after no letter, digit or mark
+// of a number, then "x" or "×" with a blank or none on each side, or `times` (the word a spaced
+// "×" comes as) between blanks, then ASCII digits (perhaps a point and digits), a blank or none,
+// and a unit of mass, volume, power, charge, frequency, storage or pixels with no letter or digit
+// after it. A product without a unit ("3 × 4 = 12") and a size ("2 x 3 m") stay. Nothing when the
+// text holds none.
+std::optional<std::u32string> counted_unit_amounts_each_as(std::u32string_view chars, std::u32string_view times,
+                                                           std::u32string_view count_ending, std::u32string_view each);
+
 }  // namespace talvex_textnorm::lang::common
