@@ -781,18 +781,22 @@ std::optional<std::string> numeric_date_words(std::string_view text) {
     return std::nullopt;
 }
 
-// A rupee amount's words, the paise after the rupees. The paise word takes its glide vowel
-// so that an ending can join it (பைசாவுக்கு).
-std::optional<std::string> rupee_words(std::string_view amount, std::string_view currency = "ரூபாய்") {
+// A rupee amount's words, the paise after the rupees. The paise word (or a cent's) takes its
+// glide vowel so that an ending can join it (பைசாவுக்கு, சென்ட்டாக); before it the currency is
+// `currency_before_minor` (ஆறு யூரோ ஐம்பது சென்ட்டுக்கு).
+std::optional<std::string> rupee_words(std::string_view amount, std::string_view currency = "ரூபாய்",
+                                       std::string_view minor = "பைசாவு",
+                                       std::string_view currency_before_minor = "ரூபாய்") {
     const size_t dot = amount.find('.');
     const auto   whole = number::final_graph(amount.substr(0, dot));
     if (!whole || whole->digit_by_digit) {
         return std::nullopt;
     }
-    std::string words = number::attributive(whole->words) + " " + std::string(currency);
+    const std::string count = number::attributive(whole->words) + " ";
     if (dot == std::string_view::npos) {
-        return words;
+        return count + std::string(currency);
     }
+    std::string words = count + std::string(currency_before_minor);
     const std::string_view part = amount.substr(dot + 1);
     if (part.size() != 2 || !std::isdigit(static_cast<unsigned char>(part[0])) ||
         !std::isdigit(static_cast<unsigned char>(part[1]))) {
@@ -800,11 +804,11 @@ std::optional<std::string> rupee_words(std::string_view amount, std::string_view
     }
     const int paise = (part[0] - '0') * 10 + (part[1] - '0');
     if (paise == 0) {
-        return words;
+        return count + std::string(currency);
     }
     words += ' ';
     number::write_number(words, paise);
-    return words + " பைசாவு";
+    return words + " " + std::string(minor);
 }
 
 // The words of an amount before a scale word: a whole count takes the attributive one
@@ -882,24 +886,32 @@ void foreign_scaled(const Span & s, Out & out) {
 }
 
 // A rupee amount with an ending joins it to the last money word (₹500க்கு, ரூ.10.50க்கு,
-// ₹500 கோடிக்கு); so does a whole amount of euros, dollars or pounds (€50க்கு).
+// ₹500 கோடிக்கு); so does an amount of euros or dollars, whole or with cents, and a whole one
+// of pounds (€50க்கு, $2.15 ஆக: இரண்டு டாலர் பதினைந்து சென்ட்டாக).
 void rupees_suffixed(const Span & s, Out & out) {
-    static constexpr std::pair<std::string_view, std::string_view> SIGNS[] = {
-        {"₹", "ரூபாய்"}, {"ரூ.", "ரூபாய்"}, {"€", "யூரோவு"}, {"$", "டாலர்"}, {"£", "பவுண்டு"}};
+    struct Sign {
+        std::string_view written;
+        std::string_view name;
+        std::string_view minor;
+        std::string_view name_before_minor;
+    };
+    static constexpr Sign SIGNS[] = {{"₹", "ரூபாய்", "பைசாவு", "ரூபாய்"},
+                                     {"ரூ.", "ரூபாய்", "பைசாவு", "ரூபாய்"},
+                                     {"€", "யூரோவு", "சென்ட்டு", "யூரோ"},
+                                     {"$", "டாலர்", "சென்ட்டு", "டாலர்"},
+                                     {"£", "பவுண்டு", "பென்ஸு", "பவுண்டு"}};
     std::string_view text = s.text;
     if (s.whitespace > 1) {
         return;
     }
-    std::string_view currency;
-    for (const auto & [sign, name] : SIGNS) {
-        if (common::starts_with(text, sign)) {
-            text.remove_prefix(sign.size());
-            currency = name;
-            break;
-        }
+    const Sign * sign = std::find_if(std::begin(SIGNS), std::end(SIGNS),
+                                     [&](const Sign & each) { return common::starts_with(text, each.written); });
+    if (sign == std::end(SIGNS)) {
+        return;
     }
-    const bool rupees = currency == SIGNS[0].second;
-    if (text.size() == s.text.size() || (!rupees && text.find_first_of(". ") != std::string_view::npos)) {
+    text.remove_prefix(sign->written.size());
+    const bool rupees = sign->name == SIGNS[0].name;
+    if (!rupees && text.find(' ') != std::string_view::npos && text.find('.') == std::string_view::npos) {
         return;
     }
     const std::u32string chars = text::decode_utf8(text);
@@ -920,6 +932,15 @@ void rupees_suffixed(const Span & s, Out & out) {
                 return;
             }
         }
+        // Euros or dollars with cents before an ending written apart ($2.15 ஆக).
+        if (!rupees) {
+            const auto words = rupee_words(text::encode_utf8(std::u32string_view(chars).substr(0, k - 1)), sign->name,
+                                           sign->minor, sign->name_before_minor);
+            const auto joined = words ? number::with_ending(*words, tail, true) : std::nullopt;
+            if (joined) {
+                push(out, s, 1050000, NAME_ID, name_field(*joined));
+            }
+        }
         return;
     }
     // A hyphen may part the amount from its ending (₹58,400-க்கு).
@@ -927,7 +948,8 @@ void rupees_suffixed(const Span & s, Out & out) {
     if (!is_digit(chars[amount_end - 1])) {
         return;
     }
-    const auto words = rupee_words(text::encode_utf8(std::u32string_view(chars).substr(0, amount_end)), currency);
+    const auto words = rupee_words(text::encode_utf8(std::u32string_view(chars).substr(0, amount_end)), sign->name,
+                                   sign->minor, sign->name_before_minor);
     const auto joined = words ? number::with_ending(*words, text::encode_utf8(std::u32string_view(chars).substr(k)), false) : std::nullopt;
     if (joined) {
         push(out, s, 1050000, NAME_ID, name_field(*joined));
