@@ -21283,4 +21283,32 @@ std::optional<std::u32string> counted_unit_amounts_each_as(std::u32string_view c
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> currency_scale_letters_glued(std::u32string_view chars) {
+    static constexpr std::u32string_view SCALES[] = {U"bn", U"mn", U"m", U"M", U"B", U"k", U"K"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = 0; sign < chars.size(); ++sign) {
+        if (!text::among(U"$\u20AC\u00A3\u20B9", chars[sign]) || (sign > 0 && is_alphanumeric(chars[sign - 1]))) {
+            continue;
+        }
+        size_t end = digit_run_end(chars, sign + 1);
+        if (end > sign + 1 && char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1))) {
+            end = digit_run_end(chars, end + 1);
+        }
+        if (end == sign + 1 || char_at(chars, end) != ' ') {
+            continue;
+        }
+        const bool scaled = std::any_of(std::begin(SCALES), std::end(SCALES), [&](std::u32string_view scale) {
+            const char32_t after = char_at(chars, end + 1 + scale.size());
+            return starts_with(chars, end + 1, scale) && (after == 0 || text::among(U" .,;:!?)", after));
+        });
+        if (scaled) {
+            insert_at(out, chars, copied, end, U"");
+            copied = end + 1;
+        }
+        sign = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

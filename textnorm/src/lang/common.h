@@ -6287,4 +6287,11 @@ std::optional<std::u32string> spaced_minute_sides_glued(std::u32string_view char
 std::optional<std::u32string> counted_unit_amounts_each_as(std::u32string_view chars, std::u32string_view times,
                                                            std::u32string_view count_ending, std::u32string_view each);
 
+// The text with the blank dropped between an amount after a currency sign and the letters of its
+// scale ("€1.2 bn" as "€1.2bn"), so that it reads as the glued one does: "$", "€", "£" or "₹" after
+// no letter or digit, ASCII digits (perhaps a point and digits), a blank, then "bn", "mn", "m",
+// "M", "B", "k" or "K", then a blank, a mark of a clause's end or the text's end. Nothing when the
+// text holds none.
+std::optional<std::u32string> currency_scale_letters_glued(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common
