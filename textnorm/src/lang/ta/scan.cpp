@@ -1345,7 +1345,9 @@ const std::pair<std::string_view, std::string_view> * scale_after(std::string_vi
 // ...பூஜ்யம் ஐந்துக்கும் குறைவு, 2.5 லட்சம் -> ...ஐந்து லட்சத்துக்கும் அதிகம்; in the genitive
 // for a root: 16 -> பதினாறின் வர்க்கமூலம், 1000 -> ஆயிரத்தின் வர்க்கமூலம்.
 std::string than_field(std::string_view digits, std::string_view words, bool genitive) {
-    const auto * scale = scale_after(digits);
+    // A percentage takes its word as a scale: 0.01% -> ...ஒன்று சதவீதத்துக்கும் குறைவு.
+    const std::pair<std::string_view, std::string_view> percent = {"%", "சதவீதம்"};
+    const auto * scale = common::ends_with(digits, percent.first) ? &percent : scale_after(digits);
     if (scale != nullptr) {
         digits = drop_blank_before(digits.substr(0, digits.size() - scale->first.size()));
     }
@@ -1387,23 +1389,26 @@ std::string than_field(std::string_view digits, std::string_view words, bool gen
 }
 
 // A cardinal, or a decimal of digits around one point (0.05), a scale word after either
-// (2.5 லட்சம்): what a "than" sign reads.
+// (2.5 லட்சம்), or a percentage of either (0.01 %): what a "than" sign reads.
 bool plain_number(std::u32string_view span, int32_t id) {
     if (id == CARDINAL_ID) {
         return true;
     }
-    if (id != DECIMAL_ID) {
+    if (id != DECIMAL_ID && id != MEASURE_ID) {
         return false;
     }
     std::string text;
     common::append_chars(text, span);
+    const bool percent = id == MEASURE_ID && common::ends_with(text, "%");
     const auto * scale = scale_after(text);
-    if (scale != nullptr) {
+    if (percent) {
+        text = std::string(drop_blank_before(std::string_view(text).substr(0, text.size() - 1)));
+    } else if (scale != nullptr) {
         text = std::string(drop_blank_before(std::string_view(text).substr(0, text.size() - scale->first.size())));
     }
     const size_t dot = text.find('.');
     if (dot == std::string_view::npos) {
-        return scale != nullptr && !text.empty() && number::all_digits(text);
+        return (percent || scale != nullptr) && !text.empty() && number::all_digits(text);
     }
     return dot != 0 && dot + 1 != text.size() && number::all_digits(std::string_view(text).substr(0, dot)) &&
            number::all_digits(std::string_view(text).substr(dot + 1));
