@@ -1299,7 +1299,7 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     [](std::u32string_view c) {
                                         return common::number_word_said_once(c, {U"ନମ୍ବର", U"ସଂଖ୍ୟା", U"ନଂ."});
                                     },
-                                    common::currency_scale_letters_glued,
+                                    common::single_digit_colon_triples_apart, common::currency_scale_letters_glued,
                                     [](std::u32string_view c) {
                                         return common::counted_unit_amounts_each_as(c, U"ଗୁଣନ", U"ଟି", U"ପ୍ରତ୍ୟେକଟି");
                                     },
