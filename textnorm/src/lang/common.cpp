@@ -21311,27 +21311,4 @@ std::optional<std::u32string> currency_scale_letters_glued(std::u32string_view c
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> single_digit_colon_triples_apart(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t first = 0; first + 4 < chars.size(); ++first) {
-        const bool triple = is_ascii_digit(chars[first]) && chars[first + 1] == ':' &&
-                            is_ascii_digit(chars[first + 2]) && chars[first + 3] == ':' &&
-                            is_ascii_digit(chars[first + 4]);
-        if (!triple || (first > 0 && (is_alphanumeric(chars[first - 1]) || text::among(U":.", chars[first - 1])))) {
-            continue;
-        }
-        const char32_t after = char_at(chars, first + 5);
-        if (is_alphanumeric(after) || after == ':' ||
-            (text::among(U".,", after) && is_ascii_digit(char_at(chars, first + 6)))) {
-            continue;
-        }
-        insert_at(out, chars, copied, first, U"");
-        out->append({chars[first], U' ', chars[first + 2], U' ', chars[first + 4]});
-        copied = first + 5;
-        first += 4;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 }  // namespace talvex_textnorm::lang::common

@@ -6294,11 +6294,4 @@ std::optional<std::u32string> counted_unit_amounts_each_as(std::u32string_view c
 // text holds none.
 std::optional<std::u32string> currency_scale_letters_glued(std::u32string_view chars);
 
-// The text with each three single digits parted by colons ("4:2:2", a video's chroma sampling, or
-// a ratio "1:2:3") written with blanks for the colons ("4 2 2"), so that no clock time of one-digit
-// minutes reads: one ASCII digit after no letter, digit, colon or point, ":", one digit, ":", one
-// digit, and no letter, digit or colon after it, nor a point and a digit. Nothing when the text
-// holds none.
-std::optional<std::u32string> single_digit_colon_triples_apart(std::u32string_view chars);
-
 }  // namespace talvex_textnorm::lang::common
