@@ -1679,6 +1679,9 @@ TEST(MlSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // A syrup's mass per counted volume, and a gain of money.
         {"സിറപ്പ് 250 mg/5 mL, 10 mg/ml.",
          "സിറപ്പ് ഇരുനൂറ്റി അൻപത് മില്ലിഗ്രാം പ്രതി അഞ്ച് മില്ലിലിറ്റർ, പത്ത് മില്ലിഗ്രാം പ്രതി മില്ലിലിറ്റർ."},
+        // A speaker's sensitivity: each measure between slashes reads.
+        {"സെൻസിറ്റിവിറ്റി 89 dB/1 W/1 m, 50 km/h",
+         "സെൻസിറ്റിവിറ്റി എൺപത്തിയൊൻപത് ഡെസിബെൽ / ഒരു വാട്ട് / ഒരു മീറ്റർ, മണിക്കൂറിൽ അൻപത് കിലോമീറ്റർ"},
         // A range of clock times or measures with their letters joined by an en dash.
         {"കട 8 AM–10 PM, ഭാരം 20 kg–25 kg, COVID–19",
          "കട രാവിലെ എട്ട് മണി മുതൽ രാത്രി പത്ത് മണി വരെ, ഭാരം ഇരുപത് കിലോഗ്രാം മുതൽ ഇരുപത്തിയഞ്ച് കിലോഗ്രാം വരെ, COVID–19"},

@@ -21311,4 +21311,49 @@ std::optional<std::u32string> currency_scale_letters_glued(std::u32string_view c
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// The start of the one to four ASCII letters of a unit that end at `end` after a number and a
+// blank; `end` itself when none stand there.
+size_t measure_unit_start_before(std::u32string_view chars, size_t end) {
+    size_t start = end;
+    while (start > 0 && end - start < 5 && is_ascii_letter(chars[start - 1])) {
+        --start;
+    }
+    const bool measured =
+        start < end && end - start <= 4 && start >= 2 && chars[start - 1] == ' ' && is_ascii_digit(chars[start - 2]);
+    return measured ? start : end;
+}
+
+// Whether a number other than a hundred ("l/100 km" is a rate) and one to four ASCII letters of a
+// unit start at `pos`, a blank between them, with no letter or digit after them.
+bool measure_starts_at(std::u32string_view chars, size_t pos) {
+    size_t end = digit_run_end(chars, pos);
+    if (end > pos && char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1))) {
+        end = digit_run_end(chars, end + 1);
+    }
+    const size_t unit = end + 1;
+    size_t unit_end = unit;
+    while (unit_end - unit < 5 && is_ascii_letter(char_at(chars, unit_end))) {
+        ++unit_end;
+    }
+    return end > pos && chars.substr(pos, end - pos) != U"100" && char_at(chars, end) == ' ' && unit_end > unit &&
+           unit_end - unit <= 4 && !is_alphanumeric(char_at(chars, unit_end));
+}
+
+}  // namespace
+
+std::optional<std::u32string> slashes_between_measures_spaced(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        if (measure_unit_start_before(chars, slash) == slash || !measure_starts_at(chars, slash + 1)) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" / ");
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -6294,4 +6294,11 @@ std::optional<std::u32string> counted_unit_amounts_each_as(std::u32string_view c
 // text holds none.
 std::optional<std::u32string> currency_scale_letters_glued(std::u32string_view chars);
 
+// The text with a blank on each side of each slash glued between two measures ("89 dB/1 W/1 m" as
+// "89 dB / 1 W / 1 m", a speaker's sensitivity), so that each reads: an ASCII digit, a blank and
+// one to four ASCII letters before "/", then ASCII digits (perhaps a point and digits) other than
+// 100, a blank and one to four ASCII letters with no letter or digit after them. A rate ("km/h",
+// "l/100 km") and a pair of codes ("4G/5G") stay. Nothing when the text holds none.
+std::optional<std::u32string> slashes_between_measures_spaced(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1369,6 +1369,7 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                         return common::lettered_measure_dashes_as(c, U"ରୁ", U"");
                                     },
                                     [](std::u32string_view c) { return common::mass_per_counted_volume_as(c, U"ପ୍ରତି"); },
+                                    common::slashes_between_measures_spaced,
                                     [](std::u32string_view c) {
                                         return common::equals_after_currency_codes_as(c, U"ସମାନ");
                                     },
