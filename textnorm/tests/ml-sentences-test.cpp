@@ -853,9 +853,8 @@ TEST(MlSentences, KilometresWrittenWithoutPoints) {
 TEST(MlSentences, ACountInThousandsBeforeAWordThatCounts) {
     // K before a word that counts people or things is a thousand, no kelvin.
     const std::pair<const char *, const char *> cases[] = {
-        {"10K ഫോളോവേഴ്സ്", "പതിനായിരം ഫോളോവേഴ്സ്"},
-        {"5K ലൈക്കുകൾ കിട്ടി", "അഞ്ചായിരം ലൈക്കുകൾ കിട്ടി"},
-        {"10k steps", "പതിനായിരം steps"},
+        {"10K ഫോളോവേഴ്സ്", "പതിനായിരം ഫോളോവേഴ്സ്"}, {"5K ലൈക്കുകൾ കിട്ടി", "അഞ്ചായിരം ലൈക്കുകൾ കിട്ടി"},
+        {"10k steps", "പതിനായിരം steps"},       {"സ്ക്രീൻ 1,040k ഡോട്ടുകൾ", "സ്ക്രീൻ ആയിരത്തി നാൽപ്പത് കെ ഡോട്ടുകൾ"},
         {"താപനില 300K", "താപനില മുന്നൂറ് കെൽവിൻ"},
     };
     check(cases, "ml");

@@ -21356,4 +21356,28 @@ std::optional<std::u32string> slashes_between_measures_spaced(std::u32string_vie
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> grouped_thousands_before_k_as(std::u32string_view chars, std::u32string_view k) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t start = 0; start < chars.size(); ++start) {
+        if (!is_ascii_digit(chars[start]) || (start > 0 && !text::among(U" (", chars[start - 1]))) {
+            continue;
+        }
+        const size_t lead_end = digit_run_end(chars, start);
+        size_t end = lead_end;
+        while (char_at(chars, end) == ',' && digit_run_end(chars, end + 1) == end + 4) {
+            end += 4;
+        }
+        const char32_t letter = char_at(chars, end);
+        if (lead_end - start <= 3 && end > lead_end && (letter == 'k' || letter == 'K') &&
+            !is_alphanumeric(char_at(chars, end + 1))) {
+            insert_at(out, chars, copied, end, U" ");
+            out->append(k);
+            copied = end + 1;
+        }
+        start = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -6301,4 +6301,11 @@ std::optional<std::u32string> currency_scale_letters_glued(std::u32string_view c
 // "l/100 km") and a pair of codes ("4G/5G") stay. Nothing when the text holds none.
 std::optional<std::u32string> slashes_between_measures_spaced(std::u32string_view chars);
 
+// The text with the "k" or "K" glued after a number of grouped thousands ("1,040k", a screen's dots)
+// written as a blank and `k` ("1,040 కె"), the letter as the grammar says it after a short number
+// ("40k"): one to three ASCII digits at the text's start or after a blank or "(", then one or more
+// times a comma and three digits, "k" or "K", and no letter or digit after it. Nothing when the
+// text holds none.
+std::optional<std::u32string> grouped_thousands_before_k_as(std::u32string_view chars, std::u32string_view k);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1645,6 +1645,7 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) { return common::grouping_commas_before_ending(c, U'\u0C80', U'\u0CFF'); },
             rates_after_powers,
             common::currency_scale_letters_glued,
+            [](std::u32string_view c) { return common::grouped_thousands_before_k_as(c, U"ಕೆ"); },
             [](std::u32string_view c) { return common::counted_unit_amounts_each_as(c, U"ಗುಣಿಸು", U"", U"ತಲಾ"); },
             [](std::u32string_view c) { return common::sign_between_measures(c, U"ಬೈ"); },
             common::alternating_volts,

@@ -1593,6 +1593,7 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
                 return common::number_word_said_once(c, {U"നമ്പർ", U"നം.", U"സംഖ്യ"});
             },
             common::thousands_points_as_commas,
+            [](std::u32string_view c) { return common::grouped_thousands_before_k_as(c, U"കെ"); },
             [](std::u32string_view c) { return common::counted_unit_amounts_each_as(c, U"ഗുണം", U"", U"ഓരോന്നും"); },
             [](std::u32string_view c) { return common::sign_between_measures(c, U"ബൈ"); },
             clock_before_hour_word,
