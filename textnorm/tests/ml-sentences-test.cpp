@@ -1681,6 +1681,8 @@ TEST(MlSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // A speaker's sensitivity: each measure between slashes reads.
         {"സെൻസിറ്റിവിറ്റി 89 dB/1 W/1 m, 50 km/h",
          "സെൻസിറ്റിവിറ്റി എൺപത്തിയൊൻപത് ഡെസിബെൽ / ഒരു വാട്ട് / ഒരു മീറ്റർ, മണിക്കൂറിൽ അൻപത് കിലോമീറ്റർ"},
+        // A video's resolution and its frame rate over a slash.
+        {"ക്യാമറ 8K/30p, 4K/60p വീഡിയോ.", "ക്യാമറ എട്ട് കെ മുപ്പത് പി, നാല് കെ അറുപത് പി വീഡിയോ."},
         // A range of clock times or measures with their letters joined by an en dash.
         {"കട 8 AM–10 PM, ഭാരം 20 kg–25 kg, COVID–19",
          "കട രാവിലെ എട്ട് മണി മുതൽ രാത്രി പത്ത് മണി വരെ, ഭാരം ഇരുപത് കിലോഗ്രാം മുതൽ ഇരുപത്തിയഞ്ച് കിലോഗ്രാം വരെ, COVID–19"},

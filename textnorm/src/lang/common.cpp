@@ -21380,4 +21380,23 @@ std::optional<std::u32string> grouped_thousands_before_k_as(std::u32string_view 
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> resolution_frame_rate_slashes_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U"K/"); slash != std::u32string_view::npos; slash = chars.find(U"K/", slash + 1)) {
+        const size_t start = slash > 0 ? slash - 1 : slash;
+        const bool resolution =
+            start < slash && is_ascii_digit(chars[start]) &&
+            (start == 0 || (!is_alphanumeric(chars[start - 1]) && !text::among(U".,:/-+", chars[start - 1])));
+        const size_t rate_end = digit_run_end(chars, slash + 2);
+        const bool rate = rate_end - slash - 2 >= 2 && rate_end - slash - 2 <= 3 && char_at(chars, rate_end) == 'p' &&
+                          !is_alphanumeric(char_at(chars, rate_end + 1));
+        if (resolution && rate) {
+            insert_at(out, chars, copied, slash + 1, U" ");
+            copied = slash + 2;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

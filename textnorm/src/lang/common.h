@@ -6308,4 +6308,10 @@ std::optional<std::u32string> slashes_between_measures_spaced(std::u32string_vie
 // text holds none.
 std::optional<std::u32string> grouped_thousands_before_k_as(std::u32string_view chars, std::u32string_view k);
 
+// The text with a blank for the slash between a video's resolution and its frame rate ("8K/30p" as
+// "8K 30p"), so that both read: one ASCII digit after no letter, digit or mark of a number,
+// "K", "/", two or three digits, then "p" with no letter or digit after it. Nothing when the text
+// holds none.
+std::optional<std::u32string> resolution_frame_rate_slashes_apart(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common
