@@ -710,9 +710,12 @@ TEST(MlSentences, HouseNumbersMedicalUnitsAndSections) {
         {"രക്തസമ്മർദ്ദം 140/90 mmHg ആണ്", "രക്തസമ്മർദ്ദം നൂറ്റി നാൽപ്പത് ബൈ തൊണ്ണൂറ് മില്ലീമീറ്റർ മെർക്കുറി ആണ്"},
         {"3/4 kg", "മുക്കാൽ കിലോഗ്രാം"},
         {"1 3/4 kg", "ഒന്നേമുക്കാൽ കിലോഗ്രാം"},
-        // A count times a dose keeps the dose's unit; before a unit of length an x parts a size.
-        {"ദിവസം 2 x 500 mg ഗുളിക", "ദിവസം രണ്ട് ഗുണം അഞ്ഞൂറ് മില്ലിഗ്രാം ഗുളിക"},
-        {"3 × 10 ml", "മൂന്ന് ഗുണം പത്ത് മില്ലിലിറ്റർ"},
+        // A count times a dose or another unit's amount is a count of items of so much each; before a
+        // unit of length an x parts a size.
+        {"ദിവസം 2 x 500 mg ഗുളിക", "ദിവസം രണ്ട്, ഓരോന്നും അഞ്ഞൂറ് മില്ലിഗ്രാം ഗുളിക"},
+        {"3 × 10 ml", "മൂന്ന്, ഓരോന്നും പത്ത് മില്ലിലിറ്റർ"},
+        {"2 × 22 kW ചാർജർ", "രണ്ട്, ഓരോന്നും ഇരുപത്തിരണ്ട് കിലോവാട്ട് ചാർജർ"},
+        {"3 × 4 = 12", "മൂന്ന് ഗുണം നാല് സമം പന്ത്രണ്ട്"},
         {"തുണി 2x3 m", "തുണി രണ്ട് ബൈ മൂന്ന് മീറ്റർ"},
         {"10x20 cm ഫോട്ടോ", "പത്ത് ബൈ ഇരുപത് സെന്റീമീറ്റർ ഫോട്ടോ"},
         {"10 x 12 അടി മുറി", "പത്ത് ബൈ പന്ത്രണ്ട് അടി മുറി"},
@@ -850,9 +853,8 @@ TEST(MlSentences, KilometresWrittenWithoutPoints) {
 TEST(MlSentences, ACountInThousandsBeforeAWordThatCounts) {
     // K before a word that counts people or things is a thousand, no kelvin.
     const std::pair<const char *, const char *> cases[] = {
-        {"10K ഫോളോവേഴ്സ്", "പതിനായിരം ഫോളോവേഴ്സ്"},
-        {"5K ലൈക്കുകൾ കിട്ടി", "അഞ്ചായിരം ലൈക്കുകൾ കിട്ടി"},
-        {"10k steps", "പതിനായിരം steps"},
+        {"10K ഫോളോവേഴ്സ്", "പതിനായിരം ഫോളോവേഴ്സ്"}, {"5K ലൈക്കുകൾ കിട്ടി", "അഞ്ചായിരം ലൈക്കുകൾ കിട്ടി"},
+        {"10k steps", "പതിനായിരം steps"},       {"സ്ക്രീൻ 1,040k ഡോട്ടുകൾ", "സ്ക്രീൻ ആയിരത്തി നാൽപ്പത് കെ ഡോട്ടുകൾ"},
         {"താപനില 300K", "താപനില മുന്നൂറ് കെൽവിൻ"},
     };
     check(cases, "ml");
@@ -1676,6 +1678,11 @@ TEST(MlSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // A syrup's mass per counted volume, and a gain of money.
         {"സിറപ്പ് 250 mg/5 mL, 10 mg/ml.",
          "സിറപ്പ് ഇരുനൂറ്റി അൻപത് മില്ലിഗ്രാം പ്രതി അഞ്ച് മില്ലിലിറ്റർ, പത്ത് മില്ലിഗ്രാം പ്രതി മില്ലിലിറ്റർ."},
+        // A speaker's sensitivity: each measure between slashes reads.
+        {"സെൻസിറ്റിവിറ്റി 89 dB/1 W/1 m, 50 km/h",
+         "സെൻസിറ്റിവിറ്റി എൺപത്തിയൊൻപത് ഡെസിബെൽ / ഒരു വാട്ട് / ഒരു മീറ്റർ, മണിക്കൂറിൽ അൻപത് കിലോമീറ്റർ"},
+        // A video's resolution and its frame rate over a slash.
+        {"ക്യാമറ 8K/30p, 4K/60p വീഡിയോ.", "ക്യാമറ എട്ട് കെ മുപ്പത് പി, നാല് കെ അറുപത് പി വീഡിയോ."},
         // A range of clock times or measures with their letters joined by an en dash.
         {"കട 8 AM–10 PM, ഭാരം 20 kg–25 kg, COVID–19",
          "കട രാവിലെ എട്ട് മണി മുതൽ രാത്രി പത്ത് മണി വരെ, ഭാരം ഇരുപത് കിലോഗ്രാം മുതൽ ഇരുപത്തിയഞ്ച് കിലോഗ്രാം വരെ, COVID–19"},

@@ -21908,4 +21908,184 @@ std::optional<std::u32string> glued_times_before_numbers_as(std::u32string_view 
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// The end of a unit of mass, volume, power, charge, frequency, storage or pixels at `pos` with
+// no letter or digit after it; `pos` itself when none stands there.
+size_t counted_amount_unit_end(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view UNITS[] = {
+        U"mg", U"g",   U"kg", U"mcg", U"\u00B5g", U"ml", U"mL",  U"cl",  U"l",   U"L",  U"W",  U"kW", U"V", U"A",
+        U"mA", U"mAh", U"Ah", U"Wh",  U"kWh",     U"Hz", U"kHz", U"MHz", U"GHz", U"MB", U"GB", U"TB", U"MP"};
+    for (const std::u32string_view unit : UNITS) {
+        if (starts_with(chars, pos, unit) && !is_alphanumeric(char_at(chars, pos + unit.size()))) {
+            return pos + unit.size();
+        }
+    }
+    return pos;
+}
+
+// Where the amount starts after the times sign or word that follows a count ending at `pos`:
+// "x" or "×" with a blank or none on each side, or `times` between blanks; `pos` when none.
+size_t counted_amount_start(std::u32string_view chars, size_t pos, std::u32string_view times) {
+    if (char_at(chars, pos) == ' ' && starts_with(chars, pos + 1, times) &&
+        char_at(chars, pos + 1 + times.size()) == ' ') {
+        return pos + times.size() + 2;
+    }
+    const size_t sign = pos + (char_at(chars, pos) == ' ' ? 1 : 0);
+    if (char_at(chars, sign) != 'x' && char_at(chars, sign) != U'\u00D7') {
+        return pos;
+    }
+    return sign + 1 + (char_at(chars, sign + 1) == ' ' ? 1 : 0);
+}
+
+}  // namespace
+
+std::optional<std::u32string> counted_unit_amounts_each_as(std::u32string_view chars, std::u32string_view times,
+                                                           std::u32string_view count_ending, std::u32string_view each) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t count = 0; count < chars.size(); ++count) {
+        const bool count_start = is_ascii_digit(chars[count]) && chars[count] != '0' &&
+                                 (count == 0 || (!is_alphanumeric(chars[count - 1]) &&
+                                                 !text::among(U".,:/-+\u00D7\u2212\u2013", chars[count - 1])));
+        if (!count_start) {
+            continue;
+        }
+        const size_t count_end = digit_run_end(chars, count);
+        const size_t amount = counted_amount_start(chars, count_end, times);
+        size_t amount_end = digit_run_end(chars, amount);
+        if (char_at(chars, amount_end) == '.' && is_ascii_digit(char_at(chars, amount_end + 1))) {
+            amount_end = digit_run_end(chars, amount_end + 1);
+        }
+        const size_t unit = amount_end + (char_at(chars, amount_end) == ' ' ? 1 : 0);
+        const size_t unit_end = counted_amount_unit_end(chars, unit);
+        const bool counted = count_end - count <= 2 && (count_end - count == 2 || chars[count] != '1');
+        if (!counted || amount == count_end || amount_end == amount || unit_end == unit) {
+            count = count_end;
+            continue;
+        }
+        insert_at(out, chars, copied, count_end, count_ending);
+        out->append(U", ").append(each).append(U" ");
+        copied = amount;
+        count = unit_end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> currency_scale_letters_glued(std::u32string_view chars) {
+    static constexpr std::u32string_view SCALES[] = {U"bn", U"mn", U"m", U"M", U"B", U"k", U"K"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = 0; sign < chars.size(); ++sign) {
+        if (!text::among(U"$\u20AC\u00A3\u20B9", chars[sign]) || (sign > 0 && is_alphanumeric(chars[sign - 1]))) {
+            continue;
+        }
+        size_t end = digit_run_end(chars, sign + 1);
+        if (end > sign + 1 && char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1))) {
+            end = digit_run_end(chars, end + 1);
+        }
+        if (end == sign + 1 || char_at(chars, end) != ' ') {
+            continue;
+        }
+        const bool scaled = std::any_of(std::begin(SCALES), std::end(SCALES), [&](std::u32string_view scale) {
+            const char32_t after = char_at(chars, end + 1 + scale.size());
+            return starts_with(chars, end + 1, scale) && (after == 0 || text::among(U" .,;:!?)", after));
+        });
+        if (scaled) {
+            insert_at(out, chars, copied, end, U"");
+            copied = end + 1;
+        }
+        sign = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The start of the one to four ASCII letters of a unit that end at `end` after a number and a
+// blank; `end` itself when none stand there.
+size_t measure_unit_start_before(std::u32string_view chars, size_t end) {
+    size_t start = end;
+    while (start > 0 && end - start < 5 && is_ascii_letter(chars[start - 1])) {
+        --start;
+    }
+    const bool measured =
+        start < end && end - start <= 4 && start >= 2 && chars[start - 1] == ' ' && is_ascii_digit(chars[start - 2]);
+    return measured ? start : end;
+}
+
+// Whether a number other than a hundred ("l/100 km" is a rate) and one to four ASCII letters of a
+// unit start at `pos`, a blank between them, with no letter or digit after them.
+bool measure_starts_at(std::u32string_view chars, size_t pos) {
+    size_t end = digit_run_end(chars, pos);
+    if (end > pos && char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1))) {
+        end = digit_run_end(chars, end + 1);
+    }
+    const size_t unit = end + 1;
+    size_t unit_end = unit;
+    while (unit_end - unit < 5 && is_ascii_letter(char_at(chars, unit_end))) {
+        ++unit_end;
+    }
+    return end > pos && chars.substr(pos, end - pos) != U"100" && char_at(chars, end) == ' ' && unit_end > unit &&
+           unit_end - unit <= 4 && !is_alphanumeric(char_at(chars, unit_end));
+}
+
+}  // namespace
+
+std::optional<std::u32string> slashes_between_measures_spaced(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        if (measure_unit_start_before(chars, slash) == slash || !measure_starts_at(chars, slash + 1)) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" / ");
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> grouped_thousands_before_k_as(std::u32string_view chars, std::u32string_view k) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t start = 0; start < chars.size(); ++start) {
+        if (!is_ascii_digit(chars[start]) || (start > 0 && !text::among(U" (", chars[start - 1]))) {
+            continue;
+        }
+        const size_t lead_end = digit_run_end(chars, start);
+        size_t end = lead_end;
+        while (char_at(chars, end) == ',' && digit_run_end(chars, end + 1) == end + 4) {
+            end += 4;
+        }
+        const char32_t letter = char_at(chars, end);
+        if (lead_end - start <= 3 && end > lead_end && (letter == 'k' || letter == 'K') &&
+            !is_alphanumeric(char_at(chars, end + 1))) {
+            insert_at(out, chars, copied, end, U" ");
+            out->append(k);
+            copied = end + 1;
+        }
+        start = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> resolution_frame_rate_slashes_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U"K/"); slash != std::u32string_view::npos; slash = chars.find(U"K/", slash + 1)) {
+        const size_t start = slash > 0 ? slash - 1 : slash;
+        const bool resolution =
+            start < slash && is_ascii_digit(chars[start]) &&
+            (start == 0 || (!is_alphanumeric(chars[start - 1]) && !text::among(U".,:/-+", chars[start - 1])));
+        const size_t rate_end = digit_run_end(chars, slash + 2);
+        const bool rate = rate_end - slash - 2 >= 2 && rate_end - slash - 2 <= 3 && char_at(chars, rate_end) == 'p' &&
+                          !is_alphanumeric(char_at(chars, rate_end + 1));
+        if (resolution && rate) {
+            insert_at(out, chars, copied, slash + 1, U" ");
+            copied = slash + 2;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

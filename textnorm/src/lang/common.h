@@ -6480,4 +6480,42 @@ std::optional<std::u32string> video_mode_slashes_as(std::u32string_view chars, s
 // an ASCII digit. Nothing when the text holds none.
 std::optional<std::u32string> glued_times_before_numbers_as(std::u32string_view chars, std::u32string_view times);
 
+// The text with each count times an amount of a unit other than a length ("2 x 500 mg", "2 × 22
+// kW", "3×50 g") written as the count, `count_ending`, a comma, `each` and the amount ("2, తలా 500
+// mg"), a count of items of so much each: two to 99 in ASCII digits after no letter, digit or mark
+// of a number, then "x" or "×" with a blank or none on each side, or `times` (the word a spaced
+// "×" comes as) between blanks, then ASCII digits (perhaps a point and digits), a blank or none,
+// and a unit of mass, volume, power, charge, frequency, storage or pixels with no letter or digit
+// after it. A product without a unit ("3 × 4 = 12") and a size ("2 x 3 m") stay. Nothing when the
+// text holds none.
+std::optional<std::u32string> counted_unit_amounts_each_as(std::u32string_view chars, std::u32string_view times,
+                                                           std::u32string_view count_ending, std::u32string_view each);
+
+// The text with the blank dropped between an amount after a currency sign and the letters of its
+// scale ("€1.2 bn" as "€1.2bn"), so that it reads as the glued one does: "$", "€", "£" or "₹" after
+// no letter or digit, ASCII digits (perhaps a point and digits), a blank, then "bn", "mn", "m",
+// "M", "B", "k" or "K", then a blank, a mark of a clause's end or the text's end. Nothing when the
+// text holds none.
+std::optional<std::u32string> currency_scale_letters_glued(std::u32string_view chars);
+
+// The text with a blank on each side of each slash glued between two measures ("89 dB/1 W/1 m" as
+// "89 dB / 1 W / 1 m", a speaker's sensitivity), so that each reads: an ASCII digit, a blank and
+// one to four ASCII letters before "/", then ASCII digits (perhaps a point and digits) other than
+// 100, a blank and one to four ASCII letters with no letter or digit after them. A rate ("km/h",
+// "l/100 km") and a pair of codes ("4G/5G") stay. Nothing when the text holds none.
+std::optional<std::u32string> slashes_between_measures_spaced(std::u32string_view chars);
+
+// The text with the "k" or "K" glued after a number of grouped thousands ("1,040k", a screen's dots)
+// written as a blank and `k` ("1,040 కె"), the letter as the grammar says it after a short number
+// ("40k"): one to three ASCII digits at the text's start or after a blank or "(", then one or more
+// times a comma and three digits, "k" or "K", and no letter or digit after it. Nothing when the
+// text holds none.
+std::optional<std::u32string> grouped_thousands_before_k_as(std::u32string_view chars, std::u32string_view k);
+
+// The text with a blank for the slash between a video's resolution and its frame rate ("8K/30p" as
+// "8K 30p"), so that both read: one ASCII digit after no letter, digit or mark of a number,
+// "K", "/", two or three digits, then "p" with no letter or digit after it. Nothing when the text
+// holds none.
+std::optional<std::u32string> resolution_frame_rate_slashes_apart(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

@@ -295,7 +295,14 @@ void analyse_span(std::u32string_view chars, size_t start, size_t end, const std
     }
     if (sign->than || sign->root) {
         // A plain decimal reads its digits after the point: 0.05 -> ಸೊನ್ನೆ ದಶಮಾಂಶ ಸೊನ್ನೆ ಐದಕ್ಕಿಂತ;
-        // √16 -> ಹದಿನಾರರ ವರ್ಗಮೂಲ.
+        // √16 -> ಹದಿನಾರರ ವರ್ಗಮೂಲ; a percentage's word goes first: < 5 % -> ಶೇಕಡಾ ಐದಕ್ಕಿಂತ.
+        const bool percent = sign->than && common::ends_with(rest, "%");
+        if (percent) {
+            rest.remove_suffix(1);
+            if (common::ends_with(rest, " ")) {
+                rest.remove_suffix(1);
+            }
+        }
         const size_t point = rest.find('.');
         const auto   fraction = point == std::string_view::npos ? std::optional<std::string>("")
                                                                 : graph_utils::digitwise(rest.substr(point + 1));
@@ -303,7 +310,8 @@ void analyse_span(std::u32string_view chars, size_t start, size_t end, const std
         if (words && fraction) {
             const std::string number = fraction->empty() ? words->first : words->first + " ದಶಮಾಂಶ " + *fraction;
             push(out, end, 1100000 + words->second - PREFIX_BONUS, NUMBER_ID,
-                 name_tag((sign->root ? graph_utils::with_ending(number, "ರ") : than_form(number)) + " " +
+                 name_tag(std::string(percent ? "ಶೇಕಡಾ " : "") +
+                          (sign->root ? graph_utils::with_ending(number, "ರ") : than_form(number)) + " " +
                           std::string(sign->words)));
         }
         return;
@@ -1636,6 +1644,9 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
             common::thousands_points_as_commas,
             [](std::u32string_view c) { return common::grouping_commas_before_ending(c, U'\u0C80', U'\u0CFF'); },
             rates_after_powers,
+            common::currency_scale_letters_glued,
+            [](std::u32string_view c) { return common::grouped_thousands_before_k_as(c, U"ಕೆ"); },
+            [](std::u32string_view c) { return common::counted_unit_amounts_each_as(c, U"ಗುಣಿಸು", U"", U"ತಲಾ"); },
             [](std::u32string_view c) { return common::sign_between_measures(c, U"ಬೈ"); },
             common::alternating_volts,
             [](std::u32string_view c) {

@@ -1593,6 +1593,8 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
                 return common::number_word_said_once(c, {U"നമ്പർ", U"നം.", U"സംഖ്യ"});
             },
             common::thousands_points_as_commas,
+            [](std::u32string_view c) { return common::grouped_thousands_before_k_as(c, U"കെ"); },
+            [](std::u32string_view c) { return common::counted_unit_amounts_each_as(c, U"ഗുണം", U"", U"ഓരോന്നും"); },
             [](std::u32string_view c) { return common::sign_between_measures(c, U"ബൈ"); },
             clock_before_hour_word,
             dotted_unit_endings,
@@ -1641,6 +1643,8 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) { return common::dose_times_as(c, U"തവണ", U'\u0D66'); },
             [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"മുതൽ", U"വരെ"); },
             [](std::u32string_view c) { return common::mass_per_counted_volume_as(c, U"പ്രതി"); },
+            common::slashes_between_measures_spaced,
+            common::resolution_frame_rate_slashes_apart,
             [](std::u32string_view c) { return common::equals_after_currency_codes_as(c, U"സമം"); },
             [](std::u32string_view c) { return common::hours_after_word_slashes_as(c, U"ഓരോ", U"മണിക്കൂറിലും"); },
             [](std::u32string_view c) { return common::launch_countdown_signs_as(c, U"മൈനസ്", U"പ്ലസ്"); },

@@ -1173,6 +1173,40 @@ std::optional<std::u32string> scale_blanks_joined(std::u32string_view chars) {
     return joined ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
+// Three single digits parted by colons (4:2:2, a video's chroma sampling, or a ratio 1:2:3)
+// written with blanks for the colons (4 2 2), so that no clock time of one-digit minutes reads:
+// one ASCII digit after no letter, digit, colon or point, ":", one digit, ":", one digit, and no
+// letter, digit or colon after it, nor a point and a digit.
+std::optional<std::u32string> single_digit_colon_triples_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t first = 0; first + 4 < chars.size(); ++first) {
+        const bool triple = common::is_ascii_digit(chars[first]) && chars[first + 1] == ':' &&
+                            common::is_ascii_digit(chars[first + 2]) && chars[first + 3] == ':' &&
+                            common::is_ascii_digit(chars[first + 4]);
+        if (!triple ||
+            (first > 0 && (common::is_alphanumeric(chars[first - 1]) || text::among(U":.", chars[first - 1])))) {
+            continue;
+        }
+        const char32_t after = common::char_at(chars, first + 5);
+        if (common::is_alphanumeric(after) || after == ':' ||
+            (text::among(U".,", after) && common::is_ascii_digit(common::char_at(chars, first + 6)))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, first - copied));
+        out->append({chars[first], U' ', chars[first + 2], U' ', chars[first + 4]});
+        copied = first + 5;
+        first += 4;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A part of the day is said once: ରାତି 8pm as ରାତି 8:00, and 8 PMରେ as ରାତି 8:00ରେ.
 std::optional<std::u32string> marker_after_day_part(std::u32string_view chars) {
     return common::day_part_for_marker(
@@ -1299,6 +1333,10 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     [](std::u32string_view c) {
                                         return common::number_word_said_once(c, {U"ନମ୍ବର", U"ସଂଖ୍ୟା", U"ନଂ."});
                                     },
+                                    single_digit_colon_triples_apart, common::currency_scale_letters_glued,
+                                    [](std::u32string_view c) {
+                                        return common::counted_unit_amounts_each_as(c, U"ଗୁଣନ", U"ଟି", U"ପ୍ରତ୍ୟେକଟି");
+                                    },
                                     [](std::u32string_view c) { return common::sign_between_measures(c, U"ବାଇ"); },
                                     common::alternating_volts, common::fraction_dashes_spaced,
                                     common::spaced_x_as_times,
@@ -1331,6 +1369,8 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                         return common::lettered_measure_dashes_as(c, U"ରୁ", U"");
                                     },
                                     [](std::u32string_view c) { return common::mass_per_counted_volume_as(c, U"ପ୍ରତି"); },
+                                    common::slashes_between_measures_spaced,
+                                    common::resolution_frame_rate_slashes_apart,
                                     [](std::u32string_view c) {
                                         return common::equals_after_currency_codes_as(c, U"ସମାନ");
                                     },

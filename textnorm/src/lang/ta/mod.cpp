@@ -494,6 +494,9 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
             [](std::u32string_view c) {
                 return common::clause_letters_apart(c, [](char l) { return std::string(identifiers::letter_name(l)); });
             },
+            common::currency_scale_letters_glued,
+            [](std::u32string_view c) { return common::grouped_thousands_before_k_as(c, U"கே"); },
+            [](std::u32string_view c) { return common::counted_unit_amounts_each_as(c, U"பெருக்கல்", U"", U"தலா"); },
             common::spaced_x_as_times,
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"கோலன்"); },
             common::zone_offsets_glued,

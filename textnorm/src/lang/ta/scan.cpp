@@ -781,18 +781,22 @@ std::optional<std::string> numeric_date_words(std::string_view text) {
     return std::nullopt;
 }
 
-// A rupee amount's words, the paise after the rupees. The paise word takes its glide vowel
-// so that an ending can join it (பைசாவுக்கு).
-std::optional<std::string> rupee_words(std::string_view amount, std::string_view currency = "ரூபாய்") {
+// A rupee amount's words, the paise after the rupees. The paise word (or a cent's) takes its
+// glide vowel so that an ending can join it (பைசாவுக்கு, சென்ட்டாக); before it the currency is
+// `currency_before_minor` (ஆறு யூரோ ஐம்பது சென்ட்டுக்கு).
+std::optional<std::string> rupee_words(std::string_view amount, std::string_view currency = "ரூபாய்",
+                                       std::string_view minor = "பைசாவு",
+                                       std::string_view currency_before_minor = "ரூபாய்") {
     const size_t dot = amount.find('.');
     const auto   whole = number::final_graph(amount.substr(0, dot));
     if (!whole || whole->digit_by_digit) {
         return std::nullopt;
     }
-    std::string words = number::attributive(whole->words) + " " + std::string(currency);
+    const std::string count = number::attributive(whole->words) + " ";
     if (dot == std::string_view::npos) {
-        return words;
+        return count + std::string(currency);
     }
+    std::string words = count + std::string(currency_before_minor);
     const std::string_view part = amount.substr(dot + 1);
     if (part.size() != 2 || !std::isdigit(static_cast<unsigned char>(part[0])) ||
         !std::isdigit(static_cast<unsigned char>(part[1]))) {
@@ -800,11 +804,11 @@ std::optional<std::string> rupee_words(std::string_view amount, std::string_view
     }
     const int paise = (part[0] - '0') * 10 + (part[1] - '0');
     if (paise == 0) {
-        return words;
+        return count + std::string(currency);
     }
     words += ' ';
     number::write_number(words, paise);
-    return words + " பைசாவு";
+    return words + " " + std::string(minor);
 }
 
 // The words of an amount before a scale word: a whole count takes the attributive one
@@ -882,24 +886,32 @@ void foreign_scaled(const Span & s, Out & out) {
 }
 
 // A rupee amount with an ending joins it to the last money word (₹500க்கு, ரூ.10.50க்கு,
-// ₹500 கோடிக்கு); so does a whole amount of euros, dollars or pounds (€50க்கு).
+// ₹500 கோடிக்கு); so does an amount of euros or dollars, whole or with cents, and a whole one
+// of pounds (€50க்கு, $2.15 ஆக: இரண்டு டாலர் பதினைந்து சென்ட்டாக).
 void rupees_suffixed(const Span & s, Out & out) {
-    static constexpr std::pair<std::string_view, std::string_view> SIGNS[] = {
-        {"₹", "ரூபாய்"}, {"ரூ.", "ரூபாய்"}, {"€", "யூரோவு"}, {"$", "டாலர்"}, {"£", "பவுண்டு"}};
+    struct Sign {
+        std::string_view written;
+        std::string_view name;
+        std::string_view minor;
+        std::string_view name_before_minor;
+    };
+    static constexpr Sign SIGNS[] = {{"₹", "ரூபாய்", "பைசாவு", "ரூபாய்"},
+                                     {"ரூ.", "ரூபாய்", "பைசாவு", "ரூபாய்"},
+                                     {"€", "யூரோவு", "சென்ட்டு", "யூரோ"},
+                                     {"$", "டாலர்", "சென்ட்டு", "டாலர்"},
+                                     {"£", "பவுண்டு", "பென்ஸு", "பவுண்டு"}};
     std::string_view text = s.text;
     if (s.whitespace > 1) {
         return;
     }
-    std::string_view currency;
-    for (const auto & [sign, name] : SIGNS) {
-        if (common::starts_with(text, sign)) {
-            text.remove_prefix(sign.size());
-            currency = name;
-            break;
-        }
+    const Sign * sign = std::find_if(std::begin(SIGNS), std::end(SIGNS),
+                                     [&](const Sign & each) { return common::starts_with(text, each.written); });
+    if (sign == std::end(SIGNS)) {
+        return;
     }
-    const bool rupees = currency == SIGNS[0].second;
-    if (text.size() == s.text.size() || (!rupees && text.find_first_of(". ") != std::string_view::npos)) {
+    text.remove_prefix(sign->written.size());
+    const bool rupees = sign->name == SIGNS[0].name;
+    if (!rupees && text.find(' ') != std::string_view::npos && text.find('.') == std::string_view::npos) {
         return;
     }
     const std::u32string chars = text::decode_utf8(text);
@@ -920,6 +932,15 @@ void rupees_suffixed(const Span & s, Out & out) {
                 return;
             }
         }
+        // Euros or dollars with cents before an ending written apart ($2.15 ஆக).
+        if (!rupees) {
+            const auto words = rupee_words(text::encode_utf8(std::u32string_view(chars).substr(0, k - 1)), sign->name,
+                                           sign->minor, sign->name_before_minor);
+            const auto joined = words ? number::with_ending(*words, tail, true) : std::nullopt;
+            if (joined) {
+                push(out, s, 1050000, NAME_ID, name_field(*joined));
+            }
+        }
         return;
     }
     // A hyphen may part the amount from its ending (₹58,400-க்கு).
@@ -927,7 +948,8 @@ void rupees_suffixed(const Span & s, Out & out) {
     if (!is_digit(chars[amount_end - 1])) {
         return;
     }
-    const auto words = rupee_words(text::encode_utf8(std::u32string_view(chars).substr(0, amount_end)), currency);
+    const auto words = rupee_words(text::encode_utf8(std::u32string_view(chars).substr(0, amount_end)), sign->name,
+                                   sign->minor, sign->name_before_minor);
     const auto joined = words ? number::with_ending(*words, text::encode_utf8(std::u32string_view(chars).substr(k)), false) : std::nullopt;
     if (joined) {
         push(out, s, 1050000, NAME_ID, name_field(*joined));
@@ -1323,7 +1345,9 @@ const std::pair<std::string_view, std::string_view> * scale_after(std::string_vi
 // ...பூஜ்யம் ஐந்துக்கும் குறைவு, 2.5 லட்சம் -> ...ஐந்து லட்சத்துக்கும் அதிகம்; in the genitive
 // for a root: 16 -> பதினாறின் வர்க்கமூலம், 1000 -> ஆயிரத்தின் வர்க்கமூலம்.
 std::string than_field(std::string_view digits, std::string_view words, bool genitive) {
-    const auto * scale = scale_after(digits);
+    // A percentage takes its word as a scale: 0.01% -> ...ஒன்று சதவீதத்துக்கும் குறைவு.
+    const std::pair<std::string_view, std::string_view> percent = {"%", "சதவீதம்"};
+    const auto * scale = common::ends_with(digits, percent.first) ? &percent : scale_after(digits);
     if (scale != nullptr) {
         digits = drop_blank_before(digits.substr(0, digits.size() - scale->first.size()));
     }
@@ -1365,23 +1389,26 @@ std::string than_field(std::string_view digits, std::string_view words, bool gen
 }
 
 // A cardinal, or a decimal of digits around one point (0.05), a scale word after either
-// (2.5 லட்சம்): what a "than" sign reads.
+// (2.5 லட்சம்), or a percentage of either (0.01 %): what a "than" sign reads.
 bool plain_number(std::u32string_view span, int32_t id) {
     if (id == CARDINAL_ID) {
         return true;
     }
-    if (id != DECIMAL_ID) {
+    if (id != DECIMAL_ID && id != MEASURE_ID) {
         return false;
     }
     std::string text;
     common::append_chars(text, span);
+    const bool percent = id == MEASURE_ID && common::ends_with(text, "%");
     const auto * scale = scale_after(text);
-    if (scale != nullptr) {
+    if (percent) {
+        text = std::string(drop_blank_before(std::string_view(text).substr(0, text.size() - 1)));
+    } else if (scale != nullptr) {
         text = std::string(drop_blank_before(std::string_view(text).substr(0, text.size() - scale->first.size())));
     }
     const size_t dot = text.find('.');
     if (dot == std::string_view::npos) {
-        return scale != nullptr && !text.empty() && number::all_digits(text);
+        return (percent || scale != nullptr) && !text.empty() && number::all_digits(text);
     }
     return dot != 0 && dot + 1 != text.size() && number::all_digits(std::string_view(text).substr(0, dot)) &&
            number::all_digits(std::string_view(text).substr(dot + 1));

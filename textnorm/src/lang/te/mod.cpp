@@ -1803,6 +1803,8 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
             },
             common::thousands_points_as_commas,
             [](std::u32string_view c) { return common::grouping_commas_before_ending(c, U'\u0C00', U'\u0C7F'); },
+            [](std::u32string_view c) { return common::grouped_thousands_before_k_as(c, U"కె"); },
+            [](std::u32string_view c) { return common::counted_unit_amounts_each_as(c, U"గుణకారం", U"", U"ఒక్కొక్కటి"); },
             [](std::u32string_view c) { return common::sign_between_measures(c, U"బై"); },
             unit_endings_as_words,
             common::alternating_volts,
