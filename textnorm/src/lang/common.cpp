@@ -21220,3 +21220,74 @@ std::optional<std::u32string> spaced_minute_sides_glued(std::u32string_view char
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// Where the day and month closed by points at `start` end, past the closing point ("1.6." in
+// "до 1.6. и", "1.6 ." with a sentence's point set apart), when one of them has a single digit and
+// a blank, a comma, a semicolon or the text's end follows; else `start`.
+size_t one_digit_closed_day_month_end(std::u32string_view chars, size_t start) {
+    const size_t day_end = digit_run_end(chars, start);
+    const size_t month_end = digit_run_end(chars, day_end + 1);
+    const int day = short_number(chars, start, day_end);
+    const int month = char_at(chars, day_end) == '.' ? short_number(chars, day_end + 1, month_end) : 0;
+    const bool one_digit = day_end - start == 1 || month_end - day_end == 2;
+    const size_t point = month_end + (char_at(chars, month_end) == ' ' && char_at(chars, month_end + 1) == '.');
+    const size_t end = point + 1;
+    const bool closed =
+        char_at(chars, point) == '.' && (end == chars.size() || text::among(U",;", chars[end]) ||
+                                         (chars[end] == ' ' && !is_ascii_digit(char_at(chars, end + 1)) &&
+                                          !text::among(U"-\u2013\u2014", char_at(chars, end + 1))));
+    return day >= 1 && day <= 31 && month >= 1 && month <= 12 && one_digit && closed ? end : start;
+}
+
+// `digits` ("6" or "12") with a leading zero where it has one digit.
+std::u32string two_digits(std::u32string_view digits) {
+    return digits.size() == 1 ? U"0" + std::u32string(digits) : std::u32string(digits);
+}
+
+}  // namespace
+
+std::optional<std::u32string> one_digit_closed_day_months_padded(std::u32string_view chars,
+                                                                 std::initializer_list<std::u32string_view> words,
+                                                                 std::initializer_list<std::u32string_view> joiners) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    size_t last_end = std::u32string_view::npos;  // past the closing point of the last date written
+    const auto joined = [&](size_t start) {
+        return last_end != std::u32string_view::npos &&
+               std::any_of(joiners.begin(), joiners.end(), [&](std::u32string_view joiner) {
+                   return start == last_end + joiner.size() + 2 &&
+                          chars.substr(last_end + 1, joiner.size()) == joiner && chars[last_end] == ' ' &&
+                          chars[start - 1] == ' ';
+               });
+    };
+    for (size_t start = 1; start < chars.size(); ++start) {
+        if (chars[start - 1] != ' ' || !is_ascii_digit(chars[start])) {
+            continue;
+        }
+        const size_t end = one_digit_closed_day_month_end(chars, start);
+        if (end == start || (!any_word_before(chars, start, words) && !joined(start))) {
+            start = digit_run_end(chars, start);
+            continue;
+        }
+        const size_t day_end = digit_run_end(chars, start);
+        const size_t month_end = digit_run_end(chars, day_end + 1);
+        std::u32string written = two_digits(chars.substr(start, day_end - start));
+        written.push_back('.');
+        written.append(two_digits(chars.substr(day_end + 1, month_end - day_end - 1)));
+        const bool kept = sentence_ends(chars, end);
+        if (kept && chars[month_end] == '.') {
+            written.push_back('.');
+        }
+        insert_at(out, chars, copied, start, written);
+        copied = kept && chars[month_end] == ' ' ? month_end : end;
+        last_end = end;
+        start = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

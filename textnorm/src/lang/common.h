@@ -6277,3 +6277,17 @@ std::optional<std::u32string> per_person_marks_as(std::u32string_view chars, std
 std::optional<std::u32string> spaced_minute_sides_glued(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with a day and a month closed by points, one of them of a single digit, after one of
+// `words` and a blank ("до 1.6.", "с 1.9. по 15.9.") written with two digits each ("до 01.06"),
+// the way a grammar reads a date, so that no decimal is heard: a day of 1 to 31 and a month of 1
+// to 12 of one or two ASCII digits, then the text's end, a comma, a semicolon, or a blank and no
+// digit or dash. A date joined by one of `joiners` to one so written is written so too ("до 1.6.
+// и 12.7."). The closing point stays where it ends a sentence. Nothing when the text holds none.
+std::optional<std::u32string> one_digit_closed_day_months_padded(std::u32string_view chars,
+                                                                 std::initializer_list<std::u32string_view> words,
+                                                                 std::initializer_list<std::u32string_view> joiners);
+
+}  // namespace talvex_textnorm::lang::common

@@ -93,6 +93,11 @@ public:
              runtime_minutes,
              played_minutes_seconds,
              part_numbers,
+             [](std::u32string_view c) {
+                 // "до 1.6." до първи юни, no decimal.
+                 return common::one_digit_closed_day_months_padded(
+                     c, {U"до", U"До", U"от", U"От", U"след", U"След", U"преди", U"Преди"}, {U"и", U"или"});
+             },
              common::day_month_range_points_spaced,
              common::date_range_points_dropped,
              common::spaced_date_ranges,

@@ -288,6 +288,13 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
          runtime_minutes,
          part_numbers,
          [](std::u32string_view c) { return common::latin_number_marks_as(c, U"номер"); },
+         [](std::u32string_view c) {
+             // "до 1.6." до первого июня, no decimal.
+             return common::one_digit_closed_day_months_padded(
+                 c,
+                 {U"до", U"До", U"с", U"С", U"со", U"Со", U"от", U"От", U"по", U"По", U"к", U"К", U"после", U"После"},
+                 {U"и", U"или"});
+         },
          common::day_month_range_points_spaced,
          common::date_range_points_dropped,
          common::spaced_date_ranges,

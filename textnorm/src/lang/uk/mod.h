@@ -113,6 +113,12 @@ public:
              runtime_minutes,
              part_numbers,
              [](std::u32string_view c) { return common::latin_number_marks_as(c, U"номер"); },
+             [](std::u32string_view c) {
+                 // "до 1.6." до першого червня, no decimal.
+                 return common::one_digit_closed_day_months_padded(
+                     c, {U"до", U"До", U"з", U"З", U"із", U"Із", U"від", U"Від", U"по", U"По", U"після", U"Після"},
+                     {U"і", U"й", U"та", U"або"});
+             },
              common::day_month_range_points_spaced,
              common::date_range_points_dropped,
              common::spaced_date_ranges,
