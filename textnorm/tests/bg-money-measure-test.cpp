@@ -78,7 +78,7 @@ TEST(BgMoney, PartsAndMinorUnits) {
     EXPECT_FALSE(money::is_lev("BG"));
     EXPECT_FALSE(money::is_lev(""));
     EXPECT_EQ(money::currencies().size(), 58u);
-    EXPECT_EQ(money::end_chars().size(), 57u);
+    EXPECT_EQ(money::end_chars().size(), 59u);
 }
 
 TEST(BgMeasure, UnitsAgreeWithTheirGender) {

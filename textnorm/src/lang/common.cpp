@@ -21290,4 +21290,29 @@ std::optional<std::u32string> one_digit_closed_day_months_padded(std::u32string_
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> volume_marks_after_percents_as(std::u32string_view chars,
+                                                             std::initializer_list<std::u32string_view> marks,
+                                                             std::u32string_view words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find('%'); p != std::u32string_view::npos; p = chars.find('%', p + 1)) {
+        const size_t number_end = p > 0 && chars[p - 1] == ' ' ? p - 1 : p;
+        const size_t at = char_at(chars, p + 1) == ' ' ? p + 2 : p + 1;
+        const auto mark = std::find_if(marks.begin(), marks.end(), [&](std::u32string_view m) {
+            return starts_with(chars, at, m) && !is_alphanumeric(char_at(chars, at + m.size()));
+        });
+        if (number_end == 0 || !is_ascii_digit(chars[number_end - 1]) || mark == marks.end()) {
+            continue;
+        }
+        const size_t end = at + mark->size();
+        insert_at(out, chars, copied, p + 1, U" ");
+        out->append(words);
+        if (mark->back() == '.' && sentence_ends(chars, end)) {
+            out->push_back('.');
+        }
+        copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -6290,4 +6290,12 @@ std::optional<std::u32string> one_digit_closed_day_months_padded(std::u32string_
                                                                  std::initializer_list<std::u32string_view> words,
                                                                  std::initializer_list<std::u32string_view> joiners);
 
+// The text with a mark of alcohol by volume after a percentage ("13,5 % об.", "13.5% vol.")
+// written as a blank and `words` after the sign ("13,5 % от объёма"): an ASCII digit, a blank or
+// none, "%", a blank or none, then the first of `marks` there with no letter or digit after it;
+// a mark's point that ends a sentence stays. Nothing when the text holds none.
+std::optional<std::u32string> volume_marks_after_percents_as(std::u32string_view chars,
+                                                             std::initializer_list<std::u32string_view> marks,
+                                                             std::u32string_view words);
+
 }  // namespace talvex_textnorm::lang::common

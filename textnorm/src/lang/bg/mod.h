@@ -98,6 +98,10 @@ public:
                  return common::one_digit_closed_day_months_padded(
                      c, {U"до", U"До", U"от", U"От", U"след", U"След", U"преди", U"Преди"}, {U"и", U"или"});
              },
+             [](std::u32string_view c) {
+                 // "13,5 % об." тринадесет цяло и пет процента от обема.
+                 return common::volume_marks_after_percents_as(c, {U"об.", U"vol.", U"vol"}, U"от обема");
+             },
              common::day_month_range_points_spaced,
              common::date_range_points_dropped,
              common::spaced_date_ranges,

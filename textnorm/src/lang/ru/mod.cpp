@@ -295,6 +295,10 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
                  {U"до", U"До", U"с", U"С", U"со", U"Со", U"от", U"От", U"по", U"По", U"к", U"К", U"после", U"После"},
                  {U"и", U"или"});
          },
+         [](std::u32string_view c) {
+             // "13,5 % об." тринадцать целых пять десятых процента от объёма.
+             return common::volume_marks_after_percents_as(c, {U"об.", U"vol.", U"vol"}, U"от объёма");
+         },
          common::day_month_range_points_spaced,
          common::date_range_points_dropped,
          common::spaced_date_ranges,

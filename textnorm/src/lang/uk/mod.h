@@ -119,6 +119,10 @@ public:
                      c, {U"до", U"До", U"з", U"З", U"із", U"Із", U"від", U"Від", U"по", U"По", U"після", U"Після"},
                      {U"і", U"й", U"та", U"або"});
              },
+             [](std::u32string_view c) {
+                 // "13,5 % об." тринадцять цілих п'ять десятих відсотка від об'єму.
+                 return common::volume_marks_after_percents_as(c, {U"об.", U"vol.", U"vol"}, U"від об'єму");
+             },
              common::day_month_range_points_spaced,
              common::date_range_points_dropped,
              common::spaced_date_ranges,
