@@ -21315,4 +21315,55 @@ std::optional<std::u32string> volume_marks_after_percents_as(std::u32string_view
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> unit_slashes_before_counts_as(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> units,
+                                                            std::u32string_view per) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        const auto unit = std::find_if(units.begin(), units.end(), [&](std::u32string_view u) {
+            if (slash < u.size() + 1 || chars.substr(slash - u.size(), u.size()) != u) {
+                return false;
+            }
+            const size_t start = slash - u.size();
+            const size_t number_end = chars[start - 1] == ' ' && start >= 2 ? start - 1 : start;
+            return is_ascii_digit(chars[number_end - 1]);
+        });
+        if (unit == units.end() || !is_ascii_digit(char_at(chars, slash + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, per);
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> bit_depths_before_rates_as(std::u32string_view chars,
+                                                         std::initializer_list<std::u32string_view> bits,
+                                                         std::u32string_view bit, std::u32string_view apart) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const char32_t before = pos > 0 ? chars[pos - 1] : U' ';
+        if (!is_ascii_digit(chars[pos]) || is_alphanumeric(before) || number_mark(before)) {
+            continue;
+        }
+        const size_t digits_end = digit_run_end(chars, pos);
+        const size_t word = digits_end + (text::among(U" -", char_at(chars, digits_end)) ? 1 : 0);
+        const auto depth = std::find_if(bits.begin(), bits.end(), [&](std::u32string_view b) {
+            return starts_with(chars, word, b) && char_at(chars, word + b.size()) == '/' &&
+                   is_ascii_digit(char_at(chars, word + b.size() + 1));
+        });
+        if (digits_end - pos > 2 || depth == bits.end()) {
+            pos = digits_end - 1;
+            continue;
+        }
+        insert_at(out, chars, copied, digits_end, U" ");
+        out->append(bit).append(apart);
+        copied = word + depth->size() + 1;
+        pos = copied - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

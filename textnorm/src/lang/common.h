@@ -6298,4 +6298,20 @@ std::optional<std::u32string> volume_marks_after_percents_as(std::u32string_view
                                                              std::initializer_list<std::u32string_view> marks,
                                                              std::u32string_view words);
 
+// The text with the slash after a unit of a measure before a count of another written as `per`
+// ("89 дБ/1 Вт/1 м", a speaker's sensitivity, as "89 дБ на 1 Вт на 1 м"), so that each measure
+// reads: an ASCII digit, a blank or none, one of `units`, "/" and an ASCII digit. Nothing when
+// the text holds none.
+std::optional<std::u32string> unit_slashes_before_counts_as(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> units,
+                                                            std::u32string_view per);
+
+// The text with an audio's bit depth before the slash of its sample rate ("24-bit/192 kHz", "24
+// бит/192 кГц") written as its number, a blank, `bit` and `apart` ("24 бит, 192 кГц"): one or
+// two ASCII digits after no letter, digit or mark of a number, a blank, a hyphen or none, one of
+// `bits`, then "/" and an ASCII digit. Nothing when the text holds none.
+std::optional<std::u32string> bit_depths_before_rates_as(std::u32string_view chars,
+                                                         std::initializer_list<std::u32string_view> bits,
+                                                         std::u32string_view bit, std::u32string_view apart);
+
 }  // namespace talvex_textnorm::lang::common

@@ -102,6 +102,14 @@ public:
                  // "13,5 % об." тринадесет цяло и пет процента от обема.
                  return common::volume_marks_after_percents_as(c, {U"об.", U"vol.", U"vol"}, U"от обема");
              },
+             [](std::u32string_view c) {
+                 // "89 dB/1 W/1 m" осемдесет и девет децибела на един ват на един метър.
+                 return common::unit_slashes_before_counts_as(c, {U"dB", U"W"}, U" на ");
+             },
+             [](std::u32string_view c) {
+                 // "24 бита/192 kHz" двадесет и четири бита, сто деветдесет и два килохерца.
+                 return common::bit_depths_before_rates_as(c, {U"бита", U"бит", U"bit"}, U"бита", U", ");
+             },
              common::day_month_range_points_spaced,
              common::date_range_points_dropped,
              common::spaced_date_ranges,

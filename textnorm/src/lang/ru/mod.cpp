@@ -299,6 +299,14 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
              // "13,5 % об." тринадцать целых пять десятых процента от объёма.
              return common::volume_marks_after_percents_as(c, {U"об.", U"vol.", U"vol"}, U"от объёма");
          },
+         [](std::u32string_view c) {
+             // "89 дБ/1 Вт/1 м" восемьдесят девять децибел на один ватт на один метр.
+             return common::unit_slashes_before_counts_as(c, {U"дБ", U"dB", U"Вт", U"W"}, U" на ");
+         },
+         [](std::u32string_view c) {
+             // "24 бит/192 кГц" двадцать четыре бита, сто девяносто два килогерца.
+             return common::bit_depths_before_rates_as(c, {U"бит", U"bit"}, U"бит", U", ");
+         },
          common::day_month_range_points_spaced,
          common::date_range_points_dropped,
          common::spaced_date_ranges,

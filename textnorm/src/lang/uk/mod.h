@@ -123,6 +123,14 @@ public:
                  // "13,5 % об." тринадцять цілих п'ять десятих відсотка від об'єму.
                  return common::volume_marks_after_percents_as(c, {U"об.", U"vol.", U"vol"}, U"від об'єму");
              },
+             [](std::u32string_view c) {
+                 // "89 дБ/1 Вт/1 м" вісімдесят дев'ять децибелів на один ват на один метр.
+                 return common::unit_slashes_before_counts_as(c, {U"дБ", U"dB", U"Вт", U"W"}, U" на ");
+             },
+             [](std::u32string_view c) {
+                 // "24 біт/192 кГц" двадцять чотири біт, сто дев'яносто два кілогерци.
+                 return common::bit_depths_before_rates_as(c, {U"біт", U"bit"}, U"біт", U", ");
+             },
              common::day_month_range_points_spaced,
              common::date_range_points_dropped,
              common::spaced_date_ranges,
