@@ -21366,4 +21366,39 @@ std::optional<std::u32string> bit_depths_before_rates_as(std::u32string_view cha
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// Whether a label may open at `pos`: the text's start, or after "(", or after a blank that no
+// digit stands before.
+bool label_opens_at(std::u32string_view chars, size_t pos) {
+    if (pos == 0 || chars[pos - 1] == '(') {
+        return true;
+    }
+    return chars[pos - 1] == ' ' && (pos == 1 || !is_ascii_digit(chars[pos - 2]));
+}
+
+}  // namespace
+
+std::optional<std::u32string> short_labels_before_numbers_named(std::u32string_view chars, TextPairs names) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!label_opens_at(chars, pos)) {
+            continue;
+        }
+        const auto name = std::find_if(names.begin(), names.end(), [&](const auto & n) {
+            const size_t end = pos + n.first.size();
+            return starts_with(chars, pos, n.first) && char_at(chars, end) == ' ' &&
+                   is_ascii_digit(char_at(chars, end + 1));
+        });
+        if (name == names.end()) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, name->second);
+        copied = pos + name->first.size();
+        pos = copied;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

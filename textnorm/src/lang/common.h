@@ -6314,4 +6314,10 @@ std::optional<std::u32string> bit_depths_before_rates_as(std::u32string_view cha
                                                          std::initializer_list<std::u32string_view> bits,
                                                          std::u32string_view bit, std::u32string_view apart);
 
+// The text with each short form of `names` before a blank and an ASCII digit written as its
+// whole word ("т. 5" as "точка 5", "вътр. 204" as "вътрешен 204"): the short form after the
+// text's start, an opening bracket, or a blank after no digit (so "5 т. 3" keeps a unit's
+// sign). Nothing when the text holds none.
+std::optional<std::u32string> short_labels_before_numbers_named(std::u32string_view chars, TextPairs names);
+
 }  // namespace talvex_textnorm::lang::common

@@ -89,6 +89,29 @@ std::optional<std::u32string> part_numbers(std::u32string_view chars) {
         [](std::string_view letter) { return std::optional<std::string>(readings::spelled(letter)); }, U", ");
 }
 
+std::optional<std::u32string> law_points_named(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U"т. "); pos != std::u32string_view::npos; pos = chars.find(U"т. ", pos + 1)) {
+        const size_t digits_end = common::digit_run_end(chars, pos + 3);
+        const bool opens = pos == 0 || !common::is_alphanumeric(chars[pos - 1]);
+        const bool of_law =
+            common::starts_with(chars, digits_end, U" от чл.") || common::starts_with(chars, digits_end, U" от ал.");
+        if (!opens || digits_end == pos + 3 || !of_law) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos - copied)).append(U"точка");
+        copied = pos + 2;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 std::optional<std::u32string> short_weekdays_named(std::u32string_view chars) {
     static constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 14> DAYS = {{
         {U"пн", U"понеделник"},

@@ -46,6 +46,10 @@ std::optional<std::u32string> spaced_kha_as_times(std::u32string_view chars);
 // "събота 14.06.2025"; nothing when it holds none.
 std::optional<std::u32string> short_weekdays_named(std::u32string_view chars);
 
+// The text with "т." of a point of a law's article before its number and "от чл." or "от ал."
+// written as "точка" ("т. 5 от чл. 24"); elsewhere "т." may be a volume ("т. 2 на книгата").
+std::optional<std::u32string> law_points_named(std::u32string_view chars);
+
 class Bulgarian : public pipeline::Grammar {
 public:
   Bulgarian()
@@ -110,6 +114,11 @@ public:
                  // "24 бита/192 kHz" двадесет и четири бита, сто деветдесет и два килохерца.
                  return common::bit_depths_before_rates_as(c, {U"бита", U"бит", U"bit"}, U"бита", U", ");
              },
+             [](std::u32string_view c) {
+                 // "вътр. 204" вътрешен двеста и четири.
+                 return common::short_labels_before_numbers_named(c, {{U"вътр.", U"вътрешен"}});
+             },
+             law_points_named,
              common::day_month_range_points_spaced,
              common::date_range_points_dropped,
              common::spaced_date_ranges,

@@ -240,6 +240,38 @@ std::optional<std::u32string> times_signs_as_by(std::u32string_view chars) {
                                    }});
 }
 
+// Whether an article's number ends at `end` after "ст. " or a word of an article ("ст. 12.9").
+bool article_number_before(std::u32string_view chars, size_t end) {
+    size_t start = end;
+    while (start > 0 && (common::is_ascii_digit(chars[start - 1]) || chars[start - 1] == '.')) {
+        --start;
+    }
+    return start < end && common::is_ascii_digit(chars[start]) &&
+           common::any_word_before(
+               chars, start,
+               std::initializer_list<std::u32string_view>{U"ст.", U"Ст.", U"статья", U"Статья", U"статьи", U"статьей"});
+}
+
+// A part of an article after its number, "ст. 12.9 ч. 2", as "часть": no span of hours.
+std::optional<std::u32string> article_parts_named(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U" ч. "); pos != std::u32string_view::npos; pos = chars.find(U" ч. ", pos + 1)) {
+        if (!common::is_ascii_digit(common::char_at(chars, pos + 4)) || !article_number_before(chars, pos)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos + 1 - copied)).append(U"часть");
+        copied = pos + 3;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 Russian::Russian()
@@ -307,6 +339,7 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
              // "24 бит/192 кГц" двадцать четыре бита, сто девяносто два килогерца.
              return common::bit_depths_before_rates_as(c, {U"бит", U"bit"}, U"бит", U", ");
          },
+         article_parts_named,
          common::day_month_range_points_spaced,
          common::date_range_points_dropped,
          common::spaced_date_ranges,

@@ -950,9 +950,9 @@ bool after_genitive_word(std::u32string_view chars, size_t start) {
 constexpr std::array<std::u32string_view, 7> POINT_WORDS = {U"бал",  U"бали", U"балів", U"бала",
                                                             U"очко", U"очки", U"очок"};
 
-// So is one after a word of a mark or a rating: «оцінка 9/10», «Рейтинг: 8/10».
-constexpr std::array<std::u32string_view, 8> MARK_WORDS = {U"оцінка", U"Оцінка",  U"оцінки",  U"бал",
-                                                           U"Бал",    U"рейтинг", U"Рейтинг", U"рейтингу"};
+// So is one after a word of a mark, a rating or a lap: «оцінка 9/10», «Рейтинг: 8/10», «Коло 52/58».
+constexpr std::array<std::u32string_view, 10> MARK_WORDS = {U"оцінка",  U"Оцінка",  U"оцінки",   U"бал",  U"Бал",
+                                                            U"рейтинг", U"Рейтинг", U"рейтингу", U"коло", U"Коло"};
 
 std::optional<std::string> points_out_of(std::u32string_view chars, size_t start, size_t end, std::string_view span) {
     const size_t slash = span.find('/');

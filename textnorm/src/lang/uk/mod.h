@@ -131,6 +131,10 @@ public:
                  // "24 біт/192 кГц" двадцять чотири біт, сто дев'яносто два кілогерци.
                  return common::bit_depths_before_rates_as(c, {U"біт", U"bit"}, U"біт", U", ");
              },
+             [](std::u32string_view c) {
+                 // "дод. 204" додатковий двісті чотири.
+                 return common::short_labels_before_numbers_named(c, {{U"дод.", U"додатковий"}});
+             },
              common::day_month_range_points_spaced,
              common::date_range_points_dropped,
              common::spaced_date_ranges,
