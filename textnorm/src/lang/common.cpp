@@ -21401,4 +21401,84 @@ std::optional<std::u32string> short_labels_before_numbers_named(std::u32string_v
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> unit_dashes_before_numbers_spaced(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t dash = chars.find(U'\u2013'); dash != std::u32string_view::npos;
+         dash = chars.find(U'\u2013', dash + 1)) {
+        size_t letters = dash;
+        while (letters > 0 && dash - letters < 5 && is_alphabetic(chars[letters - 1])) {
+            --letters;
+        }
+        const bool measure = letters < dash && dash - letters <= 4 && letters >= 2 && chars[letters - 1] == ' ' &&
+                             is_ascii_digit(chars[letters - 2]);
+        if (!measure || !is_ascii_digit(char_at(chars, dash + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, dash, U" \u2013 ");
+        copied = dash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> plus_before_fractions_as(std::u32string_view chars, std::u32string_view plus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find('+'); sign != std::u32string_view::npos; sign = chars.find('+', sign + 1)) {
+        const char32_t before = sign > 0 ? chars[sign - 1] : U' ';
+        const size_t slash = digit_run_end(chars, sign + 1);
+        const size_t end = char_at(chars, slash) == '/' ? digit_run_end(chars, slash + 1) : slash;
+        const char32_t after = char_at(chars, end);
+        if (is_alphanumeric(before) || number_mark(before) || slash == sign + 1 || end == slash + 1 ||
+            char_at(chars, slash) != '/' || is_alphanumeric(after) || after == '/') {
+            continue;
+        }
+        insert_at(out, chars, copied, sign, plus);
+        out->push_back(' ');
+        copied = sign + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> counts_times_measures_by(std::u32string_view chars,
+                                                       std::initializer_list<std::u32string_view> units,
+                                                       std::u32string_view times, std::u32string_view equals,
+                                                       std::u32string_view by) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = 0; sign < chars.size(); ++sign) {
+        const bool said = !times.empty() && starts_with(chars, sign, times);
+        if (chars[sign] != U'\u00D7' && !said) {
+            continue;
+        }
+        const size_t count_end = !said && sign > 0 && chars[sign - 1] == ' ' ? sign - 1 : sign;
+        size_t count = count_end;
+        while (count > 0 && count_end - count < 3 && is_ascii_digit(chars[count - 1])) {
+            --count;
+        }
+        const char32_t before = count > 0 ? chars[count - 1] : U' ';
+        const size_t number = said ? sign + times.size() : char_at(chars, sign + 1) == ' ' ? sign + 2 : sign + 1;
+        // A decimal only below one: "по одна целая" would need a case of its own.
+        const size_t whole_end = digit_run_end(chars, number);
+        const size_t number_end =
+            whole_end == number + 1 && chars[number] == '0' ? plain_number_end(chars, number) : whole_end;
+        const bool counted = count < count_end && count_end - count <= 2 && !is_alphanumeric(before) &&
+                             !number_mark(before) && number_end > number && char_at(chars, number_end) == ' ';
+        const auto unit = std::find_if(units.begin(), units.end(), [&](std::u32string_view u) {
+            return counted && starts_with(chars, number_end + 1, u) &&
+                   !is_alphanumeric(char_at(chars, number_end + 1 + u.size()));
+        });
+        const size_t unit_end = unit == units.end() ? 0 : number_end + 1 + unit->size();
+        const size_t next = unit_end + (char_at(chars, unit_end) == ' ' ? 1 : 0);
+        if (unit == units.end() || char_at(chars, next) == '=' ||
+            (!equals.empty() && starts_with(chars, unit_end, equals))) {
+            continue;
+        }
+        insert_at(out, chars, copied, count_end, by);
+        copied = number;
+        sign = number - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

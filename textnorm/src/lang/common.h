@@ -6320,4 +6320,26 @@ std::optional<std::u32string> bit_depths_before_rates_as(std::u32string_view cha
 // sign). Nothing when the text holds none.
 std::optional<std::u32string> short_labels_before_numbers_named(std::u32string_view chars, TextPairs names);
 
+// The text with the en dash glued between a measure with its unit and a number written with a
+// blank on each side ("40 Гц–20 кГц" as "40 Гц – 20 кГц"), as a spaced range reads: an ASCII
+// digit, a blank, one to four letters, "–" and an ASCII digit. Nothing when the text holds none.
+std::optional<std::u32string> unit_dashes_before_numbers_spaced(std::u32string_view chars);
+
+// The text with a "+" before a fraction written as `plus` and a blank ("+1/3 EV" as "плюс 1/3
+// EV"): the sign after no letter, digit or mark of a number, then ASCII digits, "/" and ASCII
+// digits with no letter, digit or slash after them. Nothing when the text holds none.
+std::optional<std::u32string> plus_before_fractions_as(std::u32string_view chars, std::u32string_view plus);
+
+// The text with the times sign between a count and a measure of one of `units` written as `by`
+// ("2 × 50 Вт", "2× 0,33 л" as "2 по 50 Вт", a pair of channels, two bottles): one or two ASCII
+// digits after no letter, digit or mark of a number, "×" glued or set apart by blanks, or
+// `times` as the shared steps write a spaced sign (" умножить на "; none when empty), a whole
+// number of ASCII digits or a 0 with a comma or a point and digits, a blank and the unit with no
+// letter or digit after it, nor "=" or `equals` (" равно", as the shared steps write it) of a
+// product. Nothing when the text holds none.
+std::optional<std::u32string> counts_times_measures_by(std::u32string_view chars,
+                                                       std::initializer_list<std::u32string_view> units,
+                                                       std::u32string_view times, std::u32string_view equals,
+                                                       std::u32string_view by);
+
 }  // namespace talvex_textnorm::lang::common

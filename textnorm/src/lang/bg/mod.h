@@ -119,6 +119,13 @@ public:
                  return common::short_labels_before_numbers_named(c, {{U"вътр.", U"вътрешен"}});
              },
              law_points_named,
+             common::unit_dashes_before_numbers_spaced,
+             [](std::u32string_view c) { return common::plus_before_fractions_as(c, U"плюс"); },
+             [](std::u32string_view c) {
+                 // "2× 0,33 л" две по нула цяло и тридесет и три литра.
+                 return common::counts_times_measures_by(
+                     c, {U"г", U"кг", U"л", U"мл", U"W", U"kW", U"g", U"kg", U"l", U"ml"}, U"", U"", U" по ");
+             },
              common::day_month_range_points_spaced,
              common::date_range_points_dropped,
              common::spaced_date_ranges,

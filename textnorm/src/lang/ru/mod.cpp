@@ -229,15 +229,20 @@ std::optional<std::u32string> part_numbers(std::u32string_view chars) {
         U", ");
 }
 
-// The times sign of a screen's size or a kit of memory, said "умножить на" already, as "на" or
-// "по": "1920×1080" тысяча девятьсот двадцать на тысячу восемьдесят, "2×8 ГБ" два по восемь.
+// The times sign of a count of measures, a screen's size or a kit of memory, said "умножить на"
+// already, as "на" or "по": "2 × 50 Вт" два по пятьдесят ватт, "1920×1080" тысяча девятьсот
+// двадцать на тысячу восемьдесят, "2×8 ГБ" два по восемь.
 std::optional<std::u32string> times_signs_as_by(std::u32string_view chars) {
-    const std::optional<std::u32string> screens = common::screen_sizes_by(chars, U" умножить на ", U" равно", U" на ");
-    return common::rewrite_in_turn(chars, screens, {[](std::u32string_view c) {
-                                       return common::module_kits_by(c, U" умножить на ", U" равно",
-                                                                     {U"ГБ", U"ТБ", U"МБ", U"GB", U"TB", U"MB"},
-                                                                     U" по ");
-                                   }});
+    const std::optional<std::u32string> counts = common::counts_times_measures_by(
+        chars, {U"г", U"кг", U"л", U"мл", U"Вт", U"кВт", U"W", U"g", U"kg", U"l", U"ml"}, U" умножить на ", U" равно",
+        U" по ");
+    return common::rewrite_in_turn(
+        chars, counts,
+        {[](std::u32string_view c) { return common::screen_sizes_by(c, U" умножить на ", U" равно", U" на "); },
+         [](std::u32string_view c) {
+             return common::module_kits_by(c, U" умножить на ", U" равно", {U"ГБ", U"ТБ", U"МБ", U"GB", U"TB", U"MB"},
+                                           U" по ");
+         }});
 }
 
 // Whether an article's number ends at `end` after "ст. " or a word of an article ("ст. 12.9").
@@ -340,6 +345,8 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
              return common::bit_depths_before_rates_as(c, {U"бит", U"bit"}, U"бит", U", ");
          },
          article_parts_named,
+         common::unit_dashes_before_numbers_spaced,
+         [](std::u32string_view c) { return common::plus_before_fractions_as(c, U"плюс"); },
          common::day_month_range_points_spaced,
          common::date_range_points_dropped,
          common::spaced_date_ranges,

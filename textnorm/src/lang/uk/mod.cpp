@@ -2614,13 +2614,16 @@ const pipeline::Grammar & grammar() {
 }
 
 std::optional<std::u32string> times_signs_as_by(std::u32string_view chars) {
-    const std::optional<std::u32string> screens =
-        common::screen_sizes_by(chars, U" помножити на ", U" дорівнює", U" на ");
-    return common::rewrite_in_turn(chars, screens, {[](std::u32string_view c) {
-                                       return common::module_kits_by(c, U" помножити на ", U" дорівнює",
-                                                                     {U"ГБ", U"ТБ", U"МБ", U"GB", U"TB", U"MB"},
-                                                                     U" по ");
-                                   }});
+    const std::optional<std::u32string> counts = common::counts_times_measures_by(
+        chars, {U"г", U"кг", U"л", U"мл", U"Вт", U"кВт", U"W", U"g", U"kg", U"l", U"ml"}, U" помножити на ",
+        U" дорівнює", U" по ");
+    return common::rewrite_in_turn(
+        chars, counts,
+        {[](std::u32string_view c) { return common::screen_sizes_by(c, U" помножити на ", U" дорівнює", U" на "); },
+         [](std::u32string_view c) {
+             return common::module_kits_by(c, U" помножити на ", U" дорівнює",
+                                           {U"ГБ", U"ТБ", U"МБ", U"GB", U"TB", U"MB"}, U" по ");
+         }});
 }
 
 std::optional<std::u32string> match_minutes(std::u32string_view chars) {

@@ -36,9 +36,9 @@ std::optional<std::u32string> zero_led_minutes_trimmed(std::u32string_view chars
 // "плюс" («90 хв + 30 с» плюс тридцять секунд, «650 грн + збір» плюс збір); nothing when it holds none.
 std::optional<std::u32string> spaced_pluses(std::u32string_view chars);
 
-// The text with the times sign of a screen's size or a kit of memory, said "помножити на"
-// already, as "на" or "по" ("1920×1080" тисяча дев'ятсот двадцять на тисячу вісімдесят, "2×8 ГБ"
-// два по вісім); nothing when it holds none.
+// The text with the times sign of a count of measures, a screen's size or a kit of memory, said
+// "помножити на" already, as "на" or "по" ("2 × 50 Вт" два по п'ятдесят ват, "1920×1080" тисяча
+// дев'ятсот двадцять на тисячу вісімдесят, "2×8 ГБ" два по вісім); nothing when it holds none.
 std::optional<std::u32string> times_signs_as_by(std::u32string_view chars);
 
 // The text with each minute of a match written with a mark, "на 90′" or "45+2'", as an ordinal:
@@ -135,6 +135,8 @@ public:
                  // "дод. 204" додатковий двісті чотири.
                  return common::short_labels_before_numbers_named(c, {{U"дод.", U"додатковий"}});
              },
+             common::unit_dashes_before_numbers_spaced,
+             [](std::u32string_view c) { return common::plus_before_fractions_as(c, U"плюс"); },
              common::day_month_range_points_spaced,
              common::date_range_points_dropped,
              common::spaced_date_ranges,
