@@ -46,6 +46,10 @@ std::optional<std::u32string> spaced_kha_as_times(std::u32string_view chars);
 // "събота 14.06.2025"; nothing when it holds none.
 std::optional<std::u32string> short_weekdays_named(std::u32string_view chars);
 
+// The text with a quarter of a year after its number written as an ordinal and its whole word
+// ("3 трим." as "3-то тримесечие", "III трим." as "III тримесечие"); a count of quarters stays.
+std::optional<std::u32string> quarters_named(std::u32string_view chars);
+
 // The text with "т." of a point of a law's article before its number and "от чл." or "от ал."
 // written as "точка" ("т. 5 от чл. 24"); elsewhere "т." may be a volume ("т. 2 на книгата").
 std::optional<std::u32string> law_points_named(std::u32string_view chars);
@@ -119,6 +123,7 @@ public:
                  return common::short_labels_before_numbers_named(c, {{U"вътр.", U"вътрешен"}});
              },
              law_points_named,
+             quarters_named,
              common::unit_dashes_before_numbers_spaced,
              [](std::u32string_view c) { return common::plus_before_fractions_as(c, U"плюс"); },
              [](std::u32string_view c) {

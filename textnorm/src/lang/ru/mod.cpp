@@ -277,6 +277,42 @@ std::optional<std::u32string> article_parts_named(std::u32string_view chars) {
     return out;
 }
 
+// "г." of a city after a preposition and before its name in the case the preposition governs:
+// "в г. Казани" в городе Казани, "из г. Москвы" из города Москвы.
+std::optional<std::u32string> cities_after_prepositions_named(std::u32string_view chars) {
+    static constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 6> FORMS = {{
+        {U"в г. ", U"в городе "},
+        {U"В г. ", U"В городе "},
+        {U"из г. ", U"из города "},
+        {U"Из г. ", U"Из города "},
+        {U"до г. ", U"до города "},
+        {U"До г. ", U"До города "},
+    }};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U"г. "); pos != std::u32string_view::npos; pos = chars.find(U"г. ", pos + 1)) {
+        const auto form = std::find_if(FORMS.begin(), FORMS.end(), [&](const auto & f) {
+            const size_t start = pos + 3 - f.first.size();
+            return pos + 3 >= f.first.size() && chars.substr(start, f.first.size()) == f.first &&
+                   (start == 0 || !common::is_alphanumeric(chars[start - 1]));
+        });
+        const char32_t name = common::char_at(chars, pos + 3);
+        if (form == FORMS.end() || !common::is_alphabetic(name) || text::is_lowercase(name)) {
+            continue;
+        }
+        const size_t start = pos + 3 - form->first.size();
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start - copied)).append(form->second);
+        copied = pos + 3;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 Russian::Russian()
@@ -345,6 +381,7 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
              return common::bit_depths_before_rates_as(c, {U"бит", U"bit"}, U"бит", U", ");
          },
          article_parts_named,
+         cities_after_prepositions_named,
          common::unit_dashes_before_numbers_spaced,
          [](std::u32string_view c) { return common::plus_before_fractions_as(c, U"плюс"); },
          common::day_month_range_points_spaced,
