@@ -313,6 +313,34 @@ std::optional<std::u32string> cities_after_prepositions_named(std::u32string_vie
     return out;
 }
 
+// A quarter before its year with no preposition, "3 кв. 2025 г.", as "3-й квартал": no flat.
+// After a preposition the quarter is read in the case it governs already.
+std::optional<std::u32string> quarters_before_years_named(std::u32string_view chars) {
+    static constexpr std::array<std::u32string_view, 14> PREPOSITIONS = {
+        U"в", U"В", U"во", U"Во", U"за", U"За", U"с", U"С", U"до", U"До", U"после", U"После", U"итогам", U"по"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U" кв. "); pos != std::u32string_view::npos; pos = chars.find(U" кв. ", pos + 1)) {
+        const size_t year = pos + 5;
+        const bool quarter = pos >= 1 && text::among(U"1234", chars[pos - 1]) &&
+                             (pos == 1 || !common::is_alphanumeric(chars[pos - 2])) &&
+                             common::digit_run_end(chars, year) == year + 4 &&
+                             !common::is_alphanumeric(common::char_at(chars, year + 4));
+        if (!quarter || common::any_word_before(chars, pos - 1, PREPOSITIONS)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos - copied)).append(U"-й квартал ");
+        copied = year;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 Russian::Russian()
@@ -382,6 +410,7 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
          },
          article_parts_named,
          cities_after_prepositions_named,
+         quarters_before_years_named,
          common::unit_dashes_before_numbers_spaced,
          [](std::u32string_view c) { return common::plus_before_fractions_as(c, U"плюс"); },
          common::day_month_range_points_spaced,
