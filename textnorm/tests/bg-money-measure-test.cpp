@@ -78,7 +78,7 @@ TEST(BgMoney, PartsAndMinorUnits) {
     EXPECT_FALSE(money::is_lev("BG"));
     EXPECT_FALSE(money::is_lev(""));
     EXPECT_EQ(money::currencies().size(), 58u);
-    EXPECT_EQ(money::end_chars().size(), 57u);
+    EXPECT_EQ(money::end_chars().size(), 59u);
 }
 
 TEST(BgMeasure, UnitsAgreeWithTheirGender) {
@@ -109,7 +109,7 @@ TEST(BgMeasure, UnitsAgreeWithTheirGender) {
     for (const auto & entry : measure::units()) {
         rows += entry.second.size();
     }
-    EXPECT_EQ(rows, 307u);
+    EXPECT_EQ(rows, 309u);
     EXPECT_EQ(measure::units().size(), 58u);
 }
 

@@ -22089,3 +22089,265 @@ std::optional<std::u32string> resolution_frame_rate_slashes_apart(std::u32string
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// Where the day and month closed by points at `start` end, past the closing point ("1.6." in
+// "до 1.6. и", "1.6 ." with a sentence's point set apart), when one of them has a single digit and
+// a blank, a comma, a semicolon or the text's end follows; else `start`.
+size_t one_digit_closed_day_month_end(std::u32string_view chars, size_t start) {
+    const size_t day_end = digit_run_end(chars, start);
+    const size_t month_end = digit_run_end(chars, day_end + 1);
+    const int day = short_number(chars, start, day_end);
+    const int month = char_at(chars, day_end) == '.' ? short_number(chars, day_end + 1, month_end) : 0;
+    const bool one_digit = day_end - start == 1 || month_end - day_end == 2;
+    const size_t point = month_end + (char_at(chars, month_end) == ' ' && char_at(chars, month_end + 1) == '.');
+    const size_t end = point + 1;
+    const bool closed =
+        char_at(chars, point) == '.' && (end == chars.size() || text::among(U",;", chars[end]) ||
+                                         (chars[end] == ' ' && !is_ascii_digit(char_at(chars, end + 1)) &&
+                                          !text::among(U"-\u2013\u2014", char_at(chars, end + 1))));
+    return day >= 1 && day <= 31 && month >= 1 && month <= 12 && one_digit && closed ? end : start;
+}
+
+// `digits` ("6" or "12") with a leading zero where it has one digit.
+std::u32string two_digits(std::u32string_view digits) {
+    return digits.size() == 1 ? U"0" + std::u32string(digits) : std::u32string(digits);
+}
+
+}  // namespace
+
+std::optional<std::u32string> one_digit_closed_day_months_padded(std::u32string_view chars,
+                                                                 std::initializer_list<std::u32string_view> words,
+                                                                 std::initializer_list<std::u32string_view> joiners) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    size_t last_end = std::u32string_view::npos;  // past the closing point of the last date written
+    const auto joined = [&](size_t start) {
+        return last_end != std::u32string_view::npos &&
+               std::any_of(joiners.begin(), joiners.end(), [&](std::u32string_view joiner) {
+                   return start == last_end + joiner.size() + 2 &&
+                          chars.substr(last_end + 1, joiner.size()) == joiner && chars[last_end] == ' ' &&
+                          chars[start - 1] == ' ';
+               });
+    };
+    for (size_t start = 1; start < chars.size(); ++start) {
+        if (chars[start - 1] != ' ' || !is_ascii_digit(chars[start])) {
+            continue;
+        }
+        const size_t end = one_digit_closed_day_month_end(chars, start);
+        if (end == start || (!any_word_before(chars, start, words) && !joined(start))) {
+            start = digit_run_end(chars, start);
+            continue;
+        }
+        const size_t day_end = digit_run_end(chars, start);
+        const size_t month_end = digit_run_end(chars, day_end + 1);
+        std::u32string written = two_digits(chars.substr(start, day_end - start));
+        written.push_back('.');
+        written.append(two_digits(chars.substr(day_end + 1, month_end - day_end - 1)));
+        const bool kept = sentence_ends(chars, end);
+        if (kept && chars[month_end] == '.') {
+            written.push_back('.');
+        }
+        insert_at(out, chars, copied, start, written);
+        copied = kept && chars[month_end] == ' ' ? month_end : end;
+        last_end = end;
+        start = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> volume_marks_after_percents_as(std::u32string_view chars,
+                                                             std::initializer_list<std::u32string_view> marks,
+                                                             std::u32string_view words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find('%'); p != std::u32string_view::npos; p = chars.find('%', p + 1)) {
+        const size_t number_end = p > 0 && chars[p - 1] == ' ' ? p - 1 : p;
+        const size_t at = char_at(chars, p + 1) == ' ' ? p + 2 : p + 1;
+        const auto mark = std::find_if(marks.begin(), marks.end(), [&](std::u32string_view m) {
+            return starts_with(chars, at, m) && !is_alphanumeric(char_at(chars, at + m.size()));
+        });
+        if (number_end == 0 || !is_ascii_digit(chars[number_end - 1]) || mark == marks.end()) {
+            continue;
+        }
+        const size_t end = at + mark->size();
+        insert_at(out, chars, copied, p + 1, U" ");
+        out->append(words);
+        if (mark->back() == '.' && sentence_ends(chars, end)) {
+            out->push_back('.');
+        }
+        copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> unit_slashes_before_counts_as(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> units,
+                                                            std::u32string_view per) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        const auto unit = std::find_if(units.begin(), units.end(), [&](std::u32string_view u) {
+            if (slash < u.size() + 1 || chars.substr(slash - u.size(), u.size()) != u) {
+                return false;
+            }
+            const size_t start = slash - u.size();
+            const size_t number_end = chars[start - 1] == ' ' && start >= 2 ? start - 1 : start;
+            return is_ascii_digit(chars[number_end - 1]);
+        });
+        if (unit == units.end() || !is_ascii_digit(char_at(chars, slash + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, per);
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> bit_depths_before_rates_as(std::u32string_view chars,
+                                                         std::initializer_list<std::u32string_view> bits,
+                                                         std::u32string_view bit, std::u32string_view apart) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const char32_t before = pos > 0 ? chars[pos - 1] : U' ';
+        if (!is_ascii_digit(chars[pos]) || is_alphanumeric(before) || number_mark(before)) {
+            continue;
+        }
+        const size_t digits_end = digit_run_end(chars, pos);
+        const size_t word = digits_end + (text::among(U" -", char_at(chars, digits_end)) ? 1 : 0);
+        const auto depth = std::find_if(bits.begin(), bits.end(), [&](std::u32string_view b) {
+            return starts_with(chars, word, b) && char_at(chars, word + b.size()) == '/' &&
+                   is_ascii_digit(char_at(chars, word + b.size() + 1));
+        });
+        if (digits_end - pos > 2 || depth == bits.end()) {
+            pos = digits_end - 1;
+            continue;
+        }
+        insert_at(out, chars, copied, digits_end, U" ");
+        out->append(bit).append(apart);
+        copied = word + depth->size() + 1;
+        pos = copied - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Whether a label may open at `pos`: the text's start, or after "(", or after a blank that no
+// digit stands before.
+bool label_opens_at(std::u32string_view chars, size_t pos) {
+    if (pos == 0 || chars[pos - 1] == '(') {
+        return true;
+    }
+    return chars[pos - 1] == ' ' && (pos == 1 || !is_ascii_digit(chars[pos - 2]));
+}
+
+}  // namespace
+
+std::optional<std::u32string> short_labels_before_numbers_named(std::u32string_view chars, TextPairs names) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!label_opens_at(chars, pos)) {
+            continue;
+        }
+        const auto name = std::find_if(names.begin(), names.end(), [&](const auto & n) {
+            const size_t end = pos + n.first.size();
+            return starts_with(chars, pos, n.first) && char_at(chars, end) == ' ' &&
+                   is_ascii_digit(char_at(chars, end + 1));
+        });
+        if (name == names.end()) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, name->second);
+        copied = pos + name->first.size();
+        pos = copied;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> unit_dashes_before_numbers_spaced(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t dash = chars.find(U'\u2013'); dash != std::u32string_view::npos;
+         dash = chars.find(U'\u2013', dash + 1)) {
+        size_t letters = dash;
+        while (letters > 0 && dash - letters < 5 && is_alphabetic(chars[letters - 1])) {
+            --letters;
+        }
+        const bool measure = letters < dash && dash - letters <= 4 && letters >= 2 && chars[letters - 1] == ' ' &&
+                             is_ascii_digit(chars[letters - 2]);
+        if (!measure || !is_ascii_digit(char_at(chars, dash + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, dash, U" \u2013 ");
+        copied = dash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> plus_before_fractions_as(std::u32string_view chars, std::u32string_view plus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find('+'); sign != std::u32string_view::npos; sign = chars.find('+', sign + 1)) {
+        const char32_t before = sign > 0 ? chars[sign - 1] : U' ';
+        const size_t slash = digit_run_end(chars, sign + 1);
+        const size_t end = char_at(chars, slash) == '/' ? digit_run_end(chars, slash + 1) : slash;
+        const char32_t after = char_at(chars, end);
+        if (is_alphanumeric(before) || number_mark(before) || slash == sign + 1 || end == slash + 1 ||
+            char_at(chars, slash) != '/' || is_alphanumeric(after) || after == '/') {
+            continue;
+        }
+        insert_at(out, chars, copied, sign, plus);
+        out->push_back(' ');
+        copied = sign + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> counts_times_measures_by(std::u32string_view chars,
+                                                       std::initializer_list<std::u32string_view> units,
+                                                       std::u32string_view times, std::u32string_view equals,
+                                                       std::u32string_view by) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = 0; sign < chars.size(); ++sign) {
+        const bool said = !times.empty() && starts_with(chars, sign, times);
+        if (chars[sign] != U'\u00D7' && !said) {
+            continue;
+        }
+        const size_t count_end = !said && sign > 0 && chars[sign - 1] == ' ' ? sign - 1 : sign;
+        size_t count = count_end;
+        while (count > 0 && count_end - count < 3 && is_ascii_digit(chars[count - 1])) {
+            --count;
+        }
+        const char32_t before = count > 0 ? chars[count - 1] : U' ';
+        const size_t number = said ? sign + times.size() : char_at(chars, sign + 1) == ' ' ? sign + 2 : sign + 1;
+        // A decimal only below one: "по одна целая" would need a case of its own.
+        const size_t whole_end = digit_run_end(chars, number);
+        const size_t number_end =
+            whole_end == number + 1 && chars[number] == '0' ? plain_number_end(chars, number) : whole_end;
+        const bool counted = count < count_end && count_end - count <= 2 && !is_alphanumeric(before) &&
+                             !number_mark(before) && number_end > number && char_at(chars, number_end) == ' ';
+        const auto unit = std::find_if(units.begin(), units.end(), [&](std::u32string_view u) {
+            return counted && starts_with(chars, number_end + 1, u) &&
+                   !is_alphanumeric(char_at(chars, number_end + 1 + u.size()));
+        });
+        const size_t unit_end = unit == units.end() ? 0 : number_end + 1 + unit->size();
+        const size_t next = unit_end + (char_at(chars, unit_end) == ' ' ? 1 : 0);
+        if (unit == units.end() || char_at(chars, next) == '=' ||
+            (!equals.empty() && starts_with(chars, unit_end, equals))) {
+            continue;
+        }
+        insert_at(out, chars, copied, count_end, by);
+        copied = number;
+        sign = number - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

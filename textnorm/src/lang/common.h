@@ -6519,3 +6519,69 @@ std::optional<std::u32string> grouped_thousands_before_k_as(std::u32string_view 
 std::optional<std::u32string> resolution_frame_rate_slashes_apart(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with a day and a month closed by points, one of them of a single digit, after one of
+// `words` and a blank ("до 1.6.", "с 1.9. по 15.9.") written with two digits each ("до 01.06"),
+// the way a grammar reads a date, so that no decimal is heard: a day of 1 to 31 and a month of 1
+// to 12 of one or two ASCII digits, then the text's end, a comma, a semicolon, or a blank and no
+// digit or dash. A date joined by one of `joiners` to one so written is written so too ("до 1.6.
+// и 12.7."). The closing point stays where it ends a sentence. Nothing when the text holds none.
+std::optional<std::u32string> one_digit_closed_day_months_padded(std::u32string_view chars,
+                                                                 std::initializer_list<std::u32string_view> words,
+                                                                 std::initializer_list<std::u32string_view> joiners);
+
+// The text with a mark of alcohol by volume after a percentage ("13,5 % об.", "13.5% vol.")
+// written as a blank and `words` after the sign ("13,5 % от объёма"): an ASCII digit, a blank or
+// none, "%", a blank or none, then the first of `marks` there with no letter or digit after it;
+// a mark's point that ends a sentence stays. Nothing when the text holds none.
+std::optional<std::u32string> volume_marks_after_percents_as(std::u32string_view chars,
+                                                             std::initializer_list<std::u32string_view> marks,
+                                                             std::u32string_view words);
+
+// The text with the slash after a unit of a measure before a count of another written as `per`
+// ("89 дБ/1 Вт/1 м", a speaker's sensitivity, as "89 дБ на 1 Вт на 1 м"), so that each measure
+// reads: an ASCII digit, a blank or none, one of `units`, "/" and an ASCII digit. Nothing when
+// the text holds none.
+std::optional<std::u32string> unit_slashes_before_counts_as(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> units,
+                                                            std::u32string_view per);
+
+// The text with an audio's bit depth before the slash of its sample rate ("24-bit/192 kHz", "24
+// бит/192 кГц") written as its number, a blank, `bit` and `apart` ("24 бит, 192 кГц"): one or
+// two ASCII digits after no letter, digit or mark of a number, a blank, a hyphen or none, one of
+// `bits`, then "/" and an ASCII digit. Nothing when the text holds none.
+std::optional<std::u32string> bit_depths_before_rates_as(std::u32string_view chars,
+                                                         std::initializer_list<std::u32string_view> bits,
+                                                         std::u32string_view bit, std::u32string_view apart);
+
+// The text with each short form of `names` before a blank and an ASCII digit written as its
+// whole word ("т. 5" as "точка 5", "вътр. 204" as "вътрешен 204"): the short form after the
+// text's start, an opening bracket, or a blank after no digit (so "5 т. 3" keeps a unit's
+// sign). Nothing when the text holds none.
+std::optional<std::u32string> short_labels_before_numbers_named(std::u32string_view chars, TextPairs names);
+
+// The text with the en dash glued between a measure with its unit and a number written with a
+// blank on each side ("40 Гц–20 кГц" as "40 Гц – 20 кГц"), as a spaced range reads: an ASCII
+// digit, a blank, one to four letters, "–" and an ASCII digit. Nothing when the text holds none.
+std::optional<std::u32string> unit_dashes_before_numbers_spaced(std::u32string_view chars);
+
+// The text with a "+" before a fraction written as `plus` and a blank ("+1/3 EV" as "плюс 1/3
+// EV"): the sign after no letter, digit or mark of a number, then ASCII digits, "/" and ASCII
+// digits with no letter, digit or slash after them. Nothing when the text holds none.
+std::optional<std::u32string> plus_before_fractions_as(std::u32string_view chars, std::u32string_view plus);
+
+// The text with the times sign between a count and a measure of one of `units` written as `by`
+// ("2 × 50 Вт", "2× 0,33 л" as "2 по 50 Вт", a pair of channels, two bottles): one or two ASCII
+// digits after no letter, digit or mark of a number, "×" glued or set apart by blanks, or
+// `times` as the shared steps write a spaced sign (" умножить на "; none when empty), a whole
+// number of ASCII digits or a 0 with a comma or a point and digits, a blank and the unit with no
+// letter or digit after it, nor "=" or `equals` (" равно", as the shared steps write it) of a
+// product. Nothing when the text holds none.
+std::optional<std::u32string> counts_times_measures_by(std::u32string_view chars,
+                                                       std::initializer_list<std::u32string_view> units,
+                                                       std::u32string_view times, std::u32string_view equals,
+                                                       std::u32string_view by);
+
+}  // namespace talvex_textnorm::lang::common

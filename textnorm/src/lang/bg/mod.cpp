@@ -89,6 +89,71 @@ std::optional<std::u32string> part_numbers(std::u32string_view chars) {
         [](std::string_view letter) { return std::optional<std::string>(readings::spelled(letter)); }, U", ");
 }
 
+namespace {
+
+// The number of a quarter that ends at `end`, a digit 1 to 4 or I to IV after no letter or digit,
+// or empty.
+std::u32string_view quarter_number_before(std::u32string_view chars, size_t end) {
+    size_t start = end;
+    while (start > 0 && end - start < 3 && text::among(U"1234IV", chars[start - 1])) {
+        --start;
+    }
+    const std::u32string_view number = chars.substr(start, end - start);
+    static constexpr std::array<std::u32string_view, 8> NUMBERS = {U"1", U"2", U"3", U"4", U"I", U"II", U"III", U"IV"};
+    const bool alone = start == 0 || !common::is_alphanumeric(chars[start - 1]);
+    return alone && std::find(NUMBERS.begin(), NUMBERS.end(), number) != NUMBERS.end() ? number : U"";
+}
+
+}  // namespace
+
+std::optional<std::u32string> quarters_named(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U" трим"); pos != std::u32string_view::npos; pos = chars.find(U" трим", pos + 1)) {
+        const size_t word_end = common::starts_with(chars, pos, U" трим.")        ? pos + 6
+                                : common::starts_with(chars, pos, U" тримесечие") ? pos + 11
+                                                                                  : pos;
+        const std::u32string_view number = quarter_number_before(chars, pos);
+        if (word_end == pos || number.empty() || common::is_alphanumeric(common::char_at(chars, word_end))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos - copied))
+            .append(common::is_ascii_digit(number[0]) ? U"-то" : U"")
+            .append(U" тримесечие");
+        copied = word_end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+std::optional<std::u32string> law_points_named(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U"т. "); pos != std::u32string_view::npos; pos = chars.find(U"т. ", pos + 1)) {
+        const size_t digits_end = common::digit_run_end(chars, pos + 3);
+        const bool opens = pos == 0 || !common::is_alphanumeric(chars[pos - 1]);
+        const bool of_law =
+            common::starts_with(chars, digits_end, U" от чл.") || common::starts_with(chars, digits_end, U" от ал.");
+        if (!opens || digits_end == pos + 3 || !of_law) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos - copied)).append(U"точка");
+        copied = pos + 2;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 std::optional<std::u32string> short_weekdays_named(std::u32string_view chars) {
     static constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 14> DAYS = {{
         {U"пн", U"понеделник"},

@@ -46,6 +46,14 @@ std::optional<std::u32string> spaced_kha_as_times(std::u32string_view chars);
 // "събота 14.06.2025"; nothing when it holds none.
 std::optional<std::u32string> short_weekdays_named(std::u32string_view chars);
 
+// The text with a quarter of a year after its number written as an ordinal and its whole word
+// ("3 трим." as "3-то тримесечие", "III трим." as "III тримесечие"); a count of quarters stays.
+std::optional<std::u32string> quarters_named(std::u32string_view chars);
+
+// The text with "т." of a point of a law's article before its number and "от чл." or "от ал."
+// written as "точка" ("т. 5 от чл. 24"); elsewhere "т." may be a volume ("т. 2 на книгата").
+std::optional<std::u32string> law_points_named(std::u32string_view chars);
+
 class Bulgarian : public pipeline::Grammar {
 public:
   Bulgarian()
@@ -93,6 +101,36 @@ public:
              runtime_minutes,
              played_minutes_seconds,
              part_numbers,
+             [](std::u32string_view c) {
+                 // "до 1.6." до първи юни, no decimal.
+                 return common::one_digit_closed_day_months_padded(
+                     c, {U"до", U"До", U"от", U"От", U"след", U"След", U"преди", U"Преди"}, {U"и", U"или"});
+             },
+             [](std::u32string_view c) {
+                 // "13,5 % об." тринадесет цяло и пет процента от обема.
+                 return common::volume_marks_after_percents_as(c, {U"об.", U"vol.", U"vol"}, U"от обема");
+             },
+             [](std::u32string_view c) {
+                 // "89 dB/1 W/1 m" осемдесет и девет децибела на един ват на един метър.
+                 return common::unit_slashes_before_counts_as(c, {U"dB", U"W"}, U" на ");
+             },
+             [](std::u32string_view c) {
+                 // "24 бита/192 kHz" двадесет и четири бита, сто деветдесет и два килохерца.
+                 return common::bit_depths_before_rates_as(c, {U"бита", U"бит", U"bit"}, U"бита", U", ");
+             },
+             [](std::u32string_view c) {
+                 // "вътр. 204" вътрешен двеста и четири.
+                 return common::short_labels_before_numbers_named(c, {{U"вътр.", U"вътрешен"}});
+             },
+             law_points_named,
+             quarters_named,
+             common::unit_dashes_before_numbers_spaced,
+             [](std::u32string_view c) { return common::plus_before_fractions_as(c, U"плюс"); },
+             [](std::u32string_view c) {
+                 // "2× 0,33 л" две по нула цяло и тридесет и три литра.
+                 return common::counts_times_measures_by(
+                     c, {U"г", U"кг", U"л", U"мл", U"W", U"kW", U"g", U"kg", U"l", U"ml"}, U"", U"", U" по ");
+             },
              common::day_month_range_points_spaced,
              common::date_range_points_dropped,
              common::spaced_date_ranges,

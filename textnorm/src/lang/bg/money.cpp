@@ -15,7 +15,7 @@ namespace {
 constexpr std::array<std::string_view, 9> LEV_UNITS = {"лв.", "лв",  "лева",    "лев",     "BGN",
                                                        "ст.", "ст",  "стотинки", "стотинка"};
 // (suffix, words) of the per-unit suffixes.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 25> PER_UNIT = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 31> PER_UNIT = {{
     {"/h", "на час"},
     {"/мин.", "на минута"},
     {"/мин", "на минута"},
@@ -41,6 +41,12 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 25> PER_UNIT
     {"/кВт.ч", "на киловатчас"},
     {"/км", "на километър"},
     {"/km", "на километър"},
+    {"/бутилка", "за бутилка"},
+    {"/чаша", "за чаша"},
+    {"/порция", "за порция"},
+    {"/кутия", "за кутия"},
+    {"/опаковка", "за опаковка"},
+    {"/човек", "на човек"},
 }};
 constexpr std::array<std::string_view, 4> EUR_WORDS = {"", "€", "EUR", "евро"};
 constexpr std::array<std::string_view, 4> USD_WORDS = {"", "$", "USD", "щ.д."};

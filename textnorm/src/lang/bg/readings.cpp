@@ -77,7 +77,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 18> VULGAR =
 struct Denominator {
     std::string_view digits, one, other;
 };
-constexpr std::array<Denominator, 13> DENOMINATORS = {{
+constexpr std::array<Denominator, 18> DENOMINATORS = {{
     {"2", "втора", "втори"},
     {"3", "трета", "трети"},
     {"4", "четвърт", "четвърти"},
@@ -91,6 +91,11 @@ constexpr std::array<Denominator, 13> DENOMINATORS = {{
     {"100", "стотна", "стотни"},
     {"1000", "хилядна", "хилядни"},
     {"250", "двеста и петдесета", "двеста и петдесети"},
+    {"125", "сто двадесет и пета", "сто двадесет и пети"},
+    {"500", "петстотна", "петстотни"},
+    {"2000", "двехилядна", "двехилядни"},
+    {"4000", "четирихилядна", "четирихилядни"},
+    {"8000", "осемхилядна", "осемхилядни"},
 }};
 
 // A decade, "90-те", "1990-те години", "1990s": its tens with the article, "деветдесетте

@@ -229,15 +229,116 @@ std::optional<std::u32string> part_numbers(std::u32string_view chars) {
         U", ");
 }
 
-// The times sign of a screen's size or a kit of memory, said "умножить на" already, as "на" or
-// "по": "1920×1080" тысяча девятьсот двадцать на тысячу восемьдесят, "2×8 ГБ" два по восемь.
+// The times sign of a count of measures, a screen's size or a kit of memory, said "умножить на"
+// already, as "на" or "по": "2 × 50 Вт" два по пятьдесят ватт, "1920×1080" тысяча девятьсот
+// двадцать на тысячу восемьдесят, "2×8 ГБ" два по восемь.
 std::optional<std::u32string> times_signs_as_by(std::u32string_view chars) {
-    const std::optional<std::u32string> screens = common::screen_sizes_by(chars, U" умножить на ", U" равно", U" на ");
-    return common::rewrite_in_turn(chars, screens, {[](std::u32string_view c) {
-                                       return common::module_kits_by(c, U" умножить на ", U" равно",
-                                                                     {U"ГБ", U"ТБ", U"МБ", U"GB", U"TB", U"MB"},
-                                                                     U" по ");
-                                   }});
+    const std::optional<std::u32string> counts = common::counts_times_measures_by(
+        chars, {U"г", U"кг", U"л", U"мл", U"Вт", U"кВт", U"W", U"g", U"kg", U"l", U"ml"}, U" умножить на ", U" равно",
+        U" по ");
+    return common::rewrite_in_turn(
+        chars, counts,
+        {[](std::u32string_view c) { return common::screen_sizes_by(c, U" умножить на ", U" равно", U" на "); },
+         [](std::u32string_view c) {
+             return common::module_kits_by(c, U" умножить на ", U" равно", {U"ГБ", U"ТБ", U"МБ", U"GB", U"TB", U"MB"},
+                                           U" по ");
+         }});
+}
+
+// Whether an article's number ends at `end` after "ст. " or a word of an article ("ст. 12.9").
+bool article_number_before(std::u32string_view chars, size_t end) {
+    size_t start = end;
+    while (start > 0 && (common::is_ascii_digit(chars[start - 1]) || chars[start - 1] == '.')) {
+        --start;
+    }
+    return start < end && common::is_ascii_digit(chars[start]) &&
+           common::any_word_before(
+               chars, start,
+               std::initializer_list<std::u32string_view>{U"ст.", U"Ст.", U"статья", U"Статья", U"статьи", U"статьей"});
+}
+
+// A part of an article after its number, "ст. 12.9 ч. 2", as "часть": no span of hours.
+std::optional<std::u32string> article_parts_named(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U" ч. "); pos != std::u32string_view::npos; pos = chars.find(U" ч. ", pos + 1)) {
+        if (!common::is_ascii_digit(common::char_at(chars, pos + 4)) || !article_number_before(chars, pos)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos + 1 - copied)).append(U"часть");
+        copied = pos + 3;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// "г." of a city after a preposition and before its name in the case the preposition governs:
+// "в г. Казани" в городе Казани, "из г. Москвы" из города Москвы.
+std::optional<std::u32string> cities_after_prepositions_named(std::u32string_view chars) {
+    static constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 6> FORMS = {{
+        {U"в г. ", U"в городе "},
+        {U"В г. ", U"В городе "},
+        {U"из г. ", U"из города "},
+        {U"Из г. ", U"Из города "},
+        {U"до г. ", U"до города "},
+        {U"До г. ", U"До города "},
+    }};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U"г. "); pos != std::u32string_view::npos; pos = chars.find(U"г. ", pos + 1)) {
+        const auto form = std::find_if(FORMS.begin(), FORMS.end(), [&](const auto & f) {
+            const size_t start = pos + 3 - f.first.size();
+            return pos + 3 >= f.first.size() && chars.substr(start, f.first.size()) == f.first &&
+                   (start == 0 || !common::is_alphanumeric(chars[start - 1]));
+        });
+        const char32_t name = common::char_at(chars, pos + 3);
+        if (form == FORMS.end() || !common::is_alphabetic(name) || text::is_lowercase(name)) {
+            continue;
+        }
+        const size_t start = pos + 3 - form->first.size();
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start - copied)).append(form->second);
+        copied = pos + 3;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// A quarter before its year with no preposition, "3 кв. 2025 г.", as "3-й квартал": no flat.
+// After a preposition the quarter is read in the case it governs already.
+std::optional<std::u32string> quarters_before_years_named(std::u32string_view chars) {
+    static constexpr std::array<std::u32string_view, 14> PREPOSITIONS = {
+        U"в", U"В", U"во", U"Во", U"за", U"За", U"с", U"С", U"до", U"До", U"после", U"После", U"итогам", U"по"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U" кв. "); pos != std::u32string_view::npos; pos = chars.find(U" кв. ", pos + 1)) {
+        const size_t year = pos + 5;
+        const bool quarter = pos >= 1 && text::among(U"1234", chars[pos - 1]) &&
+                             (pos == 1 || !common::is_alphanumeric(chars[pos - 2])) &&
+                             common::digit_run_end(chars, year) == year + 4 &&
+                             !common::is_alphanumeric(common::char_at(chars, year + 4));
+        if (!quarter || common::any_word_before(chars, pos - 1, PREPOSITIONS)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos - copied)).append(U"-й квартал ");
+        copied = year;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
 }
 
 }  // namespace
@@ -288,6 +389,30 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
          runtime_minutes,
          part_numbers,
          [](std::u32string_view c) { return common::latin_number_marks_as(c, U"номер"); },
+         [](std::u32string_view c) {
+             // "до 1.6." до первого июня, no decimal.
+             return common::one_digit_closed_day_months_padded(
+                 c,
+                 {U"до", U"До", U"с", U"С", U"со", U"Со", U"от", U"От", U"по", U"По", U"к", U"К", U"после", U"После"},
+                 {U"и", U"или"});
+         },
+         [](std::u32string_view c) {
+             // "13,5 % об." тринадцать целых пять десятых процента от объёма.
+             return common::volume_marks_after_percents_as(c, {U"об.", U"vol.", U"vol"}, U"от объёма");
+         },
+         [](std::u32string_view c) {
+             // "89 дБ/1 Вт/1 м" восемьдесят девять децибел на один ватт на один метр.
+             return common::unit_slashes_before_counts_as(c, {U"дБ", U"dB", U"Вт", U"W"}, U" на ");
+         },
+         [](std::u32string_view c) {
+             // "24 бит/192 кГц" двадцать четыре бита, сто девяносто два килогерца.
+             return common::bit_depths_before_rates_as(c, {U"бит", U"bit"}, U"бит", U", ");
+         },
+         article_parts_named,
+         cities_after_prepositions_named,
+         quarters_before_years_named,
+         common::unit_dashes_before_numbers_spaced,
+         [](std::u32string_view c) { return common::plus_before_fractions_as(c, U"плюс"); },
          common::day_month_range_points_spaced,
          common::date_range_points_dropped,
          common::spaced_date_ranges,

@@ -950,9 +950,9 @@ bool after_genitive_word(std::u32string_view chars, size_t start) {
 constexpr std::array<std::u32string_view, 7> POINT_WORDS = {U"бал",  U"бали", U"балів", U"бала",
                                                             U"очко", U"очки", U"очок"};
 
-// So is one after a word of a mark or a rating: «оцінка 9/10», «Рейтинг: 8/10».
-constexpr std::array<std::u32string_view, 8> MARK_WORDS = {U"оцінка", U"Оцінка",  U"оцінки",  U"бал",
-                                                           U"Бал",    U"рейтинг", U"Рейтинг", U"рейтингу"};
+// So is one after a word of a mark, a rating or a lap: «оцінка 9/10», «Рейтинг: 8/10», «Коло 52/58».
+constexpr std::array<std::u32string_view, 10> MARK_WORDS = {U"оцінка",  U"Оцінка",  U"оцінки",   U"бал",  U"Бал",
+                                                            U"рейтинг", U"Рейтинг", U"рейтингу", U"коло", U"Коло"};
 
 std::optional<std::string> points_out_of(std::u32string_view chars, size_t start, size_t end, std::string_view span) {
     const size_t slash = span.find('/');
@@ -2614,13 +2614,16 @@ const pipeline::Grammar & grammar() {
 }
 
 std::optional<std::u32string> times_signs_as_by(std::u32string_view chars) {
-    const std::optional<std::u32string> screens =
-        common::screen_sizes_by(chars, U" помножити на ", U" дорівнює", U" на ");
-    return common::rewrite_in_turn(chars, screens, {[](std::u32string_view c) {
-                                       return common::module_kits_by(c, U" помножити на ", U" дорівнює",
-                                                                     {U"ГБ", U"ТБ", U"МБ", U"GB", U"TB", U"MB"},
-                                                                     U" по ");
-                                   }});
+    const std::optional<std::u32string> counts = common::counts_times_measures_by(
+        chars, {U"г", U"кг", U"л", U"мл", U"Вт", U"кВт", U"W", U"g", U"kg", U"l", U"ml"}, U" помножити на ",
+        U" дорівнює", U" по ");
+    return common::rewrite_in_turn(
+        chars, counts,
+        {[](std::u32string_view c) { return common::screen_sizes_by(c, U" помножити на ", U" дорівнює", U" на "); },
+         [](std::u32string_view c) {
+             return common::module_kits_by(c, U" помножити на ", U" дорівнює",
+                                           {U"ГБ", U"ТБ", U"МБ", U"GB", U"TB", U"MB"}, U" по ");
+         }});
 }
 
 std::optional<std::u32string> match_minutes(std::u32string_view chars) {

@@ -36,9 +36,9 @@ std::optional<std::u32string> zero_led_minutes_trimmed(std::u32string_view chars
 // "плюс" («90 хв + 30 с» плюс тридцять секунд, «650 грн + збір» плюс збір); nothing when it holds none.
 std::optional<std::u32string> spaced_pluses(std::u32string_view chars);
 
-// The text with the times sign of a screen's size or a kit of memory, said "помножити на"
-// already, as "на" or "по" ("1920×1080" тисяча дев'ятсот двадцять на тисячу вісімдесят, "2×8 ГБ"
-// два по вісім); nothing when it holds none.
+// The text with the times sign of a count of measures, a screen's size or a kit of memory, said
+// "помножити на" already, as "на" or "по" ("2 × 50 Вт" два по п'ятдесят ват, "1920×1080" тисяча
+// дев'ятсот двадцять на тисячу вісімдесят, "2×8 ГБ" два по вісім); nothing when it holds none.
 std::optional<std::u32string> times_signs_as_by(std::u32string_view chars);
 
 // The text with each minute of a match written with a mark, "на 90′" or "45+2'", as an ordinal:
@@ -113,6 +113,30 @@ public:
              runtime_minutes,
              part_numbers,
              [](std::u32string_view c) { return common::latin_number_marks_as(c, U"номер"); },
+             [](std::u32string_view c) {
+                 // "до 1.6." до першого червня, no decimal.
+                 return common::one_digit_closed_day_months_padded(
+                     c, {U"до", U"До", U"з", U"З", U"із", U"Із", U"від", U"Від", U"по", U"По", U"після", U"Після"},
+                     {U"і", U"й", U"та", U"або"});
+             },
+             [](std::u32string_view c) {
+                 // "13,5 % об." тринадцять цілих п'ять десятих відсотка від об'єму.
+                 return common::volume_marks_after_percents_as(c, {U"об.", U"vol.", U"vol"}, U"від об'єму");
+             },
+             [](std::u32string_view c) {
+                 // "89 дБ/1 Вт/1 м" вісімдесят дев'ять децибелів на один ват на один метр.
+                 return common::unit_slashes_before_counts_as(c, {U"дБ", U"dB", U"Вт", U"W"}, U" на ");
+             },
+             [](std::u32string_view c) {
+                 // "24 біт/192 кГц" двадцять чотири біт, сто дев'яносто два кілогерци.
+                 return common::bit_depths_before_rates_as(c, {U"біт", U"bit"}, U"біт", U", ");
+             },
+             [](std::u32string_view c) {
+                 // "дод. 204" додатковий двісті чотири.
+                 return common::short_labels_before_numbers_named(c, {{U"дод.", U"додатковий"}});
+             },
+             common::unit_dashes_before_numbers_spaced,
+             [](std::u32string_view c) { return common::plus_before_fractions_as(c, U"плюс"); },
              common::day_month_range_points_spaced,
              common::date_range_points_dropped,
              common::spaced_date_ranges,

@@ -34,7 +34,7 @@ constexpr std::array<RangeKey, 7> MONEY_RANGE_KEYS = {{
 
 // The units a price is given per after a slash, and their words: "25 грн/кг" двадцять
 // п'ять гривень за кілограм.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 19> PER_UNIT = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 27> PER_UNIT = {{
     {"/h", "на годину"},
     {"/хв", "за хвилину"},
     {"/хв.", "за хвилину"},
@@ -54,6 +54,14 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 19> PER_UNIT
     {"/kWh", "за кіловат-годину"},
     {"/км", "за кілометр"},
     {"/km", "за кілометр"},
+    {"/пляшка", "за пляшку"},
+    {"/келих", "за келих"},
+    {"/порція", "за порцію"},
+    {"/банка", "за банку"},
+    {"/упаковка", "за упаковку"},
+    {"/уп.", "за упаковку"},
+    {"/особа", "за особу"},
+    {"/ос.", "за особу"},
 }};
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 4> SHORTHAND_KEYS = {{
