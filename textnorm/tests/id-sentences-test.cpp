@@ -675,6 +675,12 @@ TEST(IdSentences, PhysicsLabelsAndBills) {
          "Encerkan satu banding sepuluh, perbandingan satu banding dua "
          "puluh, pukul satu lewat sepuluh menit"},
         {"Pengenceran 1:10, campuran 1:5.", "Pengenceran satu banding sepuluh, campuran satu banding lima."},
+        // A speaker's sensitivity and a sample rate with their units; a grouped count in thousands; a beer's
+        // degrees of Plato. A bare 5k stays.
+        {"Speaker 89 dB/1 W/1 m, DAC 24-bit/192 kHz, layar 1.040k titik, bir 12 °P, gaji 5k.",
+         "Speaker delapan puluh sembilan desibel per satu watt per satu meter, DAC dua puluh empat bit seratus "
+         "sembilan puluh dua kilohertz, layar satu juta empat puluh ribu titik, bir dua belas derajat Plato, gaji lima "
+         "k."},
     };
     check(cases, "id");
 }
@@ -864,6 +870,10 @@ TEST(IdSentences, ASportsPageAndAFinanceReport) {
         {"Pertamax 12.950/liter, cabai 50.000/kg, sewa 3.500.000/bulan, skor 12/25.",
          "Pertamax dua belas ribu sembilan ratus lima puluh per liter, cabai lima puluh ribu per kilogram, sewa tiga "
          "juta lima ratus ribu per bulan, skor dua belas per dua puluh lima."},
+        // A pair of currencies reads one against the other; another slash of capitals stays.
+        {"Kurs ETH/USD naik, EUR/USD 1,0850, USD/IDR 16.250, protokol TCP/IP, USD/EUR/GBP.",
+         "Kurs ETH terhadap dolar AS naik, euro terhadap dolar AS satu koma nol delapan lima nol, dolar AS terhadap "
+         "rupiah enam belas ribu dua ratus lima puluh, protokol TCP/IP, USD/EUR/GBP."},
     };
     check(cases, "id");
 }

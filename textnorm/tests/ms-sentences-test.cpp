@@ -624,6 +624,12 @@ TEST(MsSentences, PhysicsLabelsAndBills) {
         {"Molekul H₂O dan 2 H₂ + O₂", "Molekul H dua O dan dua H dua tambah O dua"},
         // A ratio after a word of a ratio is no clock time; a time stays one.
         {"Cairkan 1:10, pukul 1:10", "Cairkan satu nisbah sepuluh, pukul satu sepuluh minit"},
+        // A speaker's sensitivity and a sample rate with their units; a grouped count in thousands; a beer's
+        // degrees of Plato; a wine's strength by volume.
+        {"Pembesar suara 89 dB/1 W/1 m, DAC 24-bit/192 kHz, skrin 1,040k titik, bir 12 °P, wain 13.5 % vol.",
+         "Pembesar suara lapan puluh sembilan desibel per satu watt per satu meter, DAC dua puluh empat bit seratus "
+         "sembilan puluh dua kilohertz, skrin satu juta empat puluh ribu titik, bir dua belas darjah Plato, wain tiga "
+         "belas perpuluhan lima peratus isi padu."},
     };
     check(cases, "ms");
 }
@@ -830,6 +836,10 @@ TEST(MsSentences, ASportsPageAndAFinanceReport) {
         // A price per unit without its currency says its slash.
         {"Petrol 3.47/liter, sewa 1,500/bulan.",
          "Petrol tiga perpuluhan empat tujuh per liter, sewa seribu lima ratus per bulan."},
+        // A pair of currencies reads one against the other; another slash of capitals stays.
+        {"ETH/USD jatuh, EUR/USD 1.0850, USD/MYR 4.70, protokol TCP/IP.",
+         "ETH berbanding dolar AS jatuh, euro berbanding dolar AS satu perpuluhan kosong lapan lima kosong, dolar AS "
+         "berbanding ringgit empat perpuluhan tujuh kosong, protokol TCP/IP."},
     };
     check(cases, "ms");
 }

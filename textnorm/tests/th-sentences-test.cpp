@@ -864,6 +864,13 @@ TEST(ThSentences, LaboratoryPharmacyAndPerUnitPrices) {
         {"ΔH −286 kJ/mol 100 nF 22 pF 18 g/mol", "ΔHลบสองร้อยแปดสิบหกกิโลจูลต่อโมลหนึ่งร้อยนาโนฟารัดยี่สิบสองพิโคฟารัดสิบแปดกรัมต่อโมล"},
         {"1 eV", "หนึ่งอิเล็กตรอนโวลต์"},
         {"เน็ต 1.5 GB/day", "เน็ตหนึ่งจุดห้ากิกะไบต์ต่อวัน"},
+        // A pair of currencies reads one against the other; another slash of capitals stays.
+        {"คู่เงิน USD/THB 36.5 และ ETH/USD ส่วน TCP/IP", "คู่เงินดอลลาร์สหรัฐต่อบาทสามสิบหกจุดห้าและETHต่อดอลลาร์สหรัฐส่วนTCP/IP"},
+        // A speaker's sensitivity; a grouped count in thousands; a beer's degrees of Plato; a wine's strength by
+        // volume.
+        {"ความไว 89 dB/1 W/1 m จอ 1,040k จุด เบียร์ 12 °P ไวน์ 13.5 % vol.",
+         "ความไวแปดสิบเก้าเดซิเบลต่อหนึ่งวัตต์ต่อหนึ่งเมตรจอหนึ่งล้านสี่หมื่นจุดเบียร์สิบสององศาเพลโตไวน์สิบสามจุดห้า"
+         "เปอร์เซ็นต์โดยปริมาตร."},
     };
     check(cases, "th");
 }

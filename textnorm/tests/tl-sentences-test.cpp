@@ -524,6 +524,12 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"Presyo ₱150,000/sqm.", "Presyo isang daan at limampung libong piso bawat metro kuwadrado."},
         // Three groups of four digits are read digit by digit.
         {"Account 5123 4567 8901.", "Account lima isa dalawa tatlo apat lima anim pito walo siyam wala isa."},
+        // A speaker's sensitivity and a sample rate with their units; a grouped count in thousands; a beer's
+        // degrees of Plato; a wine's strength by volume.
+        {"Speaker 89 dB/1 W/1 m, DAC 24-bit/192 kHz, screen 1,040k dots, serbesa 12 °P, alak 13.5 % vol.",
+         "Speaker walumpu't siyam na decibel kada isang watt kada isang metro, DAC dalawampu't apat bit isang daan at "
+         "siyamnapu't dalawang kilohertz, screen isang milyon apatnapung libong dots, serbesa labindalawang digri "
+         "Plato, alak labintatlo punto limang porsiyento bolyum."},
     };
     check(cases, "tl");
 }
@@ -745,6 +751,10 @@ TEST(TlSentences, ASportsPageAndAFinanceReport) {
         // Two tickets of a kind, no times; a product stays.
         {"Tiket 2 × VIP at 3×VIP, sukat 2 × 3 m.",
          "Tiket dalawang VIP at tatlong VIP, sukat dalawang beses tatlong metro."},
+        // A pair of currencies reads one against the other; another slash of capitals stays.
+        {"Ang ETH/USD ay bumaba, EUR/USD 1.0850, USD/PHP 58.50, TCP/IP.",
+         "Ang ETH kontra dolyar ay bumaba, euro kontra dolyar isa punto wala walo lima wala, dolyar kontra piso "
+         "limampu't walo punto lima wala, TCP/IP."},
     };
     check(cases, "tl");
 }

@@ -156,6 +156,11 @@ TEST(ViMeasureSentences, PhysicsPlansAndLabels) {
          "Pha loãng một phần mười, tỉ lệ một phần hai mươi, lúc một giờ mười phút."},
         // Formulas with subscript digits.
         {"2 H₂ + O₂ → 2 H₂O, axit H₂SO₄.", "hai H hai cộng O hai → hai H hai O, axit H hai SO bốn."},
+        // A speaker's sensitivity; a grouped count in thousands; a beer's degrees of Plato; a wine's strength by
+        // volume.
+        {"Loa 89 dB/1 W/1 m, màn hình 1.040k điểm, bia 12 °P, rượu 13,5 % vol.",
+         "Loa tám mươi chín đề xi ben trên một oát trên một mét, màn hình một triệu bốn mươi nghìn điểm, bia mười hai "
+         "độ Plato, rượu mười ba phẩy năm phần trăm thể tích."},
     };
     check(cases, "vi");
 }

@@ -6276,4 +6276,37 @@ std::optional<std::u32string> per_person_marks_as(std::u32string_view chars, std
 // text holds none.
 std::optional<std::u32string> spaced_minute_sides_glued(std::u32string_view chars);
 
+// The text with the slash of each pair of currency codes ("EUR/USD") written as a blank, `word`
+// and a blank, so that the pair is heard as one against the other; each code among `names` is
+// written as its name ("USD/THB" as "ดอลลาร์สหรัฐ ต่อ บาท"): two codes of a known currency or
+// coin, three or four ASCII capitals each, with no letter, digit or slash before or after them.
+// Nothing when the text holds none.
+std::optional<std::u32string> currency_pair_slashes_as(std::u32string_view chars,
+                                                       std::initializer_list<WrittenAndSaid> names,
+                                                       std::u32string_view word);
+
+// The text with the slashes of a speaker's sensitivity ("89 dB/1 W/1 m") written as a blank,
+// `per` and a blank ("89 dB per 1 W per 1 m"), so that each measure reads with its unit: "dB/"
+// after a digit, perhaps a blank between, then one or two ASCII digits, perhaps a blank, "W/",
+// one or two ASCII digits, perhaps a blank, then "m" with no letter or digit after it. Nothing
+// when the text holds none.
+std::optional<std::u32string> speaker_sensitivity_slashes_as(std::u32string_view chars, std::u32string_view per);
+
+// The text with each thousands mark "k" glued to a number grouped by `group` ("1,040k") written
+// as three more zeros in a group ("1,040,000"), so that the whole count reads: one to three ASCII
+// digits after no letter, digit or mark of a number, one or more groups of `group` and three
+// digits, then "k" with no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> grouped_thousand_marks_expanded(std::u32string_view chars, char32_t group);
+
+// The text with each degree of Plato of a beer ("12 °P") written as the number, a blank and
+// `degrees` ("12 derajat Plato"): a digit, perhaps a blank, then "°P" with no letter or digit after
+// it. Nothing when the text holds none.
+std::optional<std::u32string> plato_degrees_as(std::u32string_view chars, std::u32string_view degrees);
+
+// The text with each "vol." of an alcohol's strength ("13.5 % vol.") written as `volume` after the
+// percent sign ("13.5 % isi padu"): a digit, perhaps a blank, "%", a blank, then "vol." or "vol"
+// with no letter or digit after it; a point that ends the text stays. Nothing when the text holds
+// none.
+std::optional<std::u32string> alcohol_volume_marks_as(std::u32string_view chars, std::u32string_view volume);
+
 }  // namespace talvex_textnorm::lang::common

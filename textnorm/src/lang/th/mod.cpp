@@ -3295,6 +3295,23 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
     const std::optional<std::u32string> said = common::rewrite_in_turn(
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::tyre_load_indexes_parted(c, number::number); },
+         // "USD/THB": one currency against the other.
+         [](std::u32string_view c) {
+             return common::currency_pair_slashes_as(c,
+                                                     {{U"USD", U"ดอลลาร์สหรัฐ"},
+                                                      {U"THB", U"บาท"},
+                                                      {U"EUR", U"ยูโร"},
+                                                      {U"JPY", U"เยน"},
+                                                      {U"GBP", U"ปอนด์"},
+                                                      {U"CNY", U"หยวน"}},
+                                                     U"ต่อ");
+         },
+         // "89 dB/1 W/1 m": a speaker's sensitivity.
+         [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U"ต่อ"); },
+         // "1,040k จุด": a count in thousands; "12 °P" a beer's degrees of Plato; "13.5 % vol." by volume.
+         [](std::u32string_view c) { return common::grouped_thousand_marks_expanded(c, U','); },
+         [](std::u32string_view c) { return common::plato_degrees_as(c, U"องศาเพลโต"); },
+         [](std::u32string_view c) { return common::alcohol_volume_marks_as(c, U"โดยปริมาตร"); },
          // "SN 4587-22": a serial number digit by digit, no range.
          [](std::u32string_view c) { return common::serial_number_digits_apart(c, {U"หมายเลขเครื่อง"}); },
          // "2πr": pi apart from the term's letters.

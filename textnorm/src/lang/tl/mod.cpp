@@ -275,6 +275,24 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
          [](std::u32string_view c) {
              return common::serial_number_digits_apart(c, {U"serial no.", U"serial"});
          },
+         // "ETH/USD": one currency against the other.
+         [](std::u32string_view c) {
+             return common::currency_pair_slashes_as(c,
+                                                     {{U"USD", U"dolyar"},
+                                                      {U"EUR", U"euro"},
+                                                      {U"PHP", U"piso"},
+                                                      {U"JPY", U"yen"},
+                                                      {U"GBP", U"pound"},
+                                                      {U"CNY", U"yuan"}},
+                                                     U"kontra");
+         },
+         // "89 dB/1 W/1 m": a speaker's sensitivity; "24-bit/192 kHz" as "24 bit 192 kHz".
+         [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U"kada"); },
+         common::bit_depth_rate_slashes_apart,
+         // "1,040k dots": a count in thousands; "12 °P" a beer's degrees of Plato; "13.5 % vol." by volume.
+         [](std::u32string_view c) { return common::grouped_thousand_marks_expanded(c, U','); },
+         [](std::u32string_view c) { return common::plato_degrees_as(c, U"digri Plato"); },
+         [](std::u32string_view c) { return common::alcohol_volume_marks_as(c, U"bolyum"); },
          // "2πr": pi apart from the term's letters; "√2 ≈ 1.414", "x = 1.414" three decimals.
          common::pi_in_terms_spaced,
          // "tCO₂e": tonnes of carbon dioxide equivalent.

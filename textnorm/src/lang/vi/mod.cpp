@@ -719,6 +719,23 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
          [](std::u32string_view c) {
              return common::serial_number_digits_apart(c, {U"số serial", U"số sê-ri"});
          },
+         // "EUR/USD": one currency against the other.
+         [](std::u32string_view c) {
+             return common::currency_pair_slashes_as(c,
+                                                     {{U"USD", U"đô la Mỹ"},
+                                                      {U"EUR", U"ơ rô"},
+                                                      {U"VND", U"đồng Việt Nam"},
+                                                      {U"JPY", U"yên Nhật"},
+                                                      {U"GBP", U"bảng Anh"},
+                                                      {U"CNY", U"nhân dân tệ"}},
+                                                     U"so với");
+         },
+         // "89 dB/1 W/1 m": a speaker's sensitivity.
+         [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U"trên"); },
+         // "1.040k điểm": a count in thousands; "12 °P" a beer's degrees of Plato; "13,5 % vol." by volume.
+         [](std::u32string_view c) { return common::grouped_thousand_marks_expanded(c, U'.'); },
+         [](std::u32string_view c) { return common::plato_degrees_as(c, U"độ Plato"); },
+         [](std::u32string_view c) { return common::alcohol_volume_marks_as(c, U"thể tích"); },
          // "2πr": pi apart from the term's letters.
          common::pi_in_terms_spaced,
          // "tCO₂e": tonnes of carbon dioxide equivalent.
