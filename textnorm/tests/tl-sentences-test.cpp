@@ -755,6 +755,13 @@ TEST(TlSentences, ASportsPageAndAFinanceReport) {
         {"Ang ETH/USD ay bumaba, EUR/USD 1.0850, USD/PHP 58.50, TCP/IP.",
          "Ang ETH kontra dolyar ay bumaba, euro kontra dolyar isa punto wala walo lima wala, dolyar kontra piso "
          "limampu't walo punto lima wala, TCP/IP."},
+        // Billions written "bn" after an amount, glued or apart.
+        {"Kita €1.2 bn, utang $2.5bn.",
+         "Kita isa punto dalawang bilyong euro, utang dalawa punto limang bilyong dolyar."},
+        // A price per bottle, piece or glass.
+        {"Presyo ₱1,200/bote, $24/bote, ₱45/pc, ₱15/baso.",
+         "Presyo isang libo dalawang daang piso bawat bote, dalawampu't apat na dolyar bawat bote, apatnapu't limang "
+         "piso bawat piraso, labinlimang piso bawat baso."},
     };
     check(cases, "tl");
 }
