@@ -967,6 +967,10 @@ TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"Pace 5:32 /km, nomor referensi 8801234567.",
          "Pace lima menit tiga puluh dua detik per kilometer, nomor referensi delapan delapan nol satu dua tiga empat "
          "lima enam tujuh."},
+        // Opening hours after a range of weekdays, no score; a score and a day's score stay.
+        {"Buka Senin–Jumat 9–5 dan Senin-Sabtu 08-17, skor 9–5, Minggu 2-1.",
+         "Buka Senin sampai Jumat sembilan sampai lima dan Senin sampai Sabtu nol delapan sampai tujuh belas, skor "
+         "sembilan banding lima, Minggu dua banding satu."},
     };
     check(cases, "id");
 }

@@ -908,6 +908,9 @@ TEST(MsSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
          "Pace lima minit tiga puluh dua saat per kilometer, nombor rujukan lapan lapan kosong satu dua tiga empat "
          "lima "
          "enam tujuh."},
+        // Opening hours after a range of weekdays keep their dash; a lone day and a score stay.
+        {"Tingkat 3, buka Isnin–Jumaat 9–5, Sabtu 9–1, skor 9–5.",
+         "Tingkat tiga, buka Isnin hingga Jumaat sembilan hingga lima, Sabtu sembilan satu, skor sembilan lima."},
     };
     check(cases, "ms");
 }

@@ -824,6 +824,9 @@ TEST(TlSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"Pace na 5:32 /km, reference 8801234567.",
          "Pace na limang minuto at tatlumpu't dalawang segundo kada kilometro, reference walo walo wala isa dalawa "
          "tatlo apat lima anim pito."},
+        // Opening hours after a range of weekdays, no score; a lone day's score stays.
+        {"Bukas Lun–Biy 9–5, Linggo 3–1.",
+         "Bukas Lunes hanggang Biyernes siyam hanggang lima, Linggo tatlo laban sa isa."},
     };
     check(cases, "tl");
 }

@@ -21391,4 +21391,62 @@ std::optional<std::u32string> alcohol_volume_marks_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// The value of one or two ASCII digits from `start` to `end`, or -1 where they are none or more.
+int short_hour_value(std::u32string_view chars, size_t start, size_t end) {
+    if (end <= start || end - start > 2) {
+        return -1;
+    }
+    int value = 0;
+    for (size_t k = start; k < end; ++k) {
+        value = value * 10 + static_cast<int>(chars[k] - '0');
+    }
+    return value;
+}
+
+// Whether one of `weekdays` ends at `end` right after a dash, the last day of a range of days.
+bool weekday_range_before(std::u32string_view chars, size_t end, std::initializer_list<std::u32string_view> weekdays) {
+    return std::any_of(weekdays.begin(), weekdays.end(), [&](std::u32string_view day) {
+        return end > day.size() && chars.substr(end - day.size(), day.size()) == day &&
+               text::among(U"-\u2013", chars[end - day.size() - 1]);
+    });
+}
+
+}  // namespace
+
+std::optional<std::u32string> hour_ranges_after_weekdays_as(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> weekdays,
+                                                            std::u32string_view to) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t dash = 0; dash < chars.size(); ++dash) {
+        if (chars[dash] != '-' && chars[dash] != U'\u2013') {
+            continue;
+        }
+        size_t first = dash;
+        while (first > 0 && dash - first < 3 && is_ascii_digit(chars[first - 1])) {
+            --first;
+        }
+        size_t last = dash + 1;
+        while (last < chars.size() && last - dash < 4 && is_ascii_digit(chars[last])) {
+            ++last;
+        }
+        const int from = short_hour_value(chars, first, dash);
+        const int until = short_hour_value(chars, dash + 1, last);
+        const char32_t after = char_at(chars, last);
+        if (from < 0 || from > 24 || until < 0 || until > 24 || first == 0 || chars[first - 1] != ' ' ||
+            is_alphanumeric(after) || text::among(U":-\u2013", after) ||
+            (text::among(U".,", after) && is_ascii_digit(char_at(chars, last + 1))) ||
+            !weekday_range_before(chars, first - 1, weekdays)) {
+            continue;
+        }
+        insert_at(out, chars, copied, dash, U" ");
+        out->append(to).push_back(' ');
+        copied = dash + 1;
+        dash = last - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

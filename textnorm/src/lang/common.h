@@ -6309,4 +6309,13 @@ std::optional<std::u32string> plato_degrees_as(std::u32string_view chars, std::u
 // none.
 std::optional<std::u32string> alcohol_volume_marks_as(std::u32string_view chars, std::u32string_view volume);
 
+// The text with each dash of a range of hours after a range of weekdays ("Isnin–Jumaat 9–5")
+// written as a blank, `to` and a blank ("9 hingga 5"), so that no score is heard: "-" or "–" and
+// one of `weekdays`, a blank, one or two ASCII digits, "-" or "–", then one or two ASCII digits,
+// each hour no more than 24, with no letter, digit, colon or dash after them,
+// nor a point or a comma and a digit. Nothing when the text holds none.
+std::optional<std::u32string> hour_ranges_after_weekdays_as(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> weekdays,
+                                                            std::u32string_view to);
+
 }  // namespace talvex_textnorm::lang::common

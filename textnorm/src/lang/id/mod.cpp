@@ -568,6 +568,11 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
          [](std::u32string_view c) {
              return common::serial_number_digits_apart(c, {U"nomor seri", U"no. seri"});
          },
+         // "Senin–Jumat 9–5": a range of opening hours, no score.
+         [](std::u32string_view c) {
+             return common::hour_ranges_after_weekdays_as(
+                 c, {U"Senin", U"Selasa", U"Rabu", U"Kamis", U"Jumat", U"Sabtu", U"Minggu"}, U"sampai");
+         },
          // "ETH/USD": one currency against the other.
          [](std::u32string_view c) {
              return common::currency_pair_slashes_as(c,

@@ -605,6 +605,11 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
          [](std::u32string_view c) {
              return common::serial_number_digits_apart(c, {U"nombor siri", U"no. siri"});
          },
+         // "Isnin–Jumaat 9–5": a range of opening hours, no score.
+         [](std::u32string_view c) {
+             return common::hour_ranges_after_weekdays_as(
+                 c, {U"Isnin", U"Selasa", U"Rabu", U"Khamis", U"Jumaat", U"Sabtu", U"Ahad"}, U"hingga");
+         },
          // "ETH/USD": one currency against the other.
          [](std::u32string_view c) {
              return common::currency_pair_slashes_as(c,

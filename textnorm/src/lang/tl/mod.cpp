@@ -275,6 +275,14 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
          [](std::u32string_view c) {
              return common::serial_number_digits_apart(c, {U"serial no.", U"serial"});
          },
+         // "Lun–Biy 9–5": a range of opening hours, no score.
+         [](std::u32string_view c) {
+             return common::hour_ranges_after_weekdays_as(
+                 c,
+                 {U"Lunes", U"Martes", U"Miyerkoles", U"Huwebes", U"Biyernes", U"Sabado", U"Linggo", U"Lun", U"Mar",
+                  U"Miy", U"Huw", U"Biy", U"Sab", U"Lin"},
+                 U"hanggang");
+         },
          // "ETH/USD": one currency against the other.
          [](std::u32string_view c) {
              return common::currency_pair_slashes_as(c,
