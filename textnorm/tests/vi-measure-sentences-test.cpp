@@ -161,6 +161,13 @@ TEST(ViMeasureSentences, PhysicsPlansAndLabels) {
         {"Loa 89 dB/1 W/1 m, màn hình 1.040k điểm, bia 12 °P, rượu 13,5 % vol.",
          "Loa tám mươi chín đề xi ben trên một oát trên một mét, màn hình một triệu bốn mươi nghìn điểm, bia mười hai "
          "độ Plato, rượu mười ba phẩy năm phần trăm thể tích."},
+        // A video's format, an exposure's value and a woofer's inches; a wage in thousands per month and a ratio
+        // stay.
+        {"Máy ảnh quay 8K/30p, 4K 60p, 4:2:2 10-bit, bù −0,7 EV, loa bass 6,5″; lương 8K/tháng, tỷ lệ 4:3.",
+         "Máy ảnh quay tám K ba mươi p, bốn K sáu mươi p, bốn hai hai mười bit, bù âm không phẩy bảy EV, loa bass sáu "
+         "phẩy năm inch; lương tám nghìn trên tháng, tỷ lệ bốn ba."},
+        // A lap of the laps, no fraction.
+        {"Vòng 52/58, còn 6 vòng.", "Vòng năm mươi hai trên năm mươi tám, còn sáu vòng."},
     };
     check(cases, "vi");
 }

@@ -21449,4 +21449,45 @@ std::optional<std::u32string> hour_ranges_after_weekdays_as(std::u32string_view 
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> chroma_subsamplings_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"4:"); at != std::u32string_view::npos; at = chars.find(U"4:", at + 1)) {
+        const char32_t before = at > 0 ? chars[at - 1] : 0;
+        const char32_t after = char_at(chars, at + 5);
+        if (is_alphanumeric(before) || text::among(U":.", before) || !is_ascii_digit(char_at(chars, at + 2)) ||
+            char_at(chars, at + 3) != ':' || !is_ascii_digit(char_at(chars, at + 4)) || is_alphanumeric(after) ||
+            after == ':' || (after == '.' && is_ascii_digit(char_at(chars, at + 6)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, U"");
+        out->append(U"4 ").push_back(chars[at + 2]);
+        out->push_back(' ');
+        out->push_back(chars[at + 4]);
+        copied = at + 5;
+        at += 4;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> video_frame_rates_spaced(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t k = chars.find(U'K'); k != std::u32string_view::npos; k = chars.find(U'K', k + 1)) {
+        const size_t rate = k + 2;
+        const size_t rate_end = digit_run_end(chars, rate);
+        const char32_t before = k >= 2 ? chars[k - 2] : 0;
+        if (k == 0 || !is_ascii_digit(chars[k - 1]) || is_alphanumeric(before) || text::among(U".,", before) ||
+            !text::among(U"/ ", char_at(chars, k + 1)) || rate_end - rate < 2 || rate_end - rate > 3 ||
+            char_at(chars, rate_end) != U'p' || is_alphanumeric(char_at(chars, rate_end + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, k + 1, U" ");
+        out->append(chars.substr(rate, rate_end - rate)).append(U" p");
+        copied = rate_end + 1;
+        k = rate_end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -6318,4 +6318,16 @@ std::optional<std::u32string> hour_ranges_after_weekdays_as(std::u32string_view 
                                                             std::initializer_list<std::u32string_view> weekdays,
                                                             std::u32string_view to);
 
+// The text with the colons of each chroma subsampling of a video ("4:2:2", "4:2:0") written as
+// blanks ("4 2 2"), so that it is read digit by digit, no clock time or ratio: "4", ":", a digit,
+// ":", a digit, with no letter, digit, colon or point before or after them. Nothing when the text
+// holds none.
+std::optional<std::u32string> chroma_subsamplings_apart(std::u32string_view chars);
+
+// The text with a video's resolution and its progressive frame rate over a slash or a blank ("8K/30p",
+// "4K 60p") written as "8K 30 p", so that neither a thousand nor minutes are heard: one digit after
+// no letter, digit or mark of a number, "K", "/" or a blank, two or three ASCII digits, then "p"
+// with no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> video_frame_rates_spaced(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

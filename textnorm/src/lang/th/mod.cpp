@@ -3376,6 +3376,8 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
     const std::optional<std::u32string> said = common::rewrite_in_turn(
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::tyre_load_indexes_parted(c, number::number); },
+         // "8K/30p", "4:2:2": a video's format, no fraction, clock time or ratio.
+         common::video_frame_rates_spaced, common::chroma_subsamplings_apart,
          // "USD/THB": one currency against the other.
          [](std::u32string_view c) {
              return common::currency_pair_slashes_as(c,

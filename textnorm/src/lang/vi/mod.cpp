@@ -599,11 +599,14 @@ std::optional<std::u32string> inch_marks_said(std::u32string_view chars) {
     return out;
 }
 
-// The text with each double prime after a screen's size written " inch" ("màn hình 6,7″", "Tivi
-// 65″"): digits, perhaps a comma and digits, right after a screen's word and a blank, then the
-// mark; a time's seconds ("9″58") stay. Nothing when it holds none.
+// The text with each double prime after a screen's or a speaker's size written " inch" ("màn hình
+// 6,7″", "Tivi 65″", "loa bass 6,5″"): digits, perhaps a comma and digits, right after a screen's
+// or a speaker's word and a blank, then the mark; a time's seconds ("9″58") stay. Nothing when it
+// holds none.
 std::optional<std::u32string> screen_inch_primes_said(std::u32string_view chars) {
-    static constexpr std::u32string_view SCREENS[] = {U"màn hình", U"Màn hình", U"tivi", U"Tivi", U"TV"};
+    static constexpr std::u32string_view SCREENS[] = {U"màn hình", U"Màn hình", U"tivi",   U"Tivi", U"TV",
+                                                      U"loa",      U"Loa",      U"bass",   U"trầm", U"woofer",
+                                                      U"Woofer",   U"tweeter",  U"Tweeter"};
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t mark = chars.find(U'″'); mark != std::u32string_view::npos; mark = chars.find(U'″', mark + 1)) {
@@ -718,6 +721,12 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
          // "SN 4587-22": a serial number digit by digit, no range.
          [](std::u32string_view c) {
              return common::serial_number_digits_apart(c, {U"số serial", U"số sê-ri"});
+         },
+         // "8K/30p", "4:2:2": a video's format, no thousand, minutes or clock time.
+         common::video_frame_rates_spaced, common::chroma_subsamplings_apart,
+         // "Vòng 52/58": a lap of the laps, no fraction.
+         [](std::u32string_view c) {
+             return common::floors_of_building_as(c, {U"Vòng", U"vòng"}, U" trên ");
          },
          // "EUR/USD": one currency against the other.
          [](std::u32string_view c) {
