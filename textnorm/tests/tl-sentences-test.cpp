@@ -827,6 +827,13 @@ TEST(TlSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         // Opening hours after a range of weekdays, no score; a lone day's score stays.
         {"Bukas Lun–Biy 9–5, Linggo 3–1.",
          "Bukas Lunes hanggang Biyernes siyam hanggang lima, Linggo tatlo laban sa isa."},
+        // A range of clock times with a part of the day's mark after each, glued or apart.
+        {"Lunes–Biyernes, 8:00 n.u.–5:00 n.h.",
+         "Lunes hanggang Biyernes, ika-walo ng umaga hanggang ika-lima ng hapon."},
+        // A law's article, an address's floor and a count of bottles; a painting's Art. stays.
+        {"Seksyon 24 (1), Art. 5 talata 2; Rm. 405, 4/F; serbesa 2× 0.33 l; Pop Art.",
+         "Seksyon dalawampu't apat (isa), Artikulo lima talata dalawa; Rm. apat na daan at lima, ikaapat na palapag; "
+         "serbesa dalawang beses wala punto tatlo tatlong litro; Pop Art."},
     };
     check(cases, "tl");
 }

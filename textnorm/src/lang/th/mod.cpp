@@ -1010,6 +1010,7 @@ void money_readings(std::string_view span, std::vector<lattice::Candidate> & out
         {"/USD", "ต่อดอลลาร์สหรัฐ"},
         {"/kWh", "ต่อกิโลวัตต์ชั่วโมง"},
         {"/m²", "ต่อตารางเมตร"},
+        {"/หุ้น", "ต่อหุ้น"},
     };
     // The amounts of `text` before a unit they are paid for (1,500 บาท/คืน), with the unit's words;
     // a minus is said (-0.0600 บาท/หน่วย).
