@@ -840,6 +840,8 @@ TEST(MsSentences, ASportsPageAndAFinanceReport) {
         {"ETH/USD jatuh, EUR/USD 1.0850, USD/MYR 4.70, protokol TCP/IP.",
          "ETH berbanding dolar AS jatuh, euro berbanding dolar AS satu perpuluhan kosong lapan lima kosong, dolar AS "
          "berbanding ringgit empat perpuluhan tujuh kosong, protokol TCP/IP."},
+        // A rate of exchange per dollar.
+        {"Kadar tukaran RM 4.70/USD.", "Kadar tukaran empat ringgit tujuh puluh sen per dolar AS."},
     };
     check(cases, "ms");
 }

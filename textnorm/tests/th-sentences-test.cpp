@@ -873,6 +873,8 @@ TEST(ThSentences, LaboratoryPharmacyAndPerUnitPrices) {
          "เปอร์เซ็นต์โดยปริมาตร."},
         // A dividend per share.
         {"EPS 2.15 บาท/หุ้น", "EPSสองบาทสิบห้าสตางค์ต่อหุ้น"},
+        // A price per glass.
+        {"ราคา 450 บาท/ขวด 85 บาท/แก้ว", "ราคาสี่ร้อยห้าสิบบาทต่อขวดแปดสิบห้าบาทต่อแก้ว"},
     };
     check(cases, "th");
 }

@@ -762,6 +762,8 @@ TEST(TlSentences, ASportsPageAndAFinanceReport) {
         {"Presyo ₱1,200/bote, $24/bote, ₱45/pc, ₱15/baso.",
          "Presyo isang libo dalawang daang piso bawat bote, dalawampu't apat na dolyar bawat bote, apatnapu't limang "
          "piso bawat piraso, labinlimang piso bawat baso."},
+        // A rate of exchange per dollar.
+        {"Palitan ₱58.50/USD.", "Palitan limampu't walong piso at limampung sentimo bawat dolyar."},
     };
     check(cases, "tl");
 }

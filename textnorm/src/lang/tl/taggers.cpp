@@ -38,7 +38,7 @@ struct PerUnit {
     std::string_view suffix;
     const char *     words;
 };
-constexpr std::array<PerUnit, 49> PER_UNIT = {{
+constexpr std::array<PerUnit, 50> PER_UNIT = {{
     {"/oras", "bawat oras"},
     {"/h", "bawat oras"},
     {"/hr", "bawat oras"},
@@ -88,6 +88,7 @@ constexpr std::array<PerUnit, 49> PER_UNIT = {{
     {"/sako", "bawat sako"},
     {"/order", "bawat order"},
     {"/ulo", "bawat ulo"},
+    {"/USD", "bawat dolyar"},
 }};
 
 constexpr std::array<std::string_view, 6> BEFORE_ERA = {"BC", "B.C.", "BK", "B.K.", "BCE", "B.C.E."};
