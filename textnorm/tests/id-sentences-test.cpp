@@ -681,6 +681,9 @@ TEST(IdSentences, PhysicsLabelsAndBills) {
          "Speaker delapan puluh sembilan desibel per satu watt per satu meter, DAC dua puluh empat bit seratus "
          "sembilan puluh dua kilohertz, layar satu juta empat puluh ribu titik, bir dua belas derajat Plato, gaji lima "
          "k."},
+        // A sensitivity in brackets; a weighted decibel stays.
+        {"Kepekaan 87 dB (1 W/1 m), 90 dB (A).",
+         "Kepekaan delapan puluh tujuh desibel (satu watt per satu meter), sembilan puluh desibel (A)."},
     };
     check(cases, "id");
 }

@@ -630,6 +630,9 @@ TEST(MsSentences, PhysicsLabelsAndBills) {
          "Pembesar suara lapan puluh sembilan desibel per satu watt per satu meter, DAC dua puluh empat bit seratus "
          "sembilan puluh dua kilohertz, skrin satu juta empat puluh ribu titik, bir dua belas darjah Plato, wain tiga "
          "belas perpuluhan lima peratus isi padu."},
+        // A sensitivity in brackets; a weighted decibel stays.
+        {"Kepekaan 87 dB (1 W/1 m), 90 dB (A).",
+         "Kepekaan lapan puluh tujuh desibel (satu watt per satu meter), sembilan puluh desibel (A)."},
     };
     check(cases, "ms");
 }

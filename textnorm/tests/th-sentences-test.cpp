@@ -875,6 +875,8 @@ TEST(ThSentences, LaboratoryPharmacyAndPerUnitPrices) {
         {"EPS 2.15 บาท/หุ้น", "EPSสองบาทสิบห้าสตางค์ต่อหุ้น"},
         // A price per glass.
         {"ราคา 450 บาท/ขวด 85 บาท/แก้ว", "ราคาสี่ร้อยห้าสิบบาทต่อขวดแปดสิบห้าบาทต่อแก้ว"},
+        // A sensitivity in brackets.
+        {"ความไว 87 dB (1 W/1 m)", "ความไวแปดสิบเจ็ดเดซิเบล (หนึ่งวัตต์ต่อหนึ่งเมตร)"},
     };
     check(cases, "th");
 }

@@ -530,6 +530,9 @@ TEST(TlSentences, MoneyAndMeasures) {
          "Speaker walumpu't siyam na decibel kada isang watt kada isang metro, DAC dalawampu't apat bit isang daan at "
          "siyamnapu't dalawang kilohertz, screen isang milyon apatnapung libong dots, serbesa labindalawang digri "
          "Plato, alak labintatlo punto limang porsiyento bolyum."},
+        // A sensitivity in brackets; a weighted decibel stays.
+        {"Sensitivity 87 dB (1 W/1 m), 90 dB (A).",
+         "Sensitivity walumpu't pitong decibel (isang watt kada isang metro), siyamnapung decibel (A)."},
     };
     check(cases, "tl");
 }

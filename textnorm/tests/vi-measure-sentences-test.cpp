@@ -168,6 +168,9 @@ TEST(ViMeasureSentences, PhysicsPlansAndLabels) {
          "phẩy năm inch; lương tám nghìn trên tháng, tỷ lệ bốn ba."},
         // A lap of the laps, no fraction.
         {"Vòng 52/58, còn 6 vòng.", "Vòng năm mươi hai trên năm mươi tám, còn sáu vòng."},
+        // A sensitivity in brackets; a garment's two sizes, no fraction; a half stays.
+        {"Độ nhạy 87 dB (1 W/1 m), cỡ 38/40, chiếm 1/2.",
+         "Độ nhạy tám mươi bảy đề xi ben (một oát trên một mét), cỡ ba mươi tám trên bốn mươi, chiếm một phần hai."},
     };
     check(cases, "vi");
 }

@@ -21303,19 +21303,24 @@ size_t small_count_unit_end(std::u32string_view chars, size_t pos, std::u32strin
 }  // namespace
 
 std::optional<std::u32string> speaker_sensitivity_slashes_as(std::u32string_view chars, std::u32string_view per) {
-    constexpr std::u32string_view DECIBELS = U"dB/";
+    constexpr std::u32string_view DECIBELS = U"dB";
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t at = chars.find(DECIBELS); at != std::u32string_view::npos; at = chars.find(DECIBELS, at + 1)) {
         const size_t number = at > 0 && chars[at - 1] == ' ' ? at - 1 : at;
-        const size_t first = at + DECIBELS.size();
+        const bool bracket = starts_with(chars, at + DECIBELS.size(), U" (");
+        const size_t first = at + DECIBELS.size() + (bracket ? 2 : 1);
         const size_t watts = small_count_unit_end(chars, first, U"W/");
         const size_t metres = watts == first ? watts : small_count_unit_end(chars, watts, U"m");
-        if (number == 0 || !is_ascii_digit(chars[number - 1]) || watts == first || metres == watts ||
-            is_alphanumeric(char_at(chars, metres))) {
+        if (number == 0 || !is_ascii_digit(chars[number - 1]) || (!bracket && char_at(chars, first - 1) != '/') ||
+            watts == first || metres == watts || is_alphanumeric(char_at(chars, metres)) ||
+            (bracket && char_at(chars, metres) != ')')) {
             continue;
         }
         for (const size_t slash : {first - 1, watts - 1}) {
+            if (chars[slash] != '/') {
+                continue;
+            }
             insert_at(out, chars, copied, slash, U" ");
             out->append(per).push_back(' ');
             copied = slash + 1;

@@ -6285,11 +6285,12 @@ std::optional<std::u32string> currency_pair_slashes_as(std::u32string_view chars
                                                        std::initializer_list<WrittenAndSaid> names,
                                                        std::u32string_view word);
 
-// The text with the slashes of a speaker's sensitivity ("89 dB/1 W/1 m") written as a blank,
-// `per` and a blank ("89 dB per 1 W per 1 m"), so that each measure reads with its unit: "dB/"
-// after a digit, perhaps a blank between, then one or two ASCII digits, perhaps a blank, "W/",
-// one or two ASCII digits, perhaps a blank, then "m" with no letter or digit after it. Nothing
-// when the text holds none.
+// The text with the slashes of a speaker's sensitivity ("89 dB/1 W/1 m", "87 dB (1 W/1 m)")
+// written as a blank, `per` and a blank ("89 dB per 1 W per 1 m"), so that each measure reads with
+// its unit: "dB" after a digit, perhaps a blank between, "/" or a blank and "(", then one or two
+// ASCII digits, perhaps a blank, "W/", one or two ASCII digits, perhaps a blank, then "m" with no
+// letter or digit after it, and ")" after it when a bracket opened. Nothing when the text holds
+// none.
 std::optional<std::u32string> speaker_sensitivity_slashes_as(std::u32string_view chars, std::u32string_view per);
 
 // The text with each thousands mark "k" glued to a number grouped by `group` ("1,040k") written

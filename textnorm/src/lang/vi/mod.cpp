@@ -728,6 +728,10 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
          [](std::u32string_view c) {
              return common::floors_of_building_as(c, {U"Vòng", U"vòng"}, U" trên ");
          },
+         // "Cỡ 38/40": a garment's two sizes, no fraction.
+         [](std::u32string_view c) {
+             return common::floors_of_building_as(c, {U"Cỡ", U"cỡ", U"size", U"Size"}, U" trên ");
+         },
          // "EUR/USD": one currency against the other.
          [](std::u32string_view c) {
              return common::currency_pair_slashes_as(c,
