@@ -684,6 +684,10 @@ TEST(IdSentences, PhysicsLabelsAndBills) {
         // A sensitivity in brackets; a weighted decibel stays.
         {"Kepekaan 87 dB (1 W/1 m), 90 dB (A).",
          "Kepekaan delapan puluh tujuh desibel (satu watt per satu meter), sembilan puluh desibel (A)."},
+        // An alcohol's strength by volume and of alcohol; a bare volume word stays.
+        {"Bir 4,7 % alk./vol., wine 12 % alc., naik 12 % volume.",
+         "Bir empat koma tujuh persen alkohol per volume, wine dua belas persen alkohol, naik dua belas persen "
+         "volume."},
     };
     check(cases, "id");
 }

@@ -633,6 +633,9 @@ TEST(MsSentences, PhysicsLabelsAndBills) {
         // A sensitivity in brackets; a weighted decibel stays.
         {"Kepekaan 87 dB (1 W/1 m), 90 dB (A).",
          "Kepekaan lapan puluh tujuh desibel (satu watt per satu meter), sembilan puluh desibel (A)."},
+        // An alcohol's strength by volume and of alcohol.
+        {"Bir 4.7 % alc./vol., wain 12 % alk.",
+         "Bir empat perpuluhan tujuh peratus alkohol mengikut isi padu, wain dua belas peratus alkohol."},
     };
     check(cases, "ms");
 }

@@ -877,6 +877,8 @@ TEST(ThSentences, LaboratoryPharmacyAndPerUnitPrices) {
         {"ราคา 450 บาท/ขวด 85 บาท/แก้ว", "ราคาสี่ร้อยห้าสิบบาทต่อขวดแปดสิบห้าบาทต่อแก้ว"},
         // A sensitivity in brackets.
         {"ความไว 87 dB (1 W/1 m)", "ความไวแปดสิบเจ็ดเดซิเบล (หนึ่งวัตต์ต่อหนึ่งเมตร)"},
+        // An alcohol's strength by volume and of alcohol.
+        {"เบียร์ 4.7 % alc./vol. ไวน์ 12 % alc.", "เบียร์สี่จุดเจ็ดเปอร์เซ็นต์แอลกอฮอล์โดยปริมาตรไวน์สิบสองเปอร์เซ็นต์แอลกอฮอล์."},
     };
     check(cases, "th");
 }

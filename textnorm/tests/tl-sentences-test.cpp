@@ -533,6 +533,9 @@ TEST(TlSentences, MoneyAndMeasures) {
         // A sensitivity in brackets; a weighted decibel stays.
         {"Sensitivity 87 dB (1 W/1 m), 90 dB (A).",
          "Sensitivity walumpu't pitong decibel (isang watt kada isang metro), siyamnapung decibel (A)."},
+        // An alcohol's strength by volume and of alcohol.
+        {"Serbesa 5 % alc./vol., alak 12 % alc.",
+         "Serbesa limang porsiyento alkohol ayon sa bolyum, alak labindalawang porsiyento alkohol."},
     };
     check(cases, "tl");
 }

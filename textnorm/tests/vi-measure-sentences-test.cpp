@@ -171,6 +171,9 @@ TEST(ViMeasureSentences, PhysicsPlansAndLabels) {
         // A sensitivity in brackets; a garment's two sizes, no fraction; a half stays.
         {"Độ nhạy 87 dB (1 W/1 m), cỡ 38/40, chiếm 1/2.",
          "Độ nhạy tám mươi bảy đề xi ben (một oát trên một mét), cỡ ba mươi tám trên bốn mươi, chiếm một phần hai."},
+        // An alcohol's strength by volume and of alcohol.
+        {"Bia 4,7 % alc./vol., rượu 12 % alc.",
+         "Bia bốn phẩy bảy phần trăm cồn theo thể tích, rượu mười hai phần trăm cồn."},
     };
     check(cases, "vi");
 }

@@ -21373,22 +21373,27 @@ std::optional<std::u32string> plato_degrees_as(std::u32string_view chars, std::u
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> alcohol_volume_marks_as(std::u32string_view chars, std::u32string_view volume) {
-    constexpr std::u32string_view MARK = U"% vol";
+std::optional<std::u32string> alcohol_volume_marks_as(std::u32string_view chars, const AlcoholWords & words) {
+    const std::pair<std::u32string_view, std::u32string_view> forms[] = {{U"alc./vol.", words.alcohol_by_volume},
+                                                                         {U"alk./vol.", words.alcohol_by_volume},
+                                                                         {U"alc/vol", words.alcohol_by_volume},
+                                                                         {U"vol.", words.volume},
+                                                                         {U"vol", words.volume},
+                                                                         {U"alc.", words.alcohol},
+                                                                         {U"alk.", words.alcohol}};
     std::optional<std::u32string> out;
     size_t copied = 0;
-    for (size_t at = chars.find(MARK); at != std::u32string_view::npos; at = chars.find(MARK, at + 1)) {
+    for (size_t at = chars.find(U"% "); at != std::u32string_view::npos; at = chars.find(U"% ", at + 1)) {
         const size_t number = at > 0 && chars[at - 1] == ' ' ? at - 1 : at;
-        size_t end = at + MARK.size();
-        if (number == 0 || !is_ascii_digit(chars[number - 1]) || is_alphanumeric(char_at(chars, end))) {
+        const auto form = std::find_if(std::begin(forms), std::end(forms), [&](const auto & f) {
+            return starts_with(chars, at + 2, f.first) && !is_alphanumeric(char_at(chars, at + 2 + f.first.size()));
+        });
+        if (number == 0 || !is_ascii_digit(chars[number - 1]) || form == std::end(forms)) {
             continue;
         }
-        const bool point = char_at(chars, end) == '.';
-        if (point) {
-            ++end;
-        }
-        insert_at(out, chars, copied, at + 2, volume);
-        if (point && end == chars.size()) {
+        const size_t end = at + 2 + form->first.size();
+        insert_at(out, chars, copied, at + 2, form->second);
+        if (form->first.back() == '.' && end == chars.size()) {
             out->push_back('.');
         }
         copied = end;

@@ -6304,11 +6304,18 @@ std::optional<std::u32string> grouped_thousand_marks_expanded(std::u32string_vie
 // it. Nothing when the text holds none.
 std::optional<std::u32string> plato_degrees_as(std::u32string_view chars, std::u32string_view degrees);
 
-// The text with each "vol." of an alcohol's strength ("13.5 % vol.") written as `volume` after the
-// percent sign ("13.5 % isi padu"): a digit, perhaps a blank, "%", a blank, then "vol." or "vol"
-// with no letter or digit after it; a point that ends the text stays. Nothing when the text holds
-// none.
-std::optional<std::u32string> alcohol_volume_marks_as(std::u32string_view chars, std::u32string_view volume);
+// The words of an alcohol's strength after a percent sign: by volume ("vol."), of alcohol
+// ("alc.") and of alcohol by volume ("alc./vol.").
+struct AlcoholWords {
+    std::u32string_view volume;
+    std::u32string_view alcohol;
+    std::u32string_view alcohol_by_volume;
+};
+// The text with each mark of an alcohol's strength after its percent sign ("13.5 % vol.", "12 %
+// alc.", "4.7 % alk./vol.") written as its words ("13.5 % isi padu"): a digit, perhaps a blank,
+// "% ", then "vol." or "vol", "alc." or "alk.", or "alc./vol.", "alk./vol." or "alc/vol", with no
+// letter or digit after it; a point that ends the text stays. Nothing when the text holds none.
+std::optional<std::u32string> alcohol_volume_marks_as(std::u32string_view chars, const AlcoholWords & words);
 
 // The text with each dash of a range of hours after a range of weekdays ("Isnin–Jumaat 9–5")
 // written as a blank, `to` and a blank ("9 hingga 5"), so that no score is heard: "-" or "–" and

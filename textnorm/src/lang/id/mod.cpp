@@ -592,6 +592,10 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
          // "1.040k titik": a count in thousands; "12 °P" a beer's degrees of Plato.
          [](std::u32string_view c) { return common::grouped_thousand_marks_expanded(c, U'.'); },
          [](std::u32string_view c) { return common::plato_degrees_as(c, U"derajat Plato"); },
+         // "4,7 % alk./vol.": an alcohol's strength by volume.
+         [](std::u32string_view c) {
+             return common::alcohol_volume_marks_as(c, {U"volume", U"alkohol", U"alkohol per volume"});
+         },
          // "2πr": pi apart from the term's letters.
          common::pi_in_terms_spaced,
          // "tCO₂e": tonnes of carbon dioxide equivalent.

@@ -629,7 +629,9 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
          // "1,040k titik": a count in thousands; "12 °P" a beer's degrees of Plato; "13.5 % vol." by volume.
          [](std::u32string_view c) { return common::grouped_thousand_marks_expanded(c, U','); },
          [](std::u32string_view c) { return common::plato_degrees_as(c, U"darjah Plato"); },
-         [](std::u32string_view c) { return common::alcohol_volume_marks_as(c, U"isi padu"); },
+         [](std::u32string_view c) {
+             return common::alcohol_volume_marks_as(c, {U"isi padu", U"alkohol", U"alkohol mengikut isi padu"});
+         },
          // "2πr": pi apart from the term's letters; "√2 ≈ 1.414", "x = 1.414" three decimals.
          common::pi_in_terms_spaced,
          // "tCO₂e": tonnes of carbon dioxide equivalent.

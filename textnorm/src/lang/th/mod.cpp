@@ -3396,7 +3396,9 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
          // "1,040k จุด": a count in thousands; "12 °P" a beer's degrees of Plato; "13.5 % vol." by volume.
          [](std::u32string_view c) { return common::grouped_thousand_marks_expanded(c, U','); },
          [](std::u32string_view c) { return common::plato_degrees_as(c, U"องศาเพลโต"); },
-         [](std::u32string_view c) { return common::alcohol_volume_marks_as(c, U"โดยปริมาตร"); },
+         [](std::u32string_view c) {
+             return common::alcohol_volume_marks_as(c, {U"โดยปริมาตร", U"แอลกอฮอล์", U"แอลกอฮอล์โดยปริมาตร"});
+         },
          // "SN 4587-22": a serial number digit by digit, no range.
          [](std::u32string_view c) { return common::serial_number_digits_apart(c, {U"หมายเลขเครื่อง"}); },
          // "2πr": pi apart from the term's letters.

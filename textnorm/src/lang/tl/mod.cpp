@@ -363,7 +363,9 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
          // "1,040k dots": a count in thousands; "12 °P" a beer's degrees of Plato; "13.5 % vol." by volume.
          [](std::u32string_view c) { return common::grouped_thousand_marks_expanded(c, U','); },
          [](std::u32string_view c) { return common::plato_degrees_as(c, U"digri Plato"); },
-         [](std::u32string_view c) { return common::alcohol_volume_marks_as(c, U"bolyum"); },
+         [](std::u32string_view c) {
+             return common::alcohol_volume_marks_as(c, {U"bolyum", U"alkohol", U"alkohol ayon sa bolyum"});
+         },
          // "2πr": pi apart from the term's letters; "√2 ≈ 1.414", "x = 1.414" three decimals.
          common::pi_in_terms_spaced,
          // "tCO₂e": tonnes of carbon dioxide equivalent.

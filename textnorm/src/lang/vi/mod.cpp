@@ -748,7 +748,9 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
          // "1.040k điểm": a count in thousands; "12 °P" a beer's degrees of Plato; "13,5 % vol." by volume.
          [](std::u32string_view c) { return common::grouped_thousand_marks_expanded(c, U'.'); },
          [](std::u32string_view c) { return common::plato_degrees_as(c, U"độ Plato"); },
-         [](std::u32string_view c) { return common::alcohol_volume_marks_as(c, U"thể tích"); },
+         [](std::u32string_view c) {
+             return common::alcohol_volume_marks_as(c, {U"thể tích", U"cồn", U"cồn theo thể tích"});
+         },
          // "2πr": pi apart from the term's letters.
          common::pi_in_terms_spaced,
          // "tCO₂e": tonnes of carbon dioxide equivalent.
