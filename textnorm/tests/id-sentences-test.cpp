@@ -675,6 +675,19 @@ TEST(IdSentences, PhysicsLabelsAndBills) {
          "Encerkan satu banding sepuluh, perbandingan satu banding dua "
          "puluh, pukul satu lewat sepuluh menit"},
         {"Pengenceran 1:10, campuran 1:5.", "Pengenceran satu banding sepuluh, campuran satu banding lima."},
+        // A speaker's sensitivity and a sample rate with their units; a grouped count in thousands; a beer's
+        // degrees of Plato. A bare 5k stays.
+        {"Speaker 89 dB/1 W/1 m, DAC 24-bit/192 kHz, layar 1.040k titik, bir 12 °P, gaji 5k.",
+         "Speaker delapan puluh sembilan desibel per satu watt per satu meter, DAC dua puluh empat bit seratus "
+         "sembilan puluh dua kilohertz, layar satu juta empat puluh ribu titik, bir dua belas derajat Plato, gaji lima "
+         "k."},
+        // A sensitivity in brackets; a weighted decibel stays.
+        {"Kepekaan 87 dB (1 W/1 m), 90 dB (A).",
+         "Kepekaan delapan puluh tujuh desibel (satu watt per satu meter), sembilan puluh desibel (A)."},
+        // An alcohol's strength by volume and of alcohol; a bare volume word stays.
+        {"Bir 4,7 % alk./vol., wine 12 % alc., naik 12 % volume.",
+         "Bir empat koma tujuh persen alkohol per volume, wine dua belas persen alkohol, naik dua belas persen "
+         "volume."},
     };
     check(cases, "id");
 }
@@ -864,6 +877,10 @@ TEST(IdSentences, ASportsPageAndAFinanceReport) {
         {"Pertamax 12.950/liter, cabai 50.000/kg, sewa 3.500.000/bulan, skor 12/25.",
          "Pertamax dua belas ribu sembilan ratus lima puluh per liter, cabai lima puluh ribu per kilogram, sewa tiga "
          "juta lima ratus ribu per bulan, skor dua belas per dua puluh lima."},
+        // A pair of currencies reads one against the other; another slash of capitals stays.
+        {"Kurs ETH/USD naik, EUR/USD 1,0850, USD/IDR 16.250, protokol TCP/IP, USD/EUR/GBP.",
+         "Kurs ETH terhadap dolar AS naik, euro terhadap dolar AS satu koma nol delapan lima nol, dolar AS terhadap "
+         "rupiah enam belas ribu dua ratus lima puluh, protokol TCP/IP, USD/EUR/GBP."},
     };
     check(cases, "id");
 }
@@ -957,6 +974,10 @@ TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"Pace 5:32 /km, nomor referensi 8801234567.",
          "Pace lima menit tiga puluh dua detik per kilometer, nomor referensi delapan delapan nol satu dua tiga empat "
          "lima enam tujuh."},
+        // Opening hours after a range of weekdays, no score; a score and a day's score stay.
+        {"Buka Senin–Jumat 9–5 dan Senin-Sabtu 08-17, skor 9–5, Minggu 2-1.",
+         "Buka Senin sampai Jumat sembilan sampai lima dan Senin sampai Sabtu nol delapan sampai tujuh belas, skor "
+         "sembilan banding lima, Minggu dua banding satu."},
     };
     check(cases, "id");
 }

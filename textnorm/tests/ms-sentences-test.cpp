@@ -624,6 +624,18 @@ TEST(MsSentences, PhysicsLabelsAndBills) {
         {"Molekul H₂O dan 2 H₂ + O₂", "Molekul H dua O dan dua H dua tambah O dua"},
         // A ratio after a word of a ratio is no clock time; a time stays one.
         {"Cairkan 1:10, pukul 1:10", "Cairkan satu nisbah sepuluh, pukul satu sepuluh minit"},
+        // A speaker's sensitivity and a sample rate with their units; a grouped count in thousands; a beer's
+        // degrees of Plato; a wine's strength by volume.
+        {"Pembesar suara 89 dB/1 W/1 m, DAC 24-bit/192 kHz, skrin 1,040k titik, bir 12 °P, wain 13.5 % vol.",
+         "Pembesar suara lapan puluh sembilan desibel per satu watt per satu meter, DAC dua puluh empat bit seratus "
+         "sembilan puluh dua kilohertz, skrin satu juta empat puluh ribu titik, bir dua belas darjah Plato, wain tiga "
+         "belas perpuluhan lima peratus isi padu."},
+        // A sensitivity in brackets; a weighted decibel stays.
+        {"Kepekaan 87 dB (1 W/1 m), 90 dB (A).",
+         "Kepekaan lapan puluh tujuh desibel (satu watt per satu meter), sembilan puluh desibel (A)."},
+        // An alcohol's strength by volume and of alcohol.
+        {"Bir 4.7 % alc./vol., wain 12 % alk.",
+         "Bir empat perpuluhan tujuh peratus alkohol mengikut isi padu, wain dua belas peratus alkohol."},
     };
     check(cases, "ms");
 }
@@ -830,6 +842,12 @@ TEST(MsSentences, ASportsPageAndAFinanceReport) {
         // A price per unit without its currency says its slash.
         {"Petrol 3.47/liter, sewa 1,500/bulan.",
          "Petrol tiga perpuluhan empat tujuh per liter, sewa seribu lima ratus per bulan."},
+        // A pair of currencies reads one against the other; another slash of capitals stays.
+        {"ETH/USD jatuh, EUR/USD 1.0850, USD/MYR 4.70, protokol TCP/IP.",
+         "ETH berbanding dolar AS jatuh, euro berbanding dolar AS satu perpuluhan kosong lapan lima kosong, dolar AS "
+         "berbanding ringgit empat perpuluhan tujuh kosong, protokol TCP/IP."},
+        // A rate of exchange per dollar.
+        {"Kadar tukaran RM 4.70/USD.", "Kadar tukaran empat ringgit tujuh puluh sen per dolar AS."},
     };
     check(cases, "ms");
 }
@@ -898,6 +916,9 @@ TEST(MsSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
          "Pace lima minit tiga puluh dua saat per kilometer, nombor rujukan lapan lapan kosong satu dua tiga empat "
          "lima "
          "enam tujuh."},
+        // Opening hours after a range of weekdays keep their dash; a lone day and a score stay.
+        {"Tingkat 3, buka Isnin–Jumaat 9–5, Sabtu 9–1, skor 9–5.",
+         "Tingkat tiga, buka Isnin hingga Jumaat sembilan hingga lima, Sabtu sembilan satu, skor sembilan lima."},
     };
     check(cases, "ms");
 }

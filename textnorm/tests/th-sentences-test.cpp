@@ -864,6 +864,21 @@ TEST(ThSentences, LaboratoryPharmacyAndPerUnitPrices) {
         {"ΔH −286 kJ/mol 100 nF 22 pF 18 g/mol", "ΔHลบสองร้อยแปดสิบหกกิโลจูลต่อโมลหนึ่งร้อยนาโนฟารัดยี่สิบสองพิโคฟารัดสิบแปดกรัมต่อโมล"},
         {"1 eV", "หนึ่งอิเล็กตรอนโวลต์"},
         {"เน็ต 1.5 GB/day", "เน็ตหนึ่งจุดห้ากิกะไบต์ต่อวัน"},
+        // A pair of currencies reads one against the other; another slash of capitals stays.
+        {"คู่เงิน USD/THB 36.5 และ ETH/USD ส่วน TCP/IP", "คู่เงินดอลลาร์สหรัฐต่อบาทสามสิบหกจุดห้าและETHต่อดอลลาร์สหรัฐส่วนTCP/IP"},
+        // A speaker's sensitivity; a grouped count in thousands; a beer's degrees of Plato; a wine's strength by
+        // volume.
+        {"ความไว 89 dB/1 W/1 m จอ 1,040k จุด เบียร์ 12 °P ไวน์ 13.5 % vol.",
+         "ความไวแปดสิบเก้าเดซิเบลต่อหนึ่งวัตต์ต่อหนึ่งเมตรจอหนึ่งล้านสี่หมื่นจุดเบียร์สิบสององศาเพลโตไวน์สิบสามจุดห้า"
+         "เปอร์เซ็นต์โดยปริมาตร."},
+        // A dividend per share.
+        {"EPS 2.15 บาท/หุ้น", "EPSสองบาทสิบห้าสตางค์ต่อหุ้น"},
+        // A price per glass.
+        {"ราคา 450 บาท/ขวด 85 บาท/แก้ว", "ราคาสี่ร้อยห้าสิบบาทต่อขวดแปดสิบห้าบาทต่อแก้ว"},
+        // A sensitivity in brackets.
+        {"ความไว 87 dB (1 W/1 m)", "ความไวแปดสิบเจ็ดเดซิเบล (หนึ่งวัตต์ต่อหนึ่งเมตร)"},
+        // An alcohol's strength by volume and of alcohol.
+        {"เบียร์ 4.7 % alc./vol. ไวน์ 12 % alc.", "เบียร์สี่จุดเจ็ดเปอร์เซ็นต์แอลกอฮอล์โดยปริมาตรไวน์สิบสองเปอร์เซ็นต์แอลกอฮอล์."},
     };
     check(cases, "th");
 }
@@ -1036,6 +1051,19 @@ TEST(ThSentences, NewsRecipesAndTimetables) {
         {"ทีมชาติไทยชนะ 2-1", "ทีมชาติไทยชนะสองต่อหนึ่ง"},
         {"ศตวรรษที่ 21", "ศตวรรษที่ยี่สิบเอ็ด"},
         {"ลดราคา 20% เหลือ 1,990 บาท", "ลดราคายี่สิบเปอร์เซ็นต์เหลือหนึ่งพันเก้าร้อยเก้าสิบบาท"},
+        // Billions after a currency's sign, a multiple and percentage points; a count of bottles stays a product.
+        {"รายได้ €1.2 bn หนี้สุทธิ 2.1x ลดลง −0.3 pp ซูม 3x เบียร์ 2x 0.33 l",
+         "รายได้หนึ่งจุดสองพันล้านยูโรหนี้สุทธิสองจุดหนึ่งเท่าลดลงลบศูนย์จุดสามจุดเปอร์เซ็นต์ซูมสามเท่าเบียร์สองคูณศูนย์จุด"
+         "สามสามลิตร"},
+        // Weekdays written short over an en dash.
+        {"ร้านเปิด จ.–ศ. 9.00–17.00 น. ส.–อา. ปิด", "ร้านเปิดจันทร์ถึงศุกร์เก้านาฬิกาถึงสิบเจ็ดนาฬิกาเสาร์ถึงอาทิตย์ปิด"},
+        // A lap of the laps and a garment's two sizes, no fractions; a cup's fraction stays.
+        {"รอบ 52/58 ไซซ์ 38/40 ใช้ 2/3 ถ้วย", "รอบห้าสิบสองจากห้าสิบแปดไซซ์สามสิบแปดทับสี่สิบใช้เศษสองส่วนสามถ้วย"},
+        // A term of an equation keeps its x.
+        {"y = 2x", "yเท่ากับสองx"},
+        // A video's format; a ratio and a clock time stay.
+        {"วิดีโอ 8K/30p 4:2:2 10-bit อัตราส่วน 16:9 เวลา 4:20 น.",
+         "วิดีโอแปดเคสามสิบpสี่สองสองสิบบิตอัตราส่วนสิบหกต่อเก้าเวลาสี่นาฬิกายี่สิบนาที"},
     };
     check(cases, "th");
 }

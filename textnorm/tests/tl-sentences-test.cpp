@@ -524,6 +524,18 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"Presyo ₱150,000/sqm.", "Presyo isang daan at limampung libong piso bawat metro kuwadrado."},
         // Three groups of four digits are read digit by digit.
         {"Account 5123 4567 8901.", "Account lima isa dalawa tatlo apat lima anim pito walo siyam wala isa."},
+        // A speaker's sensitivity and a sample rate with their units; a grouped count in thousands; a beer's
+        // degrees of Plato; a wine's strength by volume.
+        {"Speaker 89 dB/1 W/1 m, DAC 24-bit/192 kHz, screen 1,040k dots, serbesa 12 °P, alak 13.5 % vol.",
+         "Speaker walumpu't siyam na decibel kada isang watt kada isang metro, DAC dalawampu't apat bit isang daan at "
+         "siyamnapu't dalawang kilohertz, screen isang milyon apatnapung libong dots, serbesa labindalawang digri "
+         "Plato, alak labintatlo punto limang porsiyento bolyum."},
+        // A sensitivity in brackets; a weighted decibel stays.
+        {"Sensitivity 87 dB (1 W/1 m), 90 dB (A).",
+         "Sensitivity walumpu't pitong decibel (isang watt kada isang metro), siyamnapung decibel (A)."},
+        // An alcohol's strength by volume and of alcohol.
+        {"Serbesa 5 % alc./vol., alak 12 % alc.",
+         "Serbesa limang porsiyento alkohol ayon sa bolyum, alak labindalawang porsiyento alkohol."},
     };
     check(cases, "tl");
 }
@@ -745,6 +757,19 @@ TEST(TlSentences, ASportsPageAndAFinanceReport) {
         // Two tickets of a kind, no times; a product stays.
         {"Tiket 2 × VIP at 3×VIP, sukat 2 × 3 m.",
          "Tiket dalawang VIP at tatlong VIP, sukat dalawang beses tatlong metro."},
+        // A pair of currencies reads one against the other; another slash of capitals stays.
+        {"Ang ETH/USD ay bumaba, EUR/USD 1.0850, USD/PHP 58.50, TCP/IP.",
+         "Ang ETH kontra dolyar ay bumaba, euro kontra dolyar isa punto wala walo lima wala, dolyar kontra piso "
+         "limampu't walo punto lima wala, TCP/IP."},
+        // Billions written "bn" after an amount, glued or apart.
+        {"Kita €1.2 bn, utang $2.5bn.",
+         "Kita isa punto dalawang bilyong euro, utang dalawa punto limang bilyong dolyar."},
+        // A price per bottle, piece or glass.
+        {"Presyo ₱1,200/bote, $24/bote, ₱45/pc, ₱15/baso.",
+         "Presyo isang libo dalawang daang piso bawat bote, dalawampu't apat na dolyar bawat bote, apatnapu't limang "
+         "piso bawat piraso, labinlimang piso bawat baso."},
+        // A rate of exchange per dollar.
+        {"Palitan ₱58.50/USD.", "Palitan limampu't walong piso at limampung sentimo bawat dolyar."},
     };
     check(cases, "tl");
 }
@@ -807,6 +832,16 @@ TEST(TlSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"Pace na 5:32 /km, reference 8801234567.",
          "Pace na limang minuto at tatlumpu't dalawang segundo kada kilometro, reference walo walo wala isa dalawa "
          "tatlo apat lima anim pito."},
+        // Opening hours after a range of weekdays, no score; a lone day's score stays.
+        {"Bukas Lun–Biy 9–5, Linggo 3–1.",
+         "Bukas Lunes hanggang Biyernes siyam hanggang lima, Linggo tatlo laban sa isa."},
+        // A range of clock times with a part of the day's mark after each, glued or apart.
+        {"Lunes–Biyernes, 8:00 n.u.–5:00 n.h.",
+         "Lunes hanggang Biyernes, ika-walo ng umaga hanggang ika-lima ng hapon."},
+        // A law's article, an address's floor and a count of bottles; a painting's Art. stays.
+        {"Seksyon 24 (1), Art. 5 talata 2; Rm. 405, 4/F; serbesa 2× 0.33 l; Pop Art.",
+         "Seksyon dalawampu't apat (isa), Artikulo lima talata dalawa; Rm. apat na daan at lima, ikaapat na palapag; "
+         "serbesa dalawang beses wala punto tatlo tatlong litro; Pop Art."},
     };
     check(cases, "tl");
 }

@@ -156,6 +156,24 @@ TEST(ViMeasureSentences, PhysicsPlansAndLabels) {
          "Pha loãng một phần mười, tỉ lệ một phần hai mươi, lúc một giờ mười phút."},
         // Formulas with subscript digits.
         {"2 H₂ + O₂ → 2 H₂O, axit H₂SO₄.", "hai H hai cộng O hai → hai H hai O, axit H hai SO bốn."},
+        // A speaker's sensitivity; a grouped count in thousands; a beer's degrees of Plato; a wine's strength by
+        // volume.
+        {"Loa 89 dB/1 W/1 m, màn hình 1.040k điểm, bia 12 °P, rượu 13,5 % vol.",
+         "Loa tám mươi chín đề xi ben trên một oát trên một mét, màn hình một triệu bốn mươi nghìn điểm, bia mười hai "
+         "độ Plato, rượu mười ba phẩy năm phần trăm thể tích."},
+        // A video's format, an exposure's value and a woofer's inches; a wage in thousands per month and a ratio
+        // stay.
+        {"Máy ảnh quay 8K/30p, 4K 60p, 4:2:2 10-bit, bù −0,7 EV, loa bass 6,5″; lương 8K/tháng, tỷ lệ 4:3.",
+         "Máy ảnh quay tám K ba mươi p, bốn K sáu mươi p, bốn hai hai mười bit, bù âm không phẩy bảy EV, loa bass sáu "
+         "phẩy năm inch; lương tám nghìn trên tháng, tỷ lệ bốn ba."},
+        // A lap of the laps, no fraction.
+        {"Vòng 52/58, còn 6 vòng.", "Vòng năm mươi hai trên năm mươi tám, còn sáu vòng."},
+        // A sensitivity in brackets; a garment's two sizes, no fraction; a half stays.
+        {"Độ nhạy 87 dB (1 W/1 m), cỡ 38/40, chiếm 1/2.",
+         "Độ nhạy tám mươi bảy đề xi ben (một oát trên một mét), cỡ ba mươi tám trên bốn mươi, chiếm một phần hai."},
+        // An alcohol's strength by volume and of alcohol.
+        {"Bia 4,7 % alc./vol., rượu 12 % alc.",
+         "Bia bốn phẩy bảy phần trăm cồn theo thể tích, rượu mười hai phần trăm cồn."},
     };
     check(cases, "vi");
 }

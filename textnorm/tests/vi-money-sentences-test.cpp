@@ -43,6 +43,10 @@ TEST(ViMoneySentences, CurrencyBeforeTheAmount) {
         {"Giá VND 500.", "Giá năm trăm đồng."},
         {"Giá $,5.", "Giá phẩy năm đô la."},
         {"Giá US$,5tr.", "Giá phẩy năm triệu đô la mỹ."},
+        // A pair of currencies reads one against the other; another slash of capitals stays.
+        {"ETH/USD giảm, EUR/USD 1,0850, USD/VND 25.400, giao thức TCP/IP.",
+         "ETH so với đô la Mỹ giảm, ơ rô so với đô la Mỹ một phẩy không tám năm không, đô la Mỹ so với đồng Việt Nam "
+         "hai mươi lăm nghìn bốn trăm, giao thức TCP/IP."},
     };
     textnorm_test::check(cases, "vi");
 }

@@ -22350,4 +22350,285 @@ std::optional<std::u32string> counts_times_measures_by(std::u32string_view chars
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+constexpr std::array<std::u32string_view, 30> PAIRED_CURRENCY_CODES = {
+    U"USD", U"EUR", U"GBP", U"JPY", U"CHF", U"AUD", U"CAD",  U"NZD",  U"CNY", U"CNH",
+    U"HKD", U"SGD", U"MYR", U"IDR", U"THB", U"VND", U"PHP",  U"KRW",  U"INR", U"TWD",
+    U"SAR", U"AED", U"XAU", U"XAG", U"BTC", U"ETH", U"USDT", U"USDC", U"BNB", U"SOL",
+};
+
+// The start of three or four ASCII capitals ending at `end` with no letter, digit or slash
+// before them; `end` when none stand there.
+size_t capitals_start_before(std::u32string_view chars, size_t end) {
+    size_t start = end;
+    while (start > 0 && end - start < 5 && chars[start - 1] >= 'A' && chars[start - 1] <= 'Z') {
+        --start;
+    }
+    const char32_t before = start > 0 ? chars[start - 1] : 0;
+    return end - start < 3 || end - start > 4 || is_alphanumeric(before) || before == '/' ? end : start;
+}
+
+// The end of three or four ASCII capitals at `pos` with no letter, digit or slash after them;
+// `pos` when none stand there.
+size_t capitals_end_at(std::u32string_view chars, size_t pos) {
+    size_t end = pos;
+    while (end < chars.size() && end - pos < 5 && chars[end] >= 'A' && chars[end] <= 'Z') {
+        ++end;
+    }
+    const char32_t after = char_at(chars, end);
+    return end - pos < 3 || end - pos > 4 || is_alphanumeric(after) || after == '/' ? pos : end;
+}
+
+bool paired_currency_code(std::u32string_view code) {
+    return std::find(PAIRED_CURRENCY_CODES.begin(), PAIRED_CURRENCY_CODES.end(), code) != PAIRED_CURRENCY_CODES.end();
+}
+
+void append_currency_name(std::u32string & out, std::u32string_view code, std::initializer_list<WrittenAndSaid> names) {
+    for (const WrittenAndSaid & name : names) {
+        if (name.first == code) {
+            out.append(name.second);
+            return;
+        }
+    }
+    out.append(code);
+}
+
+}  // namespace
+
+std::optional<std::u32string> currency_pair_slashes_as(std::u32string_view chars,
+                                                       std::initializer_list<WrittenAndSaid> names,
+                                                       std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        const size_t start = capitals_start_before(chars, slash);
+        const size_t end = capitals_end_at(chars, slash + 1);
+        if (start < copied || start == slash || end == slash + 1 ||
+            !paired_currency_code(chars.substr(start, slash - start)) ||
+            !paired_currency_code(chars.substr(slash + 1, end - slash - 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, start, U"");
+        append_currency_name(*out, chars.substr(start, slash - start), names);
+        out->append(U" ").append(word).append(U" ");
+        append_currency_name(*out, chars.substr(slash + 1, end - slash - 1), names);
+        copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The end of one or two ASCII digits at `pos`, perhaps a blank, then `unit`; `pos` when that does
+// not stand there.
+size_t small_count_unit_end(std::u32string_view chars, size_t pos, std::u32string_view unit) {
+    size_t digits = pos;
+    while (digits < chars.size() && digits - pos < 2 && is_ascii_digit(chars[digits])) {
+        ++digits;
+    }
+    const size_t letters = char_at(chars, digits) == ' ' ? digits + 1 : digits;
+    return digits == pos || chars.substr(letters, unit.size()) != unit ? pos : letters + unit.size();
+}
+
+}  // namespace
+
+std::optional<std::u32string> speaker_sensitivity_slashes_as(std::u32string_view chars, std::u32string_view per) {
+    constexpr std::u32string_view DECIBELS = U"dB";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(DECIBELS); at != std::u32string_view::npos; at = chars.find(DECIBELS, at + 1)) {
+        const size_t number = at > 0 && chars[at - 1] == ' ' ? at - 1 : at;
+        const bool bracket = starts_with(chars, at + DECIBELS.size(), U" (");
+        const size_t first = at + DECIBELS.size() + (bracket ? 2 : 1);
+        const size_t watts = small_count_unit_end(chars, first, U"W/");
+        const size_t metres = watts == first ? watts : small_count_unit_end(chars, watts, U"m");
+        if (number == 0 || !is_ascii_digit(chars[number - 1]) || (!bracket && char_at(chars, first - 1) != '/') ||
+            watts == first || metres == watts || is_alphanumeric(char_at(chars, metres)) ||
+            (bracket && char_at(chars, metres) != ')')) {
+            continue;
+        }
+        for (const size_t slash : {first - 1, watts - 1}) {
+            if (chars[slash] != '/') {
+                continue;
+            }
+            insert_at(out, chars, copied, slash, U" ");
+            out->append(per).push_back(' ');
+            copied = slash + 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> grouped_thousand_marks_expanded(std::u32string_view chars, char32_t group) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mark = chars.find(U'k'); mark != std::u32string_view::npos; mark = chars.find(U'k', mark + 1)) {
+        size_t start = mark;
+        size_t groups = 0;
+        while (start >= 4 && chars[start - 4] == group && is_ascii_digit(chars[start - 1]) &&
+               is_ascii_digit(chars[start - 2]) && is_ascii_digit(chars[start - 3])) {
+            start -= 4;
+            ++groups;
+        }
+        size_t lead = start;
+        while (lead > 0 && start - lead < 4 && is_ascii_digit(chars[lead - 1])) {
+            --lead;
+        }
+        const char32_t before = lead > 0 ? chars[lead - 1] : 0;
+        if (groups == 0 || lead == start || start - lead > 3 || is_alphanumeric(before) || text::among(U".,", before) ||
+            is_alphanumeric(char_at(chars, mark + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, mark, U"");
+        out->push_back(group);
+        out->append(U"000");
+        copied = mark + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> plato_degrees_as(std::u32string_view chars, std::u32string_view degrees) {
+    constexpr std::u32string_view MARK = U"\u00B0P";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(MARK); at != std::u32string_view::npos; at = chars.find(MARK, at + 1)) {
+        const size_t number = at > 0 && chars[at - 1] == ' ' ? at - 1 : at;
+        if (number == 0 || !is_ascii_digit(chars[number - 1]) || is_alphanumeric(char_at(chars, at + MARK.size()))) {
+            continue;
+        }
+        insert_at(out, chars, copied, number, U" ");
+        out->append(degrees);
+        copied = at + MARK.size();
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> alcohol_volume_marks_as(std::u32string_view chars, const AlcoholWords & words) {
+    const std::pair<std::u32string_view, std::u32string_view> forms[] = {{U"alc./vol.", words.alcohol_by_volume},
+                                                                         {U"alk./vol.", words.alcohol_by_volume},
+                                                                         {U"alc/vol", words.alcohol_by_volume},
+                                                                         {U"vol.", words.volume},
+                                                                         {U"vol", words.volume},
+                                                                         {U"alc.", words.alcohol},
+                                                                         {U"alk.", words.alcohol}};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"% "); at != std::u32string_view::npos; at = chars.find(U"% ", at + 1)) {
+        const size_t number = at > 0 && chars[at - 1] == ' ' ? at - 1 : at;
+        const auto form = std::find_if(std::begin(forms), std::end(forms), [&](const auto & f) {
+            return starts_with(chars, at + 2, f.first) && !is_alphanumeric(char_at(chars, at + 2 + f.first.size()));
+        });
+        if (number == 0 || !is_ascii_digit(chars[number - 1]) || form == std::end(forms)) {
+            continue;
+        }
+        const size_t end = at + 2 + form->first.size();
+        insert_at(out, chars, copied, at + 2, form->second);
+        if (form->first.back() == '.' && end == chars.size()) {
+            out->push_back('.');
+        }
+        copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The value of one or two ASCII digits from `start` to `end`, or -1 where they are none or more.
+int short_hour_value(std::u32string_view chars, size_t start, size_t end) {
+    if (end <= start || end - start > 2) {
+        return -1;
+    }
+    int value = 0;
+    for (size_t k = start; k < end; ++k) {
+        value = value * 10 + static_cast<int>(chars[k] - '0');
+    }
+    return value;
+}
+
+// Whether one of `weekdays` ends at `end` right after a dash, the last day of a range of days.
+bool weekday_range_before(std::u32string_view chars, size_t end, std::initializer_list<std::u32string_view> weekdays) {
+    return std::any_of(weekdays.begin(), weekdays.end(), [&](std::u32string_view day) {
+        return end > day.size() && chars.substr(end - day.size(), day.size()) == day &&
+               text::among(U"-\u2013", chars[end - day.size() - 1]);
+    });
+}
+
+}  // namespace
+
+std::optional<std::u32string> hour_ranges_after_weekdays_as(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> weekdays,
+                                                            std::u32string_view to) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t dash = 0; dash < chars.size(); ++dash) {
+        if (chars[dash] != '-' && chars[dash] != U'\u2013') {
+            continue;
+        }
+        size_t first = dash;
+        while (first > 0 && dash - first < 3 && is_ascii_digit(chars[first - 1])) {
+            --first;
+        }
+        size_t last = dash + 1;
+        while (last < chars.size() && last - dash < 4 && is_ascii_digit(chars[last])) {
+            ++last;
+        }
+        const int from = short_hour_value(chars, first, dash);
+        const int until = short_hour_value(chars, dash + 1, last);
+        const char32_t after = char_at(chars, last);
+        if (from < 0 || from > 24 || until < 0 || until > 24 || first == 0 || chars[first - 1] != ' ' ||
+            is_alphanumeric(after) || text::among(U":-\u2013", after) ||
+            (text::among(U".,", after) && is_ascii_digit(char_at(chars, last + 1))) ||
+            !weekday_range_before(chars, first - 1, weekdays)) {
+            continue;
+        }
+        insert_at(out, chars, copied, dash, U" ");
+        out->append(to).push_back(' ');
+        copied = dash + 1;
+        dash = last - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> chroma_subsamplings_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"4:"); at != std::u32string_view::npos; at = chars.find(U"4:", at + 1)) {
+        const char32_t before = at > 0 ? chars[at - 1] : 0;
+        const char32_t after = char_at(chars, at + 5);
+        if (is_alphanumeric(before) || text::among(U":.", before) || !is_ascii_digit(char_at(chars, at + 2)) ||
+            char_at(chars, at + 3) != ':' || !is_ascii_digit(char_at(chars, at + 4)) || is_alphanumeric(after) ||
+            after == ':' || (after == '.' && is_ascii_digit(char_at(chars, at + 6)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, U"");
+        out->append(U"4 ").push_back(chars[at + 2]);
+        out->push_back(' ');
+        out->push_back(chars[at + 4]);
+        copied = at + 5;
+        at += 4;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> video_frame_rates_spaced(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t k = chars.find(U'K'); k != std::u32string_view::npos; k = chars.find(U'K', k + 1)) {
+        const size_t rate = k + 2;
+        const size_t rate_end = digit_run_end(chars, rate);
+        const char32_t before = k >= 2 ? chars[k - 2] : 0;
+        if (k == 0 || !is_ascii_digit(chars[k - 1]) || is_alphanumeric(before) || text::among(U".,", before) ||
+            !text::among(U"/ ", char_at(chars, k + 1)) || rate_end - rate < 2 || rate_end - rate > 3 ||
+            char_at(chars, rate_end) != U'p' || is_alphanumeric(char_at(chars, rate_end + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, k + 1, U" ");
+        out->append(chars.substr(rate, rate_end - rate)).append(U" p");
+        copied = rate_end + 1;
+        k = rate_end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -6584,4 +6584,66 @@ std::optional<std::u32string> counts_times_measures_by(std::u32string_view chars
                                                        std::u32string_view times, std::u32string_view equals,
                                                        std::u32string_view by);
 
+// The text with the slash of each pair of currency codes ("EUR/USD") written as a blank, `word`
+// and a blank, so that the pair is heard as one against the other; each code among `names` is
+// written as its name ("USD/THB" as "ดอลลาร์สหรัฐ ต่อ บาท"): two codes of a known currency or
+// coin, three or four ASCII capitals each, with no letter, digit or slash before or after them.
+// Nothing when the text holds none.
+std::optional<std::u32string> currency_pair_slashes_as(std::u32string_view chars,
+                                                       std::initializer_list<WrittenAndSaid> names,
+                                                       std::u32string_view word);
+
+// The text with the slashes of a speaker's sensitivity ("89 dB/1 W/1 m", "87 dB (1 W/1 m)")
+// written as a blank, `per` and a blank ("89 dB per 1 W per 1 m"), so that each measure reads with
+// its unit: "dB" after a digit, perhaps a blank between, "/" or a blank and "(", then one or two
+// ASCII digits, perhaps a blank, "W/", one or two ASCII digits, perhaps a blank, then "m" with no
+// letter or digit after it, and ")" after it when a bracket opened. Nothing when the text holds
+// none.
+std::optional<std::u32string> speaker_sensitivity_slashes_as(std::u32string_view chars, std::u32string_view per);
+
+// The text with each thousands mark "k" glued to a number grouped by `group` ("1,040k") written
+// as three more zeros in a group ("1,040,000"), so that the whole count reads: one to three ASCII
+// digits after no letter, digit or mark of a number, one or more groups of `group` and three
+// digits, then "k" with no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> grouped_thousand_marks_expanded(std::u32string_view chars, char32_t group);
+
+// The text with each degree of Plato of a beer ("12 °P") written as the number, a blank and
+// `degrees` ("12 derajat Plato"): a digit, perhaps a blank, then "°P" with no letter or digit after
+// it. Nothing when the text holds none.
+std::optional<std::u32string> plato_degrees_as(std::u32string_view chars, std::u32string_view degrees);
+
+// The words of an alcohol's strength after a percent sign: by volume ("vol."), of alcohol
+// ("alc.") and of alcohol by volume ("alc./vol.").
+struct AlcoholWords {
+    std::u32string_view volume;
+    std::u32string_view alcohol;
+    std::u32string_view alcohol_by_volume;
+};
+// The text with each mark of an alcohol's strength after its percent sign ("13.5 % vol.", "12 %
+// alc.", "4.7 % alk./vol.") written as its words ("13.5 % isi padu"): a digit, perhaps a blank,
+// "% ", then "vol." or "vol", "alc." or "alk.", or "alc./vol.", "alk./vol." or "alc/vol", with no
+// letter or digit after it; a point that ends the text stays. Nothing when the text holds none.
+std::optional<std::u32string> alcohol_volume_marks_as(std::u32string_view chars, const AlcoholWords & words);
+
+// The text with each dash of a range of hours after a range of weekdays ("Isnin–Jumaat 9–5")
+// written as a blank, `to` and a blank ("9 hingga 5"), so that no score is heard: "-" or "–" and
+// one of `weekdays`, a blank, one or two ASCII digits, "-" or "–", then one or two ASCII digits,
+// each hour no more than 24, with no letter, digit, colon or dash after them,
+// nor a point or a comma and a digit. Nothing when the text holds none.
+std::optional<std::u32string> hour_ranges_after_weekdays_as(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> weekdays,
+                                                            std::u32string_view to);
+
+// The text with the colons of each chroma subsampling of a video ("4:2:2", "4:2:0") written as
+// blanks ("4 2 2"), so that it is read digit by digit, no clock time or ratio: "4", ":", a digit,
+// ":", a digit, with no letter, digit, colon or point before or after them. Nothing when the text
+// holds none.
+std::optional<std::u32string> chroma_subsamplings_apart(std::u32string_view chars);
+
+// The text with a video's resolution and its progressive frame rate over a slash or a blank ("8K/30p",
+// "4K 60p") written as "8K 30 p", so that neither a thousand nor minutes are heard: one digit after
+// no letter, digit or mark of a number, "K", "/" or a blank, two or three ASCII digits, then "p"
+// with no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> video_frame_rates_spaced(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

@@ -568,6 +568,34 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
          [](std::u32string_view c) {
              return common::serial_number_digits_apart(c, {U"nomor seri", U"no. seri"});
          },
+         // "Senin–Jumat 9–5": a range of opening hours, no score.
+         [](std::u32string_view c) {
+             return common::hour_ranges_after_weekdays_as(
+                 c, {U"Senin", U"Selasa", U"Rabu", U"Kamis", U"Jumat", U"Sabtu", U"Minggu"}, U"sampai");
+         },
+         // "ETH/USD": one currency against the other.
+         [](std::u32string_view c) {
+             return common::currency_pair_slashes_as(c,
+                                                     {{U"USD", U"dolar AS"},
+                                                      {U"EUR", U"euro"},
+                                                      {U"IDR", U"rupiah"},
+                                                      {U"JPY", U"yen"},
+                                                      {U"GBP", U"pound sterling"},
+                                                      {U"CNY", U"yuan"},
+                                                      {U"SGD", U"dolar Singapura"},
+                                                      {U"MYR", U"ringgit"}},
+                                                     U"terhadap");
+         },
+         // "89 dB/1 W/1 m": a speaker's sensitivity; "24-bit/192 kHz" as "24 bit 192 kHz".
+         [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U"per"); },
+         common::bit_depth_rate_slashes_apart,
+         // "1.040k titik": a count in thousands; "12 °P" a beer's degrees of Plato.
+         [](std::u32string_view c) { return common::grouped_thousand_marks_expanded(c, U'.'); },
+         [](std::u32string_view c) { return common::plato_degrees_as(c, U"derajat Plato"); },
+         // "4,7 % alk./vol.": an alcohol's strength by volume.
+         [](std::u32string_view c) {
+             return common::alcohol_volume_marks_as(c, {U"volume", U"alkohol", U"alkohol per volume"});
+         },
          // "2πr": pi apart from the term's letters.
          common::pi_in_terms_spaced,
          // "tCO₂e": tonnes of carbon dioxide equivalent.

@@ -605,6 +605,33 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
          [](std::u32string_view c) {
              return common::serial_number_digits_apart(c, {U"nombor siri", U"no. siri"});
          },
+         // "Isnin–Jumaat 9–5": a range of opening hours, no score.
+         [](std::u32string_view c) {
+             return common::hour_ranges_after_weekdays_as(
+                 c, {U"Isnin", U"Selasa", U"Rabu", U"Khamis", U"Jumaat", U"Sabtu", U"Ahad"}, U"hingga");
+         },
+         // "ETH/USD": one currency against the other.
+         [](std::u32string_view c) {
+             return common::currency_pair_slashes_as(c,
+                                                     {{U"USD", U"dolar AS"},
+                                                      {U"EUR", U"euro"},
+                                                      {U"MYR", U"ringgit"},
+                                                      {U"JPY", U"yen"},
+                                                      {U"GBP", U"paun sterling"},
+                                                      {U"CNY", U"yuan"},
+                                                      {U"SGD", U"dolar Singapura"},
+                                                      {U"IDR", U"rupiah"}},
+                                                     U"berbanding");
+         },
+         // "89 dB/1 W/1 m": a speaker's sensitivity; "24-bit/192 kHz" as "24 bit 192 kHz".
+         [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U"per"); },
+         common::bit_depth_rate_slashes_apart,
+         // "1,040k titik": a count in thousands; "12 °P" a beer's degrees of Plato; "13.5 % vol." by volume.
+         [](std::u32string_view c) { return common::grouped_thousand_marks_expanded(c, U','); },
+         [](std::u32string_view c) { return common::plato_degrees_as(c, U"darjah Plato"); },
+         [](std::u32string_view c) {
+             return common::alcohol_volume_marks_as(c, {U"isi padu", U"alkohol", U"alkohol mengikut isi padu"});
+         },
          // "2πr": pi apart from the term's letters; "√2 ≈ 1.414", "x = 1.414" three decimals.
          common::pi_in_terms_spaced,
          // "tCO₂e": tonnes of carbon dioxide equivalent.

@@ -149,7 +149,7 @@ constexpr std::array<std::string_view, 34> PER_WORDS = {
 };
 
 // The short and foreign ones and their words.
-constexpr std::array<PerUnit, 33> PER_UNITS = {{
+constexpr std::array<PerUnit, 34> PER_UNITS = {{
     {"/h", "per jam"},
     {"/j", "per jam"},
     {"/hr", "per jam"},
@@ -183,6 +183,7 @@ constexpr std::array<PerUnit, 33> PER_UNITS = {{
     {"/kWh", "per kilowatt-jam"},
     {"/kWj", "per kilowatt-jam"},
     {"/barel", "per tong"},
+    {"/USD", "per dolar AS"},
 }};
 
 constexpr std::array<std::string_view, 3> SPACES = {" ", "\u00A0", "\u202F"};

@@ -998,6 +998,7 @@ void money_readings(std::string_view span, std::vector<lattice::Candidate> & out
         {"/ชุด", "ต่อชุด"},
         {"/กล่อง", "ต่อกล่อง"},
         {"/ขวด", "ต่อขวด"},
+        {"/แก้ว", "ต่อแก้ว"},
         {"/ใบ", "ต่อใบ"},
         {"/ตัว", "ต่อตัว"},
         {"/คัน", "ต่อคัน"},
@@ -1010,6 +1011,7 @@ void money_readings(std::string_view span, std::vector<lattice::Candidate> & out
         {"/USD", "ต่อดอลลาร์สหรัฐ"},
         {"/kWh", "ต่อกิโลวัตต์ชั่วโมง"},
         {"/m²", "ต่อตารางเมตร"},
+        {"/หุ้น", "ต่อหุ้น"},
     };
     // The amounts of `text` before a unit they are paid for (1,500 บาท/คืน), with the unit's words;
     // a minus is said (-0.0600 บาท/หน่วย).
@@ -3248,6 +3250,87 @@ std::optional<std::u32string> memory_speeds_spaced(std::u32string_view chars) {
     return out;
 }
 
+// The start of a number ending at `end`: ASCII digits perhaps with a point and
+// decimals, after no letter, digit or mark of a number; `end` when none stands there.
+size_t plain_number_start(std::u32string_view chars, size_t end) {
+    size_t start = end;
+    while (start > 0 && end - start < 16 && (common::is_ascii_digit(chars[start - 1]) || chars[start - 1] == U'.')) {
+        --start;
+    }
+    const char32_t before = start > 0 ? chars[start - 1] : 0;
+    if (start == end || !common::is_ascii_digit(chars[start]) || !common::is_ascii_digit(chars[end - 1]) ||
+        common::is_alphanumeric(before) || before == U',' || before == U'.') {
+        return end;
+    }
+    return start;
+}
+
+// The text with the blank dropped before the "bn" of billions after an amount with a currency's
+// sign ("$1.2 bn" as "$1.2bn"), so that it reads as the glued one does: "$", "€" or "£", a number,
+// a blank, then "bn" with no letter or digit after it.
+std::optional<std::u32string> spaced_billions_glued(std::u32string_view chars) {
+    constexpr std::u32string_view MARK = U" bn";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(MARK); at != std::u32string_view::npos; at = chars.find(MARK, at + 1)) {
+        const size_t start = plain_number_start(chars, at);
+        if (start == at || start == 0 || !text::among(U"$€£", chars[start - 1]) ||
+            common::is_alphanumeric(common::char_at(chars, at + MARK.size()))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, at - copied));
+        copied = at + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// Whether a sign of a sum or an equation stands at `pos`, perhaps after a blank.
+bool equation_sign_at(std::u32string_view chars, size_t pos) {
+    const size_t sign = common::char_at(chars, pos) == U' ' ? pos + 1 : pos;
+    return text::among(U"+-\u2212=<>", common::char_at(chars, sign));
+}
+
+// Whether a Thai word ends at `end`, perhaps before a blank.
+bool thai_word_before(std::u32string_view chars, size_t end) {
+    const size_t letter = end > 0 && chars[end - 1] == U' ' ? end - 1 : end;
+    return letter > 0 && is_thai_letter(chars[letter - 1]);
+}
+
+// The text with เท่า for each "x" of a multiple glued after a number after a Thai word ("หนี้สุทธิ
+// 2.1x" as "หนี้สุทธิ 2.1 เท่า", "ซูม 3x"): a number, "x" with no letter or digit after it, nor a
+// blank and a digit (a count of bottles, "2x 0.33 l"), nor a sign of an equation after the term
+// ("3x − 4").
+std::optional<std::u32string> multiples_said(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U'x'); at != std::u32string_view::npos; at = chars.find(U'x', at + 1)) {
+        const char32_t after = common::char_at(chars, at + 1);
+        const size_t start = plain_number_start(chars, at);
+        if (start == at || !thai_word_before(chars, start) ||
+            common::word_before_ends_in(chars, start, {U"เท่ากับ", U"บวก", U"ลบ", U"คูณ", U"หาร"}) ||
+            common::is_alphanumeric(after) ||
+            (after == U' ' && common::is_ascii_digit(common::char_at(chars, at + 2))) ||
+            equation_sign_at(chars, at + 1)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, at - copied)).append(U" เท่า");
+        copied = at + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The text with ครั้ง for the times sign of each count of takes a day or a week ("วันละ 3× หลังอาหาร"
 // as "วันละ 3 ครั้ง หลังอาหาร"): วันละ or สัปดาห์ละ, perhaps a blank, one or two digits, perhaps a
 // blank, then "×" or "x" with no letter or digit after it (a zoom's "3×" stays).
@@ -3295,6 +3378,27 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
     const std::optional<std::u32string> said = common::rewrite_in_turn(
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::tyre_load_indexes_parted(c, number::number); },
+         // "8K/30p", "4:2:2": a video's format, no fraction, clock time or ratio.
+         common::video_frame_rates_spaced, common::chroma_subsamplings_apart,
+         // "USD/THB": one currency against the other.
+         [](std::u32string_view c) {
+             return common::currency_pair_slashes_as(c,
+                                                     {{U"USD", U"ดอลลาร์สหรัฐ"},
+                                                      {U"THB", U"บาท"},
+                                                      {U"EUR", U"ยูโร"},
+                                                      {U"JPY", U"เยน"},
+                                                      {U"GBP", U"ปอนด์"},
+                                                      {U"CNY", U"หยวน"}},
+                                                     U"ต่อ");
+         },
+         // "89 dB/1 W/1 m": a speaker's sensitivity.
+         [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U"ต่อ"); },
+         // "1,040k จุด": a count in thousands; "12 °P" a beer's degrees of Plato; "13.5 % vol." by volume.
+         [](std::u32string_view c) { return common::grouped_thousand_marks_expanded(c, U','); },
+         [](std::u32string_view c) { return common::plato_degrees_as(c, U"องศาเพลโต"); },
+         [](std::u32string_view c) {
+             return common::alcohol_volume_marks_as(c, {U"โดยปริมาตร", U"แอลกอฮอล์", U"แอลกอฮอล์โดยปริมาตร"});
+         },
          // "SN 4587-22": a serial number digit by digit, no range.
          [](std::u32string_view c) { return common::serial_number_digits_apart(c, {U"หมายเลขเครื่อง"}); },
          // "2πr": pi apart from the term's letters.
@@ -3353,7 +3457,13 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033", false); },
          [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"เส้นผ่านศูนย์กลาง"); },
          [](std::u32string_view c) { return common::times_between_inches(c, U"คูณ"); }, common::inch_marks_after_blank,
-         [](std::u32string_view c) { return common::floors_of_building_as(c, {U"รอบที่"}, U"จาก"); },
+         [](std::u32string_view c) {
+             return common::floors_of_building_as(c, {U"รอบที่", U"รอบ"}, U"จาก");
+         },
+         // "ไซซ์ 38/40": a garment's two sizes, no fraction.
+         [](std::u32string_view c) {
+             return common::floors_of_building_as(c, {U"ไซซ์", U"ไซส์"}, U"ทับ");
+         },
          [](std::u32string_view c) {
              return common::vehicle_ids_apart(
                  c, {U"ศูนย์", U"หนึ่ง", U"สอง", U"สาม", U"สี่", U"ห้า", U"หก", U"เจ็ด", U"แปด", U"เก้า"});
@@ -3376,6 +3486,21 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
          },
          [](std::u32string_view c) { return common::day_month_ranges_as(c, U"/", U"วันที่", U" ถึง "); },
          common::hyphened_number_rows_spaced, memory_speeds_spaced, euro_amounts_regrouped,
+         // "$1.2 bn" billions; "2.1x" a multiple; "−0.3 pp" percentage points.
+         spaced_billions_glued, multiples_said,
+         // "จ.–ศ.": a range of weekdays written short.
+         [](std::u32string_view c) {
+             return common::weekday_dash_ranges(c,
+                                                {{U"จ.", U"จันทร์"},
+                                                 {U"อ.", U"อังคาร"},
+                                                 {U"พ.", U"พุธ"},
+                                                 {U"พฤ.", U"พฤหัสบดี"},
+                                                 {U"ศ.", U"ศุกร์"},
+                                                 {U"ส.", U"เสาร์"},
+                                                 {U"อา.", U"อาทิตย์"}},
+                                                U"ถึง", U"");
+         },
+         [](std::u32string_view c) { return common::percentage_points_as(c, U"จุดเปอร์เซ็นต์", U'\u0E50'); },
          [](std::u32string_view c) {
              return common::processor_models_said(
                  c, {U"ศูนย์", U"หนึ่ง", U"สอง", U"สาม", U"สี่", U"ห้า", U"หก", U"เจ็ด", U"แปด", U"เก้า"});

@@ -335,9 +335,9 @@ bool links_to_next(std::u32string_view chars, size_t end, bool capital = false) 
 // dalawa, episode lima), where the word after the number is no thing counted.
 bool after_label(std::u32string_view chars, size_t start) {
     static constexpr std::u32string_view LABELS[] = {
-        U"season",   U"episode", U"level",   U"track",    U"linya",    U"pahina", U"seksyon", U"seksiyon",
-        U"artikulo", U"silid",   U"kuwarto", U"kabanata", U"platform", U"gate",   U"ruta",    U"talata",
-        U"grade",    U"baitang", U"room",    U"terminal", U"section",  U"article"};
+        U"season",   U"episode", U"level",   U"track",    U"linya",    U"pahina",  U"seksyon", U"seksiyon",
+        U"artikulo", U"silid",   U"kuwarto", U"kabanata", U"platform", U"gate",    U"ruta",    U"talata",
+        U"grade",    U"baitang", U"room",    U"terminal", U"section",  U"article", U"art."};
     return std::any_of(std::begin(LABELS), std::end(LABELS),
                        [&](std::u32string_view word) { return common::word_before_either_case(chars, start, word); });
 }

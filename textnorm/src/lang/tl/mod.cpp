@@ -194,6 +194,58 @@ std::optional<std::u32string> energy_per_area_years_said(std::u32string_view cha
     return out;
 }
 
+// The text with "Artikulo" for each "Art." before a blank and a digit ("Art. 5" as "Artikulo 5"),
+// a law's article: "Art." after no letter or digit.
+std::optional<std::u32string> article_marks_said(std::u32string_view chars) {
+    constexpr std::u32string_view MARK = U"Art. ";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(MARK); at != std::u32string_view::npos; at = chars.find(MARK, at + 1)) {
+        if ((at > 0 && common::is_alphanumeric(chars[at - 1])) ||
+            !common::is_ascii_digit(common::char_at(chars, at + MARK.size()))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, at - copied)).append(U"Artikulo ");
+        copied = at + MARK.size();
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// The text with each floor of an address written "4/F" as "ika-4 palapag": one or two ASCII digits
+// not led by 0 after no letter, digit or mark of a number, then "/F" with no letter or digit after it.
+std::optional<std::u32string> address_floors_said(std::u32string_view chars) {
+    constexpr std::u32string_view MARK = U"/F";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(MARK); at != std::u32string_view::npos; at = chars.find(MARK, at + 1)) {
+        size_t start = at;
+        while (start > 0 && at - start < 3 && common::is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const char32_t before = start > 0 ? chars[start - 1] : 0;
+        if (start == at || at - start > 2 || chars[start] == '0' || common::is_alphanumeric(before) ||
+            text::among(U".,/", before) || common::is_alphanumeric(common::char_at(chars, at + MARK.size()))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start - copied)).append(U"ika-");
+        out->append(chars.substr(start, at - start)).append(U" palapag");
+        copied = at + MARK.size();
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The end of a clock time at `at` ("7:30", "12:05"), or `at`: one or two ASCII digits, a colon and
 // two digits.
 size_t clock_end(std::u32string_view chars, size_t at) {
@@ -203,19 +255,27 @@ size_t clock_end(std::u32string_view chars, size_t at) {
     return clock ? colon + 3 : at;
 }
 
+// The end of a part of the day's mark after a blank at `at` (" n.u.", " n.h."), or `at`.
+size_t day_part_mark_end(std::u32string_view chars, size_t at) {
+    const bool mark = common::starts_with(chars, at, U" n.") &&
+                      common::is_ascii_letter(common::char_at(chars, at + 3)) && common::char_at(chars, at + 4) == '.';
+    return mark ? at + 5 : at;
+}
+
 // The text with "hanggang" for the dash of each range of clock times before a part of the day's mark
-// ("7:30–9:00 n.u." as "7:30 hanggang 9:00 n.u."), so that the mark reads after the second: a clock
-// time after no letter, digit or colon, a hyphen or an en dash, perhaps between blanks, a clock
-// time, a blank and "n." (n.u., n.t., n.h., n.g.).
+// ("7:30–9:00 n.u." as "7:30 hanggang 9:00 n.u.", "8:00 n.u.–5:00 n.h."), so that the mark reads
+// after the second: a clock time after no letter, digit or colon, perhaps its own mark, a hyphen or
+// an en dash, perhaps between blanks, a clock time, a blank and "n." (n.u., n.t., n.h., n.g.).
 std::optional<std::u32string> clock_ranges_before_day_parts(std::u32string_view chars) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t at = 0; at < chars.size(); ++at) {
         const char32_t before = at > 0 ? chars[at - 1] : U' ';
-        const size_t first = clock_end(chars, at);
-        if (first == at || common::is_alphanumeric(before) || before == ':') {
+        const size_t time_end = clock_end(chars, at);
+        if (time_end == at || common::is_alphanumeric(before) || before == ':') {
             continue;
         }
+        const size_t first = day_part_mark_end(chars, time_end);
         const bool spaced = common::char_at(chars, first) == ' ';
         const size_t dash = first + (spaced ? 1 : 0);
         const size_t second_start = dash + 1 + (spaced ? 1 : 0);
@@ -274,6 +334,37 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
          // "SN 4587-22": a serial number digit by digit, no range.
          [](std::u32string_view c) {
              return common::serial_number_digits_apart(c, {U"serial no.", U"serial"});
+         },
+         // "Art. 5" a law's article; "4/F" an address's floor; "2× 0.33 l" a count of bottles.
+         article_marks_said, address_floors_said,
+         [](std::u32string_view c) { return common::glued_times_signs_as(c, U"beses"); },
+         // "Lun–Biy 9–5": a range of opening hours, no score.
+         [](std::u32string_view c) {
+             return common::hour_ranges_after_weekdays_as(
+                 c,
+                 {U"Lunes", U"Martes", U"Miyerkoles", U"Huwebes", U"Biyernes", U"Sabado", U"Linggo", U"Lun", U"Mar",
+                  U"Miy", U"Huw", U"Biy", U"Sab", U"Lin"},
+                 U"hanggang");
+         },
+         // "ETH/USD": one currency against the other.
+         [](std::u32string_view c) {
+             return common::currency_pair_slashes_as(c,
+                                                     {{U"USD", U"dolyar"},
+                                                      {U"EUR", U"euro"},
+                                                      {U"PHP", U"piso"},
+                                                      {U"JPY", U"yen"},
+                                                      {U"GBP", U"pound"},
+                                                      {U"CNY", U"yuan"}},
+                                                     U"kontra");
+         },
+         // "89 dB/1 W/1 m": a speaker's sensitivity; "24-bit/192 kHz" as "24 bit 192 kHz".
+         [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U"kada"); },
+         common::bit_depth_rate_slashes_apart,
+         // "1,040k dots": a count in thousands; "12 °P" a beer's degrees of Plato; "13.5 % vol." by volume.
+         [](std::u32string_view c) { return common::grouped_thousand_marks_expanded(c, U','); },
+         [](std::u32string_view c) { return common::plato_degrees_as(c, U"digri Plato"); },
+         [](std::u32string_view c) {
+             return common::alcohol_volume_marks_as(c, {U"bolyum", U"alkohol", U"alkohol ayon sa bolyum"});
          },
          // "2πr": pi apart from the term's letters; "√2 ≈ 1.414", "x = 1.414" three decimals.
          common::pi_in_terms_spaced,

@@ -158,14 +158,15 @@ const Index & MONTHS_INDEX() {
 }
 
 const Rows & QUANTITY_ROWS() {
-    static const Rows ROWS = {{"libo", "libo"},     {"k", "libo"},      {"milyon", "milyon"}, {"M", "milyon"},
-                              {"bilyon", "bilyon"}, {"B", "bilyon"},    {"trilyon", "trilyon"}, {"T", "trilyon"}};
+    static const Rows ROWS = {{"libo", "libo"},       {"k", "libo"},        {"milyon", "milyon"},
+                              {"M", "milyon"},        {"bilyon", "bilyon"}, {"B", "bilyon"},
+                              {"trilyon", "trilyon"}, {"T", "trilyon"},     {"bn", "bilyon"}};
     return ROWS;
 }
 
 const Rows & MONEY_QUANTITY_ROWS() {
-    static const Rows ROWS = {{"k", "libo"},   {"K", "libo"},   {"m", "milyon"},  {"M", "milyon"},
-                              {"b", "bilyon"}, {"B", "bilyon"}, {"t", "trilyon"}, {"T", "trilyon"}};
+    static const Rows ROWS = {{"k", "libo"},   {"K", "libo"},    {"m", "milyon"},  {"M", "milyon"}, {"b", "bilyon"},
+                              {"B", "bilyon"}, {"t", "trilyon"}, {"T", "trilyon"}, {"bn", "bilyon"}};
     return ROWS;
 }
 

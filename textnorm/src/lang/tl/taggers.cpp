@@ -38,7 +38,7 @@ struct PerUnit {
     std::string_view suffix;
     const char *     words;
 };
-constexpr std::array<PerUnit, 35> PER_UNIT = {{
+constexpr std::array<PerUnit, 50> PER_UNIT = {{
     {"/oras", "bawat oras"},
     {"/h", "bawat oras"},
     {"/hr", "bawat oras"},
@@ -74,6 +74,21 @@ constexpr std::array<PerUnit, 35> PER_UNIT = {{
     {"/sqm", "bawat metro kuwadrado"},
     {"/m²", "bawat metro kuwadrado"},
     {"/m2", "bawat metro kuwadrado"},
+    {"/bote", "bawat bote"},
+    {"/bottle", "bawat bote"},
+    {"/baso", "bawat baso"},
+    {"/glass", "bawat baso"},
+    {"/tasa", "bawat tasa"},
+    {"/piraso", "bawat piraso"},
+    {"/pc", "bawat piraso"},
+    {"/pakete", "bawat pakete"},
+    {"/pack", "bawat pakete"},
+    {"/kahon", "bawat kahon"},
+    {"/lata", "bawat lata"},
+    {"/sako", "bawat sako"},
+    {"/order", "bawat order"},
+    {"/ulo", "bawat ulo"},
+    {"/USD", "bawat dolyar"},
 }};
 
 constexpr std::array<std::string_view, 6> BEFORE_ERA = {"BC", "B.C.", "BK", "B.K.", "BCE", "B.C.E."};

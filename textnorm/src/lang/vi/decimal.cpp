@@ -62,9 +62,17 @@ bool frame_rate_after(std::u32string_view chars, size_t at) {
            (common::starts_with(chars, unit, U"fps") || common::starts_with(chars, unit, U"FPS"));
 }
 
+// Whether a progressive frame rate stands at `at`: a blank, two or three digits, a blank and "p"
+// ("8K 30 p", as a video's format is written for reading).
+bool progressive_rate_after(std::u32string_view chars, size_t at) {
+    const size_t end = common::digit_run_end(chars, at + 1);
+    return common::char_at(chars, at) == ' ' && end - at - 1 >= 2 && end - at - 1 <= 3 &&
+           common::starts_with(chars, end, U" p") && !common::is_alphanumeric(common::char_at(chars, end + 2));
+}
+
 // Whether "K" at `k` after one digit names a screen's resolution, after a word of screens
-// or a screen's size, or before a picture's format ("màn hình 4K", "video 8K", "55 inch 4K",
-// "4K HDR"): no thousand.
+// or a screen's size, or before a picture's format or a frame rate ("màn hình 4K", "video 8K",
+// "55 inch 4K", "4K HDR", "8K 30 p"): no thousand.
 bool resolution_at(std::u32string_view chars, size_t k) {
     static constexpr std::u32string_view SCREEN_WORDS[] = {
         U"màn hình", U"Màn hình", U"video", U"Video", U"tivi", U"Tivi", U"TV", U"camera", U"Camera", U"phân giải", U"inch"};
@@ -75,7 +83,8 @@ bool resolution_at(std::u32string_view chars, size_t k) {
     };
     return k >= 1 && chars[k] == U'K' && !common::is_alphanumeric(common::char_at(chars, k + 1)) &&
            (common::any_word_before(chars, k - 1, SCREEN_WORDS) ||
-            std::any_of(std::begin(FORMATS), std::end(FORMATS), format_after) || frame_rate_after(chars, k + 1));
+            std::any_of(std::begin(FORMATS), std::end(FORMATS), format_after) || frame_rate_after(chars, k + 1) ||
+            progressive_rate_after(chars, k + 1));
 }
 
 void field(std::string & out, std::string_view name, std::string_view value) {

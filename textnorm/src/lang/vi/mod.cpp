@@ -599,11 +599,14 @@ std::optional<std::u32string> inch_marks_said(std::u32string_view chars) {
     return out;
 }
 
-// The text with each double prime after a screen's size written " inch" ("màn hình 6,7″", "Tivi
-// 65″"): digits, perhaps a comma and digits, right after a screen's word and a blank, then the
-// mark; a time's seconds ("9″58") stay. Nothing when it holds none.
+// The text with each double prime after a screen's or a speaker's size written " inch" ("màn hình
+// 6,7″", "Tivi 65″", "loa bass 6,5″"): digits, perhaps a comma and digits, right after a screen's
+// or a speaker's word and a blank, then the mark; a time's seconds ("9″58") stay. Nothing when it
+// holds none.
 std::optional<std::u32string> screen_inch_primes_said(std::u32string_view chars) {
-    static constexpr std::u32string_view SCREENS[] = {U"màn hình", U"Màn hình", U"tivi", U"Tivi", U"TV"};
+    static constexpr std::u32string_view SCREENS[] = {U"màn hình", U"Màn hình", U"tivi",   U"Tivi", U"TV",
+                                                      U"loa",      U"Loa",      U"bass",   U"trầm", U"woofer",
+                                                      U"Woofer",   U"tweeter",  U"Tweeter"};
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t mark = chars.find(U'″'); mark != std::u32string_view::npos; mark = chars.find(U'″', mark + 1)) {
@@ -718,6 +721,35 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
          // "SN 4587-22": a serial number digit by digit, no range.
          [](std::u32string_view c) {
              return common::serial_number_digits_apart(c, {U"số serial", U"số sê-ri"});
+         },
+         // "8K/30p", "4:2:2": a video's format, no thousand, minutes or clock time.
+         common::video_frame_rates_spaced, common::chroma_subsamplings_apart,
+         // "Vòng 52/58": a lap of the laps, no fraction.
+         [](std::u32string_view c) {
+             return common::floors_of_building_as(c, {U"Vòng", U"vòng"}, U" trên ");
+         },
+         // "Cỡ 38/40": a garment's two sizes, no fraction.
+         [](std::u32string_view c) {
+             return common::floors_of_building_as(c, {U"Cỡ", U"cỡ", U"size", U"Size"}, U" trên ");
+         },
+         // "EUR/USD": one currency against the other.
+         [](std::u32string_view c) {
+             return common::currency_pair_slashes_as(c,
+                                                     {{U"USD", U"đô la Mỹ"},
+                                                      {U"EUR", U"ơ rô"},
+                                                      {U"VND", U"đồng Việt Nam"},
+                                                      {U"JPY", U"yên Nhật"},
+                                                      {U"GBP", U"bảng Anh"},
+                                                      {U"CNY", U"nhân dân tệ"}},
+                                                     U"so với");
+         },
+         // "89 dB/1 W/1 m": a speaker's sensitivity.
+         [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U"trên"); },
+         // "1.040k điểm": a count in thousands; "12 °P" a beer's degrees of Plato; "13,5 % vol." by volume.
+         [](std::u32string_view c) { return common::grouped_thousand_marks_expanded(c, U'.'); },
+         [](std::u32string_view c) { return common::plato_degrees_as(c, U"độ Plato"); },
+         [](std::u32string_view c) {
+             return common::alcohol_volume_marks_as(c, {U"thể tích", U"cồn", U"cồn theo thể tích"});
          },
          // "2πr": pi apart from the term's letters.
          common::pi_in_terms_spaced,
