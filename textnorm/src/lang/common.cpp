@@ -21262,28 +21262,6 @@ std::optional<std::u32string> grouped_thousands_letters_in_full(std::u32string_v
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> chroma_samplings_apart(std::u32string_view chars) {
-    static constexpr std::u32string_view SAMPLINGS[] = {U"4:4:4", U"4:2:2", U"4:2:0", U"4:1:1"};
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t i = chars.find(U"4:"); i != std::u32string_view::npos; i = chars.find(U"4:", i + 1)) {
-        const size_t end = i + 5;
-        const char32_t after = char_at(chars, end);
-        const bool apart = (i == 0 || !(is_alphanumeric(chars[i - 1]) || number_mark(chars[i - 1]))) &&
-                           !is_ascii_digit(after) && after != ':' &&
-                           !(text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)));
-        if (!apart ||
-            std::find(std::begin(SAMPLINGS), std::end(SAMPLINGS), chars.substr(i, 5)) == std::end(SAMPLINGS)) {
-            continue;
-        }
-        insert_at(out, chars, copied, i, U"");
-        out->append({chars[i], U' ', chars[i + 2], U' ', chars[i + 4]});
-        copied = end;
-        i = end - 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> bit_depths_named(std::u32string_view chars, std::u32string_view bit) {
     std::optional<std::u32string> out;
     size_t copied = 0;
@@ -21392,22 +21370,6 @@ std::optional<std::u32string> comparisons_after_measures_as(std::u32string_view 
         out->append(chars[sign] == '<' ? less : more);
         copied = end;
         sign = end - 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> video_mode_slashes_apart(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find(U"K/"); slash != std::u32string_view::npos; slash = chars.find(U"K/", slash + 1)) {
-        const size_t rate = slash + 2;
-        const size_t rate_end = digit_run_end(chars, rate);
-        const bool mode = count_start_before(chars, slash) < slash && rate_end - rate >= 2 && rate_end - rate <= 3 &&
-                          char_at(chars, rate_end) == 'p' && !is_alphanumeric(char_at(chars, rate_end + 1));
-        if (mode) {
-            insert_at(out, chars, copied, slash + 1, U", ");
-            copied = rate;
-        }
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -21612,46 +21574,6 @@ std::optional<std::u32string> final_room_and_aperture_points_apart(std::u32strin
     return out;
 }
 
-std::optional<std::u32string> resolution_frame_rate_slashes_apart(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t p = chars.find('/'); p != std::u32string_view::npos; p = chars.find('/', p + 1)) {
-        const size_t rate_end = digit_run_end(chars, p + 1);
-        size_t end = rate_end;
-        if (starts_with(chars, end, U"fps")) {
-            end += 3;
-        } else if (text::among(U"pi", char_at(chars, end))) {
-            ++end;
-        }
-        if (p < 2 || !text::among(U"Kp", chars[p - 1]) || !is_ascii_digit(chars[p - 2]) || rate_end == p + 1 ||
-            rate_end > p + 4 || is_alphanumeric(char_at(chars, end))) {
-            continue;
-        }
-        insert_at(out, chars, copied, p, U" ");
-        copied = p + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> chroma_subsampling_colons_apart(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t p = chars.find(U"4:"); p != std::u32string_view::npos; p = chars.find(U"4:", p + 1)) {
-        const auto part = [&](size_t at) { return text::among(U"0124", char_at(chars, at)); };
-        const char32_t after = char_at(chars, p + 5);
-        if ((p > 0 && (is_alphanumeric(chars[p - 1]) || text::among(U":.", chars[p - 1]))) || !part(p + 2) ||
-            char_at(chars, p + 3) != ':' || !part(p + 4) || is_alphanumeric(after) ||
-            (text::among(U":.", after) && is_ascii_digit(char_at(chars, p + 6)))) {
-            continue;
-        }
-        insert_at(out, chars, copied, p + 1, U" ");
-        out->push_back(chars[p + 2]);
-        out->push_back(' ');
-        copied = p + 4;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> audio_measure_slashes_apart(std::u32string_view chars) {
     static constexpr std::u32string_view FIRST_UNITS[] = {U"dB", U"bit", U"Bit", U"W", U"Hz", U"kHz"};
     std::optional<std::u32string> out;
@@ -21762,33 +21684,41 @@ std::optional<std::u32string> numbers_paired_after_words_as(std::u32string_view 
 
 namespace {
 
-// The end of a measure at `at`: ASCII digits, perhaps a blank, then `unit`; `at` when there is none.
-size_t digits_and_unit_end(std::u32string_view chars, size_t at, std::u32string_view unit) {
-    const size_t digits = digit_run_end(chars, at);
-    const size_t letters = char_at(chars, digits) == ' ' ? digits + 1 : digits;
-    return digits > at && starts_with(chars, letters, unit) ? letters + unit.size() : at;
-}
-
 }  // namespace
 
-std::optional<std::u32string> speaker_sensitivity_slashes_as(std::u32string_view chars, std::u32string_view gap) {
+std::optional<std::u32string> speaker_sensitivity_slashes_as(std::u32string_view chars, std::u32string_view first,
+                                                             std::u32string_view second) {
+    // Where a number at `at`, perhaps a blank and one of `units` end, or `at`.
+    const auto measure_end = [&](size_t at, std::u32string_view units) {
+        size_t end = digit_run_end(chars, at);
+        if (end > at && text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1))) {
+            end = digit_run_end(chars, end + 1);
+        }
+        const size_t unit = char_at(chars, end) == ' ' ? end + 1 : end;
+        return end > at && text::among(units, char_at(chars, unit)) ? unit + 1 : at;
+    };
     std::optional<std::u32string> out;
     size_t copied = 0;
-    for (size_t db = chars.find(U"dB/"); db != std::u32string_view::npos; db = chars.find(U"dB/", db + 1)) {
+    for (size_t db = chars.find(U"dB"); db != std::u32string_view::npos; db = chars.find(U"dB", db + 1)) {
         const size_t number = db > 0 && chars[db - 1] == ' ' ? db - 1 : db;
-        const size_t watt_slash = digits_and_unit_end(chars, db + 3, U"W");
-        const size_t metre = watt_slash > db + 3 && char_at(chars, watt_slash) == '/'
-                                 ? digits_and_unit_end(chars, watt_slash + 1, U"m")
-                                 : watt_slash;
-        if (number == 0 || !is_ascii_digit(chars[number - 1]) || metre <= watt_slash + 1 ||
-            is_alphanumeric(char_at(chars, metre))) {
+        const bool bracket = starts_with(chars, db + 2, U" (");
+        const size_t drive = db + (bracket ? 4 : 3);
+        const size_t drive_end = measure_end(drive, U"WV");
+        const size_t metres = drive_end > drive && char_at(chars, drive_end) == '/'
+                                  ? measure_end(drive_end + 1, U"m")
+                                  : drive_end;
+        if (number == 0 || !is_ascii_digit(chars[number - 1]) || (!bracket && char_at(chars, db + 2) != '/') ||
+            metres <= drive_end + 1 || is_alphanumeric(char_at(chars, metres)) ||
+            (bracket && char_at(chars, metres) != ')')) {
             continue;
         }
-        for (const size_t slash : {db + 2, watt_slash}) {
-            insert_at(out, chars, copied, slash, gap);
-            copied = slash + 1;
+        if (!bracket) {
+            insert_at(out, chars, copied, db + 2, first);
+            copied = db + 3;
         }
-        db = metre - 1;
+        insert_at(out, chars, copied, drive_end, second);
+        copied = drive_end + 1;
+        db = metres - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -21834,7 +21764,11 @@ std::optional<std::u32string> chroma_subsamplings_as(std::u32string_view chars, 
     constexpr size_t LENGTH = 5;
     std::optional<std::u32string> out;
     size_t copied = 0;
-    for (size_t i = chars.find(U"4:"); i != std::u32string_view::npos; i = chars.find(U"4:", i + 1)) {
+    for (size_t colon = chars.find(U':'); colon != std::u32string_view::npos; colon = chars.find(U':', colon + 1)) {
+        if (colon == 0 || !text::among(U"34", chars[colon - 1])) {
+            continue;
+        }
+        const size_t i = colon - 1;  // the lead digit
         const auto part = [&](size_t at) { return text::among(U"0124", char_at(chars, at)); };
         const char32_t next = char_at(chars, i + LENGTH);
         const bool subsampling = part(i + 2) && char_at(chars, i + 3) == ':' && part(i + 4) &&
@@ -21852,7 +21786,7 @@ std::optional<std::u32string> chroma_subsamplings_as(std::u32string_view chars, 
         if (next == ' ' && is_ascii_digit(char_at(chars, i + LENGTH + 1))) {
             insert_at(out, chars, copied, i + LENGTH, after);
         }
-        i += LENGTH - 1;
+        colon = i + LENGTH - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -21860,28 +21794,30 @@ std::optional<std::u32string> chroma_subsamplings_as(std::u32string_view chars, 
 std::optional<std::u32string> video_mode_slashes_as(std::u32string_view chars, std::u32string_view gap) {
     std::optional<std::u32string> out;
     size_t copied = 0;
-    for (size_t slash = chars.find(U"K/"); slash != std::u32string_view::npos; slash = chars.find(U"K/", slash + 1)) {
-        size_t digits = slash;
-        while (digits > 0 && slash - digits < 4 && (is_ascii_digit(chars[digits - 1]) || chars[digits - 1] == '.')) {
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        const char32_t letter = slash > 0 ? chars[slash - 1] : 0;
+        size_t digits = slash > 0 ? slash - 1 : 0;
+        while (digits > 0 && slash - digits < 6 && (is_ascii_digit(chars[digits - 1]) || chars[digits - 1] == '.')) {
             --digits;
         }
-        const std::u32string_view resolution = chars.substr(digits, slash - digits);
+        const std::u32string_view resolution = chars.substr(digits, slash > digits ? slash - 1 - digits : 0);
         const size_t dot = resolution.find('.');
-        const bool shaped = !resolution.empty() && is_ascii_digit(resolution.front()) &&
-                            (dot == std::u32string_view::npos || (dot + 2 == resolution.size() && dot > 0)) &&
-                            resolution.size() <= (dot == std::u32string_view::npos ? 2 : 4);
-        const size_t rate = slash + 2;
-        const size_t rate_end = digit_run_end(chars, rate);
-        const size_t end = starts_with(chars, rate_end, U"fps") ? rate_end + 3 : rate_end + 1;
-        const bool mode = shaped &&
+        const bool in_k = letter == 'K' && !resolution.empty() &&
+                          (dot == std::u32string_view::npos ? resolution.size() <= 2
+                                                            : dot > 0 && dot + 2 == resolution.size());
+        const bool in_lines = letter == 'p' && dot == std::u32string_view::npos && resolution.size() >= 3 &&
+                              resolution.size() <= 4;
+        const size_t rate_end = digit_run_end(chars, slash + 1);
+        const size_t end = starts_with(chars, rate_end, U"fps")            ? rate_end + 3
+                           : text::among(U"pi", char_at(chars, rate_end)) ? rate_end + 1
+                                                                           : rate_end;
+        const bool mode = (in_k || in_lines) && is_ascii_digit(resolution.front()) &&
                           (digits == 0 || !(is_ascii_letter(chars[digits - 1]) || is_ascii_digit(chars[digits - 1]) ||
                                             number_mark(chars[digits - 1]))) &&
-                          rate_end > rate && rate_end - rate <= 3 &&
-                          (char_at(chars, rate_end) == 'p' || end == rate_end + 3) &&
-                          !is_alphanumeric(char_at(chars, end));
+                          rate_end > slash + 1 && rate_end - slash - 1 <= 3 && !is_alphanumeric(char_at(chars, end));
         if (mode) {
-            insert_at(out, chars, copied, slash + 1, gap);
-            copied = slash + 2;
+            insert_at(out, chars, copied, slash, gap);
+            copied = slash + 1;
         }
     }
     return with_rest(std::move(out), chars, copied);
@@ -22065,25 +22001,6 @@ std::optional<std::u32string> grouped_thousands_before_k_as(std::u32string_view 
             copied = end + 1;
         }
         start = end;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> resolution_frame_rate_slashes_apart(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find(U"K/"); slash != std::u32string_view::npos; slash = chars.find(U"K/", slash + 1)) {
-        const size_t start = slash > 0 ? slash - 1 : slash;
-        const bool resolution =
-            start < slash && is_ascii_digit(chars[start]) &&
-            (start == 0 || (!is_alphanumeric(chars[start - 1]) && !text::among(U".,:/-+", chars[start - 1])));
-        const size_t rate_end = digit_run_end(chars, slash + 2);
-        const bool rate = rate_end - slash - 2 >= 2 && rate_end - slash - 2 <= 3 && char_at(chars, rate_end) == 'p' &&
-                          !is_alphanumeric(char_at(chars, rate_end + 1));
-        if (resolution && rate) {
-            insert_at(out, chars, copied, slash + 1, U" ");
-            copied = slash + 2;
-        }
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -22420,45 +22337,7 @@ std::optional<std::u32string> currency_pair_slashes_as(std::u32string_view chars
 
 namespace {
 
-// The end of one or two ASCII digits at `pos`, perhaps a blank, then `unit`; `pos` when that does
-// not stand there.
-size_t small_count_unit_end(std::u32string_view chars, size_t pos, std::u32string_view unit) {
-    size_t digits = pos;
-    while (digits < chars.size() && digits - pos < 2 && is_ascii_digit(chars[digits])) {
-        ++digits;
-    }
-    const size_t letters = char_at(chars, digits) == ' ' ? digits + 1 : digits;
-    return digits == pos || chars.substr(letters, unit.size()) != unit ? pos : letters + unit.size();
-}
-
 }  // namespace
-
-std::optional<std::u32string> speaker_sensitivity_slashes_as(std::u32string_view chars, std::u32string_view per) {
-    constexpr std::u32string_view DECIBELS = U"dB";
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = chars.find(DECIBELS); at != std::u32string_view::npos; at = chars.find(DECIBELS, at + 1)) {
-        const size_t number = at > 0 && chars[at - 1] == ' ' ? at - 1 : at;
-        const bool bracket = starts_with(chars, at + DECIBELS.size(), U" (");
-        const size_t first = at + DECIBELS.size() + (bracket ? 2 : 1);
-        const size_t watts = small_count_unit_end(chars, first, U"W/");
-        const size_t metres = watts == first ? watts : small_count_unit_end(chars, watts, U"m");
-        if (number == 0 || !is_ascii_digit(chars[number - 1]) || (!bracket && char_at(chars, first - 1) != '/') ||
-            watts == first || metres == watts || is_alphanumeric(char_at(chars, metres)) ||
-            (bracket && char_at(chars, metres) != ')')) {
-            continue;
-        }
-        for (const size_t slash : {first - 1, watts - 1}) {
-            if (chars[slash] != '/') {
-                continue;
-            }
-            insert_at(out, chars, copied, slash, U" ");
-            out->append(per).push_back(' ');
-            copied = slash + 1;
-        }
-    }
-    return with_rest(std::move(out), chars, copied);
-}
 
 std::optional<std::u32string> grouped_thousand_marks_expanded(std::u32string_view chars, char32_t group) {
     std::optional<std::u32string> out;
@@ -22586,27 +22465,6 @@ std::optional<std::u32string> hour_ranges_after_weekdays_as(std::u32string_view 
         out->append(to).push_back(' ');
         copied = dash + 1;
         dash = last - 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> chroma_subsamplings_apart(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = chars.find(U"4:"); at != std::u32string_view::npos; at = chars.find(U"4:", at + 1)) {
-        const char32_t before = at > 0 ? chars[at - 1] : 0;
-        const char32_t after = char_at(chars, at + 5);
-        if (is_alphanumeric(before) || text::among(U":.", before) || !is_ascii_digit(char_at(chars, at + 2)) ||
-            char_at(chars, at + 3) != ':' || !is_ascii_digit(char_at(chars, at + 4)) || is_alphanumeric(after) ||
-            after == ':' || (after == '.' && is_ascii_digit(char_at(chars, at + 6)))) {
-            continue;
-        }
-        insert_at(out, chars, copied, at, U"");
-        out->append(U"4 ").push_back(chars[at + 2]);
-        out->push_back(' ');
-        out->push_back(chars[at + 4]);
-        copied = at + 5;
-        at += 4;
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -6303,10 +6303,6 @@ std::optional<std::u32string> glued_times_before_numbers_apart(std::u32string_vi
 // digit. Nothing when the text holds none.
 std::optional<std::u32string> grouped_thousands_letters_in_full(std::u32string_view chars);
 
-// The text with the colons of a video's chroma sampling ("4:2:2", "4:2:0", "4:4:4", "4:1:1") as
-// blanks, its digits said one by one: no digit or mark of a number about it. Nothing when the text
-// holds none.
-std::optional<std::u32string> chroma_samplings_apart(std::u32string_view chars);
 
 // The text with each bit depth after a number ("10-bit", "24 bit") written as the number, a blank
 // and `bit`: ASCII digits after no letter or mark of a number, a hyphen or blank, "bit" or "Bit",
@@ -6334,10 +6330,6 @@ std::optional<std::u32string> measure_range_dashes_as(std::u32string_view chars,
 std::optional<std::u32string> comparisons_after_measures_as(std::u32string_view chars, std::u32string_view less,
                                                             std::u32string_view more);
 
-// The text with the slash of a video's resolution and frame rate ("8K/30p", "4K/120p") as a comma
-// and a blank ("8K, 30p"): one or two ASCII digits after no letter, digit or mark of a number, "K",
-// the slash, two or three digits, then "p" and no letter or digit. Nothing when the text holds none.
-std::optional<std::u32string> video_mode_slashes_apart(std::u32string_view chars);
 
 // The text with each equals sign between blanks after a word in a script and before a number
 // ("22 ਟਾਂਕੇ × 30 ਕਤਾਰਾਂ = 10 cm", a knitting gauge) written as `equals`: a letter past U+02FF before
@@ -6404,16 +6396,7 @@ std::optional<std::u32string> big_scaled_currency_amounts_named(std::u32string_v
 std::optional<std::u32string> final_room_and_aperture_points_apart(std::u32string_view chars,
                                                                    std::initializer_list<std::u32string_view> rooms);
 
-// The text with the slash between a video's resolution and its frame rate ("8K/30p", "1080p/60")
-// written as a blank, so that each reads as it does alone: an ASCII digit and "K" or "p" before it,
-// one to three ASCII digits after it, then "p", "i", "fps" or nothing, and no letter or digit.
-// Nothing when the text holds none.
-std::optional<std::u32string> resolution_frame_rate_slashes_apart(std::u32string_view chars);
 
-// The text with the colons of a video's chroma subsampling ("4:2:2", "4:2:0", "4:4:4") written as
-// blanks, no ratio or clock time: "4", then ":" and one of 0, 1, 2 or 4 twice, no letter, digit,
-// colon or point before or after. Nothing when the text holds none.
-std::optional<std::u32string> chroma_subsampling_colons_apart(std::u32string_view chars);
 
 // The text with the slash between two measures of a sound device's sheet ("24 bit/192 kHz", "89
 // dB/1 W/1 m") written as a blank, so that both read: an ASCII digit, perhaps a blank or a
@@ -6446,11 +6429,14 @@ std::optional<std::u32string> numbers_paired_after_words_as(std::u32string_view 
                                                             std::initializer_list<std::u32string_view> words,
                                                             std::u32string_view gap);
 
-// The text with the two slashes of a speaker's sensitivity ("89 dB/1 W/1 m") written as `gap`
-// ("89 dB, 1 W, 1 m"), so that each measure reads: a digit, perhaps a blank, "dB/", ASCII digits,
-// perhaps a blank, "W/", ASCII digits, perhaps a blank, then "m" with no letter or digit after it.
+// The text with the slashes of a speaker's sensitivity ("89 dB/1 W/1 m", "87 dB/2.83 V/1 m", "87
+// dB (1 W/1 m)") written as `first` and `second` ("89 dB per 1 W per 1 m"), so that each measure
+// reads with its unit: "dB" after a digit, perhaps a blank between, then "/" or a blank and "(", a
+// number (perhaps a point or a comma and digits), perhaps a blank, W or V, "/", a number, perhaps a
+// blank, then "m" with no letter or digit after it, and ")" after it when a bracket opened.
 // Nothing when the text holds none.
-std::optional<std::u32string> speaker_sensitivity_slashes_as(std::u32string_view chars, std::u32string_view gap);
+std::optional<std::u32string> speaker_sensitivity_slashes_as(std::u32string_view chars, std::u32string_view first,
+                                                             std::u32string_view second);
 
 // The text with each bit depth ("24-bit", "10bit", "24 bit") written as its number, a blank and
 // `bit` ("24 ビット"), and a sample rate after it over a slash ("24-bit/192 kHz") parted from it by
@@ -6460,18 +6446,20 @@ std::optional<std::u32string> speaker_sensitivity_slashes_as(std::u32string_view
 std::optional<std::u32string> bit_depths_as(std::u32string_view chars, std::u32string_view bit,
                                             std::u32string_view gap);
 
-// The text with the colons of a video's chroma subsampling ("4:2:2", "4:2:0", "4:4:4") written as
-// `between` ("4対2対2"), and `after` after it before a blank and a digit ("4:2:2、10-bit"), so that
-// no clock time nor ratio of two reads, nor a number joined to the next: "4", ":", a digit of 0,
-// 1, 2 or 4, ":" and another, no ASCII letter or digit nor mark of a number before it, no letter, digit,
-// colon or point and digit after it. Nothing when the text holds none.
+// The text with the colons of a video's chroma subsampling ("4:2:2", "4:2:0", "4:4:4", "3:1:1")
+// written as `between` ("4 2 2", "4対2対2"), and `after` after it before a blank and a digit
+// ("4:2:2、10-bit"), so that no clock time nor ratio of two reads, nor a number joined to the next:
+// "3" or "4", ":", a digit of 0, 1, 2 or 4, ":" and another, no ASCII letter or digit nor mark of
+// a number or colon before it, no letter, digit, colon or point and digit after it. Nothing when
+// the text holds none.
 std::optional<std::u32string> chroma_subsamplings_as(std::u32string_view chars, std::u32string_view between,
                                                      std::u32string_view after);
 
-// The text with the slash between a video's resolution and its frame rate ("8K/30p", "4K/120fps")
-// written as `gap` ("8K 30p"): one or two ASCII digits, perhaps a point and a digit, "K" after no
-// ASCII letter or digit nor mark of a number, "/", one to three ASCII digits, then "p" or "fps" with no
-// letter or digit after it. Nothing when the text holds none.
+// The text with the slash between a video's resolution and its frame rate ("8K/30p", "4K/120fps",
+// "1080p/60") written as `gap` ("8K 30p"): after no ASCII letter or digit nor mark of a number, one
+// or two ASCII digits (perhaps a point and a digit) and "K", or three or four digits and "p"; "/",
+// one to three ASCII digits, then "p", "i", "fps" or nothing, with no letter or digit after it.
+// Nothing when the text holds none.
 std::optional<std::u32string> video_mode_slashes_as(std::u32string_view chars, std::u32string_view gap);
 
 // The text with a "×" glued to a count before a blank and a number ("2× 0,33 l", a pack of two)
@@ -6512,11 +6500,6 @@ std::optional<std::u32string> slashes_between_measures_spaced(std::u32string_vie
 // text holds none.
 std::optional<std::u32string> grouped_thousands_before_k_as(std::u32string_view chars, std::u32string_view k);
 
-// The text with a blank for the slash between a video's resolution and its frame rate ("8K/30p" as
-// "8K 30p"), so that both read: one ASCII digit after no letter, digit or mark of a number,
-// "K", "/", two or three digits, then "p" with no letter or digit after it. Nothing when the text
-// holds none.
-std::optional<std::u32string> resolution_frame_rate_slashes_apart(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::common
 
@@ -6593,13 +6576,6 @@ std::optional<std::u32string> currency_pair_slashes_as(std::u32string_view chars
                                                        std::initializer_list<WrittenAndSaid> names,
                                                        std::u32string_view word);
 
-// The text with the slashes of a speaker's sensitivity ("89 dB/1 W/1 m", "87 dB (1 W/1 m)")
-// written as a blank, `per` and a blank ("89 dB per 1 W per 1 m"), so that each measure reads with
-// its unit: "dB" after a digit, perhaps a blank between, "/" or a blank and "(", then one or two
-// ASCII digits, perhaps a blank, "W/", one or two ASCII digits, perhaps a blank, then "m" with no
-// letter or digit after it, and ")" after it when a bracket opened. Nothing when the text holds
-// none.
-std::optional<std::u32string> speaker_sensitivity_slashes_as(std::u32string_view chars, std::u32string_view per);
 
 // The text with each thousands mark "k" glued to a number grouped by `group` ("1,040k") written
 // as three more zeros in a group ("1,040,000"), so that the whole count reads: one to three ASCII
@@ -6634,11 +6610,6 @@ std::optional<std::u32string> hour_ranges_after_weekdays_as(std::u32string_view 
                                                             std::initializer_list<std::u32string_view> weekdays,
                                                             std::u32string_view to);
 
-// The text with the colons of each chroma subsampling of a video ("4:2:2", "4:2:0") written as
-// blanks ("4 2 2"), so that it is read digit by digit, no clock time or ratio: "4", ":", a digit,
-// ":", a digit, with no letter, digit, colon or point before or after them. Nothing when the text
-// holds none.
-std::optional<std::u32string> chroma_subsamplings_apart(std::u32string_view chars);
 
 // The text with a video's resolution and its progressive frame rate over a slash or a blank ("8K/30p",
 // "4K 60p") written as "8K 30 p", so that neither a thousand nor minutes are heard: one digit after

@@ -1001,25 +1001,6 @@ std::optional<std::u32string> hertz_pair_slashes(std::u32string_view chars) {
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
-// "8K/30p", "4K/120p": a video's resolution and its frames, the slash unsaid ("8K 30p").
-std::optional<std::u32string> video_mode_slashes(std::u32string_view chars) {
-    std::u32string out;
-    bool changed = false;
-    for (size_t i = 0; i < chars.size(); ++i) {
-        const bool resolution =
-            chars[i] == '/' && i >= 2 && chars[i - 1] == 'K' && common::is_ascii_digit(chars[i - 2]);
-        const size_t frames_end = resolution ? common::digit_run_end(chars, i + 1) : i + 1;
-        if (frames_end > i + 1 && common::char_at(chars, frames_end) == 'p' &&
-            !common::is_alphanumeric(common::char_at(chars, frames_end + 1))) {
-            out.push_back(' ');
-            changed = true;
-            continue;
-        }
-        out.push_back(chars[i]);
-    }
-    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
-}
-
 // Whether `word` names a unit: a measurement's symbol or its name ("كغ", "هرتز").
 bool unit_word(std::u32string_view word) {
     static const std::set<std::u32string> UNITS = [] {
@@ -2008,7 +1989,7 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"بوصة"); }, set_scores, discount_signs,
          lettered_clauses_apart, common::bracketed_count_apart, drawn_numbers, ratio_chains, page_abbreviations,
          setting_alternatives, common::times_before_capital_words_dropped, slashed_places, sight_scores, times_signs,
-         coordinate_sides, grouped_range_plain, measure_dash_ranges, video_mode_slashes, hertz_pair_slashes,
+         coordinate_sides, grouped_range_plain, measure_dash_ranges, [](std::u32string_view c) { return common::video_mode_slashes_as(c, U" "); }, hertz_pair_slashes,
          room_number_points,
          // ("في الدقيقة 90'": a match's minute drops its mark.)
          [](std::u32string_view c) {

@@ -1665,7 +1665,7 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
             common::glued_times_before_numbers_apart,
             [](std::u32string_view c) { return common::counted_doses_and_amounts_times_as(c, U"বার", U"গুণ"); },
             common::grouped_thousands_letters_in_full,
-            common::chroma_samplings_apart,
+            [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
             [](std::u32string_view c) { return common::bit_depths_named(c, U"বিট"); },
             [](std::u32string_view c) {
                 return common::period_change_marks_as(c, U"বার্ষিক ভিত্তিতে", U"ত্রৈমাসিক ভিত্তিতে");
@@ -1676,7 +1676,7 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::dashes_after_clock_times_as(c, U"থেকে"); },
             [](std::u32string_view c) { return common::aperture_ranges_as(c, U"থেকে"); },
             [](std::u32string_view c) { return common::plato_degrees_named(c, U"ডিগ্রি প্লেটো"); },
-            common::video_mode_slashes_apart,
+            [](std::u32string_view c) { return common::video_mode_slashes_as(c, U", "); },
             [](std::u32string_view c) { return common::equals_after_script_words_as(c, U"সমান"); },
             [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
             [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"সি ও টু ইকুইভ্যালেন্ট"); },

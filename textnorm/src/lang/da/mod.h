@@ -265,7 +265,7 @@ class Danish : public pipeline::Grammar {
              // 20 Hz–20 kHz: a range of two measures.
              [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"til", U""); },
              // 8K/30p 4:2:2: a video's resolution, frame rate and chroma subsampling.
-             common::resolution_frame_rate_slashes_apart, common::chroma_subsampling_colons_apart,
+             [](std::u32string_view c) { return common::video_mode_slashes_as(c, U" "); }, [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
              // 24 bit/192 kHz, 89 dB/1 W/1 m: two measures of a sound device.
              common::audio_measure_slashes_apart,
              [](std::u32string_view c) {

@@ -546,10 +546,10 @@ public:
             out = std::move(ranges);
         }
         // 8K/30p 4:2:2: a video's resolution, frame rate and chroma subsampling.
-        if (std::optional<std::u32string> rates = common::resolution_frame_rate_slashes_apart(out ? *out : text)) {
+        if (std::optional<std::u32string> rates = common::video_mode_slashes_as(out ? *out : text, U" ")) {
             out = std::move(rates);
         }
-        if (std::optional<std::u32string> chroma = common::chroma_subsampling_colons_apart(out ? *out : text)) {
+        if (std::optional<std::u32string> chroma = common::chroma_subsamplings_as(out ? *out : text, U" ", U"")) {
             out = std::move(chroma);
         }
         // 24 bit/192 kHz, 89 dB/1 W/1 m: two measures of a sound device.

@@ -286,7 +286,7 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
          [](std::u32string_view c) { return common::seconds_after_powers_of_ten_as(c, U"δευτερόλεπτα"); },
          [](std::u32string_view c) { return common::memory_size_pairs_as(c, U", "); },
          [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"έως", U""); },
-         [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U", "); },
+         [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U", ", U", "); },
          [](std::u32string_view c) { return common::bit_depths_as(c, U"μπιτ", U", "); },
          [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
          [](std::u32string_view c) { return common::glued_times_before_numbers_as(c, U"×"); },

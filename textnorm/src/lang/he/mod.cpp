@@ -2157,7 +2157,7 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
              return common::numbers_paired_after_words_as(c, {U"ראייה", U"Visus"}, U" ");
          },
          [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"עד", U""); },
-         [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U", "); },
+         [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U", ", U", "); },
          [](std::u32string_view c) { return common::bit_depths_as(c, U"ביט", U", "); },
          [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
          [](std::u32string_view c) { return common::glued_times_before_numbers_as(c, U"×"); },

@@ -1247,7 +1247,7 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             common::glued_times_before_numbers_apart,
             [](std::u32string_view c) { return common::counted_doses_and_amounts_times_as(c, U"बार", U"गुणा"); },
             common::grouped_thousands_letters_in_full,
-            common::chroma_samplings_apart,
+            [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
             [](std::u32string_view c) { return common::bit_depths_named(c, U"बिट"); },
             [](std::u32string_view c) {
                 return common::period_change_marks_as(c, U"सालाना आधार पर", U"तिमाही आधार पर");
@@ -1258,7 +1258,7 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             [](std::u32string_view c) { return common::dashes_after_clock_times_as(c, U"से"); },
             [](std::u32string_view c) { return common::aperture_ranges_as(c, U"से"); },
             [](std::u32string_view c) { return common::plato_degrees_named(c, U"डिग्री प्लेटो"); },
-            common::video_mode_slashes_apart,
+            [](std::u32string_view c) { return common::video_mode_slashes_as(c, U", "); },
             [](std::u32string_view c) { return common::equals_after_script_words_as(c, U"बराबर"); },
             [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
             [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"सी ओ टू इक्विवैलेंट"); },

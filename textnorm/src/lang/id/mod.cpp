@@ -587,7 +587,7 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
                                                      U"terhadap");
          },
          // "89 dB/1 W/1 m": a speaker's sensitivity; "24-bit/192 kHz" as "24 bit 192 kHz".
-         [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U"per"); },
+         [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U" per ", U" per "); },
          common::bit_depth_rate_slashes_apart,
          // "1.040k titik": a count in thousands; "12 °P" a beer's degrees of Plato.
          [](std::u32string_view c) { return common::grouped_thousand_marks_expanded(c, U'.'); },

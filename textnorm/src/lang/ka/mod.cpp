@@ -1638,7 +1638,7 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
          [](std::u32string_view c) { return common::plus_after_words_as(c, U"პლუს"); },
          [](std::u32string_view c) { return common::memory_size_pairs_as(c, U", "); },
          [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"–", U""); },
-         [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U", "); },
+         [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U", ", U", "); },
          [](std::u32string_view c) { return common::bit_depths_as(c, U"ბიტი", U", "); },
          [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
          [](std::u32string_view c) { return common::glued_times_before_numbers_as(c, U"გამრავლებული"); },

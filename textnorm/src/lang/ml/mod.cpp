@@ -1644,7 +1644,7 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"മുതൽ", U"വരെ"); },
             [](std::u32string_view c) { return common::mass_per_counted_volume_as(c, U"പ്രതി"); },
             common::slashes_between_measures_spaced,
-            common::resolution_frame_rate_slashes_apart,
+            [](std::u32string_view c) { return common::video_mode_slashes_as(c, U" "); },
             [](std::u32string_view c) { return common::equals_after_currency_codes_as(c, U"സമം"); },
             [](std::u32string_view c) { return common::hours_after_word_slashes_as(c, U"ഓരോ", U"മണിക്കൂറിലും"); },
             [](std::u32string_view c) { return common::launch_countdown_signs_as(c, U"മൈനസ്", U"പ്ലസ്"); },

@@ -1370,7 +1370,7 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     },
                                     [](std::u32string_view c) { return common::mass_per_counted_volume_as(c, U"ପ୍ରତି"); },
                                     common::slashes_between_measures_spaced,
-                                    common::resolution_frame_rate_slashes_apart,
+                                    [](std::u32string_view c) { return common::video_mode_slashes_as(c, U" "); },
                                     [](std::u32string_view c) {
                                         return common::equals_after_currency_codes_as(c, U"ସମାନ");
                                     },

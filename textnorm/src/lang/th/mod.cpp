@@ -3379,7 +3379,7 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::tyre_load_indexes_parted(c, number::number); },
          // "8K/30p", "4:2:2": a video's format, no fraction, clock time or ratio.
-         common::video_frame_rates_spaced, common::chroma_subsamplings_apart,
+         common::video_frame_rates_spaced, [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
          // "USD/THB": one currency against the other.
          [](std::u32string_view c) {
              return common::currency_pair_slashes_as(c,
@@ -3392,7 +3392,7 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
                                                      U"ต่อ");
          },
          // "89 dB/1 W/1 m": a speaker's sensitivity.
-         [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U"ต่อ"); },
+         [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U" ต่อ ", U" ต่อ "); },
          // "1,040k จุด": a count in thousands; "12 °P" a beer's degrees of Plato; "13.5 % vol." by volume.
          [](std::u32string_view c) { return common::grouped_thousand_marks_expanded(c, U','); },
          [](std::u32string_view c) { return common::plato_degrees_as(c, U"องศาเพลโต"); },

@@ -358,7 +358,7 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
                                                      U"kontra");
          },
          // "89 dB/1 W/1 m": a speaker's sensitivity; "24-bit/192 kHz" as "24 bit 192 kHz".
-         [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U"kada"); },
+         [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U" kada ", U" kada "); },
          common::bit_depth_rate_slashes_apart,
          // "1,040k dots": a count in thousands; "12 °P" a beer's degrees of Plato; "13.5 % vol." by volume.
          [](std::u32string_view c) { return common::grouped_thousand_marks_expanded(c, U','); },

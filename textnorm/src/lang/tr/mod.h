@@ -209,7 +209,7 @@ class Turkish : public pipeline::Grammar {
              [](std::u32string_view c) { return common::seconds_after_powers_of_ten_as(c, U"saniye"); },
              [](std::u32string_view c) { return common::memory_size_pairs_as(c, U", "); },
              [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"ila", U""); },
-             [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U", "); },
+             [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U", ", U", "); },
              [](std::u32string_view c) { return common::bit_depths_as(c, U"bit", U", "); },
              [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
              [](std::u32string_view c) { return common::video_mode_slashes_as(c, U" "); },

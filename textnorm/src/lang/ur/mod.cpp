@@ -805,7 +805,7 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
          common::glued_times_before_numbers_apart,
          [](std::u32string_view c) { return common::counted_doses_and_amounts_times_as(c, U"بار", U"ضرب"); },
          common::grouped_thousands_letters_in_full,
-         common::chroma_samplings_apart,
+         [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
          [](std::u32string_view c) { return common::bit_depths_named(c, U"بٹ"); },
          [](std::u32string_view c) {
              return common::period_change_marks_as(c, U"سالانہ بنیاد پر", U"سہ ماہی بنیاد پر");
@@ -816,7 +816,7 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::dashes_after_clock_times_as(c, U"سے"); },
          [](std::u32string_view c) { return common::aperture_ranges_as(c, U"سے"); },
          [](std::u32string_view c) { return common::plato_degrees_named(c, U"ڈگری پلیٹو"); },
-         common::video_mode_slashes_apart,
+         [](std::u32string_view c) { return common::video_mode_slashes_as(c, U", "); },
          [](std::u32string_view c) { return common::equals_after_script_words_as(c, U"برابر"); },
          [](std::u32string_view c) { return common::comparisons_after_measures_as(c, U"سے کم", U"سے زیادہ"); },
          [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },

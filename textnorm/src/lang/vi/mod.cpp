@@ -723,7 +723,7 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
              return common::serial_number_digits_apart(c, {U"số serial", U"số sê-ri"});
          },
          // "8K/30p", "4:2:2": a video's format, no thousand, minutes or clock time.
-         common::video_frame_rates_spaced, common::chroma_subsamplings_apart,
+         common::video_frame_rates_spaced, [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
          // "Vòng 52/58": a lap of the laps, no fraction.
          [](std::u32string_view c) {
              return common::floors_of_building_as(c, {U"Vòng", U"vòng"}, U" trên ");
@@ -744,7 +744,7 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
                                                      U"so với");
          },
          // "89 dB/1 W/1 m": a speaker's sensitivity.
-         [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U"trên"); },
+         [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U" trên ", U" trên "); },
          // "1.040k điểm": a count in thousands; "12 °P" a beer's degrees of Plato; "13,5 % vol." by volume.
          [](std::u32string_view c) { return common::grouped_thousand_marks_expanded(c, U'.'); },
          [](std::u32string_view c) { return common::plato_degrees_as(c, U"độ Plato"); },

@@ -173,7 +173,7 @@ class Zh : public pipeline::Grammar {
              },
              [](std::u32string_view c) { return common::equated_kelvins_as(c, U" = ", U"开尔文"); },
              [](std::u32string_view c) { return common::memory_size_pairs_as(c, U"、"); },
-             [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U"、"); },
+             [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U"、", U"、"); },
              [](std::u32string_view c) { return common::bit_depths_as(c, U"位", U"、"); },
              [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U"比", U"、"); },
              [](std::u32string_view c) { return common::video_mode_slashes_as(c, U"、"); },
