@@ -929,6 +929,11 @@ TEST(CsSentences, CarsLawSeriesAndAgeBounds) {
         {"Platí § 4.2. a čl. 3.1., viz obr. 4.2.; sraz 4.2. v 10 h.",
          "Platí paragraf čtyři celé dva a článek tři celé jedna, viz obrázek čtyři celé dva; sraz čtvrtého února v "
          "deset hodin."},
+        // a room's number after its word (and its wing) ends the sentence: no date; before more words it may be one
+        {"Zkouška je v místnosti H 1.05.", "Zkouška je v místnosti H jedna nula pět."},
+        {"Sraz v učebně 1.05. Pak oběd.", "Sraz v učebně jedna nula pět. Pak oběd."},
+        {"V sále 1.05. bude zkouška, zkouška je 1.05.",
+         "V sále prvního května bude zkouška, zkouška je prvního května."},
     };
     textnorm_test::check(cases, "cs");
 }
@@ -1087,6 +1092,9 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
          "Maraton vyhrál Keňan v čase dvě hodiny pět minut čtyřicet dvě sekundy."},
         {"Lék užívejte 3× denně po 1 tabletě, po 1 roce léčbu ukončete.",
          "Lék užívejte třikrát denně po jedné tabletě, po jednom roce léčbu ukončete."},
+        // after "v", "na" and "o" one before a plainly locative noun; "na 1 lžíci" may be the accusative
+        {"Užívejte v 1 tabletě denně, v 1 případě z 10, o 1 tabletě, na 1 lžíci.",
+         "Užívejte v jedné tabletě denně, v jednom případě z deseti, o jedné tabletě, na jednu lžíci."},
         {"Vstupné: dospělí 150 Kč, děti do 6 let zdarma.",
          "Vstupné: dospělí sto padesát korun, děti do šesti let zdarma."},
         {"Sraz je v sobotu v 9 h u nádraží.", "Sraz je v sobotu v devět hodin u nádraží."},

@@ -913,15 +913,21 @@ TEST(PolishSentences, ClockTimesAfterPrepositions) {
         {"Cena wzrosła o 5.", "Cena wzrosła o pięć."},
         // Two digits of a day and two of a month are a date, after "o" or "godz." a clock time.
         {"Potwierdź do 14.06, przyjęcie w sob. 21.06 o 12.10, a liczba 3.14 ta sama.",
-         "Potwierdź do czternastego czerwca, przyjęcie w sobotę dwudziestego pierwszego czerwca o dwunastej dziesięć, a "
+         "Potwierdź do czternastego czerwca, przyjęcie w sobotę dwudziestego pierwszego czerwca o dwunastej dziesięć, "
+         "a "
          "liczba trzy przecinek czternaście ta sama."},
         // A short weekday after "w" before a date is the day in the accusative.
         {"Spotkajmy się w sob. 21 czerwca.", "Spotkajmy się w sobotę dwudziestego pierwszego czerwca."},
         {"Zebranie w pon. 3 marca, próba we wt. 4 marca, premiera w pt. 7 marca, a w niedz. 9 marca wolne.",
-         "Zebranie w poniedziałek trzeciego marca, próba we wtorek czwartego marca, premiera w piątek siódmego marca, a "
+         "Zebranie w poniedziałek trzeciego marca, próba we wtorek czwartego marca, premiera w piątek siódmego marca, "
+         "a "
          "w niedzielę dziewiątego marca wolne."},
         {"Film pt. Potop, w śr. 5 marca.", "Film pt. Potop, w środę piątego marca."},
-        {"Próba we wt. 4.03, premiera w sob. 8.03.", "Próba we wtorek czwartego marca, premiera w sobotę ósmego marca."},
+        {"Próba we wt. 4.03, premiera w sob. 8.03.",
+         "Próba we wtorek czwartego marca, premiera w sobotę ósmego marca."},
+        // After a dating word a day and a month of one digit each are a date, at the sentence's end too.
+        {"Termin płatności mija 1.6.", "Termin płatności mija pierwszego czerwca."},
+        {"Termin upływa 15.6. Wynik 1.6.", "Termin upływa piętnastego czerwca. Wynik jeden przecinek sześć."},
         // A bare number after "godz." is the hour.
         {"Zadzwoń do godz. 18, wizyta o godz. 9, godz. 16 to koniec.",
          "Zadzwoń do godziny osiemnastej, wizyta o godzinie dziewiątej, godzina szesnasta to koniec."},
@@ -1014,6 +1020,8 @@ TEST(PolishSentences, SlashAndPowerUnits) {
         {"Lekcja w sali 2.14, potem pokój 3.15, sala 2,5 m wysoka.",
          "Lekcja w sali dwa kropka czternaście, potem pokój trzy kropka piętnaście, sala dwa przecinek pięć metra "
          "wysoka."},
+        // a wing's capital between the word and the number; a part led by zero digit by digit
+        {"Egzamin jest w sali H 1.05.", "Egzamin jest w sali H jeden kropka zero pięć."},
         {"Wersja 3.12 poprawia błąd z wersji 2.3.1.",
          "Wersja trzy kropka dwanaście poprawia błąd z wersji dwa kropka trzy kropka jeden."},
         {"Ekran 6,1″, monitor 27″.", "Ekran sześć przecinek jeden cala, monitor dwadzieścia siedem cali."},

@@ -372,6 +372,8 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
          "Góly v pätnástej a sedemdesiatej ôsmej minúte, do tretej minúty nič, piata minúta bola nudná."},
         {"Užívať 2-krát denne po 1 tablete, po 1 roku liečby.",
          "Užívať dvakrát denne po jednej tablete, po jednom roku liečby."},
+        {"Užívajte v 1 tablete denne, v 1 prípade z 10, na 1 tablete.",
+         "Užívajte v jednej tablete denne, v jednom prípade z desiatich, na jednej tablete."},
         {"Plný úväzok, 40 hod. týždenne. Cena za m²: 3 056 €, plocha v m².",
          "Plný úväzok, štyridsať hodín týždenne. Cena za meter štvorcový: tritisíc päťdesiatšesť eur, plocha v metroch "
          "štvorcových."},

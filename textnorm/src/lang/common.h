@@ -6276,4 +6276,12 @@ std::optional<std::u32string> per_person_marks_as(std::u32string_view chars, std
 // text holds none.
 std::optional<std::u32string> spaced_minute_sides_glued(std::u32string_view chars);
 
+// Whether one of `words` stands before `pos` as any_word_before takes it, or before one ASCII
+// capital and one blank there: a room's number after its wing («místnosti H 1.05», "sali B 2.14").
+template <typename Words>
+bool room_word_before_wing(std::u32string_view chars, size_t pos, const Words & words) {
+    const bool wing = pos >= 3 && chars[pos - 1] == ' ' && chars[pos - 2] >= 'A' && chars[pos - 2] <= 'Z';
+    return any_word_before(chars, pos, words) || (wing && any_word_before(chars, pos - 2, words));
+}
+
 }  // namespace talvex_textnorm::lang::common

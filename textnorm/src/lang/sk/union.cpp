@@ -975,10 +975,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = name_tag(feminine ? "jednou" : "jedným");
         return;
     }
-    // One before a noun in the locative singular after "po" or "pri", in the noun's gender: «po 1
-    // tablete» po jednej tablete, «po 1 roku» po jednom roku.
-    if (id / KIND_SPAN == CARDINAL && text == "1" &&
-        common::any_word_before(chars, start, std::array<std::u32string_view, 4>{U"po", U"Po", U"pri", U"Pri"})) {
+    // One before a noun in the locative singular after "po", "pri", "v", "na" or "o", in the
+    // noun's gender: «po 1 tablete» po jednej tablete, «v 1 prípade» v jednom prípade.
+    static constexpr std::array<std::u32string_view, 12> LOCATIVE_PREPOSITIONS = {
+        U"po", U"Po", U"pri", U"Pri", U"v", U"V", U"vo", U"Vo", U"na", U"Na", U"o", U"O"};
+    if (id / KIND_SPAN == CARDINAL && text == "1" && common::any_word_before(chars, start, LOCATIVE_PREPOSITIONS)) {
         static constexpr std::array<std::u32string_view, 9> FEMININE = {
             U"tablete", U"kapsule", U"dávke", U"lyžičke", U"lyžici", U"hodine", U"minúte", U"strane", U"noci"};
         static constexpr std::array<std::u32string_view, 9> OTHER = {
