@@ -343,6 +343,11 @@ TEST(HuSentences, ScoresDaySpansAndVersions) {
         {"A Windows 3.11 régi volt.", "A Windows három pont tizenegy régi volt."},
         {"Óra 8.00-kor a terem 2.14, a szobában 3.15 van.",
          "Óra nyolc órakor a terem kettő pont tizennégy, a szobában három pont tizenöt van."},
+        // before a room's word, and after a wing's capital, a floor and a number are no clock time
+        {"A vizsga a 2.14 teremben lesz, a H 1.05 teremben pedig 9.15-kor.",
+         "A vizsga a kettő pont tizennégy teremben lesz, a H egy pont nulla öt teremben pedig kilenc óra tizenöt "
+         "perckor."},
+        {"Terem H 1.05.", "Terem H egy pont nulla öt."},
         {"Python 3.12 nyelven", "Python három pont tizenkettő nyelven"},
         {"iOS 17.2.1 frissítés", "iOS tizenhét pont kettő pont egy frissítés"},
         {"Kezdés 9.30", "Kezdés kilenc óra harminc perc"},

@@ -1048,6 +1048,10 @@ bool after_version_or_room_word(std::u32string_view chars, size_t p) {
         U"Android",  U"Chrome",  U"Firefox",  U"iOS",     U"Java",   U"Linux",    U"macOS",   U"Office",
         U"PHP",      U"Python",  U"Ubuntu",   U"Windows", U"verzió", U"Verzió",   U"terem",   U"Terem",
         U"teremben", U"terembe", U"teremből", U"szoba",   U"Szoba",  U"szobában", U"szobába", U"iroda"};
+    // 'terem H 1.05': a room's wing may stand between the word and its number.
+    if (p >= 4 && chars[p - 1] == ' ' && chars[p - 2] >= 'A' && chars[p - 2] <= 'Z' && chars[p - 3] == ' ') {
+        p -= 2;
+    }
     if (p < 2 || chars[p - 1] != ' ') {
         return false;
     }
@@ -1056,6 +1060,21 @@ bool after_version_or_room_word(std::u32string_view chars, size_t p) {
         --from;
     }
     const std::u32string_view word = chars.substr(from, p - 1 - from);
+    return std::find(std::begin(WORDS), std::end(WORDS), word) != std::end(WORDS);
+}
+
+bool before_room_word(std::u32string_view chars, size_t p) {
+    static constexpr std::u32string_view WORDS[] = {U"terem",       U"teremben", U"terembe",  U"teremből", U"teremhez",
+                                                    U"tanteremben", U"szoba",    U"szobában", U"szobába",  U"irodában"};
+    const size_t floor_end = common::digit_run_end(chars, p);
+    if (floor_end == p || floor_end - p > 2 || common::char_at(chars, floor_end) != '.') {
+        return false;
+    }
+    const size_t number_end = common::digit_run_end(chars, floor_end + 1);
+    if (number_end == floor_end + 1 || number_end - floor_end > 4) {
+        return false;
+    }
+    const std::u32string_view word = common::word_after(chars, number_end);
     return std::find(std::begin(WORDS), std::end(WORDS), word) != std::end(WORDS);
 }
 
