@@ -485,6 +485,9 @@ TEST(CsSentences, ShopAndHousingTexts) {
          "tři devět devět"},
         {"Jablka 29,90 Kč/kg, vejce 4,50 Kč/ks.",
          "Jablka dvacet devět korun devadesát haléřů za kilogram, vejce čtyři koruny padesát haléřů za kus."},
+        {"Víno 540 Kč/láhev, 95 Kč/sklenku, degustace 350 Kč/osobu.",
+         "Víno pět set čtyřicet korun za láhev, devadesát pět korun za sklenku, degustace tři sta padesát korun za "
+         "osobu."},
     };
     textnorm_test::check(cases, "cs");
 }

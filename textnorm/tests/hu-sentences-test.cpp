@@ -900,6 +900,7 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
          "Az M hat egész nyolc tized erősségű rengést M négy egész öt tizedes és M ötös utórengések követték."},
         {"Bor 1200 Ft/pohár, leves 990 Ft/adag.",
          "Bor ezerkétszáz forint per pohár, leves kilencszázkilencven forint per adag."},
+        {"Bor 24 €/palack, 4500 Ft/palack.", "Bor huszonnégy euró per palack, négyezer-ötszáz forint per palack."},
         {"Túlóra 1,5×, a szorzó 2,5× nagyobb.",
          "Túlóra egy egész öt tizedszer, a szorzó két egész öt tizedszer nagyobb."},
     });

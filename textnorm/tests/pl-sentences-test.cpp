@@ -219,6 +219,8 @@ TEST(PolishSentences, MoneyTexts) {
         {"Pokój 305, 3 noce, 120 zł/noc.", "Pokój trzysta pięć, trzy noce, sto dwadzieścia złotych za noc."},
         {"10 PLN/os.", "dziesięć złotych za osobę."},
         {"100 zł/miesiąc", "sto złotych za miesiąc"},
+        {"Wino 96 zł/butelka, 18 zł/kieliszek.",
+         "Wino dziewięćdziesiąt sześć złotych za butelkę, osiemnaście złotych za kieliszek."},
         {"5,50 zł", "pięć złotych pięćdziesiąt groszy"},
         {"Cena 2,5–3,5 zł.", "Cena dwa przecinek pięć do trzech przecinek pięciu złotego."},
         {"Cena 2,5-3 zł, potem 2 – 3 zł.", "Cena dwa przecinek pięć do trzech złotych, potem dwa do trzech złotych."},

@@ -217,6 +217,7 @@ TEST(SkSentences, MoneyAndMeasures) {
         // Prices per piece, litre or month, pieces and a decimal with a zero fraction.
         {"Balenie 6 ks, 12 €/ks, 1,20 €/l, nájom 800 €/mesiac.",
          "Balenie šesť kusov, dvanásť eur za kus, jedno euro dvadsať centov za liter, nájom osemsto eur za mesiac."},
+        {"Víno 24 €/fľaša, 6,50 €/pohár.", "Víno dvadsaťštyri eur za fľašu, šesť eur päťdesiat centov za pohár."},
         {"Motor 2,0 l, trieda A+.", "Motor dve celé nula litra, trieda á plus."},
         // Three digits over two are a tyre size or a blood pressure, no fraction.
         {"Pneumatiky 205/55 R16, tlak 120/80, podiel 3/4.",

@@ -23,7 +23,7 @@ struct Rate {
     std::string_view phrase;
 };
 
-constexpr std::array<Rate, 25> RATES = {{
+constexpr std::array<Rate, 29> RATES = {{
     {"/h", " za godzinę"},
     {"/min", " za minutę"},
     {"/min.", " za minutę"},
@@ -49,6 +49,10 @@ constexpr std::array<Rate, 25> RATES = {{
     {"/kWh", " za kilowatogodzinę"},
     {"/m³", " za metr sześcienny"},
     {"/km", " za kilometr"},
+    {"/butelka", " za butelkę"},
+    {"/butelkę", " za butelkę"},
+    {"/kieliszek", " za kieliszek"},
+    {"/osoba", " za osobę"},
 }};
 
 constexpr std::array<std::string_view, 9> SCALE_WORDS = {"k", "tys.", "tys", "M", "mln.", "mln", "B", "mld.", "mld"};
