@@ -1135,6 +1135,10 @@ TEST(PolishSentences, DecimalUnitsDosesAndClasses) {
          "Czajnik dwa tysiące watów, dwieście trzydzieści woltów pięćdziesiąt herców."},
         {"Zasilanie 230 V ~ 50 Hz, zakres 5 V ~ 10 V.",
          "Zasilanie dwieście trzydzieści woltów pięćdziesiąt herców, zakres pięć woltów około dziesięciu woltów."},
+        // an en dash between two measures with their units
+        {"Pasmo 20 Hz–20 kHz ±3 dB, waga 20 kg–25 kg.",
+         "Pasmo dwadzieścia herców do dwudziestu kiloherców plus minus trzy decybele, waga dwadzieścia kilogramów do "
+         "dwudziestu pięciu kilogramów."},
         {"Partia zakończyła się wynikiem ½–½, następna 1–0.",
          "Partia zakończyła się wynikiem pół na pół, następna jeden do zera."},
         {"Pies 12,5 kg, temp. 38,6°C.",

@@ -566,6 +566,10 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
          "Štítok: dvesto tridsať voltov, päťdesiat hertzov, zdroj dvanásť voltov, tri ampéry, rozsah päť voltov "
          "približne desať voltov; dvesto tridsať voltov."},
         {"230V~50Hz", "dvesto tridsať voltov, päťdesiat hertzov"},
+        // an en dash between two measures with their units
+        {"Rozsah 20 Hz–20 kHz ±3 dB, výška 1,5 m–2 m, 8:00–17:00.",
+         "Rozsah dvadsať hertzov až dvadsať kilohertzov plus-mínus tri decibely, výška jedna celá päť desatín metra až "
+         "dva metre, od ôsmej do sedemnástej."},
         {"Film trvá 1 h 30 min, hra beží na 60 fps.",
          "Film trvá jednu hodinu tridsať minút, hra beží na šesťdesiat snímok za sekundu."},
         {"Zrýchlenie 9,8 m/s², roztok 2 mol/l.",

@@ -635,6 +635,7 @@ public:
                  return common::league_columns_named(c, {U"Z", U"R", U"P"}, league_column_noun);
              },
              glued_times_before_counts_apart,
+             [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"do", U""); },
              [](std::u32string_view c) {
                  return common::counted_media_apart(c, {{U"1", U"jedno"}});
              },

@@ -321,6 +321,7 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
              return common::notes_named_in_h_system(c, U"is", U"es", {U" mol", U" dur", U"-mol", U"-dur"});
          },
          [](std::u32string_view c) { return common::three_digit_code_groups_apart(c, U", "); },
+         [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"až", U""); },
          [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" lomeno "); },
          shutter_speeds,
          [](std::u32string_view c) {
