@@ -600,6 +600,9 @@ TEST(CsSentences, NotEqualTakesTheDative) {
 // Electrical, data and science units read in full, in the form the number asks for.
 TEST(CsSentences, TechnicalUnits) {
     const std::pair<const char *, const char *> cases[] = {
+        // an audio's bit depth and its sample rate
+        {"Převodník 24 bit/192 kHz, systém 64 bit.",
+         "Převodník dvacet čtyři bitů sto devadesát dva kilohertzů, systém šedesát čtyři bitů."},
         {"Napětí 230 V, výkon 2 kW, frekvence 50 Hz.",
          "Napětí dvě stě třicet voltů, výkon dva kilowatty, frekvence padesát hertzů."},
         {"Motor 110 kW (150 k), slabší (3 k) a (1 k); máme 5 k lajků.",

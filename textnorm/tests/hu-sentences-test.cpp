@@ -247,6 +247,7 @@ TEST(HuSentences, Measures) {
         {"5 mw", "öt milliwatt"},
         {"5 db", "öt darab"},
         {"5 dB", "öt decibel"},
+        {"24 bit/192 kHz", "huszonnégy bit százkilencvenkét kilohertz"},
         {"3 kg/m³", "három kilogramm per köbméter"},
         {"3,5 kg-ot", "három egész öt tized kilogrammot"},
         {"a 120 km-es vonalon", "a százhúsz kilométeres vonalon"},

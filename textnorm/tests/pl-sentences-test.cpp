@@ -1135,6 +1135,8 @@ TEST(PolishSentences, DecimalUnitsDosesAndClasses) {
          "Czajnik dwa tysiące watów, dwieście trzydzieści woltów pięćdziesiąt herców."},
         {"Zasilanie 230 V ~ 50 Hz, zakres 5 V ~ 10 V.",
          "Zasilanie dwieście trzydzieści woltów pięćdziesiąt herców, zakres pięć woltów około dziesięciu woltów."},
+        {"Przetwornik 24 bit/192 kHz, system 64 bit.",
+         "Przetwornik dwadzieścia cztery bity sto dziewięćdziesiąt dwa kiloherce, system sześćdziesiąt cztery bity."},
         // an en dash between two measures with their units
         {"Pasmo 20 Hz–20 kHz ±3 dB, waga 20 kg–25 kg.",
          "Pasmo dwadzieścia herców do dwudziestu kiloherców plus minus trzy decybele, waga dwadzieścia kilogramów do "

@@ -863,6 +863,7 @@ public:
             : apertures ? apertures
                         : spaced,
             {common::kda_scores_apart,
+             common::bit_depth_rate_slashes_apart,
              [](std::u32string_view c) { return common::launch_countdown_signs_said(c, U"mínusz", U"plusz"); },
              [](std::u32string_view c) {
                  return common::wind_direction_slashes_apart(c, {U"kt", U"kn", U"m/s", U"km/h"});
