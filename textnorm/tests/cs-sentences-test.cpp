@@ -603,6 +603,11 @@ TEST(CsSentences, TechnicalUnits) {
         // an audio's bit depth and its sample rate
         {"Převodník 24 bit/192 kHz, systém 64 bit.",
          "Převodník dvacet čtyři bitů sto devadesát dva kilohertzů, systém šedesát čtyři bitů."},
+        // a speaker's sensitivity per its power and distance
+        {"Citlivost 89 dB/1 W/1 m, 87dB/2,83V/1m.",
+         "Citlivost osmdesát devět decibelů na jeden watt na jeden metr, osmdesát sedm decibelů na dvě celé osmdesát "
+         "tři "
+         "voltu na jeden metr."},
         {"Napětí 230 V, výkon 2 kW, frekvence 50 Hz.",
          "Napětí dvě stě třicet voltů, výkon dva kilowatty, frekvence padesát hertzů."},
         {"Motor 110 kW (150 k), slabší (3 k) a (1 k); máme 5 k lajků.",

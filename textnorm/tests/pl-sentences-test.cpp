@@ -1137,6 +1137,8 @@ TEST(PolishSentences, DecimalUnitsDosesAndClasses) {
          "Zasilanie dwieście trzydzieści woltów pięćdziesiąt herców, zakres pięć woltów około dziesięciu woltów."},
         {"Przetwornik 24 bit/192 kHz, system 64 bit.",
          "Przetwornik dwadzieścia cztery bity sto dziewięćdziesiąt dwa kiloherce, system sześćdziesiąt cztery bity."},
+        // a speaker's sensitivity per its power and distance
+        {"Skuteczność 89 dB/1 W/1 m.", "Skuteczność osiemdziesiąt dziewięć decybeli na jeden wat na jeden metr."},
         // an en dash between two measures with their units
         {"Pasmo 20 Hz–20 kHz ±3 dB, waga 20 kg–25 kg.",
          "Pasmo dwadzieścia herców do dwudziestu kiloherców plus minus trzy decybele, waga dwadzieścia kilogramów do "

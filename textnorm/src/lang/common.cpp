@@ -21219,4 +21219,50 @@ std::optional<std::u32string> spaced_minute_sides_glued(std::u32string_view char
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// The end of a number and a one-letter unit of `units` at `pos` ("1 W", "2,83 V", "1m"): ASCII
+// digits, perhaps a point or a comma and digits, perhaps a blank, then the unit with no letter
+// after it; `pos` where none stands there.
+size_t number_and_unit_letter_end(std::u32string_view chars, size_t pos, std::u32string_view units) {
+    size_t end = digit_run_end(chars, pos);
+    if (end == pos) {
+        return pos;
+    }
+    if (text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1))) {
+        end = digit_run_end(chars, end + 1);
+    }
+    end += char_at(chars, end) == ' ' ? 1 : 0;
+    const bool unit = end < chars.size() && units.find(chars[end]) != std::u32string_view::npos;
+    return unit && !is_alphabetic(char_at(chars, end + 1)) ? end + 1 : pos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> sensitivity_slashes_as(std::u32string_view chars, std::u32string_view per) {
+    const std::u32string said = std::u32string(U" ").append(per).append(U" ");
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mark = chars.find(U"dB/"); mark != std::u32string_view::npos; mark = chars.find(U"dB/", mark + 1)) {
+        const size_t number_end = mark > 0 && chars[mark - 1] == ' ' ? mark - 1 : mark;
+        if (number_end == 0 || !is_ascii_digit(chars[number_end - 1])) {
+            continue;
+        }
+        const size_t power = number_and_unit_letter_end(chars, mark + 3, U"WV");
+        if (power == mark + 3 || char_at(chars, power) != '/') {
+            continue;
+        }
+        const size_t distance = number_and_unit_letter_end(chars, power + 1, U"m");
+        if (distance == power + 1 || is_alphanumeric(char_at(chars, distance))) {
+            continue;
+        }
+        insert_at(out, chars, copied, mark + 2, said);
+        copied = mark + 3;
+        insert_at(out, chars, copied, power, said);
+        copied = power + 1;
+        mark = distance - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -6284,4 +6284,10 @@ bool room_word_before_wing(std::u32string_view chars, size_t pos, const Words & 
     return any_word_before(chars, pos, words) || (wing && any_word_before(chars, pos - 2, words));
 }
 
+// The text with the two slashes of a speaker's sensitivity ("89 dB/1 W/1 m") written as a blank,
+// `per` and a blank ("89 dB na 1 W na 1 m"), so that each measure reads: an ASCII digit, perhaps a
+// blank, "dB/", a number (perhaps with a point or a comma), perhaps a blank, W or V, "/", a number,
+// perhaps a blank, and m with no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> sensitivity_slashes_as(std::u32string_view chars, std::u32string_view per);
+
 }  // namespace talvex_textnorm::lang::common
