@@ -936,6 +936,9 @@ TEST(CsSentences, CarsLawSeriesAndAgeBounds) {
         {"Dodává Alfa s. r. o. z Brna.", "Dodává Alfa es er o z Brna."},
         {"Věc sp. zn. 30 Cdo 123/2020, podle sp. zn. 5.",
          "Věc spisová značka třicet Cdo sto dvacet tři lomeno dva tisíce dvacet, podle spisové značky pět."},
+        // a court's register letter before the file over its year is no kelvin
+        {"Věc sp. zn. 3 K 123/24, teplota 3 K.",
+         "Věc spisová značka tři K sto dvacet tři lomeno dvacet čtyři, teplota tři kelviny."},
         // a section's or a figure's number with points is no date
         {"Platí § 4.2. a čl. 3.1., viz obr. 4.2.; sraz 4.2. v 10 h.",
          "Platí paragraf čtyři celé dva a článek tři celé jedna, viz obrázek čtyři celé dva; sraz čtvrtého února v "

@@ -910,6 +910,7 @@ TEST(SkSentences, ScienceRecordsAndForeignNumbers) {
         {"Pri 77 K je dusík kvapalný, hélium pri teplote 4,2 K, monitor 4K a beh na 10K.",
          "Pri sedemdesiatich siedmich kelvinoch je dusík kvapalný, hélium pri teplote štyri celé dve desatiny kelvina, "
          "monitor štyri K a beh na desať K."},
+        {"Spisová značka 3 K 123/24.", "Spisová značka tri K sto dvadsaťtri na dvadsaťštyri."},
         {"Vlnová dĺžka 500 nm, pozemok 5 ha a 2 ha.",
          "Vlnová dĺžka päťsto nanometrov, pozemok päť hektárov a dva hektáre."},
         {"Víťazný čas: 1:23,45.", "Víťazný čas: jedna minúta a dvadsaťtri celých štyridsaťpäť stotín sekundy."},

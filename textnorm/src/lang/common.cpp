@@ -12900,9 +12900,13 @@ size_t kelvin_number_start(std::u32string_view chars, size_t unit, const KelvinR
     const char32_t after = char_at(chars, unit + 1);
     const bool ideograph_after = reading.ideographs_touch && after >= 0x3000 && !text::among(U"원円元엔", after);
     const char32_t next = after == ' ' ? char_at(chars, unit + 2) : 0;
+    // ("3 K 123/24": a court's register between its senate and the file over its year.)
+    const size_t file_end = next != 0 ? digit_run_end(chars, unit + 2) : unit + 2;
+    const bool file_after =
+        file_end > unit + 2 && char_at(chars, file_end) == '/' && is_ascii_digit(char_at(chars, file_end + 1));
     const bool kelvin =
         (ideograph_after || !(is_alphanumeric(after) || after == '-' || currency_sign(after))) &&
-        !(after == ':' && is_alphabetic(char_at(chars, unit + 2))) &&
+        !(after == ':' && is_alphabetic(char_at(chars, unit + 2))) && !file_after &&
         !(next != 0 && ((next >= 'A' && next <= 'Z') || currency_sign(next) || currency_sign_at(chars, unit + 2)));
     return kelvin ? start : NONE;
 }

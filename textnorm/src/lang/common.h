@@ -4006,8 +4006,8 @@ struct KelvinReading {
 // blank before it, a number of digits with points or commas between them, after no letter, digit,
 // mark of a number, sign or currency sign (glued or with one blank: "€ 50 K", "kr 50 K"); in a text
 // of another script no Latin word or point before that blank either ("Rs 5 K"); after the K no
-// letter, digit or hyphen, no colon before a letter, and no currency sign or capital after one
-// blank ("50 K Kč").
+// letter, digit or hyphen, no colon before a letter, and no currency sign, capital or number over
+// a slash after one blank ("50 K Kč", a court's "3 K 123/24").
 bool kelvin_at(std::u32string_view chars, size_t unit, const KelvinReading & reading = {});
 
 // The text with each kelvin's K after a number (kelvin_at) written as `one` after "1" and as `many`
