@@ -597,6 +597,9 @@ TEST(HuSentences, MapsEventsAndInches) {
         {"Az 5-ös és a 12A busz, a 4A villamossal; 16A áram.",
          "Az ötös és a tizenkettő A busz, a négy A villamossal; tizenhat amper áram."},
         {"Egy 55\" tévé és egy 13\"-os laptop.", "Egy ötvenöt col tévé és egy tizenhárom colos laptop."},
+        // the inch's ending written after the number's sound is the same adjective
+        {"3,2″-es kijelző, 6,5\"-es mélysugárzó.",
+         "három egész két tized colos kijelző, hat egész öt tized colos mélysugárzó."},
         {"A \"Top 40\" lista.", "A \"Top negyven\" lista."},
         {"Beethoven V. szimfóniája, népsűrűség 103 fő/km².",
          "Beethoven ötödik szimfóniája, népsűrűség százhárom fő négyzetkilométerenként."},
@@ -774,6 +777,7 @@ TEST(HuSentences, EverydayTexts) {
          "hat."},
         {"Naponta 2 × 500 mg, este 1 × 5 ml, de 2 × 3 gyógyszer.",
          "Naponta kétszer ötszáz milligramm, este egyszer öt milliliter, de kettő szorozva három gyógyszer."},
+        {"Teljesítmény 2 × 50 W RMS, 5 × 100 W.", "Teljesítmény kétszer ötven watt RMS, ötször száz watt."},
     });
 }
 

@@ -676,10 +676,22 @@ bool dose_unit_at(std::u32string_view chars, size_t pos) {
     return false;
 }
 
-// The times sign, already said as "szorozva", between whole numbers of a size, a relay or a dose
-// before a length's or a dose's unit written as "x", so that it reads as the number's -szor form:
-// «4 × 100 m-es váltó» négyszer száz méteres váltó, «30 × 45 cm» harmincszor negyvenöt
-// centiméter, «2 × 500 mg» kétszer ötszáz milligramm. Numbers of one to four ASCII digits, the
+// Whether an amplifier's power unit (W, kW) with no letter after it starts at `pos`.
+bool power_unit_at(std::u32string_view chars, size_t pos) {
+    for (const std::u32string_view unit : {U"W", U"kW"}) {
+        if (chars.substr(pos, unit.size()) == unit &&
+            !common::is_alphabetic(common::char_at(chars, pos + unit.size()))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The times sign, already said as "szorozva", between whole numbers of a size, a relay, a dose or
+// the channels of an amplifier before a length's, a dose's or a power's unit written as "x", so
+// that it reads as the number's -szor form: «4 × 100 m-es váltó» négyszer száz méteres váltó, «30 ×
+// 45 cm» harmincszor negyvenöt centiméter, «2 × 500 mg» kétszer ötszáz milligramm, «2 × 50 W»
+// kétszer ötven watt. Numbers of one to four ASCII digits, the
 // first after no letter, digit, point or comma; a product without such a unit ("2 × 3", "3 × 10⁸
 // m/s") keeps its sign.
 std::optional<std::u32string> sizes_and_doses_times_as_x(std::u32string_view chars) {
@@ -701,8 +713,9 @@ std::optional<std::u32string> sizes_and_doses_times_as_x(std::u32string_view cha
             end = next;
             ++signs;
         }
-        const bool sized = signs > 0 && short_numbers && common::char_at(chars, end) == ' ' &&
-                           (length_unit_at(chars, end + 1) || dose_unit_at(chars, end + 1));
+        const bool sized =
+            signs > 0 && short_numbers && common::char_at(chars, end) == ' ' &&
+            (length_unit_at(chars, end + 1) || dose_unit_at(chars, end + 1) || power_unit_at(chars, end + 1));
         if (sized) {
             if (!out) {
                 out.emplace();
