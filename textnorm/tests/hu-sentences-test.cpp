@@ -125,6 +125,7 @@ TEST(HuSentences, DecimalsAndQuantities) {
         {"3,5 millió", "három egész öt tized millió"},
         {"5 millió", "öt millió"},
         {"5 mrd", "öt milliárd"},
+        {"Árbevétel 1,2 Mrd €, 3 Mrd EUR.", "Árbevétel egy egész két tized milliárd euró, három milliárd euró."},
         {"05 millió", "öt millió"},
         {"1.234,5", "ezerkétszázharmincnégy egész öt tized"},
         // A range of decimals, with a unit or up to a whole number.
@@ -629,6 +630,8 @@ TEST(HuSentences, LaboratoryLawAndSizes) {
          "Az Szja törvény tizedik paragrafusa szerint, a tizenkettedik paragrafusában és a harmadik paragrafust."},
         {"A 10. § (2) bekezdése és a 12. § (1) bekezdése.",
          "A tizedik paragrafus második bekezdése és a tizenkettedik paragrafus első bekezdése."},
+        // after an article's number too
+        {"Az 5. cikk (2) bekezdése, az (1) bekezdésben.", "Az ötödik cikk második bekezdése, az első bekezdésben."},
         {"Egy 1,6-os motor, 4,5-ös átlaggal, 1,25-ben, 2,5-tel és 0,5-öt.",
          "Egy egy egész hat tizedes motor, négy egész öt tizedes átlaggal, egy egész huszonöt században, két egész öt "
          "tizeddel és nulla egész öt tizedet."},

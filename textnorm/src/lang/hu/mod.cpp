@@ -739,6 +739,33 @@ std::optional<std::u32string> sizes_and_doses_times_as_x(std::u32string_view cha
     return out;
 }
 
+// The text with a section's number in brackets before "bekezdés" or "bek." written as an ordinal
+// with its point, so that it reads as one: «5. cikk (2) bekezdés» ötödik cikk második bekezdés,
+// «az (1) bekezdésben» az első bekezdésben. One to three ASCII digits between the brackets, no dash
+// before them (the end of a range stays), then one blank and the word.
+std::optional<std::u32string> bracketed_sections_as_ordinals(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t open = chars.find(U'('); open != std::u32string_view::npos; open = chars.find(U'(', open + 1)) {
+        const size_t close = common::digit_run_end(chars, open + 1);
+        if (close == open + 1 || close - open > 4 || common::char_at(chars, close) != ')' ||
+            (open > 0 && is_dash(chars[open - 1])) ||
+            !(common::starts_with(chars, close + 1, U" bekezdés") || common::starts_with(chars, close + 1, U" bek."))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, open - copied)).append(chars.substr(open + 1, close - open - 1)).append(U".");
+        copied = close + 1;
+        open = close;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The noun of a league table's column, singular after any count: «12 GY 3 D 5 V» tizenkét győzelem,
 // három döntetlen, öt vereség.
 std::u32string league_column_noun(size_t column, std::u32string_view digits, unsigned) {
@@ -916,6 +943,7 @@ public:
              [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"átmérő"); },
              screw_times_signs_as_x,
              sizes_and_doses_times_as_x,
+             bracketed_sections_as_ordinals,
              counted_items_times_dropped,
              [](std::u32string_view c) { return common::doi_marks_said(c, U"pont", U"per"); },
              [](std::u32string_view c) {
