@@ -384,6 +384,7 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
          "polčase; druhé kolo."},
         {"Vlak z 3. nástupišťa na 5. koľaji, v 2. sezóne, vo 4. týždni, v 3. ročníku.",
          "Vlak z tretieho nástupišťa na piatej koľaji, v druhej sezóne, vo štvrtom týždni, v treťom ročníku."},
+        {"V 12. rade uberajte, od 5. radu pleťte.", "V dvanástom rade uberajte, od piateho radu pleťte."},
         {"Vlak príde na 3. koľaj, 1. koľaj je zatvorená.", "Vlak príde na tretiu koľaj, prvá koľaj je zatvorená."},
         // a feminine noun after a verb of the accusative
         {"Dosiahol 3. úroveň, obsadil 2. koľaj; 3. úroveň je ťažká.",
