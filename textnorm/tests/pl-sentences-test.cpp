@@ -484,6 +484,8 @@ TEST(PolishSentences, AbbreviationsAtSentenceEdges) {
         {"M.in. rząd ogłosił zmiany.", "między innymi rząd ogłosił zmiany."},
         {"Ok. 300 osób przyszło.", "około trzystu osób przyszło."},
         {"Tel. 22 123 45 67", "telefon dwa dwa jeden dwa trzy cztery pięć sześć siedem"},
+        {"Tel. 22 123 45 67, wew. 204.",
+         "telefon dwa dwa jeden dwa trzy cztery pięć sześć siedem, wewnętrzny dwieście cztery."},
         {"Ul. Długa 5", "ulica Długa pięć"},
         // After a preposition in the case it asks for.
         {"Mieszka przy ul. Długiej, idzie z al. Róż do ul. Krótkiej.",
