@@ -603,6 +603,8 @@ TEST(CsSentences, TechnicalUnits) {
         // an audio's bit depth and its sample rate
         {"Převodník 24 bit/192 kHz, systém 64 bit.",
          "Převodník dvacet čtyři bitů sto devadesát dva kilohertzů, systém šedesát čtyři bitů."},
+        // a yarn's weight per its length
+        {"Příze 100 g/200 m, 50g/125m.", "Příze sto gramů na dvě stě metrů, padesát gramů na sto dvacet pět metrů."},
         // a speaker's sensitivity per its power and distance
         {"Citlivost 89 dB/1 W/1 m, 87dB/2,83V/1m.",
          "Citlivost osmdesát devět decibelů na jeden watt na jeden metr, osmdesát sedm decibelů na dvě celé osmdesát "

@@ -250,6 +250,7 @@ TEST(HuSentences, Measures) {
         {"5 dB", "öt decibel"},
         {"24 bit/192 kHz", "huszonnégy bit százkilencvenkét kilohertz"},
         {"89 dB/1 W/1 m", "nyolcvankilenc decibel per egy watt per egy méter"},
+        {"Fonal 100 g/200 m", "Fonal száz gramm per kétszáz méter"},
         {"3 kg/m³", "három kilogramm per köbméter"},
         {"3,5 kg-ot", "három egész öt tized kilogrammot"},
         {"a 120 km-es vonalon", "a százhúsz kilométeres vonalon"},

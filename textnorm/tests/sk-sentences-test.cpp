@@ -570,6 +570,7 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
         {"Prevodník 24 bit/192 kHz, systém 64 bit.",
          "Prevodník dvadsaťštyri bitov sto deväťdesiatdva kilohertzov, systém šesťdesiatštyri bitov."},
         {"Citlivosť 89 dB/1 W/1 m.", "Citlivosť osemdesiatdeväť decibelov na jeden watt na jeden meter."},
+        {"Priadza 100 g/200 m.", "Priadza sto gramov na dvesto metrov."},
         // an en dash between two measures with their units
         {"Rozsah 20 Hz–20 kHz ±3 dB, výška 1,5 m–2 m, 8:00–17:00.",
          "Rozsah dvadsať hertzov až dvadsať kilohertzov plus-mínus tri decibely, výška jedna celá päť desatín metra až "

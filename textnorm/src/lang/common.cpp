@@ -21269,4 +21269,23 @@ std::optional<std::u32string> sensitivity_slashes_as(std::u32string_view chars, 
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> yarn_weight_slashes_as(std::u32string_view chars, std::u32string_view per) {
+    const std::u32string said = std::u32string(U" ").append(per).append(U" ");
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mark = chars.find(U"g/"); mark != std::u32string_view::npos; mark = chars.find(U"g/", mark + 1)) {
+        const size_t number_end = mark > 0 && chars[mark - 1] == ' ' ? mark - 1 : mark;
+        if (number_end == 0 || !is_ascii_digit(chars[number_end - 1])) {
+            continue;
+        }
+        const size_t length = number_and_unit_letter_end(chars, mark + 2, U"m");
+        if (length == mark + 2 || is_alphanumeric(char_at(chars, length))) {
+            continue;
+        }
+        insert_at(out, chars, copied, mark + 1, said);
+        copied = mark + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -6290,4 +6290,10 @@ bool room_word_before_wing(std::u32string_view chars, size_t pos, const Words & 
 // perhaps a blank, and m with no letter or digit after it. Nothing when the text holds none.
 std::optional<std::u32string> sensitivity_slashes_as(std::u32string_view chars, std::u32string_view per);
 
+// The text with the slash of a yarn's weight per its length ("100 g/200 m") written as a blank,
+// `per` and a blank ("100 g na 200 m"), so that both measures read: an ASCII digit, perhaps a
+// blank, "g/", a number (perhaps with a point or a comma), perhaps a blank, and m with no letter or
+// digit after it. Nothing when the text holds none.
+std::optional<std::u32string> yarn_weight_slashes_as(std::u32string_view chars, std::u32string_view per);
+
 }  // namespace talvex_textnorm::lang::common

@@ -904,6 +904,7 @@ public:
                         : spaced,
             {common::kda_scores_apart,
              common::bit_depth_rate_slashes_apart,
+             [](std::u32string_view c) { return common::yarn_weight_slashes_as(c, U"per"); },
              [](std::u32string_view c) { return common::sensitivity_slashes_as(c, U"per"); },
              [](std::u32string_view c) { return common::launch_countdown_signs_said(c, U"mínusz", U"plusz"); },
              [](std::u32string_view c) {
