@@ -490,6 +490,8 @@ TEST(PolishSentences, AbbreviationsAtSentenceEdges) {
         // After a preposition in the case it asks for.
         {"Mieszka przy ul. Długiej, idzie z al. Róż do ul. Krótkiej.",
          "Mieszka przy ulicy Długiej, idzie z alei Róż do ulicy Krótkiej."},
+        {"Podawać w temp. 8–10 °C, w temp. pokojowej.",
+         "Podawać w temperaturze osiem do dziesięciu stopni Celsjusza, w temperaturze pokojowej."},
         // Points after a count agree with it.
         {"Zdobył 1 pkt, potem 2 pkt., 5 pkt i 2,5 pkt.",
          "Zdobył jeden punkt, potem dwa punkty, pięć punktów i dwa przecinek pięć punktu."},
