@@ -224,6 +224,10 @@ TEST(PolishSentences, MoneyTexts) {
         {"5,50 zł", "pięć złotych pięćdziesiąt groszy"},
         {"Cena 2,5–3,5 zł.", "Cena dwa przecinek pięć do trzech przecinek pięciu złotego."},
         {"Cena 2,5-3 zł, potem 2 – 3 zł.", "Cena dwa przecinek pięć do trzech złotych, potem dwa do trzech złotych."},
+        // four digits before a currency or a unit are no year: their genitive is declined
+        {"Mandat do 5000 zł, zasięg do 2500 km, do 2030 roku.",
+         "Mandat do pięciu tysięcy złotych, zasięg do dwóch tysięcy pięciuset kilometrów, do dwa tysiące trzydziestego "
+         "roku."},
         {"Ceny od 2,50 zł do 3,20 zł za sztukę.",
          "Ceny od dwóch złotych pięćdziesięciu groszy do trzech złotych dwudziestu groszy za sztukę."},
         {"Zarobki do 7 500 zł netto.", "Zarobki do siedmiu tysięcy pięciuset złotych netto."},

@@ -92,7 +92,7 @@ std::optional<std::string> integer_reading(std::string_view scanned, const std::
             }
         }
         if ((genitive || f->sign.genitive) && f->sign.rest != "1") {
-            if (const std::optional<std::string> words = numeric::grouped(f->sign.rest, false, true, true)) {
+            if (const std::optional<std::string> words = numeric::grouped_before_unit(f->sign.rest, false, true)) {
                 return std::string(f->sign.word) + *words + " " + row[3];
             }
         }

@@ -177,7 +177,7 @@ Readings eager(std::string_view scanned, bool genitive) {
     // «2,5–3,5 zł» dwa przecinek pięć do trzech przecinek pięciu złotego: a side with one
     // decimal digit reads as a decimal, and a decimal last side takes the genitive singular.
     auto side = [](std::string_view number, bool genitive) -> std::optional<std::string> {
-        if (std::optional<std::string> whole = numeric::grouped(number, false, genitive, true)) {
+        if (std::optional<std::string> whole = numeric::grouped_before_unit(number, false, genitive)) {
             return whole;
         }
         const size_t comma = number.find(',');
