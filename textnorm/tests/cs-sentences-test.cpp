@@ -603,6 +603,9 @@ TEST(CsSentences, TechnicalUnits) {
         // an audio's bit depth and its sample rate
         {"Převodník 24 bit/192 kHz, systém 64 bit.",
          "Převodník dvacet čtyři bitů sto devadesát dva kilohertzů, systém šedesát čtyři bitů."},
+        // one of a masculine unit after a preposition of the locative
+        {"Zkreslení 0,005 % při 1 kHz, po 1 kg.",
+         "Zkreslení nula celých nula nula pět procenta při jednom kilohertzu, po jednom kilogramu."},
         // a yarn's weight per its length
         {"Příze 100 g/200 m, 50g/125m.", "Příze sto gramů na dvě stě metrů, padesát gramů na sto dvacet pět metrů."},
         // a speaker's sensitivity per its power and distance

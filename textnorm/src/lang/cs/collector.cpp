@@ -1152,6 +1152,13 @@ bool money_shaped(std::string_view s) {
     return false;
 }
 
+// One of a masculine unit in the locative, «při 1 kHz» při jednom kilohertzu: a one-word form
+// after a decimal in -u, which the locative shares; nothing for another unit.
+std::optional<std::string> located_one_unit(const std::string & decimal, bool feminine) {
+    const bool shared = !feminine && common::ends_with(decimal, "u") && decimal.find(' ') == std::string::npos;
+    return shared ? std::optional<std::string>("jednom " + decimal) : std::nullopt;
+}
+
 bool counted_measure(std::string_view s, char count_case, bool accusative, bool located, size_t start, size_t end,
                      Candidates & out) {
     // «do 25 °C» do dvaceti pěti stupňů Celsia, «při 180 °C» při sto osmdesáti stupních Celsia:
@@ -1189,6 +1196,11 @@ bool counted_measure(std::string_view s, char count_case, bool accusative, bool 
             if (const std::optional<std::string> words = count_case == 'i' && digits == "1"
                                                              ? instrumental_one_unit(unit.one, unit.feminine)
                                                              : std::nullopt) {
+                offer(out, end, *words, 2.05, MEASURE_ID);
+                return true;
+            }
+            if (const std::optional<std::string> words =
+                    count_case == 'l' && digits == "1" ? located_one_unit(unit.decimal, unit.feminine) : std::nullopt) {
                 offer(out, end, *words, 2.05, MEASURE_ID);
                 return true;
             }
@@ -1239,6 +1251,12 @@ bool counted_measure(std::string_view s, char count_case, bool accusative, bool 
         }
         if (const std::optional<std::string> words = count_case == 'i' && digits == "1"
                                                          ? instrumental_one_unit(k.unit->one, k.unit->feminine)
+                                                         : std::nullopt) {
+            offer(out, end, *words, 2.05, MEASURE_ID);
+            return true;
+        }
+        if (const std::optional<std::string> words = count_case == 'l' && digits == "1"
+                                                         ? located_one_unit(k.unit->decimal, k.unit->feminine)
                                                          : std::nullopt) {
             offer(out, end, *words, 2.05, MEASURE_ID);
             return true;
