@@ -492,6 +492,10 @@ TEST(PolishSentences, AbbreviationsAtSentenceEdges) {
          "telefon dwa dwa jeden dwa trzy cztery pięć sześć siedem, wewnętrzny dwieście cztery."},
         {"Ul. Długa 5", "ulica Długa pięć"},
         // After a preposition in the case it asks for.
+        // a flat's "m." after a house's number on a street is no metre
+        {"ul. Długa 15 m. 3, ul. Krótka 2a m. 12; wysokość 15 m.",
+         "ulica Długa piętnaście mieszkanie trzy, ulica Krótka dwa a mieszkanie dwanaście; wysokość piętnaście "
+         "metrów."},
         {"Mieszka przy ul. Długiej, idzie z al. Róż do ul. Krótkiej.",
          "Mieszka przy ulicy Długiej, idzie z alei Róż do ulicy Krótkiej."},
         {"Podawać w temp. 8–10 °C, w temp. pokojowej.",
