@@ -1178,6 +1178,10 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         {"Po otrase M6,8 nasledovali otrasy M4,5 a M5.",
          "Po otrase M šesť celých osem desatín nasledovali otrasy M štyri celé päť desatín a M päť."},
         {"Vyhrala 6:4, 7:6(5), 6:7(10).", "Vyhrala šesť štyri, sedem šesť(päť), šesť sedem(desať)."},
+        // a company's number is read digit by digit, a sum is not
+        {"IČO: 12345678, máme 12345678 eur.",
+         "IČO: jeden dva tri štyri päť šesť sedem osem, máme dvanásť miliónov tristo štyridsaťpäť tisíc šesťsto "
+         "sedemdesiatosem eur."},
         {"IBAN SK31 1200 0000 1987 4263 7541.",
          "IBAN S K tridsaťjeden jeden dva nula nula nula nula nula nula jeden deväť osem sedem štyri dva šesť tri "
          "sedem päť štyri jeden."},

@@ -235,6 +235,10 @@ Sk::Sk()
       classifiers_{&union_,  &math_signs_, &race_times_, &paces_,   &race_gaps_,
                    &equals_, &plus_,       &phones_,     &formula_, &ibans_} {}
 
+// The digits of a company's number, read one by one: «IČO: 12345678» jeden dva tri ...
+constexpr std::array<std::u32string_view, 10> ID_DIGITS = {U"nula", U"jeden", U"dva",   U"tri",  U"štyri",
+                                                           U"päť",  U"šesť",  U"sedem", U"osem", U"deväť"};
+
 // "izb." after a count and a hyphen, before a form of "byt", as the adjective in that form:
 // «3-izb. byt» 3-izbový byt, «3-izb. bytu» 3-izbového bytu.
 std::optional<std::u32string> rooms_before_flat(std::u32string_view chars) {
@@ -324,6 +328,9 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
              return common::notes_named_in_h_system(c, U"is", U"es", {U" mol", U" dur", U"-mol", U"-dur"});
          },
          [](std::u32string_view c) { return common::three_digit_code_groups_apart(c, U", "); },
+         [](std::u32string_view c) {
+             return common::code_digits_after_words_said(c, {U"IČO:", U"IČO"}, ID_DIGITS, U", ");
+         },
          [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"až", U""); },
          [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" lomeno "); },
          shutter_speeds,
