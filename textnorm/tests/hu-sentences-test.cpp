@@ -725,6 +725,8 @@ TEST(HuSentences, EverydayTexts) {
         {"Ügyfélszolgálat: Kossuth u. 15. szám alatt, a Váci utca 25., 2. emelet.",
          "Ügyfélszolgálat: Kossuth utca tizenöt szám alatt, a Váci utca huszonöt, második emelet."},
         {"Kossuth Lajos u. 12. II. em. 3.", "Kossuth Lajos utca tizenkettő második emelet három."},
+        // a floor and a door over a slash after a house's number on a street
+        {"Debrecen, Piac u. 15. II/3.", "Debrecen, Piac utca tizenöt. második emelet három."},
         {"A győztes 29:45-ös idővel ért célba.", "A győztes huszonkilenc perc negyvenöt másodperces idővel ért célba."},
         {"Adjunk hozzá 200 g lisztet és 2 evőkanál cukrot.",
          "Adjunk hozzá kétszáz gramm lisztet és két evőkanál cukrot."},

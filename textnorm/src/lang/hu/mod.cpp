@@ -766,6 +766,50 @@ std::optional<std::u32string> bracketed_sections_as_ordinals(std::u32string_view
     return out;
 }
 
+// Whether a street's word ("u. ", "utca ", "út ", "tér ", "krt. ") stands within the 40 characters
+// before `pos`.
+bool street_word_before(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view WORDS[] = {U"u. ", U"utca ", U"út ", U"tér ", U"krt. "};
+    const size_t from = pos > 40 ? pos - 40 : 0;
+    const std::u32string_view window = chars.substr(from, pos - from);
+    return std::any_of(std::begin(WORDS), std::end(WORDS),
+                       [&](std::u32string_view word) { return window.find(word) != std::u32string_view::npos; });
+}
+
+// The text with a floor in Roman numerals and a door after a house's number on a street written as
+// the floor's ordinal and "emelet": «Piac u. 15. II/3.» Piac utca tizenöt második emelet három. One
+// to four of I, V and X after a digit, perhaps a point (perhaps after a blank), and a blank, "/",
+// one to three ASCII digits with no letter or digit after them.
+std::optional<std::u32string> floor_doors_in_addresses(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        size_t roman = slash;
+        while (roman > 0 && slash - roman < 5 && text::among(U"IVX", chars[roman - 1])) {
+            --roman;
+        }
+        // The house's number's point may stand apart ("15 . II/3").
+        size_t number = roman >= 2 && chars[roman - 1] == ' ' ? roman - 1 : 0;
+        number -= number >= 1 && chars[number - 1] == '.' ? 1 : 0;
+        number -= number >= 1 && chars[number - 1] == ' ' ? 1 : 0;
+        const size_t door_end = common::digit_run_end(chars, slash + 1);
+        if (roman == slash || slash - roman > 4 || number == 0 || !common::is_ascii_digit(chars[number - 1]) ||
+            door_end == slash + 1 || door_end - slash > 4 ||
+            common::is_alphanumeric(common::char_at(chars, door_end)) || !street_word_before(chars, roman)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, slash - copied)).append(U". emelet ");
+        copied = slash + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The noun of a league table's column, singular after any count: «12 GY 3 D 5 V» tizenkét győzelem,
 // három döntetlen, öt vereség.
 std::u32string league_column_noun(size_t column, std::u32string_view digits, unsigned) {
@@ -903,6 +947,7 @@ public:
             : apertures ? apertures
                         : spaced,
             {common::kda_scores_apart,
+             floor_doors_in_addresses,
              common::bit_depth_rate_slashes_apart,
              [](std::u32string_view c) { return common::yarn_weight_slashes_as(c, U"per"); },
              [](std::u32string_view c) { return common::sensitivity_slashes_as(c, U"per"); },
