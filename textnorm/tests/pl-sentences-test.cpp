@@ -1151,6 +1151,8 @@ TEST(PolishSentences, DecimalUnitsDosesAndClasses) {
          "Przetwornik dwadzieścia cztery bity sto dziewięćdziesiąt dwa kiloherce, system sześćdziesiąt cztery bity."},
         // a speaker's sensitivity per its power and distance
         {"Skuteczność 89 dB/1 W/1 m.", "Skuteczność osiemdziesiąt dziewięć decybeli na jeden wat na jeden metr."},
+        {"Wzmacniacz 2× 100 W przy 4 Ω, przy 50 Hz.",
+         "Wzmacniacz dwa razy sto watów przy czterech omach, przy pięćdziesięciu hercach."},
         {"Włóczka 100 g/200 m.", "Włóczka sto gramów na dwieście metrów."},
         // an en dash between two measures with their units
         {"Pasmo 20 Hz–20 kHz ±3 dB, waga 20 kg–25 kg.",
