@@ -1119,6 +1119,8 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Sraz je v sobotu v 9 h u nádraží.", "Sraz je v sobotu v devět hodin u nádraží."},
         {"Tramvaj č. 22 jezdí každých 8 minut.", "Tramvaj číslo dvacet dva jezdí každých osm minut."},
         {"Ve 3. třídě je 25 žáků.", "Ve třetí třídě je dvacet pět žáků."},
+        {"Rychlost 340 km/h v 2. sektoru, ztráta do 3. sektoru.",
+         "Rychlost tři sta čtyřicet kilometrů za hodinu v druhém sektoru, ztráta do třetího sektoru."},
         {"Vlak odjíždí v 7:45 z 3. nástupiště, do Brna přijede v 10:20.",
          "Vlak odjíždí v sedm čtyřicet pět z třetího nástupiště, do Brna přijede v deset dvacet."},
         {"Teploty klesnou na -5 °C, přes den max. 3 °C.",
