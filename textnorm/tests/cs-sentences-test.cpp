@@ -292,6 +292,9 @@ TEST(CsSentences, WholeHoursAndCenturiesAfterPrepositions) {
         {"Otevřeno Po–Pá 9:00–18:00, So 9:00–12:00.",
          "Otevřeno od pondělí do pátku devět až osmnáct hodin, sobota devět až dvanáct hodin."},
         {"Po 18:00 je zavřeno.", "Po osmnáct nula nula je zavřeno."},
+        // a list of days before office hours; "po" and "st" in small letters may be words
+        {"Úřední hodiny Po, St 8:00–12:00, jdu po, st 5.",
+         "Úřední hodiny pondělí, středa osm až dvanáct hodin, jdu po, st pět."},
         {"Trvá to 2 h.", "Trvá to dvě hodiny."},
         // whole hours of a clock time say no zero minutes; the stop of hod. at the end stays
         {"Schůze je v 9.00 hod. v sále, oběd ve 12:00 h a konec v 15.00 hod.",

@@ -1012,6 +1012,7 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         // A weekday alone before a clock time; "So" before a count is the preposition.
         {"Po–Pi 8:00–16:00, So 9:00 – 12:00, So 5 ľuďmi.",
          "od pondelka do piatku od ôsmej do šestnástej, sobota od deviatej do dvanástej, So piatimi ľuďmi."},
+        {"Úradné hodiny Po, St 8:00–12:00.", "Úradné hodiny pondelok, streda od ôsmej do dvanástej."},
         {"Ordinačné hodiny: Po–Pi 8:00–15:30.",
          "Ordinačné hodiny: od pondelka do piatku od ôsmej do pätnástej tridsať."},
         {"Tréning Po/St/Pi 18:30–19:45 a Ut/Št ráno.",

@@ -21288,4 +21288,40 @@ std::optional<std::u32string> yarn_weight_slashes_as(std::u32string_view chars, 
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> short_weekday_comma_lists_named(std::u32string_view chars,
+                                                              const ShortWeekday (&days)[7]) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if ((i > 0 && (is_alphanumeric(chars[i - 1]) || chars[i - 1] == '/' || chars[i - 1] == '.')) ||
+            text::is_lowercase(chars[i])) {
+            continue;
+        }
+        std::u32string names;
+        size_t end = i;
+        size_t count = 0;
+        // A week's seven days at most, so that no long run is read again from each of its days.
+        while (count < 7) {
+            const auto day = short_weekday_at(chars, end, days);
+            if (!day || is_alphanumeric(char_at(chars, day->second))) {
+                break;
+            }
+            ++count;
+            if (chars.substr(day->second, 2) != U", ") {
+                end = char_at(chars, day->second) == ' ' && is_ascii_digit(char_at(chars, day->second + 1)) ? end : i;
+                break;
+            }
+            names += text::decode_utf8(day->first->name) + U", ";
+            end = day->second + 2;
+        }
+        if (count < 2 || end == i) {
+            continue;
+        }
+        insert_at(out, chars, copied, i, names);
+        copied = end;
+        i = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

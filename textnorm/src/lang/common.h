@@ -6296,4 +6296,11 @@ std::optional<std::u32string> sensitivity_slashes_as(std::u32string_view chars, 
 // digit after it. Nothing when the text holds none.
 std::optional<std::u32string> yarn_weight_slashes_as(std::u32string_view chars, std::u32string_view per);
 
+// The text with each list of two to seven short weekdays parted by a comma and a blank before
+// office hours ("Po, St 8:00–12:00") written with every day but the last as its name ("pondělí,
+// St 8:00–12:00"), the last left to short_weekdays: written forms of `days`, the first starting a
+// word with a capital, each but the last before ", ", the last before a blank and an ASCII digit. Nothing when the
+// text holds none.
+std::optional<std::u32string> short_weekday_comma_lists_named(std::u32string_view chars, const ShortWeekday (&days)[7]);
+
 }  // namespace talvex_textnorm::lang::common

@@ -292,8 +292,13 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
     std::optional<std::u32string> inches = common::inch_marks(apart);
     inches = inches ? inches : classes;
     const std::u32string_view chars = inches ? std::u32string_view(*inches) : apart;
-    std::optional<std::u32string> days = common::short_weekdays(
-        chars, common::short_weekday_lists_named(chars, SHORT_WEEKDAYS), SHORT_WEEKDAYS, "od", "do", true);
+    std::optional<std::u32string> lists = common::short_weekday_lists_named(chars, SHORT_WEEKDAYS);
+    if (std::optional<std::u32string> commas =
+            common::short_weekday_comma_lists_named(lists ? std::u32string_view(*lists) : chars, SHORT_WEEKDAYS)) {
+        lists = std::move(commas);
+    }
+    std::optional<std::u32string> days =
+        common::short_weekdays(chars, std::move(lists), SHORT_WEEKDAYS, "od", "do", true);
     days = days ? days : inches;
     std::optional<std::u32string> minus =
         common::equation_minus_and_equals(days ? std::u32string_view(*days) : chars, U"rovná sa", U"mínus");
