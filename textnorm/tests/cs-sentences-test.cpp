@@ -292,6 +292,9 @@ TEST(CsSentences, WholeHoursAndCenturiesAfterPrepositions) {
         {"Otevřeno Po–Pá 9:00–18:00, So 9:00–12:00.",
          "Otevřeno od pondělí do pátku devět až osmnáct hodin, sobota devět až dvanáct hodin."},
         {"Po 18:00 je zavřeno.", "Po osmnáct nula nula je zavřeno."},
+        // a list of days before office hours; "po" and "st" in small letters may be words
+        {"Úřední hodiny Po, St 8:00–12:00, jdu po, st 5.",
+         "Úřední hodiny pondělí, středa osm až dvanáct hodin, jdu po, st pět."},
         {"Trvá to 2 h.", "Trvá to dvě hodiny."},
         // whole hours of a clock time say no zero minutes; the stop of hod. at the end stays
         {"Schůze je v 9.00 hod. v sále, oběd ve 12:00 h a konec v 15.00 hod.",
@@ -485,6 +488,9 @@ TEST(CsSentences, ShopAndHousingTexts) {
          "tři devět devět"},
         {"Jablka 29,90 Kč/kg, vejce 4,50 Kč/ks.",
          "Jablka dvacet devět korun devadesát haléřů za kilogram, vejce čtyři koruny padesát haléřů za kus."},
+        {"Víno 540 Kč/láhev, 95 Kč/sklenku, degustace 350 Kč/osobu.",
+         "Víno pět set čtyřicet korun za láhev, devadesát pět korun za sklenku, degustace tři sta padesát korun za "
+         "osobu."},
     };
     textnorm_test::check(cases, "cs");
 }
@@ -597,6 +603,19 @@ TEST(CsSentences, NotEqualTakesTheDative) {
 // Electrical, data and science units read in full, in the form the number asks for.
 TEST(CsSentences, TechnicalUnits) {
     const std::pair<const char *, const char *> cases[] = {
+        // an audio's bit depth and its sample rate
+        {"Převodník 24 bit/192 kHz, systém 64 bit.",
+         "Převodník dvacet čtyři bitů sto devadesát dva kilohertzů, systém šedesát čtyři bitů."},
+        // one of a masculine unit after a preposition of the locative
+        {"Zkreslení 0,005 % při 1 kHz, po 1 kg.",
+         "Zkreslení nula celých nula nula pět procenta při jednom kilohertzu, po jednom kilogramu."},
+        // a yarn's weight per its length
+        {"Příze 100 g/200 m, 50g/125m.", "Příze sto gramů na dvě stě metrů, padesát gramů na sto dvacet pět metrů."},
+        // a speaker's sensitivity per its power and distance
+        {"Citlivost 89 dB/1 W/1 m, 87dB/2,83V/1m.",
+         "Citlivost osmdesát devět decibelů na jeden watt na jeden metr, osmdesát sedm decibelů na dvě celé osmdesát "
+         "tři "
+         "voltu na jeden metr."},
         {"Napětí 230 V, výkon 2 kW, frekvence 50 Hz.",
          "Napětí dvě stě třicet voltů, výkon dva kilowatty, frekvence padesát hertzů."},
         {"Motor 110 kW (150 k), slabší (3 k) a (1 k); máme 5 k lajků.",
@@ -925,10 +944,18 @@ TEST(CsSentences, CarsLawSeriesAndAgeBounds) {
         {"Dodává Alfa s. r. o. z Brna.", "Dodává Alfa es er o z Brna."},
         {"Věc sp. zn. 30 Cdo 123/2020, podle sp. zn. 5.",
          "Věc spisová značka třicet Cdo sto dvacet tři lomeno dva tisíce dvacet, podle spisové značky pět."},
+        // a court's register letter before the file over its year is no kelvin
+        {"Věc sp. zn. 3 K 123/24, teplota 3 K.",
+         "Věc spisová značka tři K sto dvacet tři lomeno dvacet čtyři, teplota tři kelviny."},
         // a section's or a figure's number with points is no date
         {"Platí § 4.2. a čl. 3.1., viz obr. 4.2.; sraz 4.2. v 10 h.",
          "Platí paragraf čtyři celé dva a článek tři celé jedna, viz obrázek čtyři celé dva; sraz čtvrtého února v "
          "deset hodin."},
+        // a room's number after its word (and its wing) ends the sentence: no date; before more words it may be one
+        {"Zkouška je v místnosti H 1.05.", "Zkouška je v místnosti H jedna nula pět."},
+        {"Sraz v učebně 1.05. Pak oběd.", "Sraz v učebně jedna nula pět. Pak oběd."},
+        {"V sále 1.05. bude zkouška, zkouška je 1.05.",
+         "V sále prvního května bude zkouška, zkouška je prvního května."},
     };
     textnorm_test::check(cases, "cs");
 }
@@ -1087,11 +1114,16 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
          "Maraton vyhrál Keňan v čase dvě hodiny pět minut čtyřicet dvě sekundy."},
         {"Lék užívejte 3× denně po 1 tabletě, po 1 roce léčbu ukončete.",
          "Lék užívejte třikrát denně po jedné tabletě, po jednom roce léčbu ukončete."},
+        // after "v", "na" and "o" one before a plainly locative noun; "na 1 lžíci" may be the accusative
+        {"Užívejte v 1 tabletě denně, v 1 případě z 10, o 1 tabletě, na 1 lžíci.",
+         "Užívejte v jedné tabletě denně, v jednom případě z deseti, o jedné tabletě, na jednu lžíci."},
         {"Vstupné: dospělí 150 Kč, děti do 6 let zdarma.",
          "Vstupné: dospělí sto padesát korun, děti do šesti let zdarma."},
         {"Sraz je v sobotu v 9 h u nádraží.", "Sraz je v sobotu v devět hodin u nádraží."},
         {"Tramvaj č. 22 jezdí každých 8 minut.", "Tramvaj číslo dvacet dva jezdí každých osm minut."},
         {"Ve 3. třídě je 25 žáků.", "Ve třetí třídě je dvacet pět žáků."},
+        {"Rychlost 340 km/h v 2. sektoru, ztráta do 3. sektoru.",
+         "Rychlost tři sta čtyřicet kilometrů za hodinu v druhém sektoru, ztráta do třetího sektoru."},
         {"Vlak odjíždí v 7:45 z 3. nástupiště, do Brna přijede v 10:20.",
          "Vlak odjíždí v sedm čtyřicet pět z třetího nástupiště, do Brna přijede v deset dvacet."},
         {"Teploty klesnou na -5 °C, přes den max. 3 °C.",

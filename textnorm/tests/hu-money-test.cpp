@@ -79,7 +79,7 @@ TEST(HuCurrencies, PerUnitSuffixes) {
         }
         return std::string("-");
     };
-    EXPECT_EQ(money::per_units().size(), 57u);
+    EXPECT_EQ(money::per_units().size(), 58u);
     EXPECT_EQ(phrase(U"/kWh"), std::string("per") + NBSP + "kilowattóra");
     EXPECT_EQ(phrase(U"/ea"), "darabonként");
     EXPECT_EQ(phrase(U"/óra"), std::string("per") + NBSP + "óra");

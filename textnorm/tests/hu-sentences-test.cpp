@@ -125,6 +125,7 @@ TEST(HuSentences, DecimalsAndQuantities) {
         {"3,5 millió", "három egész öt tized millió"},
         {"5 millió", "öt millió"},
         {"5 mrd", "öt milliárd"},
+        {"Árbevétel 1,2 Mrd €, 3 Mrd EUR.", "Árbevétel egy egész két tized milliárd euró, három milliárd euró."},
         {"05 millió", "öt millió"},
         {"1.234,5", "ezerkétszázharmincnégy egész öt tized"},
         // A range of decimals, with a unit or up to a whole number.
@@ -247,6 +248,9 @@ TEST(HuSentences, Measures) {
         {"5 mw", "öt milliwatt"},
         {"5 db", "öt darab"},
         {"5 dB", "öt decibel"},
+        {"24 bit/192 kHz", "huszonnégy bit százkilencvenkét kilohertz"},
+        {"89 dB/1 W/1 m", "nyolcvankilenc decibel per egy watt per egy méter"},
+        {"Fonal 100 g/200 m", "Fonal száz gramm per kétszáz méter"},
         {"3 kg/m³", "három kilogramm per köbméter"},
         {"3,5 kg-ot", "három egész öt tized kilogrammot"},
         {"a 120 km-es vonalon", "a százhúsz kilométeres vonalon"},
@@ -343,6 +347,11 @@ TEST(HuSentences, ScoresDaySpansAndVersions) {
         {"A Windows 3.11 régi volt.", "A Windows három pont tizenegy régi volt."},
         {"Óra 8.00-kor a terem 2.14, a szobában 3.15 van.",
          "Óra nyolc órakor a terem kettő pont tizennégy, a szobában három pont tizenöt van."},
+        // before a room's word, and after a wing's capital, a floor and a number are no clock time
+        {"A vizsga a 2.14 teremben lesz, a H 1.05 teremben pedig 9.15-kor.",
+         "A vizsga a kettő pont tizennégy teremben lesz, a H egy pont nulla öt teremben pedig kilenc óra tizenöt "
+         "perckor."},
+        {"Terem H 1.05.", "Terem H egy pont nulla öt."},
         {"Python 3.12 nyelven", "Python három pont tizenkettő nyelven"},
         {"iOS 17.2.1 frissítés", "iOS tizenhét pont kettő pont egy frissítés"},
         {"Kezdés 9.30", "Kezdés kilenc óra harminc perc"},
@@ -590,6 +599,9 @@ TEST(HuSentences, MapsEventsAndInches) {
         {"Az 5-ös és a 12A busz, a 4A villamossal; 16A áram.",
          "Az ötös és a tizenkettő A busz, a négy A villamossal; tizenhat amper áram."},
         {"Egy 55\" tévé és egy 13\"-os laptop.", "Egy ötvenöt col tévé és egy tizenhárom colos laptop."},
+        // the inch's ending written after the number's sound is the same adjective
+        {"3,2″-es kijelző, 6,5\"-es mélysugárzó.",
+         "három egész két tized colos kijelző, hat egész öt tized colos mélysugárzó."},
         {"A \"Top 40\" lista.", "A \"Top negyven\" lista."},
         {"Beethoven V. szimfóniája, népsűrűség 103 fő/km².",
          "Beethoven ötödik szimfóniája, népsűrűség százhárom fő négyzetkilométerenként."},
@@ -619,6 +631,8 @@ TEST(HuSentences, LaboratoryLawAndSizes) {
          "Az Szja törvény tizedik paragrafusa szerint, a tizenkettedik paragrafusában és a harmadik paragrafust."},
         {"A 10. § (2) bekezdése és a 12. § (1) bekezdése.",
          "A tizedik paragrafus második bekezdése és a tizenkettedik paragrafus első bekezdése."},
+        // after an article's number too
+        {"Az 5. cikk (2) bekezdése, az (1) bekezdésben.", "Az ötödik cikk második bekezdése, az első bekezdésben."},
         {"Egy 1,6-os motor, 4,5-ös átlaggal, 1,25-ben, 2,5-tel és 0,5-öt.",
          "Egy egy egész hat tizedes motor, négy egész öt tizedes átlaggal, egy egész huszonöt században, két egész öt "
          "tizeddel és nulla egész öt tizedet."},
@@ -711,6 +725,8 @@ TEST(HuSentences, EverydayTexts) {
         {"Ügyfélszolgálat: Kossuth u. 15. szám alatt, a Váci utca 25., 2. emelet.",
          "Ügyfélszolgálat: Kossuth utca tizenöt szám alatt, a Váci utca huszonöt, második emelet."},
         {"Kossuth Lajos u. 12. II. em. 3.", "Kossuth Lajos utca tizenkettő második emelet három."},
+        // a floor and a door over a slash after a house's number on a street
+        {"Debrecen, Piac u. 15. II/3.", "Debrecen, Piac utca tizenöt. második emelet három."},
         {"A győztes 29:45-ös idővel ért célba.", "A győztes huszonkilenc perc negyvenöt másodperces idővel ért célba."},
         {"Adjunk hozzá 200 g lisztet és 2 evőkanál cukrot.",
          "Adjunk hozzá kétszáz gramm lisztet és két evőkanál cukrot."},
@@ -767,6 +783,7 @@ TEST(HuSentences, EverydayTexts) {
          "hat."},
         {"Naponta 2 × 500 mg, este 1 × 5 ml, de 2 × 3 gyógyszer.",
          "Naponta kétszer ötszáz milligramm, este egyszer öt milliliter, de kettő szorozva három gyógyszer."},
+        {"Teljesítmény 2 × 50 W RMS, 5 × 100 W.", "Teljesítmény kétszer ötven watt RMS, ötször száz watt."},
     });
 }
 
@@ -895,6 +912,7 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
          "Az M hat egész nyolc tized erősségű rengést M négy egész öt tizedes és M ötös utórengések követték."},
         {"Bor 1200 Ft/pohár, leves 990 Ft/adag.",
          "Bor ezerkétszáz forint per pohár, leves kilencszázkilencven forint per adag."},
+        {"Bor 24 €/palack, 4500 Ft/palack.", "Bor huszonnégy euró per palack, négyezer-ötszáz forint per palack."},
         {"Túlóra 1,5×, a szorzó 2,5× nagyobb.",
          "Túlóra egy egész öt tizedszer, a szorzó két egész öt tizedszer nagyobb."},
     });

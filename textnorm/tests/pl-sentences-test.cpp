@@ -219,9 +219,15 @@ TEST(PolishSentences, MoneyTexts) {
         {"Pokój 305, 3 noce, 120 zł/noc.", "Pokój trzysta pięć, trzy noce, sto dwadzieścia złotych za noc."},
         {"10 PLN/os.", "dziesięć złotych za osobę."},
         {"100 zł/miesiąc", "sto złotych za miesiąc"},
+        {"Wino 96 zł/butelka, 18 zł/kieliszek.",
+         "Wino dziewięćdziesiąt sześć złotych za butelkę, osiemnaście złotych za kieliszek."},
         {"5,50 zł", "pięć złotych pięćdziesiąt groszy"},
         {"Cena 2,5–3,5 zł.", "Cena dwa przecinek pięć do trzech przecinek pięciu złotego."},
         {"Cena 2,5-3 zł, potem 2 – 3 zł.", "Cena dwa przecinek pięć do trzech złotych, potem dwa do trzech złotych."},
+        // four digits before a currency or a unit are no year: their genitive is declined
+        {"Mandat do 5000 zł, zasięg do 2500 km, do 2030 roku.",
+         "Mandat do pięciu tysięcy złotych, zasięg do dwóch tysięcy pięciuset kilometrów, do dwa tysiące trzydziestego "
+         "roku."},
         {"Ceny od 2,50 zł do 3,20 zł za sztukę.",
          "Ceny od dwóch złotych pięćdziesięciu groszy do trzech złotych dwudziestu groszy za sztukę."},
         {"Zarobki do 7 500 zł netto.", "Zarobki do siedmiu tysięcy pięciuset złotych netto."},
@@ -482,10 +488,18 @@ TEST(PolishSentences, AbbreviationsAtSentenceEdges) {
         {"M.in. rząd ogłosił zmiany.", "między innymi rząd ogłosił zmiany."},
         {"Ok. 300 osób przyszło.", "około trzystu osób przyszło."},
         {"Tel. 22 123 45 67", "telefon dwa dwa jeden dwa trzy cztery pięć sześć siedem"},
+        {"Tel. 22 123 45 67, wew. 204.",
+         "telefon dwa dwa jeden dwa trzy cztery pięć sześć siedem, wewnętrzny dwieście cztery."},
         {"Ul. Długa 5", "ulica Długa pięć"},
         // After a preposition in the case it asks for.
+        // a flat's "m." after a house's number on a street is no metre
+        {"ul. Długa 15 m. 3, ul. Krótka 2a m. 12; wysokość 15 m.",
+         "ulica Długa piętnaście mieszkanie trzy, ulica Krótka dwa a mieszkanie dwanaście; wysokość piętnaście "
+         "metrów."},
         {"Mieszka przy ul. Długiej, idzie z al. Róż do ul. Krótkiej.",
          "Mieszka przy ulicy Długiej, idzie z alei Róż do ulicy Krótkiej."},
+        {"Podawać w temp. 8–10 °C, w temp. pokojowej.",
+         "Podawać w temperaturze osiem do dziesięciu stopni Celsjusza, w temperaturze pokojowej."},
         // Points after a count agree with it.
         {"Zdobył 1 pkt, potem 2 pkt., 5 pkt i 2,5 pkt.",
          "Zdobył jeden punkt, potem dwa punkty, pięć punktów i dwa przecinek pięć punktu."},
@@ -913,15 +927,21 @@ TEST(PolishSentences, ClockTimesAfterPrepositions) {
         {"Cena wzrosła o 5.", "Cena wzrosła o pięć."},
         // Two digits of a day and two of a month are a date, after "o" or "godz." a clock time.
         {"Potwierdź do 14.06, przyjęcie w sob. 21.06 o 12.10, a liczba 3.14 ta sama.",
-         "Potwierdź do czternastego czerwca, przyjęcie w sobotę dwudziestego pierwszego czerwca o dwunastej dziesięć, a "
+         "Potwierdź do czternastego czerwca, przyjęcie w sobotę dwudziestego pierwszego czerwca o dwunastej dziesięć, "
+         "a "
          "liczba trzy przecinek czternaście ta sama."},
         // A short weekday after "w" before a date is the day in the accusative.
         {"Spotkajmy się w sob. 21 czerwca.", "Spotkajmy się w sobotę dwudziestego pierwszego czerwca."},
         {"Zebranie w pon. 3 marca, próba we wt. 4 marca, premiera w pt. 7 marca, a w niedz. 9 marca wolne.",
-         "Zebranie w poniedziałek trzeciego marca, próba we wtorek czwartego marca, premiera w piątek siódmego marca, a "
+         "Zebranie w poniedziałek trzeciego marca, próba we wtorek czwartego marca, premiera w piątek siódmego marca, "
+         "a "
          "w niedzielę dziewiątego marca wolne."},
         {"Film pt. Potop, w śr. 5 marca.", "Film pt. Potop, w środę piątego marca."},
-        {"Próba we wt. 4.03, premiera w sob. 8.03.", "Próba we wtorek czwartego marca, premiera w sobotę ósmego marca."},
+        {"Próba we wt. 4.03, premiera w sob. 8.03.",
+         "Próba we wtorek czwartego marca, premiera w sobotę ósmego marca."},
+        // After a dating word a day and a month of one digit each are a date, at the sentence's end too.
+        {"Termin płatności mija 1.6.", "Termin płatności mija pierwszego czerwca."},
+        {"Termin upływa 15.6. Wynik 1.6.", "Termin upływa piętnastego czerwca. Wynik jeden przecinek sześć."},
         // A bare number after "godz." is the hour.
         {"Zadzwoń do godz. 18, wizyta o godz. 9, godz. 16 to koniec.",
          "Zadzwoń do godziny osiemnastej, wizyta o godzinie dziewiątej, godzina szesnasta to koniec."},
@@ -1014,6 +1034,8 @@ TEST(PolishSentences, SlashAndPowerUnits) {
         {"Lekcja w sali 2.14, potem pokój 3.15, sala 2,5 m wysoka.",
          "Lekcja w sali dwa kropka czternaście, potem pokój trzy kropka piętnaście, sala dwa przecinek pięć metra "
          "wysoka."},
+        // a wing's capital between the word and the number; a part led by zero digit by digit
+        {"Egzamin jest w sali H 1.05.", "Egzamin jest w sali H jeden kropka zero pięć."},
         {"Wersja 3.12 poprawia błąd z wersji 2.3.1.",
          "Wersja trzy kropka dwanaście poprawia błąd z wersji dwa kropka trzy kropka jeden."},
         {"Ekran 6,1″, monitor 27″.", "Ekran sześć przecinek jeden cala, monitor dwadzieścia siedem cali."},
@@ -1125,6 +1147,17 @@ TEST(PolishSentences, DecimalUnitsDosesAndClasses) {
          "Czajnik dwa tysiące watów, dwieście trzydzieści woltów pięćdziesiąt herców."},
         {"Zasilanie 230 V ~ 50 Hz, zakres 5 V ~ 10 V.",
          "Zasilanie dwieście trzydzieści woltów pięćdziesiąt herców, zakres pięć woltów około dziesięciu woltów."},
+        {"Przetwornik 24 bit/192 kHz, system 64 bit.",
+         "Przetwornik dwadzieścia cztery bity sto dziewięćdziesiąt dwa kiloherce, system sześćdziesiąt cztery bity."},
+        // a speaker's sensitivity per its power and distance
+        {"Skuteczność 89 dB/1 W/1 m.", "Skuteczność osiemdziesiąt dziewięć decybeli na jeden wat na jeden metr."},
+        {"Wzmacniacz 2× 100 W przy 4 Ω, przy 50 Hz.",
+         "Wzmacniacz dwa razy sto watów przy czterech omach, przy pięćdziesięciu hercach."},
+        {"Włóczka 100 g/200 m.", "Włóczka sto gramów na dwieście metrów."},
+        // an en dash between two measures with their units
+        {"Pasmo 20 Hz–20 kHz ±3 dB, waga 20 kg–25 kg.",
+         "Pasmo dwadzieścia herców do dwudziestu kiloherców plus minus trzy decybele, waga dwadzieścia kilogramów do "
+         "dwudziestu pięciu kilogramów."},
         {"Partia zakończyła się wynikiem ½–½, następna 1–0.",
          "Partia zakończyła się wynikiem pół na pół, następna jeden do zera."},
         {"Pies 12,5 kg, temp. 38,6°C.",

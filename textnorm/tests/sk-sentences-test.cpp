@@ -217,6 +217,7 @@ TEST(SkSentences, MoneyAndMeasures) {
         // Prices per piece, litre or month, pieces and a decimal with a zero fraction.
         {"Balenie 6 ks, 12 €/ks, 1,20 €/l, nájom 800 €/mesiac.",
          "Balenie šesť kusov, dvanásť eur za kus, jedno euro dvadsať centov za liter, nájom osemsto eur za mesiac."},
+        {"Víno 24 €/fľaša, 6,50 €/pohár.", "Víno dvadsaťštyri eur za fľašu, šesť eur päťdesiat centov za pohár."},
         {"Motor 2,0 l, trieda A+.", "Motor dve celé nula litra, trieda á plus."},
         // Three digits over two are a tyre size or a blood pressure, no fraction.
         {"Pneumatiky 205/55 R16, tlak 120/80, podiel 3/4.",
@@ -372,6 +373,8 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
          "Góly v pätnástej a sedemdesiatej ôsmej minúte, do tretej minúty nič, piata minúta bola nudná."},
         {"Užívať 2-krát denne po 1 tablete, po 1 roku liečby.",
          "Užívať dvakrát denne po jednej tablete, po jednom roku liečby."},
+        {"Užívajte v 1 tablete denne, v 1 prípade z 10, na 1 tablete.",
+         "Užívajte v jednej tablete denne, v jednom prípade z desiatich, na jednej tablete."},
         {"Plný úväzok, 40 hod. týždenne. Cena za m²: 3 056 €, plocha v m².",
          "Plný úväzok, štyridsať hodín týždenne. Cena za meter štvorcový: tritisíc päťdesiatšesť eur, plocha v metroch "
          "štvorcových."},
@@ -381,6 +384,7 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
          "polčase; druhé kolo."},
         {"Vlak z 3. nástupišťa na 5. koľaji, v 2. sezóne, vo 4. týždni, v 3. ročníku.",
          "Vlak z tretieho nástupišťa na piatej koľaji, v druhej sezóne, vo štvrtom týždni, v treťom ročníku."},
+        {"V 12. rade uberajte, od 5. radu pleťte.", "V dvanástom rade uberajte, od piateho radu pleťte."},
         {"Vlak príde na 3. koľaj, 1. koľaj je zatvorená.", "Vlak príde na tretiu koľaj, prvá koľaj je zatvorená."},
         // a feminine noun after a verb of the accusative
         {"Dosiahol 3. úroveň, obsadil 2. koľaj; 3. úroveň je ťažká.",
@@ -563,6 +567,14 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
          "Štítok: dvesto tridsať voltov, päťdesiat hertzov, zdroj dvanásť voltov, tri ampéry, rozsah päť voltov "
          "približne desať voltov; dvesto tridsať voltov."},
         {"230V~50Hz", "dvesto tridsať voltov, päťdesiat hertzov"},
+        {"Prevodník 24 bit/192 kHz, systém 64 bit.",
+         "Prevodník dvadsaťštyri bitov sto deväťdesiatdva kilohertzov, systém šesťdesiatštyri bitov."},
+        {"Citlivosť 89 dB/1 W/1 m.", "Citlivosť osemdesiatdeväť decibelov na jeden watt na jeden meter."},
+        {"Priadza 100 g/200 m.", "Priadza sto gramov na dvesto metrov."},
+        // an en dash between two measures with their units
+        {"Rozsah 20 Hz–20 kHz ±3 dB, výška 1,5 m–2 m, 8:00–17:00.",
+         "Rozsah dvadsať hertzov až dvadsať kilohertzov plus-mínus tri decibely, výška jedna celá päť desatín metra až "
+         "dva metre, od ôsmej do sedemnástej."},
         {"Film trvá 1 h 30 min, hra beží na 60 fps.",
          "Film trvá jednu hodinu tridsať minút, hra beží na šesťdesiat snímok za sekundu."},
         {"Zrýchlenie 9,8 m/s², roztok 2 mol/l.",
@@ -900,6 +912,7 @@ TEST(SkSentences, ScienceRecordsAndForeignNumbers) {
         {"Pri 77 K je dusík kvapalný, hélium pri teplote 4,2 K, monitor 4K a beh na 10K.",
          "Pri sedemdesiatich siedmich kelvinoch je dusík kvapalný, hélium pri teplote štyri celé dve desatiny kelvina, "
          "monitor štyri K a beh na desať K."},
+        {"Spisová značka 3 K 123/24.", "Spisová značka tri K sto dvadsaťtri na dvadsaťštyri."},
         {"Vlnová dĺžka 500 nm, pozemok 5 ha a 2 ha.",
          "Vlnová dĺžka päťsto nanometrov, pozemok päť hektárov a dva hektáre."},
         {"Víťazný čas: 1:23,45.", "Víťazný čas: jedna minúta a dvadsaťtri celých štyridsaťpäť stotín sekundy."},
@@ -999,6 +1012,7 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         // A weekday alone before a clock time; "So" before a count is the preposition.
         {"Po–Pi 8:00–16:00, So 9:00 – 12:00, So 5 ľuďmi.",
          "od pondelka do piatku od ôsmej do šestnástej, sobota od deviatej do dvanástej, So piatimi ľuďmi."},
+        {"Úradné hodiny Po, St 8:00–12:00.", "Úradné hodiny pondelok, streda od ôsmej do dvanástej."},
         {"Ordinačné hodiny: Po–Pi 8:00–15:30.",
          "Ordinačné hodiny: od pondelka do piatku od ôsmej do pätnástej tridsať."},
         {"Tréning Po/St/Pi 18:30–19:45 a Ut/Št ráno.",
@@ -1165,6 +1179,10 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         {"Po otrase M6,8 nasledovali otrasy M4,5 a M5.",
          "Po otrase M šesť celých osem desatín nasledovali otrasy M štyri celé päť desatín a M päť."},
         {"Vyhrala 6:4, 7:6(5), 6:7(10).", "Vyhrala šesť štyri, sedem šesť(päť), šesť sedem(desať)."},
+        // a company's number is read digit by digit, a sum is not
+        {"IČO: 12345678, máme 12345678 eur.",
+         "IČO: jeden dva tri štyri päť šesť sedem osem, máme dvanásť miliónov tristo štyridsaťpäť tisíc šesťsto "
+         "sedemdesiatosem eur."},
         {"IBAN SK31 1200 0000 1987 4263 7541.",
          "IBAN S K tridsaťjeden jeden dva nula nula nula nula nula nula jeden deväť osem sedem štyri dva šesť tri "
          "sedem päť štyri jeden."},

@@ -12916,9 +12916,13 @@ size_t kelvin_number_start(std::u32string_view chars, size_t unit, const KelvinR
     const char32_t after = char_at(chars, unit + 1);
     const bool ideograph_after = reading.ideographs_touch && after >= 0x3000 && !text::among(U"원円元엔", after);
     const char32_t next = after == ' ' ? char_at(chars, unit + 2) : 0;
+    // ("3 K 123/24": a court's register between its senate and the file over its year.)
+    const size_t file_end = next != 0 ? digit_run_end(chars, unit + 2) : unit + 2;
+    const bool file_after =
+        file_end > unit + 2 && char_at(chars, file_end) == '/' && is_ascii_digit(char_at(chars, file_end + 1));
     const bool kelvin =
         (ideograph_after || !(is_alphanumeric(after) || after == '-' || currency_sign(after))) &&
-        !(after == ':' && is_alphabetic(char_at(chars, unit + 2))) &&
+        !(after == ':' && is_alphabetic(char_at(chars, unit + 2))) && !file_after &&
         !(next != 0 && ((next >= 'A' && next <= 'Z') || currency_sign(next) || currency_sign_at(chars, unit + 2)));
     return kelvin ? start : NONE;
 }
@@ -22485,6 +22489,107 @@ std::optional<std::u32string> video_frame_rates_spaced(std::u32string_view chars
         out->append(chars.substr(rate, rate_end - rate)).append(U" p");
         copied = rate_end + 1;
         k = rate_end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The end of a number and a one-letter unit of `units` at `pos` ("1 W", "2,83 V", "1m"): ASCII
+// digits, perhaps a point or a comma and digits, perhaps a blank, then the unit with no letter
+// after it; `pos` where none stands there.
+size_t number_and_unit_letter_end(std::u32string_view chars, size_t pos, std::u32string_view units) {
+    size_t end = digit_run_end(chars, pos);
+    if (end == pos) {
+        return pos;
+    }
+    if (text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1))) {
+        end = digit_run_end(chars, end + 1);
+    }
+    end += char_at(chars, end) == ' ' ? 1 : 0;
+    const bool unit = end < chars.size() && units.find(chars[end]) != std::u32string_view::npos;
+    return unit && !is_alphabetic(char_at(chars, end + 1)) ? end + 1 : pos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> sensitivity_slashes_as(std::u32string_view chars, std::u32string_view per) {
+    const std::u32string said = std::u32string(U" ").append(per).append(U" ");
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mark = chars.find(U"dB/"); mark != std::u32string_view::npos; mark = chars.find(U"dB/", mark + 1)) {
+        const size_t number_end = mark > 0 && chars[mark - 1] == ' ' ? mark - 1 : mark;
+        if (number_end == 0 || !is_ascii_digit(chars[number_end - 1])) {
+            continue;
+        }
+        const size_t power = number_and_unit_letter_end(chars, mark + 3, U"WV");
+        if (power == mark + 3 || char_at(chars, power) != '/') {
+            continue;
+        }
+        const size_t distance = number_and_unit_letter_end(chars, power + 1, U"m");
+        if (distance == power + 1 || is_alphanumeric(char_at(chars, distance))) {
+            continue;
+        }
+        insert_at(out, chars, copied, mark + 2, said);
+        copied = mark + 3;
+        insert_at(out, chars, copied, power, said);
+        copied = power + 1;
+        mark = distance - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> yarn_weight_slashes_as(std::u32string_view chars, std::u32string_view per) {
+    const std::u32string said = std::u32string(U" ").append(per).append(U" ");
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mark = chars.find(U"g/"); mark != std::u32string_view::npos; mark = chars.find(U"g/", mark + 1)) {
+        const size_t number_end = mark > 0 && chars[mark - 1] == ' ' ? mark - 1 : mark;
+        if (number_end == 0 || !is_ascii_digit(chars[number_end - 1])) {
+            continue;
+        }
+        const size_t length = number_and_unit_letter_end(chars, mark + 2, U"m");
+        if (length == mark + 2 || is_alphanumeric(char_at(chars, length))) {
+            continue;
+        }
+        insert_at(out, chars, copied, mark + 1, said);
+        copied = mark + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> short_weekday_comma_lists_named(std::u32string_view chars,
+                                                              const ShortWeekday (&days)[7]) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if ((i > 0 && (is_alphanumeric(chars[i - 1]) || chars[i - 1] == '/' || chars[i - 1] == '.')) ||
+            text::is_lowercase(chars[i])) {
+            continue;
+        }
+        std::u32string names;
+        size_t end = i;
+        size_t count = 0;
+        // A week's seven days at most, so that no long run is read again from each of its days.
+        while (count < 7) {
+            const auto day = short_weekday_at(chars, end, days);
+            if (!day || is_alphanumeric(char_at(chars, day->second))) {
+                break;
+            }
+            ++count;
+            if (chars.substr(day->second, 2) != U", ") {
+                end = char_at(chars, day->second) == ' ' && is_ascii_digit(char_at(chars, day->second + 1)) ? end : i;
+                break;
+            }
+            names += text::decode_utf8(day->first->name) + U", ";
+            end = day->second + 2;
+        }
+        if (count < 2 || end == i) {
+            continue;
+        }
+        insert_at(out, chars, copied, i, names);
+        copied = end;
+        i = end - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -4006,8 +4006,8 @@ struct KelvinReading {
 // blank before it, a number of digits with points or commas between them, after no letter, digit,
 // mark of a number, sign or currency sign (glued or with one blank: "€ 50 K", "kr 50 K"); in a text
 // of another script no Latin word or point before that blank either ("Rs 5 K"); after the K no
-// letter, digit or hyphen, no colon before a letter, and no currency sign or capital after one
-// blank ("50 K Kč").
+// letter, digit or hyphen, no colon before a letter, and no currency sign, capital or number over
+// a slash after one blank ("50 K Kč", a court's "3 K 123/24").
 bool kelvin_at(std::u32string_view chars, size_t unit, const KelvinReading & reading = {});
 
 // The text with each kelvin's K after a number (kelvin_at) written as `one` after "1" and as `many`
@@ -6616,5 +6616,32 @@ std::optional<std::u32string> hour_ranges_after_weekdays_as(std::u32string_view 
 // no letter, digit or mark of a number, "K", "/" or a blank, two or three ASCII digits, then "p"
 // with no letter or digit after it. Nothing when the text holds none.
 std::optional<std::u32string> video_frame_rates_spaced(std::u32string_view chars);
+
+// Whether one of `words` stands before `pos` as any_word_before takes it, or before one ASCII
+// capital and one blank there: a room's number after its wing («místnosti H 1.05», "sali B 2.14").
+template <typename Words>
+bool room_word_before_wing(std::u32string_view chars, size_t pos, const Words & words) {
+    const bool wing = pos >= 3 && chars[pos - 1] == ' ' && chars[pos - 2] >= 'A' && chars[pos - 2] <= 'Z';
+    return any_word_before(chars, pos, words) || (wing && any_word_before(chars, pos - 2, words));
+}
+
+// The text with the two slashes of a speaker's sensitivity ("89 dB/1 W/1 m") written as a blank,
+// `per` and a blank ("89 dB na 1 W na 1 m"), so that each measure reads: an ASCII digit, perhaps a
+// blank, "dB/", a number (perhaps with a point or a comma), perhaps a blank, W or V, "/", a number,
+// perhaps a blank, and m with no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> sensitivity_slashes_as(std::u32string_view chars, std::u32string_view per);
+
+// The text with the slash of a yarn's weight per its length ("100 g/200 m") written as a blank,
+// `per` and a blank ("100 g na 200 m"), so that both measures read: an ASCII digit, perhaps a
+// blank, "g/", a number (perhaps with a point or a comma), perhaps a blank, and m with no letter or
+// digit after it. Nothing when the text holds none.
+std::optional<std::u32string> yarn_weight_slashes_as(std::u32string_view chars, std::u32string_view per);
+
+// The text with each list of two to seven short weekdays parted by a comma and a blank before
+// office hours ("Po, St 8:00–12:00") written with every day but the last as its name ("pondělí,
+// St 8:00–12:00"), the last left to short_weekdays: written forms of `days`, the first starting a
+// word with a capital, each but the last before ", ", the last before a blank and an ASCII digit. Nothing when the
+// text holds none.
+std::optional<std::u32string> short_weekday_comma_lists_named(std::u32string_view chars, const ShortWeekday (&days)[7]);
 
 }  // namespace talvex_textnorm::lang::common

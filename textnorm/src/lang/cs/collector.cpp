@@ -127,6 +127,7 @@ struct Span {
     bool        after_book = false;  // a book of the Bible stands before the span («J 3,16»)
     bool        after_version_word = false;  // "verze" and a blank stand before the span
     bool after_section_mark = false;         // "§", "čl.", "obr." ... and a blank stand before the span
+    bool after_room_word = false;            // "místnost", "učebna" ... (and a wing's capital) before the span
     bool        all_digits = true;
     bool        digits_and_separators = true;
     size_t      digit_count = 0;
@@ -1151,6 +1152,13 @@ bool money_shaped(std::string_view s) {
     return false;
 }
 
+// One of a masculine unit in the locative, «při 1 kHz» při jednom kilohertzu: a one-word form
+// after a decimal in -u, which the locative shares; nothing for another unit.
+std::optional<std::string> located_one_unit(const std::string & decimal, bool feminine) {
+    const bool shared = !feminine && common::ends_with(decimal, "u") && decimal.find(' ') == std::string::npos;
+    return shared ? std::optional<std::string>("jednom " + decimal) : std::nullopt;
+}
+
 bool counted_measure(std::string_view s, char count_case, bool accusative, bool located, size_t start, size_t end,
                      Candidates & out) {
     // «do 25 °C» do dvaceti pěti stupňů Celsia, «při 180 °C» při sto osmdesáti stupních Celsia:
@@ -1188,6 +1196,11 @@ bool counted_measure(std::string_view s, char count_case, bool accusative, bool 
             if (const std::optional<std::string> words = count_case == 'i' && digits == "1"
                                                              ? instrumental_one_unit(unit.one, unit.feminine)
                                                              : std::nullopt) {
+                offer(out, end, *words, 2.05, MEASURE_ID);
+                return true;
+            }
+            if (const std::optional<std::string> words =
+                    count_case == 'l' && digits == "1" ? located_one_unit(unit.decimal, unit.feminine) : std::nullopt) {
                 offer(out, end, *words, 2.05, MEASURE_ID);
                 return true;
             }
@@ -1238,6 +1251,12 @@ bool counted_measure(std::string_view s, char count_case, bool accusative, bool 
         }
         if (const std::optional<std::string> words = count_case == 'i' && digits == "1"
                                                          ? instrumental_one_unit(k.unit->one, k.unit->feminine)
+                                                         : std::nullopt) {
+            offer(out, end, *words, 2.05, MEASURE_ID);
+            return true;
+        }
+        if (const std::optional<std::string> words = count_case == 'l' && digits == "1"
+                                                         ? located_one_unit(k.unit->decimal, k.unit->feminine)
                                                          : std::nullopt) {
             offer(out, end, *words, 2.05, MEASURE_ID);
             return true;
@@ -1581,6 +1600,20 @@ std::optional<std::string_view> located_one(std::u32string_view chars, size_t en
                                                                       : std::nullopt;
 }
 
+// One before a locative noun located_one knows after "v", "na" or "o", which also take the
+// accusative: «v 1 tabletě» v jedné tabletě; not before a form the accusative shares («na 1 lžíci»).
+std::optional<std::string_view> one_after_in_on_or_about(std::u32string_view chars, size_t start, size_t end) {
+    static constexpr std::array<std::u32string_view, 4> IN = {U"v", U"V", U"ve", U"Ve"};
+    static constexpr std::array<std::u32string_view, 2> ACCUSATIVE_ALIKE = {U"kapsli", U"lžíci"};
+    if (!common::any_word_before(chars, start, LOCATIVE_WORDS)) {
+        return std::nullopt;
+    }
+    const std::u32string_view noun = common::word_after(chars, end);
+    const bool accusative_alike =
+        std::find(ACCUSATIVE_ALIKE.begin(), ACCUSATIVE_ALIKE.end(), noun) != ACCUSATIVE_ALIKE.end();
+    return accusative_alike && !common::any_word_before(chars, start, IN) ? std::nullopt : located_one(chars, end);
+}
+
 // The case of a count of digits at `pos`: from the preposition before it, or the
 // locative after one of LOCATIVE_WORDS when the noun after the digits ends in -ch.
 char count_case(std::u32string_view chars, size_t pos) {
@@ -1618,6 +1651,11 @@ constexpr std::initializer_list<std::u32string_view> ORDINAL_JOINTS = {U"a", U"a
 constexpr std::array<std::u32string_view, 6> VERSION_WORDS = {U"verze", U"Verze", U"verzi",
                                                               U"Verzi", U"verzí", U"Verzí"};
 
+// The words of a room whose floor and number follow, no date: «v místnosti H 1.05.».
+constexpr std::array<std::u32string_view, 14> ROOM_WORDS = {
+    U"místnost", U"Místnost", U"místnosti", U"Místnosti",   U"učebna",      U"Učebna",      U"učebně",
+    U"sál",      U"Sál",      U"sále",      U"posluchárna", U"Posluchárna", U"posluchárně", U"kanceláři"};
+
 // The marks of a section, figure or table, whose number is no date: «§ 4.2.», «obr. 3.2.».
 constexpr std::array<std::u32string_view, 12> SECTION_MARKS = {U"§",    U"čl.",  U"Čl.",  U"obr.",  U"Obr.",  U"tab.",
                                                                U"Tab.", U"kap.", U"Kap.", U"odst.", U"Odst.", U"bod"};
@@ -1634,7 +1672,7 @@ struct CaseNoun {
 // «ve 3. patře» ve třetím patře, «2. typu» druhého typu, «2. vydání» druhé vydání, «50. výročí»
 // padesáté výročí, «2. úterý» druhé úterý. A form of more cases takes the one the preposition before it gives:
 // «od 3. dílu» od třetího dílu, «po 3. dílu» po třetím dílu, «k 50. výročí» k padesátému výročí.
-constexpr std::array<CaseNoun, 94> ORDINAL_CASE_NOUNS = {{
+constexpr std::array<CaseNoun, 96> ORDINAL_CASE_NOUNS = {{
     {"třídy", "f"},      {"třídě", "f"},        {"kapitoly", "f"},    {"kapitole", "f"}, {"patra", "g"},
     {"patře", "l"},      {"patrem", "i"},       {"typu", "g"},        {"stupně", "g"},   {"stupni", "dl"},
     {"stupněm", "i"},    {"místa", "g"},        {"místě", "l"},       {"místem", "i"},   {"vydání", "f"},
@@ -1653,7 +1691,8 @@ constexpr std::array<CaseNoun, 94> ORDINAL_CASE_NOUNS = {{
     {"etapě", "f"},      {"nástupiště", "fgi"}, {"nástupišti", "dl"}, {"polovině", "f"}, {"poloviny", "f"},
     {"třetině", "f"},    {"třetiny", "f"},      {"čtvrtině", "f"},    {"čtvrtiny", "f"}, {"řady", "f"},
     {"řadě", "f"},       {"směny", "f"},        {"směně", "f"},       {"straně", "f"},   {"strany", "f"},
-    {"hodině", "f"},     {"hodiny", "f"},       {"pondělí", "fgdi"},  {"úterý", "fgdi"},
+    {"hodině", "f"},     {"hodiny", "f"},       {"pondělí", "fgdi"},  {"úterý", "fgdi"}, {"sektoru", "gdl"},
+    {"sektorem", "i"},
 }};
 
 // The one ordinal text of step O: nullopt when no rule gives one. `noun_case`: the case
@@ -2363,8 +2402,9 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     const std::string & s = span.text;
     const std::string_view view(s);
     Evaluation result;
-    // A count after a preposition takes its case below.
-    if (top && span.all_digits && s.size() <= 6 && (s.size() == 1 || s[0] != '0') && span.count_case == 0) {
+    // A count after a preposition takes its case below, and so does «v 1 tabletě».
+    const bool located = s == "1" && one_after_in_on_or_about(span.chars, start, end);
+    if (top && span.all_digits && s.size() <= 6 && (s.size() == 1 || s[0] != '0') && span.count_case == 0 && !located) {
         out.push_back(lattice::Candidate{"", end, 2100000, CARDINAL_ID});
         out.push_back(lattice::Candidate{"", end, VERBATIM_WEIGHT, VERBATIM_ID});
         result.fast = true;
@@ -2569,9 +2609,10 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
             offer(out, stop ? end - 1 : end, section->words, 2.04 + section->cost, CARDINAL_ID);
         }
     }
-    // «verze 2.1.3» and «§ 4.2.» are no dates.
+    // «verze 2.1.3», «§ 4.2.» and «v místnosti 1.05.» at a sentence's end are no dates.
+    const bool room_number = span.after_room_word && (s.back() != '.' || common::sentence_ends(span.chars, end));
     const bool date_guard =
-        digit && !span.after_version_word && !span.after_section_mark &&
+        digit && !span.after_version_word && !span.after_section_mark && !room_number &&
         (span.dot_or_comma || span.slash || span.dash || datetime::ERA_END[static_cast<unsigned char>(s.back())]);
     if (date_guard) {
         if (std::optional<std::string> words =
@@ -2759,6 +2800,11 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
                     words = std::string(*one);
                 }
             }
+            if (view == "1" && span.count_case == 0) {
+                if (const std::optional<std::string_view> one = one_after_in_on_or_about(span.chars, start, end)) {
+                    words = std::string(*one);
+                }
+            }
             // Zero, and one with no noun after it, are the numbers themselves: «x ≠ 0» x se nerovná nule.
             if (span.count_case == 'd' &&
                 (view == "0" || (view == "1" && common::word_after(span.chars, end).empty()))) {
@@ -2837,6 +2883,7 @@ void Union::collect(std::u32string_view chars, size_t pos, Candidates & out, boo
     span.after_book = common::any_word_before(chars, pos, BIBLE_BOOKS);
     span.after_version_word = common::any_word_before(chars, pos, VERSION_WORDS);
     span.after_section_mark = common::any_word_before(chars, pos, SECTION_MARKS);
+    span.after_room_word = common::room_word_before_wing(chars, pos, ROOM_WORDS);
     bool crossing = false;
     size_t blanks = 0;
     size_t ends = 0;

@@ -497,8 +497,12 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
     std::optional<std::u32string> inches = common::inch_marks(apart);
     inches = inches ? inches : classes;
     const std::u32string_view chars = inches ? std::u32string_view(*inches) : apart;
-    std::optional<std::u32string> days = common::short_weekdays(
-        chars, common::short_weekday_lists_named(chars, SHORT_WEEKDAYS), SHORT_WEEKDAYS, "od", "do");
+    std::optional<std::u32string> lists = common::short_weekday_lists_named(chars, SHORT_WEEKDAYS);
+    if (std::optional<std::u32string> commas =
+            common::short_weekday_comma_lists_named(lists ? std::u32string_view(*lists) : chars, SHORT_WEEKDAYS)) {
+        lists = std::move(commas);
+    }
+    std::optional<std::u32string> days = common::short_weekdays(chars, std::move(lists), SHORT_WEEKDAYS, "od", "do");
     days = days ? days : inches;
     std::optional<std::u32string> minus =
         common::equation_minus_and_equals(days ? std::u32string_view(*days) : chars, U"rovná se", U"mínus");
@@ -514,6 +518,9 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
         : minus ? std::move(minus)
                 : std::move(spaced),
         {common::kda_scores_apart,
+         common::bit_depth_rate_slashes_apart,
+         [](std::u32string_view c) { return common::yarn_weight_slashes_as(c, U"na"); },
+         [](std::u32string_view c) { return common::sensitivity_slashes_as(c, U"na"); },
          [](std::u32string_view c) { return common::launch_countdown_signs_said(c, U"mínus", U"plus"); },
          [](std::u32string_view c) {
              return common::wind_direction_slashes_apart(c, {U"kt", U"kn", U"m/s", U"km/h"});

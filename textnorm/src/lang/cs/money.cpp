@@ -84,7 +84,7 @@ std::optional<std::string> with_minor(std::string_view number, const Currency & 
 
 // The units a price is given per after a slash, and their words: "25 Kč/kg" dvacet pět
 // korun za kilogram.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 18> PER_UNITS = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 22> PER_UNITS = {{
     {"/h", "za hodinu"},
     {"/hod", "za hodinu"},
     {"/hodinu", "za hodinu"},
@@ -103,6 +103,10 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 18> PER_UNIT
     {"/kWh", "za kilowatthodinu"},
     {"/m³", "za metr krychlový"},
     {"/km", "za kilometr"},
+    {"/láhev", "za láhev"},
+    {"/lahev", "za láhev"},
+    {"/sklenku", "za sklenku"},
+    {"/osobu", "za osobu"},
 }};
 
 struct Scaled {

@@ -676,10 +676,22 @@ bool dose_unit_at(std::u32string_view chars, size_t pos) {
     return false;
 }
 
-// The times sign, already said as "szorozva", between whole numbers of a size, a relay or a dose
-// before a length's or a dose's unit written as "x", so that it reads as the number's -szor form:
-// «4 × 100 m-es váltó» négyszer száz méteres váltó, «30 × 45 cm» harmincszor negyvenöt
-// centiméter, «2 × 500 mg» kétszer ötszáz milligramm. Numbers of one to four ASCII digits, the
+// Whether an amplifier's power unit (W, kW) with no letter after it starts at `pos`.
+bool power_unit_at(std::u32string_view chars, size_t pos) {
+    for (const std::u32string_view unit : {U"W", U"kW"}) {
+        if (chars.substr(pos, unit.size()) == unit &&
+            !common::is_alphabetic(common::char_at(chars, pos + unit.size()))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The times sign, already said as "szorozva", between whole numbers of a size, a relay, a dose or
+// the channels of an amplifier before a length's, a dose's or a power's unit written as "x", so
+// that it reads as the number's -szor form: «4 × 100 m-es váltó» négyszer száz méteres váltó, «30 ×
+// 45 cm» harmincszor negyvenöt centiméter, «2 × 500 mg» kétszer ötszáz milligramm, «2 × 50 W»
+// kétszer ötven watt. Numbers of one to four ASCII digits, the
 // first after no letter, digit, point or comma; a product without such a unit ("2 × 3", "3 × 10⁸
 // m/s") keeps its sign.
 std::optional<std::u32string> sizes_and_doses_times_as_x(std::u32string_view chars) {
@@ -701,8 +713,9 @@ std::optional<std::u32string> sizes_and_doses_times_as_x(std::u32string_view cha
             end = next;
             ++signs;
         }
-        const bool sized = signs > 0 && short_numbers && common::char_at(chars, end) == ' ' &&
-                           (length_unit_at(chars, end + 1) || dose_unit_at(chars, end + 1));
+        const bool sized =
+            signs > 0 && short_numbers && common::char_at(chars, end) == ' ' &&
+            (length_unit_at(chars, end + 1) || dose_unit_at(chars, end + 1) || power_unit_at(chars, end + 1));
         if (sized) {
             if (!out) {
                 out.emplace();
@@ -719,6 +732,77 @@ std::optional<std::u32string> sizes_and_doses_times_as_x(std::u32string_view cha
             copied = end;
         }
         pos = std::max(pos, end - 1);
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// The text with a section's number in brackets before "bekezdés" or "bek." written as an ordinal
+// with its point, so that it reads as one: «5. cikk (2) bekezdés» ötödik cikk második bekezdés,
+// «az (1) bekezdésben» az első bekezdésben. One to three ASCII digits between the brackets, no dash
+// before them (the end of a range stays), then one blank and the word.
+std::optional<std::u32string> bracketed_sections_as_ordinals(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t open = chars.find(U'('); open != std::u32string_view::npos; open = chars.find(U'(', open + 1)) {
+        const size_t close = common::digit_run_end(chars, open + 1);
+        if (close == open + 1 || close - open > 4 || common::char_at(chars, close) != ')' ||
+            (open > 0 && is_dash(chars[open - 1])) ||
+            !(common::starts_with(chars, close + 1, U" bekezdés") || common::starts_with(chars, close + 1, U" bek."))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, open - copied)).append(chars.substr(open + 1, close - open - 1)).append(U".");
+        copied = close + 1;
+        open = close;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// Whether a street's word ("u. ", "utca ", "út ", "tér ", "krt. ") stands within the 40 characters
+// before `pos`.
+bool street_word_before(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view WORDS[] = {U"u. ", U"utca ", U"út ", U"tér ", U"krt. "};
+    const size_t from = pos > 40 ? pos - 40 : 0;
+    const std::u32string_view window = chars.substr(from, pos - from);
+    return std::any_of(std::begin(WORDS), std::end(WORDS),
+                       [&](std::u32string_view word) { return window.find(word) != std::u32string_view::npos; });
+}
+
+// The text with a floor in Roman numerals and a door after a house's number on a street written as
+// the floor's ordinal and "emelet": «Piac u. 15. II/3.» Piac utca tizenöt második emelet három. One
+// to four of I, V and X after a digit, perhaps a point (perhaps after a blank), and a blank, "/",
+// one to three ASCII digits with no letter or digit after them.
+std::optional<std::u32string> floor_doors_in_addresses(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        size_t roman = slash;
+        while (roman > 0 && slash - roman < 5 && text::among(U"IVX", chars[roman - 1])) {
+            --roman;
+        }
+        // The house's number's point may stand apart ("15 . II/3").
+        size_t number = roman >= 2 && chars[roman - 1] == ' ' ? roman - 1 : 0;
+        number -= number >= 1 && chars[number - 1] == '.' ? 1 : 0;
+        number -= number >= 1 && chars[number - 1] == ' ' ? 1 : 0;
+        const size_t door_end = common::digit_run_end(chars, slash + 1);
+        if (roman == slash || slash - roman > 4 || number == 0 || !common::is_ascii_digit(chars[number - 1]) ||
+            door_end == slash + 1 || door_end - slash > 4 ||
+            common::is_alphanumeric(common::char_at(chars, door_end)) || !street_word_before(chars, roman)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, slash - copied)).append(U". emelet ");
+        copied = slash + 1;
     }
     if (out) {
         out->append(chars.substr(copied));
@@ -863,6 +947,10 @@ public:
             : apertures ? apertures
                         : spaced,
             {common::kda_scores_apart,
+             floor_doors_in_addresses,
+             common::bit_depth_rate_slashes_apart,
+             [](std::u32string_view c) { return common::yarn_weight_slashes_as(c, U"per"); },
+             [](std::u32string_view c) { return common::sensitivity_slashes_as(c, U"per"); },
              [](std::u32string_view c) { return common::launch_countdown_signs_said(c, U"mínusz", U"plusz"); },
              [](std::u32string_view c) {
                  return common::wind_direction_slashes_apart(c, {U"kt", U"kn", U"m/s", U"km/h"});
@@ -901,6 +989,7 @@ public:
              [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"átmérő"); },
              screw_times_signs_as_x,
              sizes_and_doses_times_as_x,
+             bracketed_sections_as_ordinals,
              counted_items_times_dropped,
              [](std::u32string_view c) { return common::doi_marks_said(c, U"pont", U"per"); },
              [](std::u32string_view c) {
@@ -1048,6 +1137,10 @@ bool after_version_or_room_word(std::u32string_view chars, size_t p) {
         U"Android",  U"Chrome",  U"Firefox",  U"iOS",     U"Java",   U"Linux",    U"macOS",   U"Office",
         U"PHP",      U"Python",  U"Ubuntu",   U"Windows", U"verzió", U"Verzió",   U"terem",   U"Terem",
         U"teremben", U"terembe", U"teremből", U"szoba",   U"Szoba",  U"szobában", U"szobába", U"iroda"};
+    // 'terem H 1.05': a room's wing may stand between the word and its number.
+    if (p >= 4 && chars[p - 1] == ' ' && chars[p - 2] >= 'A' && chars[p - 2] <= 'Z' && chars[p - 3] == ' ') {
+        p -= 2;
+    }
     if (p < 2 || chars[p - 1] != ' ') {
         return false;
     }
@@ -1056,6 +1149,21 @@ bool after_version_or_room_word(std::u32string_view chars, size_t p) {
         --from;
     }
     const std::u32string_view word = chars.substr(from, p - 1 - from);
+    return std::find(std::begin(WORDS), std::end(WORDS), word) != std::end(WORDS);
+}
+
+bool before_room_word(std::u32string_view chars, size_t p) {
+    static constexpr std::u32string_view WORDS[] = {U"terem",       U"teremben", U"terembe",  U"teremből", U"teremhez",
+                                                    U"tanteremben", U"szoba",    U"szobában", U"szobába",  U"irodában"};
+    const size_t floor_end = common::digit_run_end(chars, p);
+    if (floor_end == p || floor_end - p > 2 || common::char_at(chars, floor_end) != '.') {
+        return false;
+    }
+    const size_t number_end = common::digit_run_end(chars, floor_end + 1);
+    if (number_end == floor_end + 1 || number_end - floor_end > 4) {
+        return false;
+    }
+    const std::u32string_view word = common::word_after(chars, number_end);
     return std::find(std::begin(WORDS), std::end(WORDS), word) != std::end(WORDS);
 }
 

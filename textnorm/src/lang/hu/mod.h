@@ -100,8 +100,11 @@ size_t range_dash_end(std::u32string_view chars, size_t end);
 
 // Whether the word before chars[p], after one space, names a program or system whose
 // versions follow it ('Windows 3.11', 'Python 3.12'), a version or a room whose floor and number
-// follow it ('terem 2.14').
+// follow it ('terem 2.14', after a wing's capital 'terem H 1.05').
 bool after_version_or_room_word(std::u32string_view chars, size_t p);
+
+// Whether a room's floor and number at `p` stand before a word of a room ('a 2.14 teremben').
+bool before_room_word(std::u32string_view chars, size_t p);
 
 // Pushes a reading whose text is one "name" field of `words()`.
 void push_name(Sink & sink, size_t end, int64_t weight, const std::function<std::string()> & words);

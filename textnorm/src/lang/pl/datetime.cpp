@@ -281,13 +281,13 @@ constexpr std::array<std::u32string_view, 8> LOCATIVE_PREPOSITIONS = {
 };
 
 // `locative`: the year of a year with its mark follows a preposition of the locative.
-// `day_month`: "14.06" may be a day and a month, not a clock time ("o 12.10"); `after_weekday`:
-// "4.03" after a weekday is one too.
+// `day_month`: "14.06" may be a day and a month, not a clock time ("o 12.10"); `after_day_word`:
+// "4.03" and "1.6" after a weekday or a dating word ("mija 1.6") are one too.
 // `month_case`: the case of the month of a month and a year ("do 12.2027" 'g', "w 12.2027"
 // 'l', "przed 12.2027" 'i', else 'n').
 // `from`: a span of years reads from the genitive of one to that of the other, after this
 // word ("od " after "w latach", none after "od" itself); without it they stay in the nominative.
-std::vector<std::string> date_readings(std::string_view b, bool locative, bool day_month, bool after_weekday,
+std::vector<std::string> date_readings(std::string_view b, bool locative, bool day_month, bool after_day_word,
                                        char month_case, std::optional<std::string_view> from) {
     std::vector<std::string> out;
     // "12.2027": a month and a year of this or the last century, as on a label, "grudzień
@@ -318,9 +318,10 @@ std::vector<std::string> date_readings(std::string_view b, bool locative, bool d
         }
     }
     // "14.06": two digits of a day and two of a month are a date (a decimal has a comma).
-    if (day_month && ((b.size() == 5 && b[2] == '.') || (after_weekday && b.size() == 4 && b[1] == '.'))) {
-        const std::optional<std::string> d = datetime::day(b.substr(0, b.size() - 3));
-        const std::optional<std::string_view> m = d ? month(b.substr(3)) : std::nullopt;
+    if (day_month && ((b.size() == 5 && b[2] == '.') || (after_day_word && datetime::day_and_month(b)))) {
+        const size_t point = b.find('.');
+        const std::optional<std::string> d = datetime::day(b.substr(0, point));
+        const std::optional<std::string_view> m = d ? month(b.substr(point + 1)) : std::nullopt;
         if (m) {
             out.push_back(join({*d, *m}));
         }
@@ -795,6 +796,22 @@ std::optional<std::u32string> year_points_in_sentence(std::u32string_view chars)
     return out;
 }
 
+bool day_and_month(std::string_view text) {
+    const size_t point = text.find('.');
+    if (point == std::string_view::npos || point == 0 || point > 2 || text.size() <= point + 1 ||
+        text.size() > point + 3) {
+        return false;
+    }
+    const std::string_view day = text.substr(0, point);
+    const std::string_view month = text.substr(point + 1);
+    if (!common::only_ascii_digits(day) || !common::only_ascii_digits(month)) {
+        return false;
+    }
+    const unsigned d = digits_value(day);
+    const unsigned m = digits_value(month);
+    return d >= 1 && d <= 31 && m >= 1 && m <= 12;
+}
+
 std::optional<std::string> day(std::string_view text) {
     if (text.empty() || text.size() > 2 || !common::only_ascii_digits(text)) {
         return std::nullopt;
@@ -992,7 +1009,8 @@ void dates(const Call & call) {
     static constexpr std::array<std::u32string_view, 10> WEEKDAYS = {U"poniedziałek", U"wtorek",   U"środę",  U"środa",
                                                                      U"czwartek",     U"piątek",   U"sobotę", U"sobota",
                                                                      U"niedzielę",    U"niedziela"};
-    const bool after_weekday = word_before(call.chars, call.pos, WEEKDAYS) != std::u32string_view::npos;
+    const bool after_day_word = word_before(call.chars, call.pos, WEEKDAYS) != std::u32string_view::npos ||
+                                word_before(call.chars, call.pos, DATING_WORDS) != std::u32string_view::npos;
     const bool numbered = word_before(call.chars, call.pos, std::array{U"nr", U"Nr"}) != std::u32string_view::npos;
     // "w latach 1990–2000", "od 1990–2000": from one year to the other.
     const size_t years = word_before(call.chars, call.pos, std::array{U"latach"});
@@ -1036,7 +1054,7 @@ void dates(const Call & call) {
             continue;
         }
         const std::vector<std::string> readings =
-            date_readings(b, locative, day_month, after_weekday, month_case, from);
+            date_readings(b, locative, day_month, after_day_word, month_case, from);
         // The period of "r." also ends the sentence before a capital; that of an era or a
         // decade, where a name often follows, only at the end of the text.
         const bool full_stop =

@@ -14,6 +14,9 @@ namespace talvex_textnorm::lang::pl::datetime {
 // preposition ("W 2023 r. Kraków miał gości"): the sentence goes on after it, though a capital
 // follows; nothing where none stands.
 std::optional<std::u32string> year_points_in_sentence(std::u32string_view chars);
+// Whether `text` is a day of 1 to 31 and a month of 1 to 12 joined by a point, one or two digits
+// each ("1.6", "15.06").
+bool day_and_month(std::string_view text);
 // A day of 1 to 31 in one or two digits, as a masculine genitive ordinal.
 std::optional<std::string> day(std::string_view text);
 // The day `digits` ending at `end` when " do ", a day and a month name follow it: the first

@@ -26,6 +26,11 @@ bool is_number(char32_t c);
 bool is_space(char32_t c);
 bool is_sign(char32_t c);  // '-', U+2212 or a sign read as words
 
+// The words after which a day and a month joined by a point are a date, not a decimal: "Termin
+// płatności mija 1.6."
+constexpr std::array<std::u32string_view, 9> DATING_WORDS = {U"mija", U"upływa", U"upłynie",  U"dnia",  U"dniu",
+                                                             U"dn.",  U"termin", U"terminie", U"Termin"};
+
 // Words before a number that take the genitive: "do pięciu lat", "około trzystu osób",
 // "w wieku czterdziestu lat", "w ciągu dwóch lat", "w wysokości pięciuset złotych", "w terminie
 // czternastu dni".

@@ -81,8 +81,12 @@ std::optional<std::string> integer_reading(std::string_view scanned, const std::
         // "w" or "przy" takes the locative.
         static constexpr std::array<std::string_view, 9> MASS_VOLUME = {"kg", "g",  "mg", "µg", "dag",
                                                                         "l",  "ml", "cl", "dl"};
+        // «przy 4 Ω» przy czterech omach: so do an amplifier's units past one, whose one's form differs.
+        static constexpr std::array<std::string_view, 4> ELECTRIC = {"Ω", "Hz", "kHz", "V"};
+        const bool electric =
+            f->sign.rest != "1" && std::find(ELECTRIC.begin(), ELECTRIC.end(), row[0]) != ELECTRIC.end();
         if (locative && common::ends_with(row[3], "ów") &&
-            std::find(MASS_VOLUME.begin(), MASS_VOLUME.end(), row[0]) != MASS_VOLUME.end()) {
+            (electric || std::find(MASS_VOLUME.begin(), MASS_VOLUME.end(), row[0]) != MASS_VOLUME.end())) {
             const std::string stem = row[3].substr(0, row[3].size() - std::string_view("ów").size());
             if (f->sign.rest == "1") {
                 return std::string(f->sign.word) + "jednym " + stem + (stem.back() == 'r' ? "ze" : "ie");
@@ -92,7 +96,7 @@ std::optional<std::string> integer_reading(std::string_view scanned, const std::
             }
         }
         if ((genitive || f->sign.genitive) && f->sign.rest != "1") {
-            if (const std::optional<std::string> words = numeric::grouped(f->sign.rest, false, true, true)) {
+            if (const std::optional<std::string> words = numeric::grouped_before_unit(f->sign.rest, false, true)) {
                 return std::string(f->sign.word) + *words + " " + row[3];
             }
         }

@@ -430,6 +430,40 @@ std::u32string league_column_noun(size_t column, std::u32string_view digits, uns
            std::u32string(NOUNS[column][quantities::count_form(std::to_string(n)) - quantities::ONE]);
 }
 
+constexpr std::u32string_view STREET_MARKS[] = {U"ul. ", U"al. ", U"os. ", U"pl. "};
+
+// Whether a street's mark ("ul. ", "al. ", "os. ", "pl. ") stands within the 40 characters before `pos`.
+bool street_mark_before(std::u32string_view chars, size_t pos) {
+    const size_t from = pos > 40 ? pos - 40 : 0;
+    const std::u32string_view window = chars.substr(from, pos - from);
+    return std::any_of(std::begin(STREET_MARKS), std::end(STREET_MARKS),
+                       [&](std::u32string_view mark) { return window.find(mark) != std::u32string_view::npos; });
+}
+
+// The text with the "m." of a flat after a house's number on a street written as "mieszkanie", so
+// that it is no metre: «ul. Długa 15 m. 3» ulica Długa piętnaście mieszkanie trzy. A digit or an
+// ASCII letter after a digit before " m. ", an ASCII digit after it, and a street's mark before.
+std::optional<std::u32string> flat_marks_in_addresses(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mark = chars.find(U" m. "); mark != std::u32string_view::npos; mark = chars.find(U" m. ", mark + 1)) {
+        const size_t number_end = mark > 1 && common::is_ascii_letter(chars[mark - 1]) ? mark - 1 : mark;
+        if (number_end == 0 || !common::is_ascii_digit(chars[number_end - 1]) ||
+            !common::is_ascii_digit(common::char_at(chars, mark + 4)) || !street_mark_before(chars, mark)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, mark + 1 - copied)).append(U"mieszkanie");
+        copied = mark + 3;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A half before a word of three letters or more in small letters, «1/2 szklanki mleka», «½
 // łyżeczki» pół szklanki, pół łyżeczki; a unit («1/2 kg»), a sum («1/2 + 1/3», its sign spoken
 // already) and «1 1/2» keep their readings.
@@ -615,6 +649,9 @@ public:
         return common::rewrite_in_turn(
             written, out ? std::move(out) : std::move(spaced),
             {common::kda_scores_apart,
+             common::bit_depth_rate_slashes_apart,
+             [](std::u32string_view c) { return common::yarn_weight_slashes_as(c, U"na"); },
+             [](std::u32string_view c) { return common::sensitivity_slashes_as(c, U"na"); },
              [](std::u32string_view c) { return common::launch_countdown_signs_said(c, U"minus", U"plus"); },
              [](std::u32string_view c) {
                  return common::wind_direction_slashes_apart(c, {U"kt", U"kn", U"m/s", U"km/h"});
@@ -635,6 +672,7 @@ public:
                  return common::league_columns_named(c, {U"Z", U"R", U"P"}, league_column_noun);
              },
              glued_times_before_counts_apart,
+             [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"do", U""); },
              [](std::u32string_view c) {
                  return common::counted_media_apart(c, {{U"1", U"jedno"}});
              },
@@ -644,6 +682,7 @@ public:
              },
              [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" na ", true); },
              halves_before_words,
+             flat_marks_in_addresses,
              plus_before_thousands_apart,
              common::pace_blank_before_per_km_dropped,
              common::masked_digits_apart,

@@ -23,7 +23,7 @@ struct Rate {
     std::string_view phrase;
 };
 
-constexpr std::array<Rate, 25> RATES = {{
+constexpr std::array<Rate, 29> RATES = {{
     {"/h", " za godzinę"},
     {"/min", " za minutę"},
     {"/min.", " za minutę"},
@@ -49,6 +49,10 @@ constexpr std::array<Rate, 25> RATES = {{
     {"/kWh", " za kilowatogodzinę"},
     {"/m³", " za metr sześcienny"},
     {"/km", " za kilometr"},
+    {"/butelka", " za butelkę"},
+    {"/butelkę", " za butelkę"},
+    {"/kieliszek", " za kieliszek"},
+    {"/osoba", " za osobę"},
 }};
 
 constexpr std::array<std::string_view, 9> SCALE_WORDS = {"k", "tys.", "tys", "M", "mln.", "mln", "B", "mld.", "mld"};
@@ -173,7 +177,7 @@ Readings eager(std::string_view scanned, bool genitive) {
     // «2,5–3,5 zł» dwa przecinek pięć do trzech przecinek pięciu złotego: a side with one
     // decimal digit reads as a decimal, and a decimal last side takes the genitive singular.
     auto side = [](std::string_view number, bool genitive) -> std::optional<std::string> {
-        if (std::optional<std::string> whole = numeric::grouped(number, false, genitive, true)) {
+        if (std::optional<std::string> whole = numeric::grouped_before_unit(number, false, genitive)) {
             return whole;
         }
         const size_t comma = number.find(',');

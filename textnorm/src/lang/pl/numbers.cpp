@@ -449,6 +449,22 @@ constexpr std::array<std::u32string_view, 16> VERSION_WORDS = {
     U"wersja", U"Wersja", U"wersji", U"Wersji", U"wersję", U"Wersję", U"wersją", U"Wersją",
     U"sala",   U"Sala",   U"sali",   U"salę",   U"pokój",  U"Pokój",  U"pokoju", U"gabinet"};
 
+// A part of a version or a room's number: "12" dwanaście, "05" led by zero digit by digit.
+std::optional<std::string> version_part(std::string_view part) {
+    if (part.size() < 2 || part[0] != '0') {
+        return number_names::cardinal(part, false, false);
+    }
+    std::string out;
+    for (const char digit : part) {
+        const std::optional<std::string> word = number_names::cardinal(std::string_view(&digit, 1), false, false);
+        if (!word) {
+            return std::nullopt;
+        }
+        out += (out.empty() ? "" : " ") + *word;
+    }
+    return out;
+}
+
 // Numbers of one to three digits joined by points, at least two: "trzy kropka dwanaście".
 std::optional<std::string> version(std::string_view text) {
     std::string out;
@@ -458,7 +474,7 @@ std::optional<std::string> version(std::string_view text) {
         if (part.empty() || part.size() > 3 || !common::all_ascii_digits(part)) {
             return std::nullopt;
         }
-        const std::optional<std::string> words = number_names::cardinal(part, false, false);
+        const std::optional<std::string> words = version_part(part);
         if (!words) {
             return std::nullopt;
         }
@@ -485,8 +501,11 @@ std::optional<std::string> verse(std::string_view text) {
 }
 
 void decimals(const Call & call) {
-    const bool after_version_word = word_before(call.chars, call.pos, VERSION_WORDS) != std::u32string_view::npos;
+    // "sali H 1.05": a room's wing may stand between its word and its number.
+    const bool after_version_word = word_before(call.chars, call.pos, VERSION_WORDS) != std::u32string_view::npos ||
+                                    common::room_word_before_wing(call.chars, call.pos, VERSION_WORDS);
     const bool after_book = word_before(call.chars, call.pos, BIBLE_BOOKS) != std::u32string_view::npos;
+    const bool after_dating_word = word_before(call.chars, call.pos, DATING_WORDS) != std::u32string_view::npos;
     // "od 1,5" od jednego przecinek pięciu, as after other prepositions of the genitive.
     const bool genitive = word_before(call.chars, call.pos, GENITIVE_PREPOSITIONS) != std::u32string_view::npos;
     bool marked = false;
@@ -498,7 +517,9 @@ void decimals(const Call & call) {
         }
         marked = marked || c == '%' || c == ',' || c == '.' || c == 0x2030;
         const size_t e = i + 1;
-        if (marked && (is_number(c) || c == '%' || c == 0x2030) && call.boundary(e) && !call.skipped(e)) {
+        // «mija 1.6.»: a day and a month, which the dates read.
+        const bool dated = after_dating_word && datetime::day_and_month(call.buffer);
+        if (marked && (is_number(c) || c == '%' || c == 0x2030) && call.boundary(e) && !call.skipped(e) && !dated) {
             const std::optional<std::string> words = after_version_word ? version(call.buffer)
                                                      : after_book       ? verse(call.buffer)
                                                                         : std::nullopt;

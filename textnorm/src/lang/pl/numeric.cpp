@@ -168,6 +168,19 @@ bool is_vulgar_fraction(char32_t c) {
     return c == 0xBD || c == 0xBC || c == 0xBE || (c >= 0x2150 && c <= 0x215E);
 }
 
+// The genitive of four digits from 2000 on, which no year is: "siedmiu tysięcy pięciuset".
+std::optional<std::string> thousands_genitive(std::string_view digits, bool feminine) {
+    const std::optional<std::string> thousands =
+        number_names::cardinal_group(static_cast<uint16_t>(digits[0] - '0'), false, true);
+    const uint16_t rest = static_cast<uint16_t>(digits_value(digits.substr(1)));
+    const std::optional<std::string> tail =
+        rest == 0 ? std::optional<std::string>("") : number_names::cardinal_group(rest, feminine, true);
+    if (!thousands || !tail) {
+        return std::nullopt;
+    }
+    return *thousands + " tysięcy" + (tail->empty() ? "" : " " + *tail);
+}
+
 std::optional<std::string> grouped(std::string_view text, bool feminine, bool genitive, bool allow_dot) {
     if (!may_be_grouped(text) || dot_beside_space(text)) {
         return std::nullopt;
@@ -181,18 +194,15 @@ std::optional<std::string> grouped(std::string_view text, bool feminine, bool ge
     }
     // A grouped "7 500" is no year: its genitive reads "siedmiu tysięcy pięciuset".
     if (genitive && joined->size() == 4 && (*joined)[0] >= '2') {
-        const std::optional<std::string> thousands =
-            number_names::cardinal_group(static_cast<uint16_t>((*joined)[0] - '0'), false, true);
-        const uint16_t rest = static_cast<uint16_t>(digits_value(std::string_view(*joined).substr(1)));
-        const std::optional<std::string> tail =
-            rest == 0 ? std::optional<std::string>("") : number_names::cardinal_group(rest, feminine, true);
-        if (!thousands || !tail) {
-            return std::nullopt;
-        }
-        return *thousands + " tysięcy" + (tail->empty() ? "" : " " + *tail);
+        return thousands_genitive(*joined, feminine);
     }
     return genitive ? number_names::cardinal(*joined, feminine, true)
                     : number_names::grouped_cardinal(*joined, feminine);
+}
+
+std::optional<std::string> grouped_before_unit(std::string_view text, bool feminine, bool genitive) {
+    const bool four_digits = text.size() == 4 && text[0] >= '2' && common::all_ascii_digits(text);
+    return genitive && four_digits ? thousands_genitive(text, feminine) : grouped(text, feminine, genitive, true);
 }
 
 std::optional<uint64_t> grouped_value(std::string_view text, bool genitive) {

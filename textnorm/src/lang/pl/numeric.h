@@ -41,6 +41,9 @@ constexpr size_t MAX_FRACTION_NON_DIGITS = MAX_SIGN_BYTES + MAX_GROUPED_NON_DIGI
 
 // A plain or grouped integer (groups after ' ' or U+00A0, and '.' when `allow_dot`).
 std::optional<std::string> grouped(std::string_view text, bool feminine, bool genitive, bool allow_dot);
+// `grouped` of an amount before a currency or a unit, where four digits are no year: its genitive
+// of 2000 to 9999 is declined too ("do 5000 zł" do pięciu tysięcy złotych).
+std::optional<std::string> grouped_before_unit(std::string_view text, bool feminine, bool genitive);
 // The value of a plain or grouped integer (separators '.', ' ', U+00A0); with `genitive`,
 // only one that has a genitive reading.
 std::optional<uint64_t> grouped_value(std::string_view text, bool genitive);

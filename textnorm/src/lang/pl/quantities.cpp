@@ -260,7 +260,7 @@ std::optional<std::string> genitive_amount(std::string_view number, const Row & 
         const std::string_view noun = std::string_view(row[minor ? 4 : 1]).substr(0, row[minor ? 4 : 1].find(' '));
         return (common::ends_with(noun, "a") ? "jednej " : "jednego ") + row[column];
     }
-    const std::optional<std::string> words = numeric::grouped(number, false, true, true);
+    const std::optional<std::string> words = numeric::grouped_before_unit(number, false, true);
     return words ? std::optional<std::string>(*words + " " + row[minor ? 6 : 3]) : std::nullopt;
 }
 

@@ -24,11 +24,11 @@ struct Governed {
     std::string_view    words;
 };
 
-// "godz.", "art.", "§", "ul.", "al.", "pok." and "gab." in the case their preposition asks for: "o godzinie",
+// "godz.", "art.", "§", "ul.", "al.", "pok.", "gab." and "temp." in the case their preposition asks for: "o godzinie",
 // "do godziny", "w godzinach" (of a span: "w godz. 8–16"), "o sygnaturze", "zgodnie z artykułem", "w artykule", "na
 // podstawie paragrafu", "przy ulicy", "z alei", "w pokoju", "o powierzchni", "w dniach", "nr artykułu"; a unit
 // priced "za m²" in the accusative.
-constexpr std::array<Governed, 67> GOVERNED_CASES = {{
+constexpr std::array<Governed, 73> GOVERNED_CASES = {{
     {"godz.", U"o", "godzinie"},
     {"godz.", U"O", "godzinie"},
     {"godz.", U"w", "godzinach"},
@@ -96,6 +96,12 @@ constexpr std::array<Governed, 67> GOVERNED_CASES = {{
     {"kg", U"za", "kilogram"},
     {"art.", U"nr", "artykułu"},
     {"art.", U"Nr", "artykułu"},
+    {"temp.", U"w", "temperaturze"},
+    {"temp.", U"W", "temperaturze"},
+    {"temp.", U"przy", "temperaturze"},
+    {"temp.", U"Przy", "temperaturze"},
+    {"temp.", U"do", "temperatury"},
+    {"temp.", U"od", "temperatury"},
 }};
 
 // Abbreviations that may close a sentence: their period is then also its full stop.

@@ -235,6 +235,10 @@ Sk::Sk()
       classifiers_{&union_,  &math_signs_, &race_times_, &paces_,   &race_gaps_,
                    &equals_, &plus_,       &phones_,     &formula_, &ibans_} {}
 
+// The digits of a company's number, read one by one: «IČO: 12345678» jeden dva tri ...
+constexpr std::array<std::u32string_view, 10> ID_DIGITS = {U"nula", U"jeden", U"dva",   U"tri",  U"štyri",
+                                                           U"päť",  U"šesť",  U"sedem", U"osem", U"deväť"};
+
 // "izb." after a count and a hyphen, before a form of "byt", as the adjective in that form:
 // «3-izb. byt» 3-izbový byt, «3-izb. bytu» 3-izbového bytu.
 std::optional<std::u32string> rooms_before_flat(std::u32string_view chars) {
@@ -288,8 +292,13 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
     std::optional<std::u32string> inches = common::inch_marks(apart);
     inches = inches ? inches : classes;
     const std::u32string_view chars = inches ? std::u32string_view(*inches) : apart;
-    std::optional<std::u32string> days = common::short_weekdays(
-        chars, common::short_weekday_lists_named(chars, SHORT_WEEKDAYS), SHORT_WEEKDAYS, "od", "do", true);
+    std::optional<std::u32string> lists = common::short_weekday_lists_named(chars, SHORT_WEEKDAYS);
+    if (std::optional<std::u32string> commas =
+            common::short_weekday_comma_lists_named(lists ? std::u32string_view(*lists) : chars, SHORT_WEEKDAYS)) {
+        lists = std::move(commas);
+    }
+    std::optional<std::u32string> days =
+        common::short_weekdays(chars, std::move(lists), SHORT_WEEKDAYS, "od", "do", true);
     days = days ? days : inches;
     std::optional<std::u32string> minus =
         common::equation_minus_and_equals(days ? std::u32string_view(*days) : chars, U"rovná sa", U"mínus");
@@ -304,6 +313,9 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
         : minus ? std::move(minus)
                 : std::move(spaced),
         {common::kda_scores_apart,
+         common::bit_depth_rate_slashes_apart,
+         [](std::u32string_view c) { return common::yarn_weight_slashes_as(c, U"na"); },
+         [](std::u32string_view c) { return common::sensitivity_slashes_as(c, U"na"); },
          [](std::u32string_view c) { return common::launch_countdown_signs_said(c, U"mínus", U"plus"); },
          [](std::u32string_view c) {
              return common::wind_direction_slashes_apart(c, {U"kt", U"kn", U"m/s", U"km/h"});
@@ -321,6 +333,10 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
              return common::notes_named_in_h_system(c, U"is", U"es", {U" mol", U" dur", U"-mol", U"-dur"});
          },
          [](std::u32string_view c) { return common::three_digit_code_groups_apart(c, U", "); },
+         [](std::u32string_view c) {
+             return common::code_digits_after_words_said(c, {U"IČO:", U"IČO"}, ID_DIGITS, U", ");
+         },
+         [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"až", U""); },
          [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" lomeno "); },
          shutter_speeds,
          [](std::u32string_view c) {

@@ -15,25 +15,13 @@ namespace talvex_textnorm::lang::sk::money {
 namespace {
 
 constexpr std::u32string_view GROUP_SEPARATORS = U" \u00A0\u202F.,";
-constexpr std::array<std::pair<std::string_view, std::string_view>, 18> PER_UNIT = {{
-    {"/h", "za hodinu"},
-    {"/min", "za minútu"},
-    {"/min.", "za minútu"},
-    {"/hr", "za hodinu"},
-    {"/kg", "za kilogram"},
-    {"/ks", "za kus"},
-    {"/l", "za liter"},
-    {"/m²", "za meter štvorcový"},
-    {"/day", "za deň"},
-    {"/month", "za mesiac"},
-    {"/mesiac", "za mesiac"},
-    {"/mes.", "za mesiac"},
-    {"/year", "za rok"},
-    {"/noc", "za noc"},
-    {"/os.", "za osobu"},
-    {"/kWh", "za kilowatthodinu"},
-    {"/m³", "za meter kubický"},
-    {"/km", "za kilometer"},
+constexpr std::array<std::pair<std::string_view, std::string_view>, 24> PER_UNIT = {{
+    {"/h", "za hodinu"},         {"/min", "za minútu"},   {"/min.", "za minútu"},   {"/hr", "za hodinu"},
+    {"/kg", "za kilogram"},      {"/ks", "za kus"},       {"/l", "za liter"},       {"/m²", "za meter štvorcový"},
+    {"/day", "za deň"},          {"/month", "za mesiac"}, {"/mesiac", "za mesiac"}, {"/mes.", "za mesiac"},
+    {"/year", "za rok"},         {"/noc", "za noc"},      {"/os.", "za osobu"},     {"/kWh", "za kilowatthodinu"},
+    {"/m³", "za meter kubický"}, {"/km", "za kilometer"}, {"/fľaša", "za fľašu"},   {"/fľašu", "za fľašu"},
+    {"/pohár", "za pohár"},      {"/osobu", "za osobu"},  {"/kus", "za kus"},       {"/týždeň", "za týždeň"},
 }};
 
 // The words when building, else the empty text of an enumerated reading.

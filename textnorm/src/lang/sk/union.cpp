@@ -529,7 +529,7 @@ bool feminine_noun_after(std::u32string_view chars, size_t end) {
 // masculine or neuter one in the genitive ('g', "100. výročia" stého, "do 16. kola") or in the
 // locative ('l', "v 3. kole" v treťom): each word of the masculine ordinal takes that ending.
 Text agreed_ordinal(std::u32string_view chars, size_t start, size_t end, std::string_view text) {
-    static constexpr std::array<std::pair<std::u32string_view, char>, 88> NOUNS = {{
+    static constexpr std::array<std::pair<std::u32string_view, char>, 90> NOUNS = {{
         {U"výročie", 'n'},  {U"narodeniny", 'n'}, {U"jubileum", 'n'},   {U"miesto", 'n'},    {U"symfónia", 'f'},
         {U"divízia", 'f'},  {U"liga", 'f'},       {U"republika", 'f'},  {U"trieda", 'f'},    {U"symfónii", 'o'},
         {U"symfónie", 'o'}, {U"divízie", 'o'},    {U"lige", 'o'},       {U"republiky", 'o'}, {U"cenu", 'a'},
@@ -547,7 +547,7 @@ Text agreed_ordinal(std::u32string_view chars, size_t start, size_t end, std::st
         {U"strany", 'o'},   {U"min", 'o'},        {U"hodina", 'f'},     {U"hodinu", 'a'},    {U"hodine", 'o'},
         {U"cena", 'f'},     {U"kapitola", 'f'},   {U"kapitole", 'o'},   {U"etapa", 'f'},     {U"časť", 'f'},
         {U"úroveň", 'f'},   {U"úrovne", 'o'},     {U"úrovni", 'o'},     {U"hra", 'f'},       {U"hru", 'a'},
-        {U"hre", 'o'},      {U"veta", 'f'},       {U"skladba", 'f'},
+        {U"hre", 'o'},      {U"veta", 'f'},       {U"skladba", 'f'},    {U"rade", 'l'},      {U"radu", 'g'},
     }};
     // «v 15. a 16. storočí», «1. a 2. mája»: the first of two joined ordinals agrees with the noun after both.
     const std::u32string_view joined = common::noun_after_next_ordinal(chars, end, {U"a", U"až", U"alebo"});
@@ -975,10 +975,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = name_tag(feminine ? "jednou" : "jedným");
         return;
     }
-    // One before a noun in the locative singular after "po" or "pri", in the noun's gender: «po 1
-    // tablete» po jednej tablete, «po 1 roku» po jednom roku.
-    if (id / KIND_SPAN == CARDINAL && text == "1" &&
-        common::any_word_before(chars, start, std::array<std::u32string_view, 4>{U"po", U"Po", U"pri", U"Pri"})) {
+    // One before a noun in the locative singular after "po", "pri", "v", "na" or "o", in the
+    // noun's gender: «po 1 tablete» po jednej tablete, «v 1 prípade» v jednom prípade.
+    static constexpr std::array<std::u32string_view, 12> LOCATIVE_PREPOSITIONS = {
+        U"po", U"Po", U"pri", U"Pri", U"v", U"V", U"vo", U"Vo", U"na", U"Na", U"o", U"O"};
+    if (id / KIND_SPAN == CARDINAL && text == "1" && common::any_word_before(chars, start, LOCATIVE_PREPOSITIONS)) {
         static constexpr std::array<std::u32string_view, 9> FEMININE = {
             U"tablete", U"kapsule", U"dávke", U"lyžičke", U"lyžici", U"hodine", U"minúte", U"strane", U"noci"};
         static constexpr std::array<std::u32string_view, 9> OTHER = {

@@ -227,7 +227,7 @@ void version(std::u32string_view chars, size_t start, Sink & sink) {
     const char32_t c = chars[start];
     const bool     prefixed = c == 'v' || c == 'V';
     const size_t   first = prefixed ? start + 1 : start;
-    const bool named = !prefixed && after_version_or_room_word(chars, start);
+    const bool named = !prefixed && (after_version_or_room_word(chars, start) || before_room_word(chars, start));
     const unsigned needed = prefixed || named ? 1 : 2;
     // A version ending in ".0" ("2.0", "3.0") has two parts only; no decimal reads it.
     const size_t major_end = common::digit_run_end(chars, first);

@@ -252,7 +252,8 @@ public:
             const char32_t c = common::char_at(chars_, h_end);
             if (h_end < chars_.size() && text::is_lattice_space(c)) {
                 after_space(h_end, h);
-            } else if (c == ':' || (c == '.' && !after_version_or_room_word(chars_, start_))) {
+            } else if (c == ':' ||
+                       (c == '.' && !after_version_or_room_word(chars_, start_) && !before_room_word(chars_, start_))) {
                 after_colon(h_end, h, c);
             }
             with_unit_words(h_end, h);
