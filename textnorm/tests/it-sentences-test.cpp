@@ -1330,6 +1330,14 @@ TEST(ItalianSentences, PrintedSentences) {
          "partita è durata novantasei minuti."},
         {"Condensatore da 100 nF e 22 pF; ΔH = −286 kJ/mol.",
          "Condensatore da cento nanofarad e ventidue picofarad; ΔH = meno duecento ottantasei kilojoule per mole."},
+        {"Video 8K/30p in 4:2:2 10-bit; 4K 60p alle 4:20.",
+         "Video otto K trenta P in quattro due due dieci bit; quattro K sessanta P alle quattro e venti minuti."},
+        {"DAC 24-bit/192 kHz, 89 dB/1 W/1 m, 20 Hz–20 kHz.",
+         "DAC ventiquattro bit cento novantadue kilohertz, ottantanove decibel con un watt a un metro, venti hertz a "
+         "venti kilohertz."},
+        {"Confezione 2× 0,33 l; birra 12 °P; raffica a 10 fps.",
+         "Confezione due per zero virgola trentatré litri; birra dodici gradi Plato; raffica a dieci fotogrammi al "
+         "secondo."},
     };
     check(cases, "it");
 }

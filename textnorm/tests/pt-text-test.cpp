@@ -1274,5 +1274,15 @@ TEST(PortugueseText, PrintedSentences) {
         {"Condensador de 100 nF e 22 pF; ΔH = −286 kJ/mol.",
          "Condensador de cem nanofarads e vinte e dois picofarads; ΔH igual menos duzentos e oitenta e seis "
          "quilojoules por mol."},
+        {"Vídeo 8K/30p em 4:2:2 10-bit; 4K 60p às 4:20.",
+         "Vídeo oito K trinta P em quatro dois dois dez bits; quatro K sessenta P às quatro horas e vinte."},
+        {"DAC 24-bit/192 kHz, 89 dB/1 W/1 m, 20 Hz–20 kHz; um 1-bit.",
+         "DAC vinte e quatro bits cento e noventa e dois quilohertz, oitenta e nove decibéis com um watt a um metro, "
+         "vinte hertz a vinte quilohertz; um 1-bit."},
+        {"Pack 2× 0,33 l; cerveja 12 °P; rajada de 10 fps.",
+         "Pack dois vezes zero vírgula trinta e três litros; cerveja doze graus Plato; rajada de dez quadros por "
+         "segundo."},
+        {"Visão 20/20, acuidade visual 10/10; nota 16/20.",
+         "Visão vinte sobre vinte, acuidade visual dez sobre dez; nota dezesseis de vinte."},
     });
 }

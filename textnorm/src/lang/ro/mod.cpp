@@ -1631,6 +1631,35 @@ std::optional<std::u32string> added_time_marks_dropped(std::u32string_view chars
         });
 }
 
+// The text with the slash of each price in euros, dollars or pounds per item written as "pe"
+// between blanks ("24 €/sticlă" as "24 € pe sticlă"): a digit, perhaps a blank, the sign, "/",
+// then a word of three or more small letters. Nothing when the text holds none.
+std::optional<std::u32string> prices_per_item_slashes_as(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        const size_t sign = slash - (slash > 0 ? 1 : 0);
+        const size_t number_end = sign > 0 && chars[sign - 1] == ' ' ? sign - 1 : sign;
+        size_t word_end = slash + 1;
+        while (word_end < chars.size() && word_end - slash <= 3 && text::is_lowercase(chars[word_end])) {
+            ++word_end;
+        }
+        if (slash == 0 || !text::among(U"€$£", chars[sign]) || number_end == 0 ||
+            !common::is_ascii_digit(chars[number_end - 1]) || word_end - slash <= 3) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, slash - copied)).append(U" pe ");
+        copied = slash + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 // "6,02×10²³" is read as with a spaced times sign, a result spaced between its teams as glued:
@@ -1648,6 +1677,16 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
         chars, std::nullopt,
         {common::counted_capitals_apart,
          common::times_before_capital_words_dropped,
+         common::chroma_subsamplings_apart,
+         [](std::u32string_view c) {
+             return common::marks_out_of_as(c, {U"vedere", U"vederea", U"acuitate", U"vizuală", U"visus"}, U"pe");
+         },
+         [](std::u32string_view c) { return common::bit_depths_named(c, U"bit"); },
+         [](std::u32string_view c) { return common::speaker_sensitivities_as(c, U"la", U"la"); },
+         common::frame_rate_letters_apart,
+         common::glued_times_signs_apart,
+         [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"până la", U""); },
+         prices_per_item_slashes_as,
          [](std::u32string_view c) {
              return common::per_person_marks_after_prices_as(c, {U"€", U"$", U"£", U"euro", U"lei", U"EUR", U"RON"},
                                                              U"de persoană");
