@@ -1463,6 +1463,10 @@ TEST(SpanishText, PrintedSentences) {
          "segundo."},
         {"Visión 20/20, agudeza visual 10/10; nota 16/20.",
          "Visión veinte veinte, agudeza visual diez diez; nota dieciséis sobre veinte."},
+        {"Apertura f/1.8, 1/8000 s, ISO 100–51200; ISO 3166-1.",
+         "Apertura f uno coma ocho, un ochomilésimo de segundo, ISO cien a cincuenta y un mil doscientos; ISO 3166-1."},
+        {"Tel. 912 345 678, ext. 204; el ext. norte.",
+         "Teléfono nueve uno dos tres cuatro cinco seis siete ocho, extensión doscientos cuatro; el ext. norte."},
     };
     expect_all(cases, std::size(cases));
 }

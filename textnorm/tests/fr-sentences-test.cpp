@@ -1360,6 +1360,9 @@ TEST(FrenchSentences, PrintedSentences) {
          "Pack deux fois zéro virgule trente-trois litre; bière douze degrés Plato; rafale de dix images par seconde "
          "ou dix images par seconde."},
         {"24 €/bouteille, 6,50 €/verre.", "vingt-quatre euros la bouteille, six euros cinquante le verre."},
+        {"Ouverture f/1.8, 1/8000 s, ISO 100–51200 ; ISO 200.",
+         "Ouverture f un virgule huit, un huit millième de seconde, ISO cent à cinquante et un mille deux cents; ISO "
+         "deux cents."},
     };
     check(cases, "fr");
 }

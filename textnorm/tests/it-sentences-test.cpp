@@ -1338,6 +1338,9 @@ TEST(ItalianSentences, PrintedSentences) {
         {"Confezione 2× 0,33 l; birra 12 °P; raffica a 10 fps.",
          "Confezione due per zero virgola trentatré litri; birra dodici gradi Plato; raffica a dieci fotogrammi al "
          "secondo."},
+        {"Apertura f/1.8, 1/8000 s, ISO 100–51200; ISO 200.",
+         "Apertura f uno virgola otto, un ottomillesimo di secondo, ISO cento a cinquantunomila duecento; ISO "
+         "duecento."},
     };
     check(cases, "it");
 }

@@ -1284,5 +1284,10 @@ TEST(PortugueseText, PrintedSentences) {
          "segundo."},
         {"Visão 20/20, acuidade visual 10/10; nota 16/20.",
          "Visão vinte sobre vinte, acuidade visual dez sobre dez; nota dezesseis de vinte."},
+        {"Abertura f/1.8, 1/8000 s, ISO 100–51200; ISO 3166-1.",
+         "Abertura f um vírgula oito, um oito mil avos de segundo, ISO cem a cinquenta e um mil e duzentos; ISO "
+         "3166-1."},
+        {"Tel. 21 123 4567, ext. 204; o ext. norte.",
+         "Telefone dois um um dois três quatro cinco seis sete, extensão duzentos e quatro; o ext. norte."},
     });
 }

@@ -1125,6 +1125,10 @@ TEST(RoSentences, PrintedSentences) {
          "pe sticlă; nouăzeci de euro pe noapte."},
         {"Vedere 20/20, acuitate vizuală 10/10; nota 9/10.",
          "Vedere douăzeci pe douăzeci, acuitate vizuală zece pe zece; nota nouă din zece."},
+        {"Diafragmă f/1.8, ISO 100-6400; ISO 200.",
+         "Diafragmă f unu virgulă opt, ISO o sută la șase mii patru sute; ISO două sute."},
+        {"Tel. 021 123 4567, int. 204.",
+         "Telefon zero doi unu unu doi trei patru cinci șase șapte, interior două sute patru."},
     };
     check(cases, "ro");
 }

@@ -21360,4 +21360,52 @@ std::optional<std::u32string> glued_times_signs_apart(std::u32string_view chars)
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> film_speed_ranges_as(std::u32string_view chars, std::u32string_view to) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t iso = chars.find(U"ISO "); iso != std::u32string_view::npos; iso = chars.find(U"ISO ", iso + 1)) {
+        const size_t low = iso + 4;
+        const size_t dash = digit_run_end(chars, low);
+        const size_t high = dash + 1;
+        const size_t end = digit_run_end(chars, high);
+        const char32_t after = char_at(chars, end);
+        if ((iso > 0 && is_alphanumeric(chars[iso - 1])) || dash - low < 2 || dash - low > 6 ||
+            !text::among(U"-\u2013", char_at(chars, dash)) || end - high < 2 || end - high > 6 ||
+            is_alphanumeric(after) || (text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, dash, U" ");
+        out->append(to).append(U" ");
+        copied = high;
+        iso = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> extension_marks_as(std::u32string_view chars,
+                                                 std::initializer_list<std::u32string_view> marks,
+                                                 std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        // (Right after a number and a blank, the telephone's reader takes it.)
+        if ((at > 0 && is_alphanumeric(chars[at - 1])) || !is_ascii_letter(chars[at]) ||
+            (at > 1 && chars[at - 1] == ' ' && is_ascii_digit(chars[at - 2]))) {
+            continue;
+        }
+        for (const std::u32string_view mark : marks) {
+            const size_t point = at + mark.size() + (char_at(chars, at + mark.size()) == ' ' ? 1 : 0);
+            if (!starts_with(chars, at, mark) || char_at(chars, point) != '.' || char_at(chars, point + 1) != ' ' ||
+                !is_ascii_digit(char_at(chars, point + 2))) {
+                continue;
+            }
+            insert_at(out, chars, copied, at, word);
+            copied = point + 1;
+            at = point;
+            break;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -6311,4 +6311,18 @@ std::optional<std::u32string> frame_rate_letters_apart(std::u32string_view chars
 // after no letter, digit or mark of a number. Nothing when the text holds none.
 std::optional<std::u32string> glued_times_signs_apart(std::u32string_view chars);
 
+// The text with the dash of each range of film speeds after "ISO" ("ISO 100–51200", "ISO
+// 100-6400") written as `to` between blanks ("ISO 100 a 51200"): "ISO" after no letter or digit,
+// a blank, two to six ASCII digits, "-" or "–", then two to six ASCII digits with no letter or
+// digit after them, nor a point or a comma before a digit. Nothing when the text holds none.
+std::optional<std::u32string> film_speed_ranges_as(std::u32string_view chars, std::u32string_view to);
+
+// The text with each mark of a phone's extension, one of `marks` with its point ("ext." or,
+// its point set apart, "ext ."), before a blank and an ASCII digit written as `word` ("ext. 204"
+// as "extensão 204"): the mark after no letter or digit, nor right after a number and a blank (a
+// telephone's own). Nothing when the text holds none.
+std::optional<std::u32string> extension_marks_as(std::u32string_view chars,
+                                                 std::initializer_list<std::u32string_view> marks,
+                                                 std::u32string_view word);
+
 }  // namespace talvex_textnorm::lang::common

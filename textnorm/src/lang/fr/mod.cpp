@@ -266,6 +266,7 @@ public:
             {common::counted_capitals_apart,
              common::times_before_capital_words_dropped,
              common::chroma_subsamplings_apart,
+             [](std::u32string_view c) { return common::film_speed_ranges_as(c, U"à"); },
              [](std::u32string_view c) { return common::bit_depths_named(c, U"bits"); },
              [](std::u32string_view c) { return common::speaker_sensitivities_as(c, U"pour", U"à"); },
              common::frame_rate_letters_apart,

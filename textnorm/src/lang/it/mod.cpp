@@ -442,6 +442,7 @@ class It : public pipeline::Grammar {
             {common::counted_capitals_apart,
              common::times_before_capital_words_dropped,
              common::chroma_subsamplings_apart,
+             [](std::u32string_view c) { return common::film_speed_ranges_as(c, U"a"); },
              [](std::u32string_view c) { return common::bit_depths_named(c, U"bit"); },
              [](std::u32string_view c) { return common::speaker_sensitivities_as(c, U"con", U"a"); },
              common::frame_rate_letters_apart,

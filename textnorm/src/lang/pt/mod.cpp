@@ -427,6 +427,10 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
         {common::counted_capitals_apart,
          common::times_before_capital_words_dropped,
          common::chroma_subsamplings_apart,
+         [](std::u32string_view c) { return common::film_speed_ranges_as(c, U"a"); },
+         [](std::u32string_view c) {
+             return common::extension_marks_as(c, {U"ext", U"Ext"}, U"extensão");
+         },
          [](std::u32string_view c) {
              return common::marks_out_of_as(c, {U"visão", U"acuidade", U"visual", U"visus"}, U"sobre");
          },

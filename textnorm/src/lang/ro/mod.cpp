@@ -1678,6 +1678,10 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
         {common::counted_capitals_apart,
          common::times_before_capital_words_dropped,
          common::chroma_subsamplings_apart,
+         [](std::u32string_view c) { return common::film_speed_ranges_as(c, U"la"); },
+         [](std::u32string_view c) {
+             return common::extension_marks_as(c, {U"int", U"Int"}, U"interior");
+         },
          [](std::u32string_view c) {
              return common::marks_out_of_as(c, {U"vedere", U"vederea", U"acuitate", U"vizuală", U"visus"}, U"pe");
          },
