@@ -1129,6 +1129,12 @@ TEST(RoSentences, PrintedSentences) {
          "Diafragmă f unu virgulă opt, ISO o sută la șase mii patru sute; ISO două sute."},
         {"Tel. 021 123 4567, int. 204.",
          "Telefon zero doi unu unu doi trei patru cinci șase șapte, interior două sute patru."},
+        {"Timp de expunere 1/250 s, 1/8000s, 1/4 s.",
+         "Timp de expunere unu pe două sute cincizeci de secundă, unu pe opt mii de secundă, un sfert de secundă."},
+        {"Dosarul nr. 123/24 și dosar nr. 4567/3/2024; Legea nr. 31/1990.",
+         "Dosarul numărul o sută douăzeci și trei bară douăzeci și patru și dosar numărul patru mii cinci sute șaizeci "
+         "și șapte bară trei bară două mii douăzeci și patru; Legea numărul treizeci și unu din o mie nouă sute "
+         "nouăzeci."},
     };
     check(cases, "ro");
 }
