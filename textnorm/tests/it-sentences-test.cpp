@@ -1341,6 +1341,8 @@ TEST(ItalianSentences, PrintedSentences) {
         {"Apertura f/1.8, 1/8000 s, ISO 100–51200; ISO 200.",
          "Apertura f uno virgola otto, un ottomillesimo di secondo, ISO cento a cinquantunomila duecento; ISO "
          "duecento."},
+        {"Ricavi +4,5 % a/a nel 3° trimestre.",
+         "Ricavi più quattro virgola cinque percento anno su anno nel terzo trimestre."},
     };
     check(cases, "it");
 }

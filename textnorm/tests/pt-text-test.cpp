@@ -1289,5 +1289,8 @@ TEST(PortugueseText, PrintedSentences) {
          "3166-1."},
         {"Tel. 21 123 4567, ext. 204; o ext. norte.",
          "Telefone dois um um dois três quatro cinco seis sete, extensão duzentos e quatro; o ext. norte."},
+        {"Tinto 13,5 % vol., 0,75 l; branco 12 %Vol e 14% vol. Servir fresco.",
+         "Tinto treze vírgula cinco por cento volume, zero vírgula setenta e cinco litros; branco doze por cento "
+         "volume e catorze por cento volume. Servir fresco."},
     });
 }

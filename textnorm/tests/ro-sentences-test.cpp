@@ -1135,6 +1135,9 @@ TEST(RoSentences, PrintedSentences) {
          "Dosarul numărul o sută douăzeci și trei bară douăzeci și patru și dosar numărul patru mii cinci sute șaizeci "
          "și șapte bară trei bară două mii douăzeci și patru; Legea numărul treizeci și unu din o mie nouă sute "
          "nouăzeci."},
+        {"Vin roșu 13,5 % vol., 0,75 l; alb 12 %Vol.",
+         "Vin roșu treisprezece virgulă cinci la sută volum, zero virgulă șaptezeci și cinci litri; alb doisprezece la "
+         "sută volum."},
     };
     check(cases, "ro");
 }

@@ -21408,4 +21408,29 @@ std::optional<std::u32string> extension_marks_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> volume_marks_after_percents_as(std::u32string_view chars, std::u32string_view volume) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t percent = chars.find('%'); percent != std::u32string_view::npos;
+         percent = chars.find('%', percent + 1)) {
+        const size_t mark = blank_end(chars, percent + 1);
+        size_t end = mark + 3;
+        if (!(starts_with(chars, mark, U"vol") || starts_with(chars, mark, U"Vol")) ||
+            is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        // (Its point may stand apart by then: "vol . e".)
+        const size_t point = blank_end(chars, end);
+        const char32_t after = char_at(chars, point + 1);
+        if (char_at(chars, point) == '.' &&
+            (text::among(U",;)", after) || (after == ' ' && text::is_lowercase(char_at(chars, point + 2))))) {
+            end = point + 1;
+        }
+        insert_at(out, chars, copied, mark, mark == percent + 1 ? U" " : U"");
+        out->append(volume);
+        copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

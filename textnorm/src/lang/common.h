@@ -6325,4 +6325,11 @@ std::optional<std::u32string> extension_marks_as(std::u32string_view chars,
                                                  std::initializer_list<std::u32string_view> marks,
                                                  std::u32string_view word);
 
+// The text with the "vol." after a percent sign of an alcohol's strength written as `volume`
+// ("13,5 % vol." as "13,5 % volume"): "%", perhaps a blank, "vol" or "Vol" with no letter or digit
+// after it; its point, perhaps set apart, goes before a comma, a semicolon, a bracket, or a blank
+// and a small letter. Nothing
+// when the text holds none.
+std::optional<std::u32string> volume_marks_after_percents_as(std::u32string_view chars, std::u32string_view volume);
+
 }  // namespace talvex_textnorm::lang::common

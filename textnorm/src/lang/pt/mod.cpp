@@ -427,6 +427,7 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
         {common::counted_capitals_apart,
          common::times_before_capital_words_dropped,
          common::chroma_subsamplings_apart,
+         [](std::u32string_view c) { return common::volume_marks_after_percents_as(c, U"volume"); },
          [](std::u32string_view c) { return common::film_speed_ranges_as(c, U"a"); },
          [](std::u32string_view c) {
              return common::extension_marks_as(c, {U"ext", U"Ext"}, U"extensão");
