@@ -1467,6 +1467,9 @@ TEST(SpanishText, PrintedSentences) {
          "Apertura f uno coma ocho, un ochomilésimo de segundo, ISO cien a cincuenta y un mil doscientos; ISO 3166-1."},
         {"Tel. 912 345 678, ext. 204; el ext. norte.",
          "Teléfono nueve uno dos tres cuatro cinco seis siete ocho, extensión doscientos cuatro; el ext. norte."},
+        {"Ingresos del 3T 2025 y del 4T 1999; el 5T 2025.",
+         "Ingresos del tercer trimestre de dos mil veinticinco y del cuarto trimestre de mil novecientos noventa y "
+         "nueve; el cinco T dos mil veinticinco."},
     };
     expect_all(cases, std::size(cases));
 }

@@ -1292,5 +1292,8 @@ TEST(PortugueseText, PrintedSentences) {
         {"Tinto 13,5 % vol., 0,75 l; branco 12 %Vol e 14% vol. Servir fresco.",
          "Tinto treze vírgula cinco por cento volume, zero vírgula setenta e cinco litros; branco doze por cento "
          "volume e catorze por cento volume. Servir fresco."},
+        {"Receitas +4,5 % no 3T 2025 e no 1T 2024; um 4T 10.",
+         "Receitas mais quatro vírgula cinco por cento no terceiro trimestre de dois mil e vinte e cinco e no primeiro "
+         "trimestre de dois mil e vinte e quatro; um 4T dez."},
     });
 }

@@ -21433,4 +21433,25 @@ std::optional<std::u32string> volume_marks_after_percents_as(std::u32string_view
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> quarters_before_years_named(std::u32string_view chars,
+                                                          const std::array<std::u32string_view, 4> & quarters,
+                                                          std::u32string_view of) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t t = chars.find(U"T "); t != std::u32string_view::npos; t = chars.find(U"T ", t + 1)) {
+        const size_t digit = t - (t > 0 ? 1 : 0);
+        const size_t year = t + 2;
+        const std::u32string_view century = chars.substr(year, 2);
+        if (t == 0 || chars[digit] < '1' || chars[digit] > '4' || !number_may_start(chars, digit) ||
+            digit_run_end(chars, year) != year + 4 || (century != U"19" && century != U"20") ||
+            is_alphanumeric(char_at(chars, year + 4))) {
+            continue;
+        }
+        insert_at(out, chars, copied, digit, quarters[chars[digit] - '1']);
+        out->append(U" ").append(of).append(U" ");
+        copied = year;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

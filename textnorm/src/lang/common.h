@@ -6332,4 +6332,12 @@ std::optional<std::u32string> extension_marks_as(std::u32string_view chars,
 // when the text holds none.
 std::optional<std::u32string> volume_marks_after_percents_as(std::u32string_view chars, std::u32string_view volume);
 
+// The text with each quarter of a year written short, a digit 1 to 4 and "T" before a blank and a
+// year ("3T 2025"), written as its name from `quarters` and `of` before the year ("tercer
+// trimestre de 2025"): the digit after no letter, digit or mark of a number, the year four ASCII
+// digits from 1900 to 2099 with no letter or digit after them. Nothing when the text holds none.
+std::optional<std::u32string> quarters_before_years_named(std::u32string_view chars,
+                                                          const std::array<std::u32string_view, 4> & quarters,
+                                                          std::u32string_view of);
+
 }  // namespace talvex_textnorm::lang::common

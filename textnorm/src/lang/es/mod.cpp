@@ -460,6 +460,10 @@ public:
             {common::counted_capitals_apart,
              common::times_before_capital_words_dropped,
              common::chroma_subsamplings_apart,
+             [](std::u32string_view c) {
+                 return common::quarters_before_years_named(
+                     c, {U"primer trimestre", U"segundo trimestre", U"tercer trimestre", U"cuarto trimestre"}, U"de");
+             },
              [](std::u32string_view c) { return common::film_speed_ranges_as(c, U"a"); },
              [](std::u32string_view c) {
                  return common::extension_marks_as(c, {U"ext", U"Ext"}, U"extensión");

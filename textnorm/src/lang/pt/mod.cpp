@@ -427,6 +427,10 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
         {common::counted_capitals_apart,
          common::times_before_capital_words_dropped,
          common::chroma_subsamplings_apart,
+         [](std::u32string_view c) {
+             return common::quarters_before_years_named(
+                 c, {U"primeiro trimestre", U"segundo trimestre", U"terceiro trimestre", U"quarto trimestre"}, U"de");
+         },
          [](std::u32string_view c) { return common::volume_marks_after_percents_as(c, U"volume"); },
          [](std::u32string_view c) { return common::film_speed_ranges_as(c, U"a"); },
          [](std::u32string_view c) {
