@@ -1453,6 +1453,23 @@ TEST(SpanishText, PrintedSentences) {
         {"Abono NPK: 20-20-20 o NPK 15–15–15.", "Abono NPK: veinte - veinte - veinte o NPK quince - quince - quince."},
         {"Camiseta talla S, disponible en S/M/L/XL; viento del S.",
          "Camiseta talla ese, disponible en ese, M, L, XL; viento del sur."},
+        {"Vídeo 8K/30p en 4:2:2 10-bit; 4K 60p a las 4:20.",
+         "Vídeo ocho K treinta P en cuatro dos dos diez bits; cuatro K sesenta P a las cuatro y veinte."},
+        {"DAC 24-bit/192 kHz, 89 dB/1 W/1 m, 20 Hz–20 kHz.",
+         "DAC veinticuatro bits ciento noventa y dos kilohercios, ochenta y nueve decibelios con un vatio a un metro, "
+         "veinte hercios a veinte kilohercios."},
+        {"Pack 2× 0,33 l; cerveza 12 °P; ráfaga de 10 fps.",
+         "Pack dos por cero coma treinta y tres litros; cerveza doce grados Plato; ráfaga de diez fotogramas por "
+         "segundo."},
+        {"Visión 20/20, agudeza visual 10/10; nota 16/20.",
+         "Visión veinte veinte, agudeza visual diez diez; nota dieciséis sobre veinte."},
+        {"Apertura f/1.8, 1/8000 s, ISO 100–51200; ISO 3166-1.",
+         "Apertura f uno coma ocho, un ochomilésimo de segundo, ISO cien a cincuenta y un mil doscientos; ISO 3166-1."},
+        {"Tel. 912 345 678, ext. 204; el ext. norte.",
+         "Teléfono nueve uno dos tres cuatro cinco seis siete ocho, extensión doscientos cuatro; el ext. norte."},
+        {"Ingresos del 3T 2025 y del 4T 1999; el 5T 2025.",
+         "Ingresos del tercer trimestre de dos mil veinticinco y del cuarto trimestre de mil novecientos noventa y "
+         "nueve; el cinco T dos mil veinticinco."},
     };
     expect_all(cases, std::size(cases));
 }

@@ -1351,6 +1351,18 @@ TEST(FrenchSentences, PrintedSentences) {
         {"Condensateur de 100 nF et 22 pF ; ΔH = −286 kJ/mol.",
          "Condensateur de cent nanofarads et vingt-deux picofarads; ΔH = moins deux cent quatre-vingt-six kilojoules "
          "par mole."},
+        {"Vidéo 8K/30p en 4:2:2 10-bit ; 4K 60p à 4:20.",
+         "Vidéo huit K trente P en quatre deux deux dix bits; quatre K soixante P à quatre heures vingt."},
+        {"DAC 24-bit/192 kHz, 89 dB/1 W/1 m, 20 Hz–20 kHz.",
+         "DAC vingt-quatre bits cent quatre-vingt-douze kilohertz, quatre-vingt-neuf décibels pour un watt à un mètre, "
+         "vingt hertz à vingt kilohertz."},
+        {"Pack 2× 0,33 l ; bière 12 °P ; rafale de 10 i/s ou 10 fps.",
+         "Pack deux fois zéro virgule trente-trois litre; bière douze degrés Plato; rafale de dix images par seconde "
+         "ou dix images par seconde."},
+        {"24 €/bouteille, 6,50 €/verre.", "vingt-quatre euros la bouteille, six euros cinquante le verre."},
+        {"Ouverture f/1.8, 1/8000 s, ISO 100–51200 ; ISO 200.",
+         "Ouverture f un virgule huit, un huit millième de seconde, ISO cent à cinquante et un mille deux cents; ISO "
+         "deux cents."},
     };
     check(cases, "fr");
 }

@@ -1330,6 +1330,19 @@ TEST(ItalianSentences, PrintedSentences) {
          "partita è durata novantasei minuti."},
         {"Condensatore da 100 nF e 22 pF; ΔH = −286 kJ/mol.",
          "Condensatore da cento nanofarad e ventidue picofarad; ΔH = meno duecento ottantasei kilojoule per mole."},
+        {"Video 8K/30p in 4:2:2 10-bit; 4K 60p alle 4:20.",
+         "Video otto K trenta P in quattro due due dieci bit; quattro K sessanta P alle quattro e venti minuti."},
+        {"DAC 24-bit/192 kHz, 89 dB/1 W/1 m, 20 Hz–20 kHz.",
+         "DAC ventiquattro bit cento novantadue kilohertz, ottantanove decibel con un watt a un metro, venti hertz a "
+         "venti kilohertz."},
+        {"Confezione 2× 0,33 l; birra 12 °P; raffica a 10 fps.",
+         "Confezione due per zero virgola trentatré litri; birra dodici gradi Plato; raffica a dieci fotogrammi al "
+         "secondo."},
+        {"Apertura f/1.8, 1/8000 s, ISO 100–51200; ISO 200.",
+         "Apertura f uno virgola otto, un ottomillesimo di secondo, ISO cento a cinquantunomila duecento; ISO "
+         "duecento."},
+        {"Ricavi +4,5 % a/a nel 3° trimestre.",
+         "Ricavi più quattro virgola cinque percento anno su anno nel terzo trimestre."},
     };
     check(cases, "it");
 }

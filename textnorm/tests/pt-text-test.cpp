@@ -1274,5 +1274,26 @@ TEST(PortugueseText, PrintedSentences) {
         {"Condensador de 100 nF e 22 pF; ΔH = −286 kJ/mol.",
          "Condensador de cem nanofarads e vinte e dois picofarads; ΔH igual menos duzentos e oitenta e seis "
          "quilojoules por mol."},
+        {"Vídeo 8K/30p em 4:2:2 10-bit; 4K 60p às 4:20.",
+         "Vídeo oito K trinta P em quatro dois dois dez bits; quatro K sessenta P às quatro horas e vinte."},
+        {"DAC 24-bit/192 kHz, 89 dB/1 W/1 m, 20 Hz–20 kHz; um 1-bit.",
+         "DAC vinte e quatro bits cento e noventa e dois quilohertz, oitenta e nove decibéis com um watt a um metro, "
+         "vinte hertz a vinte quilohertz; um 1-bit."},
+        {"Pack 2× 0,33 l; cerveja 12 °P; rajada de 10 fps.",
+         "Pack dois vezes zero vírgula trinta e três litros; cerveja doze graus Plato; rajada de dez quadros por "
+         "segundo."},
+        {"Visão 20/20, acuidade visual 10/10; nota 16/20.",
+         "Visão vinte sobre vinte, acuidade visual dez sobre dez; nota dezesseis de vinte."},
+        {"Abertura f/1.8, 1/8000 s, ISO 100–51200; ISO 3166-1.",
+         "Abertura f um vírgula oito, um oito mil avos de segundo, ISO cem a cinquenta e um mil e duzentos; ISO "
+         "3166-1."},
+        {"Tel. 21 123 4567, ext. 204; o ext. norte.",
+         "Telefone dois um um dois três quatro cinco seis sete, extensão duzentos e quatro; o ext. norte."},
+        {"Tinto 13,5 % vol., 0,75 l; branco 12 %Vol e 14% vol. Servir fresco.",
+         "Tinto treze vírgula cinco por cento volume, zero vírgula setenta e cinco litros; branco doze por cento "
+         "volume e catorze por cento volume. Servir fresco."},
+        {"Receitas +4,5 % no 3T 2025 e no 1T 2024; um 4T 10.",
+         "Receitas mais quatro vírgula cinco por cento no terceiro trimestre de dois mil e vinte e cinco e no primeiro "
+         "trimestre de dois mil e vinte e quatro; um 4T dez."},
     });
 }

@@ -1112,8 +1112,32 @@ TEST(RoSentences, PrintedSentences) {
         {"Condensator de 100 nF și 22 pF; ΔH = −286 kJ/mol.",
          "Condensator de o sută de nanofarazi și douăzeci și doi de picofarazi; ΔH egal cu minus două sute optzeci și "
          "șase de kilojouli pe mol."},
-        {"Un 1v1 la 60 fps, apoi 5v5 în finală.", "Un unu la unu la șaizeci fps, apoi cinci la cinci în finală."},
+        {"Un 1v1 la 60 fps, apoi 5v5 în finală.",
+         "Un unu la unu la șaizeci de cadre pe secundă, apoi cinci la cinci în finală."},
         {"Versiunea v1, modelul 10v și codul 1v10a.", "Versiunea v unu, modelul zece v și codul 1v10a."},
+        {"Video 8K/30p în 4:2:2 10-bit; 4K 60p la 4:20.",
+         "Video opt K treizeci P în patru doi doi zece biți; patru K șaizeci P la patru și douăzeci de minute."},
+        {"DAC 24-bit/192 kHz, 89 dB/1 W/1 m, 20 Hz–20 kHz.",
+         "DAC douăzeci și patru de biți o sută nouăzeci și două de kilohertz, optzeci și nouă de decibeli la un watt "
+         "la un metru, douăzeci de hertz până la douăzeci de kilohertz."},
+        {"Pachet 2× 0,33 l; bere 12 °P; 24 €/sticlă; 90 €/noapte.",
+         "Pachet doi ori zero virgulă treizeci și trei litri; bere douăsprezece grade Plato; douăzeci și patru de euro "
+         "pe sticlă; nouăzeci de euro pe noapte."},
+        {"Vedere 20/20, acuitate vizuală 10/10; nota 9/10.",
+         "Vedere douăzeci pe douăzeci, acuitate vizuală zece pe zece; nota nouă din zece."},
+        {"Diafragmă f/1.8, ISO 100-6400; ISO 200.",
+         "Diafragmă f unu virgulă opt, ISO o sută la șase mii patru sute; ISO două sute."},
+        {"Tel. 021 123 4567, int. 204.",
+         "Telefon zero doi unu unu doi trei patru cinci șase șapte, interior două sute patru."},
+        {"Timp de expunere 1/250 s, 1/8000s, 1/4 s.",
+         "Timp de expunere unu pe două sute cincizeci de secundă, unu pe opt mii de secundă, un sfert de secundă."},
+        {"Dosarul nr. 123/24 și dosar nr. 4567/3/2024; Legea nr. 31/1990.",
+         "Dosarul numărul o sută douăzeci și trei bară douăzeci și patru și dosar numărul patru mii cinci sute șaizeci "
+         "și șapte bară trei bară două mii douăzeci și patru; Legea numărul treizeci și unu din o mie nouă sute "
+         "nouăzeci."},
+        {"Vin roșu 13,5 % vol., 0,75 l; alb 12 %Vol.",
+         "Vin roșu treisprezece virgulă cinci la sută volum, zero virgulă șaptezeci și cinci litri; alb doisprezece la "
+         "sută volum."},
     };
     check(cases, "ro");
 }

@@ -22595,3 +22595,238 @@ std::optional<std::u32string> short_weekday_comma_lists_named(std::u32string_vie
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// Whether a number may start at `pos`: no letter, digit or mark of a number before it.
+bool number_may_start(std::u32string_view chars, size_t pos) {
+    if (pos == 0) {
+        return true;
+    }
+    const char32_t before = chars[pos - 1];
+    return !is_alphanumeric(before) && !text::among(U".,:/-", before);
+}
+
+// The end of a number at `pos`: ASCII digits, perhaps a comma or a point and more; `pos` when
+// no digit is there.
+size_t decimal_number_end(std::u32string_view chars, size_t pos) {
+    size_t end = digit_run_end(chars, pos);
+    if (end > pos && text::among(U",.", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1))) {
+        end = digit_run_end(chars, end + 1);
+    }
+    return end;
+}
+
+// The end of a blank at `pos`, or `pos` when there is none.
+size_t blank_end(std::u32string_view chars, size_t pos) {
+    return char_at(chars, pos) == ' ' ? pos + 1 : pos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> chroma_subsamplings_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    const auto part = [&](size_t at) { return text::among(U"0124", char_at(chars, at)); };
+    for (size_t at = chars.find(':'); at != std::u32string_view::npos; at = chars.find(':', at + 1)) {
+        const size_t first = at - (at > 0 ? 1 : 0);
+        const char32_t after = char_at(chars, at + 4);
+        if (at == 0 || !text::among(U"34", chars[first]) || !number_may_start(chars, first) || !part(at + 1) ||
+            char_at(chars, at + 2) != ':' || !part(at + 3) || is_alphanumeric(after) || after == ':' ||
+            (text::among(U".,", after) && is_ascii_digit(char_at(chars, at + 5)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, U" ");
+        out->push_back(chars[at + 1]);
+        out->push_back(' ');
+        copied = at + 3;
+        at += 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> bit_depths_named(std::u32string_view chars, std::u32string_view bits) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"bit"); at != std::u32string_view::npos; at = chars.find(U"bit", at + 1)) {
+        const size_t end = at > 0 && (chars[at - 1] == '-' || chars[at - 1] == ' ') ? at - 1 : at;
+        size_t start = end;
+        while (start > 0 && end - start < 3 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const std::u32string_view number = chars.substr(start, end - start);
+        if (number.empty() || number.size() > 2 || number == U"1" || !number_may_start(chars, start) ||
+            is_alphanumeric(char_at(chars, at + 3))) {
+            continue;
+        }
+        insert_at(out, chars, copied, end, U" ");
+        out->append(bits);
+        copied = at + 3;
+        if (char_at(chars, copied) == '/' && is_ascii_digit(char_at(chars, copied + 1))) {
+            out->push_back(' ');
+            ++copied;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> speaker_sensitivities_as(std::u32string_view chars, std::u32string_view with,
+                                                       std::u32string_view at) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t db = chars.find(U"dB/"); db != std::u32string_view::npos; db = chars.find(U"dB/", db + 1)) {
+        const size_t unit_end = db > 0 && chars[db - 1] == ' ' ? db - 1 : db;
+        const size_t power = db + 3;
+        const size_t power_end = decimal_number_end(chars, power);
+        const size_t power_unit = blank_end(chars, power_end);
+        const size_t distance = power_unit + 2;
+        const size_t distance_end = decimal_number_end(chars, distance);
+        const size_t metre = blank_end(chars, distance_end);
+        if (unit_end == 0 || !is_ascii_digit(chars[unit_end - 1]) || power_end == power ||
+            !text::among(U"WV", char_at(chars, power_unit)) || char_at(chars, power_unit + 1) != '/' ||
+            distance_end == distance || char_at(chars, metre) != 'm' || is_alphanumeric(char_at(chars, metre + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, db + 2, U" ");
+        out->append(with).append(U" ").append(chars.substr(power, power_unit + 1 - power)).append(U" ");
+        out->append(at).append(U" ");
+        copied = distance;
+        db = distance;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> frame_rate_letters_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t k = chars.find('K'); k != std::u32string_view::npos; k = chars.find('K', k + 1)) {
+        const size_t rate = k + 2;
+        const size_t rate_end = digit_run_end(chars, rate);
+        if (k == 0 || !is_ascii_digit(chars[k - 1]) || !text::among(U"/ ", char_at(chars, k + 1)) ||
+            rate_end - rate < 2 || rate_end - rate > 3 || !text::among(U"pi", char_at(chars, rate_end)) ||
+            is_alphanumeric(char_at(chars, rate_end + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, k + 1, U" ");
+        out->append(chars.substr(rate, rate_end - rate)).append(U" ");
+        out->push_back(chars[rate_end] == 'p' ? 'P' : 'I');
+        copied = rate_end + 1;
+        k = rate_end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> glued_times_signs_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U'\u00D7'); at != std::u32string_view::npos; at = chars.find(U'\u00D7', at + 1)) {
+        size_t start = at;
+        while (start > 0 && at - start < 4 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        if (start == at || at - start > 3 || !number_may_start(chars, start) || char_at(chars, at + 1) != ' ' ||
+            !is_ascii_digit(char_at(chars, at + 2))) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, U" ");
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> film_speed_ranges_as(std::u32string_view chars, std::u32string_view to) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t iso = chars.find(U"ISO "); iso != std::u32string_view::npos; iso = chars.find(U"ISO ", iso + 1)) {
+        const size_t low = iso + 4;
+        const size_t dash = digit_run_end(chars, low);
+        const size_t high = dash + 1;
+        const size_t end = digit_run_end(chars, high);
+        const char32_t after = char_at(chars, end);
+        if ((iso > 0 && is_alphanumeric(chars[iso - 1])) || dash - low < 2 || dash - low > 6 ||
+            !text::among(U"-\u2013", char_at(chars, dash)) || end - high < 2 || end - high > 6 ||
+            is_alphanumeric(after) || (text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, dash, U" ");
+        out->append(to).append(U" ");
+        copied = high;
+        iso = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> extension_marks_as(std::u32string_view chars,
+                                                 std::initializer_list<std::u32string_view> marks,
+                                                 std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        // (Right after a number and a blank, the telephone's reader takes it.)
+        if ((at > 0 && is_alphanumeric(chars[at - 1])) || !is_ascii_letter(chars[at]) ||
+            (at > 1 && chars[at - 1] == ' ' && is_ascii_digit(chars[at - 2]))) {
+            continue;
+        }
+        for (const std::u32string_view mark : marks) {
+            const size_t point = at + mark.size() + (char_at(chars, at + mark.size()) == ' ' ? 1 : 0);
+            if (!starts_with(chars, at, mark) || char_at(chars, point) != '.' || char_at(chars, point + 1) != ' ' ||
+                !is_ascii_digit(char_at(chars, point + 2))) {
+                continue;
+            }
+            insert_at(out, chars, copied, at, word);
+            copied = point + 1;
+            at = point;
+            break;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> volume_marks_after_percents_as(std::u32string_view chars, std::u32string_view volume) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t percent = chars.find('%'); percent != std::u32string_view::npos;
+         percent = chars.find('%', percent + 1)) {
+        const size_t mark = blank_end(chars, percent + 1);
+        size_t end = mark + 3;
+        if (!(starts_with(chars, mark, U"vol") || starts_with(chars, mark, U"Vol")) ||
+            is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        // (Its point may stand apart by then: "vol . e".)
+        const size_t point = blank_end(chars, end);
+        const char32_t after = char_at(chars, point + 1);
+        if (char_at(chars, point) == '.' &&
+            (text::among(U",;)", after) || (after == ' ' && text::is_lowercase(char_at(chars, point + 2))))) {
+            end = point + 1;
+        }
+        insert_at(out, chars, copied, mark, mark == percent + 1 ? U" " : U"");
+        out->append(volume);
+        copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> quarters_before_years_named(std::u32string_view chars,
+                                                          const std::array<std::u32string_view, 4> & quarters,
+                                                          std::u32string_view of) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t t = chars.find(U"T "); t != std::u32string_view::npos; t = chars.find(U"T ", t + 1)) {
+        const size_t digit = t - (t > 0 ? 1 : 0);
+        const size_t year = t + 2;
+        const std::u32string_view century = chars.substr(year, 2);
+        if (t == 0 || chars[digit] < '1' || chars[digit] > '4' || !number_may_start(chars, digit) ||
+            digit_run_end(chars, year) != year + 4 || (century != U"19" && century != U"20") ||
+            is_alphanumeric(char_at(chars, year + 4))) {
+            continue;
+        }
+        insert_at(out, chars, copied, digit, quarters[chars[digit] - '1']);
+        out->append(U" ").append(of).append(U" ");
+        copied = year;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

@@ -6645,3 +6645,67 @@ std::optional<std::u32string> yarn_weight_slashes_as(std::u32string_view chars, 
 std::optional<std::u32string> short_weekday_comma_lists_named(std::u32string_view chars, const ShortWeekday (&days)[7]);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with the colons of each video's chroma subsampling ("4:2:2", "4:2:0", "4:4:4") written
+// as blanks ("4 2 2"), so that its digits read one by one and not as a clock time: a 3 or a 4 after
+// no letter, digit or mark of a number, then twice a colon and one of 0, 1, 2 or 4, with no letter,
+// digit or colon after it, nor a point or a comma before a digit. Nothing when the text holds none.
+std::optional<std::u32string> chroma_subsamplings_apart(std::u32string_view chars);
+
+// The text with each bit depth ("10-bit", "24 bit") written as its number, a blank and `bits`
+// ("10 bits"): one or two ASCII digits but a lone 1 after no letter, digit or mark of a number, a
+// hyphen, a blank or nothing, then "bit" with no letter or digit after it; a slash right after it
+// and before an ASCII digit becomes a blank ("24-bit/192 kHz" as "24 bits 192 kHz"). Nothing when
+// the text holds none.
+std::optional<std::u32string> bit_depths_named(std::u32string_view chars, std::u32string_view bits);
+
+// The text with the slashes of each loudspeaker's sensitivity written as `with` and `at` between
+// blanks ("89 dB/1 W/1 m" as "89 dB with 1 W at 1 m"): a digit, perhaps a blank, "dB/", a number
+// (perhaps a comma or a point and digits), perhaps a blank, W or V, "/", a number, perhaps a
+// blank, and "m" with no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> speaker_sensitivities_as(std::u32string_view chars, std::u32string_view with,
+                                                       std::u32string_view at);
+
+// The text with each frame rate after a video's resolution in K ("8K/30p", "4K 60p", "4K/50i")
+// set apart from its letter, the slash a blank and the letter a capital ("8K 30 P"), so that the
+// letter reads as one and not as a page: a digit and K, a slash or a blank, two or three ASCII
+// digits, then "p" or "i" with no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> frame_rate_letters_apart(std::u32string_view chars);
+
+// The text with a blank before each times sign glued after a count and before a blank and a digit
+// ("2× 0,33 l" as "2 × 0,33 l"), so that it reads as the spaced sign: one to three ASCII digits
+// after no letter, digit or mark of a number. Nothing when the text holds none.
+std::optional<std::u32string> glued_times_signs_apart(std::u32string_view chars);
+
+// The text with the dash of each range of film speeds after "ISO" ("ISO 100–51200", "ISO
+// 100-6400") written as `to` between blanks ("ISO 100 a 51200"): "ISO" after no letter or digit,
+// a blank, two to six ASCII digits, "-" or "–", then two to six ASCII digits with no letter or
+// digit after them, nor a point or a comma before a digit. Nothing when the text holds none.
+std::optional<std::u32string> film_speed_ranges_as(std::u32string_view chars, std::u32string_view to);
+
+// The text with each mark of a phone's extension, one of `marks` with its point ("ext." or,
+// its point set apart, "ext ."), before a blank and an ASCII digit written as `word` ("ext. 204"
+// as "extensão 204"): the mark after no letter or digit, nor right after a number and a blank (a
+// telephone's own). Nothing when the text holds none.
+std::optional<std::u32string> extension_marks_as(std::u32string_view chars,
+                                                 std::initializer_list<std::u32string_view> marks,
+                                                 std::u32string_view word);
+
+// The text with the "vol." after a percent sign of an alcohol's strength written as `volume`
+// ("13,5 % vol." as "13,5 % volume"): "%", perhaps a blank, "vol" or "Vol" with no letter or digit
+// after it; its point, perhaps set apart, goes before a comma, a semicolon, a bracket, or a blank
+// and a small letter. Nothing
+// when the text holds none.
+std::optional<std::u32string> volume_marks_after_percents_as(std::u32string_view chars, std::u32string_view volume);
+
+// The text with each quarter of a year written short, a digit 1 to 4 and "T" before a blank and a
+// year ("3T 2025"), written as its name from `quarters` and `of` before the year ("tercer
+// trimestre de 2025"): the digit after no letter, digit or mark of a number, the year four ASCII
+// digits from 1900 to 2099 with no letter or digit after them. Nothing when the text holds none.
+std::optional<std::u32string> quarters_before_years_named(std::u32string_view chars,
+                                                          const std::array<std::u32string_view, 4> & quarters,
+                                                          std::u32string_view of);
+
+}  // namespace talvex_textnorm::lang::common

@@ -459,6 +459,23 @@ public:
             chars, std::nullopt,
             {common::counted_capitals_apart,
              common::times_before_capital_words_dropped,
+             common::chroma_subsamplings_apart,
+             [](std::u32string_view c) {
+                 return common::quarters_before_years_named(
+                     c, {U"primer trimestre", U"segundo trimestre", U"tercer trimestre", U"cuarto trimestre"}, U"de");
+             },
+             [](std::u32string_view c) { return common::film_speed_ranges_as(c, U"a"); },
+             [](std::u32string_view c) {
+                 return common::extension_marks_as(c, {U"ext", U"Ext"}, U"extensión");
+             },
+             [](std::u32string_view c) {
+                 return common::marks_out_of_as(c, {U"visión", U"agudeza", U"visual", U"visus"}, U"");
+             },
+             [](std::u32string_view c) { return common::bit_depths_named(c, U"bits"); },
+             [](std::u32string_view c) { return common::speaker_sensitivities_as(c, U"con", U"a"); },
+             common::frame_rate_letters_apart,
+             common::glued_times_signs_apart,
+             [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"a", U""); },
              [](std::u32string_view c) { return common::times_signs_before_slashes_as(c, U"veces", U"vez"); },
              [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"por", U"año"); },
              [](std::u32string_view c) { return common::countdown_signs_as(c, U"menos", U"más"); },

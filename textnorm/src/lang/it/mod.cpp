@@ -441,6 +441,13 @@ class It : public pipeline::Grammar {
             chars, std::nullopt,
             {common::counted_capitals_apart,
              common::times_before_capital_words_dropped,
+             common::chroma_subsamplings_apart,
+             [](std::u32string_view c) { return common::film_speed_ranges_as(c, U"a"); },
+             [](std::u32string_view c) { return common::bit_depths_named(c, U"bit"); },
+             [](std::u32string_view c) { return common::speaker_sensitivities_as(c, U"con", U"a"); },
+             common::frame_rate_letters_apart,
+             common::glued_times_signs_apart,
+             [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"a", U""); },
              [](std::u32string_view c) {
                  return common::per_person_marks_after_prices_as(c, {U"€", U"$", U"£", U"euro", U"dollari", U"EUR"},
                                                                  U"a persona");

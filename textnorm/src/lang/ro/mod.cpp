@@ -1631,6 +1631,105 @@ std::optional<std::u32string> added_time_marks_dropped(std::u32string_view chars
         });
 }
 
+// The text with the slash of each price in euros, dollars or pounds per item written as "pe"
+// between blanks ("24 €/sticlă" as "24 € pe sticlă"): a digit, perhaps a blank, the sign, "/",
+// then a word of three or more small letters. Nothing when the text holds none.
+std::optional<std::u32string> prices_per_item_slashes_as(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        const size_t sign = slash - (slash > 0 ? 1 : 0);
+        const size_t number_end = sign > 0 && chars[sign - 1] == ' ' ? sign - 1 : sign;
+        size_t word_end = slash + 1;
+        while (word_end < chars.size() && word_end - slash <= 3 && text::is_lowercase(chars[word_end])) {
+            ++word_end;
+        }
+        if (slash == 0 || !text::among(U"€$£", chars[sign]) || number_end == 0 ||
+            !common::is_ascii_digit(chars[number_end - 1]) || word_end - slash <= 3) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, slash - copied)).append(U" pe ");
+        copied = slash + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// The text with each shutter's time of one over a number that no fraction's word names and "s"
+// ("1/250 s") written as "1 pe 250 de secundă": no letter, digit or mark of a number before the
+// "1", two to five digits but 10, 100 or 1000, a blank or none, and an "s" with no letter or
+// digit after it. Nothing when the text holds none.
+std::optional<std::u32string> shutter_times(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U"1/"); slash != std::u32string_view::npos; slash = chars.find(U"1/", slash + 1)) {
+        const size_t denominator = slash + 2;
+        const size_t end = common::digit_run_end(chars, denominator);
+        const size_t second = common::char_at(chars, end) == ' ' ? end + 1 : end;
+        const std::u32string_view digits = chars.substr(denominator, end - denominator);
+        const char32_t before = slash > 0 ? chars[slash - 1] : 0;
+        if (common::is_alphanumeric(before) || text::among(U".,/-", before) || digits.size() < 2 || digits.size() > 5 ||
+            digits == U"10" || digits == U"100" || digits == U"1000" || common::char_at(chars, second) != 's' ||
+            common::is_alphanumeric(common::char_at(chars, second + 1))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, slash + 1 - copied)).append(U" pe ").append(digits).append(U" de secundă");
+        copied = second + 1;
+        slash = second;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// The text with the slashes of a court's file number after its word and "nr." written as "bară"
+// between blanks ("Dosarul nr. 4567/3/2024" as "Dosarul nr. 4567 bară 3 bară 2024"): numbers of
+// ASCII digits parted by single slashes, no letter or digit after the last. Nothing when the text
+// holds none.
+std::optional<std::u32string> file_number_slashes_as_bars(std::u32string_view chars) {
+    static constexpr std::u32string_view WORDS[] = {U"dosar nr.",   U"Dosar nr.",     U"dosarul nr.",
+                                                    U"Dosarul nr.", U"dosarului nr.", U"Dosarului nr."};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t start = 0; start < chars.size(); ++start) {
+        if (!common::is_ascii_digit(chars[start]) || (start > 0 && chars[start - 1] != ' ') ||
+            !common::any_word_before(chars, start, WORDS)) {
+            continue;
+        }
+        size_t end = common::digit_run_end(chars, start);
+        std::vector<size_t> slashes;
+        while (common::char_at(chars, end) == '/' && common::is_ascii_digit(common::char_at(chars, end + 1))) {
+            slashes.push_back(end);
+            end = common::digit_run_end(chars, end + 1);
+        }
+        if (slashes.empty() || common::is_alphanumeric(common::char_at(chars, end))) {
+            start = end;
+            continue;
+        }
+        for (const size_t slash : slashes) {
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, slash - copied)).append(U" bară ");
+            copied = slash + 1;
+        }
+        start = end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 // "6,02×10²³" is read as with a spaced times sign, a result spaced between its teams as glued:
@@ -1648,6 +1747,23 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
         chars, std::nullopt,
         {common::counted_capitals_apart,
          common::times_before_capital_words_dropped,
+         common::chroma_subsamplings_apart,
+         [](std::u32string_view c) { return common::volume_marks_after_percents_as(c, U"volum"); },
+         [](std::u32string_view c) { return common::film_speed_ranges_as(c, U"la"); },
+         [](std::u32string_view c) {
+             return common::extension_marks_as(c, {U"int", U"Int"}, U"interior");
+         },
+         [](std::u32string_view c) {
+             return common::marks_out_of_as(c, {U"vedere", U"vederea", U"acuitate", U"vizuală", U"visus"}, U"pe");
+         },
+         [](std::u32string_view c) { return common::bit_depths_named(c, U"bit"); },
+         [](std::u32string_view c) { return common::speaker_sensitivities_as(c, U"la", U"la"); },
+         common::frame_rate_letters_apart,
+         common::glued_times_signs_apart,
+         [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"până la", U""); },
+         prices_per_item_slashes_as,
+         shutter_times,
+         file_number_slashes_as_bars,
          [](std::u32string_view c) {
              return common::per_person_marks_after_prices_as(c, {U"€", U"$", U"£", U"euro", U"lei", U"EUR", U"RON"},
                                                              U"de persoană");
