@@ -21266,32 +21266,6 @@ std::optional<std::u32string> grouped_thousands_letters_in_full(std::u32string_v
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> bit_depths_named(std::u32string_view chars, std::u32string_view bit) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t i = 0; i < chars.size(); ++i) {
-        if (!number_starts_apart(chars, i)) {
-            continue;
-        }
-        const size_t digits = digit_run_end(chars, i);
-        const size_t word = digits + 1;
-        const bool depth = digits - i <= 3 && text::among(U"- ", char_at(chars, digits)) &&
-                           (starts_with(chars, word, U"bit") || starts_with(chars, word, U"Bit")) &&
-                           !is_alphanumeric(char_at(chars, word + 3));
-        if (depth) {
-            insert_at(out, chars, copied, digits, U" ");
-            out->append(bit);
-            copied = word + 3;
-            if (char_at(chars, copied) == '/' && is_ascii_digit(char_at(chars, copied + 1))) {
-                out->append(U", ");
-                ++copied;
-            }
-        }
-        i = std::max(digits, copied) - 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> period_change_marks_as(std::u32string_view chars, std::u32string_view yearly,
                                                      std::u32string_view quarterly) {
     static constexpr std::u32string_view YEARLY[] = {U"y/y", U"Y/Y", U"YoY", U"yoy"};
@@ -21738,7 +21712,9 @@ std::optional<std::u32string> bit_depths_as(std::u32string_view chars, std::u32s
             --digits;
         }
         const size_t end = word + 3;
+        // (Not a lone 1: "um 1-bit" would take a plural.)
         const bool depth = digits < digits_end && digits_end - digits <= 2 && chars[digits] != '0' &&
+                           !(digits_end == digits + 1 && chars[digits] == '1') &&
                            (digits == 0 || !(is_ascii_letter(chars[digits - 1]) || is_ascii_digit(chars[digits - 1]) ||
                                              number_mark(chars[digits - 1]))) &&
                            !is_alphanumeric(char_at(chars, end)) && !starts_with(chars, end, U"/s");
@@ -22513,32 +22489,6 @@ size_t number_and_unit_letter_end(std::u32string_view chars, size_t pos, std::u3
 
 }  // namespace
 
-std::optional<std::u32string> sensitivity_slashes_as(std::u32string_view chars, std::u32string_view per) {
-    const std::u32string said = std::u32string(U" ").append(per).append(U" ");
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t mark = chars.find(U"dB/"); mark != std::u32string_view::npos; mark = chars.find(U"dB/", mark + 1)) {
-        const size_t number_end = mark > 0 && chars[mark - 1] == ' ' ? mark - 1 : mark;
-        if (number_end == 0 || !is_ascii_digit(chars[number_end - 1])) {
-            continue;
-        }
-        const size_t power = number_and_unit_letter_end(chars, mark + 3, U"WV");
-        if (power == mark + 3 || char_at(chars, power) != '/') {
-            continue;
-        }
-        const size_t distance = number_and_unit_letter_end(chars, power + 1, U"m");
-        if (distance == power + 1 || is_alphanumeric(char_at(chars, distance))) {
-            continue;
-        }
-        insert_at(out, chars, copied, mark + 2, said);
-        copied = mark + 3;
-        insert_at(out, chars, copied, power, said);
-        copied = power + 1;
-        mark = distance - 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> yarn_weight_slashes_as(std::u32string_view chars, std::u32string_view per) {
     const std::u32string said = std::u32string(U" ").append(per).append(U" ");
     std::optional<std::u32string> out;
@@ -22609,94 +22559,12 @@ bool number_may_start(std::u32string_view chars, size_t pos) {
     return !is_alphanumeric(before) && !text::among(U".,:/-", before);
 }
 
-// The end of a number at `pos`: ASCII digits, perhaps a comma or a point and more; `pos` when
-// no digit is there.
-size_t decimal_number_end(std::u32string_view chars, size_t pos) {
-    size_t end = digit_run_end(chars, pos);
-    if (end > pos && text::among(U",.", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1))) {
-        end = digit_run_end(chars, end + 1);
-    }
-    return end;
-}
-
 // The end of a blank at `pos`, or `pos` when there is none.
 size_t blank_end(std::u32string_view chars, size_t pos) {
     return char_at(chars, pos) == ' ' ? pos + 1 : pos;
 }
 
 }  // namespace
-
-std::optional<std::u32string> chroma_subsamplings_apart(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    const auto part = [&](size_t at) { return text::among(U"0124", char_at(chars, at)); };
-    for (size_t at = chars.find(':'); at != std::u32string_view::npos; at = chars.find(':', at + 1)) {
-        const size_t first = at - (at > 0 ? 1 : 0);
-        const char32_t after = char_at(chars, at + 4);
-        if (at == 0 || !text::among(U"34", chars[first]) || !number_may_start(chars, first) || !part(at + 1) ||
-            char_at(chars, at + 2) != ':' || !part(at + 3) || is_alphanumeric(after) || after == ':' ||
-            (text::among(U".,", after) && is_ascii_digit(char_at(chars, at + 5)))) {
-            continue;
-        }
-        insert_at(out, chars, copied, at, U" ");
-        out->push_back(chars[at + 1]);
-        out->push_back(' ');
-        copied = at + 3;
-        at += 2;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> bit_depths_named(std::u32string_view chars, std::u32string_view bits) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = chars.find(U"bit"); at != std::u32string_view::npos; at = chars.find(U"bit", at + 1)) {
-        const size_t end = at > 0 && (chars[at - 1] == '-' || chars[at - 1] == ' ') ? at - 1 : at;
-        size_t start = end;
-        while (start > 0 && end - start < 3 && is_ascii_digit(chars[start - 1])) {
-            --start;
-        }
-        const std::u32string_view number = chars.substr(start, end - start);
-        if (number.empty() || number.size() > 2 || number == U"1" || !number_may_start(chars, start) ||
-            is_alphanumeric(char_at(chars, at + 3))) {
-            continue;
-        }
-        insert_at(out, chars, copied, end, U" ");
-        out->append(bits);
-        copied = at + 3;
-        if (char_at(chars, copied) == '/' && is_ascii_digit(char_at(chars, copied + 1))) {
-            out->push_back(' ');
-            ++copied;
-        }
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> speaker_sensitivities_as(std::u32string_view chars, std::u32string_view with,
-                                                       std::u32string_view at) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t db = chars.find(U"dB/"); db != std::u32string_view::npos; db = chars.find(U"dB/", db + 1)) {
-        const size_t unit_end = db > 0 && chars[db - 1] == ' ' ? db - 1 : db;
-        const size_t power = db + 3;
-        const size_t power_end = decimal_number_end(chars, power);
-        const size_t power_unit = blank_end(chars, power_end);
-        const size_t distance = power_unit + 2;
-        const size_t distance_end = decimal_number_end(chars, distance);
-        const size_t metre = blank_end(chars, distance_end);
-        if (unit_end == 0 || !is_ascii_digit(chars[unit_end - 1]) || power_end == power ||
-            !text::among(U"WV", char_at(chars, power_unit)) || char_at(chars, power_unit + 1) != '/' ||
-            distance_end == distance || char_at(chars, metre) != 'm' || is_alphanumeric(char_at(chars, metre + 1))) {
-            continue;
-        }
-        insert_at(out, chars, copied, db + 2, U" ");
-        out->append(with).append(U" ").append(chars.substr(power, power_unit + 1 - power)).append(U" ");
-        out->append(at).append(U" ");
-        copied = distance;
-        db = distance;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
 
 std::optional<std::u32string> frame_rate_letters_apart(std::u32string_view chars) {
     std::optional<std::u32string> out;

@@ -6303,13 +6303,6 @@ std::optional<std::u32string> glued_times_before_numbers_apart(std::u32string_vi
 // digit. Nothing when the text holds none.
 std::optional<std::u32string> grouped_thousands_letters_in_full(std::u32string_view chars);
 
-
-// The text with each bit depth after a number ("10-bit", "24 bit") written as the number, a blank
-// and `bit`: ASCII digits after no letter or mark of a number, a hyphen or blank, "bit" or "Bit",
-// then no letter or digit; a slash and a digit after it (a sampling rate, "24-bit/192 kHz") as a
-// comma. Nothing when the text holds none.
-std::optional<std::u32string> bit_depths_named(std::u32string_view chars, std::u32string_view bit);
-
 // The text with each mark of a change on the year or the quarter before ("y/y", "YoY", "q/q",
 // "QoQ") written as `yearly` or `quarterly`: the mark with no letter, digit or slash about it.
 // Nothing when the text holds none.
@@ -6440,7 +6433,7 @@ std::optional<std::u32string> speaker_sensitivity_slashes_as(std::u32string_view
 
 // The text with each bit depth ("24-bit", "10bit", "24 bit") written as its number, a blank and
 // `bit` ("24 ビット"), and a sample rate after it over a slash ("24-bit/192 kHz") parted from it by
-// `gap`: one or two ASCII digits not led by 0 after no ASCII letter or digit nor mark of a number, then
+// `gap`: one or two ASCII digits not led by 0 nor a lone 1 after no ASCII letter or digit nor mark of a number, then
 // "-bit", "bit" or " bit" with no letter or digit after it, nor "/s"; the rate ASCII digits,
 // perhaps a point and digits, perhaps a blank and "kHz". Nothing when the text holds none.
 std::optional<std::u32string> bit_depths_as(std::u32string_view chars, std::u32string_view bit,
@@ -6625,12 +6618,6 @@ bool room_word_before_wing(std::u32string_view chars, size_t pos, const Words & 
     return any_word_before(chars, pos, words) || (wing && any_word_before(chars, pos - 2, words));
 }
 
-// The text with the two slashes of a speaker's sensitivity ("89 dB/1 W/1 m") written as a blank,
-// `per` and a blank ("89 dB na 1 W na 1 m"), so that each measure reads: an ASCII digit, perhaps a
-// blank, "dB/", a number (perhaps with a point or a comma), perhaps a blank, W or V, "/", a number,
-// perhaps a blank, and m with no letter or digit after it. Nothing when the text holds none.
-std::optional<std::u32string> sensitivity_slashes_as(std::u32string_view chars, std::u32string_view per);
-
 // The text with the slash of a yarn's weight per its length ("100 g/200 m") written as a blank,
 // `per` and a blank ("100 g na 200 m"), so that both measures read: an ASCII digit, perhaps a
 // blank, "g/", a number (perhaps with a point or a comma), perhaps a blank, and m with no letter or
@@ -6647,26 +6634,6 @@ std::optional<std::u32string> short_weekday_comma_lists_named(std::u32string_vie
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {
-
-// The text with the colons of each video's chroma subsampling ("4:2:2", "4:2:0", "4:4:4") written
-// as blanks ("4 2 2"), so that its digits read one by one and not as a clock time: a 3 or a 4 after
-// no letter, digit or mark of a number, then twice a colon and one of 0, 1, 2 or 4, with no letter,
-// digit or colon after it, nor a point or a comma before a digit. Nothing when the text holds none.
-std::optional<std::u32string> chroma_subsamplings_apart(std::u32string_view chars);
-
-// The text with each bit depth ("10-bit", "24 bit") written as its number, a blank and `bits`
-// ("10 bits"): one or two ASCII digits but a lone 1 after no letter, digit or mark of a number, a
-// hyphen, a blank or nothing, then "bit" with no letter or digit after it; a slash right after it
-// and before an ASCII digit becomes a blank ("24-bit/192 kHz" as "24 bits 192 kHz"). Nothing when
-// the text holds none.
-std::optional<std::u32string> bit_depths_named(std::u32string_view chars, std::u32string_view bits);
-
-// The text with the slashes of each loudspeaker's sensitivity written as `with` and `at` between
-// blanks ("89 dB/1 W/1 m" as "89 dB with 1 W at 1 m"): a digit, perhaps a blank, "dB/", a number
-// (perhaps a comma or a point and digits), perhaps a blank, W or V, "/", a number, perhaps a
-// blank, and "m" with no letter or digit after it. Nothing when the text holds none.
-std::optional<std::u32string> speaker_sensitivities_as(std::u32string_view chars, std::u32string_view with,
-                                                       std::u32string_view at);
 
 // The text with each frame rate after a video's resolution in K ("8K/30p", "4K 60p", "4K/50i")
 // set apart from its letter, the slash a blank and the letter a capital ("8K 30 P"), so that the

@@ -1666,7 +1666,7 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::counted_doses_and_amounts_times_as(c, U"বার", U"গুণ"); },
             common::grouped_thousands_letters_in_full,
             [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
-            [](std::u32string_view c) { return common::bit_depths_named(c, U"বিট"); },
+            [](std::u32string_view c) { return common::bit_depths_as(c, U"বিট", U", "); },
             [](std::u32string_view c) {
                 return common::period_change_marks_as(c, U"বার্ষিক ভিত্তিতে", U"ত্রৈমাসিক ভিত্তিতে");
             },

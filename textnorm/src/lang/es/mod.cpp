@@ -459,7 +459,7 @@ public:
             chars, std::nullopt,
             {common::counted_capitals_apart,
              common::times_before_capital_words_dropped,
-             common::chroma_subsamplings_apart,
+             [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
              [](std::u32string_view c) {
                  return common::quarters_before_years_named(
                      c, {U"primer trimestre", U"segundo trimestre", U"tercer trimestre", U"cuarto trimestre"}, U"de");
@@ -471,8 +471,8 @@ public:
              [](std::u32string_view c) {
                  return common::marks_out_of_as(c, {U"visión", U"agudeza", U"visual", U"visus"}, U"");
              },
-             [](std::u32string_view c) { return common::bit_depths_named(c, U"bits"); },
-             [](std::u32string_view c) { return common::speaker_sensitivities_as(c, U"con", U"a"); },
+             [](std::u32string_view c) { return common::bit_depths_as(c, U"bits", U" "); },
+             [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U" con ", U" a "); },
              common::frame_rate_letters_apart,
              common::glued_times_signs_apart,
              [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"a", U""); },

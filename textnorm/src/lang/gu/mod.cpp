@@ -1141,7 +1141,7 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::counted_doses_and_amounts_times_as(c, U"વખત", U"ગુણ્યા"); },
             common::grouped_thousands_letters_in_full,
             [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
-            [](std::u32string_view c) { return common::bit_depths_named(c, U"બિટ"); },
+            [](std::u32string_view c) { return common::bit_depths_as(c, U"બિટ", U", "); },
             [](std::u32string_view c) { return common::period_change_marks_as(c, U"વાર્ષિક ધોરણે", U"ત્રિમાસિક ધોરણે"); },
             [](std::u32string_view c) { return common::measure_range_dashes_as(c, U"થી"); },
             common::count_hyphen_words_apart,

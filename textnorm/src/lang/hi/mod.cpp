@@ -1248,7 +1248,7 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             [](std::u32string_view c) { return common::counted_doses_and_amounts_times_as(c, U"बार", U"गुणा"); },
             common::grouped_thousands_letters_in_full,
             [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
-            [](std::u32string_view c) { return common::bit_depths_named(c, U"बिट"); },
+            [](std::u32string_view c) { return common::bit_depths_as(c, U"बिट", U", "); },
             [](std::u32string_view c) {
                 return common::period_change_marks_as(c, U"सालाना आधार पर", U"तिमाही आधार पर");
             },

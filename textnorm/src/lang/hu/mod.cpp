@@ -950,7 +950,7 @@ public:
              floor_doors_in_addresses,
              common::bit_depth_rate_slashes_apart,
              [](std::u32string_view c) { return common::yarn_weight_slashes_as(c, U"per"); },
-             [](std::u32string_view c) { return common::sensitivity_slashes_as(c, U"per"); },
+             [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U" per ", U" per "); },
              [](std::u32string_view c) { return common::launch_countdown_signs_said(c, U"mínusz", U"plusz"); },
              [](std::u32string_view c) {
                  return common::wind_direction_slashes_apart(c, {U"kt", U"kn", U"m/s", U"km/h"});

@@ -1150,7 +1150,7 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::counted_doses_and_amounts_times_as(c, U"ਵਾਰ", U"ਗੁਣਾ"); },
             common::grouped_thousands_letters_in_full,
             [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
-            [](std::u32string_view c) { return common::bit_depths_named(c, U"ਬਿੱਟ"); },
+            [](std::u32string_view c) { return common::bit_depths_as(c, U"ਬਿੱਟ", U", "); },
             [](std::u32string_view c) {
                 return common::period_change_marks_as(c, U"ਸਾਲਾਨਾ ਆਧਾਰ ਉੱਤੇ", U"ਤਿਮਾਹੀ ਆਧਾਰ ਉੱਤੇ");
             },

@@ -426,7 +426,7 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
         chars, std::nullopt,
         {common::counted_capitals_apart,
          common::times_before_capital_words_dropped,
-         common::chroma_subsamplings_apart,
+         [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
          [](std::u32string_view c) {
              return common::quarters_before_years_named(
                  c, {U"primeiro trimestre", U"segundo trimestre", U"terceiro trimestre", U"quarto trimestre"}, U"de");
@@ -439,8 +439,8 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) {
              return common::marks_out_of_as(c, {U"visão", U"acuidade", U"visual", U"visus"}, U"sobre");
          },
-         [](std::u32string_view c) { return common::bit_depths_named(c, U"bits"); },
-         [](std::u32string_view c) { return common::speaker_sensitivities_as(c, U"com", U"a"); },
+         [](std::u32string_view c) { return common::bit_depths_as(c, U"bits", U" "); },
+         [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U" com ", U" a "); },
          common::frame_rate_letters_apart,
          common::glued_times_signs_apart,
          [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"a", U""); },

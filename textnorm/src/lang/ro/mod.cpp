@@ -1747,7 +1747,7 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
         chars, std::nullopt,
         {common::counted_capitals_apart,
          common::times_before_capital_words_dropped,
-         common::chroma_subsamplings_apart,
+         [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
          [](std::u32string_view c) { return common::volume_marks_after_percents_as(c, U"volum"); },
          [](std::u32string_view c) { return common::film_speed_ranges_as(c, U"la"); },
          [](std::u32string_view c) {
@@ -1756,8 +1756,8 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) {
              return common::marks_out_of_as(c, {U"vedere", U"vederea", U"acuitate", U"vizuală", U"visus"}, U"pe");
          },
-         [](std::u32string_view c) { return common::bit_depths_named(c, U"bit"); },
-         [](std::u32string_view c) { return common::speaker_sensitivities_as(c, U"la", U"la"); },
+         [](std::u32string_view c) { return common::bit_depths_as(c, U"bit", U" "); },
+         [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U" la ", U" la "); },
          common::frame_rate_letters_apart,
          common::glued_times_signs_apart,
          [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"până la", U""); },

@@ -315,7 +315,7 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
         {common::kda_scores_apart,
          common::bit_depth_rate_slashes_apart,
          [](std::u32string_view c) { return common::yarn_weight_slashes_as(c, U"na"); },
-         [](std::u32string_view c) { return common::sensitivity_slashes_as(c, U"na"); },
+         [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U" na ", U" na "); },
          [](std::u32string_view c) { return common::launch_countdown_signs_said(c, U"mínus", U"plus"); },
          [](std::u32string_view c) {
              return common::wind_direction_slashes_apart(c, {U"kt", U"kn", U"m/s", U"km/h"});

@@ -806,7 +806,7 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::counted_doses_and_amounts_times_as(c, U"بار", U"ضرب"); },
          common::grouped_thousands_letters_in_full,
          [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
-         [](std::u32string_view c) { return common::bit_depths_named(c, U"بٹ"); },
+         [](std::u32string_view c) { return common::bit_depths_as(c, U"بٹ", U", "); },
          [](std::u32string_view c) {
              return common::period_change_marks_as(c, U"سالانہ بنیاد پر", U"سہ ماہی بنیاد پر");
          },
