@@ -21244,28 +21244,6 @@ std::optional<std::u32string> glued_times_before_numbers_apart(std::u32string_vi
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> grouped_thousands_letters_in_full(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t i = 0; i < chars.size(); ++i) {
-        if (!number_starts_apart(chars, i) || chars[i] == '0') {
-            continue;
-        }
-        const size_t whole = digit_run_end(chars, i);
-        size_t end = whole;
-        while (char_at(chars, end) == ',' && digit_run_end(chars, end + 1) == end + 4) {
-            end += 4;
-        }
-        if (whole - i <= 3 && end > whole && text::among(U"kK", char_at(chars, end)) &&
-            !is_alphanumeric(char_at(chars, end + 1))) {
-            insert_at(out, chars, copied, end, U",000");
-            copied = end + 1;
-        }
-        i = end;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> period_change_marks_as(std::u32string_view chars, std::u32string_view yearly,
                                                      std::u32string_view quarterly) {
     static constexpr std::u32string_view YEARLY[] = {U"y/y", U"Y/Y", U"YoY", U"yoy"};
@@ -21388,21 +21366,6 @@ std::optional<std::u32string> count_hyphen_words_apart(std::u32string_view chars
         }
         insert_at(out, chars, copied, hyphen, U" ");
         copied = hyphen + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> plato_degrees_named(std::u32string_view chars, std::u32string_view degrees) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t sign = chars.find(U"°P"); sign != std::u32string_view::npos; sign = chars.find(U"°P", sign + 1)) {
-        const size_t number_end = sign > 0 && chars[sign - 1] == ' ' ? sign - 1 : sign;
-        if (number_end == 0 || !is_ascii_digit(chars[number_end - 1]) || is_alphanumeric(char_at(chars, sign + 2))) {
-            continue;
-        }
-        insert_at(out, chars, copied, number_end, U" ");
-        out->append(degrees);
-        copied = sign + 2;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -22322,7 +22285,8 @@ namespace {
 std::optional<std::u32string> grouped_thousand_marks_expanded(std::u32string_view chars, char32_t group) {
     std::optional<std::u32string> out;
     size_t copied = 0;
-    for (size_t mark = chars.find(U'k'); mark != std::u32string_view::npos; mark = chars.find(U'k', mark + 1)) {
+    for (size_t mark = chars.find_first_of(U"kK"); mark != std::u32string_view::npos;
+         mark = chars.find_first_of(U"kK", mark + 1)) {
         size_t start = mark;
         size_t groups = 0;
         while (start >= 4 && chars[start - 4] == group && is_ascii_digit(chars[start - 1]) &&

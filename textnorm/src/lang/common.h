@@ -6297,12 +6297,6 @@ std::optional<std::u32string> counted_doses_and_amounts_times_as(std::u32string_
 // number. Nothing when the text holds none.
 std::optional<std::u32string> glued_times_before_numbers_apart(std::u32string_view chars);
 
-// The text with each number grouped by commas before a thousands' "k" ("1,040k dots") written in
-// full with its groups ("1,040,000"): one to three ASCII digits not led by 0 after no letter,
-// digit or mark of a number, groups of a comma and three digits, then "k" or "K" and no letter or
-// digit. Nothing when the text holds none.
-std::optional<std::u32string> grouped_thousands_letters_in_full(std::u32string_view chars);
-
 // The text with each mark of a change on the year or the quarter before ("y/y", "YoY", "q/q",
 // "QoQ") written as `yearly` or `quarterly`: the mark with no letter, digit or slash about it.
 // Nothing when the text holds none.
@@ -6334,11 +6328,6 @@ std::optional<std::u32string> equals_after_script_words_as(std::u32string_view c
 // digits after no letter, digit or mark of a number, the hyphen, four to twelve small ASCII
 // letters with a vowel among them, then no letter or digit. Nothing when the text holds none.
 std::optional<std::u32string> count_hyphen_words_apart(std::u32string_view chars);
-
-// The text with each beer's strength in degrees Plato after a number ("12 °P", "12°P") written as
-// the number, a blank and `degrees` ("12 डिग्री प्लेटो"): ASCII digits perhaps with decimals, a
-// blank or none, "°P", then no letter or digit. Nothing when the text holds none.
-std::optional<std::u32string> plato_degrees_named(std::u32string_view chars, std::u32string_view degrees);
 
 // The text with the blank inside a landline's number after its trunk code taken out ("080-2345
 // 6789" as "080-23456789"), so that it is read digit by digit, not as two thousands: a 0 and two to
@@ -6569,8 +6558,7 @@ std::optional<std::u32string> currency_pair_slashes_as(std::u32string_view chars
                                                        std::initializer_list<WrittenAndSaid> names,
                                                        std::u32string_view word);
 
-
-// The text with each thousands mark "k" glued to a number grouped by `group` ("1,040k") written
+// The text with each thousands mark "k" or "K" glued to a number grouped by `group` ("1,040k") written
 // as three more zeros in a group ("1,040,000"), so that the whole count reads: one to three ASCII
 // digits after no letter, digit or mark of a number, one or more groups of `group` and three
 // digits, then "k" with no letter or digit after it. Nothing when the text holds none.

@@ -1246,7 +1246,7 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             common::scaled_amount_decimals_glued,
             common::glued_times_before_numbers_apart,
             [](std::u32string_view c) { return common::counted_doses_and_amounts_times_as(c, U"बार", U"गुणा"); },
-            common::grouped_thousands_letters_in_full,
+            [](std::u32string_view c) { return common::grouped_thousand_marks_expanded(c, U','); },
             [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
             [](std::u32string_view c) { return common::bit_depths_as(c, U"बिट", U", "); },
             [](std::u32string_view c) {
@@ -1257,7 +1257,7 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             common::landline_blanks_joined,
             [](std::u32string_view c) { return common::dashes_after_clock_times_as(c, U"से"); },
             [](std::u32string_view c) { return common::aperture_ranges_as(c, U"से"); },
-            [](std::u32string_view c) { return common::plato_degrees_named(c, U"डिग्री प्लेटो"); },
+            [](std::u32string_view c) { return common::plato_degrees_as(c, U"डिग्री प्लेटो"); },
             [](std::u32string_view c) { return common::video_mode_slashes_as(c, U", "); },
             [](std::u32string_view c) { return common::equals_after_script_words_as(c, U"बराबर"); },
             [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },

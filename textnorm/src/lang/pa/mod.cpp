@@ -1148,7 +1148,7 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             common::scaled_amount_decimals_glued,
             common::glued_times_before_numbers_apart,
             [](std::u32string_view c) { return common::counted_doses_and_amounts_times_as(c, U"ਵਾਰ", U"ਗੁਣਾ"); },
-            common::grouped_thousands_letters_in_full,
+            [](std::u32string_view c) { return common::grouped_thousand_marks_expanded(c, U','); },
             [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
             [](std::u32string_view c) { return common::bit_depths_as(c, U"ਬਿੱਟ", U", "); },
             [](std::u32string_view c) {
@@ -1160,7 +1160,7 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             common::landline_blanks_joined,
             [](std::u32string_view c) { return common::dashes_after_clock_times_as(c, U"ਤੋਂ"); },
             [](std::u32string_view c) { return common::aperture_ranges_as(c, U"ਤੋਂ"); },
-            [](std::u32string_view c) { return common::plato_degrees_named(c, U"ਡਿਗਰੀ ਪਲੇਟੋ"); },
+            [](std::u32string_view c) { return common::plato_degrees_as(c, U"ਡਿਗਰੀ ਪਲੇਟੋ"); },
             [](std::u32string_view c) { return common::video_mode_slashes_as(c, U", "); },
             [](std::u32string_view c) { return common::equals_after_script_words_as(c, U"ਬਰਾਬਰ"); },
             [](std::u32string_view c) { return common::decimal_commas_before_units(c, UNITS); },
