@@ -21111,25 +21111,6 @@ std::optional<std::u32string> per_person_marks_as(std::u32string_view chars, std
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> spaced_minute_sides_glued(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t mark = chars.find(U'\u2032'); mark != std::u32string_view::npos;
-         mark = chars.find(U'\u2032', mark + 1)) {
-        size_t digits = mark;
-        while (digits > 0 && mark - digits < 2 && is_ascii_digit(chars[digits - 1])) {
-            --digits;
-        }
-        if (digits == mark || digits == 0 || chars[digits - 1] != U'\u00B0' || char_at(chars, mark + 1) != ' ' ||
-            !text::among(U"NSEW", char_at(chars, mark + 2)) || is_alphanumeric(char_at(chars, mark + 3))) {
-            continue;
-        }
-        insert_at(out, chars, copied, mark + 1, U"");
-        copied = mark + 2;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 namespace {
 
 // The end of ASCII digits at `pos` and of a point or comma and digits after them; `pos` when no
@@ -21227,19 +21208,6 @@ std::optional<std::u32string> counted_doses_and_amounts_times_as(std::u32string_
         }
         insert_at(out, chars, copied, sign, dose ? times : U"×");
         copied = sign_end;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> glued_times_before_numbers_apart(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t sign = chars.find(U'×'); sign != std::u32string_view::npos; sign = chars.find(U'×', sign + 1)) {
-        if (char_at(chars, sign + 1) != ' ' || !is_ascii_digit(char_at(chars, sign + 2)) ||
-            count_start_before(chars, sign) == sign) {
-            continue;
-        }
-        insert_at(out, chars, copied, sign, U" ");
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -22546,23 +22514,6 @@ std::optional<std::u32string> frame_rate_letters_apart(std::u32string_view chars
         out->push_back(chars[rate_end] == 'p' ? 'P' : 'I');
         copied = rate_end + 1;
         k = rate_end;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> glued_times_signs_apart(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = chars.find(U'\u00D7'); at != std::u32string_view::npos; at = chars.find(U'\u00D7', at + 1)) {
-        size_t start = at;
-        while (start > 0 && at - start < 4 && is_ascii_digit(chars[start - 1])) {
-            --start;
-        }
-        if (start == at || at - start > 3 || !number_may_start(chars, start) || char_at(chars, at + 1) != ' ' ||
-            !is_ascii_digit(char_at(chars, at + 2))) {
-            continue;
-        }
-        insert_at(out, chars, copied, at, U" ");
     }
     return with_rest(std::move(out), chars, copied);
 }

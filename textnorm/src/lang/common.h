@@ -6270,12 +6270,6 @@ std::optional<std::u32string> lettered_measure_dashes_as(std::u32string_view cha
 // digit after it; a point that ends the text stays. Nothing when the text holds none.
 std::optional<std::u32string> per_person_marks_as(std::u32string_view chars, std::u32string_view each);
 
-// The text with the blank dropped between the minutes of a latitude or a longitude and its side
-// ("45°30′ N" as "45°30′N"), so that it reads as the glued one does: a degree sign, one or two
-// ASCII digits, "′", a blank, then N, S, E or W with no letter or digit after it. Nothing when the
-// text holds none.
-std::optional<std::u32string> spaced_minute_sides_glued(std::u32string_view chars);
-
 // The text with each amount after a currency sign, written short with a decimal comma or a blank
 // before a scale's letter ("$1,3T", "€1.2 bn"), written with a point and the scale glued ("$1.3T",
 // "€1.2bn") as scaled_currency_amounts_in_full and the money readers read it: one to three ASCII
@@ -6291,11 +6285,6 @@ std::optional<std::u32string> scaled_amount_decimals_glued(std::u32string_view c
 // blank or none, then the unit and no letter or digit. Nothing when the text holds none.
 std::optional<std::u32string> counted_doses_and_amounts_times_as(std::u32string_view chars, std::u32string_view times,
                                                                  std::u32string_view product);
-
-// The text with a "×" glued after a count and before a blank and a number ("2× 0.33 l") set apart
-// from the count ("2 × 0.33 l"): one or two ASCII digits after no letter, digit or mark of a
-// number. Nothing when the text holds none.
-std::optional<std::u32string> glued_times_before_numbers_apart(std::u32string_view chars);
 
 // The text with each mark of a change on the year or the quarter before ("y/y", "YoY", "q/q",
 // "QoQ") written as `yearly` or `quarterly`: the mark with no letter, digit or slash about it.
@@ -6628,11 +6617,6 @@ namespace talvex_textnorm::lang::common {
 // letter reads as one and not as a page: a digit and K, a slash or a blank, two or three ASCII
 // digits, then "p" or "i" with no letter or digit after it. Nothing when the text holds none.
 std::optional<std::u32string> frame_rate_letters_apart(std::u32string_view chars);
-
-// The text with a blank before each times sign glued after a count and before a blank and a digit
-// ("2× 0,33 l" as "2 × 0,33 l"), so that it reads as the spaced sign: one to three ASCII digits
-// after no letter, digit or mark of a number. Nothing when the text holds none.
-std::optional<std::u32string> glued_times_signs_apart(std::u32string_view chars);
 
 // The text with the dash of each range of film speeds after "ISO" ("ISO 100–51200", "ISO
 // 100-6400") written as `to` between blanks ("ISO 100 a 51200"): "ISO" after no letter or digit,

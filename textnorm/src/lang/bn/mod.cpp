@@ -1662,7 +1662,7 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
                                      U'০', short_units_after_number}),
         {
             common::scaled_amount_decimals_glued,
-            common::glued_times_before_numbers_apart,
+            [](std::u32string_view c) { return common::glued_times_before_numbers_as(c, U"×"); },
             [](std::u32string_view c) { return common::counted_doses_and_amounts_times_as(c, U"বার", U"গুণ"); },
             [](std::u32string_view c) { return common::grouped_thousand_marks_expanded(c, U','); },
             [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },

@@ -474,7 +474,7 @@ public:
              [](std::u32string_view c) { return common::bit_depths_as(c, U"bits", U" "); },
              [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U" con ", U" a "); },
              common::frame_rate_letters_apart,
-             common::glued_times_signs_apart,
+             [](std::u32string_view c) { return common::glued_times_before_numbers_as(c, U"×"); },
              [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"a", U""); },
              [](std::u32string_view c) { return common::times_signs_before_slashes_as(c, U"veces", U"vez"); },
              [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"por", U"año"); },

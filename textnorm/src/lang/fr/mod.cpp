@@ -270,7 +270,7 @@ public:
              [](std::u32string_view c) { return common::bit_depths_as(c, U"bits", U" "); },
              [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U" pour ", U" à "); },
              common::frame_rate_letters_apart,
-             common::glued_times_signs_apart,
+             [](std::u32string_view c) { return common::glued_times_before_numbers_as(c, U"×"); },
              [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"à", U""); },
              [](std::u32string_view c) { return common::times_signs_before_slashes_as(c, U"fois", U"fois"); },
              [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"par", U"an"); },

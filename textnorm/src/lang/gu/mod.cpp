@@ -1137,7 +1137,7 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             {U"બરાબર", U"બાદ", letter_words, false, UNITS, U"કુલંબ", U"વાર્ષિક", U"લાખ", U"થી", U'૦'}),
         {
             common::scaled_amount_decimals_glued,
-            common::glued_times_before_numbers_apart,
+            [](std::u32string_view c) { return common::glued_times_before_numbers_as(c, U"×"); },
             [](std::u32string_view c) { return common::counted_doses_and_amounts_times_as(c, U"વખત", U"ગુણ્યા"); },
             [](std::u32string_view c) { return common::grouped_thousand_marks_expanded(c, U','); },
             [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },

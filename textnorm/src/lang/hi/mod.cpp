@@ -1244,7 +1244,7 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             {U"बराबर", U"घटा", letter_words, true, UNITS, U"कूलॉम", U"प्रति वर्ष", U"लाख", U"से", U'०'}),
         {
             common::scaled_amount_decimals_glued,
-            common::glued_times_before_numbers_apart,
+            [](std::u32string_view c) { return common::glued_times_before_numbers_as(c, U"×"); },
             [](std::u32string_view c) { return common::counted_doses_and_amounts_times_as(c, U"बार", U"गुणा"); },
             [](std::u32string_view c) { return common::grouped_thousand_marks_expanded(c, U','); },
             [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },

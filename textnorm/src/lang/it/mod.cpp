@@ -446,7 +446,7 @@ class It : public pipeline::Grammar {
              [](std::u32string_view c) { return common::bit_depths_as(c, U"bit", U" "); },
              [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U" con ", U" a "); },
              common::frame_rate_letters_apart,
-             common::glued_times_signs_apart,
+             [](std::u32string_view c) { return common::glued_times_before_numbers_as(c, U"×"); },
              [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"a", U""); },
              [](std::u32string_view c) {
                  return common::per_person_marks_after_prices_as(c, {U"€", U"$", U"£", U"euro", U"dollari", U"EUR"},

@@ -1686,7 +1686,9 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) { return common::rep_maximums_as(c, U"ಆರ್ ಎಂ"); },
             common::counted_capitals_apart,
             common::times_before_capital_words_dropped,
-            common::spaced_minute_sides_glued,
+            [](std::u32string_view c) {
+                return common::coordinate_sides_joined(c, {U"N", U"S", U"E", U"W"});
+            },
             [](std::u32string_view c) { return common::per_person_marks_as(c, U"ಪ್ರತಿ ವ್ಯಕ್ತಿಗೆ"); },
             [](std::u32string_view c) { return common::dose_times_as(c, U"ಬಾರಿ", U'\u0CE6'); },
             [](std::u32string_view c) { return common::equals_after_currency_codes_as(c, U"ಸಮ"); },

@@ -1638,7 +1638,9 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
             common::zero_decimal_scales_trimmed,
             common::counted_capitals_apart,
             common::times_before_capital_words_dropped,
-            common::spaced_minute_sides_glued,
+            [](std::u32string_view c) {
+                return common::coordinate_sides_joined(c, {U"N", U"S", U"E", U"W"});
+            },
             [](std::u32string_view c) { return common::per_person_marks_as(c, U"ഒരാൾക്ക്"); },
             [](std::u32string_view c) { return common::dose_times_as(c, U"തവണ", U'\u0D66'); },
             [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"മുതൽ", U"വരെ"); },

@@ -1362,7 +1362,10 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                             c, {U"ମାଇକ୍ରୋଚିପ୍", U"microchip", U"Microchip"});
                                     },
                                     common::zero_decimal_scales_trimmed, common::counted_capitals_apart,
-                                    common::times_before_capital_words_dropped, common::spaced_minute_sides_glued,
+                                    common::times_before_capital_words_dropped,
+                                    [](std::u32string_view c) {
+                                        return common::coordinate_sides_joined(c, {U"N", U"S", U"E", U"W"});
+                                    },
                                     [](std::u32string_view c) { return common::per_person_marks_as(c, U"ପ୍ରତି ବ୍ୟକ୍ତି"); },
                                     [](std::u32string_view c) { return common::dose_times_as(c, U"ଥର", U'\u0B66'); },
                                     [](std::u32string_view c) {

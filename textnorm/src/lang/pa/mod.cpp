@@ -1146,7 +1146,7 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             {U"ਬਰਾਬਰ", U"ਘਟਾਓ", letter_words, false, UNITS, U"ਕੂਲੰਬ", U"ਸਾਲਾਨਾ", U"ਲੱਖ", U"ਤੋਂ", U'੦'}),
         {
             common::scaled_amount_decimals_glued,
-            common::glued_times_before_numbers_apart,
+            [](std::u32string_view c) { return common::glued_times_before_numbers_as(c, U"×"); },
             [](std::u32string_view c) { return common::counted_doses_and_amounts_times_as(c, U"ਵਾਰ", U"ਗੁਣਾ"); },
             [](std::u32string_view c) { return common::grouped_thousand_marks_expanded(c, U','); },
             [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },

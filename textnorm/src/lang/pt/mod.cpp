@@ -442,7 +442,7 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::bit_depths_as(c, U"bits", U" "); },
          [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U" com ", U" a "); },
          common::frame_rate_letters_apart,
-         common::glued_times_signs_apart,
+         [](std::u32string_view c) { return common::glued_times_before_numbers_as(c, U"×"); },
          [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"a", U""); },
          [](std::u32string_view c) {
              return common::per_person_marks_after_prices_as(c, {U"€", U"$", U"£", U"R$", U"euros", U"reais", U"EUR"},

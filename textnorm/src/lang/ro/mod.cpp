@@ -1759,7 +1759,7 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::bit_depths_as(c, U"bit", U" "); },
          [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U" la ", U" la "); },
          common::frame_rate_letters_apart,
-         common::glued_times_signs_apart,
+         [](std::u32string_view c) { return common::glued_times_before_numbers_as(c, U"×"); },
          [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"până la", U""); },
          prices_per_item_slashes_as,
          shutter_times,

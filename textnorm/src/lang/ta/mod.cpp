@@ -532,7 +532,9 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
             [](std::u32string_view c) { return common::rep_maximums_as(c, U"ஆர் எம்"); },
             common::counted_capitals_apart,
             common::times_before_capital_words_dropped,
-            common::spaced_minute_sides_glued,
+            [](std::u32string_view c) {
+                return common::coordinate_sides_joined(c, {U"N", U"S", U"E", U"W"});
+            },
             [](std::u32string_view c) { return common::per_person_marks_as(c, U"ஒருவருக்கு"); },
             [](std::u32string_view c) { return common::dose_times_as(c, U"முறை", U'\u0BE6'); },
             [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"முதல்", U"வரை"); },

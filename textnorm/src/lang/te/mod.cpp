@@ -1843,7 +1843,9 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) { return common::rep_maximums_as(c, U"ఆర్ ఎం"); },
             common::counted_capitals_apart,
             common::times_before_capital_words_dropped,
-            common::spaced_minute_sides_glued,
+            [](std::u32string_view c) {
+                return common::coordinate_sides_joined(c, {U"N", U"S", U"E", U"W"});
+            },
             [](std::u32string_view c) { return common::per_person_marks_as(c, U"ఒక్కొక్కరికి"); },
             [](std::u32string_view c) { return common::dose_times_as(c, U"సార్లు", U'\u0C66'); },
             [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"నుండి", U"వరకు"); },

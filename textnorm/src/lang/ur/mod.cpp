@@ -802,7 +802,7 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
             },
             {U"برابر", U"منفی", letter_words, false, UNITS, U"کولمب", U"سالانہ", U"لاکھ", U"سے", U'۰'}),
         {common::scaled_amount_decimals_glued,
-         common::glued_times_before_numbers_apart,
+         [](std::u32string_view c) { return common::glued_times_before_numbers_as(c, U"×"); },
          [](std::u32string_view c) { return common::counted_doses_and_amounts_times_as(c, U"بار", U"ضرب"); },
          [](std::u32string_view c) { return common::grouped_thousand_marks_expanded(c, U','); },
          [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
