@@ -7682,20 +7682,26 @@ std::optional<std::u32string> with_rest(std::optional<std::u32string> out, std::
     return out;
 }
 
-// The text with each slash that `said` accepts written as a blank, `word` and a blank ("8
-// Tabletten/24 h" as "8 Tabletten pro 24 h"). Nothing when it accepts none.
-std::optional<std::u32string> slashes_said_as(std::u32string_view chars, std::u32string_view word,
-                                              const std::function<bool(size_t slash)> & said) {
+// The text with each slash that `written` accepts written as `joint` ("8K/30p" as "8K 30p").
+// Nothing when it accepts none.
+std::optional<std::u32string> slashes_written_as(std::u32string_view chars, std::u32string_view joint,
+                                                 const std::function<bool(size_t slash)> & written) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
-        if (said(slash)) {
-            insert_at(out, chars, copied, slash, U" ");
-            out->append(word).push_back(U' ');
+        if (written(slash)) {
+            insert_at(out, chars, copied, slash, joint);
             copied = slash + 1;
         }
     }
     return with_rest(std::move(out), chars, copied);
+}
+
+// The text with each slash that `said` accepts written as a blank, `word` and a blank ("8
+// Tabletten/24 h" as "8 Tabletten pro 24 h"). Nothing when it accepts none.
+std::optional<std::u32string> slashes_said_as(std::u32string_view chars, std::u32string_view word,
+                                              const std::function<bool(size_t slash)> & said) {
+    return slashes_written_as(chars, std::u32string(U" ").append(word).append(U" "), said);
 }
 
 }  // namespace
@@ -14293,10 +14299,6 @@ std::optional<std::u32string> lap_times_as_minutes_and_seconds(std::u32string_vi
     return with_rest(std::move(out), chars, copied);
 }
 
-namespace {
-
-}  // namespace
-
 std::optional<std::u32string> doi_marks_said(std::u32string_view chars, std::u32string_view point,
                                              std::u32string_view slash) {
     return doi_said(chars, nullptr, point, slash);
@@ -14694,10 +14696,6 @@ std::optional<std::u32string> bare_bus_letters_named(std::u32string_view chars, 
     }
     return with_rest(std::move(out), chars, copied);
 }
-
-namespace {
-
-}  // namespace
 
 std::optional<std::u32string> fraction_inch_marks_as(std::u32string_view chars, std::u32string_view inch, bool apart) {
     std::optional<std::u32string> out;
@@ -21485,9 +21483,7 @@ std::optional<std::u32string> final_room_and_aperture_points_apart(std::u32strin
 
 std::optional<std::u32string> audio_measure_slashes_apart(std::u32string_view chars) {
     static constexpr std::u32string_view FIRST_UNITS[] = {U"dB", U"bit", U"Bit", U"W", U"Hz", U"kHz"};
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t p = chars.find('/'); p != std::u32string_view::npos; p = chars.find('/', p + 1)) {
+    return slashes_written_as(chars, U" ", [&](size_t p) {
         size_t unit = p;
         while (unit > 0 && p - unit < 3 && is_ascii_letter(chars[unit - 1])) {
             --unit;
@@ -21496,20 +21492,12 @@ std::optional<std::u32string> audio_measure_slashes_apart(std::u32string_view ch
         if (number == 0 || !is_ascii_digit(chars[number - 1]) ||
             std::find(std::begin(FIRST_UNITS), std::end(FIRST_UNITS), chars.substr(unit, p - unit)) ==
                 std::end(FIRST_UNITS)) {
-            continue;
+            return false;
         }
-        size_t digits = digit_run_end(chars, p + 1);
-        if (text::among(U".,", char_at(chars, digits)) && is_ascii_digit(char_at(chars, digits + 1))) {
-            digits = digit_run_end(chars, digits + 1);
-        }
+        const size_t digits = decimal_number_end(chars, p + 1);
         const size_t letters = char_at(chars, digits) == ' ' ? digits + 1 : digits;
-        if (digits == p + 1 || short_ascii_letters_end(chars, letters) == letters) {
-            continue;
-        }
-        insert_at(out, chars, copied, p, U" ");
-        copied = p + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
+        return digits > p + 1 && short_ascii_letters_end(chars, letters) != letters;
+    });
 }
 
 std::optional<std::u32string> percent_marks_named(std::u32string_view chars, std::u32string_view mark,
@@ -21567,9 +21555,7 @@ std::optional<std::u32string> numbers_paired_after_words_as(std::u32string_view 
                                                             std::initializer_list<std::u32string_view> words,
                                                             std::u32string_view gap) {
     constexpr size_t MOST_DIGITS = 3;
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+    return slashes_written_as(chars, gap, [&](size_t slash) {
         size_t left = slash;
         while (left > 0 && slash - left < MOST_DIGITS + 1 && is_ascii_digit(chars[left - 1])) {
             --left;
@@ -21578,43 +21564,44 @@ std::optional<std::u32string> numbers_paired_after_words_as(std::u32string_view 
         size_t word_end = left > 0 && chars[left - 1] == ' ' ? left - 1 : left;
         word_end = word_end > 0 && chars[word_end - 1] == ':' ? word_end - 1 : word_end;
         const char32_t after = char_at(chars, right_end);
-        const bool acuity = left < slash && slash - left <= MOST_DIGITS && chars[left] != '0' &&
-                            right_end > slash + 1 && right_end - slash - 1 <= MOST_DIGITS && chars[slash + 1] != '0' &&
-                            !is_alphanumeric(after) && after != '/' &&
-                            !(after == '.' && is_ascii_digit(char_at(chars, right_end + 1))) &&
-                            word_ends_at(chars, word_end, words);
-        if (acuity) {
-            insert_at(out, chars, copied, slash, gap);
-            copied = slash + 1;
-        }
-    }
-    return with_rest(std::move(out), chars, copied);
+        return left < slash && slash - left <= MOST_DIGITS && chars[left] != '0' && right_end > slash + 1 &&
+               right_end - slash - 1 <= MOST_DIGITS && chars[slash + 1] != '0' && !is_alphanumeric(after) &&
+               after != '/' && !(after == '.' && is_ascii_digit(char_at(chars, right_end + 1))) &&
+               word_ends_at(chars, word_end, words);
+    });
 }
 
 namespace {
+
+// The end of a number and a one-letter unit of `units` at `pos` ("1 W", "2,83 V", "1m"): ASCII
+// digits, perhaps a point or a comma and digits, perhaps a blank, then the unit with no letter
+// after it; `pos` where none stands there.
+size_t number_and_unit_letter_end(std::u32string_view chars, size_t pos, std::u32string_view units) {
+    size_t end = digit_run_end(chars, pos);
+    if (end == pos) {
+        return pos;
+    }
+    if (text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1))) {
+        end = digit_run_end(chars, end + 1);
+    }
+    end += char_at(chars, end) == ' ' ? 1 : 0;
+    const bool unit = end < chars.size() && units.find(chars[end]) != std::u32string_view::npos;
+    return unit && !is_alphabetic(char_at(chars, end + 1)) ? end + 1 : pos;
+}
 
 }  // namespace
 
 std::optional<std::u32string> speaker_sensitivity_slashes_as(std::u32string_view chars, std::u32string_view first,
                                                              std::u32string_view second) {
-    // Where a number at `at`, perhaps a blank and one of `units` end, or `at`.
-    const auto measure_end = [&](size_t at, std::u32string_view units) {
-        size_t end = digit_run_end(chars, at);
-        if (end > at && text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1))) {
-            end = digit_run_end(chars, end + 1);
-        }
-        const size_t unit = char_at(chars, end) == ' ' ? end + 1 : end;
-        return end > at && text::among(units, char_at(chars, unit)) ? unit + 1 : at;
-    };
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t db = chars.find(U"dB"); db != std::u32string_view::npos; db = chars.find(U"dB", db + 1)) {
         const size_t number = db > 0 && chars[db - 1] == ' ' ? db - 1 : db;
         const bool bracket = starts_with(chars, db + 2, U" (");
         const size_t drive = db + (bracket ? 4 : 3);
-        const size_t drive_end = measure_end(drive, U"WV");
+        const size_t drive_end = number_and_unit_letter_end(chars, drive, U"WV");
         const size_t metres = drive_end > drive && char_at(chars, drive_end) == '/'
-                                  ? measure_end(drive_end + 1, U"m")
+                                  ? number_and_unit_letter_end(chars, drive_end + 1, U"m")
                                   : drive_end;
         if (number == 0 || !is_ascii_digit(chars[number - 1]) || (!bracket && char_at(chars, db + 2) != '/') ||
             metres <= drive_end + 1 || is_alphanumeric(char_at(chars, metres)) ||
@@ -21703,9 +21690,7 @@ std::optional<std::u32string> chroma_subsamplings_as(std::u32string_view chars, 
 }
 
 std::optional<std::u32string> video_mode_slashes_as(std::u32string_view chars, std::u32string_view gap) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+    return slashes_written_as(chars, gap, [&](size_t slash) {
         const char32_t letter = slash > 0 ? chars[slash - 1] : 0;
         size_t digits = slash > 0 ? slash - 1 : 0;
         while (digits > 0 && slash - digits < 6 && (is_ascii_digit(chars[digits - 1]) || chars[digits - 1] == '.')) {
@@ -21722,16 +21707,11 @@ std::optional<std::u32string> video_mode_slashes_as(std::u32string_view chars, s
         const size_t end = starts_with(chars, rate_end, U"fps")            ? rate_end + 3
                            : text::among(U"pi", char_at(chars, rate_end)) ? rate_end + 1
                                                                            : rate_end;
-        const bool mode = (in_k || in_lines) && is_ascii_digit(resolution.front()) &&
-                          (digits == 0 || !(is_ascii_letter(chars[digits - 1]) || is_ascii_digit(chars[digits - 1]) ||
-                                            number_mark(chars[digits - 1]))) &&
-                          rate_end > slash + 1 && rate_end - slash - 1 <= 3 && !is_alphanumeric(char_at(chars, end));
-        if (mode) {
-            insert_at(out, chars, copied, slash, gap);
-            copied = slash + 1;
-        }
-    }
-    return with_rest(std::move(out), chars, copied);
+        return (in_k || in_lines) && is_ascii_digit(resolution.front()) &&
+               (digits == 0 || !(is_ascii_letter(chars[digits - 1]) || is_ascii_digit(chars[digits - 1]) ||
+                                 number_mark(chars[digits - 1]))) &&
+               rate_end > slash + 1 && rate_end - slash - 1 <= 3 && !is_alphanumeric(char_at(chars, end));
+    });
 }
 
 std::optional<std::u32string> glued_times_before_numbers_as(std::u32string_view chars, std::u32string_view times) {
@@ -21880,16 +21860,9 @@ bool measure_starts_at(std::u32string_view chars, size_t pos) {
 }  // namespace
 
 std::optional<std::u32string> slashes_between_measures_spaced(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
-        if (measure_unit_start_before(chars, slash) == slash || !measure_starts_at(chars, slash + 1)) {
-            continue;
-        }
-        insert_at(out, chars, copied, slash, U" / ");
-        copied = slash + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
+    return slashes_written_as(chars, U" / ", [&](size_t slash) {
+        return measure_unit_start_before(chars, slash) != slash && measure_starts_at(chars, slash + 1);
+    });
 }
 
 std::optional<std::u32string> grouped_thousands_before_k_as(std::u32string_view chars, std::u32string_view k) {
@@ -22015,10 +21988,8 @@ std::optional<std::u32string> volume_marks_after_percents_as(std::u32string_view
 std::optional<std::u32string> unit_slashes_before_counts_as(std::u32string_view chars,
                                                             std::initializer_list<std::u32string_view> units,
                                                             std::u32string_view per) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
-        const auto unit = std::find_if(units.begin(), units.end(), [&](std::u32string_view u) {
+    return slashes_written_as(chars, per, [&](size_t slash) {
+        const bool unit = std::any_of(units.begin(), units.end(), [&](std::u32string_view u) {
             if (slash < u.size() + 1 || chars.substr(slash - u.size(), u.size()) != u) {
                 return false;
             }
@@ -22026,13 +21997,8 @@ std::optional<std::u32string> unit_slashes_before_counts_as(std::u32string_view 
             const size_t number_end = chars[start - 1] == ' ' && start >= 2 ? start - 1 : start;
             return is_ascii_digit(chars[number_end - 1]);
         });
-        if (unit == units.end() || !is_ascii_digit(char_at(chars, slash + 1))) {
-            continue;
-        }
-        insert_at(out, chars, copied, slash, per);
-        copied = slash + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
+        return unit && is_ascii_digit(char_at(chars, slash + 1));
+    });
 }
 
 std::optional<std::u32string> bit_depths_before_rates_as(std::u32string_view chars,
@@ -22246,10 +22212,6 @@ std::optional<std::u32string> currency_pair_slashes_as(std::u32string_view chars
     return with_rest(std::move(out), chars, copied);
 }
 
-namespace {
-
-}  // namespace
-
 std::optional<std::u32string> grouped_thousand_marks_expanded(std::u32string_view chars, char32_t group) {
     std::optional<std::u32string> out;
     size_t copied = 0;
@@ -22400,26 +22362,6 @@ std::optional<std::u32string> video_frame_rates_spaced(std::u32string_view chars
     }
     return with_rest(std::move(out), chars, copied);
 }
-
-namespace {
-
-// The end of a number and a one-letter unit of `units` at `pos` ("1 W", "2,83 V", "1m"): ASCII
-// digits, perhaps a point or a comma and digits, perhaps a blank, then the unit with no letter
-// after it; `pos` where none stands there.
-size_t number_and_unit_letter_end(std::u32string_view chars, size_t pos, std::u32string_view units) {
-    size_t end = digit_run_end(chars, pos);
-    if (end == pos) {
-        return pos;
-    }
-    if (text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1))) {
-        end = digit_run_end(chars, end + 1);
-    }
-    end += char_at(chars, end) == ' ' ? 1 : 0;
-    const bool unit = end < chars.size() && units.find(chars[end]) != std::u32string_view::npos;
-    return unit && !is_alphabetic(char_at(chars, end + 1)) ? end + 1 : pos;
-}
-
-}  // namespace
 
 std::optional<std::u32string> yarn_weight_slashes_as(std::u32string_view chars, std::u32string_view per) {
     const std::u32string said = std::u32string(U" ").append(per).append(U" ");
