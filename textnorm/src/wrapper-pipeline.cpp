@@ -299,6 +299,7 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_uk_postcodes);
         r = then(std::move(r), text, en_percentage_points);
         r = then(std::move(r), text, en_degree_ranges);
+        r = then(std::move(r), text, en_measure_range_hyphens);
         r = then(std::move(r), text, en_signed_ranges);
         r = then(std::move(r), text, en_between_ranges);
         r = then(std::move(r), text, en_dose_intervals);

@@ -8706,6 +8706,15 @@ Rewrite en_media_words(std::string_view text) {
     return rewrite_each(text, media_word_at);
 }
 
+Rewrite en_measure_range_hyphens(std::string_view text) {
+    if (text.find('-') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "20 Hz-20 kHz", "24mm-70mm": a range of measures with their units written twice.
+    const std::optional<std::u32string> ranged = lang::common::measure_range_dashes_as(text::decode_utf8(text), U"to");
+    return ranged ? std::optional<std::string>(text::encode_utf8(*ranged)) : std::nullopt;
+}
+
 Rewrite en_one_sign_degrees(std::string_view text) {
     if (text.find("\u2103") == std::string_view::npos && text.find("\u2109") == std::string_view::npos) {
         return std::nullopt;
@@ -8745,22 +8754,25 @@ Rewrite en_degree_ranges(std::string_view text) {
             out += text::encode_utf8(c.substr(i, high_end - i)) + " and ";
             return high_end + 1;
         }
+        // "10 °C-15 °C": a blank may stand before each sign.
         const size_t first_end = plain_number_end(c, i);
-        if (first_end >= c.size() || c[first_end] != U'\u00B0') {
+        const size_t first_sign = one_blank_past(c, first_end);
+        if (first_sign >= c.size() || c[first_sign] != U'\u00B0') {
             return i;
         }
         const auto scale_at = [&](size_t k) { return k < c.size() && (c[k] == 'C' || c[k] == 'F') ? c[k] : U'\0'; };
-        const char32_t first_scale = scale_at(first_end + 1);
-        const size_t dash = first_end + (first_scale ? 2 : 1);
+        const char32_t first_scale = scale_at(first_sign + 1);
+        const size_t dash = first_sign + (first_scale ? 2 : 1);
         if (dash >= c.size() || (c[dash] != '-' && c[dash] != U'\u2013') || !ascii_digit_at(c, dash + 1)) {
             return i;
         }
         const size_t second_end = plain_number_end(c, dash + 1);
-        if (second_end >= c.size() || c[second_end] != U'\u00B0') {
+        const size_t second_sign = one_blank_past(c, second_end);
+        if (second_sign >= c.size() || c[second_sign] != U'\u00B0') {
             return i;
         }
-        const char32_t second_scale = scale_at(second_end + 1);
-        if ((first_scale && first_scale != second_scale) || word_at(c, second_end + (second_scale ? 2 : 1))) {
+        const char32_t second_scale = scale_at(second_sign + 1);
+        if ((first_scale && first_scale != second_scale) || word_at(c, second_sign + (second_scale ? 2 : 1))) {
             return i;
         }
         out += text::encode_utf8(std::u32string_view(c.data() + i, first_end - i)) + "-";

@@ -1458,6 +1458,10 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
          "thousands watched in the nineteen nineties."},
         {"It hears 20 Hz\u201320 kHz at 12 kV; loads of 5 kg\u201310 kg.",
          "It hears twenty hertz to twenty kilohertz at twelve kilovolts; loads of five kilograms to ten kilograms."},
+        // A range of measures written with a hyphen, glued or spaced, and of degrees with a blank before the sign.
+        {"Response 20 Hz-20 kHz, 20 Hz - 20 kHz; a 24mm-70mm lens at 3 V-5 V, kept at 10 \u00B0C-15 \u00B0C.",
+         "Response twenty hertz to twenty kilohertz, twenty hertz to twenty kilohertz; a twenty four millimeters to "
+         "seventy millimeters lens at three volts to five volts, kept at ten to fifteen degrees Celsius."},
         {"Dr. Smith, MD, PhD and Dr. Ann Lee, MD, moved from Baltimore, MD to Ft. Worth on Rte. 66.",
          "doctor Smith, MD, PhD and doctor Ann Lee, MD, moved from Baltimore, Maryland to Fort Worth on Route sixty "
          "six."},

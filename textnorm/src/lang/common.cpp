@@ -21253,9 +21253,10 @@ std::optional<std::u32string> measure_range_dashes_as(std::u32string_view chars,
         const size_t next = chars[dash + 1] == ' ' ? dash + 2 : dash + 1;
         const size_t number_end = decimal_number_end(chars, next);
         const size_t right_unit = char_at(chars, number_end) == ' ' ? number_end + 1 : number_end;
-        const bool measured = unit < left && unit >= 2 && chars[unit - 1] == ' ' && is_ascii_digit(chars[unit - 2]) &&
-                              unit_at(chars.substr(0, left), unit, UNITS) && number_end > next &&
-                              unit_at(chars, right_unit, UNITS);
+        const bool after_number = unit >= 2 && ((chars[unit - 1] == ' ' && is_ascii_digit(chars[unit - 2])) ||
+                                                is_ascii_digit(chars[unit - 1]));
+        const bool measured = unit < left && after_number && unit_at(chars.substr(0, left), unit, UNITS) &&
+                              number_end > next && unit_at(chars, right_unit, UNITS);
         if (!measured) {
             continue;
         }

@@ -6293,8 +6293,8 @@ std::optional<std::u32string> period_change_marks_as(std::u32string_view chars, 
                                                      std::u32string_view quarterly);
 
 // The text with ` to ` (a blank, `to`, a blank) for each dash of a range between two measures of
-// units that differ or not ("20 Hz–20 kHz", "5 kg - 10 kg"): ASCII digits, perhaps decimals, a
-// blank, a unit of frequency, power, sound, length, mass or volume, a hyphen, en dash or em dash
+// units that differ or not ("20 Hz–20 kHz", "5 kg - 10 kg", "24mm-70mm"): ASCII digits, perhaps
+// decimals, a blank or none, a unit of frequency, power, sound, length, mass or volume, a hyphen, en dash or em dash
 // perhaps between blanks, then an ASCII digit. Nothing when the text holds none.
 std::optional<std::u32string> measure_range_dashes_as(std::u32string_view chars, std::u32string_view to);
 

@@ -1242,33 +1242,46 @@ std::optional<std::u32string> lettered_clauses_apart(std::u32string_view chars) 
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
-// "230 فولت~", "230 V~ 50 Hz": the sign of alternating current after a number's volts, unsaid.
+// "230 فولت~", "230 V~ 50 Hz", "220 فولت ~ 50/60 هرتز": the sign of alternating current after a
+// number's volts, unsaid; set apart before volts, it joins a range ("100 فولت ~ 240 فولت", "إلى").
 std::optional<std::u32string> alternating_current(std::u32string_view chars) {
     static constexpr std::u32string_view VOLT = U" فولت";
     std::optional<std::u32string> latin = common::alternating_volts(chars);
     const std::u32string_view text = latin ? std::u32string_view(*latin) : chars;
+    const auto volts_end_at = [&](size_t end) {
+        for (const std::u32string_view volt : {VOLT, std::u32string_view(U" V")}) {
+            if (end > volt.size() && text.substr(end - volt.size(), volt.size()) == volt &&
+                common::is_ascii_digit(text[end - volt.size() - 1])) {
+                return true;
+            }
+        }
+        return false;
+    };
     std::u32string out;
     bool changed = latin.has_value();
     for (size_t i = 0; i < text.size(); ++i) {
-        // ("220 فولت ~ 60 هرتز": the sign set apart before the frequency.)
-        size_t hertz = i + 2;
-        while (text[i] == '~' && common::is_ascii_digit(common::char_at(text, hertz))) {
-            ++hertz;
+        const bool apart = text[i] == '~' && i > 0 && text[i - 1] == ' ' && char_util::right_edge(text, i + 1);
+        size_t number_end = apart && common::char_at(text, i + 1) == ' ' ? i + 2 : i + 1;
+        while (common::is_ascii_digit(common::char_at(text, number_end)) ||
+               (number_end > i + 2 &&
+                std::u32string_view(U"/-.").find(common::char_at(text, number_end)) != std::u32string_view::npos)) {
+            ++number_end;
         }
-        const bool frequency =
-            hertz > i + 2 && common::char_at(text, hertz) == ' ' && common::starts_with(text, hertz + 1, U"هرتز");
-        const size_t volt_end =
-            i > 0 && text[i - 1] == ' ' && common::char_at(text, i + 1) == ' ' && frequency ? i - 1 : i;
-        const bool sign =
-            text[i] == '~' && volt_end > VOLT.size() && text.substr(volt_end - VOLT.size(), VOLT.size()) == VOLT &&
-            common::is_ascii_digit(text[volt_end - VOLT.size() - 1]) && char_util::right_edge(text, i + 1);
-        if (sign && volt_end < i) {
+        const bool volts_after =
+            common::starts_with(text, number_end, VOLT) ||
+            (common::starts_with(text, number_end, U" V") && char_util::right_edge(text, number_end + 2));
+        const bool sign = text[i] == '~' && (apart ? volts_end_at(i - 1) && !volts_after
+                                                   : volts_end_at(i) && char_util::right_edge(text, i + 1));
+        const bool range = apart && volts_end_at(i - 1) && volts_after;
+        if (sign && apart) {
             out.pop_back();
         }
-        if (!sign) {
+        if (range) {
+            out += U"إلى";
+        } else if (!sign) {
             out.push_back(text[i]);
         }
-        changed = changed || sign;
+        changed = changed || sign || range;
     }
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
