@@ -21501,27 +21501,36 @@ std::optional<std::u32string> audio_measure_slashes_apart(std::u32string_view ch
     });
 }
 
-std::optional<std::u32string> percent_marks_named(std::u32string_view chars, std::u32string_view mark,
-                                                  std::u32string_view word) {
+std::optional<std::u32string> percent_marks_as(std::u32string_view chars, std::initializer_list<PercentMark> marks) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t p = chars.find('%'); p != std::u32string_view::npos; p = chars.find('%', p + 1)) {
-        const size_t at = text::is_py_space(char_at(chars, p + 1)) ? p + 2 : p + 1;
         const size_t number_end = p > 0 && text::is_py_space(chars[p - 1]) ? p - 1 : p;
-        if (number_end == 0 || !is_ascii_digit(chars[number_end - 1]) || !starts_with(chars, at, mark) ||
-            is_alphanumeric(char_at(chars, at + mark.size()))) {
+        const size_t at = text::is_py_space(char_at(chars, p + 1)) ? p + 2 : p + 1;
+        const auto mark = std::find_if(marks.begin(), marks.end(), [&](const PercentMark & m) {
+            return starts_with(chars, at, m.mark) && !is_alphanumeric(char_at(chars, at + m.mark.size()));
+        });
+        if (number_end == 0 || !is_ascii_digit(chars[number_end - 1]) || mark == marks.end()) {
             continue;
         }
-        const char32_t after = char_at(chars, at + mark.size() + 1);
-        const char32_t next = char_at(chars, at + mark.size() + 2);
-        const bool inner_point =
-            char_at(chars, at + mark.size()) == '.' &&
-            (text::among(U",;", after) ||
-             (after == ' ' &&
-              (is_ascii_digit(next) || (is_alphabetic(next) && text::lower_mapping(next) == std::u32string(1, next)))));
-        insert_at(out, chars, copied, at, at == p + 1 ? U" " : U"");
-        out->append(word);
-        copied = at + mark.size() + (inner_point ? 1 : 0);
+        size_t end = at + mark->mark.size();
+        // (Its point may stand apart by then: "vol . e".)
+        const size_t point = char_at(chars, end) == ' ' ? end + 1 : end;
+        insert_at(out, chars, copied, p + 1, U" ");
+        out->append(mark->words);
+        if (char_at(chars, point) == '.') {
+            // (A sentence goes on after a caseless letter: "12 % alc. ไวน์".)
+            end = point + 1;
+            size_t next = end;
+            while (next < chars.size() && text::is_py_space(chars[next])) {
+                ++next;
+            }
+            if (next == chars.size() ||
+                (sentence_ends(chars, end) && text::lower_mapping(chars[next]) != std::u32string(1, chars[next]))) {
+                out->push_back('.');
+            }
+        }
+        copied = end;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -21961,31 +21970,6 @@ std::optional<std::u32string> one_digit_closed_day_months_padded(std::u32string_
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> volume_marks_after_percents_as(std::u32string_view chars,
-                                                             std::initializer_list<std::u32string_view> marks,
-                                                             std::u32string_view words) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t p = chars.find('%'); p != std::u32string_view::npos; p = chars.find('%', p + 1)) {
-        const size_t number_end = p > 0 && chars[p - 1] == ' ' ? p - 1 : p;
-        const size_t at = char_at(chars, p + 1) == ' ' ? p + 2 : p + 1;
-        const auto mark = std::find_if(marks.begin(), marks.end(), [&](std::u32string_view m) {
-            return starts_with(chars, at, m) && !is_alphanumeric(char_at(chars, at + m.size()));
-        });
-        if (number_end == 0 || !is_ascii_digit(chars[number_end - 1]) || mark == marks.end()) {
-            continue;
-        }
-        const size_t end = at + mark->size();
-        insert_at(out, chars, copied, p + 1, U" ");
-        out->append(words);
-        if (mark->back() == '.' && sentence_ends(chars, end)) {
-            out->push_back('.');
-        }
-        copied = end;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> unit_slashes_before_counts_as(std::u32string_view chars,
                                                             std::initializer_list<std::u32string_view> units,
                                                             std::u32string_view per) {
@@ -22259,31 +22243,12 @@ std::optional<std::u32string> plato_degrees_as(std::u32string_view chars, std::u
 }
 
 std::optional<std::u32string> alcohol_volume_marks_as(std::u32string_view chars, const AlcoholWords & words) {
-    const std::pair<std::u32string_view, std::u32string_view> forms[] = {{U"alc./vol.", words.alcohol_by_volume},
-                                                                         {U"alk./vol.", words.alcohol_by_volume},
-                                                                         {U"alc/vol", words.alcohol_by_volume},
-                                                                         {U"vol.", words.volume},
-                                                                         {U"vol", words.volume},
-                                                                         {U"alc.", words.alcohol},
-                                                                         {U"alk.", words.alcohol}};
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = chars.find(U"% "); at != std::u32string_view::npos; at = chars.find(U"% ", at + 1)) {
-        const size_t number = at > 0 && chars[at - 1] == ' ' ? at - 1 : at;
-        const auto form = std::find_if(std::begin(forms), std::end(forms), [&](const auto & f) {
-            return starts_with(chars, at + 2, f.first) && !is_alphanumeric(char_at(chars, at + 2 + f.first.size()));
-        });
-        if (number == 0 || !is_ascii_digit(chars[number - 1]) || form == std::end(forms)) {
-            continue;
-        }
-        const size_t end = at + 2 + form->first.size();
-        insert_at(out, chars, copied, at + 2, form->second);
-        if (form->first.back() == '.' && end == chars.size()) {
-            out->push_back('.');
-        }
-        copied = end;
-    }
-    return with_rest(std::move(out), chars, copied);
+    return percent_marks_as(chars, {{U"alc./vol", words.alcohol_by_volume},
+                                    {U"alk./vol", words.alcohol_by_volume},
+                                    {U"alc/vol", words.alcohol_by_volume},
+                                    {U"vol", words.volume},
+                                    {U"alc", words.alcohol},
+                                    {U"alk", words.alcohol}});
 }
 
 namespace {
@@ -22505,31 +22470,6 @@ std::optional<std::u32string> extension_marks_as(std::u32string_view chars,
             at = point;
             break;
         }
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> volume_marks_after_percents_as(std::u32string_view chars, std::u32string_view volume) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t percent = chars.find('%'); percent != std::u32string_view::npos;
-         percent = chars.find('%', percent + 1)) {
-        const size_t mark = blank_end(chars, percent + 1);
-        size_t end = mark + 3;
-        if (!(starts_with(chars, mark, U"vol") || starts_with(chars, mark, U"Vol")) ||
-            is_alphanumeric(char_at(chars, end))) {
-            continue;
-        }
-        // (Its point may stand apart by then: "vol . e".)
-        const size_t point = blank_end(chars, end);
-        const char32_t after = char_at(chars, point + 1);
-        if (char_at(chars, point) == '.' &&
-            (text::among(U",;)", after) || (after == ' ' && text::is_lowercase(char_at(chars, point + 2))))) {
-            end = point + 1;
-        }
-        insert_at(out, chars, copied, mark, mark == percent + 1 ? U" " : U"");
-        out->append(volume);
-        copied = end;
     }
     return with_rest(std::move(out), chars, copied);
 }

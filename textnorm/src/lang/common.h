@@ -6376,12 +6376,17 @@ std::optional<std::u32string> final_room_and_aperture_points_apart(std::u32strin
 // after them. Nothing when the text holds none.
 std::optional<std::u32string> audio_measure_slashes_apart(std::u32string_view chars);
 
-// The text with a mark after a percentage ("13,5 % vol.", "4,7 % alk.", alcohol by volume)
-// written as `word`, no book's volume or other word of that mark: a digit, perhaps a blank, "%",
-// perhaps a blank, then `mark` and no letter or digit, the point after it dropped when a comma,
-// a semicolon, or a blank and a small letter or a digit follows. Nothing when the text holds none.
-std::optional<std::u32string> percent_marks_named(std::u32string_view chars, std::u32string_view mark,
-                                                  std::u32string_view word);
+// A mark after a percentage and the words it is read as.
+struct PercentMark {
+    std::u32string_view mark;
+    std::u32string_view words;
+};
+// The text with each mark after a percentage ("13,5 % vol.", "4,7 % alk.", "12 % alc./vol.", an
+// alcohol's strength; no book's volume) written as a blank and its words after the sign ("13,5 %
+// от объёма"): an ASCII digit, a blank or none, "%", a blank or none, then the first of `marks`
+// there with no letter or digit after it. A point after the mark (perhaps after a blank) stays
+// only where it ends the text or a capital letter follows. Nothing when the text holds none.
+std::optional<std::u32string> percent_marks_as(std::u32string_view chars, std::initializer_list<PercentMark> marks);
 
 // The text with "pp" or "p.p." of percentage points after a number with a sign or decimals
 // ("−0,3 pp", "+1 pp", "+2,5 p.p.", a report's change) written as `one` after a lone 1, else as
@@ -6486,14 +6491,6 @@ std::optional<std::u32string> one_digit_closed_day_months_padded(std::u32string_
                                                                  std::initializer_list<std::u32string_view> words,
                                                                  std::initializer_list<std::u32string_view> joiners);
 
-// The text with a mark of alcohol by volume after a percentage ("13,5 % об.", "13.5% vol.")
-// written as a blank and `words` after the sign ("13,5 % от объёма"): an ASCII digit, a blank or
-// none, "%", a blank or none, then the first of `marks` there with no letter or digit after it;
-// a mark's point that ends a sentence stays. Nothing when the text holds none.
-std::optional<std::u32string> volume_marks_after_percents_as(std::u32string_view chars,
-                                                             std::initializer_list<std::u32string_view> marks,
-                                                             std::u32string_view words);
-
 // The text with the slash after a unit of a measure before a count of another written as `per`
 // ("89 дБ/1 Вт/1 м", a speaker's sensitivity, as "89 дБ на 1 Вт на 1 м"), so that each measure
 // reads: an ASCII digit, a blank or none, one of `units`, "/" and an ASCII digit. Nothing when
@@ -6566,9 +6563,8 @@ struct AlcoholWords {
     std::u32string_view alcohol_by_volume;
 };
 // The text with each mark of an alcohol's strength after its percent sign ("13.5 % vol.", "12 %
-// alc.", "4.7 % alk./vol.") written as its words ("13.5 % isi padu"): a digit, perhaps a blank,
-// "% ", then "vol." or "vol", "alc." or "alk.", or "alc./vol.", "alk./vol." or "alc/vol", with no
-// letter or digit after it; a point that ends the text stays. Nothing when the text holds none.
+// alc.", "4.7 % alk./vol.") written as its words ("13.5 % isi padu"), as percent_marks_as writes
+// "vol", "alc" or "alk", and "alc./vol", "alk./vol" or "alc/vol".
 std::optional<std::u32string> alcohol_volume_marks_as(std::u32string_view chars, const AlcoholWords & words);
 
 // The text with each dash of a range of hours after a range of weekdays ("Isnin–Jumaat 9–5")
@@ -6631,13 +6627,6 @@ std::optional<std::u32string> film_speed_ranges_as(std::u32string_view chars, st
 std::optional<std::u32string> extension_marks_as(std::u32string_view chars,
                                                  std::initializer_list<std::u32string_view> marks,
                                                  std::u32string_view word);
-
-// The text with the "vol." after a percent sign of an alcohol's strength written as `volume`
-// ("13,5 % vol." as "13,5 % volume"): "%", perhaps a blank, "vol" or "Vol" with no letter or digit
-// after it; its point, perhaps set apart, goes before a comma, a semicolon, a bracket, or a blank
-// and a small letter. Nothing
-// when the text holds none.
-std::optional<std::u32string> volume_marks_after_percents_as(std::u32string_view chars, std::u32string_view volume);
 
 // The text with each quarter of a year written short, a digit 1 to 4 and "T" before a blank and a
 // year ("3T 2025"), written as its name from `quarters` and `of` before the year ("tercer

@@ -108,7 +108,7 @@ public:
              },
              [](std::u32string_view c) {
                  // "13,5 % об." тринадесет цяло и пет процента от обема.
-                 return common::volume_marks_after_percents_as(c, {U"об.", U"vol.", U"vol"}, U"от обема");
+                 return common::percent_marks_as(c, {{U"об", U"от обема"}, {U"vol", U"от обема"}});
              },
              [](std::u32string_view c) {
                  // "89 dB/1 W/1 m" осемдесет и девет децибела на един ват на един метър.

@@ -70,7 +70,7 @@ public:
         }
         // 4,7 % alk.: alcohol by volume, no alkaen.
         if (std::optional<std::u32string> alcohol =
-                common::percent_marks_named(out ? *out : chars, U"alk", U"alkoholia")) {
+                common::percent_marks_as(out ? *out : chars, {{U"alk", U"alkoholia"}})) {
             out = std::move(alcohol);
         }
         // $1,3T: an amount with its billions or trillions.

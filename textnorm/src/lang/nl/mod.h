@@ -102,7 +102,7 @@ class Dutch : public pipeline::Grammar {
         std::optional<std::u32string> out = common::minus_for_equation_dashes(chars, U"is gelijk aan", U"min", true);
         // 4,7 % alc.: alcohol by volume.
         if (std::optional<std::u32string> alcohol =
-                common::percent_marks_named(out ? *out : chars, U"alc", U"alcohol")) {
+                common::percent_marks_as(out ? *out : chars, {{U"alc", U"alcohol"}})) {
             out = std::move(alcohol);
         }
         // $1,3T: an amount with its billions or trillions.

@@ -431,7 +431,9 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
              return common::quarters_before_years_named(
                  c, {U"primeiro trimestre", U"segundo trimestre", U"terceiro trimestre", U"quarto trimestre"}, U"de");
          },
-         [](std::u32string_view c) { return common::volume_marks_after_percents_as(c, U"volume"); },
+         [](std::u32string_view c) {
+             return common::percent_marks_as(c, {{U"vol", U"volume"}, {U"Vol", U"volume"}});
+         },
          [](std::u32string_view c) { return common::film_speed_ranges_as(c, U"a"); },
          [](std::u32string_view c) {
              return common::extension_marks_as(c, {U"ext", U"Ext"}, U"extensão");

@@ -1748,7 +1748,9 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
         {common::counted_capitals_apart,
          common::times_before_capital_words_dropped,
          [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
-         [](std::u32string_view c) { return common::volume_marks_after_percents_as(c, U"volum"); },
+         [](std::u32string_view c) {
+             return common::percent_marks_as(c, {{U"vol", U"volum"}, {U"Vol", U"volum"}});
+         },
          [](std::u32string_view c) { return common::film_speed_ranges_as(c, U"la"); },
          [](std::u32string_view c) {
              return common::extension_marks_as(c, {U"int", U"Int"}, U"interior");

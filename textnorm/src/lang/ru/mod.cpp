@@ -398,7 +398,7 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
          },
          [](std::u32string_view c) {
              // "13,5 % об." тринадцать целых пять десятых процента от объёма.
-             return common::volume_marks_after_percents_as(c, {U"об.", U"vol.", U"vol"}, U"от объёма");
+             return common::percent_marks_as(c, {{U"об", U"от объёма"}, {U"vol", U"от объёма"}});
          },
          [](std::u32string_view c) {
              // "89 дБ/1 Вт/1 м" восемьдесят девять децибел на один ватт на один метр.

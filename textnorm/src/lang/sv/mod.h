@@ -84,7 +84,9 @@ class Swedish : public pipeline::Grammar {
         return common::rewrite_in_turn(
             chars, std::nullopt,
             {// 4,7 % alk.: alcohol by volume.
-             [](std::u32string_view c) { return common::percent_marks_named(c, U"alk", U"alkohol"); },
+             [](std::u32string_view c) {
+                 return common::percent_marks_as(c, {{U"alk", U"alkohol"}});
+             },
              // $1,3T: an amount with its billions or trillions.
              [](std::u32string_view c) {
                  return common::big_scaled_currency_amounts_named(
@@ -241,7 +243,8 @@ class Swedish : public pipeline::Grammar {
              // 20 Hz–20 kHz: a range of two measures.
              [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"till", U""); },
              // 8K/30p 4:2:2: a video's resolution, frame rate and chroma subsampling.
-             [](std::u32string_view c) { return common::video_mode_slashes_as(c, U" "); }, [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
+             [](std::u32string_view c) { return common::video_mode_slashes_as(c, U" "); },
+             [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
              // 24 bit/192 kHz, 89 dB/1 W/1 m: two measures of a sound device.
              common::audio_measure_slashes_apart,
              // Oddset är 3:1.

@@ -121,7 +121,7 @@ public:
              },
              [](std::u32string_view c) {
                  // "13,5 % об." тринадцять цілих п'ять десятих відсотка від об'єму.
-                 return common::volume_marks_after_percents_as(c, {U"об.", U"vol.", U"vol"}, U"від об'єму");
+                 return common::percent_marks_as(c, {{U"об", U"від об'єму"}, {U"vol", U"від об'єму"}});
              },
              [](std::u32string_view c) {
                  // "89 дБ/1 Вт/1 м" вісімдесят дев'ять децибелів на один ват на один метр.
