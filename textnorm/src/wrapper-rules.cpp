@@ -5750,7 +5750,7 @@ Rewrite en_serial_codes(std::string_view text) {
             return cve_end;
         }
         // "1234-5678-9012", "1234 5678 9012 3456": a key's or a card's groups of four, digit by digit
-        // (not a row of years).
+        // (not a row of years); a parcel's "9400 1000 0000 0000 0000 00" ends in a shorter group.
         const char32_t joint = i + 4 < c.size() && text::among(U"- ", c[i + 4]) ? c[i + 4] : 0;
         size_t groups_end = i, groups = 0;
         bool years = true;
@@ -5762,6 +5762,12 @@ Rewrite en_serial_codes(std::string_view text) {
             if (groups_end >= c.size() || c[groups_end] != joint) {
                 break;
             }
+        }
+        const size_t tail_end = groups >= 4 && joint == ' ' && groups_end < c.size() && c[groups_end] == joint
+                                    ? short_run_end(c, groups_end + 1, 3)
+                                    : groups_end;
+        if (tail_end > groups_end + 1) {
+            groups_end = tail_end;
         }
         const bool more = groups_end < c.size() && c[groups_end] == joint && ascii_digit_at(c, groups_end + 1);
         if (groups >= (joint == ' ' ? 4u : 3u) && !years && !more && !word_at(c, groups_end)) {
@@ -7834,7 +7840,7 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         return i + 2;
     }
     // "2× espresso", "take 2× daily": a count of times; "3 × daily", "2 × a week" spaced; "3 kg × 2",
-    // "60p/day × 92 days": a unit's amount so many times.
+    // "60p/day × 92 days", "12 m³ × 11.2 kWh/m³": a unit's amount so many times.
     // ("77 cm × 53 cm", with the unit again, is a size.)
     if (x == U'\u00D7' && i > 0) {
         const bool spaced = i > 1 && c[i - 1] == ' ' && i + 2 < c.size() && c[i + 1] == ' ';
@@ -7842,7 +7848,8 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         const bool unit_again = times_number_end > i + 2 &&
                                 word_starting_at(c, one_blank_past(c, times_number_end)) == word_ending_at(c, i - 1);
         const bool spaced_count = spaced && ((ascii_digit_at(c, i - 2) && text::is_lowercase(c[i + 2])) ||
-                                             (is_ascii_letter(c[i - 2]) && ascii_digit_at(c, i + 2) && !unit_again));
+                                             ((is_ascii_letter(c[i - 2]) || text::among(U"\u00B2\u00B3", c[i - 2])) &&
+                                              ascii_digit_at(c, i + 2) && !unit_again));
         if ((ascii_digit_at(c, i - 1) || spaced_count) &&
             (i + 1 == c.size() || c[i + 1] == ' ' || text::among(U".,;:!?)", c[i + 1]))) {
             out += spaced_count ? "times" : " times";

@@ -1462,6 +1462,16 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
         {"Response 20 Hz-20 kHz, 20 Hz - 20 kHz; a 24mm-70mm lens at 3 V-5 V, kept at 10 \u00B0C-15 \u00B0C.",
          "Response twenty hertz to twenty kilohertz, twenty hertz to twenty kilohertz; a twenty four millimeters to "
          "seventy millimeters lens at three volts to five volts, kept at ten to fifteen degrees Celsius."},
+        // A parcel's number in groups of four with a shorter last group, digit by digit; a unit's
+        // amount so many times after a square or cubic unit; a score after a paper's number is no
+        // mixed number, which is proper, in lowest terms and of a small denominator.
+        {"USPS 9400 1000 0000 0000 0000 00; gas 12 m\u00B3 \u00D7 11.2 kWh/m\u00B3; Paper 1 67/80, Paper 2 54/60; add "
+         "1 "
+         "15/16 inch and 2 3/4 cups.",
+         "USPS nine four zero zero, one zero zero zero, zero zero zero zero, zero zero zero zero, zero zero zero zero, "
+         "zero zero; gas twelve cubic meters times eleven point two kilowatt hours per cubic meter; Paper one sixty "
+         "seven over eighty, Paper two fifty four over sixty; add one and fifteen sixteenths inch and two and three "
+         "quarters cups."},
         {"Dr. Smith, MD, PhD and Dr. Ann Lee, MD, moved from Baltimore, MD to Ft. Worth on Rte. 66.",
          "doctor Smith, MD, PhD and doctor Ann Lee, MD, moved from Baltimore, Maryland to Fort Worth on Route sixty "
          "six."},

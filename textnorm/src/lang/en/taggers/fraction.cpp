@@ -7,6 +7,8 @@
 #include "cardinal.h"
 #include "../nbsp.h"
 
+#include <numeric>
+
 namespace talvex_textnorm::lang::en::taggers::fraction {
 
 namespace {
@@ -74,10 +76,30 @@ void glyphs(std::u32string_view chars, size_t position, size_t integer_start, si
     }
 }
 
+// The value of the digits [from, to), or 0 past two digits.
+unsigned small_value(std::u32string_view chars, size_t from, size_t to) {
+    unsigned value = 0;
+    for (size_t i = from; i < to; ++i) {
+        value = value * 10 + static_cast<unsigned>(chars[i] - U'0');
+    }
+    return to - from <= 2 ? value : 0;
+}
+
+// Whether a slash pair may be the fraction of a mixed number ("1 15/16", "2 3/4"): proper, in
+// lowest terms, its denominator at most 64. "Paper 1 54/60", "Q2 67/80" are a label and a score.
+bool mixed_fraction(std::u32string_view chars, size_t ns, size_t ne, size_t ds, size_t de) {
+    const unsigned numerator = small_value(chars, ns, ne);
+    const unsigned denominator = small_value(chars, ds, de);
+    return numerator > 0 && numerator < denominator && denominator <= 64 && std::gcd(numerator, denominator) == 1;
+}
+
 // The slash fractions from `position`, with the whole-number part given.
 void pairs(std::u32string_view chars, size_t position, size_t integer_start, size_t integer_end,
            graph_utils::Outs<FracR> & out) {
     num_den(chars, position, [&](size_t end, size_t ns, size_t ne, size_t ds, size_t de) {
+        if (integer_end > integer_start && !mixed_fraction(chars, ns, ne, ds, de)) {
+            return;
+        }
         const FracR record = spans_record(integer_start, integer_end, ns, ne, ds, de);
         out.add_r(end, 0, text_of(chars, record), record);
     });
