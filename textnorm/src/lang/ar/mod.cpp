@@ -640,10 +640,14 @@ std::optional<std::u32string> per_time_span(std::u32string_view chars) {
     static constexpr std::u32string_view CURRENCIES[] = {U"ريال", U"ريالات", U"درهم",  U"دراهم", U"دينار", U"دنانير",
                                                          U"جنيه", U"ليرة",   U"دولار", U"يورو",  U"هللة",  U"فلس"};
     static constexpr std::pair<std::u32string_view, std::u32string_view> PRICED[] = {
-        {U"لتر", U" لكل لتر"},         {U"كغ", U" لكل كيلوغرام"}, {U"كجم", U" لكل كيلوغرام"}, {U"غ", U" لكل غرام"},
-        {U"كم", U" لكل كيلومتر"},      {U"م²", U" لكل متر مربع"}, {U"م", U" لكل متر"},        {U"طن", U" لكل طن"},
-        {U"كيلوواط", U" لكل كيلوواط"}, {U"زجاجة", U" لكل زجاجة"}, {U"كأس", U" لكل كأس"},      {U"قطعة", U" لكل قطعة"},
-        {U"شخص", U" لكل شخص"}};
+        {U"لتر", U" لكل لتر"},         {U"كغ", U" لكل كيلوغرام"},
+        {U"كجم", U" لكل كيلوغرام"},    {U"غ", U" لكل غرام"},
+        {U"كم", U" لكل كيلومتر"},      {U"م²", U" لكل متر مربع"},
+        {U"م", U" لكل متر"},           {U"طن", U" لكل طن"},
+        {U"كيلوواط", U" لكل كيلوواط"}, {U"زجاجة", U" لكل زجاجة"},
+        {U"كأس", U" لكل كأس"},         {U"قطعة", U" لكل قطعة"},
+        {U"شخص", U" لكل شخص"},         {U"ك.و.س", U" لكل كيلوواط ساعة"},
+        {U"kWh", U" لكل كيلوواط ساعة"}};
     std::u32string out;
     bool changed = false;
     for (size_t i = 0; i < chars.size(); ++i) {
@@ -1282,6 +1286,61 @@ std::optional<std::u32string> alternating_current(std::u32string_view chars) {
             out.push_back(text[i]);
         }
         changed = changed || sign || range;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
+// "↑850 م ↓420 م": an arrow glued before a number is a climb or a descent, "صعود 850 م".
+std::optional<std::u32string> arrows_before_numbers(std::u32string_view chars) {
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const bool arrow = (chars[i] == U'\u2191' || chars[i] == U'\u2193') &&
+                           common::is_ascii_digit(common::char_at(chars, i + 1)) && char_util::left_edge(chars, i);
+        if (!arrow) {
+            out.push_back(chars[i]);
+            continue;
+        }
+        out.append(chars[i] == U'\u2191' ? U"صعود " : U"نزول ");
+        changed = true;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
+// "7.2 × 10⁹/ل", "250 ×10^9/L": a count of cells per a unit after a power of ten, "لكل لتر"; a
+// times sign glued to the power is set apart.
+std::optional<std::u32string> powers_of_ten_per_unit(std::u32string_view chars) {
+    static constexpr std::u32string_view SUPERSCRIPTS = U"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079";
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (chars[i] == U'\u00D7' && i > 0 && chars[i - 1] == ' ' &&
+            common::is_ascii_digit(common::char_at(chars, i + 1))) {
+            out.append(U"\u00D7 ");
+            changed = true;
+            continue;
+        }
+        size_t power = i;
+        while (power > 0 && common::is_ascii_digit(chars[power - 1])) {
+            --power;
+        }
+        const bool after_power = chars[i] == '/' && i > 0 &&
+                                 (SUPERSCRIPTS.find(chars[i - 1]) != std::u32string_view::npos ||
+                                  (power < i && power > 0 && chars[power - 1] == '^'));
+        size_t unit_end = i + 1;
+        while (after_power && unit_end < chars.size() && !char_util::is_boundary(chars[unit_end])) {
+            ++unit_end;
+        }
+        const std::string unit = text::encode_utf8(chars.substr(i + 1, unit_end - i - 1));
+        const auto row = std::find_if(measure::measurements().rows.begin(), measure::measurements().rows.end(),
+                                      [&](const text::Row & r) { return after_power && r.key == unit; });
+        if (row == measure::measurements().rows.end()) {
+            out.push_back(chars[i]);
+            continue;
+        }
+        out.append(U" لكل ").append(text::decode_utf8(row->value));
+        i = unit_end - 1;
+        changed = true;
     }
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
@@ -1996,13 +2055,16 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
     return common::rewrite_in_turn(
         chars, std::nullopt,
         {western_digits, point_grouped_decimals, conjunction_before_tags_apart, common::masked_digits_apart,
-         with_year_word, dashed_reference_numbers, spaced_part_codes, bits_slash_rates,
+         // ("01/10/2026–31/12/2026": a range of dates.)
+         [](std::u32string_view c) { return common::date_ranges_joined(c, U" إلى ", {}); }, with_year_word,
+         dashed_reference_numbers, spaced_part_codes, bits_slash_rates,
          [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U" "); },
          common::formula_coefficients_apart,
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"بوصة"); }, set_scores, discount_signs,
          lettered_clauses_apart, common::bracketed_count_apart, drawn_numbers, ratio_chains, page_abbreviations,
          setting_alternatives, common::times_before_capital_words_dropped, slashed_places, sight_scores, times_signs,
-         coordinate_sides, grouped_range_plain, measure_dash_ranges, [](std::u32string_view c) { return common::video_mode_slashes_as(c, U" "); }, hertz_pair_slashes,
+         coordinate_sides, grouped_range_plain, measure_dash_ranges,
+         [](std::u32string_view c) { return common::video_mode_slashes_as(c, U" "); }, hertz_pair_slashes,
          room_number_points,
          // ("في الدقيقة 90'": a match's minute drops its mark.)
          [](std::u32string_view c) {
@@ -2013,7 +2075,7 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
          hijri_numeric_dates, day_month_points, lettered_numbers, signs_after_words, long_digit_groups_apart,
          colour_signs_and_pi, [](std::u32string_view c) { return common::order_code_signs_as(c, U"رقم"); },
          minus_after_letter_terms, equation_signs_after_words, weekday_slash_lists, weekday_ranges, hours_and_minutes,
-         per_amounts, alternating_current,
+         per_amounts, alternating_current, powers_of_ten_per_unit, arrows_before_numbers,
          [](std::u32string_view c) { return common::decimal_ranges(c, std::nullopt, U"إلى", '0'); }});
 }
 
