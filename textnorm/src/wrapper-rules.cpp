@@ -1214,6 +1214,38 @@ Rewrite en_number_sign(std::string_view text) {
                 continue;
             }
         }
+        // "Meter #: 40-1123-889", "Case #2024-CV-1234": groups of digits, or of capitals after the
+        // first, joined by two dashes or more are a code, its digits said one by one ("#1-3" is a
+        // range).
+        const size_t code = c.compare(i, 3, U"#: ") == 0 ? i + 3 : i + 1;
+        size_t code_end = code, dashes = 0;
+        bool capitals = false;
+        while (ascii_digit_at(c, code_end) || (dashes > 0 && code_end < c.size() && is_ascii_capital(c[code_end]))) {
+            const size_t group = code_end;
+            while (code_end < c.size() && code_end < group + 8 &&
+                   (is_ascii_digit(c[code_end]) || (dashes > 0 && is_ascii_capital(c[code_end])))) {
+                capitals = capitals || is_ascii_capital(c[code_end]);
+                ++code_end;
+            }
+            if (c.compare(code_end, 1, U"-") != 0 || !(ascii_digit_at(c, code_end + 1) || word_at(c, code_end + 1))) {
+                break;
+            }
+            ++dashes;
+            ++code_end;
+        }
+        if (c[i] == '#' && dashes >= 2 && !word_at(c, code_end) && (i == 0 || !word_at(c, i - 1))) {
+            out += code == i + 3 ? "number:" : "number";
+            if (capitals) {
+                spell_code(c, code, code_end, out);
+            } else {
+                for (size_t k = code; k < code_end; ++k) {
+                    out += c[k] == '-' ? " dash" : " " + std::string(1, static_cast<char>(c[k]));
+                }
+            }
+            i = code_end - 1;
+            changed = true;
+            continue;
+        }
         if (c[i] == '#' && ascii_digit_at(c, i + 1) && (i == 0 || !word_at(c, i - 1))) {
             out += "number ";
             changed = true;
@@ -2759,8 +2791,8 @@ Rewrite en_scores(std::string_view text) {
         // "4.5/5", "10/10", "5/5 stars", "a 7/10.": a mark on a scale, never a fraction of it.
         static constexpr std::string_view SCALES[] = {"4", "4.0", "5", "10", "20", "100"};
         const bool on_scale = listed(SCALES, scale);
-        // "5/5 stars", "6.5/9 points": a mark on its own scale.
-        static constexpr std::u32string_view MARKED_BY[] = {U"points", U"pts"};
+        // "5/5 stars", "6.5/9 points", "2/4 correct": a mark on its own scale.
+        static constexpr std::u32string_view MARKED_BY[] = {U"points", U"pts", U"correct"};
         const std::u32string_view next = end + 1 < c.size() && c[end] == ' ' ? word_starting_at(c, end + 1) : U"";
         const bool stars = next.substr(0, 4) == U"star" || listed(MARKED_BY, next);
         // ("20/20 vision" is twenty twenty, "a 50/50 split" fifty fifty.)
@@ -2798,8 +2830,8 @@ Rewrite en_scores(std::string_view text) {
         // "Metacritic 92/100.": a mark out of a hundred ("1/100" stays a hundredth).
         const bool centile = scale == "100" && slash - i == 2 && c[i] != '0' && alone;
         static constexpr std::u32string_view NUMBERED[] = {
-            U"track",   U"disc",  U"episode", U"part",  U"page", U"slide",    U"step", U"day",
-            U"chapter", U"photo", U"lap",     U"round", U"game", U"question", U"week", U"stage"};
+            U"track", U"disc", U"episode", U"part", U"page",     U"slide", U"step",  U"day",  U"chapter",
+            U"photo", U"lap",  U"round",   U"game", U"question", U"week",  U"stage", U"rank", U"ranked"};
         const bool numbered =
             i > 1 && c[i - 1] == ' ' && listed_in_either_case(NUMBERED, std::u32string(word_ending_at(c, i - 1)));
         // "England were 245/6", "India 320/4 (45 overs)", "Australia 350/8 declared": a batting
@@ -3557,6 +3589,13 @@ Rewrite en_reference_words(std::string_view text) {
         if (reading.empty() && hour_end > end + 2 && c.compare(hour_end, 1, U":") == 0 &&
             short_run_end(c, hour_end + 1, 2) == hour_end + 3) {
             reading = words_for(TIMED, word);
+        }
+        // "Est. 500 visitors": before a figure that is no year, an estimate.
+        const size_t figure_end = short_run_end(c, end + 2, 12);
+        const bool founding_year = figure_end == end + 6 && text::among(U"12", c[end + 2]) &&
+                                   !(c.compare(figure_end, 1, U".") == 0 && ascii_digit_at(c, figure_end + 1));
+        if (word == U"Est" && !founding_year) {
+            reading = "estimated";
         }
         if (!reading.empty() && ascii_digit_at(c, end + 2)) {
             out += reading;
@@ -8843,12 +8882,22 @@ Rewrite en_number_sign_labels(std::string_view text) {
             !(ascii_digit_at(c, code) || (code < c.size() && is_ascii_capital(c[code])))) {
             return i;
         }
-        // ("Phone #: 555-1234": the sign's word before a telephone number, which a sign would hide.)
+        // ("Phone #: 555-1234", "555-123-4567": the sign's word before a telephone number, which a
+        // sign would hide; "Meter #: 40-1123-889" is a code.)
+        std::u32string shape;
         size_t digits_end = code;
-        while (ascii_digit_at(c, digits_end)) {
-            ++digits_end;
+        for (size_t group = code; ascii_digit_at(c, group); group = digits_end + 1) {
+            digits_end = group;
+            while (ascii_digit_at(c, digits_end)) {
+                ++digits_end;
+            }
+            shape.push_back(static_cast<char32_t>('0' + std::min<size_t>(digits_end - group, 9)));
+            if (c.compare(digits_end, 1, U"-") != 0) {
+                break;
+            }
         }
-        if (digits_end > code && c.compare(digits_end, 1, U"-") == 0 && ascii_digit_at(c, digits_end + 1)) {
+        const bool telephone = shape == U"34" || shape == U"334" || shape == U"1334";
+        if (shape.size() > 1 && (telephone || shape.size() == 2)) {
             out += glued ? " number" : "number";
             return i + 1;
         }

@@ -1472,6 +1472,13 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
          "zero zero; gas twelve cubic meters times eleven point two kilowatt hours per cubic meter; Paper one sixty "
          "seven over eighty, Paper two fifty four over sixty; add one and fifteen sixteenths inch and two and three "
          "quarters cups."},
+        // A code of digit groups after a number sign, with capitals or not; "est." before a figure
+        // that is no year; a rank of so many and a mark of correct answers.
+        {"Meter #: 40-1123-889, Case #2024-CV-1234; est. 2.5 hrs, Est. 500 visitors, Est. 1887; class rank 12/240, "
+         "2/4 correct.",
+         "Meter number four zero dash one one two three dash eight eight nine, Case number twenty twenty four C V one "
+         "two three four; estimated two point five hours, estimated five hundred visitors, established eighteen eighty "
+         "seven; class rank twelve of two hundred and forty, two out of four correct."},
         {"Dr. Smith, MD, PhD and Dr. Ann Lee, MD, moved from Baltimore, MD to Ft. Worth on Rte. 66.",
          "doctor Smith, MD, PhD and doctor Ann Lee, MD, moved from Baltimore, Maryland to Fort Worth on Route sixty "
          "six."},

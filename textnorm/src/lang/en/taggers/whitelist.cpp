@@ -597,6 +597,18 @@ std::optional<std::pair<size_t, std::string>> estimate_span(std::u32string_view 
             return std::make_pair(start + 4, std::string("estimated"));
         }
     }
+    // Before a figure that is no year: "est. 2.5 hrs", "Est. 500 visitors" ("Est. 1887" is founded).
+    if ((starts_with(chars, start, U"est. ") || starts_with(chars, start, U"Est. ")) &&
+        (start == 0 || !common::is_alphanumeric(chars[start - 1])) &&
+        is_ascii_digit(common::char_at(chars, start + 5))) {
+        const size_t run_end = common::digit_run_end(chars, start + 5);
+        const bool decimal =
+            common::char_at(chars, run_end) == '.' && is_ascii_digit(common::char_at(chars, run_end + 1));
+        const bool year = run_end == start + 9 && !decimal && text::among(U"12", chars[start + 5]);
+        if (!year) {
+            return std::make_pair(start + 4, std::string("estimated"));
+        }
+    }
     // Also in brackets after it: "1.5m (est.)".
     const size_t gap = start > 1 && chars[start - 1] == U'(' ? start - 1 : start;
     if (!starts_with(chars, start, U"est.") || gap < 2 || chars[gap - 1] != U' ') {
