@@ -886,13 +886,21 @@ void CardinalClassifier::candidates(std::u32string_view chars, size_t pos, std::
                    char_util::char_at(chars, second) != ':') {
             out.push_back({std::string(), second, weight_of(1.1), RATIO});
         }
-        // After the word and a blank, or a colon and a blank: "الرمز البريدي: 11511".
+        // After the word and a blank, or a colon and a blank: "الرمز البريدي: 11511", "12345-6789"
+        // with its four more digits.
         const size_t code_end = common::digit_run_end(chars, f);
+        const size_t extended_end =
+            char_util::char_at(chars, code_end) == '-' ? common::digit_run_end(chars, code_end + 1) : code_end;
         const size_t word_end = f >= 2 && chars[f - 1] == ' ' ? f - 1 - (chars[f - 2] == ':' ? 1 : 0) : 0;
         if (word_end >= POSTAL_WORD.size() &&
             chars.substr(word_end - POSTAL_WORD.size(), POSTAL_WORD.size()) == POSTAL_WORD && code_end - f >= 4 &&
-            code_end - f <= 6 && char_util::right_edge(chars, code_end)) {
-            out.push_back({std::string(), code_end, weight_of(0.9), DIGIT_BY_DIGIT});
+            code_end - f <= 6) {
+            if (char_util::right_edge(chars, code_end)) {
+                out.push_back({std::string(), code_end, weight_of(0.9), DIGIT_BY_DIGIT});
+            }
+            if (extended_end == code_end + 5 && char_util::right_edge(chars, extended_end)) {
+                out.push_back({std::string(), extended_end, weight_of(0.9), DIGIT_BY_DIGIT});
+            }
         }
         if (code_end - f > MAX_DIGITS && char_util::right_edge(chars, code_end)) {
             out.push_back({std::string(), code_end, weight_of(1.1), DIGIT_BY_DIGIT});
