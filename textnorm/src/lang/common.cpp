@@ -22399,11 +22399,6 @@ bool number_may_start(std::u32string_view chars, size_t pos) {
     return !is_alphanumeric(before) && !text::among(U".,:/-", before);
 }
 
-// The end of a blank at `pos`, or `pos` when there is none.
-size_t blank_end(std::u32string_view chars, size_t pos) {
-    return char_at(chars, pos) == ' ' ? pos + 1 : pos;
-}
-
 }  // namespace
 
 std::optional<std::u32string> frame_rate_letters_apart(std::u32string_view chars) {
