@@ -922,6 +922,8 @@ TEST(JapaneseNormalize, ReadsSentencesOfNewsRecipesAndTimetables) {
         {"〒150-0002 東京都渋谷区、配達時間 10:00～14:00",
          "郵便番号一五零の零零零二東京都渋谷区、配達時間十時から十四時"},
         {"単価 31.2円/kWh、使用量 450kWh", "単価三十一点二円毎キロワット時、使用量四百五十キロワット時"},
+        {"血小板 25.0 × 10⁴/μL、ガス使用量 45㎥",
+         "血小板二十五点零かける十の四乗毎マイクロリットル、ガス使用量四十五立方メートル"},
     };
     for (const auto & c : cases) {
         EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;

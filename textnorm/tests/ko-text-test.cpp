@@ -1018,6 +1018,12 @@ TEST(KoText, SentencesOfNewsRecipesAndTimetables) {
         {"예약번호 XK7Q2M, 여권번호 M12345678, 탑승 시각 06:45",
          "예약번호 XK 칠 Q 이 M, 여권번호 M 일이삼사오육칠팔, 탑승 시각 여섯시 사십오분"},
         {"운송장번호 6123-4567-8901, 우편번호 06236", "운송장번호 육일이삼 사오육칠 팔구영일, 우편번호 영 육 이 삼 육"},
+        // A capital after a seat's number is its letter, no ampere.
+        {"좌석: 32A, 12B, 전류 5A", "좌석: 삼십이 A, 십이 B, 전류 오 암페어"},
+        {"게이트 23번, 좌석 32A", "게이트 이십삼 번, 좌석 삼십이 A"},
+        // A side letter and a blank before the angle lead it; the one after the angle is the next one's.
+        {"N 37°33′, S 12°, W 126°58′", "북위 삼십칠 도 삼십삼 분, 남위 십이 도, 서경 백이십육 도 오십팔 분"},
+        {"37°33′N 126°58′E", "북위 삼십칠 도 삼십삼 분 동경 백이십육 도 오십팔 분"},
     };
     check(cases, "ko");
 }

@@ -905,6 +905,7 @@ TEST(TrText, EverydayTexts) {
         {"CRP < 0,5 mg/L, üre 12 mg/l",
          "CRP sıfır virgül beş miligram bölü litreden küçük, üre on iki miligram bölü litre"},
         {"Lökosit 4,5–11,0 × 10⁹/L", "Lökosit dört virgül beş ila on bir virgül sıfır çarpı on üzeri dokuz bölü litre"},
+        {"Trombosit 250 × 10³/µL", "Trombosit iki yüz elli çarpı on küp bölü mikrolitre"},
         {"PNR kodu XK7Q2M, kapı B12, koltuk 14C, biniş saati 06:45",
          "PNR kodu X K yedi Q iki M, kapı B on iki, koltuk on dört C, biniş saati altı kırk beş"},
         {"Posta kodu 06420, teslimat 10:00–14:00 arası",

@@ -938,6 +938,8 @@ TEST(ChineseNormalize, ReadsSentencesOfNewsRecipesAndTimetables) {
         {"运单号 SF1234567890123，邮编 100871，配送时间 10:00–14:00",
          "运单号 SF一二三四五六七八九零一二三，邮编一零零八七一，配送时间十点到十四点"},
         {"三室一厅，建筑面积 89㎡，3/18层", "三室一厅，建筑面积八十九平方米，十八层中的第三层"},
+        // A capital after a seat's number is its letter, no ampere.
+        {"座位 32A，座位：12B，电流 5A", "座位三十二A，座位：十二B，电流五安"},
     };
     textnorm_test::check(cases, "zh");
 }

@@ -1686,6 +1686,9 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
          showtimes,
          streets_after_names,
          [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"ლიტრში"); },
+         [](std::u32string_view c) {
+             return common::powers_of_ten_per_units_as(c, {{U"/ლ", U"ლიტრში"}});
+         },
          times_before_powers_of_ten,
          powers_of_ten,
          caret_powers,
