@@ -933,10 +933,10 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
         id && id->end - start >= 6) {
         return std::make_pair(id->end, id->words);
     }
-    // So is an account's or a reference's number in groups joined by hyphens after its word with
-    // no colon: "מספר חשבון 12-345-678901", "מספר אסמכתא 20240115-001".
-    if (const std::optional<common::DigitWords> id =
-            common::identifier_digits(chars, start, {U"חשבון", U"אסמכתא", U"הזמנה", U"לקוח", U"חשבון:"}, DIGITS);
+    // So is an account's, a reference's or a ticket's number in groups joined by hyphens after its
+    // word with no colon: "מספר חשבון 12-345-678901", "מספר אסמכתא 20240115-001", "מספר כרטיס 114-2123456789".
+    if (const std::optional<common::DigitWords> id = common::identifier_digits(
+            chars, start, {U"חשבון", U"אסמכתא", U"הזמנה", U"לקוח", U"חשבון:", U"כרטיס"}, DIGITS);
         id && id->end - start >= 7 && chars.substr(start, id->end - start).find('-') != std::u32string_view::npos) {
         return std::make_pair(id->end, id->words);
     }
@@ -2179,6 +2179,9 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
          [](std::u32string_view c) { return common::video_mode_slashes_as(c, U" "); },
          [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"או"); },
          [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"לליטר"); },
+         [](std::u32string_view c) {
+             return common::powers_of_ten_per_units_as(c, {{U"/µL", U"למיקרוליטר"}, {U"/μL", U"למיקרוליטר"}});
+         },
          [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"לוכסן"); },
          [](std::u32string_view c) {
              return common::carbon_dioxide_equivalents_as(c, U"", U" שווה ערך",
