@@ -902,6 +902,16 @@ TEST(TrText, EverydayTexts) {
         {"Yarın sıcaklık -5 ile 12 derece arasında olacak.",
          "Yarın sıcaklık eksi beş ile on iki derece arasında olacak."},
         {"19. yüzyılda ilk demiryolu yapıldı.", "on dokuzuncu yüzyılda ilk demiryolu yapıldı."},
+        {"CRP < 0,5 mg/L, üre 12 mg/l",
+         "CRP sıfır virgül beş miligram bölü litreden küçük, üre on iki miligram bölü litre"},
+        {"Lökosit 4,5–11,0 × 10⁹/L", "Lökosit dört virgül beş ila on bir virgül sıfır çarpı on üzeri dokuz bölü litre"},
+        {"Trombosit 250 × 10³/µL", "Trombosit iki yüz elli çarpı on küp bölü mikrolitre"},
+        {"PNR kodu XK7Q2M, kapı B12, koltuk 14C, biniş saati 06:45",
+         "PNR kodu X K yedi Q iki M, kapı B on iki, koltuk on dört C, biniş saati altı kırk beş"},
+        {"Posta kodu 06420, teslimat 10:00–14:00 arası",
+         "Posta kodu sıfır altı dört iki sıfır, teslimat on ila on dört arası"},
+        {"Gün doğumu 07:12, gün batımı 17:05, gün uzunluğu 9 sa 53 dk",
+         "Gün doğumu yedi on iki, gün batımı on yedi sıfır beş, gün uzunluğu dokuz saat elli üç dakika"},
     };
     textnorm_test::check(cases, "tr");
 }

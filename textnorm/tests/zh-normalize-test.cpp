@@ -929,6 +929,17 @@ TEST(ChineseNormalize, ReadsSentencesOfNewsRecipesAndTimetables) {
         {"咨询电话：010-12345678", "咨询电话：零一零一二三四五六七八"},
         {"中国队以3:1获胜。", "中国队以三比一获胜。"},
         {"21世纪初，约1500人参加。", "二十一世纪初，约一千五百人参加。"},
+        // A flight's number after its airline's letters is said digit by digit, with a blank too.
+        {"航班 CA 1234，登机口 B12，座位 14C", "航班 CA 一二三四，登机口 B十二，座位十四C"},
+        // A reference range in brackets reads 到; a plus before a decimal height is 正.
+        {"血红蛋白 135 g/L（115–150），CRP < 0.5 mg/L",
+         "血红蛋白一百三十五克每升（一百一十五到一百五十），CRP 小于零点五毫克每升"},
+        {"高潮 +3.4m，低潮 -0.5m", "高潮正三点四米，低潮负零点五米"},
+        {"运单号 SF1234567890123，邮编 100871，配送时间 10:00–14:00",
+         "运单号 SF一二三四五六七八九零一二三，邮编一零零八七一，配送时间十点到十四点"},
+        {"三室一厅，建筑面积 89㎡，3/18层", "三室一厅，建筑面积八十九平方米，十八层中的第三层"},
+        // A capital after a seat's number is its letter, no ampere.
+        {"座位 32A，座位：12B，电流 5A", "座位三十二A，座位：十二B，电流五安"},
     };
     textnorm_test::check(cases, "zh");
 }

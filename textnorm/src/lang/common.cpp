@@ -3881,27 +3881,37 @@ bool tag_sign_at(std::u32string_view chars, size_t pos) {
 }
 
 std::optional<SidedAngle> sided_angle_at(std::u32string_view chars, size_t start) {
+    // The side letter and a blank before the angle ("N 37°33′ E 126°58′"): the letter after the
+    // angle is the next one's.
+    const auto side_before = [&](size_t at) {
+        return at >= 2 && chars[at - 1] == ' ' && text::among(U"NSEW", chars[at - 2]) &&
+               (at == 2 || (!is_alphanumeric(chars[at - 3]) && !text::among(U"°′″", chars[at - 3])));
+    };
+    const bool leading = is_ascii_digit(char_at(chars, start + 2)) && side_before(start + 2);
+    const size_t from = leading ? start + 2 : start;
     // Nor the fraction of a decimal ("37.5°N" holds no "5°N").
-    if (start > 0 && (is_alphanumeric(chars[start - 1]) ||
-                      (start > 1 && text::among(U".,", chars[start - 1]) && is_ascii_digit(chars[start - 2])))) {
+    if (!leading &&
+        (side_before(start) ||
+         (start > 0 && (is_alphanumeric(chars[start - 1]) ||
+                        (start > 1 && text::among(U".,", chars[start - 1]) && is_ascii_digit(chars[start - 2])))))) {
         return std::nullopt;
     }
-    size_t end = start;
-    while (end < chars.size() && end - start < 12 && (is_ascii_digit(chars[end]) || text::among(U"°′″", chars[end]))) {
+    size_t end = from;
+    while (end < chars.size() && end - from < 12 && (is_ascii_digit(chars[end]) || text::among(U"°′″", chars[end]))) {
         ++end;
     }
-    const size_t side = char_at(chars, end) == ' ' ? end + 1 : end;
-    if (end == start || !text::among(U"°′″", chars[end - 1]) || !text::among(U"NSEW", char_at(chars, side)) ||
-        is_alphanumeric(char_at(chars, side + 1))) {
+    const size_t side = leading ? start : char_at(chars, end) == ' ' ? end + 1 : end;
+    if (end == from || !text::among(U"°′″", chars[end - 1]) || !text::among(U"NSEW", char_at(chars, side)) ||
+        is_alphanumeric(char_at(chars, leading ? end : side + 1))) {
         return std::nullopt;
     }
-    std::string written = text::encode_utf8(chars.substr(start, end - start));
+    std::string written = text::encode_utf8(chars.substr(from, end - from));
     written.push_back(static_cast<char>(chars[side]));
     const std::optional<CoordinateParts> written_parts = coordinate_parts(written);
     if (!written_parts) {
         return std::nullopt;
     }
-    SidedAngle angle{{}, *written_parts->side, side + 1};
+    SidedAngle angle{{}, *written_parts->side, leading ? end : side + 1};
     for (size_t k = 0; k < 3; ++k) {
         if (const std::optional<std::string_view> digits = written_parts->parts[k]) {
             angle.parts[k] = std::string(*digits);
@@ -22486,6 +22496,30 @@ std::optional<std::u32string> quarters_before_years_named(std::u32string_view ch
         insert_at(out, chars, copied, digit, quarters[chars[digit] - '1']);
         out->append(U" ").append(of).append(U" ");
         copied = year;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> powers_of_ten_per_units_as(
+    std::u32string_view chars, std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> units) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t ten = chars.find(U"10"); ten != std::u32string_view::npos; ten = chars.find(U"10", ten + 1)) {
+        const std::optional<RaisedExponent> power =
+            ten > 0 && is_alphanumeric(chars[ten - 1]) ? std::nullopt : raised_exponent(chars, ten + 2);
+        for (const auto & [written, said] : units) {
+            if (power && starts_with(chars, power->end, written) &&
+                !is_alphanumeric(char_at(chars, power->end + written.size()))) {
+                insert_at(out, chars, copied, power->end, U" ");
+                out->append(said);
+                copied = power->end + written.size();
+                break;
+            }
+        }
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -1869,7 +1869,9 @@ bool tag_sign_at(std::u32string_view chars, size_t pos);
 
 // An angle and its side at `start` ("45° N", "35°41′22″N"): its parts as coordinate_parts
 // reads them, the degrees alone allowed, then one blank if any and the side letter N, S, E or
-// W, no letter or digit before the angle or after the side. Its parts and where it ends.
+// W, no letter or digit before the angle or after the side. The side may lead with a blank
+// ("N 37°33′ E 126°58′"), when the letter after the angle is the next one's. Its parts and
+// where it ends.
 struct SidedAngle {
     std::array<std::optional<std::string>, 3> parts;  // degrees, minutes, seconds
     size_t side;                                      // 0 to 3 for N, S, E and W
@@ -6635,5 +6637,12 @@ std::optional<std::u32string> extension_marks_as(std::u32string_view chars,
 std::optional<std::u32string> quarters_before_years_named(std::u32string_view chars,
                                                           const std::array<std::u32string_view, 4> & quarters,
                                                           std::u32string_view of);
+
+// The text with a blank and the words of a unit for its slash and symbol after a power of ten
+// ("250 × 10³/μL" as "250 × 10³ 毎マイクロリットル"), as powers_of_ten_per_litre_as does for "/L":
+// "10" after no letter or digit, a raised exponent, then one of the written `units` ("/μL") and
+// no letter or digit after it, each with its words. Nothing when the text holds none.
+std::optional<std::u32string> powers_of_ten_per_units_as(
+    std::u32string_view chars, std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> units);
 
 }  // namespace talvex_textnorm::lang::common

@@ -294,6 +294,9 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
          [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"ή"); },
          [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"ανά λίτρο"); },
          [](std::u32string_view c) {
+             return common::powers_of_ten_per_units_as(c, {{U"/μL", U"ανά μικρόλιτρο"}, {U"/µL", U"ανά μικρόλιτρο"}});
+         },
+         [](std::u32string_view c) {
              return common::or_more_counts_as(c, {U"χρόνια", U"έτη", U"λεπτά"}, U"", U" και πλέον");
          },
          [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"κάθετος"); },

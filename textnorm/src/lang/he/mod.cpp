@@ -933,10 +933,10 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
         id && id->end - start >= 6) {
         return std::make_pair(id->end, id->words);
     }
-    // So is an account's or a reference's number in groups joined by hyphens after its word with
-    // no colon: "מספר חשבון 12-345-678901", "מספר אסמכתא 20240115-001".
-    if (const std::optional<common::DigitWords> id =
-            common::identifier_digits(chars, start, {U"חשבון", U"אסמכתא", U"הזמנה", U"לקוח", U"חשבון:"}, DIGITS);
+    // So is an account's, a reference's or a ticket's number in groups joined by hyphens after its
+    // word with no colon: "מספר חשבון 12-345-678901", "מספר אסמכתא 20240115-001", "מספר כרטיס 114-2123456789".
+    if (const std::optional<common::DigitWords> id = common::identifier_digits(
+            chars, start, {U"חשבון", U"אסמכתא", U"הזמנה", U"לקוח", U"חשבון:", U"כרטיס"}, DIGITS);
         id && id->end - start >= 7 && chars.substr(start, id->end - start).find('-') != std::u32string_view::npos) {
         return std::make_pair(id->end, id->words);
     }
@@ -966,10 +966,11 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
             return std::make_pair(pressure->end, *high + " על " + *low);
         }
     }
-    // A mark out of its scale or a lap of the laps after the word for it, no fraction: "ציון 87/100" שמונים ושבע
-    // מתוך מאה, "הקפה 52/57".
-    static constexpr std::u32string_view OUT_OF_WORDS[] = {U"ציון",   U"הציון",  U"בציון", U"ציון:", U"הציון:",
-                                                           U"ציונים", U"נקודות", U"הקפה",  U"בהקפה", U"הקפה:"};
+    // A mark out of its scale, a lap of the laps or a floor of the floors after the word for it, no fraction:
+    // "ציון 87/100" שמונים ושבע מתוך מאה, "הקפה 52/57", "קומה 3/5".
+    static constexpr std::u32string_view OUT_OF_WORDS[] = {U"ציון",   U"הציון",  U"בציון",  U"ציון:",
+                                                           U"הציון:", U"ציונים", U"נקודות", U"הקפה",
+                                                           U"בהקפה",  U"הקפה:",  U"קומה",   U"בקומה"};
     if (const std::optional<common::SlashNumbers> mark = common::odds_after(chars, start, OUT_OF_WORDS)) {
         const std::optional<std::string> score = cardinal::base_num(mark->first, false);
         const std::optional<std::string> scale = score ? cardinal::base_num(mark->second, false) : std::nullopt;
@@ -1260,10 +1261,24 @@ int64_t one_noun_weight(std::u32string_view chars, size_t end) {
 }
 
 // Whether the abbreviation of a court's file stands before `pos` ("בג"ץ 1234/22", "ת"פ 1234-05-23").
+// A file's chamber and register letters after its word, before its number: "תיק 3 K 123/24".
+bool after_file_register(std::u32string_view chars, size_t pos) {
+    size_t letters = pos > 0 && chars[pos - 1] == ' ' ? pos - 1 : 0;
+    while (letters > 0 && pos - letters <= 4 && chars[letters - 1] >= 'A' && chars[letters - 1] <= 'Z') {
+        --letters;
+    }
+    if (letters == 0 || letters + 1 == pos || pos - letters > 4 || chars[letters - 1] != ' ') {
+        return false;
+    }
+    const size_t chamber = common::digit_run_start(chars, letters - 1, 3);
+    static constexpr std::u32string_view FILES[] = {U"תיק", U"בתיק", U"ותיק"};
+    return chamber < letters - 1 && common::any_word_before(chars, chamber, FILES);
+}
+
 bool after_court_file(std::u32string_view chars, size_t pos) {
     static constexpr std::u32string_view FILES[] = {U"ת\"פ",  U"ת״פ",  U"ע\"א",  U"ע״א",  U"רע\"א", U"רע״א",
                                                     U"בג\"ץ", U"בג״ץ", U"עת\"מ", U"עת״מ", U"ת\"ק",  U"ת״ק"};
-    return common::any_word_before(chars, pos, FILES);
+    return common::any_word_before(chars, pos, FILES) || after_file_register(chars, pos);
 }
 
 void Rules::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
@@ -1547,11 +1562,11 @@ void Rules::reading(std::u32string_view chars, size_t start, lattice::Candidate 
                 // A share takes the gender of the noun it counts: אחד מתוך שלושה ישראלים.
                 words = cardinal::base_num(body, *masculine);
             }
-            // A postal code is read digit by digit: "מיקוד 6100000"; so is an account's number of
-            // five digits or more ("חשבון: 123456", "מספר לקוח 98765").
+            // A postal code is read digit by digit: "מיקוד 6100000"; so is an account's or a passport's
+            // number of five digits or more ("חשבון: 123456", "מספר לקוח 98765").
             static constexpr std::u32string_view POSTAL = U"מיקוד ";
-            static constexpr std::u32string_view ACCOUNTS[] = {U"חשבון ", U"חשבון: ", U"לקוח ",
-                                                               U"לקוח: ", U"אסמכתא ", U"אסמכתא: "};
+            static constexpr std::u32string_view ACCOUNTS[] = {U"חשבון ",  U"חשבון: ",  U"לקוח ",  U"לקוח: ",
+                                                               U"אסמכתא ", U"אסמכתא: ", U"דרכון ", U"דרכון: "};
             const auto after = [&](std::u32string_view w) {
                 return start >= w.size() && chars.substr(start - w.size(), w.size()) == w;
             };
@@ -2164,6 +2179,9 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
          [](std::u32string_view c) { return common::video_mode_slashes_as(c, U" "); },
          [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"או"); },
          [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"לליטר"); },
+         [](std::u32string_view c) {
+             return common::powers_of_ten_per_units_as(c, {{U"/µL", U"למיקרוליטר"}, {U"/μL", U"למיקרוליטר"}});
+         },
          [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"לוכסן"); },
          [](std::u32string_view c) {
              return common::carbon_dioxide_equivalents_as(c, U"", U" שווה ערך",

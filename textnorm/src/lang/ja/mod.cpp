@@ -197,6 +197,10 @@ public:
                  return common::numbers_paired_after_words_as(c, {U"視力", U"Visus", U"サイズ"}, U"、");
              },
              [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"毎リットル"); },
+             [](std::u32string_view c) {
+                 return common::powers_of_ten_per_units_as(
+                     c, {{U"/μL", U"毎マイクロリットル"}, {U"/µL", U"毎マイクロリットル"}});
+             },
              reference_codes,
              carbon_equivalents,
              greek_deltas,

@@ -487,9 +487,11 @@ void Dispatch::phrase() {
         }
         const auto cl = datetime::clock(l);
         const auto cr = datetime::clock(r);
+        // The second time may carry its own ending: "10:00–18:00-მდე" ათიდან თვრამეტამდე.
+        const bool ended = cr && numeric::split_suffix(r).suffix == "მდე";
         if (cl && cr) {
             readings.emplace_back(phrase_name(graph_utils::glue_suffix(cl->spoken, "დან") + " " +
-                                              graph_utils::glue_suffix(cr->spoken, "მდე")),
+                                              (ended ? cr->spoken : graph_utils::glue_suffix(cr->spoken, "მდე"))),
                                   0);
         }
     }
@@ -533,13 +535,18 @@ void Dispatch::context() {
                                : r == "ს-ში" ? std::string_view("საუკუნეში")
                                : r == "ს-ის" ? std::string_view("საუკუნის")
                                              : r);
+        // Before a noun in the dative or a postposition the ordinal is short: პირველ ადგილზე.
+        const auto said = [&](unsigned v) {
+            const std::string ordinal = *graph_utils::ordinal(std::to_string(v));
+            return graph_utils::takes_short_number(word) ? graph_utils::short_number(ordinal) : ordinal;
+        };
         if (const auto v = context::roman_value(context::strip_mark(without_dot(l)))) {
-            // Before a noun in the dative or a postposition the ordinal is short: პირველ ადგილზე.
-            const std::string ordinal = *graph_utils::ordinal(std::to_string(*v));
-            readings.emplace_back(
-                phrase_name((graph_utils::takes_short_number(word) ? graph_utils::short_number(ordinal) : ordinal) +
-                            " " + word),
-                0);
+            readings.emplace_back(phrase_name(said(*v) + " " + word), 0);
+        }
+        // Two of them joined by a dash: "XIX–XX საუკუნეებში" მეცხრამეტე და მეოცე საუკუნეებში.
+        if (const auto range = context::roman_range(l)) {
+            const std::string ordinal = *graph_utils::ordinal(std::to_string(range->first));
+            readings.emplace_back(phrase_name(ordinal + " და " + said(range->second) + " " + word), 0);
         }
     }
     if (context::monarch_word(l)) {

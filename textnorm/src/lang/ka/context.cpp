@@ -351,6 +351,14 @@ bool pre_word(std::string_view word) {
     return WORDS.count(std::string(word)) != 0;
 }
 
+std::optional<std::pair<unsigned, unsigned>> roman_range(std::string_view text) {
+    const auto [dash, width] = numeric::first_dash(text);
+    const std::optional<unsigned> first =
+        dash == std::string_view::npos ? std::nullopt : roman_value(text.substr(0, dash));
+    const std::optional<unsigned> second = first ? roman_value(text.substr(dash + width)) : std::nullopt;
+    return second && *first < *second ? std::optional(std::make_pair(*first, *second)) : std::nullopt;
+}
+
 bool post_word(std::string_view word) {
     static const Keywords WORDS = build_keywords({
         "საუკუნე",    "საუკუნის",    "საუკუნეს",   "საუკუნეში",   "საუკუნით",    "საუკუნეები", "საუკუნეების",

@@ -4,6 +4,7 @@
 // numerals licensed by a word next to them.
 
 #include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,8 @@ std::optional<std::string> e_notation_words(std::string_view text);
 double serial_weight(std::string_view text);
 // The value 1 to 100 of a Roman numeral in its canonical capital form.
 std::optional<unsigned> roman_value(std::string_view text);
+// Two rising roman numerals joined by a dash ("XIX–XX"), their values.
+std::optional<std::pair<unsigned, unsigned>> roman_range(std::string_view text);
 // The text without one ordinal mark at its end ("XX-ე" gives XX).
 std::string_view strip_mark(std::string_view text);
 

@@ -165,7 +165,7 @@ bool may_cross(std::u32string_view chars, size_t p, const std::string & span, bo
         return true;
     }
     if (context::roman_value(context::strip_mark(common::ends_with(w, ".") ? w.substr(0, w.size() - 1) : w)) ||
-        common::contains(NUMBER_WORDS, w)) {
+        context::roman_range(w) || common::contains(NUMBER_WORDS, w)) {
         return true;
     }
     number_led = false;
@@ -653,10 +653,12 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
                std::count_if(chars.begin() + start, chars.begin() + id->end, common::is_ascii_digit) >= 7)) {
         return std::make_pair(id->end, id->words);
     }
-    // Marks out of their scale beside the word for them, and a lap of the laps after its word, no
-    // fraction: "87/100 ქულა" ასიდან ოთხმოცდაშვიდი ქულა, "წრე 52/57".
-    static constexpr std::u32string_view MARK_WORDS[] = {U"ქულა",  U"ქულა:", U"ქულები", U"ქულები:",
-                                                         U"ქულით", U"წრე",   U"წრე:"};
+    // Marks out of their scale beside the word for them, and a lap of the laps or a floor of the
+    // floors after its word, no fraction: "87/100 ქულა" ასიდან ოთხმოცდაშვიდი ქულა, "წრე 52/57",
+    // "სართული 3/9" ცხრიდან სამი.
+    static constexpr std::u32string_view MARK_WORDS[] = {U"ქულა",     U"ქულა:",    U"ქულები",   U"ქულები:",
+                                                         U"ქულით",    U"წრე",      U"წრე:",     U"სართული",
+                                                         U"სართული:", U"შეფასება", U"შეფასება:"};
     if (const std::optional<common::SlashNumbers> marks = common::slash_numbers(chars, start);
         marks && marks->first[0] != '0' && marks->second[0] != '0' &&
         (common::any_word_before(chars, start, MARK_WORDS) || common::starts_with(chars, marks->end, U" ქულ"))) {
@@ -719,9 +721,9 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
     return std::nullopt;
 }
 
-// A range and a word after it that ends in "up to" at `start` ("6-12 წლამდე"): the word says
-// the end once, so the range ends in the short number, ექვსიდან თორმეტ წლამდე. Its end and
-// words.
+// A range and a word after it that ends in "up to" at `start` ("6-12 წლამდე", whole hours
+// "10:00–18:00 საათამდე"): the word says the end once, so the range ends in the short number,
+// ექვსიდან თორმეტ წლამდე. Its end and words.
 std::optional<std::pair<size_t, std::string>> range_before_upto(std::u32string_view chars, size_t start) {
     const auto digits_end = [&](size_t p) {
         size_t e = p;
@@ -730,12 +732,16 @@ std::optional<std::pair<size_t, std::string>> range_before_upto(std::u32string_v
         }
         return e;
     };
-    const size_t dash = digits_end(start);
-    if (dash == start || !text::among(U"-\u2013", common::char_at(chars, dash))) {
+    const size_t low_end = digits_end(start);
+    const bool hours = low_end > start && low_end - start <= 2 && common::starts_with(chars, low_end, U":00");
+    const size_t dash = hours ? low_end + 3 : low_end;
+    if (low_end == start || !text::among(U"-\u2013", common::char_at(chars, dash))) {
         return std::nullopt;
     }
-    const size_t end = digits_end(dash + 1);
-    if (end == dash + 1 || common::char_at(chars, end) != ' ') {
+    const size_t high_end = digits_end(dash + 1);
+    const size_t end =
+        hours && high_end - dash - 1 <= 2 && common::starts_with(chars, high_end, U":00") ? high_end + 3 : high_end;
+    if (high_end == dash + 1 || (hours && end == high_end) || common::char_at(chars, end) != ' ') {
         return std::nullopt;
     }
     size_t e = end + 1;
@@ -747,8 +753,13 @@ std::optional<std::pair<size_t, std::string>> range_before_upto(std::u32string_v
         chars.substr(e - UPTO.size(), UPTO.size()) != UPTO) {
         return std::nullopt;
     }
-    const auto low = graph_utils::number(text::encode_utf8(chars.substr(start, dash - start)));
-    const auto high = graph_utils::number(text::encode_utf8(chars.substr(dash + 1, end - dash - 1)));
+    // An hour is said without its leading zero: "09:00" ცხრა.
+    const auto side = [&](size_t from, size_t to) {
+        const std::string digits = text::encode_utf8(chars.substr(from, to - from));
+        return graph_utils::number(hours ? std::to_string(std::stoul(digits)) : digits);
+    };
+    const auto low = side(start, low_end);
+    const auto high = side(dash + 1, high_end);
     if (!low || !high) {
         return std::nullopt;
     }
@@ -1675,6 +1686,9 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
          showtimes,
          streets_after_names,
          [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"ლიტრში"); },
+         [](std::u32string_view c) {
+             return common::powers_of_ten_per_units_as(c, {{U"/ლ", U"ლიტრში"}});
+         },
          times_before_powers_of_ten,
          powers_of_ten,
          caret_powers,

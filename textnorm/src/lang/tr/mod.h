@@ -207,6 +207,10 @@ class Turkish : public pipeline::Grammar {
                      c, {U"sıfır", U"bir", U"iki", U"üç", U"dört", U"beş", U"altı", U"yedi", U"sekiz", U"dokuz"});
              },
              [](std::u32string_view c) { return common::seconds_after_powers_of_ten_as(c, U"saniye"); },
+             [](std::u32string_view c) {
+                 return common::powers_of_ten_per_units_as(
+                     c, {{U"/µL", U"bölü mikrolitre"}, {U"/μL", U"bölü mikrolitre"}});
+             },
              [](std::u32string_view c) { return common::memory_size_pairs_as(c, U", "); },
              [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"ila", U""); },
              [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U", ", U", "); },

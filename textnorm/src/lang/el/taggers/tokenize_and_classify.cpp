@@ -416,8 +416,8 @@ number::Words minute_mark(std::u32string_view chars, size_t p, std::string_view 
     return in_phase(added.empty() ? *minute : *minute + " συν " + *extra);
 }
 
-// An order's, a booking's, a parcel's, a contract's, an account's or a pet's chip number of six digits or
-// more after its word, digit by digit, ending at `e`: "Αριθμός αποστολής: 1234567890" ένα δύο τρία ...
+// An order's, a booking's, a parcel's, a contract's, an account's, a passport's or a pet's chip number of six
+// digits or more after its word, digit by digit, ending at `e`: "Αριθμός αποστολής: 1234567890" ένα δύο τρία ...
 number::Words order_number(std::u32string_view chars, size_t p, size_t e) {
     static constexpr std::array<std::string_view, 10> DIGITS = {"μηδέν", "ένα", "δύο",  "τρία", "τέσσερα",
                                                                 "πέντε", "έξι", "επτά", "οκτώ", "εννέα"};
@@ -436,10 +436,11 @@ number::Words order_number(std::u32string_view chars, size_t p, size_t e) {
     }
     const std::optional<common::DigitWords> id = common::identifier_digits(
         chars, p,
-        {U"αποστολής:", U"κράτησης:",   U"κράτησης",    U"παραγγελίας:", U"παρακολούθησης:", U"παρακολούθησης",
-         U"πελάτη:",    U"συμβολαίου",  U"συμβολαίου:", U"λογαριασμού",  U"λογαριασμού:",    U"ΑΦΜ",
-         U"ΑΦΜ:",       U"ΑΜΚΑ",        U"ΑΜΚΑ:",       U"μικροτσίπ",    U"μικροτσίπ:",      U"Μικροτσίπ",
-         U"Μικροτσίπ:", U"τιμολογίου:", U"αναφοράς:"},
+        {U"αποστολής:",  U"κράτησης:",   U"κράτησης",    U"παραγγελίας:",      U"παρακολούθησης:",   U"παρακολούθησης",
+         U"πελάτη:",     U"συμβολαίου",  U"συμβολαίου:", U"λογαριασμού",       U"λογαριασμού:",      U"ΑΦΜ",
+         U"ΑΦΜ:",        U"ΑΜΚΑ",        U"ΑΜΚΑ:",       U"μικροτσίπ",         U"μικροτσίπ:",        U"Μικροτσίπ",
+         U"Μικροτσίπ:",  U"τιμολογίου:", U"αναφοράς:",   U"Αριθμός αποστολής", U"αριθμός αποστολής", U"διαβατηρίου",
+         U"διαβατηρίου:"},
         DIGITS);
     if (id && id->end == e && e - p >= 6) {
         return id->words;
@@ -455,13 +456,15 @@ number::Words order_number(std::u32string_view chars, size_t p, size_t e) {
 }
 
 // Whether the word before the number at p makes a day and a month with a slash a date ("στις
-// 29/12", "την 3/1", "Σάβ 14/6", "Δευ. 4/3"), or a clock time after it does, not a fraction.
+// 29/12", "την 3/1", "Σάβ 14/6", "Δευ. 4/3", a moon's phase "Πανσέληνος 13/1"), or a clock time
+// after it does, not a fraction.
 bool before_day_word(std::u32string_view chars, size_t p) {
     static const std::u32string_view WORDS[] = {
-        U"στις",  U"Στις",    U"τις",    U"Τις",       U"την",     U"Την",     U"τη",   U"Τη",    U"Δευτέρα",
-        U"Τρίτη", U"Τετάρτη", U"Πέμπτη", U"Παρασκευή", U"Σάββατο", U"Κυριακή", U"Δευ",  U"Τρι",   U"Τετ",
-        U"Πεμ",   U"Πέμ",     U"Παρ",    U"Σαβ",       U"Σάβ",     U"Κυρ",     U"Δευ.", U"Δευτ.", U"Τρ.",
-        U"Τρι.",  U"Τετ.",    U"Πεμ.",   U"Πέμ.",      U"Παρ.",    U"Σαβ.",    U"Σάβ.", U"Κυρ."};
+        U"στις",    U"Στις",  U"τις",     U"Τις",        U"την",       U"Την",     U"τη",      U"Τη",
+        U"Δευτέρα", U"Τρίτη", U"Τετάρτη", U"Πέμπτη",     U"Παρασκευή", U"Σάββατο", U"Κυριακή", U"Δευ",
+        U"Τρι",     U"Τετ",   U"Πεμ",     U"Πέμ",        U"Παρ",       U"Σαβ",     U"Σάβ",     U"Κυρ",
+        U"Δευ.",    U"Δευτ.", U"Τρ.",     U"Τρι.",       U"Τετ.",      U"Πεμ.",    U"Πέμ.",    U"Παρ.",
+        U"Σαβ.",    U"Σάβ.",  U"Κυρ.",    U"Πανσέληνος", U"Σελήνη"};
     if (word_before(chars, p, WORDS)) {
         return true;
     }
@@ -581,8 +584,9 @@ number::Words named_pair(std::u32string_view chars, size_t p, size_t e) {
     static const std::u32string_view LAWS[] = {U"νόμος", U"Νόμος",   U"νόμου",   U"Νόμου",    U"νόμο",
                                                U"Νόμο",  U"αριθμ.",  U"πρωτ.",   U"Πρωτ.",    U"ΑΠ",
                                                U"ΣτΕ",   U"απόφαση", U"Απόφαση", U"απόφασης", U"Απόφασης"};
-    static const std::u32string_view GRADES[] = {U"βαθμός", U"Βαθμός",     U"βαθμό",
-                                                 U"Βαθμό",  U"βαθμολογία", U"Βαθμολογία"};
+    static const std::u32string_view GRADES[] = {U"βαθμός",     U"Βαθμός",     U"βαθμό",      U"Βαθμό",
+                                                 U"βαθμολογία", U"Βαθμολογία", U"γραπτά",     U"Γραπτά",
+                                                 U"γραπτό",     U"Γραπτό",     U"διαγώνισμα", U"Διαγώνισμα"};
     // A clothing size that spans two ("Μέγεθος 38/40" τριάντα οκτώ σαράντα) and a lap of a race's
     // laps ("γύρος 52/57" πενήντα δύο από πενήντα επτά).
     static const std::u32string_view SIZES[] = {U"μέγεθος", U"Μέγεθος", U"μέγεθος:", U"Μέγεθος:",

@@ -62,17 +62,21 @@ bool runs_on(Chars chars, const text::PrefixMatch & m) {
            !(m.row->key == "h" && minutes_at(chars, m.end));
 }
 
-// Whether the number of one or two digits that ends at `end` follows 활주로, where "L" is
-// a runway's left ("활주로 27L").
-bool after_runway(Chars chars, size_t end) {
+// Whether the number of at most `digits` digits that ends at `end` follows `word`, a colon and a
+// blank if any: after 활주로 "L" is a runway's left ("활주로 27L"), after 좌석 a capital is a seat's
+// letter ("좌석 32A" has no ampere).
+bool number_after(Chars chars, size_t end, size_t digits, std::u32string_view word) {
     size_t b = end;
-    while (b > 0 && end - b < 2 && is_ascii_digit(chars[b - 1])) {
+    while (b > 0 && end - b < digits && is_ascii_digit(chars[b - 1])) {
         --b;
     }
     if (b > 0 && chars[b - 1] == ' ') {
         --b;
     }
-    return b >= 3 && chars.substr(b - 3, 3) == U"활주로";
+    if (b > 0 && chars[b - 1] == ':') {
+        --b;
+    }
+    return b >= word.size() && chars.substr(b - word.size(), word.size()) == word;
 }
 
 }  // namespace
@@ -84,7 +88,9 @@ Spans with_unit(Chars chars, const Spans & numbers, std::string_view open, std::
         for (size_t p = number.end; p <= b; ++p) {
             Spans units;
             for (const text::PrefixMatch & m : unit_table().prefix_matches(chars, p)) {
-                if (runs_on(chars, m) || (m.row->key == "L" && after_runway(chars, number.end))) {
+                if (runs_on(chars, m) || (m.row->key == "L" && number_after(chars, number.end, 2, U"활주로")) ||
+                    (m.row->key.size() == 1 && chars[m.end - 1] >= 'A' && chars[m.end - 1] <= 'Z' &&
+                     number_after(chars, number.end, 3, U"좌석"))) {
                     continue;
                 }
                 graph_utils::add(units, m.end, m.row->value, m.row->weight);

@@ -304,21 +304,25 @@ bool after_code_word(Chars chars, size_t at) {
         U"批号",   U"波音",   U"Boeing", U"卡号",   U"证号",     U"考号",   U"序列号", U"户号",   U"合同号",
         U"会员号", U"QQ",     U"微信",   U"预订号", U"预约号",   U"确认号", U"房号",   U"取件码", U"QQ号",
         U"芯片号", U"发票号", U"运单号", U"提单号", U"箱号"};
-    const auto word_before = [&](size_t end) {
+    // A flight's number after its airline's letters ("航班 CA 1234").
+    static constexpr std::u32string_view FLIGHTS[] = {U"航班"};
+    const auto word_before = [&](size_t end, const auto & words) {
         size_t e = end;
         while (e > 0 && text::among(U":： 是为", chars[e - 1]) && end - e < 3) {
             --e;
         }
-        return std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view w) {
+        return std::any_of(std::begin(words), std::end(words), [&](std::u32string_view w) {
             return e >= w.size() && chars.substr(e - w.size(), w.size()) == w;
         });
     };
-    // An account's letters may stand before its digits ("微信：abc123").
-    size_t letters = at;
-    while (letters > 0 && at - letters < 16 && common::is_ascii_letter(chars[letters - 1])) {
+    // An account's letters may stand before its digits ("微信：abc123"), a flight's with a blank.
+    const size_t glued = at >= 2 && chars[at - 1] == ' ' && common::is_ascii_letter(chars[at - 2]) ? at - 1 : at;
+    size_t letters = glued;
+    while (letters > 0 && glued - letters < 16 && common::is_ascii_letter(chars[letters - 1])) {
         --letters;
     }
-    return word_before(at) || (letters < at && word_before(letters));
+    return word_before(at, WORDS) ||
+           (letters < glued && (word_before(letters, WORDS) || word_before(letters, FLIGHTS)));
 }
 
 // Whether a measure word that counts or a magnitude follows the digit before `at`, before

@@ -761,14 +761,18 @@ bool after_hours(Chars chars, size_t q) {
     return b >= 2 && chars[b - 1] == U'h' && is_ascii_digit(chars[b - 2]);
 }
 
-// Whether the number at `q`, or a number of two digits that holds it, follows 跑道, where
-// "L" is a runway's left ("跑道27L").
-bool after_runway(Chars chars, size_t q) {
+// Whether the number at `q`, or a number of two digits that holds it, follows `word`, a colon
+// and a blank if any: after 跑道 "L" is a runway's left ("跑道27L"), after 座位 a capital is a
+// seat's letter ("座位 32A" has no ampere).
+bool number_after(Chars chars, size_t q, std::u32string_view word) {
     size_t b = q > 0 && is_ascii_digit(chars[q - 1]) ? q - 1 : q;
     if (b > 0 && chars[b - 1] == U' ') {
         --b;
     }
-    return b >= 2 && chars.substr(b - 2, 2) == U"跑道";
+    if (b > 0 && text::among(U":：", chars[b - 1])) {
+        --b;
+    }
+    return b >= word.size() && chars.substr(b - word.size(), word.size()) == word;
 }
 
 // Whether chars[u, end) is a "v" between two numbers, a match-up ("1v1", "5v5"), no volt.
@@ -911,7 +915,9 @@ void spans(Chars chars, size_t p, Sink & sink) {
                                       common::is_ascii_letter(common::char_at(chars, m.end + 1));
                     if (lettered || word || m.end == x ||
                         (u > x && m.end < chars.size() && common::is_ascii_letter(chars[m.end])) ||
-                        match_up(chars, u, m.end) || (m.end == u + 1 && chars[u] == U'L' && after_runway(chars, q))) {
+                        match_up(chars, u, m.end) ||
+                        (m.end == u + 1 && chars[u] == U'L' && number_after(chars, q, U"跑道")) ||
+                        (m.end == u + 1 && chars[u] >= U'A' && chars[u] <= U'Z' && number_after(chars, q, U"座位"))) {
                         continue;
                     }
                     node.unit = m.end == u + 1 && chars[u] == U'm' && after_hours(chars, q) ? std::string_view("分钟")

@@ -69,6 +69,24 @@ bool decimal_range_dash(Chars chars, size_t p) {
     return magnitude_before || (is_ascii_digit(chars[p - 1]) && (decimal_before || decimal_after || magnitude_after));
 }
 
+// An en dash between two rising whole numbers that fill brackets, no years: a reference range
+// ("（115–150）").
+bool bracketed_range_dash(Chars chars, size_t p) {
+    if (chars[p] != U'–') {
+        return false;
+    }
+    const size_t first = common::digit_run_start(chars, p, 6);
+    const size_t end = digit_run_end(chars, p + 1);
+    if (first == p || end == p + 1 || first == 0 || !text::among(U"(（", chars[first - 1]) ||
+        !text::among(U")）", common::char_at(chars, end)) || (p - first == 4 && end - p - 1 == 4)) {
+        return false;
+    }
+    const auto value = [&](size_t from, size_t to) {
+        return std::stoul(text::encode_utf8(chars.substr(from, to - from)));
+    };
+    return value(first, p) < value(p + 1, end);
+}
+
 // A dash between two days of a month: "3月1日-3日", "5月3-5日".
 bool day_range_dash(Chars chars, size_t p) {
     if ((chars[p] != U'-' && chars[p] != U'–') || p == 0 || p + 1 >= chars.size() || !is_ascii_digit(chars[p + 1])) {
@@ -176,8 +194,7 @@ bool rise_sign_at(Chars chars, size_t p) {
     const std::u32string_view number = chars.substr(p + 1, e - p - 1);
     const size_t point = number.find(U'.');
     const bool decimal = point != std::u32string_view::npos && point > 0 && point + 1 < number.size() &&
-                         number.find(U'.', point + 1) == std::u32string_view::npos &&
-                         !common::is_ascii_letter(common::char_at(chars, e));
+                         number.find(U'.', point + 1) == std::u32string_view::npos;
     return e > p + 1 && is_ascii_digit(chars[p + 1]) &&
            (decimal || text::among(U"%％℃°度", common::char_at(chars, sign)));
 }
@@ -354,8 +371,8 @@ void spans(Chars chars, size_t p, Sink & sink) {
     const bool tilde = p > 0 && text::among(U"~～〜", c) && is_ascii_digit(chars[p - 1]) &&
                        is_ascii_digit(common::char_at(chars, p + 1));
     const bool dates = text::among(U"-–—", c) && common::mark_between_full_dates(chars, p);
-    if (tilde || dates || decimal_range_dash(chars, p) || day_range_dash(chars, p) || weekday_range_dash(chars, p) ||
-        common::spaced_range(chars, p, common::RISING_POINT_RANGE)) {
+    if (tilde || dates || decimal_range_dash(chars, p) || bracketed_range_dash(chars, p) || day_range_dash(chars, p) ||
+        weekday_range_dash(chars, p) || common::spaced_range(chars, p, common::RISING_POINT_RANGE)) {
         sink.offer(p + 1, -200000, [](std::string & t) { field(t, "name", "到"); });
     }
     // The arrow of a route: "北京→上海" 北京到上海.
