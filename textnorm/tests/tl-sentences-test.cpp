@@ -858,6 +858,10 @@ TEST(TlSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         // A parcel's tracking code one by one.
         {"Tracking no. LBC123456789PH bigat 2.5 kg",
          "Tracking bilang L B C isa dalawa tatlo apat lima anim pito walo siyam P H bigat dalawa punto limang kilo"},
+        // A rent per month; a flight's number on a boarding pass digit by digit.
+        {"Upa ₱25,000/month, deposit ₱50,000",
+         "Upa dalawampu't limang libong piso bawat buwan, deposit limampung libong piso"},
+        {"Boarding pass: PR 2811, seat 23A", "Boarding pass: PR dalawa walo isa isa, seat dalawampu't tatlo A"},
     };
     check(cases, "tl");
 }
