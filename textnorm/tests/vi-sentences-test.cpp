@@ -885,6 +885,8 @@ TEST(ViSentences, SchoolMenuBankTrainAndLabelTexts) {
          "Mã khách hàng một hai ba bốn năm sáu bảy tám chín, số công tơ một hai ba bốn năm sáu bảy tám"},
         {"Chuyến bay VN 245 cửa B12 ghế 14C, giờ lên máy bay 07:45",
          "Chuyến bay VN hai bốn năm cửa B mười hai ghế mười bốn C, giờ lên máy bay bảy giờ bốn mươi lăm phút"},
+        // Five capitals of a parcel's code before its digits.
+        {"Mã vận đơn: SPXVN012345678901", "Mã vận đơn: SPXVN không một hai ba bốn năm sáu bảy tám chín không một"},
     };
     check(cases, "vi");
 }
