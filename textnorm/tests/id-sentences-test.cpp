@@ -978,6 +978,26 @@ TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"Buka Senin–Jumat 9–5 dan Senin-Sabtu 08-17, skor 9–5, Minggu 2-1.",
          "Buka Senin sampai Jumat sembilan sampai lima dan Senin sampai Sabtu nol delapan sampai tujuh belas, skor "
          "sembilan banding lima, Minggu dua banding satu."},
+        // A lab report: a rate per a body's surface, a value's flag, a count per microlitre.
+        {"eGFR > 90 mL/menit/1,73 m²",
+         "eGFR lebih dari sembilan puluh mililiter per menit per satu koma tujuh tiga meter persegi"},
+        {"Gula darah puasa 126 mg/dL ↑ Hb 10,5 g/dL ↓",
+         "Gula darah puasa seratus dua puluh enam miligram per desiliter tinggi Hb sepuluh koma lima gram per "
+         "desiliter rendah"},
+        {"Leukosit 4.500–11.000 /µL", "Leukosit empat ribu lima ratus sampai sebelas ribu per mikroliter"},
+        // A booking's code and a customer's number one by one; a bill's range of dates.
+        {"Kode booking: X7K9PQ", "Kode booking: X tujuh K sembilan P Q"},
+        {"ID Pelanggan 521234567890", "ID Pelanggan lima dua satu dua tiga empat lima enam tujuh delapan sembilan nol"},
+        {"Periode 01.10.2026–31.12.2026",
+         "Periode satu Oktober dua ribu dua puluh enam sampai tiga puluh satu Desember dua ribu dua puluh enam"},
+        // A climb's arrows after their words are unsaid.
+        {"Jalur pendakian 12,5 km, naik ↑ 850 m, turun ↓ 420 m",
+         "Jalur pendakian dua belas koma lima kilometer, naik delapan ratus lima puluh meter, turun empat ratus dua "
+         "puluh meter"},
+        {"Kode pos 40115, pengiriman pukul 10.00–14.00",
+         "Kode pos empat nol satu satu lima, pengiriman pukul sepuluh sampai pukul empat belas"},
+        // A class's letter after its roman grade.
+        {"Kelas VII-B, peringkat 3 dari 32 siswa", "Kelas tujuh B, peringkat tiga dari tiga puluh dua siswa"},
     };
     check(cases, "id");
 }

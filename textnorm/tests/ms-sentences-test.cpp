@@ -919,6 +919,22 @@ TEST(MsSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         // Opening hours after a range of weekdays keep their dash; a lone day and a score stay.
         {"Tingkat 3, buka Isnin–Jumaat 9–5, Sabtu 9–1, skor 9–5.",
          "Tingkat tiga, buka Isnin hingga Jumaat sembilan hingga lima, Sabtu sembilan satu, skor sembilan lima."},
+        // A lab report: a rate per a body's surface, a value's flag, micromoles and a count per microlitre.
+        {"eGFR > 90 mL/min/1.73 m²",
+         "eGFR lebih besar daripada sembilan puluh mililiter per minit per satu perpuluhan tujuh tiga meter persegi"},
+        {"Glukosa 7.2 mmol/L ↑ Hb 10.5 g/dL ↓",
+         "Glukosa tujuh perpuluhan dua milimol per liter tinggi Hb sepuluh perpuluhan lima gram per desiliter rendah"},
+        {"Kreatinin 120 µmol/L, leukosit 7500 /µL",
+         "Kreatinin seratus dua puluh mikromol per liter, leukosit tujuh ribu lima ratus per mikroliter"},
+        // A booking's code one by one; a bill's range of dates; a climb's arrows after their words.
+        {"Kod tempahan: X7K9PQ", "Kod tempahan: X tujuh K sembilan P Q"},
+        {"Tempoh bil 01.10.2026–31.12.2026",
+         "Tempoh bil satu Oktober dua ribu dua puluh enam hingga tiga puluh satu Disember dua ribu dua puluh enam"},
+        {"Jarak 12.5 km, naik ↑ 850 m, turun ↓ 420 m",
+         "Jarak dua belas perpuluhan lima kilometer, naik lapan ratus lima puluh meter, turun empat ratus dua puluh "
+         "meter"},
+        {"Rumah teres 2 tingkat, tingkat 12/20, poskod 50450",
+         "Rumah teres dua tingkat, tingkat dua belas daripada dua puluh, poskod lima kosong empat lima kosong"},
     };
     check(cases, "ms");
 }

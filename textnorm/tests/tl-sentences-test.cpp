@@ -842,6 +842,26 @@ TEST(TlSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"Seksyon 24 (1), Art. 5 talata 2; Rm. 405, 4/F; serbesa 2× 0.33 l; Pop Art.",
          "Seksyon dalawampu't apat (isa), Artikulo lima talata dalawa; Rm. apat na daan at lima, ikaapat na palapag; "
          "serbesa dalawang beses wala punto tatlo tatlong litro; Pop Art."},
+        // A lab report: a rate per a body's surface, a value's flag, a count per microlitre.
+        {"eGFR > 90 mL/min/1.73 m²",
+         "eGFR mas malaki sa siyamnapung mililitro kada minuto kada isa punto pito tatlong parisukat na metro"},
+        {"FBS 126 mg/dL ↑ Hemoglobin 10.5 g/dL ↓",
+         "FBS isang daan at dalawampu't anim na miligramo kada desilitro mataas Hemoglobin sampu punto limang gramo "
+         "kada desilitro mababa"},
+        {"WBC 7500 /µL", "WBC pitong libo limang daan kada microlitro"},
+        // A booking's code and a ZIP code one by one; a climb's arrows after their words.
+        {"Booking reference: X7K9PQ", "Booking reference: X pito K siyam P Q"},
+        {"ZIP code 1100", "ZIP code isa isa wala wala"},
+        {"Haba ng trail 12.5 km, akyat ↑ 850 m, baba ↓ 420 m",
+         "Haba ng trail labindalawa punto limang kilometro, akyat walong daan at limampung metro, baba apat na daan at "
+         "dalawampung metro"},
+        // A parcel's tracking code one by one.
+        {"Tracking no. LBC123456789PH bigat 2.5 kg",
+         "Tracking bilang L B C isa dalawa tatlo apat lima anim pito walo siyam P H bigat dalawa punto limang kilo"},
+        // A rent per month; a flight's number on a boarding pass digit by digit.
+        {"Upa ₱25,000/month, deposit ₱50,000",
+         "Upa dalawampu't limang libong piso bawat buwan, deposit limampung libong piso"},
+        {"Boarding pass: PR 2811, seat 23A", "Boarding pass: PR dalawa walo isa isa, seat dalawampu't tatlo A"},
     };
     check(cases, "tl");
 }

@@ -869,6 +869,24 @@ TEST(ViSentences, SchoolMenuBankTrainAndLabelTexts) {
          "Động đất xảy ra lúc ba giờ mười bảy phút giờ địa phương, sâu mười ki lô mét."},
         {"Tốc độ trung bình 5:32 /km, nhịp tim 142 bpm.",
          "Tốc độ trung bình năm phút ba mươi hai giây một ki lô mét, nhịp tim một trăm bốn mươi hai nhịp mỗi phút."},
+        // A lab report: a rate per a body's surface, a value's flag, a count per microlitre or in giga per litre.
+        {"eGFR > 90 mL/phút/1,73 m²", "eGFR lớn hơn chín mươi mi li lít trên phút trên một phẩy bảy ba mét vuông"},
+        {"Glucose 7,2 mmol/L ↑ Hb 95 g/L ↓",
+         "Glucose bảy phẩy hai mi li mon trên lít cao Hb chín mươi lăm gam trên lít thấp"},
+        {"Bạch cầu 7.500 /µL, tiểu cầu 250 G/L",
+         "Bạch cầu bảy nghìn năm trăm trên micrô lít, tiểu cầu hai trăm năm mươi gi ga trên lít"},
+        // A listing's floor of the floors; a climb's arrow after its word is unsaid.
+        {"Cho thuê căn hộ 2PN, diện tích 75 m², tầng 12/25",
+         "Cho thuê căn hộ hai phòng ngủ, diện tích bảy mươi lăm mét vuông, tầng mười hai trên hai mươi lăm"},
+        {"Quãng đường 12,5 km, leo ↑ 850 m, xuống ↓ 420 m",
+         "Quãng đường mười hai phẩy năm ki lô mét, leo lên tám trăm năm mươi mét, xuống bốn trăm hai mươi mét"},
+        // A customer's and a meter's numbers digit by digit; a boarding pass.
+        {"Mã khách hàng 123456789, số công tơ 12345678",
+         "Mã khách hàng một hai ba bốn năm sáu bảy tám chín, số công tơ một hai ba bốn năm sáu bảy tám"},
+        {"Chuyến bay VN 245 cửa B12 ghế 14C, giờ lên máy bay 07:45",
+         "Chuyến bay VN hai bốn năm cửa B mười hai ghế mười bốn C, giờ lên máy bay bảy giờ bốn mươi lăm phút"},
+        // Five capitals of a parcel's code before its digits.
+        {"Mã vận đơn: SPXVN012345678901", "Mã vận đơn: SPXVN không một hai ba bốn năm sáu bảy tám chín không một"},
     };
     check(cases, "vi");
 }

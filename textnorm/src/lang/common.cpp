@@ -20333,9 +20333,9 @@ std::optional<std::u32string> counted_word_slashes_as(std::u32string_view chars,
 
 std::optional<std::u32string> batch_codes_after_words_said(std::u32string_view chars,
                                                            std::initializer_list<std::u32string_view> words,
-                                                           const std::array<std::u32string_view, 10> & digits) {
+                                                           const std::array<std::u32string_view, 10> & digits,
+                                                           size_t most) {
     constexpr size_t FEWEST = 4;
-    constexpr size_t MOST = 12;
     const auto code_char = [&](size_t at) {
         return at < chars.size() && (is_ascii_digit(chars[at]) || (chars[at] >= 'A' && chars[at] <= 'Z'));
     };
@@ -20347,11 +20347,11 @@ std::optional<std::u32string> batch_codes_after_words_said(std::u32string_view c
         }
         size_t end = pos;
         bool digit = false;
-        while (code_char(end) && end - pos <= MOST) {
+        while (code_char(end) && end - pos <= most) {
             digit = digit || is_ascii_digit(chars[end]);
             ++end;
         }
-        if (!digit || end - pos < FEWEST || end - pos > MOST || is_alphanumeric(char_at(chars, end))) {
+        if (!digit || end - pos < FEWEST || end - pos > most || is_alphanumeric(char_at(chars, end))) {
             pos = end;
             continue;
         }
@@ -22496,6 +22496,76 @@ std::optional<std::u32string> quarters_before_years_named(std::u32string_view ch
         insert_at(out, chars, copied, digit, quarters[chars[digit] - '1']);
         out->append(U" ").append(of).append(U" ");
         copied = year;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> value_arrows_as(std::u32string_view chars, const ArrowWords & words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        if (chars[at] != U'\u2191' && chars[at] != U'\u2193') {
+            continue;
+        }
+        const bool up = chars[at] == U'\u2191';
+        const size_t before = at > 0 && chars[at - 1] == ' ' ? at - 1 : at;
+        const size_t after = char_at(chars, at + 1) == ' ' ? at + 2 : at + 1;
+        if (is_ascii_digit(char_at(chars, after))) {
+            const std::u32string_view way = up ? words.up : words.down;
+            const bool said_before =
+                before < at && before >= way.size() && chars.substr(before - way.size(), way.size()) == way;
+            insert_at(out, chars, copied, at, said_before ? U"" : way);
+            if (!said_before) {
+                out->push_back(' ');
+            }
+            copied = after;
+            continue;
+        }
+        const char32_t last = before > 0 ? chars[before - 1] : U'\0';
+        if ((is_alphanumeric(last) || last == '%' || last == ')') && !is_alphanumeric(char_at(chars, at + 1))) {
+            insert_at(out, chars, copied, before, U" ");
+            out->append(up ? words.high : words.low);
+            copied = at + 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> rates_per_measure_as(std::u32string_view chars, std::u32string_view per) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U'/'); at != std::u32string_view::npos; at = chars.find(U'/', at + 1)) {
+        size_t unit = at;
+        bool small = false;
+        while (unit > 0 && is_alphabetic(chars[unit - 1])) {
+            --unit;
+            small = small || (chars[unit] >= 'a' && chars[unit] <= 'z');
+        }
+        if (!small || unit == 0 || chars[unit - 1] != '/' || !is_ascii_digit(char_at(chars, at + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, U" ");
+        out->append(per).push_back(' ');
+        copied = at + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> units_per_count_as(std::u32string_view chars,
+                                                 std::initializer_list<WrittenAndSaid> units) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U'/'); at != std::u32string_view::npos; at = chars.find(U'/', at + 1)) {
+        const size_t number = at > 0 && chars[at - 1] == ' ' ? at - 1 : at;
+        const auto unit = std::find_if(units.begin(), units.end(), [&](const WrittenAndSaid & u) {
+            return starts_with(chars, at + 1, u.first) && !is_alphanumeric(char_at(chars, at + 1 + u.first.size()));
+        });
+        if (number == 0 || !is_ascii_digit(chars[number - 1]) || unit == units.end()) {
+            continue;
+        }
+        insert_at(out, chars, copied, number, U" ");
+        out->append(unit->second);
+        copied = at + 1 + unit->first.size();
     }
     return with_rest(std::move(out), chars, copied);
 }

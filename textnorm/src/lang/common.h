@@ -6082,11 +6082,12 @@ std::optional<std::u32string> counted_word_slashes_as(std::u32string_view chars,
 
 // The text with each batch code after one of `words` and a blank ("LOT A1234B") written with its
 // capitals apart and its digits one by one as `digits` names them, a blank between ("LOT A satu dua
-// tiga empat B"), so that no number is heard in it: four to twelve ASCII capitals and digits, one
+// tiga empat B"), so that no number is heard in it: four to `most` ASCII capitals and digits, one
 // digit at least, no letter or digit after them. Nothing when the text holds none.
 std::optional<std::u32string> batch_codes_after_words_said(std::u32string_view chars,
                                                            std::initializer_list<std::u32string_view> words,
-                                                           const std::array<std::u32string_view, 10> & digits);
+                                                           const std::array<std::u32string_view, 10> & digits,
+                                                           size_t most = 12);
 
 // The text with the blank dropped between a coordinate's minutes or seconds and its side
 // ("45°30′ N" as "45°30′N", as the glued side reads): a digit, "′" or "″", a blank and one of
@@ -6644,5 +6645,32 @@ std::optional<std::u32string> quarters_before_years_named(std::u32string_view ch
 // no letter or digit after it, each with its words. Nothing when the text holds none.
 std::optional<std::u32string> powers_of_ten_per_units_as(
     std::u32string_view chars, std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> units);
+// Words for the arrows of measured values: `high` and `low` for a value's flag, `up` and `down`
+// for a climb's ascent and descent.
+struct ArrowWords {
+    std::u32string_view high;
+    std::u32string_view low;
+    std::u32string_view up;
+    std::u32string_view down;
+};
+
+// The text with each arrow "↑" or "↓" written as its words: after a digit, a letter, "%" or ")" and
+// perhaps a blank, before no letter or digit ("126 mg/dL ↑", a value above its range), as `high` or
+// `low`; before perhaps a blank and an ASCII digit ("↑ 850 m"), as `up` or `down`, or dropped where
+// that word and a blank stand before it already ("naik ↑ 850 m"). Nothing when the text holds none.
+std::optional<std::u32string> value_arrows_as(std::u32string_view chars, const ArrowWords & words);
+
+// The text with the second slash of a rate per a measure ("ml/min/1,73 m²", a kidney's filtering
+// per body surface) written as a blank, `per` and a blank: "/" after letters that follow a slash,
+// one of them a small ASCII letter (a letter's "12/SK/2024" stays), before an ASCII digit.
+// Nothing when the text holds none.
+std::optional<std::u32string> rates_per_measure_as(std::u32string_view chars, std::u32string_view per);
+
+// The text with each unit after a count and a slash written as its words in `units` ("7500 /µl",
+// "250000/µL" as "7500 per microlitre", a count in each microlitre): an ASCII digit, perhaps a
+// blank, "/", then a key of `units` whole, with no letter or digit after it. Nothing when the text
+// holds none.
+std::optional<std::u32string> units_per_count_as(std::u32string_view chars,
+                                                 std::initializer_list<WrittenAndSaid> units);
 
 }  // namespace talvex_textnorm::lang::common

@@ -382,9 +382,12 @@ std::string said_gap(const common::RaceDuration & gap) {
 Indonesian::Indonesian()
     : formula_({"sama dengan", "kuadrat", "pangkat tiga", nullptr, true}, 1010000),
       postcodes_(DIGIT_NAMES, 5, {U"Alamat", U"alamat", U"Jalan", U"Jl.", U"Jln.", U"Gang"}, 1010000),
-      // A card's last four digits and an account's number in groups, digit by digit.
+      // A card's last four digits and an account's or a customer's number in groups, digit by digit.
       card_ends_(DIGIT_NAMES, {U"berakhiran", U"akhiran", U"****", U"xxxx", U"XXXX"}, 4, 4, 1010000),
-      accounts_(DIGIT_NAMES, {U"rekening", U"Rekening", U"rekening:", U"Rekening:"}, 6, 20, 1010000),
+      accounts_(DIGIT_NAMES,
+                {U"rekening", U"Rekening", U"rekening:", U"Rekening:", U"Pelanggan", U"pelanggan", U"Pelanggan:",
+                 U"pelanggan:", U"IDPEL", U"IDPEL:"},
+                6, 20, 1010000),
       // An order's, a ticket's or a transfer's number: "pesanan nomor 123456", "referensi 8801234567"
       // (a small "nomor 3" is a count).
       numbered_(DIGIT_NAMES, {U"nomor", U"Nomor", U"No.", U"no.", U"referensi", U"Referensi", U"Ref.", U"ref."}, 5, 16,
@@ -554,6 +557,35 @@ std::optional<std::u32string> price_billions(std::u32string_view chars) {
     return out;
 }
 
+// "Kelas VII-B" as "Kelas VII B": a class's letter after its roman grade, read as "kelas VII B" is.
+std::optional<std::u32string> class_letters_apart(std::u32string_view chars) {
+    constexpr std::u32string_view CLASS[] = {U"Kelas", U"kelas"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t dash = chars.find(U'-'); dash != std::u32string_view::npos; dash = chars.find(U'-', dash + 1)) {
+        size_t grade = dash;
+        while (grade > 0 && dash - grade < 4 &&
+               std::u32string_view(U"IVX").find(chars[grade - 1]) != std::u32string_view::npos) {
+            --grade;
+        }
+        const char32_t letter = common::char_at(chars, dash + 1);
+        if (grade == dash || letter < 'A' || letter > 'Z' ||
+            common::is_alphanumeric(common::char_at(chars, dash + 2)) ||
+            !common::any_word_before(chars, grade, CLASS)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, dash - copied)).push_back(' ');
+        copied = dash + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars) const {
@@ -643,6 +675,12 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
                  c, {U"LOT", U"Lot", U"LOT:", U"Lot:", U"Batch", U"Batch:", U"batch", U"No. Batch", U"No. Bets"},
                  {U"nol", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"delapan", U"sembilan"});
          },
+         // "Kode booking: X7K9PQ": a booking's code letter by letter and digit by digit.
+         [](std::u32string_view c) {
+             return common::batch_codes_after_words_said(
+                 c, {U"booking:", U"booking", U"pemesanan:", U"pemesanan", U"PNR:", U"PNR"},
+                 {U"nol", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"delapan", U"sembilan"});
+         },
          // "4K@60 fps", "1920 × 1080 @ 144 Hz": a rate after an at sign.
          [](std::u32string_view c) { return common::rate_at_signs_as(c, U"pada"); },
          // "× 10⁹/L": a blood count's unit per litre.
@@ -650,6 +688,19 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
              return common::units_per_power_of_ten_as(
                  c,
                  {{U"L", U"per liter"}, {U"l", U"per liter"}, {U"µL", U"per mikroliter"}, {U"mL", U"per mililiter"}});
+         },
+         [](std::u32string_view c) {
+             return common::units_per_count_as(c, {{U"µL", U"per mikroliter"}, {U"uL", U"per mikroliter"}});
+         },
+         // "126 mg/dL ↑": a value's flag; "↑ 850 m": a climb.
+         [](std::u32string_view c) {
+             return common::value_arrows_as(c, {U"tinggi", U"rendah", U"naik", U"turun"});
+         },
+         // "mL/menit/1,73 m²": a rate per a body's surface.
+         [](std::u32string_view c) { return common::rates_per_measure_as(c, U"per"); }, class_letters_apart,
+         // "01.10.2026–31.12.2026": a range of dates.
+         [](std::u32string_view c) {
+             return common::date_ranges_joined(c, U"sampai", {U"sampai", U"hingga"});
          },
          // "JD-2025/14": a reference code's slash is said.
          [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"garis miring"); },

@@ -644,6 +644,19 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
                  c,
                  {{U"L", U"per liter"}, {U"l", U"per liter"}, {U"µL", U"per mikroliter"}, {U"mL", U"per mililiter"}});
          },
+         [](std::u32string_view c) {
+             return common::units_per_count_as(c, {{U"µL", U"per mikroliter"}, {U"uL", U"per mikroliter"}});
+         },
+         // "7.2 mmol/L ↑": a value's flag; "↑ 850 m": a climb.
+         [](std::u32string_view c) {
+             return common::value_arrows_as(c, {U"tinggi", U"rendah", U"naik", U"turun"});
+         },
+         // "mL/min/1.73 m²": a rate per a body's surface.
+         [](std::u32string_view c) { return common::rates_per_measure_as(c, U"per"); },
+         // "01.10.2026–31.12.2026": a range of dates.
+         [](std::u32string_view c) {
+             return common::date_ranges_joined(c, U"hingga", {U"hingga", U"sampai"});
+         },
          // "JD-2025/14": a reference code's slash is said.
          [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"garis condong"); },
          [](std::u32string_view c) {
@@ -706,6 +719,12 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
          [](std::u32string_view c) {
              return common::batch_codes_after_words_said(
                  c, {U"LOT", U"Lot", U"LOT:", U"Lot:", U"Batch", U"Batch:", U"batch", U"No. Batch", U"No. Kelompok"},
+                 {U"kosong", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"lapan", U"sembilan"});
+         },
+         // "Kod tempahan: X7K9PQ": a booking's code letter by letter and digit by digit.
+         [](std::u32string_view c) {
+             return common::batch_codes_after_words_said(
+                 c, {U"tempahan:", U"tempahan", U"booking:", U"booking", U"PNR:", U"PNR"},
                  {U"kosong", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"lapan", U"sembilan"});
          },
          [](std::u32string_view c) { return common::rating_stars_named(c, U"bintang", U"bintang"); },

@@ -981,6 +981,7 @@ void money_readings(std::string_view span, std::vector<lattice::Candidate> & out
         {"/ชิ้น", "ต่อชิ้น"},
         {"/กก.", "ต่อกิโลกรัม"},
         {"/ตร.ม.", "ต่อตารางเมตร"},
+        {"/ตร.ม./เดือน", "ต่อตารางเมตรต่อเดือน"},
         {"/ชม.", "ต่อชั่วโมง"},
         {"/min", "ต่อนาที"},
         {"/นาที", "ต่อนาที"},
@@ -3379,7 +3380,8 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::tyre_load_indexes_parted(c, number::number); },
          // "8K/30p", "4:2:2": a video's format, no fraction, clock time or ratio.
-         common::video_frame_rates_spaced, [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
+         common::video_frame_rates_spaced,
+         [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
          // "USD/THB": one currency against the other.
          [](std::u32string_view c) {
              return common::currency_pair_slashes_as(c,
@@ -3411,6 +3413,15 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
          [](std::u32string_view c) { return common::spaced_plus_after_words_as(c, U"บวก"); },
          // "4K@60 fps", "1920 × 1080 @ 144 Hz": a rate after an at sign.
          [](std::u32string_view c) { return common::rate_at_signs_as(c, U"ที่"); },
+         // "126 mg/dL ↑": a value's flag; "↑ 850 ม.": a climb.
+         [](std::u32string_view c) {
+             return common::value_arrows_as(c, {U"สูง", U"ต่ำ", U"ขึ้น", U"ลง"});
+         },
+         // "mL/min/1.73 m²": a rate per a body's surface.
+         [](std::u32string_view c) { return common::rates_per_measure_as(c, U"ต่อ"); },
+         [](std::u32string_view c) {
+             return common::units_per_count_as(c, {{U"µL", U"ต่อไมโครลิตร"}, {U"uL", U"ต่อไมโครลิตร"}});
+         },
          // "× 10⁹/L": a blood count's unit per litre.
          [](std::u32string_view c) {
              return common::units_per_power_of_ten_as(

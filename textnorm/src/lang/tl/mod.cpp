@@ -319,9 +319,15 @@ Tagalog::Tagalog()
       numbered_(DIGIT_NAMES,
                 {U"bilang", U"Blg.", U"blg.", U"No.", U"no.", U"reference", U"Reference", U"Ref.", U"ref."}, 5, 16,
                 1010000),
+      // A ZIP code's four digits one by one: "ZIP code 1100".
+      zip_codes_(DIGIT_NAMES,
+                 {U"ZIP code", U"Zip code", U"ZIP Code", U"Zip Code", U"zip code", U"ZIP code:", U"Zip code:",
+                  U"ZIP Code:", U"Zip Code:", U"zip code:", U"ZIP", U"Zip"},
+                 4, 4, 1010000),
       masked_cards_(DIGIT_NAMES, 1010000),
       gaps_(said_gap, 1010000),
-      classifiers_{&taggers_, &formula_, &card_ends_, &accounts_, &bookings_, &numbered_, &masked_cards_, &gaps_} {}
+      classifiers_{&taggers_,  &formula_,   &card_ends_,    &accounts_, &bookings_,
+                   &numbered_, &zip_codes_, &masked_cards_, &gaps_} {}
 
 std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) const {
     // 0x80070005: a hex literal digit by digit; "7-6(5)", a tie-break's points apart.
@@ -381,6 +387,15 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
                                                           {U"µL", U"kada microlitro"},
                                                           {U"mL", U"kada mililitro"}});
          },
+         [](std::u32string_view c) {
+             return common::units_per_count_as(c, {{U"µL", U"kada microlitro"}, {U"uL", U"kada microlitro"}});
+         },
+         // "126 mg/dL ↑": a value's flag; "akyat ↑ 850 m": a climb.
+         [](std::u32string_view c) {
+             return common::value_arrows_as(c, {U"mataas", U"mababa", U"akyat", U"baba"});
+         },
+         // "mL/min/1.73 m²": a rate per a body's surface.
+         [](std::u32string_view c) { return common::rates_per_measure_as(c, U"kada"); },
          // "JD-2025/14": a reference code's slash is said.
          [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"slash"); },
          [](std::u32string_view c) {
@@ -430,6 +445,20 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
          [](std::u32string_view c) {
              return common::batch_codes_after_words_said(
                  c, {U"LOT", U"Lot", U"LOT:", U"Lot:", U"Batch", U"Batch:", U"batch", U"No. Batch"},
+                 {U"wala", U"isa", U"dalawa", U"tatlo", U"apat", U"lima", U"anim", U"pito", U"walo", U"siyam"});
+         },
+         // "Tracking no. LBC123456789PH": a parcel's code letter by letter and digit by digit.
+         [](std::u32string_view c) {
+             return common::batch_codes_after_words_said(
+                 c,
+                 {U"Tracking no.", U"tracking no.", U"Tracking No.", U"Tracking number:", U"tracking number:",
+                  U"Tracking #"},
+                 {U"wala", U"isa", U"dalawa", U"tatlo", U"apat", U"lima", U"anim", U"pito", U"walo", U"siyam"}, 16);
+         },
+         // "Booking reference: X7K9PQ": a booking's code letter by letter and digit by digit.
+         [](std::u32string_view c) {
+             return common::batch_codes_after_words_said(
+                 c, {U"reference:", U"reference", U"booking:", U"booking", U"PNR:", U"PNR"},
                  {U"wala", U"isa", U"dalawa", U"tatlo", U"apat", U"lima", U"anim", U"pito", U"walo", U"siyam"});
          },
          [](std::u32string_view c) { return common::rating_stars_named(c, U"bituin", U"bituin"); },

@@ -70,6 +70,7 @@ private:
     common::DigitsAfterWords accounts_;
     common::DigitsAfterWords bookings_;
     common::DigitsAfterWords numbered_;
+    common::DigitsAfterWords zip_codes_;
     common::MaskedCardNumbers masked_cards_;
     common::RaceGaps gaps_;
     pipeline::Classifiers classifiers_;

@@ -1671,10 +1671,10 @@ void led_month_day(std::u32string_view chars, size_t position, std::vector<latti
     }
 }
 
-// A flight's airline code and number after "flight", the number digit by digit: "Flight PR 102"
-// PR isa sero dalawa, "flight 5J560".
+// A flight's airline code and number after "flight" or a boarding pass, the number digit by digit:
+// "Flight PR 102" PR isa sero dalawa, "flight 5J560", "Boarding pass: PR 2811".
 void flight(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
-    static constexpr std::u32string_view FLIGHT[] = {U"Flight", U"flight", U"FLIGHT"};
+    static constexpr std::u32string_view FLIGHT[] = {U"Flight", U"flight", U"FLIGHT", U"Flight:", U"flight:", U"pass:"};
     const auto code_char = [&](size_t i) {
         const char32_t c = common::char_at(chars, i);
         return (c >= U'A' && c <= U'Z') || common::is_ascii_digit(c);

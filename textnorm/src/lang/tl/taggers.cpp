@@ -38,7 +38,7 @@ struct PerUnit {
     std::string_view suffix;
     const char *     words;
 };
-constexpr std::array<PerUnit, 50> PER_UNIT = {{
+constexpr std::array<PerUnit, 53> PER_UNIT = {{
     {"/oras", "bawat oras"},
     {"/h", "bawat oras"},
     {"/hr", "bawat oras"},
@@ -48,12 +48,15 @@ constexpr std::array<PerUnit, 50> PER_UNIT = {{
     {"/s", "bawat segundo"},
     {"/araw", "bawat araw"},
     {"/d", "bawat araw"},
+    {"/day", "bawat araw"},
     {"/linggo", "bawat linggo"},
     {"/wk", "bawat linggo"},
     {"/buwan", "bawat buwan"},
     {"/mo", "bawat buwan"},
+    {"/month", "bawat buwan"},
     {"/taon", "bawat taon"},
     {"/yr", "bawat taon"},
+    {"/year", "bawat taon"},
     {"/kilo", "bawat kilo"},
     {"/kg", "bawat kilo"},
     {"/gramo", "bawat gramo"},

@@ -353,10 +353,10 @@ void Scan::dashed_number(size_t p) const {
     }
 }
 
-// Capitals glued to five digits or more, perhaps with capitals after, read their digits one by
-// one ("VN123456789", "EF123456789MY").
+// Up to six capitals glued to five digits or more, perhaps with capitals after, read their digits
+// one by one ("VN123456789", "EF123456789MY", "SPXVN012345678901").
 void Scan::glued_code(size_t p, size_t letters_end) const {
-    if (letters_end - p > 4 || (p > 0 && label_at(chars_, p - 1))) {
+    if (letters_end - p > 6 || (p > 0 && label_at(chars_, p - 1))) {
         return;
     }
     for (size_t i = p; i < letters_end; ++i) {

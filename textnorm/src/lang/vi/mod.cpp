@@ -250,7 +250,9 @@ std::string said_gap(const common::RaceDuration & gap) {
 Vi::Vi()
     : formula_({"bằng", "bình phương", "lập phương", nullptr, true}, 1010000),
       card_ends_(DIGIT_NAMES, {U"số cuối", U"đuôi", U"****", U"xxxx", U"XXXX"}, 4, 4, 1010000),
-      accounts_(DIGIT_NAMES, {U"tài khoản", U"tài khoản:", U"STK", U"STK:"}, 8, 16, 1010000),
+      accounts_(DIGIT_NAMES,
+                {U"tài khoản", U"tài khoản:", U"STK", U"STK:", U"khách hàng", U"khách hàng:", U"công tơ", U"công tơ:"},
+                8, 16, 1010000),
       bookings_(DIGIT_NAMES, {U"đặt chỗ", U"đặt chỗ:", U"đặt phòng", U"đặt phòng:", U"mã", U"Mã", U"mã:", U"Mã:"}, 6,
                 16, 1010000),
       // An order's or a ticket's number after số: "đơn hàng số 123456" (a small "số 3" is a count).
@@ -723,10 +725,15 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
              return common::serial_number_digits_apart(c, {U"số serial", U"số sê-ri"});
          },
          // "8K/30p", "4:2:2": a video's format, no thousand, minutes or clock time.
-         common::video_frame_rates_spaced, [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
+         common::video_frame_rates_spaced,
+         [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
          // "Vòng 52/58": a lap of the laps, no fraction.
          [](std::u32string_view c) {
              return common::floors_of_building_as(c, {U"Vòng", U"vòng"}, U" trên ");
+         },
+         // "tầng 12/25": a floor of the floors.
+         [](std::u32string_view c) {
+             return common::floors_of_building_as(c, {U"tầng", U"Tầng"}, U" trên ");
          },
          // "Cỡ 38/40": a garment's two sizes, no fraction.
          [](std::u32string_view c) {
@@ -764,6 +771,15 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
              return common::units_per_power_of_ten_as(
                  c, {{U"L", U"trên lít"}, {U"l", U"trên lít"}, {U"µL", U"trên micrô lít"}, {U"mL", U"trên mi li lít"}});
          },
+         [](std::u32string_view c) {
+             return common::units_per_count_as(c, {{U"µL", U"trên micrô lít"}, {U"uL", U"trên micrô lít"}});
+         },
+         // "7,2 mmol/L ↑": a value's flag; "↑ 850 m": a climb.
+         [](std::u32string_view c) {
+             return common::value_arrows_as(c, {U"cao", U"thấp", U"lên", U"xuống"});
+         },
+         // "mL/phút/1,73 m²": a rate per a body's surface.
+         [](std::u32string_view c) { return common::rates_per_measure_as(c, U"trên"); },
          // "JD-2025/14": a reference code's slash is said.
          [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"gạch chéo"); },
          // "Chip 985 112 003 456 789", "Mã hàng 4006381333931": a code digit by digit.
