@@ -22601,4 +22601,23 @@ std::optional<std::u32string> clock_range_dashes_after_words_as(std::u32string_v
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> ascent_arrows_as(std::u32string_view chars, std::u32string_view up,
+                                               std::u32string_view down) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (chars[pos] != U'\u2191' && chars[pos] != U'\u2193') {
+            continue;
+        }
+        const size_t digit = pos + 1 + (char_at(chars, pos + 1) == ' ' ? 1 : 0);
+        if ((pos > 0 && is_alphanumeric(chars[pos - 1])) || !is_ascii_digit(char_at(chars, digit))) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, chars[pos] == U'\u2191' ? up : down);
+        out->push_back(' ');
+        copied = digit;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -6661,4 +6661,10 @@ std::optional<std::u32string> clock_range_dashes_after_words_as(std::u32string_v
                                                                 std::initializer_list<std::u32string_view> words,
                                                                 std::u32string_view joint);
 
+// The text with each arrow up or down before a measure of a route ("↑ 850 m ↓ 420 m", an ascent and
+// a descent) written as `up` or `down`: "↑" or "↓" after no letter or digit, perhaps a blank, then an
+// ASCII digit. Nothing when the text holds none.
+std::optional<std::u32string> ascent_arrows_as(std::u32string_view chars, std::u32string_view up,
+                                               std::u32string_view down);
+
 }  // namespace talvex_textnorm::lang::common
