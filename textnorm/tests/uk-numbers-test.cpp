@@ -124,7 +124,7 @@ TEST(UkCardinal, Classify) {
     EXPECT_EQ(readings("Y^3"), (Readings{{"ігрек куб", 100}, {"вай куб", 100}}));
     EXPECT_EQ(readings("x^-1"), (Readings{{"ікс в степені мінус один", 100}}));
     EXPECT_EQ(readings("ж²"), (Readings{{"ж квадрат", 100}}));
-    EXPECT_EQ(readings("CO2"), (Readings{{"сі о два", 5}, {"сі оу два", 5}, {"сіоу два", 150}}));
+    EXPECT_EQ(readings("CO2"), (Readings{{"сі о два", 5}, {"сі оу два", 5}, {"сі оу два", 150}}));
     EXPECT_EQ(readings("2-б-34"), (Readings{{"два б три чотири", 5}, {"два б тридцять чотири", 150}}));
     EXPECT_EQ(readings("V1.2"), (Readings{{"ві один крапка два", 5}}));
     EXPECT_EQ(readings("A320"), (Readings{{"ей триста двадцять", 5}, {"ей триста двадцять", 150}}));

@@ -22527,6 +22527,49 @@ std::optional<std::u32string> value_arrows_as(std::u32string_view chars, const A
             out->append(up ? words.high : words.low);
             copied = at + 1;
         }
+std::optional<std::pair<std::string_view, std::string_view>> size_pair_after_words(
+    std::u32string_view chars, size_t start, std::string_view span, std::initializer_list<std::u32string_view> words) {
+    const size_t slash = span.find('/');
+    if (slash == std::string_view::npos || slash < 2 || slash > 3 || span.size() - slash - 1 < 2 ||
+        span.size() - slash - 1 > 3 || span[0] == '0' || span[slash + 1] == '0' ||
+        !all_ascii_digits(span.substr(0, slash)) || !all_ascii_digits(span.substr(slash + 1)) ||
+        !any_word_before(chars, start, words)) {
+        return std::nullopt;
+    }
+    return std::make_pair(span.substr(0, slash), span.substr(slash + 1));
+}
+
+std::optional<std::u32string> clock_range_dashes_after_words_as(std::u32string_view chars,
+                                                                std::initializer_list<std::u32string_view> words,
+                                                                std::u32string_view joint) {
+    // The end of a clock time at `pos`, or `pos` when none stands there.
+    const auto clock_end = [&chars](size_t pos) {
+        const size_t hours = digit_run_end(chars, pos);
+        if (hours == pos || hours - pos > 2 || char_at(chars, hours) != ':' ||
+            digit_run_end(chars, hours + 1) != hours + 3) {
+            return pos;
+        }
+        return hours + 3;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const char32_t dash = chars[pos];
+        if ((dash != '-' && dash != U'\u2013') || pos < 4 || !is_ascii_digit(chars[pos - 1])) {
+            continue;
+        }
+        size_t first = pos - 1;
+        while (first > 0 && pos - first < 5 && (is_ascii_digit(chars[first - 1]) || chars[first - 1] == ':')) {
+            --first;
+        }
+        const size_t second = clock_end(pos + 1);
+        if (clock_end(first) != pos || second == pos + 1 || is_alphanumeric(char_at(chars, second)) ||
+            !any_word_before(chars, first, words)) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, U" ");
+        out->append(joint).append(U" ");
+        copied = pos + 1;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -22590,6 +22633,21 @@ std::optional<std::u32string> powers_of_ten_per_units_as(
                 break;
             }
         }
+std::optional<std::u32string> ascent_arrows_as(std::u32string_view chars, std::u32string_view up,
+                                               std::u32string_view down) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (chars[pos] != U'\u2191' && chars[pos] != U'\u2193') {
+            continue;
+        }
+        const size_t digit = pos + 1 + (char_at(chars, pos + 1) == ' ' ? 1 : 0);
+        if ((pos > 0 && is_alphanumeric(chars[pos - 1])) || !is_ascii_digit(char_at(chars, digit))) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, chars[pos] == U'\u2191' ? up : down);
+        out->push_back(' ');
+        copied = digit;
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -6672,5 +6672,24 @@ std::optional<std::u32string> rates_per_measure_as(std::u32string_view chars, st
 // holds none.
 std::optional<std::u32string> units_per_count_as(std::u32string_view chars,
                                                  std::initializer_list<WrittenAndSaid> units);
+// A pair of clothing sizes, `span` at `start`, after one of `words` and a blank ("размер 48/50",
+// "зріст 170/176"): two or three ASCII digits not led by a zero, a slash and two or three more.
+// The two sizes as written; nothing for another span.
+std::optional<std::pair<std::string_view, std::string_view>> size_pair_after_words(
+    std::u32string_view chars, size_t start, std::string_view span, std::initializer_list<std::u32string_view> words);
+
+// The text with the hyphen or en dash between two clock times after one of `words` and a blank
+// written as `joint` between blanks ("между 10:00–14:00" as "между 10:00 и 14:00"): one or two
+// ASCII digits, a colon and two digits on each side, no letter or digit after the second. Nothing
+// when the text holds none.
+std::optional<std::u32string> clock_range_dashes_after_words_as(std::u32string_view chars,
+                                                                std::initializer_list<std::u32string_view> words,
+                                                                std::u32string_view joint);
+
+// The text with each arrow up or down before a measure of a route ("↑ 850 m ↓ 420 m", an ascent and
+// a descent) written as `up` or `down`: "↑" or "↓" after no letter or digit, perhaps a blank, then an
+// ASCII digit. Nothing when the text holds none.
+std::optional<std::u32string> ascent_arrows_as(std::u32string_view chars, std::u32string_view up,
+                                               std::u32string_view down);
 
 }  // namespace talvex_textnorm::lang::common

@@ -735,7 +735,8 @@ std::optional<std::string> long_with(std::u32string_view chars, size_t start) {
 // The words before a register number, and before a customer's number of eight digits or more.
 constexpr std::array<std::u32string_view, 6> REGISTER_WORDS = {U"ЕГН",  U"ЕГН:",    U"ЕИК",
                                                                U"ЕИК:", U"БУЛСТАТ", U"БУЛСТАТ:"};
-constexpr std::array<std::u32string_view, 4> NUMBER_WORDS = {U"номер", U"номер:", U"Номер", U"Номер:"};
+constexpr std::array<std::u32string_view, 6> NUMBER_WORDS = {U"номер",  U"номер:",        U"Номер",
+                                                             U"Номер:", U"товарителница", U"Товарителница"};
 
 // Whether the word of a code stands before `start`, perhaps with what it gives after it: «код
 // 1234», «ПИН 0000», «код за получаване 5678».
@@ -1617,9 +1618,11 @@ std::optional<std::string> gendered_count(std::string_view text, Gender gender) 
 // от сто».
 constexpr std::array<std::u32string_view, 2> POINT_WORDS = {U"точки", U"точка"};
 
-// So is one after a word of a mark or a rating, counted in the neuter: «оценка 9/10» девет от десет.
-constexpr std::array<std::u32string_view, 8> MARK_WORDS = {U"оценка",  U"Оценка",   U"оценки",   U"рейтинг",
-                                                           U"Рейтинг", U"рейтинга", U"обиколка", U"Обиколка"};
+// So is one after a word of a mark, a rating or a test, counted in the neuter: «оценка 9/10» девет от десет,
+// «Контролно 18/20».
+constexpr std::array<std::u32string_view, 12> MARK_WORDS = {U"оценка",  U"Оценка",   U"оценки",    U"рейтинг",
+                                                            U"Рейтинг", U"рейтинга", U"обиколка",  U"Обиколка",
+                                                            U"тест",    U"Тест",     U"контролно", U"Контролно"};
 
 std::optional<std::string> points_out_of(std::u32string_view chars, size_t start, size_t end) {
     const std::string span = text::encode_utf8(chars.substr(start, end - start));

@@ -124,6 +124,11 @@ public:
              },
              law_points_named,
              quarters_named,
+             [](std::u32string_view c) {
+                 // "между 10:00–14:00" между десет и четиринадесет.
+                 return common::clock_range_dashes_after_words_as(c, {U"между", U"Между"}, U"и");
+             },
+             [](std::u32string_view c) { return common::ascent_arrows_as(c, U"изкачване", U"спускане"); },
              common::unit_dashes_before_numbers_spaced,
              [](std::u32string_view c) { return common::plus_before_fractions_as(c, U"плюс"); },
              [](std::u32string_view c) {

@@ -240,6 +240,13 @@ std::vector<Reading> symbols(std::string_view span) {
             continue;
         }
         std::optional<std::string> n = numeric::number(rest, NEUTER);
+        // So is a document's after "№": «Паспорт № 382456789».
+        if (prefix == "№" && rest.size() >= 8 && common::all_ascii_digits(rest)) {
+            n = numeric::number(rest.substr(0, 1), NEUTER);
+            for (size_t i = 1; n && i < rest.size(); ++i) {
+                n = *n + " " + numeric::number(rest.substr(i, 1), NEUTER).value_or("");
+            }
+        }
         if (const std::vector<Reading> l = n ? std::vector<Reading>() : lettered(rest_after(span, prefix)); !l.empty()) {
             n = l[0].text;  // "№ 12а"
         }

@@ -313,6 +313,26 @@ std::optional<std::u32string> cities_after_prepositions_named(std::u32string_vie
     return out;
 }
 
+// The rooms of a listing written "3-к кв." as "3-комн. кв.": трехкомнатная квартира.
+std::optional<std::u32string> rooms_letter_named(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U"-к кв"); pos != std::u32string_view::npos; pos = chars.find(U"-к кв", pos + 1)) {
+        if (pos == 0 || !common::is_ascii_digit(chars[pos - 1])) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos + 2 - copied)).append(U"омн.");
+        copied = pos + 2;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A quarter before its year with no preposition, "3 кв. 2025 г.", as "3-й квартал": no flat.
 // After a preposition the quarter is read in the case it governs already.
 std::optional<std::u32string> quarters_before_years_named(std::u32string_view chars) {
@@ -410,6 +430,8 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
          },
          article_parts_named,
          cities_after_prepositions_named,
+         rooms_letter_named,
+         [](std::u32string_view c) { return common::ascent_arrows_as(c, U"подъём", U"спуск"); },
          quarters_before_years_named,
          common::unit_dashes_before_numbers_spaced,
          [](std::u32string_view c) { return common::plus_before_fractions_as(c, U"плюс"); },

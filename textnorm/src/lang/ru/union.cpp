@@ -1083,10 +1083,11 @@ std::optional<std::string> score(std::u32string_view chars, size_t start, size_t
 // «восемьдесят пять из ста».
 constexpr std::array<std::u32string_view, 6> POINT_WORDS = {U"балл", U"балла", U"баллов", U"очко", U"очка", U"очков"};
 
-// Words of a mark, a rating or a lap before its points out of a scale: «оценка 9/10», «Рейтинг: 8/10»,
-// «Круг 52/57».
-constexpr std::array<std::u32string_view, 11> MARK_WORDS = {
-    U"оценка", U"Оценка", U"оценки", U"балл", U"Балл", U"баллы", U"рейтинг", U"Рейтинг", U"рейтинга", U"круг", U"Круг"};
+// Words of a mark, a rating, a lap or a test before its points out of a scale: «оценка 9/10», «Рейтинг:
+// 8/10», «Круг 52/57», «Контрольная 18/20».
+constexpr std::array<std::u32string_view, 15> MARK_WORDS = {
+    U"оценка",   U"Оценка", U"оценки", U"балл", U"Балл", U"баллы",       U"рейтинг",    U"Рейтинг",
+    U"рейтинга", U"круг",   U"Круг",   U"тест", U"Тест", U"контрольная", U"Контрольная"};
 
 std::optional<std::string> points_out_of(std::u32string_view chars, size_t start, size_t end) {
     const std::string span = text::encode_utf8(chars.substr(start, end - start));
@@ -1258,6 +1259,26 @@ bool after_postal_word(std::u32string_view chars, size_t start) {
     return common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"индекс", U"Индекс"});
 }
 
+// Whether an airline's code, two capitals or a capital and a digit, stands before `start` after a
+// word of a flight: «рейс SU 1234», «рейсом S7 2051».
+bool after_flight_code(std::u32string_view chars, size_t start) {
+    const auto code_char = [](char32_t c) { return (c >= 'A' && c <= 'Z') || common::is_ascii_digit(c); };
+    return start >= 4 && chars[start - 1] == ' ' && code_char(chars[start - 3]) && code_char(chars[start - 2]) &&
+           !(common::is_ascii_digit(chars[start - 3]) && common::is_ascii_digit(chars[start - 2])) &&
+           common::any_word_before(chars, start - 3,
+                                   std::array<std::u32string_view, 5>{U"рейс", U"Рейс", U"рейса", U"рейсом", U"рейсу"});
+}
+
+// Whether a passport's series, two pairs of digits, stands before `start` after a word of a passport:
+// «паспорт 45 12 345678».
+bool after_passport_series(std::u32string_view chars, size_t start) {
+    return start >= 6 && chars[start - 4] == ' ' && chars[start - 1] == ' ' &&
+           common::is_ascii_digit(chars[start - 6]) && common::is_ascii_digit(chars[start - 5]) &&
+           common::is_ascii_digit(chars[start - 3]) && common::is_ascii_digit(chars[start - 2]) &&
+           common::label_word_before(chars, start - 6,
+                                     std::array<std::u32string_view, 4>{U"паспорт", U"Паспорт", U"паспорта", U"серия"});
+}
+
 // Whether the word of a code stands before `start`, perhaps with what it gives after it: «код
 // 1234», «PIN 0000», «код получения 5678».
 bool after_code_word(std::u32string_view chars, size_t start) {
@@ -1356,9 +1377,10 @@ std::optional<std::string> decimal_range(std::string_view span) {
 
 // Whether the name of a tax or register number stands before `start`: «ИНН», «ОГРН», «КПП», «БИК».
 bool after_register_word(std::u32string_view chars, size_t start) {
-    static constexpr std::array<std::u32string_view, 15> WORDS = {U"ИНН",     U"ИНН:", U"ОГРН", U"ОГРН:", U"ОГРНИП",
-                                                                  U"ОГРНИП:", U"КПП",  U"КПП:", U"БИК",   U"БИК:",
-                                                                  U"ОКПО",    U"л/с",  U"л/с:", U"Л/с",   U"Л/с:"};
+    static constexpr std::array<std::u32string_view, 19> WORDS = {
+        U"ИНН",  U"ИНН:",         U"ОГРН",         U"ОГРН:",        U"ОГРНИП",      U"ОГРНИП:", U"КПП",
+        U"КПП:", U"БИК",          U"БИК:",         U"ОКПО",         U"л/с",         U"л/с:",    U"Л/с",
+        U"Л/с:", U"лицевой счёт", U"лицевой счет", U"Лицевой счёт", U"Лицевой счет"};
     return common::any_word_before(chars, start, WORDS);
 }
 
@@ -1506,18 +1528,17 @@ std::optional<std::string_view> infinity_after_preposition(std::u32string_view c
     return "бесконечности";
 }
 
-// Two sizes of clothing after a word for size, "размер 38/40": "тридцать восемь сорок", no
+// Two sizes of clothing after a word for size or height, "размер 38/40": "тридцать восемь сорок", no
 // fraction.
 std::optional<std::string> clothing_sizes(std::u32string_view chars, size_t start, std::string_view span) {
-    static constexpr std::array<std::u32string_view, 8> SIZE_WORDS = {
-        U"размер", U"Размер", U"размер:", U"Размер:", U"размера", U"размеры", U"Размеры", U"размеров"};
-    if (span.size() != 5 || span[2] != '/' || span[0] == '0' || span[3] == '0' ||
-        !common::all_ascii_digits(span.substr(0, 2)) || !common::all_ascii_digits(span.substr(3)) ||
-        !common::any_word_before(chars, start, SIZE_WORDS)) {
+    const auto sizes = common::size_pair_after_words(chars, start, span,
+                                                     {U"размер", U"Размер", U"размер:", U"Размер:", U"размера",
+                                                      U"размеры", U"Размеры", U"размеров", U"рост", U"Рост"});
+    if (!sizes) {
         return std::nullopt;
     }
-    return number::cardinal(std::stoull(std::string(span.substr(0, 2)))) + " " +
-           number::cardinal(std::stoull(std::string(span.substr(3))));
+    return number::cardinal(std::stoull(std::string(sizes->first))) + " " +
+           number::cardinal(std::stoull(std::string(sizes->second)));
 }
 
 // A shift pattern after "график", "График 5/2": "пять через два" (days on and off), no fraction.
@@ -2167,15 +2188,29 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = "name: \"" + common::nbsp_for_blanks(*stars) + "\"";
         return;
     }
-    // A postal code after "индекс" is read digit by digit: «индекс 101000» один ноль один ноль
-    // ноль ноль.
-    // So is a tax or register number: «ИНН 7707083893», and a code: «код 1234», «код 000123».
-    // A number of 13 digits and more is a word here: «ОГРН 1027700132195»; any such number is a
-    // code, a tracking number's, read so too: «Трек-номер: 80085293012345».
     const bool word = id == WORD_ID && candidate.weight == WORD_WEIGHT;
+    // A postal code after "индекс" and a passport's number after its series are read in groups of three:
+    // «индекс 620014» шестьсот двадцать ноль четырнадцать, «паспорт 45 12 345678»; a flight's four digits
+    // in pairs: «рейс SU 1234» двенадцать тридцать четыре.
+    if ((word || MODULES[CARDINAL].accepts(id - offset(CARDINAL))) && common::all_ascii_digits(span)) {
+        if (span.size() == 6 && (after_postal_word(chars, start) || after_passport_series(chars, start))) {
+            candidate.text = "name: \"" +
+                             common::nbsp_for_blanks(*telephone::spell_group(span.substr(0, 3)) + " " +
+                                                     *telephone::spell_group(span.substr(3))) +
+                             "\"";
+            return;
+        }
+        if (span.size() == 4 && after_flight_code(chars, start)) {
+            candidate.text = "name: \"" + common::nbsp_for_blanks(*telephone::spell_group(span)) + "\"";
+            return;
+        }
+    }
+    // A tax, register or account number is read digit by digit: «ИНН 7707083893», «лицевой счёт
+    // 1234567890», and a code: «код 1234», «код 000123». A number of 13 digits and more is a word
+    // here: «ОГРН 1027700132195»; any such number is a code, a tracking number's, read so too:
+    // «Трек-номер: 80085293012345».
     if ((word || MODULES[CARDINAL].accepts(id - offset(CARDINAL))) && common::all_ascii_digits(span) &&
-        ((span.size() == 6 && after_postal_word(chars, start)) ||
-         (span.size() >= 4 && span.size() <= 8 && after_code_word(chars, start)) ||
+        ((span.size() >= 4 && span.size() <= 8 && after_code_word(chars, start)) ||
          (span.size() >= 2 && span.size() <= 15 && span[0] == '0' && after_code_word(chars, start)) ||
          (span.size() >= 9 && span.size() <= 15 && after_register_word(chars, start)) || (word && span.size() >= 13))) {
         candidate.text = "name: \"" + common::nbsp_for_blanks(digit_by_digit(span)) + "\"";

@@ -65,7 +65,9 @@ void add_letters_number(std::string_view text, std::vector<Reading> & out) {
     if (rest.empty() || rest.size() > 6) {
         return;
     }
-    if (const std::optional<std::string> w = number(rest, false, false)) {
+    // Five digits and more are a code's, read one by one: «FA123456» еф ей один два три ...
+    if (const std::optional<std::string> w =
+            rest.size() > 4 && common::all_ascii_digits(rest) ? digit_by_digit(rest) : number(rest, false, false)) {
         // A lone E is a European road or a food additive: «E40» е сорок.
         const std::string letters = text.substr(0, n) == "E" ? "е" : spelled(text.substr(0, n), " ");
         out.push_back({letters + " " + *w, 5});
@@ -207,7 +209,8 @@ bool is_separator(char32_t c) {
     return c == '-' || c == '.' || c == '/' || c == '_';
 }
 
-// The words of one segment: letters spelled without blanks, digits as a number.
+// The words of one segment: Latin letters spelled with blanks between them, other letters as
+// written, digits as a number.
 std::optional<std::string> segment_words(std::string_view segment, Kind kind) {
     if (kind == Kind::DIGITS) {
         // A long run inside a code is read digit by digit: "RA123456789CN".
@@ -225,10 +228,15 @@ std::optional<std::string> segment_words(std::string_view segment, Kind kind) {
         return std::string(segment == "beta" ? "бета" : "альфа");
     }
     std::string out;
+    bool latin_before = false;
     for (size_t i = 0; i < segment.size();) {
         const size_t at = i;
         const char32_t c = text::next_char(segment, i);
         const std::string_view name = latin_name(c);
+        if (!name.empty() && latin_before) {
+            out.push_back(' ');
+        }
+        latin_before = !name.empty();
         out.append(name.empty() ? segment.substr(at, i - at) : name);
     }
     return out;

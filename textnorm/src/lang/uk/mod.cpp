@@ -950,9 +950,11 @@ bool after_genitive_word(std::u32string_view chars, size_t start) {
 constexpr std::array<std::u32string_view, 7> POINT_WORDS = {U"бал",  U"бали", U"балів", U"бала",
                                                             U"очко", U"очки", U"очок"};
 
-// So is one after a word of a mark, a rating or a lap: «оцінка 9/10», «Рейтинг: 8/10», «Коло 52/58».
-constexpr std::array<std::u32string_view, 10> MARK_WORDS = {U"оцінка",  U"Оцінка",  U"оцінки",   U"бал",  U"Бал",
-                                                            U"рейтинг", U"Рейтинг", U"рейтингу", U"коло", U"Коло"};
+// So is one after a word of a mark, a rating, a lap or a test: «оцінка 9/10», «Рейтинг: 8/10», «Коло 52/58»,
+// «Контрольна 18/20».
+constexpr std::array<std::u32string_view, 14> MARK_WORDS = {
+    U"оцінка",   U"Оцінка", U"оцінки", U"бал",  U"Бал",  U"рейтинг",    U"Рейтинг",
+    U"рейтингу", U"коло",   U"Коло",   U"тест", U"Тест", U"контрольна", U"Контрольна"};
 
 std::optional<std::string> points_out_of(std::u32string_view chars, size_t start, size_t end, std::string_view span) {
     const size_t slash = span.find('/');
@@ -2070,8 +2072,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     const bool register_number = t.size() >= 6 && t.size() <= 12 &&
                                  (common::any_word_before(chars, start, REGISTER_WORDS) ||
                                   (t.size() >= 8 && common::any_word_before(chars, start, ACCOUNT_WORDS)));
-    // And a code: «код отримання 1234».
-    const bool code = t.size() >= 4 && t.size() <= 8 && after_code_word(chars, start);
+    // And a code: «код отримання 1234»; and a postal code: «індекс 79000».
+    static constexpr std::array<std::u32string_view, 4> POSTAL_WORDS = {U"індекс", U"Індекс", U"індекс:", U"Індекс:"};
+    const bool code = (t.size() >= 4 && t.size() <= 8 && after_code_word(chars, start)) ||
+                      (t.size() == 5 && common::any_word_before(chars, start, POSTAL_WORDS));
     if (id == NUMBER_ID && common::all_ascii_digits(t) && (register_number || code)) {
         std::string words;
         for (const char c : t) {
@@ -2398,6 +2402,17 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    // Two sizes of clothing, «розмір 38/40»: тридцять вісім – сорок, no fraction.
+    if (const auto sizes = common::size_pair_after_words(
+            chars, start, t,
+            {U"розмір", U"Розмір", U"розмір:", U"Розмір:", U"розміру", U"розміри", U"зріст", U"Зріст"})) {
+        const std::optional<std::string> first = cardinal::number(sizes->first, false, false);
+        const std::optional<std::string> second = first ? cardinal::number(sizes->second, false, false) : std::nullopt;
+        if (second) {
+            candidate.text = name_tag(*first + " – " + *second);
+            return;
+        }
+    }
     if (const std::optional<std::string> score = points_out_of(chars, start, candidate.end, t);
         score && !after_genitive_word(chars, start)) {
         candidate.text = name_tag(*score);
@@ -2568,6 +2583,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     if (readings[r].cls == ABBREVIATION) {
         if (const std::optional<std::string> words = governed_sign(chars, start, readings[r].words)) {
             candidate.text = name_tag(*words);
+            return;
+        }
+        // Its point ends the text too: «живе у м.» у місті.
+        if (common::ends_with(t, ".") && std::all_of(chars.begin() + static_cast<std::ptrdiff_t>(candidate.end),
+                                                     chars.end(), text::is_lattice_space)) {
+            candidate.text = name_tag(readings[r].words + ".");
             return;
         }
     }

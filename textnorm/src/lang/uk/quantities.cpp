@@ -34,7 +34,7 @@ constexpr std::array<RangeKey, 7> MONEY_RANGE_KEYS = {{
 
 // The units a price is given per after a slash, and their words: "25 грн/кг" двадцять
 // п'ять гривень за кілограм.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 27> PER_UNIT = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 29> PER_UNIT = {{
     {"/h", "на годину"},
     {"/хв", "за хвилину"},
     {"/хв.", "за хвилину"},
@@ -46,6 +46,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 27> PER_UNIT
     {"/шт", "за штуку"},
     {"/л", "за літр"},
     {"/м²", "за квадратний метр"},
+    {"/м³", "за кубічний метр"},
+    {"/Гкал", "за гігакалорію"},
     {"/міс.", "на місяць"},
     {"/міс", "на місяць"},
     {"/місяць", "на місяць"},
