@@ -22554,4 +22554,59 @@ std::optional<std::u32string> quarters_before_years_named(std::u32string_view ch
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> flight_numbers_apart(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> words) {
+    static constexpr std::array<std::string_view, 10> DIGITS = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (pos == 0 || chars[pos - 1] != ' ') {
+            continue;
+        }
+        const std::optional<DigitWords> flight = flight_number(chars, pos, words, DIGITS);
+        if (!flight) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, text::decode_utf8(flight->words));
+        copied = flight->end;
+        pos = flight->end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> prices_per_words_as(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> words,
+                                                  std::u32string_view per, std::u32string_view after) {
+    constexpr size_t LONGEST_AMOUNT = 16;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        size_t amount = slash;
+        while (amount > 0 && slash - amount <= LONGEST_AMOUNT && text::among(U"0123456789,.", chars[amount - 1])) {
+            --amount;
+        }
+        const size_t sign_end = amount > 0 && chars[amount - 1] == ' ' ? amount - 1 : amount;
+        const bool signed_amount =
+            sign_end > 0 && (chars[sign_end - 1] == U'₹' || (sign_end >= 2 && chars.substr(sign_end - 2, 2) == U"Rs"));
+        size_t word_end = slash + 1;
+        while (word_end < chars.size() && (chars[word_end] >= 0x80 || is_ascii_letter(chars[word_end])) &&
+               !text::is_py_space(chars[word_end])) {
+            ++word_end;
+        }
+        const std::u32string_view word = chars.substr(slash + 1, word_end - slash - 1);
+        if (amount == slash || slash - amount > LONGEST_AMOUNT || !is_ascii_digit(chars[amount]) || !signed_amount ||
+            std::find(words.begin(), words.end(), word) == words.end()) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, per.empty() ? U" " : std::u32string(U" ").append(per).append(U" "));
+        out->append(chars.substr(slash + 1, word_end - slash - 1));
+        if (!after.empty()) {
+            out->append(U" ").append(after);
+        }
+        copied = word_end;
+        slash = word_end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

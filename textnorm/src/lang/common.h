@@ -6647,4 +6647,20 @@ std::optional<std::u32string> quarters_before_years_named(std::u32string_view ch
                                                           const std::array<std::u32string_view, 4> & quarters,
                                                           std::u32string_view of);
 
+// The text with each flight's number after one of `words` and a blank ("ఫ్లైట్ AI 202", "flight
+// 6E 5312") written with its digits apart ("AI 2 0 2"), so that it reads as a code, no count: an
+// airline's code as flight_number finds it, one to four ASCII digits glued or after a blank, no
+// letter or digit after. Nothing when the text holds none.
+std::optional<std::u32string> flight_numbers_apart(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> words);
+
+// The text with the slash of a price per one of `words` ("₹6.50/యూనిట్", a tariff per unit)
+// written as a blank, `per` (if any) and a blank, and `after` (with a blank before it, when given)
+// after the word ("₹6.50 ప్రతి యూనిట్"), so that the amount reads whole: ASCII digits perhaps with
+// commas and a point after "₹" or "Rs" (a blank between or none), "/", then the word standing
+// whole. Nothing when the text holds none.
+std::optional<std::u32string> prices_per_words_as(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> words,
+                                                  std::u32string_view per, std::u32string_view after);
+
 }  // namespace talvex_textnorm::lang::common

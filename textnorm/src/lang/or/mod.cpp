@@ -1369,6 +1369,27 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     [](std::u32string_view c) { return common::per_person_marks_as(c, U"ପ୍ରତି ବ୍ୟକ୍ତି"); },
                                     [](std::u32string_view c) { return common::dose_times_as(c, U"ଥର", U'\u0B66'); },
                                     [](std::u32string_view c) {
+                                        return common::fold_counts_after_words_as(
+                                            c, {U"ଦିନକୁ", U"ପ୍ରତିଦିନ", U"ଦିନରେ"}, {U"ଖାଇବା", U"ଖାଆନ୍ତୁ", U"ନିଅନ୍ତୁ", U"ଭୋଜନ"},
+                                            U"ଗୁଣ", U"ଥର");
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::fold_counts_after_words_as(c, {U"ଟାବଲେଟ", U"ଟାବଲେଟ୍", U"ବଟିକା"},
+                                                                                  {U"ଦିନକୁ", U"ପ୍ରତିଦିନ", U"ଦିନରେ"}, U"ଗୁଣ",
+                                                                                  U"ଥର");
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::numbers_paired_after_words_as(
+                                            c, {U"ସାଇଜ", U"ସାଇଜ୍", U"Size", U"size"}, U" ");
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::flight_numbers_apart(
+                                            c, {U"ଫ୍ଲାଇଟ", U"ଫ୍ଲାଇଟ୍", U"ବିମାନ", U"Flight", U"flight"});
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::prices_per_words_as(c, {U"ୟୁନିଟ", U"ୟୁନିଟ୍"}, U"ପ୍ରତି", U"");
+                                    },
+                                    [](std::u32string_view c) {
                                         return common::lettered_measure_dashes_as(c, U"ରୁ", U"");
                                     },
                                     [](std::u32string_view c) { return common::mass_per_counted_volume_as(c, U"ପ୍ରତି"); },
