@@ -22609,4 +22609,23 @@ std::optional<std::u32string> prices_per_words_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> pin_code_blanks_dropped(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos < chars.size(); ++pos) {
+        if (chars[pos - 1] != ' ' || !is_ascii_digit(chars[pos]) || char_at(chars, pos + 3) != ' ') {
+            continue;
+        }
+        const std::optional<std::pair<size_t, std::string>> pin = pin_code(chars, pos, words);
+        if (!pin) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, text::decode_utf8(pin->second));
+        copied = pin->first;
+        pos = pin->first;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -6663,4 +6663,10 @@ std::optional<std::u32string> prices_per_words_as(std::u32string_view chars,
                                                   std::initializer_list<std::u32string_view> words,
                                                   std::u32string_view per, std::u32string_view after);
 
+// The text with each postal code parted three and three by a blank after one of `words` ("PIN
+// 751 001") written whole ("PIN 751001"), so that the grammar reads its six digits one by one as it
+// does the whole code: the code as pin_code finds it after the word. Nothing when the text holds none.
+std::optional<std::u32string> pin_code_blanks_dropped(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> words);
+
 }  // namespace talvex_textnorm::lang::common

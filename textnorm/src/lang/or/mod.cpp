@@ -1355,7 +1355,8 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                         return common::native_pace_per_km(c, {U"ମିନିଟ୍", U"ମିନିଟ", U"ମି."}, {U"କି.ମି", U"କିମି"});
                                     },
                                     [](std::u32string_view c) {
-                                        return common::code_digits_after_labels_apart(c, {U"ଓଟିପି", U"ଆଇଟମ୍ ନମ୍ବର"});
+                                        return common::code_digits_after_labels_apart(
+                                            c, {U"ଓଟିପି", U"ଆଇଟମ୍ ନମ୍ବର", U"କନଜ୍ୟୁମର ନମ୍ବର", U"ଗ୍ରାହକ ନମ୍ବର", U"ଆକାଉଣ୍ଟ ନମ୍ବର"});
                                     },
                                     [](std::u32string_view c) {
                                         return common::grouped_code_digits_after_words_apart(
@@ -1388,6 +1389,11 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     },
                                     [](std::u32string_view c) {
                                         return common::prices_per_words_as(c, {U"ୟୁନିଟ", U"ୟୁନିଟ୍"}, U"ପ୍ରତି", U"");
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::pin_code_blanks_dropped(
+                                            c, {U"ପିନ", U"ପିନ୍", U"ପିନକୋଡ", U"ପିନ କୋଡ", U"ପିନ୍ କୋଡ୍",
+                                                U"ପିନ୍‌କୋଡ୍"});
                                     },
                                     [](std::u32string_view c) {
                                         return common::lettered_measure_dashes_as(c, U"ରୁ", U"");
