@@ -22628,4 +22628,38 @@ std::optional<std::u32string> pin_code_blanks_dropped(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> grade_signs_as(std::u32string_view chars,
+                                             std::initializer_list<std::u32string_view> words, std::u32string_view plus,
+                                             std::u32string_view minus) {
+    constexpr size_t MOST_PLUSES = 3;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos + 1 < chars.size(); ++pos) {
+        const char32_t grade = chars[pos];
+        if (chars[pos - 1] != ' ' || grade < 'A' || grade > 'Z') {
+            continue;
+        }
+        size_t end = pos + 1;
+        while (end < chars.size() && end - pos <= MOST_PLUSES && chars[end] == '+') {
+            ++end;
+        }
+        const bool minus_sign = end == pos + 1 && text::among(U"-\u2212", chars[end]);
+        end = minus_sign ? end + 1 : end;
+        const char32_t after = char_at(chars, end);
+        size_t word_end = pos - 1;
+        word_end = word_end > 0 && chars[word_end - 1] == ':' ? word_end - 1 : word_end;
+        if (end == pos + 1 || is_alphanumeric(after) || text::among(U"+-\u2212", after) ||
+            !word_ends_at(chars, word_end, words)) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos + 1, U"");
+        for (size_t sign = pos + 1; sign < end; ++sign) {
+            out->append(U" ").append(minus_sign ? minus : plus);
+        }
+        copied = end;
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -6669,4 +6669,12 @@ std::optional<std::u32string> prices_per_words_as(std::u32string_view chars,
 std::optional<std::u32string> pin_code_blanks_dropped(std::u32string_view chars,
                                                       std::initializer_list<std::u32string_view> words);
 
+// The text with the signs after a letter grade that one of `words`, perhaps a colon, and a blank
+// lead ("గ్రేడ్ A+", "ಗ್ರೇಡ್: B-") written as a blank and `plus` for each "+" (up to three, as an
+// energy class's "A+++") or a blank and `minus` for a "-" or "−" ("A ప్లస్"): one ASCII capital,
+// then the signs, no letter, digit or further sign after them. Nothing when the text holds none.
+std::optional<std::u32string> grade_signs_as(std::u32string_view chars,
+                                             std::initializer_list<std::u32string_view> words, std::u32string_view plus,
+                                             std::u32string_view minus);
+
 }  // namespace talvex_textnorm::lang::common

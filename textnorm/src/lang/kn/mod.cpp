@@ -1703,6 +1703,9 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
                 return common::numbers_paired_after_words_as(c, {U"ಸೈಜ್", U"ಸೈಜು", U"ಅಳತೆ", U"Size", U"size"}, U" ");
             },
             [](std::u32string_view c) {
+                return common::grade_signs_as(c, {U"ಗ್ರೇಡ್", U"ದರ್ಜೆ", U"Grade", U"grade"}, U"ಪ್ಲಸ್", U"ಮೈನಸ್");
+            },
+            [](std::u32string_view c) {
                 return common::flight_numbers_apart(c, {U"ಫ್ಲೈಟ್", U"ವಿಮಾನ", U"Flight", U"flight"});
             },
             [](std::u32string_view c) { return common::prices_per_words_as(c, {U"ಯೂನಿಟ್"}, U"ಪ್ರತಿ", U""); },

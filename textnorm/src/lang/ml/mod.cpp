@@ -1656,6 +1656,9 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
                 return common::numbers_paired_after_words_as(c, {U"സൈസ്", U"Size", U"size"}, U" ");
             },
             [](std::u32string_view c) {
+                return common::grade_signs_as(c, {U"ഗ്രേഡ്", U"Grade", U"grade"}, U"പ്ലസ്", U"മൈനസ്");
+            },
+            [](std::u32string_view c) {
                 return common::flight_numbers_apart(c, {U"ഫ്ലൈറ്റ്", U"വിമാനം", U"Flight", U"flight"});
             },
             [](std::u32string_view c) { return common::prices_per_words_as(c, {U"യൂണിറ്റ്"}, U"പ്രതി", U""); },

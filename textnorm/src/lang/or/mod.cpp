@@ -1384,6 +1384,10 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                             c, {U"ସାଇଜ", U"ସାଇଜ୍", U"Size", U"size"}, U" ");
                                     },
                                     [](std::u32string_view c) {
+                                        return common::grade_signs_as(c, {U"ଗ୍ରେଡ", U"ଗ୍ରେଡ୍", U"Grade", U"grade"}, U"ପ୍ଲସ୍",
+                                                                      U"ମାଇନସ୍");
+                                    },
+                                    [](std::u32string_view c) {
                                         return common::flight_numbers_apart(
                                             c, {U"ଫ୍ଲାଇଟ", U"ଫ୍ଲାଇଟ୍", U"ବିମାନ", U"Flight", U"flight"});
                                     },

@@ -550,6 +550,9 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
                 return common::numbers_paired_after_words_as(c, {U"சைஸ்", U"அளவு", U"Size", U"size"}, U" ");
             },
             [](std::u32string_view c) {
+                return common::grade_signs_as(c, {U"கிரேடு", U"தரம்", U"Grade", U"grade"}, U"பிளஸ்", U"மைனஸ்");
+            },
+            [](std::u32string_view c) {
                 return common::flight_numbers_apart(c, {U"விமானம்", U"ஃபிளைட்", U"Flight", U"flight"});
             },
             [](std::u32string_view c) { return common::prices_per_words_as(c, {U"யூனிட்"}, U"", U"ஒன்றுக்கு"); },

@@ -1862,6 +1862,9 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
                 return common::numbers_paired_after_words_as(c, {U"సైజు", U"సైజ్", U"Size", U"size"}, U" ");
             },
             [](std::u32string_view c) {
+                return common::grade_signs_as(c, {U"గ్రేడ్", U"గ్రేడు", U"Grade", U"grade"}, U"ప్లస్", U"మైనస్");
+            },
+            [](std::u32string_view c) {
                 return common::flight_numbers_apart(c, {U"ఫ్లైట్", U"విమానం", U"Flight", U"flight"});
             },
             [](std::u32string_view c) {
