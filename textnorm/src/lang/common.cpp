@@ -22570,6 +22570,22 @@ std::optional<std::u32string> clock_range_dashes_after_words_as(std::u32string_v
         insert_at(out, chars, copied, pos, U" ");
         out->append(joint).append(U" ");
         copied = pos + 1;
+std::optional<std::u32string> flight_numbers_apart(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> words) {
+    static constexpr std::array<std::string_view, 10> DIGITS = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (pos == 0 || chars[pos - 1] != ' ') {
+            continue;
+        }
+        const std::optional<DigitWords> flight = flight_number(chars, pos, words, DIGITS);
+        if (!flight) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, text::decode_utf8(flight->words));
+        copied = flight->end;
+        pos = flight->end;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -22590,6 +22606,37 @@ std::optional<std::u32string> rates_per_measure_as(std::u32string_view chars, st
         insert_at(out, chars, copied, at, U" ");
         out->append(per).push_back(' ');
         copied = at + 1;
+std::optional<std::u32string> prices_per_words_as(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> words,
+                                                  std::u32string_view per, std::u32string_view after) {
+    constexpr size_t LONGEST_AMOUNT = 16;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        size_t amount = slash;
+        while (amount > 0 && slash - amount <= LONGEST_AMOUNT && text::among(U"0123456789,.", chars[amount - 1])) {
+            --amount;
+        }
+        const size_t sign_end = amount > 0 && chars[amount - 1] == ' ' ? amount - 1 : amount;
+        const bool signed_amount =
+            sign_end > 0 && (chars[sign_end - 1] == U'₹' || (sign_end >= 2 && chars.substr(sign_end - 2, 2) == U"Rs"));
+        size_t word_end = slash + 1;
+        while (word_end < chars.size() && (chars[word_end] >= 0x80 || is_ascii_letter(chars[word_end])) &&
+               !text::is_py_space(chars[word_end])) {
+            ++word_end;
+        }
+        const std::u32string_view word = chars.substr(slash + 1, word_end - slash - 1);
+        if (amount == slash || slash - amount > LONGEST_AMOUNT || !is_ascii_digit(chars[amount]) || !signed_amount ||
+            std::find(words.begin(), words.end(), word) == words.end()) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, per.empty() ? U" " : std::u32string(U" ").append(per).append(U" "));
+        out->append(chars.substr(slash + 1, word_end - slash - 1));
+        if (!after.empty()) {
+            out->append(U" ").append(after);
+        }
+        copied = word_end;
+        slash = word_end - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -22609,6 +22656,21 @@ std::optional<std::u32string> units_per_count_as(std::u32string_view chars,
         insert_at(out, chars, copied, number, U" ");
         out->append(unit->second);
         copied = at + 1 + unit->first.size();
+std::optional<std::u32string> pin_code_blanks_dropped(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos < chars.size(); ++pos) {
+        if (chars[pos - 1] != ' ' || !is_ascii_digit(chars[pos]) || char_at(chars, pos + 3) != ' ') {
+            continue;
+        }
+        const std::optional<std::pair<size_t, std::string>> pin = pin_code(chars, pos, words);
+        if (!pin) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, text::decode_utf8(pin->second));
+        copied = pin->first;
+        pos = pin->first;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -22648,6 +22710,36 @@ std::optional<std::u32string> ascent_arrows_as(std::u32string_view chars, std::u
         insert_at(out, chars, copied, pos, chars[pos] == U'\u2191' ? up : down);
         out->push_back(' ');
         copied = digit;
+std::optional<std::u32string> grade_signs_as(std::u32string_view chars,
+                                             std::initializer_list<std::u32string_view> words, std::u32string_view plus,
+                                             std::u32string_view minus) {
+    constexpr size_t MOST_PLUSES = 3;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos + 1 < chars.size(); ++pos) {
+        const char32_t grade = chars[pos];
+        if (chars[pos - 1] != ' ' || grade < 'A' || grade > 'Z') {
+            continue;
+        }
+        size_t end = pos + 1;
+        while (end < chars.size() && end - pos <= MOST_PLUSES && chars[end] == '+') {
+            ++end;
+        }
+        const bool minus_sign = end == pos + 1 && text::among(U"-\u2212", chars[end]);
+        end = minus_sign ? end + 1 : end;
+        const char32_t after = char_at(chars, end);
+        size_t word_end = pos - 1;
+        word_end = word_end > 0 && chars[word_end - 1] == ':' ? word_end - 1 : word_end;
+        if (end == pos + 1 || is_alphanumeric(after) || text::among(U"+-\u2212", after) ||
+            !word_ends_at(chars, word_end, words)) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos + 1, U"");
+        for (size_t sign = pos + 1; sign < end; ++sign) {
+            out->append(U" ").append(minus_sign ? minus : plus);
+        }
+        copied = end;
+        pos = end - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -1691,6 +1691,24 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
             },
             [](std::u32string_view c) { return common::per_person_marks_as(c, U"ಪ್ರತಿ ವ್ಯಕ್ತಿಗೆ"); },
             [](std::u32string_view c) { return common::dose_times_as(c, U"ಬಾರಿ", U'\u0CE6'); },
+            [](std::u32string_view c) {
+                return common::fold_counts_after_words_as(c, {U"ದಿನಕ್ಕೆ", U"ಪ್ರತಿದಿನ", U"ದಿನಾ", U"ದಿನವೂ"},
+                                                          {U"ಊಟ", U"ತೆಗೆದುಕೊಳ್ಳಿ", U"ಸೇವಿಸಿ"}, U"ಪಟ್ಟು", U"ಬಾರಿ");
+            },
+            [](std::u32string_view c) {
+                return common::fold_counts_after_words_as(c, {U"ಮಾತ್ರೆ", U"ಮಾತ್ರೆಗಳು", U"ಟ್ಯಾಬ್ಲೆಟ್"},
+                                                          {U"ದಿನಕ್ಕೆ", U"ಪ್ರತಿದಿನ", U"ದಿನಾ", U"ದಿನವೂ"}, U"ಪಟ್ಟು", U"ಬಾರಿ");
+            },
+            [](std::u32string_view c) {
+                return common::numbers_paired_after_words_as(c, {U"ಸೈಜ್", U"ಸೈಜು", U"ಅಳತೆ", U"Size", U"size"}, U" ");
+            },
+            [](std::u32string_view c) {
+                return common::grade_signs_as(c, {U"ಗ್ರೇಡ್", U"ದರ್ಜೆ", U"Grade", U"grade"}, U"ಪ್ಲಸ್", U"ಮೈನಸ್");
+            },
+            [](std::u32string_view c) {
+                return common::flight_numbers_apart(c, {U"ಫ್ಲೈಟ್", U"ವಿಮಾನ", U"Flight", U"flight"});
+            },
+            [](std::u32string_view c) { return common::prices_per_words_as(c, {U"ಯೂನಿಟ್"}, U"ಪ್ರತಿ", U""); },
             [](std::u32string_view c) { return common::equals_after_currency_codes_as(c, U"ಸಮ"); },
             [](std::u32string_view c) { return common::hours_after_word_slashes_as(c, U"ಪ್ರತಿ", U"ಗಂಟೆಗೆ"); },
             [](std::u32string_view c) { return common::launch_countdown_signs_as(c, U"ಮೈನಸ್", U"ಪ್ಲಸ್"); },

@@ -1643,6 +1643,25 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
             },
             [](std::u32string_view c) { return common::per_person_marks_as(c, U"ഒരാൾക്ക്"); },
             [](std::u32string_view c) { return common::dose_times_as(c, U"തവണ", U'\u0D66'); },
+            [](std::u32string_view c) {
+                return common::fold_counts_after_words_as(c, {U"ദിവസം", U"ദിവസേന", U"ദിവസവും", U"ദിനംപ്രതി", U"ദിവസത്തിൽ"},
+                                                          {U"ഭക്ഷണ", U"കഴിക്ക"}, U"മടങ്ങ്", U"തവണ");
+            },
+            [](std::u32string_view c) {
+                return common::fold_counts_after_words_as(c, {U"ഗുളിക", U"ഗുളികകൾ", U"ടാബ്‌ലെറ്റ്"},
+                                                          {U"ദിവസം", U"ദിവസേന", U"ദിവസവും", U"ദിനംപ്രതി"}, U"മടങ്ങ്",
+                                                          U"തവണ");
+            },
+            [](std::u32string_view c) {
+                return common::numbers_paired_after_words_as(c, {U"സൈസ്", U"Size", U"size"}, U" ");
+            },
+            [](std::u32string_view c) {
+                return common::grade_signs_as(c, {U"ഗ്രേഡ്", U"Grade", U"grade"}, U"പ്ലസ്", U"മൈനസ്");
+            },
+            [](std::u32string_view c) {
+                return common::flight_numbers_apart(c, {U"ഫ്ലൈറ്റ്", U"വിമാനം", U"Flight", U"flight"});
+            },
+            [](std::u32string_view c) { return common::prices_per_words_as(c, {U"യൂണിറ്റ്"}, U"പ്രതി", U""); },
             [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"മുതൽ", U"വരെ"); },
             [](std::u32string_view c) { return common::mass_per_counted_volume_as(c, U"പ്രതി"); },
             common::slashes_between_measures_spaced,

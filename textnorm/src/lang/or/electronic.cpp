@@ -261,11 +261,11 @@ std::optional<std::string> dashed_capital_code(std::string_view text) {
     return pieces.size() >= 2 && letters && digits ? std::optional<std::string>(words) : std::nullopt;
 }
 
-// A code of 8 to 24 capitals and digits that letter_digit_code does not read, four runs or more,
-// or digits, capitals and digits (a parcel's 1Z999AA10123456784, AB12CD3456; a short A1B2
-// stays): each run of capitals by its letters' names, each run of digits digit by digit.
+// A code of 6 to 24 capitals and digits that letter_digit_code does not read, four runs or more,
+// or digits, capitals and digits (a parcel's 1Z999AA10123456784, AB12CD3456, a booking's K7XQ2M;
+// a short A1B2 stays): each run of capitals by its letters' names, each run of digits digit by digit.
 std::optional<std::string> mixed_code(std::string_view text) {
-    constexpr size_t SHORTEST = 8;
+    constexpr size_t SHORTEST = 6;
     constexpr size_t LONGEST = 24;
     if (text.size() < SHORTEST || text.size() > LONGEST) {
         return std::nullopt;

@@ -1355,7 +1355,8 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                         return common::native_pace_per_km(c, {U"ମିନିଟ୍", U"ମିନିଟ", U"ମି."}, {U"କି.ମି", U"କିମି"});
                                     },
                                     [](std::u32string_view c) {
-                                        return common::code_digits_after_labels_apart(c, {U"ଓଟିପି", U"ଆଇଟମ୍ ନମ୍ବର"});
+                                        return common::code_digits_after_labels_apart(
+                                            c, {U"ଓଟିପି", U"ଆଇଟମ୍ ନମ୍ବର", U"କନଜ୍ୟୁମର ନମ୍ବର", U"ଗ୍ରାହକ ନମ୍ବର", U"ଆକାଉଣ୍ଟ ନମ୍ବର"});
                                     },
                                     [](std::u32string_view c) {
                                         return common::grouped_code_digits_after_words_apart(
@@ -1368,6 +1369,36 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     },
                                     [](std::u32string_view c) { return common::per_person_marks_as(c, U"ପ୍ରତି ବ୍ୟକ୍ତି"); },
                                     [](std::u32string_view c) { return common::dose_times_as(c, U"ଥର", U'\u0B66'); },
+                                    [](std::u32string_view c) {
+                                        return common::fold_counts_after_words_as(
+                                            c, {U"ଦିନକୁ", U"ପ୍ରତିଦିନ", U"ଦିନରେ"}, {U"ଖାଇବା", U"ଖାଆନ୍ତୁ", U"ନିଅନ୍ତୁ", U"ଭୋଜନ"},
+                                            U"ଗୁଣ", U"ଥର");
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::fold_counts_after_words_as(c, {U"ଟାବଲେଟ", U"ଟାବଲେଟ୍", U"ବଟିକା"},
+                                                                                  {U"ଦିନକୁ", U"ପ୍ରତିଦିନ", U"ଦିନରେ"}, U"ଗୁଣ",
+                                                                                  U"ଥର");
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::numbers_paired_after_words_as(
+                                            c, {U"ସାଇଜ", U"ସାଇଜ୍", U"Size", U"size"}, U" ");
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::grade_signs_as(c, {U"ଗ୍ରେଡ", U"ଗ୍ରେଡ୍", U"Grade", U"grade"}, U"ପ୍ଲସ୍",
+                                                                      U"ମାଇନସ୍");
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::flight_numbers_apart(
+                                            c, {U"ଫ୍ଲାଇଟ", U"ଫ୍ଲାଇଟ୍", U"ବିମାନ", U"Flight", U"flight"});
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::prices_per_words_as(c, {U"ୟୁନିଟ", U"ୟୁନିଟ୍"}, U"ପ୍ରତି", U"");
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::pin_code_blanks_dropped(
+                                            c, {U"ପିନ", U"ପିନ୍", U"ପିନକୋଡ", U"ପିନ କୋଡ", U"ପିନ୍ କୋଡ୍",
+                                                U"ପିନ୍‌କୋଡ୍"});
+                                    },
                                     [](std::u32string_view c) {
                                         return common::lettered_measure_dashes_as(c, U"ରୁ", U"");
                                     },

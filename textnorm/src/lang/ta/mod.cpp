@@ -537,6 +537,25 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
             },
             [](std::u32string_view c) { return common::per_person_marks_as(c, U"ஒருவருக்கு"); },
             [](std::u32string_view c) { return common::dose_times_as(c, U"முறை", U'\u0BE6'); },
+            [](std::u32string_view c) {
+                return common::fold_counts_after_words_as(c, {U"நாளைக்கு", U"தினமும்", U"நாளொன்றுக்கு", U"தினசரி"},
+                                                          {U"உணவ", U"சாப்பிட", U"எடுத்து"}, U"மடங்கு", U"முறை");
+            },
+            [](std::u32string_view c) {
+                return common::fold_counts_after_words_as(c, {U"மாத்திரை", U"மாத்திரைகள்"},
+                                                          {U"நாளைக்கு", U"தினமும்", U"நாளொன்றுக்கு", U"தினசரி"}, U"மடங்கு",
+                                                          U"முறை");
+            },
+            [](std::u32string_view c) {
+                return common::numbers_paired_after_words_as(c, {U"சைஸ்", U"அளவு", U"Size", U"size"}, U" ");
+            },
+            [](std::u32string_view c) {
+                return common::grade_signs_as(c, {U"கிரேடு", U"தரம்", U"Grade", U"grade"}, U"பிளஸ்", U"மைனஸ்");
+            },
+            [](std::u32string_view c) {
+                return common::flight_numbers_apart(c, {U"விமானம்", U"ஃபிளைட்", U"Flight", U"flight"});
+            },
+            [](std::u32string_view c) { return common::prices_per_words_as(c, {U"யூனிட்"}, U"", U"ஒன்றுக்கு"); },
             [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"முதல்", U"வரை"); },
             [](std::u32string_view c) { return common::hours_after_word_slashes_as(c, U"ஒவ்வொரு", U"மணி நேரத்திற்கும்"); },
             [](std::u32string_view c) { return common::launch_countdown_signs_as(c, U"மைனஸ்", U"பிளஸ்"); },

@@ -1877,7 +1877,7 @@ std::optional<std::pair<size_t, std::string>> map_scale(std::u32string_view char
 // A postal code after a place name and a dash or after பின்கோடு, சென்னை - 600 017, or after
 // a blank in an address: digit by digit, ஆறு பூஜ்யம் பூஜ்யம் ஒன்று ஏழு.
 std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars, size_t start) {
-    const auto pin = common::pin_code(chars, start, {U"பின்கோடு", U"பின் கோடு", U"PIN"}, {U"முகவரி"});
+    const auto pin = common::pin_code(chars, start, {U"பின்கோடு", U"பின் கோடு", U"அஞ்சல் குறியீடு", U"PIN"}, {U"முகவரி"});
     const std::optional<std::string> words = pin ? number::digitwise(pin->second) : std::nullopt;
     if (!words) {
         return std::nullopt;

@@ -1835,7 +1835,9 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) {
                 return common::native_pace_per_km(c, {U"నిమిషాలు", U"నిమిషం", U"నిమి.", U"నిమి", U"ని."}, {U"కి.మీ", U"కిమీ"});
             },
-            [](std::u32string_view c) { return common::code_digits_after_labels_apart(c, {U"ఓటీపీ"}); },
+            [](std::u32string_view c) {
+                return common::code_digits_after_labels_apart(c, {U"ఓటీపీ", U"ఖాతా సంఖ్య", U"ఖాతా నంబర్", U"అకౌంట్ నంబర్"});
+            },
             [](std::u32string_view c) {
                 return common::grouped_code_digits_after_words_apart(c, {U"మైక్రోచిప్", U"microchip", U"Microchip"});
             },
@@ -1848,6 +1850,26 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
             },
             [](std::u32string_view c) { return common::per_person_marks_as(c, U"ఒక్కొక్కరికి"); },
             [](std::u32string_view c) { return common::dose_times_as(c, U"సార్లు", U'\u0C66'); },
+            [](std::u32string_view c) {
+                return common::fold_counts_after_words_as(c, {U"రోజుకు", U"రోజూ", U"ప్రతిరోజూ", U"రోజుకి"},
+                                                          {U"భోజన", U"తీసుకో", U"వేసుకో", U"వాడ"}, U"రెట్లు", U"సార్లు");
+            },
+            [](std::u32string_view c) {
+                return common::fold_counts_after_words_as(c, {U"టాబ్లెట్", U"మాత్ర", U"మాత్రలు"},
+                                                          {U"రోజుకు", U"రోజూ", U"ప్రతిరోజూ", U"రోజుకి"}, U"రెట్లు", U"సార్లు");
+            },
+            [](std::u32string_view c) {
+                return common::numbers_paired_after_words_as(c, {U"సైజు", U"సైజ్", U"Size", U"size"}, U" ");
+            },
+            [](std::u32string_view c) {
+                return common::grade_signs_as(c, {U"గ్రేడ్", U"గ్రేడు", U"Grade", U"grade"}, U"ప్లస్", U"మైనస్");
+            },
+            [](std::u32string_view c) {
+                return common::flight_numbers_apart(c, {U"ఫ్లైట్", U"విమానం", U"Flight", U"flight"});
+            },
+            [](std::u32string_view c) {
+                return common::prices_per_words_as(c, {U"యూనిట్", U"యూనిట్‌కు"}, U"ప్రతి", U"");
+            },
             [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"నుండి", U"వరకు"); },
             [](std::u32string_view c) { return common::equals_after_currency_codes_as(c, U"సమానం"); },
             [](std::u32string_view c) { return common::hours_after_word_slashes_as(c, U"ప్రతి", U"గంటలకు"); },
