@@ -22527,6 +22527,73 @@ std::optional<std::u32string> value_arrows_as(std::u32string_view chars, const A
             out->append(up ? words.high : words.low);
             copied = at + 1;
         }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> rates_per_measure_as(std::u32string_view chars, std::u32string_view per) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U'/'); at != std::u32string_view::npos; at = chars.find(U'/', at + 1)) {
+        size_t unit = at;
+        bool small = false;
+        while (unit > 0 && is_alphabetic(chars[unit - 1])) {
+            --unit;
+            small = small || (chars[unit] >= 'a' && chars[unit] <= 'z');
+        }
+        if (!small || unit == 0 || chars[unit - 1] != '/' || !is_ascii_digit(char_at(chars, at + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, U" ");
+        out->append(per).push_back(' ');
+        copied = at + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> units_per_count_as(std::u32string_view chars,
+                                                 std::initializer_list<WrittenAndSaid> units) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U'/'); at != std::u32string_view::npos; at = chars.find(U'/', at + 1)) {
+        const size_t number = at > 0 && chars[at - 1] == ' ' ? at - 1 : at;
+        const auto unit = std::find_if(units.begin(), units.end(), [&](const WrittenAndSaid & u) {
+            return starts_with(chars, at + 1, u.first) && !is_alphanumeric(char_at(chars, at + 1 + u.first.size()));
+        });
+        if (number == 0 || !is_ascii_digit(chars[number - 1]) || unit == units.end()) {
+            continue;
+        }
+        insert_at(out, chars, copied, number, U" ");
+        out->append(unit->second);
+        copied = at + 1 + unit->first.size();
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> powers_of_ten_per_units_as(
+    std::u32string_view chars, std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> units) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t ten = chars.find(U"10"); ten != std::u32string_view::npos; ten = chars.find(U"10", ten + 1)) {
+        const std::optional<RaisedExponent> power =
+            ten > 0 && is_alphanumeric(chars[ten - 1]) ? std::nullopt : raised_exponent(chars, ten + 2);
+        for (const auto & [written, said] : units) {
+            if (power && starts_with(chars, power->end, written) &&
+                !is_alphanumeric(char_at(chars, power->end + written.size()))) {
+                insert_at(out, chars, copied, power->end, U" ");
+                out->append(said);
+                copied = power->end + written.size();
+                break;
+            }
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 std::optional<std::pair<std::string_view, std::string_view>> size_pair_after_words(
     std::u32string_view chars, size_t start, std::string_view span, std::initializer_list<std::u32string_view> words) {
     const size_t slash = span.find('/');
@@ -22570,6 +22637,29 @@ std::optional<std::u32string> clock_range_dashes_after_words_as(std::u32string_v
         insert_at(out, chars, copied, pos, U" ");
         out->append(joint).append(U" ");
         copied = pos + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> ascent_arrows_as(std::u32string_view chars, std::u32string_view up,
+                                               std::u32string_view down) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (chars[pos] != U'\u2191' && chars[pos] != U'\u2193') {
+            continue;
+        }
+        const size_t digit = pos + 1 + (char_at(chars, pos + 1) == ' ' ? 1 : 0);
+        if ((pos > 0 && is_alphanumeric(chars[pos - 1])) || !is_ascii_digit(char_at(chars, digit))) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, chars[pos] == U'\u2191' ? up : down);
+        out->push_back(' ');
+        copied = digit;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 std::optional<std::u32string> flight_numbers_apart(std::u32string_view chars,
                                                    std::initializer_list<std::u32string_view> words) {
     static constexpr std::array<std::string_view, 10> DIGITS = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
@@ -22590,22 +22680,6 @@ std::optional<std::u32string> flight_numbers_apart(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> rates_per_measure_as(std::u32string_view chars, std::u32string_view per) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = chars.find(U'/'); at != std::u32string_view::npos; at = chars.find(U'/', at + 1)) {
-        size_t unit = at;
-        bool small = false;
-        while (unit > 0 && is_alphabetic(chars[unit - 1])) {
-            --unit;
-            small = small || (chars[unit] >= 'a' && chars[unit] <= 'z');
-        }
-        if (!small || unit == 0 || chars[unit - 1] != '/' || !is_ascii_digit(char_at(chars, at + 1))) {
-            continue;
-        }
-        insert_at(out, chars, copied, at, U" ");
-        out->append(per).push_back(' ');
-        copied = at + 1;
 std::optional<std::u32string> prices_per_words_as(std::u32string_view chars,
                                                   std::initializer_list<std::u32string_view> words,
                                                   std::u32string_view per, std::u32string_view after) {
@@ -22641,21 +22715,6 @@ std::optional<std::u32string> prices_per_words_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> units_per_count_as(std::u32string_view chars,
-                                                 std::initializer_list<WrittenAndSaid> units) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = chars.find(U'/'); at != std::u32string_view::npos; at = chars.find(U'/', at + 1)) {
-        const size_t number = at > 0 && chars[at - 1] == ' ' ? at - 1 : at;
-        const auto unit = std::find_if(units.begin(), units.end(), [&](const WrittenAndSaid & u) {
-            return starts_with(chars, at + 1, u.first) && !is_alphanumeric(char_at(chars, at + 1 + u.first.size()));
-        });
-        if (number == 0 || !is_ascii_digit(chars[number - 1]) || unit == units.end()) {
-            continue;
-        }
-        insert_at(out, chars, copied, number, U" ");
-        out->append(unit->second);
-        copied = at + 1 + unit->first.size();
 std::optional<std::u32string> pin_code_blanks_dropped(std::u32string_view chars,
                                                       std::initializer_list<std::u32string_view> words) {
     std::optional<std::u32string> out;
@@ -22675,41 +22734,6 @@ std::optional<std::u32string> pin_code_blanks_dropped(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
-std::optional<std::u32string> powers_of_ten_per_units_as(
-    std::u32string_view chars, std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> units) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t ten = chars.find(U"10"); ten != std::u32string_view::npos; ten = chars.find(U"10", ten + 1)) {
-        const std::optional<RaisedExponent> power =
-            ten > 0 && is_alphanumeric(chars[ten - 1]) ? std::nullopt : raised_exponent(chars, ten + 2);
-        for (const auto & [written, said] : units) {
-            if (power && starts_with(chars, power->end, written) &&
-                !is_alphanumeric(char_at(chars, power->end + written.size()))) {
-                insert_at(out, chars, copied, power->end, U" ");
-                out->append(said);
-                copied = power->end + written.size();
-                break;
-            }
-        }
-std::optional<std::u32string> ascent_arrows_as(std::u32string_view chars, std::u32string_view up,
-                                               std::u32string_view down) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = 0; pos < chars.size(); ++pos) {
-        if (chars[pos] != U'\u2191' && chars[pos] != U'\u2193') {
-            continue;
-        }
-        const size_t digit = pos + 1 + (char_at(chars, pos + 1) == ' ' ? 1 : 0);
-        if ((pos > 0 && is_alphanumeric(chars[pos - 1])) || !is_ascii_digit(char_at(chars, digit))) {
-            continue;
-        }
-        insert_at(out, chars, copied, pos, chars[pos] == U'\u2191' ? up : down);
-        out->push_back(' ');
-        copied = digit;
 std::optional<std::u32string> grade_signs_as(std::u32string_view chars,
                                              std::initializer_list<std::u32string_view> words, std::u32string_view plus,
                                              std::u32string_view minus) {

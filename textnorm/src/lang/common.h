@@ -6607,6 +6607,36 @@ std::optional<std::u32string> yarn_weight_slashes_as(std::u32string_view chars, 
 // text holds none.
 std::optional<std::u32string> short_weekday_comma_lists_named(std::u32string_view chars, const ShortWeekday (&days)[7]);
 
+// The text with each flight's number after one of `words` and a blank ("ఫ్లైట్ AI 202", "flight
+// 6E 5312") written with its digits apart ("AI 2 0 2"), so that it reads as a code, no count: an
+// airline's code as flight_number finds it, one to four ASCII digits glued or after a blank, no
+// letter or digit after. Nothing when the text holds none.
+std::optional<std::u32string> flight_numbers_apart(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> words);
+
+// The text with the slash of a price per one of `words` ("₹6.50/యూనిట్", a tariff per unit)
+// written as a blank, `per` (if any) and a blank, and `after` (with a blank before it, when given)
+// after the word ("₹6.50 ప్రతి యూనిట్"), so that the amount reads whole: ASCII digits perhaps with
+// commas and a point after "₹" or "Rs" (a blank between or none), "/", then the word standing
+// whole. Nothing when the text holds none.
+std::optional<std::u32string> prices_per_words_as(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> words,
+                                                  std::u32string_view per, std::u32string_view after);
+
+// The text with each postal code parted three and three by a blank after one of `words` ("PIN
+// 751 001") written whole ("PIN 751001"), so that the grammar reads its six digits one by one as it
+// does the whole code: the code as pin_code finds it after the word. Nothing when the text holds none.
+std::optional<std::u32string> pin_code_blanks_dropped(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> words);
+
+// The text with the signs after a letter grade that one of `words`, perhaps a colon, and a blank
+// lead ("గ్రేడ్ A+", "ಗ್ರೇಡ್: B-") written as a blank and `plus` for each "+" (up to three, as an
+// energy class's "A+++") or a blank and `minus` for a "-" or "−" ("A ప్లస్"): one ASCII capital,
+// then the signs, no letter, digit or further sign after them. Nothing when the text holds none.
+std::optional<std::u32string> grade_signs_as(std::u32string_view chars,
+                                             std::initializer_list<std::u32string_view> words, std::u32string_view plus,
+                                             std::u32string_view minus);
+
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {
@@ -6672,6 +6702,7 @@ std::optional<std::u32string> rates_per_measure_as(std::u32string_view chars, st
 // holds none.
 std::optional<std::u32string> units_per_count_as(std::u32string_view chars,
                                                  std::initializer_list<WrittenAndSaid> units);
+
 // A pair of clothing sizes, `span` at `start`, after one of `words` and a blank ("размер 48/50",
 // "зріст 170/176"): two or three ASCII digits not led by a zero, a slash and two or three more.
 // The two sizes as written; nothing for another span.
@@ -6691,34 +6722,5 @@ std::optional<std::u32string> clock_range_dashes_after_words_as(std::u32string_v
 // ASCII digit. Nothing when the text holds none.
 std::optional<std::u32string> ascent_arrows_as(std::u32string_view chars, std::u32string_view up,
                                                std::u32string_view down);
-// The text with each flight's number after one of `words` and a blank ("ఫ్లైట్ AI 202", "flight
-// 6E 5312") written with its digits apart ("AI 2 0 2"), so that it reads as a code, no count: an
-// airline's code as flight_number finds it, one to four ASCII digits glued or after a blank, no
-// letter or digit after. Nothing when the text holds none.
-std::optional<std::u32string> flight_numbers_apart(std::u32string_view chars,
-                                                   std::initializer_list<std::u32string_view> words);
-
-// The text with the slash of a price per one of `words` ("₹6.50/యూనిట్", a tariff per unit)
-// written as a blank, `per` (if any) and a blank, and `after` (with a blank before it, when given)
-// after the word ("₹6.50 ప్రతి యూనిట్"), so that the amount reads whole: ASCII digits perhaps with
-// commas and a point after "₹" or "Rs" (a blank between or none), "/", then the word standing
-// whole. Nothing when the text holds none.
-std::optional<std::u32string> prices_per_words_as(std::u32string_view chars,
-                                                  std::initializer_list<std::u32string_view> words,
-                                                  std::u32string_view per, std::u32string_view after);
-
-// The text with each postal code parted three and three by a blank after one of `words` ("PIN
-// 751 001") written whole ("PIN 751001"), so that the grammar reads its six digits one by one as it
-// does the whole code: the code as pin_code finds it after the word. Nothing when the text holds none.
-std::optional<std::u32string> pin_code_blanks_dropped(std::u32string_view chars,
-                                                      std::initializer_list<std::u32string_view> words);
-
-// The text with the signs after a letter grade that one of `words`, perhaps a colon, and a blank
-// lead ("గ్రేడ్ A+", "ಗ್ರೇಡ್: B-") written as a blank and `plus` for each "+" (up to three, as an
-// energy class's "A+++") or a blank and `minus` for a "-" or "−" ("A ప్లస్"): one ASCII capital,
-// then the signs, no letter, digit or further sign after them. Nothing when the text holds none.
-std::optional<std::u32string> grade_signs_as(std::u32string_view chars,
-                                             std::initializer_list<std::u32string_view> words, std::u32string_view plus,
-                                             std::u32string_view minus);
 
 }  // namespace talvex_textnorm::lang::common
