@@ -1492,6 +1492,8 @@ TEST(SpanishText, PrintedSentences) {
          "Pleamar tres coma cuatro metros a las seis y treinta y dos; bajamar cero coma ocho metros a las doce y "
          "cuarenta y cinco."},
         {"Entrega entre las 10:00 y las 14:00.", "Entrega entre las diez y las catorce."},
+        {"Potasio 4,5 mEq/l (3,5–5,0).",
+         "Potasio cuatro coma cinco miliequivalentes por litro (tres coma cinco a cinco coma cero)."},
     };
     expect_all(cases, std::size(cases));
 }

@@ -1398,6 +1398,8 @@ TEST(FrenchSentences, PrintedSentences) {
         {"Il a eu 18/20 en maths et 15,5/20 en français.",
          "Il a eu dix-huit sur vingt en maths et quinze virgule cinq sur vingt en français."},
         {"Livraison entre 10:00 et 14:00.", "Livraison entre dix heures et quatorze heures."},
+        {"Plaquettes 250 G/l (150–400).",
+         "Plaquettes deux cent cinquante giga par litre (cent cinquante à quatre cents)."},
     };
     check(cases, "fr");
 }

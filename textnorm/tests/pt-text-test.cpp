@@ -1317,5 +1317,6 @@ TEST(PortugueseText, PrintedSentences) {
          "doze horas e quarenta e cinco."},
         {"Hb 13,5 g/dL (12,0–16,0).",
          "Hb treze vírgula cinco gramas por decilitro (doze vírgula zero a dezesseis vírgula zero)."},
+        {"Plaquetas 250 000/µl.", "Plaquetas duzentos e cinquenta mil por microlitro."},
     });
 }

@@ -1159,6 +1159,8 @@ TEST(RoSentences, PrintedSentences) {
         {"Apartament 3 camere, 75 mp, etaj 3/5, an construcție 1975.",
          "Apartament trei camere, șaptezeci și cinci de metri pătrați, etaj trei din cinci, an construcție o mie nouă "
          "sute șaptezeci și cinci."},
+        {"Trombocite 250.000/µl (150.000–400.000).",
+         "Trombocite două sute cincizeci de mii pe microlitru (o sută cincizeci de mii la patru sute de mii)."},
     };
     check(cases, "ro");
 }

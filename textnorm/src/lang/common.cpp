@@ -22769,4 +22769,21 @@ std::optional<std::u32string> flight_numbers_said(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> counts_per_microlitre_as(std::u32string_view chars, std::u32string_view per_microlitre) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        const char32_t litre = char_at(chars, slash + 2);
+        if (slash == 0 || !is_ascii_digit(chars[slash - 1]) ||
+            !text::among(U"\u00B5\u03BC", char_at(chars, slash + 1)) || (litre != U'l' && litre != U'L') ||
+            is_alphanumeric(char_at(chars, slash + 3))) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(per_microlitre);
+        copied = slash + 3;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

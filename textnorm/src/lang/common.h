@@ -6711,4 +6711,9 @@ std::optional<std::u32string> flight_numbers_said(std::u32string_view chars,
                                                   std::initializer_list<std::u32string_view> words,
                                                   const std::array<std::string_view, 10> & digits);
 
+// The text with the "/µl" or "/µL" of a count per microlitre after a digit ("250.000/µl", a blood
+// count) written as a blank and `per_microlitre` ("250.000 pe microlitru"), so that a grouped
+// count reads whole before it: no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> counts_per_microlitre_as(std::u32string_view chars, std::u32string_view per_microlitre);
+
 }  // namespace talvex_textnorm::lang::common

@@ -426,6 +426,7 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::filtration_rate_units_as(c, U"mililitros por minuto por"); },
          [](std::u32string_view c) { return common::vertical_arrows_as(c, U"subida", U"descida", U"alto", U"baixo"); },
+         [](std::u32string_view c) { return common::counts_per_microlitre_as(c, U"por microlitro"); },
          [](std::u32string_view c) { return common::standard_years_as(c, U"de"); },
          [](std::u32string_view c) { return common::court_case_numbers_as(c, letter_name, U"barra"); },
          [](std::u32string_view c) {

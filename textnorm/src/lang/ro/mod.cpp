@@ -1749,6 +1749,7 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) {
              return common::vertical_arrows_as(c, U"urcare", U"coborâre", U"crescut", U"scăzut");
          },
+         [](std::u32string_view c) { return common::counts_per_microlitre_as(c, U"pe microlitru"); },
          [](std::u32string_view c) { return common::standard_years_as(c, U"din"); },
          [](std::u32string_view c) { return common::court_case_numbers_as(c, letter_name, U"bară"); },
          [](std::u32string_view c) { return common::postcodes_before_places_as(c, 0, 6); },
