@@ -105,7 +105,7 @@ TEST(SpanishText, GenderBeforeNouns) {
         {"Vive en el 28001 de Madrid.", "Vive en el veintiocho mil uno de Madrid."},
         // Nor is the number of a flight or a train after its code.
         {"El vuelo LH 441 lleva retraso y el AVE 6201 sale.",
-         "El vuelo LH cuatrocientos cuarenta y uno lleva retraso y el AVE seis mil doscientos uno sale."},
+         "El vuelo LH cuatro cuatro uno lleva retraso y el AVE seis mil doscientos uno sale."},
     };
     expect_all(cases, std::size(cases));
 }
@@ -1470,6 +1470,30 @@ TEST(SpanishText, PrintedSentences) {
         {"Ingresos del 3T 2025 y del 4T 1999; el 5T 2025.",
          "Ingresos del tercer trimestre de dos mil veinticinco y del cuarto trimestre de mil novecientos noventa y "
          "nueve; el cinco T dos mil veinticinco."},
+        {"Certificado ISO 9001:2015 desde 2019.",
+         "Certificado ISO nueve mil uno de dos mil quince desde dos mil diecinueve."},
+        {"FG > 90 ml/min/1,73 m².",
+         "FG mayor que noventa mililitros por minuto por uno coma setenta y tres metros cuadrados."},
+        {"Vuelo IB 3456, puerta B12, asiento 14C.",
+         "Vuelo IB tres cuatro cinco seis, puerta B doce, asiento catorce C."},
+        {"Localizador: K7XQ2P.", "Localizador: ka siete equis cu dos pe."},
+        {"Número de seguimiento: 1Z999AA10123456784.",
+         "Número de seguimiento: uno zeta nueve nueve nueve a a uno cero uno dos tres cuatro cinco seis siete ocho "
+         "cuatro."},
+        {"Piso 3/5 con ascensor.", "Piso tres de cinco con ascensor."},
+        {"Examen: 18/20.", "Examen: dieciocho sobre veinte."},
+        {"LDL 3,2 mmol/l ↑", "LDL tres coma dos milimoles por litro alto"},
+        {"Ruta de 14,5 km, desnivel ↑ 850 m ↓ 420 m.",
+         "Ruta de catorce coma cinco kilómetros, desnivel subida ochocientos cincuenta metros bajada cuatrocientos "
+         "veinte metros."},
+        {"Hb 13,5 g/dL (12,0–16,0).",
+         "Hb trece coma cinco gramos por decilitro (doce coma cero a dieciséis coma cero)."},
+        {"Pleamar 3,4 m a las 6:32; bajamar 0,8 m a las 12:45.",
+         "Pleamar tres coma cuatro metros a las seis y treinta y dos; bajamar cero coma ocho metros a las doce y "
+         "cuarenta y cinco."},
+        {"Entrega entre las 10:00 y las 14:00.", "Entrega entre las diez y las catorce."},
+        {"Potasio 4,5 mEq/l (3,5–5,0).",
+         "Potasio cuatro coma cinco miliequivalentes por litro (tres coma cinco a cinco coma cero)."},
     };
     expect_all(cases, std::size(cases));
 }

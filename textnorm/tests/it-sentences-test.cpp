@@ -1343,6 +1343,26 @@ TEST(ItalianSentences, PrintedSentences) {
          "duecento."},
         {"Ricavi +4,5 % a/a nel 3° trimestre.",
          "Ricavi più quattro virgola cinque percento anno su anno nel terzo trimestre."},
+        {"Certificazione ISO 9001:2015 dal 2019.",
+         "Certificazione ISO novemila uno duemila quindici dal duemila diciannove."},
+        {"Fascicolo 3 K 123/24 del tribunale.", "Fascicolo tre cappa cento ventitré barra ventiquattro del tribunale."},
+        {"eGFR > 90 ml/min/1,73 m².",
+         "eGFR maggiore di novanta millilitri al minuto per uno virgola settantatré metri quadrati."},
+        {"Volo AZ 1234, gate B12, posto 14C.", "Volo AZ uno due tre quattro, gate B dodici, posto quattordici C."},
+        {"Codice di prenotazione: K7XQ2P.", "Codice di prenotazione: cappa sette ics cu due pi."},
+        {"Numero di tracking: 1Z999AA10123456784.",
+         "Numero di tracking: uno zeta nove nove nove a a uno zero uno due tre quattro cinque sei sette otto quattro."},
+        {"Codice cliente: 1234567890.", "Codice cliente: uno due tre quattro cinque sei sette otto nove zero."},
+        {"Piano 3/5 con ascensore.", "Piano tre su cinque con ascensore."},
+        {"CAP 20121 Milano.", "CAP due zero uno due uno Milano."},
+        {"LDL 3,2 mmol/l ↑", "LDL tre virgola due millimoli per litro alto"},
+        {"Sentiero di 14,5 km, dislivello ↑ 850 m ↓ 420 m.",
+         "Sentiero di quattordici virgola cinque chilometri, dislivello salita ottocento cinquanta metri discesa "
+         "quattrocento venti metri."},
+        {"Spedire a via Roma 10, 00184 Roma.", "Spedire a via Roma dieci, zero zero uno otto quattro Roma."},
+        {"Voto finale: 28/30.", "Voto finale: ventotto su trenta."},
+        {"Il rifugio si trova a 2.345 m s.l.m.",
+         "Il rifugio si trova a duemila trecento quarantacinque metri sul livello del mare."},
     };
     check(cases, "it");
 }

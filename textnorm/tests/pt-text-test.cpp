@@ -150,12 +150,12 @@ TEST(PortugueseText, Ordinals) {
          "sete oito nove"},
         // One of Portugal before its place; without the place, four digits and three stay.
         {"Rua Augusta 110, 1250-096 Lisboa; 1000-001",
-         "Rua Augusta cento e dez, mil duzentos e cinquenta traço zero noventa e seis Lisboa; 1000-001"},
+         "Rua Augusta cento e dez, mil duzentos e cinquenta, zero noventa e seis Lisboa; 1000-001"},
         {"NIF: 123456789. NIF 123 456 789 e CPF 123.456.789-09; NIF 12",
          "NIF: um dois três quatro cinco seis sete oito nove. NIF um dois três quatro cinco seis sete oito nove e CPF "
          "um dois três quatro cinco seis sete oito nove zero nove; NIF doze"},
         {"Rua Augusta 5º Esq. 1200-195 Lisboa; 1000-001 Lisboa",
-         "Rua Augusta quinto esquerdo mil e duzentos traço cento e noventa e cinco Lisboa; mil traço zero zero um "
+         "Rua Augusta quinto esquerdo mil e duzentos, cento e noventa e cinco Lisboa; mil, zero zero um "
          "Lisboa"},
         {"Raio X e VIVA", "Raio X e VIVA"},
         // Before a mark too, as a unit after its amount.
@@ -1295,5 +1295,28 @@ TEST(PortugueseText, PrintedSentences) {
         {"Receitas +4,5 % no 3T 2025 e no 1T 2024; um 4T 10.",
          "Receitas mais quatro vírgula cinco por cento no terceiro trimestre de dois mil e vinte e cinco e no primeiro "
          "trimestre de dois mil e vinte e quatro; um 4T dez."},
+        {"Certificação ISO 9001:2015 desde 2019.",
+         "Certificação ISO nove mil e um de dois mil e quinze desde dois mil e dezenove."},
+        {"Envie para a Rua Augusta 10, 1100-048 Lisboa.",
+         "Envie para a Rua Augusta dez, mil e cem, zero quarenta e oito Lisboa."},
+        {"TFG > 90 ml/min/1,73 m².",
+         "TFG maior que noventa mililitros por minuto por um vírgula setenta e três metros quadrados."},
+        {"Voo TP 1234, porta B12, lugar 14C.", "Voo TP um dois três quatro, porta B doze, lugar catorze C."},
+        {"Código de reserva: K7XQ2P.", "Código de reserva: capa sete xis quê dois pê."},
+        {"Código de rastreio: RR123456785PT.",
+         "Código de rastreio: erre erre um dois três quatro cinco seis sete oito cinco pê tê."},
+        {"Tirou 18/20 no exame de Matemática.", "Tirou dezoito de vinte no exame de Matemática."},
+        {"Ferritina 15 µg/l (20–200).", "Ferritina quinze microgramas por litro (vinte a duzentos)."},
+        {"Andar 3/5 com elevador.", "Andar três de cinco com elevador."},
+        {"LDL 3,2 mmol/l ↑", "LDL três vírgula dois milimols por litro alto"},
+        {"Trilho de 14,5 km, desnível ↑ 850 m ↓ 420 m.",
+         "Trilho de catorze vírgula cinco quilômetros, desnível subida oitocentos e cinquenta metros descida "
+         "quatrocentos e vinte metros."},
+        {"Preia-mar 3,4 m às 6:32; baixa-mar 0,8 m às 12:45.",
+         "Preia-mar três vírgula quatro metros às seis horas e trinta e dois; baixa-mar zero vírgula oito metros às "
+         "doze horas e quarenta e cinco."},
+        {"Hb 13,5 g/dL (12,0–16,0).",
+         "Hb treze vírgula cinco gramas por decilitro (doze vírgula zero a dezesseis vírgula zero)."},
+        {"Plaquetas 250 000/µl.", "Plaquetas duzentos e cinquenta mil por microlitro."},
     });
 }

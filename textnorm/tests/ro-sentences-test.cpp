@@ -1138,6 +1138,29 @@ TEST(RoSentences, PrintedSentences) {
         {"Vin roșu 13,5 % vol., 0,75 l; alb 12 %Vol.",
          "Vin roșu treisprezece virgulă cinci la sută volum, zero virgulă șaptezeci și cinci litri; alb doisprezece la "
          "sută volum."},
+        {"Certificat ISO 9001:2015 din 2019.",
+         "Certificat ISO nouă mii unu din două mii cincisprezece din două mii nouăsprezece."},
+        {"RFG > 90 ml/min/1,73 m².",
+         "RFG mai mare decât nouăzeci de mililitri pe minut la unu virgulă șaptezeci și trei metri pătrați."},
+        {"Zbor RO 301, poarta B12, loc 14C.", "Zbor RO trei zero unu, poarta B doisprezece, loc paisprezece C."},
+        {"Cod de rezervare: K7XQ2P.", "Cod de rezervare: ca șapte ics chiu doi pe."},
+        {"Număr AWB: 1234567890.", "Număr AWB: unu doi trei patru cinci șase șapte opt nouă zero."},
+        {"Feritină 15 µg/l (20–200).", "Feritină cincisprezece micrograme pe litru (douăzeci la două sute)."},
+        {"Cod poștal 400001 Cluj-Napoca.", "Cod poștal patru zero zero zero zero unu Cluj-Napoca."},
+        {"Leucocite 4,5–11,0 × 10⁹/l.",
+         "Leucocite patru virgulă cinci la unsprezece virgulă zero ori zece la puterea nouă pe litru."},
+        {"Comanda nr. 123456789.", "Comanda numărul unu doi trei patru cinci șase șapte opt nouă."},
+        {"LDL 3,2 mmol/l ↑", "LDL trei virgulă doi milimoli pe litru crescut"},
+        {"Traseu de 14,5 km, diferență de nivel ↑ 850 m ↓ 420 m.",
+         "Traseu de paisprezece virgulă cinci kilometri, diferență de nivel urcare opt sute cincizeci de metri "
+         "coborâre patru sute douăzeci de metri."},
+        {"Trimiteți la Str. Lipscani 10, 030167 București.",
+         "Trimiteți la Strada Lipscani zece, zero trei zero unu șase șapte București."},
+        {"Apartament 3 camere, 75 mp, etaj 3/5, an construcție 1975.",
+         "Apartament trei camere, șaptezeci și cinci de metri pătrați, etaj trei din cinci, an construcție o mie nouă "
+         "sute șaptezeci și cinci."},
+        {"Trombocite 250.000/µl (150.000–400.000).",
+         "Trombocite două sute cincizeci de mii pe microlitru (o sută cincizeci de mii la patru sute de mii)."},
     };
     check(cases, "ro");
 }

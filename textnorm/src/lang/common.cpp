@@ -22769,3 +22769,235 @@ std::optional<std::u32string> grade_signs_as(std::u32string_view chars,
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> standard_years_as(std::u32string_view chars, std::u32string_view joint) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(U':'); colon != std::u32string_view::npos; colon = chars.find(U':', colon + 1)) {
+        const size_t year = colon + 1;
+        const std::u32string_view century = chars.substr(year, 2);
+        if (colon == 0 || !is_ascii_digit(chars[colon - 1]) || digit_run_end(chars, year) != year + 4 ||
+            (century != U"19" && century != U"20") || is_alphanumeric(char_at(chars, year + 4)) ||
+            char_at(chars, year + 4) == U':') {
+            continue;
+        }
+        size_t number = colon;
+        while (number > 0 && colon - number < 12 && (is_ascii_digit(chars[number - 1]) || chars[number - 1] == U'-')) {
+            --number;
+        }
+        if (number < 2 || !is_ascii_digit(chars[number]) || chars[number - 1] != U' ' || chars[number - 2] < U'A' ||
+            chars[number - 2] > U'Z') {
+            continue;
+        }
+        insert_at(out, chars, copied, colon, U" ");
+        if (!joint.empty()) {
+            out->append(joint).append(U" ");
+        }
+        copied = year;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> postcodes_before_places_as(std::u32string_view chars, size_t head, size_t tail) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p < chars.size(); ++p) {
+        const bool starts = p == 0 || (chars[p - 1] == U' ' && (p < 2 || !is_ascii_digit(chars[p - 2])));
+        if (!starts || !is_ascii_digit(chars[p])) {
+            continue;
+        }
+        const size_t end = digit_run_end(chars, p);
+        const char32_t place = char_at(chars, end + 1);
+        if (end - p != head + tail || char_at(chars, end) != U' ' || place < U'A' || place > U'Z') {
+            p = end;
+            continue;
+        }
+        const std::u32string_view code = chars.substr(p, head + tail);
+        const std::u32string_view rest = code.substr(head);
+        const size_t zeros = std::min(rest.find_first_not_of(U'0'), tail);
+        if (head > 0 && zeros == tail) {
+            p = end;
+            continue;
+        }
+        insert_at(out, chars, copied, p, U"");
+        if (head == 0) {
+            append_apart(*out, code);
+        } else {
+            out->append(code.substr(0, head));
+            for (size_t k = 0; k < zeros; ++k) {
+                out->append(U" 0");
+            }
+            out->append(U" ").append(rest.substr(zeros));
+        }
+        copied = end;
+        p = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> codes_after_words_spelled(std::u32string_view chars,
+                                                        std::initializer_list<std::u32string_view> words,
+                                                        std::optional<std::string> (*letter)(std::string_view),
+                                                        const std::array<std::u32string_view, 10> & digits) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 1; p < chars.size(); ++p) {
+        if (chars[p - 1] != U' ') {
+            continue;
+        }
+        size_t end = p;
+        bool capital = false;
+        while (end < chars.size() && (is_ascii_digit(chars[end]) || (chars[end] >= U'A' && chars[end] <= U'Z'))) {
+            capital = capital || !is_ascii_digit(chars[end]);
+            ++end;
+        }
+        if (end - p < 5 || end - p > 30 || !capital || is_alphanumeric(char_at(chars, end)) ||
+            char_at(chars, end) == U'-' || char_at(chars, end) == U'/' || !label_word_before(chars, p, words)) {
+            p = std::max(p, end);
+            continue;
+        }
+        insert_at(out, chars, copied, p, U"");
+        for (size_t k = p; k < end; ++k) {
+            const std::optional<std::string> name =
+                is_ascii_digit(chars[k]) ? std::nullopt : letter(std::string(1, static_cast<char>(chars[k])));
+            out->append(k > p ? U" " : U"");
+            if (name) {
+                out->append(text::decode_utf8(*name));
+            } else if (is_ascii_digit(chars[k])) {
+                out->append(digits[chars[k] - U'0']);
+            } else {
+                out->push_back(chars[k]);
+            }
+        }
+        copied = end;
+        p = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> court_case_numbers_as(std::u32string_view chars,
+                                                    std::optional<std::string> (*letter)(std::string_view),
+                                                    std::u32string_view slash) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p < chars.size(); ++p) {
+        if (!is_ascii_digit(chars[p]) || !number_may_start(chars, p)) {
+            continue;
+        }
+        const size_t senate_end = digit_run_end(chars, p);
+        size_t register_end = senate_end + 1;
+        while (register_end < chars.size() && chars[register_end] >= U'A' && chars[register_end] <= U'Z') {
+            ++register_end;
+        }
+        const size_t number = register_end + 1;
+        const size_t number_end = digit_run_end(chars, number);
+        const size_t year_end = digit_run_end(chars, number_end + 1);
+        if (senate_end - p > 3 || char_at(chars, senate_end) != U' ' || register_end == senate_end + 1 ||
+            register_end - senate_end > 4 || char_at(chars, register_end) != U' ' || number_end == number ||
+            number_end - number > 6 || char_at(chars, number_end) != U'/' ||
+            (year_end - number_end != 3 && year_end - number_end != 5) || is_alphanumeric(char_at(chars, year_end)) ||
+            char_at(chars, year_end) == U'/') {
+            p = senate_end;
+            continue;
+        }
+        insert_at(out, chars, copied, senate_end + 1, U"");
+        for (size_t k = senate_end + 1; k < register_end; ++k) {
+            const std::optional<std::string> name = letter(std::string(1, static_cast<char>(chars[k])));
+            out->append(k > senate_end + 1 ? U" " : U"");
+            out->append(name ? text::decode_utf8(*name) : std::u32string(1, chars[k]));
+        }
+        out->append(chars.substr(register_end, number_end - register_end)).append(U" ").append(slash).append(U" ");
+        copied = number_end + 1;
+        p = year_end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> filtration_rate_units_as(std::u32string_view chars, std::u32string_view per_minute) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U"/min/1"); slash != std::u32string_view::npos;
+         slash = chars.find(U"/min/1", slash + 1)) {
+        const size_t unit = slash - std::min<size_t>(slash, 2);
+        const size_t area = slash + 5;
+        const size_t square = area + 4 + (char_at(chars, area + 4) == U' ' ? 1 : 0);
+        const char32_t before = unit > 0 ? chars[unit - 1] : U' ';
+        if (slash < 2 || (chars.substr(unit, 2) != U"ml" && chars.substr(unit, 2) != U"mL") ||
+            (before != U' ' && !is_ascii_digit(before)) || !text::among(U",.", char_at(chars, area + 1)) ||
+            chars.substr(area + 2, 2) != U"73" ||
+            (chars.substr(square, 2) != U"m\u00B2" && chars.substr(square, 2) != U"m2") ||
+            is_alphanumeric(char_at(chars, square + 2))) {
+            continue;
+        }
+        insert_at(out, chars, copied, unit, before == U' ' ? U"" : U" ");
+        out->append(per_minute).append(U" ");
+        copied = area;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> vertical_arrows_as(std::u32string_view chars, std::u32string_view up_before,
+                                                 std::u32string_view down_before, std::u32string_view up_after,
+                                                 std::u32string_view down_after) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p < chars.size(); ++p) {
+        const bool up = chars[p] == U'\u2191';
+        if (!up && chars[p] != U'\u2193') {
+            continue;
+        }
+        const size_t number = p + 1 + (char_at(chars, p + 1) == U' ' ? 1 : 0);
+        const char32_t after = char_at(chars, p + 1);
+        const bool flag = p > 1 && chars[p - 1] == U' ' && (is_alphanumeric(chars[p - 2]) || chars[p - 2] == U')') &&
+                          (p + 1 == chars.size() || text::among(U" ()[],;.", after));
+        if (is_ascii_digit(char_at(chars, number))) {
+            insert_at(out, chars, copied, p, up ? up_before : down_before);
+            out->append(number == p + 1 ? U" " : U"");
+        } else if (flag) {
+            insert_at(out, chars, copied, p, up ? up_after : down_after);
+        } else {
+            continue;
+        }
+        copied = p + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> flight_numbers_said(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> words,
+                                                  const std::array<std::string_view, 10> & digits) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 1; p < chars.size(); ++p) {
+        if (chars[p - 1] != U' ') {
+            continue;
+        }
+        if (const std::optional<DigitWords> flight = flight_number(chars, p, words, digits)) {
+            insert_at(out, chars, copied, p, text::decode_utf8(flight->words));
+            copied = flight->end;
+            p = flight->end;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> counts_per_microlitre_as(std::u32string_view chars, std::u32string_view per_microlitre) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        const char32_t litre = char_at(chars, slash + 2);
+        if (slash == 0 || !is_ascii_digit(chars[slash - 1]) ||
+            !text::among(U"\u00B5\u03BC", char_at(chars, slash + 1)) || (litre != U'l' && litre != U'L') ||
+            is_alphanumeric(char_at(chars, slash + 3))) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(per_microlitre);
+        copied = slash + 3;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

@@ -6724,3 +6724,72 @@ std::optional<std::u32string> ascent_arrows_as(std::u32string_view chars, std::u
                                                std::u32string_view down);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with the colon between a standard's number and its year ("ISO 9001:2015", "EN
+// 1090-1:2009") written as a blank, `joint` and a blank ("ISO 9001 de 2015"), or as one blank
+// when `joint` is empty: an ASCII capital and one blank before a number of up to twelve ASCII
+// digits and hyphens, the colon, then a year of four digits from 1900 to 2099 with no letter,
+// digit or colon after it. Nothing when the text holds none.
+std::optional<std::u32string> standard_years_as(std::u32string_view chars, std::u32string_view joint);
+
+// The text with each postal code before a place's name written as its speakers read it: `head`
+// and `tail` ASCII digits after the text's start or a blank after no digit, then a blank and a
+// capital ("75008 Paris"). The head, each 0 that leads the tail and the rest of the tail are
+// written apart, each read as a number ("75 0 0 8 Paris"). A head of no digits writes every digit
+// apart ("2 0 1 2 1 Milano"); a tail of zeros only stays as written ("33000 Bordeaux"). Nothing
+// when the text holds none.
+std::optional<std::u32string> postcodes_before_places_as(std::u32string_view chars, size_t head, size_t tail);
+
+// The text with a code after one of `words` (label_word_before) spelled out, the names `letter`
+// gives its capitals and the words `digits` of 0 to 9 for its digits, all apart ("Localizador:
+// K7XQ2P" as "Localizador: ka siete equis cu dos pe"), no digit left to agree with a letter's
+// name: five to thirty ASCII capitals and digits with a capital among them, no letter, digit,
+// hyphen or slash after them. Nothing when the text holds none.
+std::optional<std::u32string> codes_after_words_spelled(std::u32string_view chars,
+                                                        std::initializer_list<std::u32string_view> words,
+                                                        std::optional<std::string> (*letter)(std::string_view),
+                                                        const std::array<std::u32string_view, 10> & digits);
+
+// The text with each court's case number, a senate's number, its register's capitals and a
+// number over a year ("3 K 123/24"), written with the names `letter` gives the capitals and
+// `slash` for its slash between blanks ("3 ka 123 barre 24"), so that it reads as no kelvin nor
+// fraction: one to three ASCII digits after no letter, digit or mark of a number, a blank, one to
+// three capitals, a blank, one to six digits, "/" and a year of two or four digits with no letter,
+// digit or slash after it. Nothing when the text holds none.
+std::optional<std::u32string> court_case_numbers_as(std::u32string_view chars,
+                                                    std::optional<std::string> (*letter)(std::string_view),
+                                                    std::u32string_view slash);
+
+// The text with the unit of a filtration rate per body surface ("ml/min/1,73 m²", "mL/min/1.73m2")
+// written with `per_minute` for its "ml/min/" and a blank before its area ("90 ml/min/1,73 m²" as
+// "90 millilitres par minute pour 1,73 m²"): "ml" or "mL" after a blank or a digit, "/min/1", a
+// comma or a point, "73", perhaps a blank, "m²" or "m2" with no letter or digit after it. Nothing
+// when the text holds none.
+std::optional<std::u32string> filtration_rate_units_as(std::u32string_view chars, std::u32string_view per_minute);
+
+// The text with each vertical arrow ("↑", "↓") written as a word: before a number, perhaps after
+// a blank, as an ascent's or a descent's `up_before` or `down_before` ("↑ 850 m ↓ 420 m" as
+// "montée 850 m descente 420 m"); after a blank that a letter, a digit or a closing bracket
+// leads, at the text's end or before a blank, a bracket or a mark of a clause, as a flagged
+// value's `up_after` or `down_after` ("LDL 3,2 mmol/l ↑" as "LDL 3,2 mmol/l élevé"). Any other
+// arrow stays. Nothing when the text holds none.
+std::optional<std::u32string> vertical_arrows_as(std::u32string_view chars, std::u32string_view up_before,
+                                                 std::u32string_view down_before, std::u32string_view up_after,
+                                                 std::u32string_view down_after);
+
+// The text with each flight's number that flight_number finds after one of `words` written as its
+// words, the airline's code as written and the digits one by one in `digits` ("Vol AF 1234" as
+// "Vol AF un deux trois quatre"), so that it reads as a code and not as a quantity. Nothing when
+// the text holds none.
+std::optional<std::u32string> flight_numbers_said(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> words,
+                                                  const std::array<std::string_view, 10> & digits);
+
+// The text with the "/µl" or "/µL" of a count per microlitre after a digit ("250.000/µl", a blood
+// count) written as a blank and `per_microlitre` ("250.000 pe microlitru"), so that a grouped
+// count reads whole before it: no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> counts_per_microlitre_as(std::u32string_view chars, std::u32string_view per_microlitre);
+
+}  // namespace talvex_textnorm::lang::common

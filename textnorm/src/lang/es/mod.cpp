@@ -457,7 +457,19 @@ public:
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {common::counted_capitals_apart,
+            {[](std::u32string_view c) { return common::filtration_rate_units_as(c, U"mililitros por minuto por"); },
+             [](std::u32string_view c) {
+                 return common::vertical_arrows_as(c, U"subida", U"bajada", U"alto", U"bajo");
+             },
+             [](std::u32string_view c) { return common::standard_years_as(c, U"de"); },
+             [](std::u32string_view c) { return common::court_case_numbers_as(c, letter_name, U"barra"); },
+             [](std::u32string_view c) {
+                 return common::codes_after_words_spelled(
+                     c, {U"Localizador", U"localizador", U"reserva", U"Reserva", U"seguimiento", U"envío", U"PNR"},
+                     letter_name,
+                     {U"cero", U"uno", U"dos", U"tres", U"cuatro", U"cinco", U"seis", U"siete", U"ocho", U"nueve"});
+             },
+             common::counted_capitals_apart,
              common::times_before_capital_words_dropped,
              [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
              [](std::u32string_view c) {
@@ -536,7 +548,8 @@ public:
              common::alternating_volts,
              [](std::u32string_view c) { return common::pace_blank_before_per_km_dropped(c, true); },
              [](std::u32string_view c) {
-                 return common::account_digits_apart(c, {U"cuenta", U"Cuenta", U"cuenta n.º", U"cuenta nº", U"CCC"});
+                 return common::account_digits_apart(c, {U"cuenta", U"Cuenta", U"cuenta n.º", U"cuenta nº", U"CCC",
+                                                         U"cliente", U"contrato", U"seguimiento"});
              },
              common::masked_card_digits_apart,
              [](std::u32string_view c) { return common::sided_angle_points_as(c, U','); },
@@ -545,10 +558,13 @@ public:
                  return common::listed_clock_points_as_colons(c, {U"y", U"o"});
              },
              [](std::u32string_view c) {
+                 return common::marks_out_of_as(c, {U"planta", U"piso"}, U"de");
+             },
+             [](std::u32string_view c) {
                  return common::marks_out_of_as(
                      c,
                      {U"nota", U"Nota", U"nota de", U"Nota de", U"calificación", U"calificación de", U"puntuación",
-                      U"puntuación de", U"vuelta", U"Vuelta"},
+                      U"puntuación de", U"vuelta", U"Vuelta", U"examen", U"sacó"},
                      U"sobre");
              },
              common::decimal_thousands_whole,

@@ -263,7 +263,27 @@ public:
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {common::counted_capitals_apart,
+            {[](std::u32string_view c) { return common::filtration_rate_units_as(c, U"millilitres par minute pour"); },
+             [](std::u32string_view c) {
+                 return common::vertical_arrows_as(c, U"montée", U"descente", U"élevé", U"bas");
+             },
+             [](std::u32string_view c) { return common::standard_years_as(c, U"de"); },
+             [](std::u32string_view c) { return common::court_case_numbers_as(c, letter_name, U"barre"); },
+             [](std::u32string_view c) { return common::postcodes_before_places_as(c, 2, 3); },
+             [](std::u32string_view c) {
+                 return common::codes_after_words_spelled(
+                     c,
+                     {U"réservation", U"réservation :", U"Réservation", U"Réservation :", U"suivi", U"suivi :",
+                      U"colis", U"colis :", U"Colis", U"Colis :", U"PNR", U"PNR :", U"dossier", U"dossier :"},
+                     letter_name,
+                     {U"zéro", U"un", U"deux", U"trois", U"quatre", U"cinq", U"six", U"sept", U"huit", U"neuf"});
+             },
+             [](std::u32string_view c) {
+                 return common::flight_numbers_said(
+                     c, {U"Vol", U"vol", U"vol n°", U"Vol n°"},
+                     {"zéro", "un", "deux", "trois", "quatre", "cinq", "six", "sept", "huit", "neuf"});
+             },
+             common::counted_capitals_apart,
              common::times_before_capital_words_dropped,
              [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
              [](std::u32string_view c) { return common::film_speed_ranges_as(c, U"à"); },
@@ -340,7 +360,8 @@ public:
              [](std::u32string_view c) { return common::pace_blank_before_per_km_dropped(c, true); },
              [](std::u32string_view c) {
                  return common::account_digits_apart(
-                     c, {U"compte", U"Compte", U"compte :", U"Compte :", U"compte n°", U"RIB"});
+                     c, {U"compte", U"Compte", U"compte :", U"Compte :", U"compte n°", U"RIB", U"client", U"client :",
+                         U"abonné", U"abonné :", U"suivi", U"suivi :", U"contrat", U"contrat :"});
              },
              common::masked_card_digits_apart,
              [](std::u32string_view c) { return common::sided_angle_points_as(c, U','); },

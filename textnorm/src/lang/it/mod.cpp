@@ -439,7 +439,25 @@ class It : public pipeline::Grammar {
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {common::counted_capitals_apart,
+            {[](std::u32string_view c) { return common::filtration_rate_units_as(c, U"millilitri al minuto per"); },
+             [](std::u32string_view c) {
+                 return common::vertical_arrows_as(c, U"salita", U"discesa", U"alto", U"basso");
+             },
+             [](std::u32string_view c) { return common::standard_years_as(c, U""); },
+             [](std::u32string_view c) { return common::court_case_numbers_as(c, letter_name, U"barra"); },
+             [](std::u32string_view c) { return common::postcodes_before_places_as(c, 0, 5); },
+             [](std::u32string_view c) {
+                 return common::codes_after_words_spelled(
+                     c, {U"prenotazione", U"Prenotazione", U"PNR", U"tracking", U"spedizione", U"Spedizione"},
+                     letter_name,
+                     {U"zero", U"uno", U"due", U"tre", U"quattro", U"cinque", U"sei", U"sette", U"otto", U"nove"});
+             },
+             [](std::u32string_view c) {
+                 return common::flight_numbers_said(
+                     c, {U"Volo", U"volo"},
+                     {"zero", "uno", "due", "tre", "quattro", "cinque", "sei", "sette", "otto", "nove"});
+             },
+             common::counted_capitals_apart,
              common::times_before_capital_words_dropped,
              [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
              [](std::u32string_view c) { return common::film_speed_ranges_as(c, U"a"); },
@@ -520,7 +538,8 @@ class It : public pipeline::Grammar {
              common::alternating_volts,
              [](std::u32string_view c) { return common::pace_blank_before_per_km_dropped(c, true); },
              [](std::u32string_view c) {
-                 return common::account_digits_apart(c, {U"conto", U"Conto", U"conto n.", U"c/c"});
+                 return common::account_digits_apart(c, {U"conto", U"Conto", U"conto n.", U"c/c", U"cliente",
+                                                         U"contratto", U"tracking", U"spedizione"});
              },
              common::masked_card_digits_apart,
              [](std::u32string_view c) { return common::sided_angle_points_as(c, U','); },
@@ -530,7 +549,8 @@ class It : public pipeline::Grammar {
              },
              [](std::u32string_view c) {
                  return common::marks_out_of_as(
-                     c, {U"voto", U"Voto", U"votazione", U"Votazione", U"punteggio", U"Punteggio"}, U"su");
+                     c, {U"voto", U"Voto", U"votazione", U"Votazione", U"punteggio", U"Punteggio", U"piano", U"Piano"},
+                     U"su");
              },
              marks_out_of_110,
              common::decimal_thousands_whole,

@@ -424,7 +424,23 @@ std::optional<std::u32string> law_letters(std::u32string_view chars) {
 std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
-        {common::counted_capitals_apart,
+        {[](std::u32string_view c) { return common::filtration_rate_units_as(c, U"mililitros por minuto por"); },
+         [](std::u32string_view c) { return common::vertical_arrows_as(c, U"subida", U"descida", U"alto", U"baixo"); },
+         [](std::u32string_view c) { return common::counts_per_microlitre_as(c, U"por microlitro"); },
+         [](std::u32string_view c) { return common::standard_years_as(c, U"de"); },
+         [](std::u32string_view c) { return common::court_case_numbers_as(c, letter_name, U"barra"); },
+         [](std::u32string_view c) {
+             return common::codes_after_words_spelled(
+                 c, {U"reserva", U"Reserva", U"rastreio", U"Rastreio", U"rastreamento", U"PNR", U"encomenda"},
+                 letter_name,
+                 {U"zero", U"um", U"dois", U"três", U"quatro", U"cinco", U"seis", U"sete", U"oito", U"nove"});
+         },
+         [](std::u32string_view c) {
+             return common::flight_numbers_said(
+                 c, {U"Voo", U"voo"},
+                 {"zero", "um", "dois", "três", "quatro", "cinco", "seis", "sete", "oito", "nove"});
+         },
+         common::counted_capitals_apart,
          common::times_before_capital_words_dropped,
          [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
          [](std::u32string_view c) {
@@ -505,7 +521,8 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          common::alternating_volts,
          [](std::u32string_view c) { return common::pace_blank_before_per_km_dropped(c, true); },
          [](std::u32string_view c) {
-             return common::account_digits_apart(c, {U"conta", U"Conta", U"conta n.º", U"conta nº", U"NIB"});
+             return common::account_digits_apart(
+                 c, {U"conta", U"Conta", U"conta n.º", U"conta nº", U"NIB", U"cliente", U"contrato", U"rastreio"});
          },
          common::masked_card_digits_apart,
          [](std::u32string_view c) { return common::sided_angle_points_as(c, U','); },
@@ -514,7 +531,7 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
              return common::marks_out_of_as(
                  c,
                  {U"nota", U"Nota", U"nota de", U"Nota de", U"classificação", U"classificação de", U"pontuação",
-                  U"pontuação de", U"volta", U"Volta", U"média", U"Média"},
+                  U"pontuação de", U"volta", U"Volta", U"média", U"Média", U"exame", U"tirou", U"teve", U"andar"},
                  U"de");
          },
          [](std::u32string_view c) { return common::dice_rolls_as(c, U"dê"); },

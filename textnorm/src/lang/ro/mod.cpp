@@ -1745,7 +1745,21 @@ std::optional<std::u32string> file_number_slashes_as_bars(std::u32string_view ch
 std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
-        {common::counted_capitals_apart,
+        {[](std::u32string_view c) { return common::filtration_rate_units_as(c, U"mililitri pe minut la"); },
+         [](std::u32string_view c) {
+             return common::vertical_arrows_as(c, U"urcare", U"coborâre", U"crescut", U"scăzut");
+         },
+         [](std::u32string_view c) { return common::counts_per_microlitre_as(c, U"pe microlitru"); },
+         [](std::u32string_view c) { return common::standard_years_as(c, U"din"); },
+         [](std::u32string_view c) { return common::court_case_numbers_as(c, letter_name, U"bară"); },
+         [](std::u32string_view c) { return common::postcodes_before_places_as(c, 0, 6); },
+         [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"pe litru"); },
+         [](std::u32string_view c) {
+             return common::codes_after_words_spelled(
+                 c, {U"rezervare", U"Rezervare", U"PNR", U"AWB", U"urmărire", U"expediere"}, letter_name,
+                 {U"zero", U"unu", U"doi", U"trei", U"patru", U"cinci", U"șase", U"șapte", U"opt", U"nouă"});
+         },
+         common::counted_capitals_apart,
          common::times_before_capital_words_dropped,
          [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
          [](std::u32string_view c) {
@@ -1821,7 +1835,9 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          common::alternating_volts,
          [](std::u32string_view c) { return common::pace_blank_before_per_km_dropped(c, true); },
          [](std::u32string_view c) {
-             return common::account_digits_apart(c, {U"contul", U"Contul", U"cont", U"contul nr.", U"cont nr."});
+             return common::account_digits_apart(
+                 c, {U"contul", U"Contul", U"cont", U"contul nr.", U"cont nr.", U"client", U"AWB", U"contract",
+                     U"comanda nr.", U"Comanda nr.", U"comenzii nr.", U"factura nr.", U"Factura nr."});
          },
          common::masked_card_digits_apart,
          [](std::u32string_view c) { return common::sided_angle_points_as(c, U','); },

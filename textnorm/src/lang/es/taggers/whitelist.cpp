@@ -304,12 +304,9 @@ void id_number(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(letter + 1, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
-// A flight's number glued to its code or led by a zero, read digit by digit: vuelo IB0345, IB cero
-// tres cuatro cinco; "vuelo LH 441" reads its number whole.
+// A flight's number after its code, read digit by digit as a code: vuelo IB0345, IB cero tres
+// cuatro cinco; vuelo LH 441, LH cuatro cuatro uno.
 void flight(std::u32string_view chars, size_t pos, Sink & sink) {
-    if (common::char_at(chars, pos + 2) == ' ' && common::char_at(chars, pos + 3) != '0') {
-        return;
-    }
     static constexpr std::array<std::string_view, 10> DIGITS = {"cero",  "uno",  "dos",   "tres", "cuatro",
                                                                 "cinco", "seis", "siete", "ocho", "nueve"};
     if (const std::optional<common::DigitWords> found =

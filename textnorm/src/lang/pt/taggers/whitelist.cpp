@@ -432,13 +432,13 @@ std::optional<std::string> postal_code(std::u32string_view span) {
         return std::nullopt;
     }
     std::string words = text::encode_utf8(code.substr(0, blank == std::u32string_view::npos ? 0 : blank));
-    // One of Portugal reads its two numbers and the dash: mil e duzentos traço cento e noventa e
-    // cinco; the zeros that lead the second said as such.
+    // One of Portugal reads its two numbers with a pause at the dash: mil e duzentos, cento e
+    // noventa e cinco; the zeros that lead the second said as such.
     const std::u32string_view digits_part = code.substr(digits);
     if (digits_part.size() == POSTAL_CODE_SIZE - 1) {
         const std::u32string_view last = digits_part.substr(5);
         const size_t zeros = std::min(last.find_first_not_of(U'0'), size_t{2});
-        words.append(words.empty() ? "" : " ").append(cardinal::graph(digits_part.substr(0, 4))->words + " traço");
+        words.append(words.empty() ? "" : " ").append(cardinal::graph(digits_part.substr(0, 4))->words + ",");
         for (size_t i = 0; i < zeros; ++i) {
             words.append(" zero");
         }
