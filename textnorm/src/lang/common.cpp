@@ -22738,4 +22738,77 @@ std::optional<std::u32string> parted_pin_codes_joined(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> padded_readings_before_units_unpadded(std::u32string_view chars,
+                                                                    std::initializer_list<std::u32string_view> units) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t zero = chars.find('0'); zero != std::u32string_view::npos; zero = chars.find('0', zero + 1)) {
+        if (zero > 0 && (is_alphanumeric(chars[zero - 1]) || text::among(U".,", chars[zero - 1]))) {
+            continue;
+        }
+        const size_t end = digit_run_end(chars, zero);
+        size_t first = zero;
+        while (first + 1 < end && chars[first] == '0') {
+            ++first;
+        }
+        const bool unit_after =
+            char_at(chars, end) == ' ' && std::any_of(units.begin(), units.end(), [&](std::u32string_view unit) {
+                return starts_with(chars, end + 1, unit) && !is_alphanumeric(char_at(chars, end + 1 + unit.size()));
+            });
+        if (first + 1 < end && unit_after) {
+            insert_at(out, chars, copied, zero, U"");
+            copied = first;
+        }
+        zero = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> grade_pluses_after_words_as(std::u32string_view chars,
+                                                          std::initializer_list<std::u32string_view> words,
+                                                          std::u32string_view plus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find('+'); at != std::u32string_view::npos; at = chars.find('+', at + 1)) {
+        const size_t letter = at - (at > 0 ? 1 : 0);
+        const char32_t after = char_at(chars, at + 1);
+        if (at == 0 || chars[letter] < 'A' || chars[letter] > 'F' || is_alphanumeric(after) || after == '+' ||
+            !any_word_before(chars, letter, words)) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, U" ");
+        out->append(plus);
+        copied = at + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> blood_group_signs_as(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> words,
+                                                   std::u32string_view positive, std::u32string_view negative) {
+    const auto sign = [](char32_t c) { return text::among(U"+-\u2212", c); };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 1; at < chars.size(); ++at) {
+        if (!sign(chars[at]) || is_alphanumeric(char_at(chars, at + 1)) || sign(char_at(chars, at + 1))) {
+            continue;
+        }
+        const size_t group = at >= 2 && chars.substr(at - 2, 2) == U"AB" ? at - 2 : at - 1;
+        const bool colon = group >= 2 && chars.substr(group - 2, 2) == U": ";
+        const bool after_word = colon ? std::any_of(words.begin(), words.end(),
+                                                    [&](std::u32string_view word) {
+                                                        return group - 2 >= word.size() &&
+                                                               starts_with(chars, group - 2 - word.size(), word);
+                                                    })
+                                      : any_word_before(chars, group, words);
+        if ((group + 1 == at && !text::among(U"ABO", chars[group])) || !after_word) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, U" ");
+        out->append(chars[at] == '+' ? positive : negative);
+        copied = at + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

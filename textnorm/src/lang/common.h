@@ -6697,4 +6697,26 @@ std::optional<std::u32string> climb_and_flag_arrows_as(std::u32string_view chars
 std::optional<std::u32string> parted_pin_codes_joined(std::u32string_view chars,
                                                       std::initializer_list<std::u32string_view> words);
 
+// The text with the leading zeros dropped from a meter's reading before one of `units` ("04512
+// kWh" as "4512 kWh"), so that it reads as the quantity it is: ASCII digits after no letter,
+// digit or mark of a number, led by 0 and at least one other digit after the zeros, a blank and
+// the unit with no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> padded_readings_before_units_unpadded(std::u32string_view chars,
+                                                                    std::initializer_list<std::u32string_view> units);
+
+// The text with the plus of a letter grade after one of `words` and a blank ("ग्रेड A+") written
+// as a blank and `plus` ("ग्रेड A प्लस"): an ASCII capital from A to F, "+", then no letter,
+// digit or plus. Nothing when the text holds none.
+std::optional<std::u32string> grade_pluses_after_words_as(std::u32string_view chars,
+                                                          std::initializer_list<std::u32string_view> words,
+                                                          std::u32string_view plus);
+
+// The text with the sign of a blood group after one of `words` and a blank, perhaps a colon
+// before the blank ("ब्लड ग्रुप: B+"), written as a blank and `positive` or `negative` ("B
+// पॉज़िटिव"): "A", "B", "AB" or "O", then "+", "-" or "−" with no letter, digit or sign after it.
+// Nothing when the text holds none.
+std::optional<std::u32string> blood_group_signs_as(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> words,
+                                                   std::u32string_view positive, std::u32string_view negative);
+
 }  // namespace talvex_textnorm::lang::common

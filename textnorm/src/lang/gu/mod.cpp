@@ -1201,6 +1201,16 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) { return common::climb_and_flag_arrows_as(c, U"ચઢાણ", U"ઉતરાણ", U"વધુ", U"ઓછું"); },
             [](std::u32string_view c) {
+                return common::padded_readings_before_units_unpadded(
+                    c, {U"kWh", U"KWh", U"kwh", U"MWh", U"kVAh", U"m³", U"m3", U"SCM"});
+            },
+            [](std::u32string_view c) {
+                return common::grade_pluses_after_words_as(c, {U"ગ્રેડ", U"Grade"}, U"પ્લસ");
+            },
+            [](std::u32string_view c) {
+                return common::blood_group_signs_as(c, {U"બ્લડ ગ્રુપ", U"Blood Group"}, U"પોઝિટિવ", U"નેગેટિવ");
+            },
+            [](std::u32string_view c) {
                 return common::reference_code_slashes_as(c, {U"રેફ.", U"Ref.", U"સંદર્ભ"}, U"સ્લેશ");
             },
             [](std::u32string_view c) {

@@ -1321,6 +1321,16 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
                 return common::climb_and_flag_arrows_as(c, U"चढ़ाई", U"उतराई", U"अधिक", U"कम");
             },
             [](std::u32string_view c) {
+                return common::padded_readings_before_units_unpadded(
+                    c, {U"kWh", U"KWh", U"kwh", U"MWh", U"kVAh", U"m³", U"m3", U"SCM"});
+            },
+            [](std::u32string_view c) {
+                return common::grade_pluses_after_words_as(c, {U"ग्रेड", U"श्रेणी", U"Grade"}, U"प्लस");
+            },
+            [](std::u32string_view c) {
+                return common::blood_group_signs_as(c, {U"ब्लड ग्रुप", U"रक्त समूह", U"Blood Group"}, U"पॉज़िटिव", U"नेगेटिव");
+            },
+            [](std::u32string_view c) {
                 return common::reference_code_slashes_as(c, {U"रेफ़.", U"रेफ.", U"Ref.", U"संदर्भ"}, U"स्लैश");
             },
             [](std::u32string_view c) {

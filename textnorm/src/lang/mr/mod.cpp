@@ -1268,6 +1268,16 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
                 return common::climb_and_flag_arrows_as(c, U"चढाई", U"उतराई", U"जास्त", U"कमी");
             },
             [](std::u32string_view c) {
+                return common::padded_readings_before_units_unpadded(
+                    c, {U"kWh", U"KWh", U"kwh", U"MWh", U"kVAh", U"m³", U"m3", U"SCM"});
+            },
+            [](std::u32string_view c) {
+                return common::grade_pluses_after_words_as(c, {U"ग्रेड", U"श्रेणी", U"Grade"}, U"प्लस");
+            },
+            [](std::u32string_view c) {
+                return common::blood_group_signs_as(c, {U"ब्लड ग्रुप", U"रक्तगट", U"Blood Group"}, U"पॉझिटिव्ह", U"निगेटिव्ह");
+            },
+            [](std::u32string_view c) {
                 return common::minute_marks_before_minute_words_as(c, {U"मिनिट"}, U"व्या", U'\u0966');
             },
             [](std::u32string_view c) {
