@@ -21277,6 +21277,33 @@ std::optional<std::u32string> measure_range_dashes_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// The end of the units over slashes after a unit that ends at `end` ("/L" of "mg/L", "/min/1.73 m²"
+// of "ml/min/1.73 m²"): each "/" and a run of ASCII letters, digits, "µ", "²" or "³" (a point or a
+// comma between digits), a run that ends in a digit perhaps with a blank and such a unit after
+// it; `end` when no slash follows.
+size_t per_units_end(std::u32string_view chars, size_t end) {
+    const auto unit_run_end = [&](size_t at) {
+        while (at < chars.size() &&
+               (is_ascii_letter(chars[at]) || is_ascii_digit(chars[at]) || text::among(U"µ²³", chars[at]) ||
+                (text::among(U".,", chars[at]) && is_ascii_digit(chars[at - 1]) &&
+                 is_ascii_digit(char_at(chars, at + 1))))) {
+            ++at;
+        }
+        return at;
+    };
+    while (char_at(chars, end) == '/' && unit_run_end(end + 1) > end + 1) {
+        end = unit_run_end(end + 1);
+        if (is_ascii_digit(chars[end - 1]) && char_at(chars, end) == ' ' && is_ascii_letter(char_at(chars, end + 1))) {
+            end = unit_run_end(end + 1);
+        }
+    }
+    return end;
+}
+
+}  // namespace
+
 std::optional<std::u32string> comparisons_after_measures_as(std::u32string_view chars, std::u32string_view less,
                                                             std::u32string_view more) {
     static constexpr std::u32string_view UNITS[] = {U"%",  U"‰",   U"mg", U"g",  U"kg", U"ml", U"l",   U"L",
@@ -21294,10 +21321,11 @@ std::optional<std::u32string> comparisons_after_measures_as(std::u32string_view 
         const auto unit_end = std::find_if(std::begin(UNITS), std::end(UNITS), [&](std::u32string_view u) {
             return starts_with(chars, unit, u) && !is_alphanumeric(char_at(chars, unit + u.size()));
         });
-        if (number_end == number || unit_end == std::end(UNITS)) {
+        const bool bracketed = sign > 0 && chars[sign - 1] == '(' && char_at(chars, number_end) == ')';
+        if (number_end == number || (unit_end == std::end(UNITS) && !bracketed)) {
             continue;
         }
-        const size_t end = unit + unit_end->size();
+        const size_t end = unit_end == std::end(UNITS) ? number_end : per_units_end(chars, unit + unit_end->size());
         insert_at(out, chars, copied, sign, chars.substr(number, end - number));
         out->push_back(' ');
         out->append(chars[sign] == '<' ? less : more);
@@ -22996,6 +23024,235 @@ std::optional<std::u32string> counts_per_microlitre_as(std::u32string_view chars
         insert_at(out, chars, copied, slash, U" ");
         out->append(per_microlitre);
         copied = slash + 3;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> fold_counts_before_words_as(std::u32string_view chars,
+                                                          std::initializer_list<std::u32string_view> words,
+                                                          std::u32string_view fold, std::u32string_view times) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(fold); at != std::u32string_view::npos; at = chars.find(fold, at + 1)) {
+        const size_t count_end = at > 0 && chars[at - 1] == ' ' ? at - 1 : at;
+        const size_t start = digit_run_start(chars, count_end, 3);
+        const size_t end = at + fold.size();
+        const bool word_after =
+            char_at(chars, end) == ' ' && std::any_of(words.begin(), words.end(), [&](std::u32string_view word) {
+                return starts_with(chars, end + 1, word) && !is_alphanumeric(char_at(chars, end + 1 + word.size()));
+            });
+        if (count_end == at || start == count_end || count_end - start > 2 || !word_after ||
+            (start > 0 && is_alphanumeric(chars[start - 1]))) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, times);
+        copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> court_file_numbers_as(std::u32string_view chars,
+                                                    std::initializer_list<std::u32string_view> words,
+                                                    std::u32string_view slash) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find('/'); at != std::u32string_view::npos; at = chars.find('/', at + 1)) {
+        const size_t file = digit_run_start(chars, at, 7);
+        const size_t year_end = digit_run_end(chars, at + 1);
+        if (file == at || at - file > 6 || (year_end - at - 1 != 2 && year_end - at - 1 != 4) ||
+            is_alphanumeric(char_at(chars, year_end)) || char_at(chars, year_end) == '/' || file < 2 ||
+            chars[file - 1] != ' ') {
+            continue;
+        }
+        const size_t register_end = file - 1;
+        size_t letters = register_end;
+        while (letters > 0 && register_end - letters < 5 && is_ascii_letter(chars[letters - 1])) {
+            --letters;
+        }
+        if (letters == register_end || register_end - letters > 4 || chars[letters] < 'A' || chars[letters] > 'Z' ||
+            letters < 2 || chars[letters - 1] != ' ') {
+            continue;
+        }
+        const size_t senate = digit_run_start(chars, letters - 1, 4);
+        if (senate == letters - 1 || letters - 1 - senate > 3 || !any_word_before(chars, senate, words)) {
+            continue;
+        }
+        insert_at(out, chars, copied, register_end, U"");
+        copied = file;
+        insert_at(out, chars, copied, at, U" ");
+        out->append(slash).push_back(' ');
+        copied = at + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> flight_digits_apart(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> words) {
+    const auto capital = [](char32_t c) { return c >= 'A' && c <= 'Z'; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t digits = 0; digits < chars.size(); ++digits) {
+        if (!is_ascii_digit(chars[digits]) || (digits > 0 && is_ascii_digit(chars[digits - 1]))) {
+            continue;
+        }
+        const size_t end = digit_run_end(chars, digits);
+        const size_t code_end = digits > 0 && chars[digits - 1] == ' ' ? digits - 1 : digits;
+        if (end - digits > 4 || is_alphanumeric(char_at(chars, end)) || code_end < 2) {
+            digits = end - 1;
+            continue;
+        }
+        const char32_t first = chars[code_end - 2];
+        const char32_t second = chars[code_end - 1];
+        const bool code = (capital(first) || is_ascii_digit(first)) && (capital(second) || is_ascii_digit(second)) &&
+                          (capital(first) || capital(second));
+        if (code && (code_end - 2 == 0 || !is_alphanumeric(chars[code_end - 3])) &&
+            any_word_before(chars, code_end - 2, words)) {
+            insert_at(out, chars, copied, digits, U"");
+            append_apart(*out, chars.substr(digits, end - digits));
+            copied = end;
+        }
+        digits = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> body_surface_slashes_as(std::u32string_view chars, std::u32string_view per) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find('/'); at != std::u32string_view::npos; at = chars.find('/', at + 1)) {
+        const size_t whole_end = digit_run_end(chars, at + 1);
+        const size_t fraction_end =
+            text::among(U".,", char_at(chars, whole_end)) ? digit_run_end(chars, whole_end + 1) : whole_end;
+        const size_t unit = char_at(chars, fraction_end) == ' ' ? fraction_end + 1 : fraction_end;
+        const bool square = starts_with(chars, unit, U"m²") || starts_with(chars, unit, U"m2");
+        if (at == 0 || !is_ascii_letter(chars[at - 1]) || whole_end == at + 1 || fraction_end <= whole_end + 1 ||
+            !square || is_alphanumeric(char_at(chars, unit + 2))) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, U" ");
+        out->append(per).push_back(' ');
+        copied = at + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> climb_and_flag_arrows_as(std::u32string_view chars, std::u32string_view ascent,
+                                                       std::u32string_view descent, std::u32string_view high,
+                                                       std::u32string_view low) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        if (chars[at] != U'↑' && chars[at] != U'↓') {
+            continue;
+        }
+        const bool up = chars[at] == U'↑';
+        const size_t number = char_at(chars, at + 1) == ' ' ? at + 2 : at + 1;
+        const bool climb = (at == 0 || !is_alphanumeric(chars[at - 1])) && is_ascii_digit(char_at(chars, number));
+        const bool flag = at >= 2 && chars[at - 1] == ' ' && chars[at - 2] != ' ' &&
+                          !is_alphanumeric(char_at(chars, at + 1)) && !is_ascii_digit(char_at(chars, number));
+        if (climb) {
+            insert_at(out, chars, copied, at, up ? ascent : descent);
+            out->push_back(' ');
+            copied = number;
+        } else if (flag) {
+            insert_at(out, chars, copied, at, up ? high : low);
+            copied = at + 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> parted_pin_codes_joined(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t blank = chars.find(' '); blank != std::u32string_view::npos; blank = chars.find(' ', blank + 1)) {
+        const size_t start = digit_run_start(chars, blank, 4);
+        if (blank - start != 3 || digit_run_end(chars, blank + 1) != blank + 4) {
+            continue;
+        }
+        const auto pin = pin_code(chars, start, words);
+        if (pin && pin->first == blank + 4) {
+            insert_at(out, chars, copied, blank, U"");
+            copied = blank + 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> padded_readings_before_units_unpadded(std::u32string_view chars,
+                                                                    std::initializer_list<std::u32string_view> units) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t zero = chars.find('0'); zero != std::u32string_view::npos; zero = chars.find('0', zero + 1)) {
+        if (zero > 0 && (is_alphanumeric(chars[zero - 1]) || text::among(U".,", chars[zero - 1]))) {
+            continue;
+        }
+        const size_t end = digit_run_end(chars, zero);
+        size_t first = zero;
+        while (first + 1 < end && chars[first] == '0') {
+            ++first;
+        }
+        const bool unit_after =
+            char_at(chars, end) == ' ' && std::any_of(units.begin(), units.end(), [&](std::u32string_view unit) {
+                return starts_with(chars, end + 1, unit) && !is_alphanumeric(char_at(chars, end + 1 + unit.size()));
+            });
+        if (first + 1 < end && unit_after) {
+            insert_at(out, chars, copied, zero, U"");
+            copied = first;
+        }
+        zero = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> grade_pluses_after_words_as(std::u32string_view chars,
+                                                          std::initializer_list<std::u32string_view> words,
+                                                          std::u32string_view plus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find('+'); at != std::u32string_view::npos; at = chars.find('+', at + 1)) {
+        const size_t letter = at - (at > 0 ? 1 : 0);
+        const char32_t after = char_at(chars, at + 1);
+        if (at == 0 || chars[letter] < 'A' || chars[letter] > 'F' || is_alphanumeric(after) || after == '+' ||
+            !any_word_before(chars, letter, words)) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, U" ");
+        out->append(plus);
+        copied = at + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> blood_group_signs_as(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> words,
+                                                   std::u32string_view positive, std::u32string_view negative) {
+    const auto sign = [](char32_t c) { return text::among(U"+-\u2212", c); };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 1; at < chars.size(); ++at) {
+        if (!sign(chars[at]) || is_alphanumeric(char_at(chars, at + 1)) || sign(char_at(chars, at + 1))) {
+            continue;
+        }
+        const size_t group = at >= 2 && chars.substr(at - 2, 2) == U"AB" ? at - 2 : at - 1;
+        const bool colon = group >= 2 && chars.substr(group - 2, 2) == U": ";
+        const bool after_word = colon ? std::any_of(words.begin(), words.end(),
+                                                    [&](std::u32string_view word) {
+                                                        return group - 2 >= word.size() &&
+                                                               starts_with(chars, group - 2 - word.size(), word);
+                                                    })
+                                      : any_word_before(chars, group, words);
+        if ((group + 1 == at && !text::among(U"ABO", chars[group])) || !after_word) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, U" ");
+        out->append(chars[at] == '+' ? positive : negative);
+        copied = at + 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -6304,8 +6304,9 @@ std::optional<std::u32string> measure_range_dashes_as(std::u32string_view chars,
 // The text with each "<" or ">" before a measure or a percentage ("THD < 0.01%", "< 5 kg") said
 // after it as a blank and `less` or `more` ("0.01% سے کم"): the sign after no letter, digit or
 // mark, a blank or none, ASCII digits perhaps with decimals, a blank or none, then "%", "‰" or a
-// unit of mass, volume, length, time, frequency, sound or power with no letter or digit after it.
-// Nothing when the text holds none.
+// unit of mass, volume, length, time, frequency, sound or power with no letter or digit after it,
+// with the units over slashes after it ("mg/L", "ml/min/1.73 m²"); or a bare number between "("
+// and ")" ("(< 5.7)", a reference range). Nothing when the text holds none.
 std::optional<std::u32string> comparisons_after_measures_as(std::u32string_view chars, std::u32string_view less,
                                                             std::u32string_view more);
 
@@ -6791,5 +6792,76 @@ std::optional<std::u32string> flight_numbers_said(std::u32string_view chars,
 // count) written as a blank and `per_microlitre` ("250.000 pe microlitru"), so that a grouped
 // count reads whole before it: no letter or digit after it. Nothing when the text holds none.
 std::optional<std::u32string> counts_per_microlitre_as(std::u32string_view chars, std::u32string_view per_microlitre);
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with `fold` after a count and before one of `words` ("3 गुना daily", as the shared
+// steps write "3× daily", a dose three times a day) written as `times` ("3 बार daily"): one or two
+// ASCII digits after no letter or digit, a blank, `fold`, a blank and the word standing whole.
+// Nothing when the text holds none.
+std::optional<std::u32string> fold_counts_before_words_as(std::u32string_view chars,
+                                                          std::initializer_list<std::u32string_view> words,
+                                                          std::u32string_view fold, std::u32string_view times);
+
+// The text with a court's file number after one of `words` and a blank ("केस संख्या 3 K 123/24")
+// written with its register glued to the file and its slash as `slash` between blanks ("3 K123
+// स्लैश 24"), so that it reads as a code, no kelvin nor fraction: one to three ASCII digits, a
+// blank, one to four ASCII letters opening with a capital, a blank, one to six digits, "/", two or
+// four digits, then no letter, digit or slash. Nothing when the text holds none.
+std::optional<std::u32string> court_file_numbers_as(std::u32string_view chars,
+                                                    std::initializer_list<std::u32string_view> words,
+                                                    std::u32string_view slash);
+
+// The text with a flight's digits after one of `words`, a blank and the airline's code set apart
+// ("फ्लाइट AI 302" as "फ्लाइट AI 3 0 2"), so that they read one by one: a code of two ASCII
+// capitals or a capital and a digit either way round, a blank or none, one to four digits, no
+// letter or digit after them. Nothing when the text holds none.
+std::optional<std::u32string> flight_digits_apart(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> words);
+
+// The text with the slash before a body surface after a unit ("ml/min/1.73 m²", an eGFR's)
+// written as a blank, `per` and a blank ("ml/min प्रति 1.73 m²"): an ASCII letter, "/", digits, a
+// point or a comma and digits, a blank or none, then "m²" or "m2" with no letter or digit after.
+// Nothing when the text holds none.
+std::optional<std::u32string> body_surface_slashes_as(std::u32string_view chars, std::u32string_view per);
+
+// The text with each arrow of a climb or of a flagged value written as a word: "↑" or "↓" after
+// no letter or digit, before a blank or none and an ASCII digit ("↑ 850 m ↓ 420 m", a trail's
+// ascent and descent) as `ascent` or `descent`; after a blank and a value, before no letter or
+// digit ("LDL 3.2 mmol/l ↑", a result above or below its range) as `high` or `low`. Nothing when
+// the text holds none.
+std::optional<std::u32string> climb_and_flag_arrows_as(std::u32string_view chars, std::u32string_view ascent,
+                                                       std::u32string_view descent, std::u32string_view high,
+                                                       std::u32string_view low);
+
+// The text with the blank dropped inside each Indian postal code parted three and three after
+// one of `words` ("पिन कोड 110 001" as "पिन कोड 110001"), as pin_code finds it, so that it reads
+// digit by digit as a whole code. Nothing when the text holds none.
+std::optional<std::u32string> parted_pin_codes_joined(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> words);
+
+// The text with the leading zeros dropped from a meter's reading before one of `units` ("04512
+// kWh" as "4512 kWh"), so that it reads as the quantity it is: ASCII digits after no letter,
+// digit or mark of a number, led by 0 and at least one other digit after the zeros, a blank and
+// the unit with no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> padded_readings_before_units_unpadded(std::u32string_view chars,
+                                                                    std::initializer_list<std::u32string_view> units);
+
+// The text with the plus of a letter grade after one of `words` and a blank ("ग्रेड A+") written
+// as a blank and `plus` ("ग्रेड A प्लस"): an ASCII capital from A to F, "+", then no letter,
+// digit or plus. Nothing when the text holds none.
+std::optional<std::u32string> grade_pluses_after_words_as(std::u32string_view chars,
+                                                          std::initializer_list<std::u32string_view> words,
+                                                          std::u32string_view plus);
+
+// The text with the sign of a blood group after one of `words` and a blank, perhaps a colon
+// before the blank ("ब्लड ग्रुप: B+"), written as a blank and `positive` or `negative` ("B
+// पॉज़िटिव"): "A", "B", "AB" or "O", then "+", "-" or "−" with no letter, digit or sign after it.
+// Nothing when the text holds none.
+std::optional<std::u32string> blood_group_signs_as(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> words,
+                                                   std::u32string_view positive, std::u32string_view negative);
 
 }  // namespace talvex_textnorm::lang::common

@@ -1710,9 +1710,41 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) { return common::per_person_marks_as(c, U"জনপ্রতি", U'\u09E6'); },
             [](std::u32string_view c) { return common::countdown_marks_as(c, U"টি", U"মাইনাস", U"প্লাস"); },
+            [](std::u32string_view c) { return common::comparisons_after_measures_as(c, U"থেকে কম", U"থেকে বেশি"); },
             [](std::u32string_view c) {
                 return common::fold_counts_after_words_as(c, {U"দিনে", U"প্রতিদিন", U"রোজ"},
-                                                          {U"খাবার", U"খান", U"সেবন", U"নিন"}, U"গুণ", U"বার");
+                                                          {U"খাবার", U"খান", U"খাবেন", U"সেবন", U"নিন"}, U"গুণ", U"বার");
+            },
+            [](std::u32string_view c) { return common::body_surface_slashes_as(c, U"প্রতি"); },
+            [](std::u32string_view c) {
+                return common::fold_counts_before_words_as(c, {U"daily", U"প্রতিদিন", U"রোজ"}, U"গুণ", U"বার");
+            },
+            [](std::u32string_view c) {
+                return common::court_file_numbers_as(
+                    c, {U"মামলা নং", U"মামলা নম্বর", U"কেস নং", U"কেস নম্বর", U"মামলা", U"কেস"}, U"স্ল্যাশ");
+            },
+            [](std::u32string_view c) {
+                return common::numbers_paired_after_words_as(c, {U"সাইজ", U"সাইজের"}, U" ");
+            },
+            [](std::u32string_view c) {
+                return common::flight_digits_apart(c, {U"ফ্লাইট", U"ফ্লাইট নং", U"ফ্লাইট নম্বর"});
+            },
+            [](std::u32string_view c) {
+                return common::climb_and_flag_arrows_as(c, U"চড়াই", U"উৎরাই", U"বেশি", U"কম");
+            },
+            [](std::u32string_view c) {
+                return common::padded_readings_before_units_unpadded(
+                    c, {U"kWh", U"KWh", U"kwh", U"MWh", U"kVAh", U"m³", U"m3", U"SCM"});
+            },
+            [](std::u32string_view c) {
+                return common::grade_pluses_after_words_as(c, {U"গ্রেড", U"Grade"}, U"প্লাস");
+            },
+            [](std::u32string_view c) {
+                return common::blood_group_signs_as(c, {U"ব্লাড গ্রুপ", U"রক্তের গ্রুপ", U"Blood Group"}, U"পজিটিভ",
+                                                    U"নেগেটিভ");
+            },
+            [](std::u32string_view c) {
+                return common::code_digits_after_labels_apart(c, {U"পোস্ট কোড", U"পোস্টকোড"});
             },
             [](std::u32string_view c) {
                 return common::reference_code_slashes_as(c, {U"রেফ.", U"Ref.", U"রেফারেন্স", U"সূত্র"}, U"স্ল্যাশ");

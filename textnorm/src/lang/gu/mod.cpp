@@ -1181,9 +1181,34 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) { return common::per_person_marks_as(c, U"વ્યક્તિ દીઠ", U'\u0AE6'); },
             [](std::u32string_view c) { return common::countdown_marks_as(c, U"ટી", U"માઇનસ", U"પ્લસ"); },
+            [](std::u32string_view c) { return common::comparisons_after_measures_as(c, U"કરતાં ઓછા", U"કરતાં વધુ"); },
             [](std::u32string_view c) {
                 return common::fold_counts_after_words_as(c, {U"દિવસમાં", U"રોજ", U"દરરોજ"},
                                                           {U"જમ", U"ભોજન", U"લો", U"લેવ"}, U"ગણું", U"વાર");
+            },
+            [](std::u32string_view c) { return common::body_surface_slashes_as(c, U"પ્રતિ"); },
+            [](std::u32string_view c) {
+                return common::fold_counts_before_words_as(c, {U"daily", U"દરરોજ", U"રોજ"}, U"ગણું", U"વાર");
+            },
+            [](std::u32string_view c) {
+                return common::court_file_numbers_as(c, {U"કેસ નંબર", U"કેસ નં.", U"કેસ"}, U"સ્લેશ");
+            },
+            [](std::u32string_view c) {
+                return common::numbers_paired_after_words_as(c, {U"સાઇઝ", U"સાઈઝ"}, U" ");
+            },
+            [](std::u32string_view c) {
+                return common::flight_digits_apart(c, {U"ફ્લાઇટ", U"ફ્લાઈટ", U"ઉડાન"});
+            },
+            [](std::u32string_view c) { return common::climb_and_flag_arrows_as(c, U"ચઢાણ", U"ઉતરાણ", U"વધુ", U"ઓછું"); },
+            [](std::u32string_view c) {
+                return common::padded_readings_before_units_unpadded(
+                    c, {U"kWh", U"KWh", U"kwh", U"MWh", U"kVAh", U"m³", U"m3", U"SCM"});
+            },
+            [](std::u32string_view c) {
+                return common::grade_pluses_after_words_as(c, {U"ગ્રેડ", U"Grade"}, U"પ્લસ");
+            },
+            [](std::u32string_view c) {
+                return common::blood_group_signs_as(c, {U"બ્લડ ગ્રુપ", U"Blood Group"}, U"પોઝિટિવ", U"નેગેટિવ");
             },
             [](std::u32string_view c) {
                 return common::reference_code_slashes_as(c, {U"રેફ.", U"Ref.", U"સંદર્ભ"}, U"સ્લેશ");

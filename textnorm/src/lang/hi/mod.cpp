@@ -1293,10 +1293,42 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             },
             [](std::u32string_view c) { return common::per_person_marks_as(c, U"प्रति व्यक्ति", U'\u0966'); },
             [](std::u32string_view c) { return common::countdown_marks_as(c, U"टी", U"माइनस", U"प्लस"); },
+            [](std::u32string_view c) { return common::comparisons_after_measures_as(c, U"से कम", U"से अधिक"); },
             [](std::u32string_view c) {
                 return common::fold_counts_after_words_as(
                     c, {U"दिन में", U"रोज़", U"रोज", U"रोज़ाना", U"रोजाना", U"प्रतिदिन"},
                     {U"भोजन", U"खाने", U"खाना", U"लें", U"लीजिए", U"लगाएँ", U"लगाएं"}, U"गुना", U"बार");
+            },
+            [](std::u32string_view c) { return common::body_surface_slashes_as(c, U"प्रति"); },
+            [](std::u32string_view c) {
+                return common::fold_counts_before_words_as(
+                    c, {U"daily", U"प्रतिदिन", U"रोज़ाना", U"रोजाना", U"रोज़", U"रोज"}, U"गुना", U"बार");
+            },
+            [](std::u32string_view c) {
+                return common::court_file_numbers_as(
+                    c, {U"केस संख्या", U"केस नंबर", U"केस नं.", U"मामला संख्या", U"वाद संख्या", U"केस", U"मामला"}, U"स्लैश");
+            },
+            [](std::u32string_view c) {
+                return common::numbers_paired_after_words_as(c, {U"साइज़", U"साइज", U"साईज़", U"साईज"}, U" ");
+            },
+            [](std::u32string_view c) {
+                return common::flight_digits_apart(c, {U"फ्लाइट", U"फ़्लाइट", U"उड़ान", U"फ्लाइट नंबर", U"फ्लाइट नं."});
+            },
+            [](std::u32string_view c) {
+                return common::parted_pin_codes_joined(c, {U"पिन कोड", U"पिनकोड", U"पिन", U"PIN"});
+            },
+            [](std::u32string_view c) {
+                return common::climb_and_flag_arrows_as(c, U"चढ़ाई", U"उतराई", U"अधिक", U"कम");
+            },
+            [](std::u32string_view c) {
+                return common::padded_readings_before_units_unpadded(
+                    c, {U"kWh", U"KWh", U"kwh", U"MWh", U"kVAh", U"m³", U"m3", U"SCM"});
+            },
+            [](std::u32string_view c) {
+                return common::grade_pluses_after_words_as(c, {U"ग्रेड", U"श्रेणी", U"Grade"}, U"प्लस");
+            },
+            [](std::u32string_view c) {
+                return common::blood_group_signs_as(c, {U"ब्लड ग्रुप", U"रक्त समूह", U"Blood Group"}, U"पॉज़िटिव", U"नेगेटिव");
             },
             [](std::u32string_view c) {
                 return common::reference_code_slashes_as(c, {U"रेफ़.", U"रेफ.", U"Ref.", U"संदर्भ"}, U"स्लैश");

@@ -1247,6 +1247,36 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
                 return common::fold_counts_after_words_as(c, {U"दिवसातून", U"रोज", U"दररोज"}, {U"जेवण", U"घ्या", U"घ्याव"},
                                                           U"पट", U"वेळा");
             },
+            [](std::u32string_view c) { return common::body_surface_slashes_as(c, U"प्रति"); },
+            [](std::u32string_view c) {
+                return common::fold_counts_before_words_as(c, {U"daily", U"दररोज", U"रोज"}, U"पट", U"वेळा");
+            },
+            [](std::u32string_view c) {
+                return common::court_file_numbers_as(
+                    c, {U"खटला क्रमांक", U"खटला क्र.", U"केस क्रमांक", U"केस नंबर", U"खटला", U"केस"}, U"स्लॅश");
+            },
+            [](std::u32string_view c) {
+                return common::numbers_paired_after_words_as(c, {U"साइज", U"साईज", U"साइझ"}, U" ");
+            },
+            [](std::u32string_view c) {
+                return common::flight_digits_apart(c, {U"फ्लाइट", U"फ्लाईट", U"विमान"});
+            },
+            [](std::u32string_view c) {
+                return common::parted_pin_codes_joined(c, {U"पिन कोड", U"पिनकोड", U"पिन", U"PIN"});
+            },
+            [](std::u32string_view c) {
+                return common::climb_and_flag_arrows_as(c, U"चढाई", U"उतराई", U"जास्त", U"कमी");
+            },
+            [](std::u32string_view c) {
+                return common::padded_readings_before_units_unpadded(
+                    c, {U"kWh", U"KWh", U"kwh", U"MWh", U"kVAh", U"m³", U"m3", U"SCM"});
+            },
+            [](std::u32string_view c) {
+                return common::grade_pluses_after_words_as(c, {U"ग्रेड", U"श्रेणी", U"Grade"}, U"प्लस");
+            },
+            [](std::u32string_view c) {
+                return common::blood_group_signs_as(c, {U"ब्लड ग्रुप", U"रक्तगट", U"Blood Group"}, U"पॉझिटिव्ह", U"निगेटिव्ह");
+            },
             [](std::u32string_view c) {
                 return common::minute_marks_before_minute_words_as(c, {U"मिनिट"}, U"व्या", U'\u0966');
             },

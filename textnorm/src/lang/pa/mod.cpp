@@ -1192,9 +1192,34 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) { return common::per_person_marks_as(c, U"ਪ੍ਰਤੀ ਵਿਅਕਤੀ", U'\u0A66'); },
             [](std::u32string_view c) { return common::countdown_marks_as(c, U"ਟੀ", U"ਮਾਈਨਸ", U"ਪਲੱਸ"); },
+            [](std::u32string_view c) { return common::comparisons_after_measures_as(c, U"ਤੋਂ ਘੱਟ", U"ਤੋਂ ਵੱਧ"); },
             [](std::u32string_view c) {
                 return common::fold_counts_after_words_as(c, {U"ਦਿਨ ਵਿੱਚ", U"ਰੋਜ਼", U"ਰੋਜ਼ਾਨਾ"}, {U"ਖਾਣ", U"ਲਓ", U"ਲਵੋ"},
                                                           U"ਗੁਣਾ", U"ਵਾਰ");
+            },
+            [](std::u32string_view c) { return common::body_surface_slashes_as(c, U"ਪ੍ਰਤੀ"); },
+            [](std::u32string_view c) {
+                return common::fold_counts_before_words_as(c, {U"daily", U"ਰੋਜ਼ਾਨਾ", U"ਰੋਜ਼"}, U"ਗੁਣਾ", U"ਵਾਰ");
+            },
+            [](std::u32string_view c) {
+                return common::court_file_numbers_as(c, {U"ਕੇਸ ਨੰਬਰ", U"ਕੇਸ ਨੰ.", U"ਮੁਕੱਦਮਾ ਨੰਬਰ", U"ਕੇਸ"}, U"ਸਲੈਸ਼");
+            },
+            [](std::u32string_view c) {
+                return common::numbers_paired_after_words_as(c, {U"ਸਾਈਜ਼", U"ਸਾਈਜ"}, U" ");
+            },
+            [](std::u32string_view c) {
+                return common::flight_digits_apart(c, {U"ਫਲਾਈਟ", U"ਫ਼ਲਾਈਟ", U"ਉਡਾਣ"});
+            },
+            [](std::u32string_view c) { return common::climb_and_flag_arrows_as(c, U"ਚੜ੍ਹਾਈ", U"ਉਤਰਾਈ", U"ਵੱਧ", U"ਘੱਟ"); },
+            [](std::u32string_view c) {
+                return common::padded_readings_before_units_unpadded(
+                    c, {U"kWh", U"KWh", U"kwh", U"MWh", U"kVAh", U"m³", U"m3", U"SCM"});
+            },
+            [](std::u32string_view c) {
+                return common::grade_pluses_after_words_as(c, {U"ਗ੍ਰੇਡ", U"ਗਰੇਡ", U"Grade"}, U"ਪਲੱਸ");
+            },
+            [](std::u32string_view c) {
+                return common::blood_group_signs_as(c, {U"ਬਲੱਡ ਗਰੁੱਪ", U"ਖੂਨ ਦਾ ਗਰੁੱਪ", U"Blood Group"}, U"ਪਾਜ਼ੇਟਿਵ", U"ਨੈਗੇਟਿਵ");
             },
             [](std::u32string_view c) {
                 return common::reference_code_slashes_as(c, {U"ਰੈਫ਼.", U"ਰੈਫ.", U"Ref.", U"ਹਵਾਲਾ"}, U"ਸਲੈਸ਼");

@@ -852,6 +852,31 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
              return common::fold_counts_after_words_as(c, {U"دن میں", U"روزانہ", U"روز"}, {U"کھان", U"لیں"}, U"گنا",
                                                        U"بار");
          },
+         [](std::u32string_view c) { return common::body_surface_slashes_as(c, U"فی"); },
+         [](std::u32string_view c) {
+             return common::fold_counts_before_words_as(c, {U"daily", U"روزانہ", U"روز"}, U"گنا", U"بار");
+         },
+         [](std::u32string_view c) {
+             return common::court_file_numbers_as(c, {U"کیس نمبر", U"مقدمہ نمبر", U"کیس"}, U"سلیش");
+         },
+         [](std::u32string_view c) { return common::numbers_paired_after_words_as(c, {U"سائز"}, U" "); },
+         [](std::u32string_view c) {
+             return common::flight_digits_apart(c, {U"فلائٹ", U"فلائٹ نمبر", U"پرواز"});
+         },
+         [](std::u32string_view c) {
+             return common::climb_and_flag_arrows_as(c, U"چڑھائی", U"اترائی", U"زیادہ", U"کم");
+         },
+         [](std::u32string_view c) {
+             return common::padded_readings_before_units_unpadded(
+                 c, {U"kWh", U"KWh", U"kwh", U"MWh", U"kVAh", U"m³", U"m3", U"SCM"});
+         },
+         [](std::u32string_view c) {
+             return common::grade_pluses_after_words_as(c, {U"گریڈ", U"Grade"}, U"پلس");
+         },
+         [](std::u32string_view c) {
+             return common::blood_group_signs_as(c, {U"بلڈ گروپ", U"خون کا گروپ", U"Blood Group"}, U"پازیٹو",
+                                                 U"نیگیٹو");
+         },
          [](std::u32string_view c) {
              return common::reference_code_slashes_as(c, {U"ریف.", U"Ref.", U"حوالہ"}, U"سلیش");
          },
