@@ -694,7 +694,30 @@ public:
         }
         return common::rewrite_in_turn(
             text, std::move(out),
-            {// Wind NW 15–20 kn: a compass point after the wind.
+            {// f/1.4, f/2,8: a lens's aperture, its point a comma.
+             [](std::u32string_view c) { return common::apertures(c, U',', U"bis"); },
+             // ml/min/1,73 m²: a rate per a body's surface.
+             [](std::u32string_view c) { return common::surface_area_slashes_as(c, U"pro", U','); },
+             // 47.4211° N: decimal degrees, their point a comma.
+             [](std::u32string_view c) { return common::sided_angle_points_as(c, U','); },
+             // ISO 9001:2015: a standard and its year, no ratio.
+             [](std::u32string_view c) {
+                 return common::standard_years_apart(c, {U"ISO", U"DIN", U"EN", U"IEC", U"ISO/IEC", U"VDE"}, U", ");
+             },
+             // zwischen 10:00–14:00: a span between two times.
+             [](std::u32string_view c) {
+                 return common::clock_ranges_after_words_as(c, {U"zwischen", U"Zwischen"}, U"und");
+             },
+             // Buchungscode: X7K9PQ: a code, its letters named and its digits one by one.
+             [](std::u32string_view c) {
+                 return common::batch_codes_after_words_said(
+                     c,
+                     {U"Buchungscode:", U"Buchungscode", U"Buchungsnummer:", U"Buchungsnummer", U"Reisepass-Nr.",
+                      U"Reisepassnummer", U"Reisepassnummer:", U"Passnummer", U"Passnummer:", U"Pass-Nr."},
+                     {U"null", U"eins", U"zwei", U"drei", U"vier", U"fünf", U"sechs", U"sieben", U"acht", U"neun"},
+                     true);
+             },
+             // Wind NW 15–20 kn: a compass point after the wind.
              [](std::u32string_view c) {
                  return common::wind_directions_named(c, {U"Wind", U"Wind:"},
                                                       {{U"N", U"Nord"},
