@@ -1088,6 +1088,11 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         {"Levering mellem 10:00–14:00.", "Levering mellem ti nul nul og fjorten nul nul."},
         // A postcode in its pairs.
         {"Adresse: Vesterbrogade 5, 1620 København V.", "Adresse: Vesterbrogade fem, seksten tyve København V."},
+        // A bank's registration and account numbers digit by digit.
+        {"Registreringsnummer 1234, kontonummer 0012345678.",
+         "Registreringsnummer et to tre fire, kontonummer nul nul et to tre fire fem seks syv otte."},
+        // Points out of the top and a grade of the 7-step scale.
+        {"Eksamen: 54/60 point, karakter 02.", "Eksamen: fireoghalvtreds ud af tres point, karakter nul to."},
     };
     textnorm_test::check(cases, "da");
 }

@@ -1686,6 +1686,13 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         // A flight, a gate and a seat.
         {"Flug LH 1234 nach München, Gate B12, Sitz 14C.",
          "Flug LH eins zwei drei vier nach München, Gate B zwölf, Sitz vierzehn C."},
+        // An IBAN: its letters named, its check digits a number and the rest one by one.
+        {"IBAN: DE89 3704 0044 0532 0130 00",
+         "IBAN: D E neun und achtzig drei sieben null vier null null vier vier null fünf drei zwei null eins drei null "
+         "null null"},
+        // Points reached out of the top, no fraction.
+        {"Erreichte Punkte: 87/100 (87 %), Note: gut (2).",
+         "Erreichte Punkte: sieben und achtzig von ein hundert (sieben und achtzig prozent), Note: gut (zwei)."},
     };
     check(cases, "de");
 }

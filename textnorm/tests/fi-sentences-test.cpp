@@ -1212,6 +1212,9 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         // A delivery window; a postcode digit by digit.
         {"Toimitus klo 10.00–14.00, Mannerheimintie 5, 00100 Helsinki.",
          "Toimitus kello kymmenestä neljääntoista, Mannerheimintie viisi, nolla nolla yksi nolla nolla Helsinki."},
+        // Points out of the top and a grade with a half.
+        {"Koe: 54/60 pistettä, arvosana 9½.",
+         "Koe: viisikymmentäneljä kuudestakymmenestä pistettä, arvosana yhdeksän ja puoli."},
     };
     textnorm_test::check(cases, "fi");
 }

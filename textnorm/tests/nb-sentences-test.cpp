@@ -1059,6 +1059,9 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         {"Toppen ligger på 2 345 moh., gåtid 3 t 30 min, Karl Johans gate 5, 0155 Oslo.",
          "Toppen ligger på to tusen tre hundre og førtifem meter over havet, gåtid tre timer tretti minutter, Karl "
          "Johans gate fem, null en fem fem Oslo."},
+        // Points out of the top and a grade with its plus.
+        {"Eksamen: 54/60 poeng, karakter A. Han fikk 5+ i matte.",
+         "Eksamen: femtifire av seksti poeng, karakter A. Han fikk fem pluss i matte."},
     };
     textnorm_test::check(cases, "nb");
 }

@@ -966,6 +966,12 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         // A span between two clock times; a postcode.
         {"Bezorging tussen 10:00–14:00, Damrak 5, 1012 LG Amsterdam.",
          "Bezorging tussen tien uur en veertien uur, Damrak vijf, tien twaalf L G Amsterdam."},
+        // An IBAN: its letters named, its check digits a number and the rest one by one.
+        {"IBAN NL91 ABNA 0417 1643 00.",
+         "IBAN N L eenennegentig A B N A nul vier een zeven een zes vier drie nul nul."},
+        // A postcode; points out of the top.
+        {"Postcode 3011 AD Rotterdam, toets: 54/60 punten, cijfer 8,3.",
+         "Postcode dertig elf A D Rotterdam, toets: vierenvijftig uit zestig punten, cijfer acht komma drie."},
     };
     textnorm_test::check(cases, "nl");
 }

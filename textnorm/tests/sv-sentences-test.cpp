@@ -1098,6 +1098,9 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Elnät 45 öre/kWh.", "Elnät fyrtiofem öre per kilowattimme."},
         // A postcode in its groups.
         {"Adress: Drottninggatan 5, 111 51 Stockholm.", "Adress: Drottninggatan fem, hundraelva femtioett Stockholm."},
+        // A postcode in its groups.
+        {"Postnummer 411 01 Göteborg, lägenhet 2 rok.",
+         "Postnummer fyrahundraelva noll ett Göteborg, lägenhet två rum och kök."},
     };
     check(cases, "sv");
 }

@@ -84,10 +84,11 @@ class Danish : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::floors_of_building_as(c, {U"etage", U"Etage"}, U" af ");
              },
-             // Pasnummer 208135679: a passport's or a parcel's number digit by digit.
+             // Pasnummer 208135679, reg.nr. 1234: a passport's, a parcel's or a bank's number digit by digit.
              [](std::u32string_view c) {
                  return common::code_digits_after_labels_apart(
-                     c, {U"Pasnummer", U"pasnummer", U"Trackingnummer", U"trackingnummer", U"Pakkenummer"});
+                     c, {U"Pasnummer", U"pasnummer", U"Trackingnummer", U"trackingnummer", U"Pakkenummer",
+                         U"Registreringsnummer", U"registreringsnummer", U"Reg.nr.", U"reg.nr."});
              },
              // Bookingnummer: X7K9PQ: a code, its letters named and its digits one by one.
              [](std::u32string_view c) {

@@ -417,11 +417,24 @@ std::optional<std::string> letter_name(std::string_view letter) {
     return common::spelled_letters(letter, NAMES);
 }
 
+// The cardinal words of an IBAN's check digits ("89" as "neun und achtzig").
+std::optional<std::string> check_digit_words(std::string_view digits) {
+    std::string words;
+    if (!taggers::cardinal::write_graph(text::decode_utf8(digits), words)) {
+        return std::nullopt;
+    }
+    return words;
+}
+
 class German : public pipeline::Grammar {
 public:
-  German() : punct_(common::Punctuation::en(1100000, {"‰"})), phones_(PHONE_DIGITS, 1010000) {
+  German()
+      : punct_(common::Punctuation::en(1100000, {"‰"})),
+        phones_(PHONE_DIGITS, 1010000),
+        ibans_(PHONE_DIGITS, check_digit_words, U"DE", 22, 1010000) {
       classifiers_.push_back(&classify_);
       classifiers_.push_back(&phones_);
+      classifiers_.push_back(&ibans_);
   }
 
     std::string_view              code() const override { return "de"; }
@@ -675,9 +688,11 @@ public:
             out = std::move(laps);
         }
         // Note 9/10, Runde 52/57: a mark over its scale, a lap of the laps, no fraction.
-        if (std::optional<std::u32string> marks = common::marks_out_of_as(
-                out ? *out : text, {U"note", U"bewertung", U"wertung", U"benotung", U"rating", U"score", U"runde"},
-                U"von")) {
+        if (std::optional<std::u32string> marks =
+                common::marks_out_of_as(out ? *out : text,
+                                        {U"note", U"bewertung", U"wertung", U"benotung", U"rating", U"score", U"runde",
+                                         U"punkte", U"punktzahl"},
+                                        U"von")) {
             out = std::move(marks);
         }
         // 5:32 /km: a pace.
@@ -783,6 +798,7 @@ private:
     Classify                classify_;
     common::Punctuation     punct_;
     common::BracketedPhones phones_;
+    common::Ibans ibans_;
     pipeline::Classifiers   classifiers_;
 };
 

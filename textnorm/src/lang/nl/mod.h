@@ -432,6 +432,7 @@ class Dutch : public pipeline::Grammar {
     Union union_;
     Punct punct_;
     common::GluedFormula formula_;
+    common::Ibans ibans_;
     pipeline::Classifiers classifiers_;
 };
 
