@@ -1693,6 +1693,10 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         // Points reached out of the top, no fraction.
         {"Erreichte Punkte: 87/100 (87 %), Note: gut (2).",
          "Erreichte Punkte: sieben und achtzig von ein hundert (sieben und achtzig prozent), Note: gut (zwei)."},
+        // A height above the sea and a walking time.
+        {"Gipfel auf 2 345 m ü. M., Gehzeit 3 h 30 min, Abstieg bis 850 m ü.d.M.",
+         "Gipfel auf zwei tausend drei hundert fünf und vierzig meter über meer, Gehzeit drei stunden dreißig minuten, "
+         "Abstieg bis acht hundert fünfzig meter über dem meeresspiegel."},
     };
     check(cases, "de");
 }

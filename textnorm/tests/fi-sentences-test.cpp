@@ -1215,6 +1215,9 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         // Points out of the top and a grade with a half.
         {"Koe: 54/60 pistettä, arvosana 9½.",
          "Koe: viisikymmentäneljä kuudestakymmenestä pistettä, arvosana yhdeksän ja puoli."},
+        // A floor of all the floors, no fraction.
+        {"Kolmio 3h+k+s, 78 m², kerros 3/5.",
+         "Kolmio kolme huonetta, keittiö ja sauna, seitsemänkymmentäkahdeksan neliömetriä, kerros kolme viidestä."},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -1101,6 +1101,9 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         // A postcode in its groups.
         {"Postnummer 411 01 Göteborg, lägenhet 2 rok.",
          "Postnummer fyrahundraelva noll ett Göteborg, lägenhet två rum och kök."},
+        // Decimal degrees with a point and their sides named.
+        {"Startpunkt: 59.3293° N, 18.0686° E.",
+         "Startpunkt: femtionio komma tre två nio tre grader nord, arton komma noll sex åtta sex grader ost."},
     };
     check(cases, "sv");
 }

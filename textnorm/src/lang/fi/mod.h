@@ -31,6 +31,11 @@ std::optional<std::u32string> plus_thousands_glued(std::u32string_view chars);
 // letter, digit or hyphen, then "-" and a small letter. Nothing when the text holds none.
 std::optional<std::u32string> code_compound_hyphens_apart(std::u32string_view chars);
 
+// The text with each floor of a building's floors after "kerros" ("kerros 3/5") written as the
+// floor and the elative of the floors ("kerros 3 viidestä"), no fraction. Nothing when the text
+// holds none.
+std::optional<std::u32string> floors_of_building_said(std::u32string_view chars);
+
 class Finnish : public lattice::Classifier {
 public:
     void candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const override;
@@ -149,6 +154,8 @@ public:
             chars, std::move(out),
             {// ml/min/1,73 m²: a rate per a body's surface.
              [](std::u32string_view c) { return common::surface_area_slashes_as(c, U"per", U','); },
+             // kerros 3/5: a floor of all the building's floors.
+             floors_of_building_said,
              // ISO 9001:2015: a standard and its year, no ratio.
              [](std::u32string_view c) {
                  return common::standard_years_apart(

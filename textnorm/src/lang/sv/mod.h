@@ -87,6 +87,8 @@ class Swedish : public pipeline::Grammar {
              [](std::u32string_view c) { return common::apertures(c, U',', U"till"); },
              // ml/min/1,73 m²: a rate per a body's surface.
              [](std::u32string_view c) { return common::surface_area_slashes_as(c, U"per", U','); },
+             // 59.3293° N: decimal degrees, their point a comma.
+             [](std::u32string_view c) { return common::sided_angle_points_as(c, U','); },
              // ISO 9001:2015: a standard and its year, no ratio.
              [](std::u32string_view c) {
                  return common::standard_years_apart(
