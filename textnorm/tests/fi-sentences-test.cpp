@@ -1218,6 +1218,9 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         // A floor of all the floors, no fraction.
         {"Kolmio 3h+k+s, 78 m², kerros 3/5.",
          "Kolmio kolme huonetta, keittiö ja sauna, seitsemänkymmentäkahdeksan neliömetriä, kerros kolme viidestä."},
+        // A school mark's minus beside a plus; a postcode after its label.
+        {"Arvosana 9- ja 8+, postinumero 33100 Tampere.",
+         "Arvosana yhdeksän miinus ja kahdeksan plus, postinumero kolme kolme yksi nolla nolla Tampere."},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -1062,6 +1062,9 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         // Points out of the top and a grade with its plus.
         {"Eksamen: 54/60 poeng, karakter A. Han fikk 5+ i matte.",
          "Eksamen: femtifire av seksti poeng, karakter A. Han fikk fem pluss i matte."},
+        // A school mark's minus; a weight in pounds.
+        {"Han fikk 5- i matte, og kofferten veide 23 kg / 50 lb.",
+         "Han fikk fem minus i matte, og kofferten veide tjuetre kilogram / femti pund."},
     };
     textnorm_test::check(cases, "nb");
 }

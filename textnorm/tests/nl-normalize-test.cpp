@@ -972,6 +972,9 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         // A postcode; points out of the top.
         {"Postcode 3011 AD Rotterdam, toets: 54/60 punten, cijfer 8,3.",
          "Postcode dertig elf A D Rotterdam, toets: vierenvijftig uit zestig punten, cijfer acht komma drie."},
+        // A school mark's minus, no minutes; a compound's hyphen stays.
+        {"Ik had een 6- voor Duits en een 7+ voor Engels, in een 2- of 3-kamerwoning.",
+         "Ik had een zes min voor Duits en een zeven plus voor Engels, in een twee - of driekamerwoning."},
     };
     textnorm_test::check(cases, "nl");
 }

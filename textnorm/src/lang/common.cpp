@@ -22648,4 +22648,38 @@ std::optional<std::u32string> surface_area_slashes_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> mark_minuses_after_words_as(std::u32string_view chars,
+                                                          std::initializer_list<std::u32string_view> words,
+                                                          std::initializer_list<std::u32string_view> joins,
+                                                          const std::array<std::u32string_view, 10> & marks,
+                                                          std::u32string_view minus) {
+    // A join and a compound's number after it: "of 3-kamerwoning".
+    const auto compound_after = [&](size_t at) {
+        return std::any_of(joins.begin(), joins.end(), [&](std::u32string_view join) {
+            const size_t number = at + join.size() + 1;
+            const size_t hyphen = digit_run_end(chars, number);
+            return starts_with(chars, at, join) && char_at(chars, at + join.size()) == ' ' && hyphen > number &&
+                   char_at(chars, hyphen) == '-' && is_alphabetic(char_at(chars, hyphen + 1));
+        });
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t dash = chars.find('-'); dash != std::u32string_view::npos; dash = chars.find('-', dash + 1)) {
+        const size_t mark = digit_run_start(chars, dash, 2);
+        const unsigned value =
+            mark + 1 == dash ? chars[mark] - '0' : (chars[mark] - '0') * 10 + (chars[mark + 1] - '0');
+        const char32_t after = char_at(chars, dash + 1);
+        const bool closes = after == 0 || text::among(U",.;:!?)", after);
+        const bool word_after = after == ' ' && is_alphabetic(char_at(chars, dash + 2)) && !compound_after(dash + 2);
+        if (mark == dash || value < 1 || value > 10 || !(closes || word_after) ||
+            !any_word_before(chars, mark, words)) {
+            continue;
+        }
+        insert_at(out, chars, copied, mark, marks[value - 1]);
+        out->append(U" ").append(minus);
+        copied = dash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -6675,4 +6675,15 @@ std::optional<std::u32string> clock_ranges_after_words_as(std::u32string_view ch
 std::optional<std::u32string> surface_area_slashes_as(std::u32string_view chars, std::u32string_view per,
                                                       char32_t mark);
 
+// The text with each school mark and its minus after one of `words` and a blank ("fikk 5-", "een
+// 6-") written as its word in `marks` (those of 1 to 10), a blank and `minus` ("een zes min", no
+// minutes): one or two ASCII digits from 1 to 10, "-", then the text's end, a mark that closes a
+// clause, or a blank and a word, but for one of `joins` before a compound's number ("een 2- of
+// 3-kamerwoning" keeps its hyphen). Nothing when the text holds none.
+std::optional<std::u32string> mark_minuses_after_words_as(std::u32string_view chars,
+                                                          std::initializer_list<std::u32string_view> words,
+                                                          std::initializer_list<std::u32string_view> joins,
+                                                          const std::array<std::u32string_view, 10> & marks,
+                                                          std::u32string_view minus);
+
 }  // namespace talvex_textnorm::lang::common

@@ -156,6 +156,14 @@ public:
              [](std::u32string_view c) { return common::surface_area_slashes_as(c, U"per", U','); },
              // kerros 3/5: a floor of all the building's floors.
              floors_of_building_said,
+             // arvosana 9-: a school mark's minus.
+             [](std::u32string_view c) {
+                 return common::mark_minuses_after_words_as(
+                     c, {U"arvosana", U"Arvosana", U"arvosanan", U"kokeesta", U"sai", U"Sai"}, {U"ja", U"tai"},
+                     {U"yksi", U"kaksi", U"kolme", U"neljä", U"viisi", U"kuusi", U"seitsemän", U"kahdeksan",
+                      U"yhdeksän", U"kymmenen"},
+                     U"miinus");
+             },
              // ISO 9001:2015: a standard and its year, no ratio.
              [](std::u32string_view c) {
                  return common::standard_years_apart(
@@ -180,8 +188,8 @@ public:
              [](std::u32string_view c) {
                  return common::code_digits_after_labels_apart(
                      c, {U"Tuotenro", U"tuotenro", U"Tuotenro.", U"tuotenro.", U"Tuotenumero", U"tuotenumero", U"EAN",
-                         U"Viivakoodi", U"viivakoodi", U"Passin numero", U"Passinumero", U"Seurantanumero",
-                         U"seurantanumero"});
+                         U"Viivakoodi", U"viivakoodi", U"Postinumero", U"postinumero", U"Passin numero", U"Passinumero",
+                         U"Seurantanumero", U"seurantanumero"});
              },
              [](std::u32string_view c) {
                  return common::digit_groups_after_labels_apart(

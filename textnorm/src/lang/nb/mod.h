@@ -97,6 +97,13 @@ class Norwegian : public pipeline::Grammar {
             chars, std::nullopt,
             {// ml/min/1,73 m²: a rate per a body's surface.
              [](std::u32string_view c) { return common::surface_area_slashes_as(c, U"per", U','); },
+             // fikk 5-: a school mark's minus.
+             [](std::u32string_view c) {
+                 return common::mark_minuses_after_words_as(
+                     c, {U"fikk", U"Fikk", U"karakter", U"Karakter", U"karakteren", U"Karakteren"},
+                     {U"og", U"eller", U"til"},
+                     {U"en", U"to", U"tre", U"fire", U"fem", U"seks", U"sju", U"åtte", U"ni", U"ti"}, U"minus");
+             },
              // ISO 9001:2015: a standard and its year, no ratio.
              [](std::u32string_view c) {
                  return common::standard_years_apart(

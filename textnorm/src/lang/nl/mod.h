@@ -283,6 +283,13 @@ class Dutch : public pipeline::Grammar {
             chars, std::move(out),
             {// ml/min/1,73 m²: a rate per a body's surface.
              [](std::u32string_view c) { return common::surface_area_slashes_as(c, U"per", U','); },
+             // een 6-: a school mark's minus.
+             [](std::u32string_view c) {
+                 return common::mark_minuses_after_words_as(
+                     c, {U"een", U"Een", U"cijfer", U"Cijfer"}, {U"en", U"of", U"tot"},
+                     {U"één", U"twee", U"drie", U"vier", U"vijf", U"zes", U"zeven", U"acht", U"negen", U"tien"},
+                     U"min");
+             },
              // ISO 9001:2015: a standard and its year, no ratio.
              [](std::u32string_view c) {
                  return common::standard_years_apart(
