@@ -1071,6 +1071,28 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         // A change in percentage points; pages stay.
         {"Marginen faldt −0,3 pp og steg +1 pp.",
          "Marginen faldt minus nul komma tre procentpoint og steg plus et procentpoint."},
+        // A lens's aperture, the sentence's point kept.
+        {"Objektiv 50 mm f/1.4. Så", "Objektiv halvtreds millimeter f en komma fire. Så"},
+        // A standard and its year, no ratio.
+        {"ISO 9001:2015-certificeret.", "ISO ni tusind og et, to tusind og femten certificeret."},
+        // Lab units with a capital L; a filtration rate per a body's surface.
+        {"Hb 135 g/L, CRP < 5 mg/L, eGFR > 90 ml/min/1,73 m².",
+         "Hb et hundrede og femogtredive gram per liter, CRP under fem milligram per liter, eGFR over halvfems "
+         "milliliter per minut per en komma syv tre kvadratmeter."},
+        // A floor of all the floors, no fraction.
+        {"Opført 1998, etage 3/5.", "Opført tusind nihundrede og otteoghalvfems, etage tre af fem."},
+        // A booking code and a passport's number, no quantities.
+        {"Bookingnummer: X7K9PQ, pasnummer 208135679.",
+         "Bookingnummer: X syv K ni P Q, pasnummer to nul otte et tre fem seks syv ni."},
+        // A span between two clock times.
+        {"Levering mellem 10:00–14:00.", "Levering mellem ti nul nul og fjorten nul nul."},
+        // A postcode in its pairs.
+        {"Adresse: Vesterbrogade 5, 1620 København V.", "Adresse: Vesterbrogade fem, seksten tyve København V."},
+        // A bank's registration and account numbers digit by digit.
+        {"Registreringsnummer 1234, kontonummer 0012345678.",
+         "Registreringsnummer et to tre fire, kontonummer nul nul et to tre fire fem seks syv otte."},
+        // Points out of the top and a grade of the 7-step scale.
+        {"Eksamen: 54/60 point, karakter 02.", "Eksamen: fireoghalvtreds ud af tres point, karakter nul to."},
     };
     textnorm_test::check(cases, "da");
 }

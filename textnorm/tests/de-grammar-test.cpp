@@ -54,7 +54,7 @@ TEST(GermanGrammar, RegisteredUnderDe) {
     EXPECT_EQ(g, &de::grammar());
     EXPECT_EQ(g->code(), "de");
     EXPECT_EQ(g->shape().kind, 1);
-    EXPECT_EQ(g->classifiers().size(), 2u);
+    EXPECT_EQ(g->classifiers().size(), 3u);
     EXPECT_NE(g->punct(), nullptr);
     EXPECT_EQ(g->token_join(), " ");
 }

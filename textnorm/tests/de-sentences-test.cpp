@@ -1659,6 +1659,44 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         {"Kennschalldruck 89 dB/1 W/1 m, 24 Bit/192 kHz.",
          "Kennschalldruck neun und achtzig dezibel ein watt ein meter, vier und zwanzig Bit ein hundert zwei und "
          "neunzig kilohertz."},
+        // A lens's aperture, its point a comma; the sentence's point stays.
+        {"Objektiv 50 mm f/1.4. Dann Blende f/2,8.",
+         "Objektiv fünfzig millimeter f eins komma vier. Dann Blende f zwei komma acht."},
+        // A standard and its year, no ratio.
+        {"Zertifiziert nach ISO 9001:2015.", "Zertifiziert nach ISO neun tausend eins, zwei tausend fünfzehn."},
+        // A lab value with its range; a filtration rate per a body's surface.
+        {"Hb 13,5 g/dl (12,0–16,0), eGFR > 90 ml/min/1,73 m².",
+         "Hb dreizehn komma fünf gramm pro deziliter (zwölf komma null bis sechzehn komma null), eGFR größer als "
+         "neunzig milliliter pro minute pro eins komma sieben drei quadrat meter."},
+        // Decimal degrees with a point, no ordinal.
+        {"Startpunkt: 47.4211° N, 10.9853° E.",
+         "Startpunkt: sieben und vierzig komma vier zwei eins eins grad nord, zehn komma neun acht fünf drei grad "
+         "ost."},
+        // A booking code and a passport's number, their letters named and their digits one by one.
+        {"Buchungscode: X7K9PQ, Reisepass-Nr. C01X00T47.",
+         "Buchungscode: X sieben K neun P Q, Reisepass-Nr. C null eins X null null T vier sieben."},
+        // A span between two clock times.
+        {"Zustellung zwischen 10:00–14:00 Uhr.", "Zustellung zwischen zehn uhr und vierzehn uhr."},
+        // School marks with a minus or a plus after a subject.
+        {"Mathe: 1-, Deutsch: 2+.", "Mathe: eins minus, Deutsch: zwei plus."},
+        // A floor of all the floors; tide times and heights.
+        {"Wohnung im 2. Stock, Etage 3/5, Hochwasser 05:12 +3,4 m, Niedrigwasser 11:27 −0,2 m.",
+         "Wohnung im zweiten Stock, Etage drei von fünf, Hochwasser fünf uhr zwölf plus drei komma vier meter, "
+         "Niedrigwasser elf uhr sieben und zwanzig minus null komma zwei meter."},
+        // A flight, a gate and a seat.
+        {"Flug LH 1234 nach München, Gate B12, Sitz 14C.",
+         "Flug LH eins zwei drei vier nach München, Gate B zwölf, Sitz vierzehn C."},
+        // An IBAN: its letters named, its check digits a number and the rest one by one.
+        {"IBAN: DE89 3704 0044 0532 0130 00",
+         "IBAN: D E neun und achtzig drei sieben null vier null null vier vier null fünf drei zwei null eins drei null "
+         "null null"},
+        // Points reached out of the top, no fraction.
+        {"Erreichte Punkte: 87/100 (87 %), Note: gut (2).",
+         "Erreichte Punkte: sieben und achtzig von ein hundert (sieben und achtzig prozent), Note: gut (zwei)."},
+        // A height above the sea and a walking time.
+        {"Gipfel auf 2 345 m ü. M., Gehzeit 3 h 30 min, Abstieg bis 850 m ü.d.M.",
+         "Gipfel auf zwei tausend drei hundert fünf und vierzig meter über meer, Gehzeit drei stunden dreißig minuten, "
+         "Abstieg bis acht hundert fünfzig meter über dem meeresspiegel."},
     };
     check(cases, "de");
 }

@@ -1198,6 +1198,29 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         // Alcohol by volume after a percentage.
         {"Oluessa on 4,7 % alk., viinissä 12 % alk.",
          "Oluessa on neljä pilkku seitsemän prosenttia alkoholia, viinissä kaksitoista prosenttia alkoholia."},
+        // A lens's aperture.
+        {"Objektiivi 50 mm f/1.4. Sitten", "Objektiivi viisikymmentä millimetriä f yksi pilkku neljä. Sitten"},
+        // A standard and its year, no ratio.
+        {"ISO 9001:2015 -sertifioitu.", "ISO yhdeksäntuhattayksi, kaksituhattaviisitoista -sertifioitu."},
+        // Lab units with a capital L; a filtration rate per a body's surface.
+        {"CRP < 5 mg/L, eGFR > 90 ml/min/1,73 m².",
+         "CRP alle viisi milligrammaa litrassa, eGFR yli yhdeksänkymmentä millilitraa minuutissa per yksi pilkku "
+         "seitsemän kolme neliömetriä."},
+        // A booking code and a passport's number, no quantities.
+        {"Varaustunnus: X7K9PQ, passin numero FP1234567.",
+         "Varaustunnus: X seitsemän K yhdeksän P Q, passin numero F P yksi kaksi kolme neljä viisi kuusi seitsemän."},
+        // A delivery window; a postcode digit by digit.
+        {"Toimitus klo 10.00–14.00, Mannerheimintie 5, 00100 Helsinki.",
+         "Toimitus kello kymmenestä neljääntoista, Mannerheimintie viisi, nolla nolla yksi nolla nolla Helsinki."},
+        // Points out of the top and a grade with a half.
+        {"Koe: 54/60 pistettä, arvosana 9½.",
+         "Koe: viisikymmentäneljä kuudestakymmenestä pistettä, arvosana yhdeksän ja puoli."},
+        // A floor of all the floors, no fraction.
+        {"Kolmio 3h+k+s, 78 m², kerros 3/5.",
+         "Kolmio kolme huonetta, keittiö ja sauna, seitsemänkymmentäkahdeksan neliömetriä, kerros kolme viidestä."},
+        // A school mark's minus beside a plus; a postcode after its label.
+        {"Arvosana 9- ja 8+, postinumero 33100 Tampere.",
+         "Arvosana yhdeksän miinus ja kahdeksan plus, postinumero kolme kolme yksi nolla nolla Tampere."},
     };
     textnorm_test::check(cases, "fi");
 }

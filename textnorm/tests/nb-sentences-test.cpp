@@ -1037,6 +1037,34 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         // A change in percentage points; pages stay.
         {"Marginen falt −0,3 pp og steg +1 pp, se side 45 pp.",
          "Marginen falt minus null komma tre prosentpoeng og steg pluss en prosentpoeng, se side førtifem pp."},
+        // A lens's aperture, the sentence's point kept.
+        {"Objektiv 50 mm f/1.4. Så", "Objektiv femti millimeter f en komma fire. Så"},
+        // A standard and its year, no ratio.
+        {"ISO 9001:2015-sertifisert.", "ISO ni tusen og en, to tusen og femten sertifisert."},
+        // Lab units with a capital L; a filtration rate per a body's surface.
+        {"CRP < 5 mg/L, eGFR > 90 mL/min/1,73 m².",
+         "CRP mindre enn fem milligram per liter, eGFR mer enn nitti milliliter per minutt per en komma sju tre "
+         "kvadratmeter."},
+        // A floor of all the floors, no fraction.
+        {"Byggeår 1998, etasje 3/5.", "Byggeår nitten nittiåtte, etasje tre av fem."},
+        // A booking code and a passport's and a parcel's numbers, no quantities.
+        {"Bestillingsreferanse: X7K9PQ, passnummer 31195855, sporingsnummer 70701234567890123.",
+         "Bestillingsreferanse: X sju K ni P Q, passnummer tre en en ni fem åtte fem fem, sporingsnummer sju null sju "
+         "null en to tre fire fem seks sju åtte ni null en to tre."},
+        // A span between two clock times.
+        {"Levering mellom 10:00–14:00.", "Levering mellom ti og fjorten."},
+        // A price per kilowatt hour in øre.
+        {"Strømstøtte 90 % over 73 øre/kWh.", "Strømstøtte nitti prosent over syttitre øre per kilowattime."},
+        // A height above the sea and a walking time; a postcode.
+        {"Toppen ligger på 2 345 moh., gåtid 3 t 30 min, Karl Johans gate 5, 0155 Oslo.",
+         "Toppen ligger på to tusen tre hundre og førtifem meter over havet, gåtid tre timer tretti minutter, Karl "
+         "Johans gate fem, null en fem fem Oslo."},
+        // Points out of the top and a grade with its plus.
+        {"Eksamen: 54/60 poeng, karakter A. Han fikk 5+ i matte.",
+         "Eksamen: femtifire av seksti poeng, karakter A. Han fikk fem pluss i matte."},
+        // A school mark's minus; a weight in pounds.
+        {"Han fikk 5- i matte, og kofferten veide 23 kg / 50 lb.",
+         "Han fikk fem minus i matte, og kofferten veide tjuetre kilogram / femti pund."},
     };
     textnorm_test::check(cases, "nb");
 }

@@ -952,6 +952,29 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         // A change in percentage points; pages stay.
         {"De marge daalde −0,3 pp en steeg +1 pp, zie 45 pp.",
          "De marge daalde min nul komma drie procentpunt en steeg plus een procentpunt, zie vijfenveertig pagina's."},
+        // A lens's aperture, the sentence's point kept.
+        {"Objectief 50 mm f/1.4. Daarna", "Objectief vijftig millimeter f een komma vier. Daarna"},
+        // A standard and its year, no ratio.
+        {"ISO 9001:2015-gecertificeerd.", "ISO negenduizend een, tweeduizend vijftien gecertificeerd."},
+        // A lab value; a filtration rate per a body's surface.
+        {"Hb 13,5 g/dL, eGFR > 90 ml/min/1,73 m².",
+         "Hb dertien komma vijf gram per deciliter, eGFR groter dan negentig milliliter per minuut per een komma "
+         "drieënzeventig vierkante meter."},
+        // A booking code and a passport's number, no quantities.
+        {"Boekingscode: X7K9PQ, paspoortnummer NW1234567.",
+         "Boekingscode: X zeven K negen P Q, paspoortnummer N W een twee drie vier vijf zes zeven."},
+        // A span between two clock times; a postcode.
+        {"Bezorging tussen 10:00–14:00, Damrak 5, 1012 LG Amsterdam.",
+         "Bezorging tussen tien uur en veertien uur, Damrak vijf, tien twaalf L G Amsterdam."},
+        // An IBAN: its letters named, its check digits a number and the rest one by one.
+        {"IBAN NL91 ABNA 0417 1643 00.",
+         "IBAN N L eenennegentig A B N A nul vier een zeven een zes vier drie nul nul."},
+        // A postcode; points out of the top.
+        {"Postcode 3011 AD Rotterdam, toets: 54/60 punten, cijfer 8,3.",
+         "Postcode dertig elf A D Rotterdam, toets: vierenvijftig uit zestig punten, cijfer acht komma drie."},
+        // A school mark's minus, no minutes; a compound's hyphen stays.
+        {"Ik had een 6- voor Duits en een 7+ voor Engels, in een 2- of 3-kamerwoning.",
+         "Ik had een zes min voor Duits en een zeven plus voor Engels, in een twee - of driekamerwoning."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -1080,6 +1080,30 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         // A change in percentage points.
         {"Marginalen sjönk −0,3 pp och steg +2,5 p.p.",
          "Marginalen sjönk minus noll komma tre procentenheter och steg plus två komma fem procentenheter."},
+        // A lens's aperture, its point a comma.
+        {"Objektiv 50 mm f/1.4. Sedan", "Objektiv femtio millimeter f ett komma fyra. Sedan"},
+        // A standard and its year, no ratio.
+        {"ISO 9001:2015-certifierad.", "ISO niotusen ett, tvåtusen femton certifierad."},
+        // A filtration rate per a body's surface.
+        {"eGFR > 90 mL/min/1,73 m².", "eGFR mer än nittio milliliter per minut per en komma sjuttiotre kvadratmeter."},
+        // A floor of all the floors, no fraction.
+        {"Lägenhet 3 rok, 78 m², våning 3/5.",
+         "Lägenhet tre rum och kök, sjuttioåtta kvadratmeter, våning tre av fem."},
+        // A booking code and a passport's number, no quantities.
+        {"Bokningsnummer: X7K9PQ, passnummer 12345678.",
+         "Bokningsnummer: X sju K nio P Q, passnummer ett två tre fyra fem sex sju åtta."},
+        // A span between two clock times.
+        {"Leverans mellan 10.00–14.00.", "Leverans mellan tio och fjorton."},
+        // A price per kilowatt hour in öre.
+        {"Elnät 45 öre/kWh.", "Elnät fyrtiofem öre per kilowattimme."},
+        // A postcode in its groups.
+        {"Adress: Drottninggatan 5, 111 51 Stockholm.", "Adress: Drottninggatan fem, hundraelva femtioett Stockholm."},
+        // A postcode in its groups.
+        {"Postnummer 411 01 Göteborg, lägenhet 2 rok.",
+         "Postnummer fyrahundraelva noll ett Göteborg, lägenhet två rum och kök."},
+        // Decimal degrees with a point and their sides named.
+        {"Startpunkt: 59.3293° N, 18.0686° E.",
+         "Startpunkt: femtionio komma tre två nio tre grader nord, arton komma noll sex åtta sex grader ost."},
     };
     check(cases, "sv");
 }

@@ -20334,7 +20334,7 @@ std::optional<std::u32string> counted_word_slashes_as(std::u32string_view chars,
 std::optional<std::u32string> batch_codes_after_words_said(std::u32string_view chars,
                                                            std::initializer_list<std::u32string_view> words,
                                                            const std::array<std::u32string_view, 10> & digits,
-                                                           size_t most) {
+                                                           size_t most, bool lettered) {
     constexpr size_t FEWEST = 4;
     const auto code_char = [&](size_t at) {
         return at < chars.size() && (is_ascii_digit(chars[at]) || (chars[at] >= 'A' && chars[at] <= 'Z'));
@@ -20347,11 +20347,15 @@ std::optional<std::u32string> batch_codes_after_words_said(std::u32string_view c
         }
         size_t end = pos;
         bool digit = false;
+        bool letter = false;
         while (code_char(end) && end - pos <= most) {
             digit = digit || is_ascii_digit(chars[end]);
+            letter = letter || !is_ascii_digit(chars[end]);
             ++end;
         }
-        if (!digit || end - pos < FEWEST || end - pos > most || is_alphanumeric(char_at(chars, end))) {
+        const bool number_after = text::among(U"-/.,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1));
+        if (!digit || end - pos < FEWEST || end - pos > most || is_alphanumeric(char_at(chars, end)) ||
+            (lettered && (!letter || number_after))) {
             pos = end;
             continue;
         }
@@ -23253,6 +23257,129 @@ std::optional<std::u32string> blood_group_signs_as(std::u32string_view chars,
         insert_at(out, chars, copied, at, U" ");
         out->append(chars[at] == '+' ? positive : negative);
         copied = at + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> standard_years_apart(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> bodies,
+                                                   std::u32string_view joint) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(':'); colon != std::u32string_view::npos; colon = chars.find(':', colon + 1)) {
+        size_t number = colon;
+        while (number > 0 && (is_ascii_digit(chars[number - 1]) ||
+                              (chars[number - 1] == '-' && number > 1 && is_ascii_digit(chars[number - 2])))) {
+            --number;
+        }
+        const size_t year = colon + 1;
+        const std::u32string_view century = chars.substr(year, 2);
+        if (number + 2 > colon || !is_ascii_digit(chars[number]) || digit_run_end(chars, number) > number + 5 ||
+            !any_word_before(chars, number, bodies) || digit_run_end(chars, year) != year + 4 ||
+            (century != U"19" && century != U"20")) {
+            continue;
+        }
+        insert_at(out, chars, copied, colon, joint);
+        out->append(chars.substr(year, 4));
+        copied = year + 4;
+        if (char_at(chars, copied) == '-' && is_alphabetic(char_at(chars, copied + 1))) {
+            out->push_back(' ');
+            ++copied;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+// The end of a clock time at `start` ("9:00", "14.30"): hours of one or two ASCII digits up to 24,
+// ":" or "." and two digits of minutes below 60, no digit after them; `start` for none.
+size_t clock_time_end(std::u32string_view chars, size_t start) {
+    const size_t hours = digit_run_end(chars, start);
+    if (hours == start || hours > start + 2 || !text::among(U":.", char_at(chars, hours)) ||
+        digit_run_end(chars, hours + 1) != hours + 3) {
+        return start;
+    }
+    const unsigned hour =
+        hours == start + 1 ? chars[start] - '0' : (chars[start] - '0') * 10 + (chars[start + 1] - '0');
+    return hour <= 24 && chars[hours + 1] < '6' ? hours + 3 : start;
+}
+}  // namespace
+
+std::optional<std::u32string> clock_ranges_after_words_as(std::u32string_view chars,
+                                                          std::initializer_list<std::u32string_view> words,
+                                                          std::u32string_view joint) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) || !any_word_before(chars, pos, words)) {
+            continue;
+        }
+        const size_t dash = clock_time_end(chars, pos);
+        const size_t end =
+            dash > pos && text::among(U"-\u2013", char_at(chars, dash)) ? clock_time_end(chars, dash + 1) : dash;
+        if (end <= dash + 1 || is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, dash, U" ");
+        out->append(joint).push_back(' ');
+        copied = dash + 1;
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> surface_area_slashes_as(std::u32string_view chars, std::u32string_view per,
+                                                      char32_t mark) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        const size_t whole = slash + 1;
+        const size_t area = char_at(chars, whole + 4) == ' ' ? whole + 5 : whole + 4;
+        if (slash == 0 || !is_ascii_letter(chars[slash - 1]) || !is_ascii_digit(char_at(chars, whole)) ||
+            !text::among(U".,", char_at(chars, whole + 1)) || digit_run_end(chars, whole + 2) != whole + 4 ||
+            char_at(chars, area) != 'm' || !text::among(U"²2", char_at(chars, area + 1)) ||
+            is_alphanumeric(char_at(chars, area + 2))) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(per).push_back(' ');
+        out->push_back(chars[whole]);
+        out->push_back(mark);
+        copied = whole + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> mark_minuses_after_words_as(std::u32string_view chars,
+                                                          std::initializer_list<std::u32string_view> words,
+                                                          std::initializer_list<std::u32string_view> joins,
+                                                          const std::array<std::u32string_view, 10> & marks,
+                                                          std::u32string_view minus) {
+    // A join and a compound's number after it: "of 3-kamerwoning".
+    const auto compound_after = [&](size_t at) {
+        return std::any_of(joins.begin(), joins.end(), [&](std::u32string_view join) {
+            const size_t number = at + join.size() + 1;
+            const size_t hyphen = digit_run_end(chars, number);
+            return starts_with(chars, at, join) && char_at(chars, at + join.size()) == ' ' && hyphen > number &&
+                   char_at(chars, hyphen) == '-' && is_alphabetic(char_at(chars, hyphen + 1));
+        });
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t dash = chars.find('-'); dash != std::u32string_view::npos; dash = chars.find('-', dash + 1)) {
+        const size_t mark = digit_run_start(chars, dash, 2);
+        const unsigned value =
+            mark + 1 == dash ? chars[mark] - '0' : (chars[mark] - '0') * 10 + (chars[mark + 1] - '0');
+        const char32_t after = char_at(chars, dash + 1);
+        const bool closes = after == 0 || text::among(U",.;:!?)", after);
+        const bool word_after = after == ' ' && is_alphabetic(char_at(chars, dash + 2)) && !compound_after(dash + 2);
+        if (mark == dash || value < 1 || value > 10 || !(closes || word_after) ||
+            !any_word_before(chars, mark, words)) {
+            continue;
+        }
+        insert_at(out, chars, copied, mark, marks[value - 1]);
+        out->append(U" ").append(minus);
+        copied = dash + 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

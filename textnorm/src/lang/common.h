@@ -6083,11 +6083,13 @@ std::optional<std::u32string> counted_word_slashes_as(std::u32string_view chars,
 // The text with each batch code after one of `words` and a blank ("LOT A1234B") written with its
 // capitals apart and its digits one by one as `digits` names them, a blank between ("LOT A satu dua
 // tiga empat B"), so that no number is heard in it: four to `most` ASCII capitals and digits, one
-// digit at least, no letter or digit after them. Nothing when the text holds none.
+// digit at least, no letter or digit after them. With `lettered`, a capital at least and no
+// hyphen, slash, point or comma before a digit after them ("4711-2024" stays). Nothing when the
+// text holds none.
 std::optional<std::u32string> batch_codes_after_words_said(std::u32string_view chars,
                                                            std::initializer_list<std::u32string_view> words,
                                                            const std::array<std::u32string_view, 10> & digits,
-                                                           size_t most = 12);
+                                                           size_t most = 12, bool lettered = false);
 
 // The text with the blank dropped between a coordinate's minutes or seconds and its side
 // ("45°30′ N" as "45°30′N", as the glued side reads): a digit, "′" or "″", a blank and one of
@@ -6637,6 +6639,42 @@ std::optional<std::u32string> pin_code_blanks_dropped(std::u32string_view chars,
 std::optional<std::u32string> grade_signs_as(std::u32string_view chars,
                                              std::initializer_list<std::u32string_view> words, std::u32string_view plus,
                                              std::u32string_view minus);
+
+// The text with the colon between a standard's number and its year written as `joint` ("ISO
+// 9001:2015" as "ISO 9001, 2015"), so that the year is no ratio: one of `bodies` and a blank
+// after no letter, two to five ASCII digits, perhaps a hyphen and more, ":", a year of four
+// digits from 1900 to 2099, no digit after it; a hyphen there before a letter ("2015-sertifisert")
+// becomes a blank. Nothing when the text holds none.
+std::optional<std::u32string> standard_years_apart(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> bodies,
+                                                   std::u32string_view joint);
+
+// The text with the dash of each range of clock times after one of `words` and a blank ("zwischen
+// 10:00–14:00") written as `joint` between blanks ("zwischen 10:00 und 14:00"), as a span
+// between two times is said: hours of one or two ASCII digits up to 24, ":" or "." and two digits
+// of minutes, "-" or "–", another such time, no letter or digit after it. Nothing when the text
+// holds none.
+std::optional<std::u32string> clock_ranges_after_words_as(std::u32string_view chars,
+                                                          std::initializer_list<std::u32string_view> words,
+                                                          std::u32string_view joint);
+
+// The text with the slash before a body's surface after a rate ("90 ml/min/1,73 m²", a kidney's
+// filtration) written as `per` between blanks and its decimal as `mark` ("ml/min pro 1,73 m²"): a
+// slash after an ASCII letter, one digit, a point or a comma, two digits, perhaps a blank, "m²" or
+// "m2", no letter or digit after. Nothing when the text holds none.
+std::optional<std::u32string> surface_area_slashes_as(std::u32string_view chars, std::u32string_view per,
+                                                      char32_t mark);
+
+// The text with each school mark and its minus after one of `words` and a blank ("fikk 5-", "een
+// 6-") written as its word in `marks` (those of 1 to 10), a blank and `minus` ("een zes min", no
+// minutes): one or two ASCII digits from 1 to 10, "-", then the text's end, a mark that closes a
+// clause, or a blank and a word, but for one of `joins` before a compound's number ("een 2- of
+// 3-kamerwoning" keeps its hyphen). Nothing when the text holds none.
+std::optional<std::u32string> mark_minuses_after_words_as(std::u32string_view chars,
+                                                          std::initializer_list<std::u32string_view> words,
+                                                          std::initializer_list<std::u32string_view> joins,
+                                                          const std::array<std::u32string_view, 10> & marks,
+                                                          std::u32string_view minus);
 
 }  // namespace talvex_textnorm::lang::common
 

@@ -69,7 +69,37 @@ class Danish : public pipeline::Grammar {
     std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {// Rom H 1.05., f/1.4.: a room's number or an aperture that ends the text, no date.
+            {// ml/min/1,73 m²: a rate per a body's surface.
+             [](std::u32string_view c) { return common::surface_area_slashes_as(c, U"per", U','); },
+             // ISO 9001:2015: a standard and its year, no ratio.
+             [](std::u32string_view c) {
+                 return common::standard_years_apart(
+                     c, {U"ISO", U"DIN", U"EN", U"IEC", U"ISO/IEC", U"NS", U"DS", U"SS", U"SFS", U"NEN"}, U", ");
+             },
+             // mellem 10:00–14:00: a span between two times.
+             [](std::u32string_view c) {
+                 return common::clock_ranges_after_words_as(c, {U"mellem", U"Mellem"}, U"og");
+             },
+             // etage 3/5: a floor of all the building's floors.
+             [](std::u32string_view c) {
+                 return common::floors_of_building_as(c, {U"etage", U"Etage"}, U" af ");
+             },
+             // Pasnummer 208135679, reg.nr. 1234: a passport's, a parcel's or a bank's number digit by digit.
+             [](std::u32string_view c) {
+                 return common::code_digits_after_labels_apart(
+                     c, {U"Pasnummer", U"pasnummer", U"Trackingnummer", U"trackingnummer", U"Pakkenummer",
+                         U"Registreringsnummer", U"registreringsnummer", U"Reg.nr.", U"reg.nr."});
+             },
+             // Bookingnummer: X7K9PQ: a code, its letters named and its digits one by one.
+             [](std::u32string_view c) {
+                 return common::batch_codes_after_words_said(
+                     c,
+                     {U"Bookingnummer:", U"Bookingnummer", U"Bookingkode:", U"Bookingreference:",
+                      U"Reservationsnummer:", U"Pasnummer", U"Pasnummer:", U"pasnummer", U"Trackingnummer",
+                      U"Trackingnummer:", U"trackingnummer", U"Pakkenummer", U"Pakkenummer:"},
+                     {U"nul", U"et", U"to", U"tre", U"fire", U"fem", U"seks", U"syv", U"otte", U"ni"}, 12, true);
+             },
+             // Rom H 1.05., f/1.4.: a room's number or an aperture that ends the text, no date.
              [](std::u32string_view c) {
                  return common::final_room_and_aperture_points_apart(
                      c, {U"lokale", U"lokalet", U"rum", U"sal", U"salen", U"auditorium", U"mødelokale"});

@@ -417,11 +417,24 @@ std::optional<std::string> letter_name(std::string_view letter) {
     return common::spelled_letters(letter, NAMES);
 }
 
+// The cardinal words of an IBAN's check digits ("89" as "neun und achtzig").
+std::optional<std::string> check_digit_words(std::string_view digits) {
+    std::string words;
+    if (!taggers::cardinal::write_graph(text::decode_utf8(digits), words)) {
+        return std::nullopt;
+    }
+    return words;
+}
+
 class German : public pipeline::Grammar {
 public:
-  German() : punct_(common::Punctuation::en(1100000, {"‰"})), phones_(PHONE_DIGITS, 1010000) {
+  German()
+      : punct_(common::Punctuation::en(1100000, {"‰"})),
+        phones_(PHONE_DIGITS, 1010000),
+        ibans_(PHONE_DIGITS, check_digit_words, U"DE", 22, 1010000) {
       classifiers_.push_back(&classify_);
       classifiers_.push_back(&phones_);
+      classifiers_.push_back(&ibans_);
   }
 
     std::string_view              code() const override { return "de"; }
@@ -675,9 +688,11 @@ public:
             out = std::move(laps);
         }
         // Note 9/10, Runde 52/57: a mark over its scale, a lap of the laps, no fraction.
-        if (std::optional<std::u32string> marks = common::marks_out_of_as(
-                out ? *out : text, {U"note", U"bewertung", U"wertung", U"benotung", U"rating", U"score", U"runde"},
-                U"von")) {
+        if (std::optional<std::u32string> marks =
+                common::marks_out_of_as(out ? *out : text,
+                                        {U"note", U"bewertung", U"wertung", U"benotung", U"rating", U"score", U"runde",
+                                         U"punkte", U"punktzahl"},
+                                        U"von")) {
             out = std::move(marks);
         }
         // 5:32 /km: a pace.
@@ -694,7 +709,30 @@ public:
         }
         return common::rewrite_in_turn(
             text, std::move(out),
-            {// Wind NW 15–20 kn: a compass point after the wind.
+            {// f/1.4, f/2,8: a lens's aperture, its point a comma.
+             [](std::u32string_view c) { return common::apertures(c, U',', U"bis"); },
+             // ml/min/1,73 m²: a rate per a body's surface.
+             [](std::u32string_view c) { return common::surface_area_slashes_as(c, U"pro", U','); },
+             // 47.4211° N: decimal degrees, their point a comma.
+             [](std::u32string_view c) { return common::sided_angle_points_as(c, U','); },
+             // ISO 9001:2015: a standard and its year, no ratio.
+             [](std::u32string_view c) {
+                 return common::standard_years_apart(c, {U"ISO", U"DIN", U"EN", U"IEC", U"ISO/IEC", U"VDE"}, U", ");
+             },
+             // zwischen 10:00–14:00: a span between two times.
+             [](std::u32string_view c) {
+                 return common::clock_ranges_after_words_as(c, {U"zwischen", U"Zwischen"}, U"und");
+             },
+             // Buchungscode: X7K9PQ: a code, its letters named and its digits one by one.
+             [](std::u32string_view c) {
+                 return common::batch_codes_after_words_said(
+                     c,
+                     {U"Buchungscode:", U"Buchungscode", U"Buchungsnummer:", U"Buchungsnummer", U"Reisepass-Nr.",
+                      U"Reisepassnummer", U"Reisepassnummer:", U"Passnummer", U"Passnummer:", U"Pass-Nr."},
+                     {U"null", U"eins", U"zwei", U"drei", U"vier", U"fünf", U"sechs", U"sieben", U"acht", U"neun"}, 12,
+                     true);
+             },
+             // Wind NW 15–20 kn: a compass point after the wind.
              [](std::u32string_view c) {
                  return common::wind_directions_named(c, {U"Wind", U"Wind:"},
                                                       {{U"N", U"Nord"},
@@ -760,6 +798,7 @@ private:
     Classify                classify_;
     common::Punctuation     punct_;
     common::BracketedPhones phones_;
+    common::Ibans ibans_;
     pipeline::Classifiers   classifiers_;
 };
 

@@ -1169,4 +1169,25 @@ const pipeline::Grammar & grammar() {
     return GRAMMAR;
 }
 
+std::optional<std::u32string> floors_of_building_said(std::u32string_view chars) {
+    std::u32string out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const std::optional<common::FloorOfFloors> floor =
+            common::floor_of_floors_at(chars, pos, {U"kerros", U"Kerros", U"krs", U"krs."});
+        const std::optional<std::string> floors = floor ? elative_words(std::to_string(floor->floors)) : std::nullopt;
+        if (!floors) {
+            continue;
+        }
+        const size_t slash = chars.find(U'/', pos + floor->word.size());
+        out.append(chars.substr(copied, slash - copied)).append(U" ").append(text::decode_utf8(*floors));
+        copied = floor->end;
+        pos = floor->end - 1;
+    }
+    if (copied == 0) {
+        return std::nullopt;
+    }
+    return out.append(chars.substr(copied));
+}
+
 }  // namespace talvex_textnorm::lang::fi

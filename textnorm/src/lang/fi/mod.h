@@ -31,6 +31,11 @@ std::optional<std::u32string> plus_thousands_glued(std::u32string_view chars);
 // letter, digit or hyphen, then "-" and a small letter. Nothing when the text holds none.
 std::optional<std::u32string> code_compound_hyphens_apart(std::u32string_view chars);
 
+// The text with each floor of a building's floors after "kerros" ("kerros 3/5") written as the
+// floor and the elative of the floors ("kerros 3 viidestä"), no fraction. Nothing when the text
+// holds none.
+std::optional<std::u32string> floors_of_building_said(std::u32string_view chars);
+
 class Finnish : public lattice::Classifier {
 public:
     void candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const override;
@@ -147,7 +152,35 @@ public:
         // 6–7 (3), a set lost in a tie-break; 230 V~; M4,5, a magnitude; 1,5×.
         return common::rewrite_in_turn(
             chars, std::move(out),
-            {// x² + 3x − 4: a number glued to a variable.
+            {// ml/min/1,73 m²: a rate per a body's surface.
+             [](std::u32string_view c) { return common::surface_area_slashes_as(c, U"per", U','); },
+             // kerros 3/5: a floor of all the building's floors.
+             floors_of_building_said,
+             // arvosana 9-: a school mark's minus.
+             [](std::u32string_view c) {
+                 return common::mark_minuses_after_words_as(
+                     c, {U"arvosana", U"Arvosana", U"arvosanan", U"kokeesta", U"sai", U"Sai"}, {U"ja", U"tai"},
+                     {U"yksi", U"kaksi", U"kolme", U"neljä", U"viisi", U"kuusi", U"seitsemän", U"kahdeksan",
+                      U"yhdeksän", U"kymmenen"},
+                     U"miinus");
+             },
+             // ISO 9001:2015: a standard and its year, no ratio.
+             [](std::u32string_view c) {
+                 return common::standard_years_apart(
+                     c, {U"ISO", U"DIN", U"EN", U"IEC", U"ISO/IEC", U"NS", U"DS", U"SS", U"SFS", U"NEN"}, U", ");
+             },
+             // Varaustunnus: X7K9PQ: a code, its letters named and its digits one by one.
+             [](std::u32string_view c) {
+                 return common::batch_codes_after_words_said(
+                     c,
+                     {U"Varaustunnus:", U"Varaustunnus", U"varaustunnus", U"Varauskoodi:", U"Varausnumero:",
+                      U"Passin numero", U"passin numero", U"Passinumero", U"Passinumero:", U"Seurantanumero",
+                      U"Seurantanumero:", U"seurantanumero", U"Lähetystunnus", U"Lähetystunnus:"},
+                     {U"nolla", U"yksi", U"kaksi", U"kolme", U"neljä", U"viisi", U"kuusi", U"seitsemän", U"kahdeksan",
+                      U"yhdeksän"}, 12,
+                     true);
+             },
+             // x² + 3x − 4: a number glued to a variable.
              [](std::u32string_view c) { return common::variable_coefficients_worded(c, number_words); },
              // x² + 3x − 4: a minus sign between a formula's terms.
              [](std::u32string_view c) { return common::spaced_minus_signs_as(c, U"miinus"); },
@@ -155,7 +188,8 @@ public:
              [](std::u32string_view c) {
                  return common::code_digits_after_labels_apart(
                      c, {U"Tuotenro", U"tuotenro", U"Tuotenro.", U"tuotenro.", U"Tuotenumero", U"tuotenumero", U"EAN",
-                         U"Viivakoodi", U"viivakoodi"});
+                         U"Viivakoodi", U"viivakoodi", U"Postinumero", U"postinumero", U"Passin numero", U"Passinumero",
+                         U"Seurantanumero", U"seurantanumero"});
              },
              [](std::u32string_view c) {
                  return common::digit_groups_after_labels_apart(
@@ -227,7 +261,8 @@ public:
              // 20 Hz–20 kHz: a range of two measures, its dash a pause.
              [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"–", U""); },
              // 8K/30p 4:2:2: a video's resolution, frame rate and chroma subsampling.
-             [](std::u32string_view c) { return common::video_mode_slashes_as(c, U" "); }, [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
+             [](std::u32string_view c) { return common::video_mode_slashes_as(c, U" "); },
+             [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
              // 24 bit/192 kHz, 89 dB/1 W/1 m: two measures of a sound device.
              common::audio_measure_slashes_apart, common::losing_tiebreaks_apart, common::magnitudes_apart,
              // DDR5-5600: a memory's kind and its speed.

@@ -95,7 +95,38 @@ class Norwegian : public pipeline::Grammar {
     std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {// Rom H 1.05., f/1.4.: a room's number or an aperture that ends the text, no date.
+            {// ml/min/1,73 m²: a rate per a body's surface.
+             [](std::u32string_view c) { return common::surface_area_slashes_as(c, U"per", U','); },
+             // fikk 5-: a school mark's minus.
+             [](std::u32string_view c) {
+                 return common::mark_minuses_after_words_as(
+                     c, {U"fikk", U"Fikk", U"karakter", U"Karakter", U"karakteren", U"Karakteren"},
+                     {U"og", U"eller", U"til"},
+                     {U"en", U"to", U"tre", U"fire", U"fem", U"seks", U"sju", U"åtte", U"ni", U"ti"}, U"minus");
+             },
+             // ISO 9001:2015: a standard and its year, no ratio.
+             [](std::u32string_view c) {
+                 return common::standard_years_apart(
+                     c, {U"ISO", U"DIN", U"EN", U"IEC", U"ISO/IEC", U"NS", U"DS", U"SS", U"SFS", U"NEN"}, U", ");
+             },
+             // mellom 10:00–14:00: a span between two times.
+             [](std::u32string_view c) {
+                 return common::clock_ranges_after_words_as(c, {U"mellom", U"Mellom"}, U"og");
+             },
+             // etasje 3/5: a floor of all the building's floors.
+             [](std::u32string_view c) {
+                 return common::floors_of_building_as(c, {U"etasje", U"Etasje", U"etg.", U"Etg."}, U" av ");
+             },
+             // Bestillingsreferanse: X7K9PQ: a code, its letters named and its digits one by one.
+             [](std::u32string_view c) {
+                 return common::batch_codes_after_words_said(
+                     c,
+                     {U"Bestillingsreferanse:", U"Bestillingsreferanse", U"Bestillingsnummer:", U"Bestillingsnummer",
+                      U"Referanse:", U"Bookingreferanse:", U"Bookingnummer:", U"Passnummer", U"Passnummer:",
+                      U"passnummer", U"Sporingsnummer", U"Sporingsnummer:", U"sporingsnummer"},
+                     {U"null", U"en", U"to", U"tre", U"fire", U"fem", U"seks", U"sju", U"åtte", U"ni"}, 12, true);
+             },
+             // Rom H 1.05., f/1.4.: a room's number or an aperture that ends the text, no date.
              [](std::u32string_view c) {
                  return common::final_room_and_aperture_points_apart(
                      c, {U"rom", U"rommet", U"sal", U"salen", U"auditorium", U"møterom", U"klasserom"});
@@ -185,7 +216,8 @@ class Norwegian : public pipeline::Grammar {
              // Varenr. 4006381333931, Mikrochip 985 112 003 456 789: an item's or a chip's number digit by digit.
              [](std::u32string_view c) {
                  return common::code_digits_after_labels_apart(
-                     c, {U"Varenr.", U"varenr.", U"Varenummer", U"varenummer", U"EAN", U"Strekkode", U"strekkode"});
+                     c, {U"Varenr.", U"varenr.", U"Varenummer", U"varenummer", U"EAN", U"Strekkode", U"strekkode",
+                         U"Passnummer", U"passnummer", U"Sporingsnummer", U"sporingsnummer"});
              },
              [](std::u32string_view c) {
                  return common::digit_groups_after_labels_apart(

@@ -17,7 +17,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 160> UNITS = {{
+constexpr std::array<Pair, 166> UNITS = {{
     {"km/h", "kilometer per uur"},
     {"kmh", "kilometer per uur"},
     {"km/u", "kilometer per uur"},
@@ -97,6 +97,12 @@ constexpr std::array<Pair, 160> UNITS = {{
     {"mg/dag", "milligram per dag"},
     {"mg/kg", "milligram per kilogram"},
     {"mg/l", "milligram per liter"},
+    {"mg/L", "milligram per liter"},
+    {"g/l", "gram per liter"},
+    {"g/L", "gram per liter"},
+    {"g/dL", "gram per deciliter"},
+    {"ml/min", "milliliter per minuut"},
+    {"mL/min", "milliliter per minuut"},
     {"\xC2\xB5g/m\xC2\xB3", "microgram per kubieke meter"},
     {"\xCE\xBCg/m\xC2\xB3", "microgram per kubieke meter"},
     {"mmHg", "millimeter kwik"},

@@ -281,7 +281,34 @@ class Dutch : public pipeline::Grammar {
         // 6–7 (3), a set lost in a tie-break; 230 V~; M4,5, a magnitude; 1,5×.
         out = common::rewrite_in_turn(
             chars, std::move(out),
-            {// Bus 12A: a line's letter, no amperes.
+            {// ml/min/1,73 m²: a rate per a body's surface.
+             [](std::u32string_view c) { return common::surface_area_slashes_as(c, U"per", U','); },
+             // een 6-: a school mark's minus.
+             [](std::u32string_view c) {
+                 return common::mark_minuses_after_words_as(
+                     c, {U"een", U"Een", U"cijfer", U"Cijfer"}, {U"en", U"of", U"tot"},
+                     {U"één", U"twee", U"drie", U"vier", U"vijf", U"zes", U"zeven", U"acht", U"negen", U"tien"},
+                     U"min");
+             },
+             // ISO 9001:2015: a standard and its year, no ratio.
+             [](std::u32string_view c) {
+                 return common::standard_years_apart(
+                     c, {U"ISO", U"DIN", U"EN", U"IEC", U"ISO/IEC", U"NS", U"DS", U"SS", U"SFS", U"NEN"}, U", ");
+             },
+             // tussen 10:00–14:00: a span between two times.
+             [](std::u32string_view c) {
+                 return common::clock_ranges_after_words_as(c, {U"tussen", U"Tussen"}, U"en");
+             },
+             // Boekingscode: X7K9PQ: a code, its letters named and its digits one by one.
+             [](std::u32string_view c) {
+                 return common::batch_codes_after_words_said(
+                     c,
+                     {U"Boekingscode:", U"Boekingscode", U"boekingscode", U"Boekingsnummer:", U"Reserveringscode:",
+                      U"Reserveringsnummer:", U"Paspoortnummer", U"Paspoortnummer:", U"paspoortnummer",
+                      U"Trackingnummer", U"Trackingnummer:", U"Zendingnummer", U"Zendingnummer:"},
+                     {U"nul", U"een", U"twee", U"drie", U"vier", U"vijf", U"zes", U"zeven", U"acht", U"negen"}, 12, true);
+             },
+             // Bus 12A: a line's letter, no amperes.
              [](std::u32string_view c) {
                  return common::lettered_lines_a_lowered(
                      c, {U"bus", U"bussen", U"buslijn", U"lijn", U"lijnen", U"tram", U"tramlijn"},
@@ -412,6 +439,7 @@ class Dutch : public pipeline::Grammar {
     Union union_;
     Punct punct_;
     common::GluedFormula formula_;
+    common::Ibans ibans_;
     pipeline::Classifiers classifiers_;
 };
 

@@ -83,10 +83,36 @@ class Swedish : public pipeline::Grammar {
     std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {// 4,7 % alk.: alcohol by volume.
+            {// f/1.4: a lens's aperture, its point a comma.
+             [](std::u32string_view c) { return common::apertures(c, U',', U"till"); },
+             // ml/min/1,73 m²: a rate per a body's surface.
+             [](std::u32string_view c) { return common::surface_area_slashes_as(c, U"per", U','); },
+             // 59.3293° N: decimal degrees, their point a comma.
+             [](std::u32string_view c) { return common::sided_angle_points_as(c, U','); },
+             // ISO 9001:2015: a standard and its year, no ratio.
              [](std::u32string_view c) {
-                 return common::percent_marks_as(c, {{U"alk", U"alkohol"}});
+                 return common::standard_years_apart(
+                     c, {U"ISO", U"DIN", U"EN", U"IEC", U"ISO/IEC", U"NS", U"DS", U"SS", U"SFS", U"NEN"}, U", ");
              },
+             // mellan 10:00–14:00: a span between two times.
+             [](std::u32string_view c) {
+                 return common::clock_ranges_after_words_as(c, {U"mellan", U"Mellan"}, U"och");
+             },
+             // våning 3/5: a floor of all the building's floors.
+             [](std::u32string_view c) {
+                 return common::floors_of_building_as(c, {U"våning", U"Våning", U"vån.", U"Vån."}, U" av ");
+             },
+             // Bokningsnummer: X7K9PQ: a code, its letters named and its digits one by one.
+             [](std::u32string_view c) {
+                 return common::batch_codes_after_words_said(
+                     c,
+                     {U"Bokningsnummer:", U"Bokningsnummer", U"Bokningsreferens:", U"Bokningskod:", U"Passnummer",
+                      U"Passnummer:", U"passnummer", U"Kollinummer", U"Kollinummer:", U"kollinummer",
+                      U"Sändningsnummer", U"Sändningsnummer:"},
+                     {U"noll", U"ett", U"två", U"tre", U"fyra", U"fem", U"sex", U"sju", U"åtta", U"nio"}, 12, true);
+             },
+             // 4,7 % alk.: alcohol by volume.
+             [](std::u32string_view c) { return common::percent_marks_as(c, {{U"alk", U"alkohol"}}); },
              // $1,3T: an amount with its billions or trillions.
              [](std::u32string_view c) {
                  return common::big_scaled_currency_amounts_named(
@@ -140,7 +166,8 @@ class Swedish : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::code_digits_after_labels_apart(
                      c, {U"Artikelnr.", U"artikelnr.", U"Artikelnr", U"artikelnr", U"Artikelnummer", U"artikelnummer",
-                         U"EAN", U"Streckkod", U"streckkod"});
+                         U"EAN", U"Streckkod", U"streckkod", U"Passnummer", U"passnummer", U"Kollinummer",
+                         U"kollinummer"});
              },
              [](std::u32string_view c) {
                  return common::digit_groups_after_labels_apart(

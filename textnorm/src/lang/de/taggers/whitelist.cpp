@@ -269,10 +269,16 @@ void number_sign(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(pos + 1, 1010000, [words](std::string & out) { common::field(out, "name", words); });
 }
 
-// A school mark with its plus or minus after eine or Note: eine 2- is eine zwei minus, Note 1+
-// note eins plus; 2- und 3-Zimmer-Wohnungen keep the hyphen of a compound.
+// A school mark with its plus or minus after eine, Note or a subject: eine 2- is eine zwei minus,
+// Note 1+ note eins plus, Mathe: 1- Mathe: eins minus; 2- und 3-Zimmer-Wohnungen keep the hyphen
+// of a compound.
 void school_mark(std::u32string_view chars, size_t pos, Sink & sink) {
-    static constexpr std::u32string_view WORDS[] = {U"eine", U"einer", U"Note", U"Noten", U"Schulnote"};
+    static constexpr std::u32string_view WORDS[] = {
+        U"eine",        U"einer",       U"Note",         U"Noten",    U"Schulnote", U"Mathe",
+        U"Mathe:",      U"Mathematik",  U"Mathematik:",  U"Deutsch",  U"Deutsch:",  U"Englisch",
+        U"Englisch:",   U"Französisch", U"Französisch:", U"Latein",   U"Latein:",   U"Physik",
+        U"Physik:",     U"Chemie",      U"Chemie:",      U"Biologie", U"Biologie:", U"Geschichte",
+        U"Geschichte:", U"Erdkunde",    U"Erdkunde:",    U"Sport:",   U"Kunst:",    U"Musik:"};
     const char32_t sign = common::char_at(chars, pos + 1);
     const char32_t after = common::char_at(chars, pos + 2);
     if (chars[pos] < '1' || chars[pos] > '6' || (sign != '-' && sign != '+') ||
