@@ -101,6 +101,11 @@ TEST(SkSentences, DatesAndTimes) {
          "Slovan vyhral dva jedna, Trnava remizovala jedna jedna, deti päť až desať rokov."},
         // The first day of a span after "od" takes the genitive.
         {"Výstava potrvá od 10. do 15. mája.", "Výstava potrvá od desiateho do pätnásteho mája."},
+        // a glued day and month after a place's name or "k", closed by a point
+        {"Bratislava 5.3.", "Bratislava piateho marca."},
+        {"Stav k 1.10.", "Stav k prvému októbru."},
+        {"K 5.3. platí nový cenník, Košice 12.4. Ďakujeme.",
+         "K piatemu marcu platí nový cenník, Košice dvanásteho apríla. Ďakujeme."},
     };
     check(cases, "sk");
 }
