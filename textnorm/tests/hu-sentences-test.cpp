@@ -633,6 +633,11 @@ TEST(HuSentences, LaboratoryLawAndSizes) {
          "A tizedik paragrafus második bekezdése és a tizenkettedik paragrafus első bekezdése."},
         // after an article's number too
         {"Az 5. cikk (2) bekezdése, az (1) bekezdésben.", "Az ötödik cikk második bekezdése, az első bekezdésben."},
+        // a range of them: an ordinal one before its word, a plain one elsewhere
+        {"Az (1)–(3) bekezdés szerint, lásd (1)–(3).", "Az első-harmadik bekezdés szerint, lásd egytől háromig."},
+        {"Az 1.–3. helyezett és a 2026. 10. 01.–2026. 12. 31. időszak.",
+         "Az első-harmadik helyezett és a kettőezer-huszonhat október elseje – kettőezer-huszonhat december "
+         "harmincegyedike időszak."},
         {"Egy 1,6-os motor, 4,5-ös átlaggal, 1,25-ben, 2,5-tel és 0,5-öt.",
          "Egy egy egész hat tizedes motor, négy egész öt tizedes átlaggal, egy egész huszonöt században, két egész öt "
          "tizeddel és nulla egész öt tizedet."},
