@@ -1377,6 +1377,10 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         {"Przyjmować 1 tabletkę co 8 godzin.", "Przyjmować jedną tabletkę co osiem godzin."},
         {"Ul. Długa 5/7, 80-831 Gdańsk.",
          "ulica Długa pięć łamane przez siedem, osiemdziesiąt osiemset trzydzieści jeden Gdańsk."},
+        // a postal code leading a line, and zeros that lead a group
+        {"80-831 Gdańsk, kod pocztowy 31-042 Kraków, 60-001 Poznań.",
+         "osiemdziesiąt osiemset trzydzieści jeden Gdańsk, kod pocztowy trzydzieści jeden zero czterdzieści dwa "
+         "Kraków, sześćdziesiąt zero zero jeden Poznań."},
         {"Było to w latach 80. XX wieku.", "Było to w latach osiemdziesiątych dwudziestego wieku."},
         {"Mecz zakończył się wynikiem 0:0.", "Mecz zakończył się wynikiem zero do zera."},
         {"Pociąg odjeżdża o 7:45 z peronu 3, przyjazd do Krakowa o godz. 10:20.",

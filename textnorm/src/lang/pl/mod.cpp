@@ -253,6 +253,53 @@ class RaceAfterDistance : public lattice::Classifier {
     }
 };
 
+// A postal code before a blank and a town's name ("80-831 Gdańsk"): each group by itself,
+// osiemdziesiąt osiemset trzydzieści jeden, the zeros that lead one each said, "31-042" trzydzieści
+// jeden zero czterdzieści dwa, "00-950" zero zero dziewięćset pięćdziesiąt. No letter, digit or
+// mark of a number before it.
+class PostalCode : public lattice::Classifier {
+  public:
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override {
+        if (code_words(chars, pos)) {
+            out.push_back({std::string(), pos + LENGTH, WEIGHT, 0});
+        }
+    }
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override {
+        candidate.text.clear();
+        common::field(candidate.text, "name", common::nbsp_for_blanks(*code_words(chars, start)));
+    }
+
+  private:
+    static constexpr size_t LENGTH = 6;
+    // Below a range's, which the two groups would be.
+    static constexpr int64_t WEIGHT = 870000;
+    static std::optional<std::string> group(std::string_view digits) {
+        const size_t zeros = std::min(digits.find_first_not_of('0'), digits.size());
+        if (zeros == 0) {
+            return number_names::cardinal(digits, false, false);
+        }
+        const std::optional<std::string> zero_words = numeric::digits(digits.substr(0, zeros));
+        if (zeros == digits.size() || !zero_words) {
+            return zero_words;
+        }
+        const std::optional<std::string> rest = number_names::cardinal(digits.substr(zeros), false, false);
+        return rest ? std::optional<std::string>(*zero_words + " " + *rest) : std::nullopt;
+    }
+    static std::optional<std::string> code_words(std::u32string_view chars, size_t pos) {
+        const size_t end = pos + LENGTH;
+        if (end + 1 >= chars.size() || common::digit_run_end(chars, pos) != pos + 2 || chars[pos + 2] != '-' ||
+            common::digit_run_end(chars, pos + 3) != end || chars[end] != ' ' ||
+            !common::is_alphabetic(chars[end + 1]) || text::is_lowercase(chars[end + 1]) ||
+            (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || text::among(U".,-+", chars[pos - 1])))) {
+            return std::nullopt;
+        }
+        const std::string code = text::encode_utf8(chars.substr(pos, LENGTH));
+        const std::optional<std::string> first = group(std::string_view(code).substr(0, 2));
+        const std::optional<std::string> second = group(std::string_view(code).substr(3));
+        return first && second ? std::optional<std::string>(*first + " " + *second) : std::nullopt;
+    }
+};
+
 // A race time of hours with a decimal of its seconds: «1:02:03,4» jedna godzina dwie minuty trzy
 // przecinek cztery sekundy, after "w" or "za" in the accusative (jedną godzinę).
 class HoursRaceTime : public lattice::Classifier {
@@ -586,6 +633,7 @@ public:
       classifiers_.push_back(&paces_);
       classifiers_.push_back(&race_gaps_);
       classifiers_.push_back(&race_after_distance_);
+      classifiers_.push_back(&postal_codes_);
       classifiers_.push_back(&hours_race_time_);
       classifiers_.push_back(&unit_after_power_);
       classifiers_.push_back(&formula_);
@@ -773,6 +821,7 @@ private:
     common::Paces paces_;
     common::RaceGaps race_gaps_;
     RaceAfterDistance race_after_distance_;
+    PostalCode postal_codes_;
     HoursRaceTime hours_race_time_;
     UnitAfterPower unit_after_power_;
     common::GluedFormula                 formula_;
