@@ -1308,6 +1308,9 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         // A chemical's CAS number digit by digit in its groups.
         {"Chlorid sodný (CAS 7647-14-5), ethanol CAS: 64-17-5.",
          "Chlorid sodný (CAS sedm šest čtyři sedm, jedna čtyři, pět), ethanol CAS: šest čtyři, jedna sedm, pět."},
+        // a mark out of a top before the word for points, and half a point
+        {"Získal 18/20 bodů, v testu 45/50 bodů a 1/2 bodu.",
+         "Získal osmnáct z dvaceti bodů, v testu čtyřicet pět z padesáti bodů a jedna polovina bodu."},
     };
     textnorm_test::check(cases, "cs");
 }

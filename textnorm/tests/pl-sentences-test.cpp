@@ -1543,6 +1543,12 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
          "Wpływ plus tysiąc pięćset złotych, obciążenie minus dwieście pięćdziesiąt złotych."},
         {"Po wstrząsie M6,8 nastąpiły wstrząsy M4,5 i M5.",
          "Po wstrząsie M sześć przecinek osiem nastąpiły wstrząsy M cztery przecinek pięć i M pięć."},
+        // a mark out of a top before the word for points
+        {"Zdobył 18/20 punktów, w teście 45/50 pkt.",
+         "Zdobył osiemnaście na dwadzieścia punktów, w teście czterdzieści pięć na pięćdziesiąt punktów."},
+        // a school class after its word is its ordinal in the word's case; a law's article stays
+        {"Klasa 7b jedzie, uczniowie klasy 3a, art. 7b.",
+         "Klasa siódma b jedzie, uczniowie klasy trzeciej a, artykuł siedem b."},
     };
     check(cases, "pl");
 }

@@ -1191,6 +1191,9 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         {"IBAN SK31 1200 0000 1987 4263 7541.",
          "IBAN S K tridsaťjeden jeden dva nula nula nula nula nula nula jeden deväť osem sedem štyri dva šesť tri "
          "sedem päť štyri jeden."},
+        // a mark out of a top before the word for points, and half a point
+        {"Získal 18/20 bodov, v teste 45/50 bodov a 1/2 bodu.",
+         "Získal osemnásť z dvadsiatich bodov, v teste štyridsaťpäť z päťdesiatich bodov a jedna polovica bodu."},
     };
     check(cases, "sk");
 }

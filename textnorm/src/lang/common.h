@@ -6647,4 +6647,22 @@ std::optional<std::u32string> quarters_before_years_named(std::u32string_view ch
                                                           const std::array<std::u32string_view, 4> & quarters,
                                                           std::u32string_view of);
 
+// The text with the slash of each mark out of a top before a word that starts with one of `stems`
+// (lower case) written as `join` between blanks ("18/20 bodov" as "18 z 20 bodov"): one to three
+// ASCII digits after no letter, digit or mark of a number, a slash, a top of 5 to 999 not below
+// the mark, then a blank and the word. Nothing when the text holds none.
+std::optional<std::u32string> marks_out_of_before_words_as(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> stems,
+                                                           std::u32string_view join);
+
+// The text with each school class written as its year and a letter ("7.B" with `mark` '.', "7b"
+// with none) said as `said` gives the year from it and the word before it, then a blank and the
+// letter: a year of 1 to 13 in one or two ASCII digits after no letter, digit or mark of a number,
+// `mark` if any, one letter of A to H or a to h and no letter or digit after it. Glued, it needs
+// one of `words` before it only with `word_needed`; with a blank before the letter, always.
+// Nothing when the text holds none.
+std::optional<std::u32string> class_years_said(
+    std::u32string_view chars, std::initializer_list<std::u32string_view> words, bool word_needed, char32_t mark,
+    const std::function<std::optional<std::u32string>(unsigned year, std::u32string_view word_before)> & said);
+
 }  // namespace talvex_textnorm::lang::common

@@ -413,6 +413,18 @@ bool two_groups_at(std::u32string_view chars, size_t pos) {
            !(common::char_at(chars, second) == ' ' && common::is_ascii_digit(common::char_at(chars, second + 1)));
 }
 
+// A school class's year after a word for it, as an ordinal in the case of the word: «klasa 7b»
+// klasa siódma b, «klasy 3a» klasy trzeciej a, «klasę 2c» klasę drugą c.
+std::optional<std::u32string> class_year(unsigned year, std::u32string_view word_before) {
+    const bool genitive = word_before == U"klasy" || word_before == U"Klasy" || word_before == U"klasie";
+    const bool accusative = word_before == U"klasę" || word_before == U"klasą";
+    std::optional<std::string> words = number_names::ordinal(std::to_string(year), true, genitive);
+    if (words && accusative && common::ends_with(*words, "a")) {
+        words->replace(words->size() - 1, 1, "ą");
+    }
+    return words ? std::optional<std::u32string>(text::decode_utf8(*words)) : std::nullopt;
+}
+
 // A plus glued to a number grouped in thousands set apart, «+2 500 XP» plus dwa tysiące pięćset XP,
 // as the sign before a blank reads.
 std::optional<std::u32string> plus_before_thousands_apart(std::u32string_view chars) {
@@ -697,6 +709,13 @@ public:
         return common::rewrite_in_turn(
             written, out ? std::move(out) : std::move(spaced),
             {common::kda_scores_apart,
+             [](std::u32string_view c) {
+                 return common::marks_out_of_before_words_as(c, {U"punkt", U"pkt"}, U"na");
+             },
+             [](std::u32string_view c) {
+                 return common::class_years_said(
+                     c, {U"klasa", U"Klasa", U"klasy", U"Klasy", U"klasie", U"klasę", U"klasą"}, true, 0, class_year);
+             },
              common::bit_depth_rate_slashes_apart,
              [](std::u32string_view c) { return common::yarn_weight_slashes_as(c, U"na"); },
              [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U" na ", U" na "); },
