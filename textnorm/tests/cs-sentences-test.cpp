@@ -1311,6 +1311,13 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         // a mark out of a top before the word for points, and half a point
         {"Získal 18/20 bodů, v testu 45/50 bodů a 1/2 bodu.",
          "Získal osmnáct z dvaceti bodů, v testu čtyřicet pět z padesáti bodů a jedna polovina bodu."},
+        // a flight's number, the codes of a booking and a parcel, a passport's and a customer's number are read sign by
+        // sign
+        {"Let LH 1234 odlétá v 7:45, číslo pasu 40123456.",
+         "Let LH jedna dva tři čtyři odlétá v sedm čtyřicet pět, číslo pasu čtyři nula jedna dva tři čtyři pět šest."},
+        {"Číslo zákazníka 1002345678, číslo zásilky DR1234567890Z.",
+         "Číslo zákazníka jedna nula nula dva tři čtyři pět šest sedm osm, číslo zásilky D R jedna dva tři čtyři pět "
+         "šest sedm osm devět nula Z."},
     };
     textnorm_test::check(cases, "cs");
 }

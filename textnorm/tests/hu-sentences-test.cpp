@@ -920,6 +920,8 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
         {"Bor 24 €/palack, 4500 Ft/palack.", "Bor huszonnégy euró per palack, négyezer-ötszáz forint per palack."},
         {"Túlóra 1,5×, a szorzó 2,5× nagyobb.",
          "Túlóra egy egész öt tizedszer, a szorzó két egész öt tizedszer nagyobb."},
+        // a flight's number after its word is read digit by digit
+        {"Járat LH 1234, kapu B12, ülés 14C.", "Járat LH egy kettő három négy, kapu B tizenkettő, ülés tizennégy C."},
     });
 }
 

@@ -1549,6 +1549,11 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         // a school class after its word is its ordinal in the word's case; a law's article stays
         {"Klasa 7b jedzie, uczniowie klasy 3a, art. 7b.",
          "Klasa siódma b jedzie, uczniowie klasy trzeciej a, artykuł siedem b."},
+        // a flight's number and the codes of a booking and a passport are read sign by sign; a batch too
+        {"Lot LO 3921 odlatuje o 7:45, kod rezerwacji XK7P2Q.",
+         "Lot LO trzy dziewięć dwa jeden odlatuje o siódmej czterdzieści pięć, kod rezerwacji X K siedem P dwa Q."},
+        {"Numer paszportu EA1234567, Lot A1234B.",
+         "Numer paszportu E A jeden dwa trzy cztery pięć sześć siedem, Lot A jeden dwa trzy cztery B."},
     };
     check(cases, "pl");
 }

@@ -1194,6 +1194,10 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         // a mark out of a top before the word for points, and half a point
         {"Získal 18/20 bodov, v teste 45/50 bodov a 1/2 bodu.",
          "Získal osemnásť z dvadsiatich bodov, v teste štyridsaťpäť z päťdesiatich bodov a jedna polovica bodu."},
+        // a flight's number and the codes of a booking and a passport are read sign by sign
+        {"Let OK 652 odlieta o 7:45, číslo pasu EA1234567, kód: AB12CD.",
+         "Let OK šesť päť dva odlieta o siedmej štyridsaťpäť, číslo pasu E A jeden dva tri štyri päť šesť sedem, kód: "
+         "A B jeden dva C D."},
     };
     check(cases, "sk");
 }

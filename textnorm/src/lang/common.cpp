@@ -22626,4 +22626,21 @@ std::optional<std::u32string> class_years_said(
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> flight_numbers_said(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> words,
+                                                  const std::array<std::string_view, 10> & digits) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U' '); pos != std::u32string_view::npos; pos = chars.find(U' ', pos + 1)) {
+        const std::optional<DigitWords> flight = flight_number(chars, pos + 1, words, digits);
+        if (!flight) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos + 1, text::decode_utf8(flight->words));
+        copied = flight->end;
+        pos = flight->end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -6665,4 +6665,11 @@ std::optional<std::u32string> class_years_said(
     std::u32string_view chars, std::initializer_list<std::u32string_view> words, bool word_needed, char32_t mark,
     const std::function<std::optional<std::u32string>(unsigned year, std::u32string_view word_before)> & said);
 
+// The text with each flight's number that flight_number finds after one of `words` written as its
+// code and its digits one by one in `digits` ("let LH 1234" as "let LH jedna dva tři čtyři"), so
+// that it reads as no count. Nothing when the text holds none.
+std::optional<std::u32string> flight_numbers_said(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> words,
+                                                  const std::array<std::string_view, 10> & digits);
+
 }  // namespace talvex_textnorm::lang::common

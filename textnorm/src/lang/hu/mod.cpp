@@ -1033,6 +1033,9 @@ public:
                         : spaced,
             {common::kda_scores_apart,
              floor_doors_in_addresses,
+             [](std::u32string_view c) {
+                 return common::flight_numbers_said(c, {U"Járat", U"járat", U"Járatszám:", U"járatszám:"}, DIGIT_WORDS);
+             },
              common::bit_depth_rate_slashes_apart,
              [](std::u32string_view c) { return common::yarn_weight_slashes_as(c, U"per"); },
              [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U" per ", U" per "); },

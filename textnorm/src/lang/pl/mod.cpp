@@ -713,6 +713,10 @@ public:
                  return common::marks_out_of_before_words_as(c, {U"punkt", U"pkt"}, U"na");
              },
              [](std::u32string_view c) {
+                 return common::flight_numbers_said(c, {U"lot", U"Lot", U"lotu", U"lot:", U"Lot:", U"rejs", U"Rejs"},
+                                                    DIGIT_WORDS);
+             },
+             [](std::u32string_view c) {
                  return common::class_years_said(
                      c, {U"klasa", U"Klasa", U"klasy", U"Klasy", U"klasie", U"klasę", U"klasą"}, true, 0, class_year);
              },
@@ -726,7 +730,8 @@ public:
              common::comma_grouped_point_decimals_as_comma_decimals,
              [](std::u32string_view c) {
                  return common::batch_codes_after_words_spelled(
-                     c, {U"LOT", U"LOT:", U"Lot", U"Lot:", U"serii", U"serii:"});
+                     c, {U"LOT", U"LOT:", U"Lot", U"Lot:", U"serii", U"serii:", U"kod", U"kod:", U"Kod", U"Kod:",
+                         U"rezerwacji", U"rezerwacji:", U"paszportu", U"paszportu:"});
              },
              [](std::u32string_view c) {
                  return common::month_year_slashes_after_words_pointed(
