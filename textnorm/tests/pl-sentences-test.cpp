@@ -1554,6 +1554,9 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
          "Lot LO trzy dziewięć dwa jeden odlatuje o siódmej czterdzieści pięć, kod rezerwacji X K siedem P dwa Q."},
         {"Numer paszportu EA1234567, Lot A1234B.",
          "Numer paszportu E A jeden dwa trzy cztery pięć sześć siedem, Lot A jeden dwa trzy cztery B."},
+        // after the word of a delivery a day and a month joined by a point are a date
+        {"Dostawa 5.03 między 8:00 a 12:00, odbiór 1.10.",
+         "Dostawa piątego marca między ósmą a dwunastą, odbiór pierwszego października."},
     };
     check(cases, "pl");
 }

@@ -1198,6 +1198,8 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         {"Let OK 652 odlieta o 7:45, číslo pasu EA1234567, kód: AB12CD.",
          "Let OK šesť päť dva odlieta o siedmej štyridsaťpäť, číslo pasu E A jeden dva tri štyri päť šesť sedem, kód: "
          "A B jeden dva C D."},
+        // a clock time with points before its hour mark after a word, no version
+        {"Odchod 14.20 h, návrat o 18.30.", "Odchod štrnásť hodín dvadsať minút, návrat o osemnástej tridsať."},
     };
     check(cases, "sk");
 }

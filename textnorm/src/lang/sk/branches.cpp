@@ -230,11 +230,15 @@ void branches(std::string_view text, const SpanFlags & flags, Emit & emit) {
         emit(TIME * KIND_SPAN, DOTTED_TIME_COST);
         return;
     }
-    // «Bratislava 5.3.»: a place's name before a day and a month, not a product's version.
-    const bool name_before_date = (flags.point_after || flags.stop_after) && text.find(' ') != std::string_view::npos &&
-                                  glued_short_day_month(text.substr(text.find(' ') + 1)).has_value();
+    // «Bratislava 5.3.», «Odchod 14.20 h»: a word before a day and a month or a clock time, not a
+    // product's version.
+    const size_t blank = text.find(' ');
+    const std::string_view after_word = blank == std::string_view::npos ? std::string_view() : text.substr(blank + 1);
+    const bool word_before_date_or_time =
+        !after_word.empty() && (((flags.point_after || flags.stop_after) && glued_short_day_month(after_word)) ||
+                                (flags.hour_mark_after && time::dotted(after_word)));
     if ((flags.dot || flags.at || common::starts_with(text, "http://") || common::starts_with(text, "https://")) &&
-        !name_before_date) {
+        !word_before_date_or_time) {
         const std::vector<std::string> addresses = electronic::electronic(text);
         for (size_t i = 0; i < addresses.size(); ++i) {
             emit(ELECTRONIC * KIND_SPAN, ELECTRONIC_COST);

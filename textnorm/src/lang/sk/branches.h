@@ -53,6 +53,8 @@ struct SpanFlags {
     bool after_date_word = false;
     // A point follows the span.
     bool point_after = false;
+    // A blank and an hour's mark, "h" or "hod", follow the span.
+    bool hour_mark_after = false;
     // A number and a blank stand before the span: "min." and "s." are its unit («6,5 min.»).
     bool after_number = false;
     // The span's final full stop closes the sentence («Vládol Karol IV. Potom»).

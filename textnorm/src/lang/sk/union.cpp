@@ -303,6 +303,9 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
         flags.word_after = word_not_operator(common::word_after(chars, i + 1));
         flags.clause_end_after_word = counted_before && common::clause_ends(chars, i + 1);
         flags.point_after = common::char_at(chars, i + 1) == U'.';
+        flags.hour_mark_after =
+            (common::starts_with(chars, i + 1, U" h") && !alphabetic(common::char_at(chars, i + 3))) ||
+            common::starts_with(chars, i + 1, U" hod");
         flags.stop_after = chars.substr(i + 1, 2) == U" ." && (i + 3 == n || text::is_lattice_space(chars[i + 3]));
         SpanEmit emit(p, i + 1, out, readings);
         Restore restore;
