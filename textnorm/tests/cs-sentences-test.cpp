@@ -1318,6 +1318,17 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Číslo zákazníka 1002345678, číslo zásilky DR1234567890Z.",
          "Číslo zákazníka jedna nula nula dva tři čtyři pět šest sedm osm, číslo zásilky D R jedna dva tři čtyři pět "
          "šest sedm osm devět nula Z."},
+        // laboratory values, a billing period, a parcel and an almanac
+        {"Leukocyty 7,8 × 10⁹/l (4,0–10,0), CRP < 5 mg/l.",
+         "Leukocyty sedm celých osm krát deset na devátou na litr (čtyři celé nula až deset celých nula), CRP méně než "
+         "pět miligramů na litr."},
+        {"Spotřeba plynu 845 m³ za období 01.10.–31.12.2026.",
+         "Spotřeba plynu osm set čtyřicet pět metrů krychlových za období prvního října až třicátého prvního prosince "
+         "dva tisíce dvacet šest."},
+        {"Rozměry balíku 40 × 30 × 20 cm, PSČ 602 00 Brno.",
+         "Rozměry balíku čtyřicet krát třicet krát dvacet centimetrů, PSČ šest set dva nula nula Brno."},
+        {"Délka dne 8 h 23 min, úplněk 14. 1. ve 21:15.",
+         "Délka dne osm hodin dvacet tři minut, úplněk čtrnáctého ledna ve dvacet jedna patnáct."},
     };
     textnorm_test::check(cases, "cs");
 }

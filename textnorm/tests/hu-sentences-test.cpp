@@ -922,6 +922,14 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
          "Túlóra egy egész öt tizedszer, a szorzó két egész öt tizedszer nagyobb."},
         // a flight's number after its word is read digit by digit
         {"Járat LH 1234, kapu B12, ülés 14C.", "Járat LH egy kettő három négy, kapu B tizenkettő, ülés tizennégy C."},
+        // laboratory values, a parcel and an almanac
+        {"Fehérvérsejt 7,8 × 10⁹/l (4,0–10,0), CRP < 5 mg/l.",
+         "Fehérvérsejt hét egész nyolc tized szorozva tíz a kilencedik hatványon per liter (négy egész nulla tizedtől "
+         "tíz egész nulla tizedig), CRP kisebb, mint öt milligramm per liter."},
+        {"Méret: 40 × 30 × 20 cm, kézbesítés 10:00–14:00 között.",
+         "Méret: negyvenszer harmincszor húsz centiméter, kézbesítés tíz óra és tizennégy óra között."},
+        {"Telihold január 14-én 21:15-kor, a nap hossza 8 óra 12 perc.",
+         "Telihold január tizennegyedikén huszonegy óra tizenöt perckor, a nap hossza nyolc óra tizenkét perc."},
     });
 }
 

@@ -1557,6 +1557,14 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         // after the word of a delivery a day and a month joined by a point are a date
         {"Dostawa 5.03 między 8:00 a 12:00, odbiór 1.10.",
          "Dostawa piątego marca między ósmą a dwunastą, odbiór pierwszego października."},
+        // laboratory values, a billing period, a parcel and an almanac
+        {"Leukocyty 7,8 × 10⁹/l (4,0–10,0), CRP < 5 mg/l.",
+         "Leukocyty siedem przecinek osiem razy dziesięć do potęgi dziewiątej na litr (cztery przecinek zero do "
+         "dziesięciu przecinek zero), CRP mniej niż pięć miligramów na litr."},
+        {"Wymiary paczki 40 × 30 × 20 cm.",
+         "Wymiary paczki czterdzieści razy trzydzieści razy dwadzieścia centymetrów."},
+        {"Długość dnia 8 h 12 min, pełnia 14.01 o 21:15.",
+         "Długość dnia osiem godzin dwanaście minut, pełnia czternastego stycznia o dwudziestej pierwszej piętnaście."},
     };
     check(cases, "pl");
 }

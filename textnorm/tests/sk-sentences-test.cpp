@@ -1200,6 +1200,17 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
          "A B jeden dva C D."},
         // a clock time with points before its hour mark after a word, no version
         {"Odchod 14.20 h, návrat o 18.30.", "Odchod štrnásť hodín dvadsať minút, návrat o osemnástej tridsať."},
+        // laboratory values, a billing period, a parcel and an almanac
+        {"Leukocyty 7,8 × 10⁹/l (4,0–10,0), CRP < 5 mg/l.",
+         "Leukocyty sedem celých osem desatín krát desať na deviatu na liter (štyri celé nula až desať celých nula), "
+         "CRP menej ako päť miligramov na liter."},
+        {"Spotreba plynu 845 m³ za obdobie 01.10.–31.12.2026.",
+         "Spotreba plynu osemsto štyridsaťpäť kubických metrov za obdobie prvého októbra až tridsiateho prvého "
+         "decembra dvetisíc dvadsaťšesť."},
+        {"Rozmery balíka 40 × 30 × 20 cm, PSČ 811 01 Bratislava.",
+         "Rozmery balíka štyridsať krát tridsať krát dvadsať centimetrov, PSČ osemsto jedenásť nula jeden Bratislava."},
+        {"Dĺžka dňa 8 h 23 min, spln 14. 1. o 21:15.",
+         "Dĺžka dňa osem hodín dvadsaťtri minút, spln štrnásteho januára o dvadsiatej prvej pätnásť."},
     };
     check(cases, "sk");
 }
