@@ -22587,7 +22587,7 @@ std::optional<std::u32string> marks_out_of_before_words_as(std::u32string_view c
 }
 
 std::optional<std::u32string> class_years_said(
-    std::u32string_view chars, std::initializer_list<std::u32string_view> words, bool word_needed, char32_t mark,
+    std::u32string_view chars, std::initializer_list<std::u32string_view> words,
     const std::function<std::optional<std::u32string>(unsigned year, std::u32string_view word_before)> & said) {
     std::optional<std::u32string> out;
     size_t copied = 0;
@@ -22597,23 +22597,17 @@ std::optional<std::u32string> class_years_said(
             pos = std::max(pos, digits_end);
             continue;
         }
-        size_t letter = digits_end;
-        if (mark != 0) {
-            letter += char_at(chars, letter) == mark ? 1 : chars.size();
-        }
-        const bool blank = char_at(chars, letter) == ' ';
-        letter += blank ? 1 : 0;
+        const size_t letter = digits_end + (char_at(chars, digits_end) == ' ' ? 1 : 0);
         const char32_t written = char_at(chars, letter);
         const unsigned year =
             digits_end - pos <= 2 ? std::stoul(text::encode_utf8(chars.substr(pos, digits_end - pos))) : 0;
         const std::u32string_view before = word_before_blank(chars, pos);
-        const bool word = std::find(words.begin(), words.end(), before) != words.end();
-        if (year < 1 || year > 13 || !((written >= 'A' && written <= 'H') || (written >= 'a' && written <= 'h')) ||
-            is_alphanumeric(char_at(chars, letter + 1)) || ((blank || word_needed) && !word)) {
-            pos = digits_end;
-            continue;
-        }
-        const std::optional<std::u32string> words_said = said(year, before);
+        const std::optional<std::u32string> words_said =
+            year >= 1 && year <= 13 && ((written >= 'A' && written <= 'H') || (written >= 'a' && written <= 'h')) &&
+                    !is_alphanumeric(char_at(chars, letter + 1)) &&
+                    std::find(words.begin(), words.end(), before) != words.end()
+                ? said(year, before)
+                : std::nullopt;
         if (!words_said) {
             pos = digits_end;
             continue;

@@ -6655,14 +6655,12 @@ std::optional<std::u32string> marks_out_of_before_words_as(std::u32string_view c
                                                            std::initializer_list<std::u32string_view> stems,
                                                            std::u32string_view join);
 
-// The text with each school class written as its year and a letter ("7.B" with `mark` '.', "7b"
-// with none) said as `said` gives the year from it and the word before it, then a blank and the
-// letter: a year of 1 to 13 in one or two ASCII digits after no letter, digit or mark of a number,
-// `mark` if any, one letter of A to H or a to h and no letter or digit after it. Glued, it needs
-// one of `words` before it only with `word_needed`; with a blank before the letter, always.
-// Nothing when the text holds none.
+// The text with each school class after one of `words` and a blank, written as its year and a
+// letter ("klasa 7b", "klasy 3 a"), said as `said` gives the year from it and the word, then a
+// blank and the letter: a year of 1 to 13 in one or two ASCII digits, perhaps a blank, one letter
+// of A to H or a to h and no letter or digit after it. Nothing when the text holds none.
 std::optional<std::u32string> class_years_said(
-    std::u32string_view chars, std::initializer_list<std::u32string_view> words, bool word_needed, char32_t mark,
+    std::u32string_view chars, std::initializer_list<std::u32string_view> words,
     const std::function<std::optional<std::u32string>(unsigned year, std::u32string_view word_before)> & said);
 
 // The text with each flight's number that flight_number finds after one of `words` written as its

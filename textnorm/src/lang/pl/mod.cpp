@@ -718,7 +718,7 @@ public:
              },
              [](std::u32string_view c) {
                  return common::class_years_said(
-                     c, {U"klasa", U"Klasa", U"klasy", U"Klasy", U"klasie", U"klasę", U"klasą"}, true, 0, class_year);
+                     c, {U"klasa", U"Klasa", U"klasy", U"Klasy", U"klasie", U"klasę", U"klasą"}, class_year);
              },
              common::bit_depth_rate_slashes_apart,
              [](std::u32string_view c) { return common::yarn_weight_slashes_as(c, U"na"); },
