@@ -1308,6 +1308,27 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         // A chemical's CAS number digit by digit in its groups.
         {"Chlorid sodný (CAS 7647-14-5), ethanol CAS: 64-17-5.",
          "Chlorid sodný (CAS sedm šest čtyři sedm, jedna čtyři, pět), ethanol CAS: šest čtyři, jedna sedm, pět."},
+        // a mark out of a top before the word for points, and half a point
+        {"Získal 18/20 bodů, v testu 45/50 bodů a 1/2 bodu.",
+         "Získal osmnáct z dvaceti bodů, v testu čtyřicet pět z padesáti bodů a jedna polovina bodu."},
+        // a flight's number, the codes of a booking and a parcel, a passport's and a customer's number are read sign by
+        // sign
+        {"Let LH 1234 odlétá v 7:45, číslo pasu 40123456.",
+         "Let LH jedna dva tři čtyři odlétá v sedm čtyřicet pět, číslo pasu čtyři nula jedna dva tři čtyři pět šest."},
+        {"Číslo zákazníka 1002345678, číslo zásilky DR1234567890Z.",
+         "Číslo zákazníka jedna nula nula dva tři čtyři pět šest sedm osm, číslo zásilky D R jedna dva tři čtyři pět "
+         "šest sedm osm devět nula Z."},
+        // laboratory values, a billing period, a parcel and an almanac
+        {"Leukocyty 7,8 × 10⁹/l (4,0–10,0), CRP < 5 mg/l.",
+         "Leukocyty sedm celých osm krát deset na devátou na litr (čtyři celé nula až deset celých nula), CRP méně než "
+         "pět miligramů na litr."},
+        {"Spotřeba plynu 845 m³ za období 01.10.–31.12.2026.",
+         "Spotřeba plynu osm set čtyřicet pět metrů krychlových za období prvního října až třicátého prvního prosince "
+         "dva tisíce dvacet šest."},
+        {"Rozměry balíku 40 × 30 × 20 cm, PSČ 602 00 Brno.",
+         "Rozměry balíku čtyřicet krát třicet krát dvacet centimetrů, PSČ šest set dva nula nula Brno."},
+        {"Délka dne 8 h 23 min, úplněk 14. 1. ve 21:15.",
+         "Délka dne osm hodin dvacet tři minut, úplněk čtrnáctého ledna ve dvacet jedna patnáct."},
     };
     textnorm_test::check(cases, "cs");
 }

@@ -633,6 +633,11 @@ TEST(HuSentences, LaboratoryLawAndSizes) {
          "A tizedik paragrafus második bekezdése és a tizenkettedik paragrafus első bekezdése."},
         // after an article's number too
         {"Az 5. cikk (2) bekezdése, az (1) bekezdésben.", "Az ötödik cikk második bekezdése, az első bekezdésben."},
+        // a range of them: an ordinal one before its word, a plain one elsewhere
+        {"Az (1)–(3) bekezdés szerint, lásd (1)–(3).", "Az első-harmadik bekezdés szerint, lásd egytől háromig."},
+        {"Az 1.–3. helyezett és a 2026. 10. 01.–2026. 12. 31. időszak.",
+         "Az első-harmadik helyezett és a kettőezer-huszonhat október elseje – kettőezer-huszonhat december "
+         "harmincegyedike időszak."},
         {"Egy 1,6-os motor, 4,5-ös átlaggal, 1,25-ben, 2,5-tel és 0,5-öt.",
          "Egy egy egész hat tizedes motor, négy egész öt tizedes átlaggal, egy egész huszonöt században, két egész öt "
          "tizeddel és nulla egész öt tizedet."},
@@ -915,6 +920,16 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
         {"Bor 24 €/palack, 4500 Ft/palack.", "Bor huszonnégy euró per palack, négyezer-ötszáz forint per palack."},
         {"Túlóra 1,5×, a szorzó 2,5× nagyobb.",
          "Túlóra egy egész öt tizedszer, a szorzó két egész öt tizedszer nagyobb."},
+        // a flight's number after its word is read digit by digit
+        {"Járat LH 1234, kapu B12, ülés 14C.", "Járat LH egy kettő három négy, kapu B tizenkettő, ülés tizennégy C."},
+        // laboratory values, a parcel and an almanac
+        {"Fehérvérsejt 7,8 × 10⁹/l (4,0–10,0), CRP < 5 mg/l.",
+         "Fehérvérsejt hét egész nyolc tized szorozva tíz a kilencedik hatványon per liter (négy egész nulla tizedtől "
+         "tíz egész nulla tizedig), CRP kisebb, mint öt milligramm per liter."},
+        {"Méret: 40 × 30 × 20 cm, kézbesítés 10:00–14:00 között.",
+         "Méret: negyvenszer harmincszor húsz centiméter, kézbesítés tíz óra és tizennégy óra között."},
+        {"Telihold január 14-én 21:15-kor, a nap hossza 8 óra 12 perc.",
+         "Telihold január tizennegyedikén huszonegy óra tizenöt perckor, a nap hossza nyolc óra tizenkét perc."},
     });
 }
 

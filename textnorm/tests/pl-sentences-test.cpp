@@ -1377,6 +1377,10 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         {"Przyjmować 1 tabletkę co 8 godzin.", "Przyjmować jedną tabletkę co osiem godzin."},
         {"Ul. Długa 5/7, 80-831 Gdańsk.",
          "ulica Długa pięć łamane przez siedem, osiemdziesiąt osiemset trzydzieści jeden Gdańsk."},
+        // a postal code leading a line, and zeros that lead a group
+        {"80-831 Gdańsk, kod pocztowy 31-042 Kraków, 60-001 Poznań.",
+         "osiemdziesiąt osiemset trzydzieści jeden Gdańsk, kod pocztowy trzydzieści jeden zero czterdzieści dwa "
+         "Kraków, sześćdziesiąt zero zero jeden Poznań."},
         {"Było to w latach 80. XX wieku.", "Było to w latach osiemdziesiątych dwudziestego wieku."},
         {"Mecz zakończył się wynikiem 0:0.", "Mecz zakończył się wynikiem zero do zera."},
         {"Pociąg odjeżdża o 7:45 z peronu 3, przyjazd do Krakowa o godz. 10:20.",
@@ -1539,6 +1543,28 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
          "Wpływ plus tysiąc pięćset złotych, obciążenie minus dwieście pięćdziesiąt złotych."},
         {"Po wstrząsie M6,8 nastąpiły wstrząsy M4,5 i M5.",
          "Po wstrząsie M sześć przecinek osiem nastąpiły wstrząsy M cztery przecinek pięć i M pięć."},
+        // a mark out of a top before the word for points
+        {"Zdobył 18/20 punktów, w teście 45/50 pkt.",
+         "Zdobył osiemnaście na dwadzieścia punktów, w teście czterdzieści pięć na pięćdziesiąt punktów."},
+        // a school class after its word is its ordinal in the word's case; a law's article stays
+        {"Klasa 7b jedzie, uczniowie klasy 3a, art. 7b.",
+         "Klasa siódma b jedzie, uczniowie klasy trzeciej a, artykuł siedem b."},
+        // a flight's number and the codes of a booking and a passport are read sign by sign; a batch too
+        {"Lot LO 3921 odlatuje o 7:45, kod rezerwacji XK7P2Q.",
+         "Lot LO trzy dziewięć dwa jeden odlatuje o siódmej czterdzieści pięć, kod rezerwacji X K siedem P dwa Q."},
+        {"Numer paszportu EA1234567, Lot A1234B.",
+         "Numer paszportu E A jeden dwa trzy cztery pięć sześć siedem, Lot A jeden dwa trzy cztery B."},
+        // after the word of a delivery a day and a month joined by a point are a date
+        {"Dostawa 5.03 między 8:00 a 12:00, odbiór 1.10.",
+         "Dostawa piątego marca między ósmą a dwunastą, odbiór pierwszego października."},
+        // laboratory values, a billing period, a parcel and an almanac
+        {"Leukocyty 7,8 × 10⁹/l (4,0–10,0), CRP < 5 mg/l.",
+         "Leukocyty siedem przecinek osiem razy dziesięć do potęgi dziewiątej na litr (cztery przecinek zero do "
+         "dziesięciu przecinek zero), CRP mniej niż pięć miligramów na litr."},
+        {"Wymiary paczki 40 × 30 × 20 cm.",
+         "Wymiary paczki czterdzieści razy trzydzieści razy dwadzieścia centymetrów."},
+        {"Długość dnia 8 h 12 min, pełnia 14.01 o 21:15.",
+         "Długość dnia osiem godzin dwanaście minut, pełnia czternastego stycznia o dwudziestej pierwszej piętnaście."},
     };
     check(cases, "pl");
 }

@@ -101,6 +101,11 @@ TEST(SkSentences, DatesAndTimes) {
          "Slovan vyhral dva jedna, Trnava remizovala jedna jedna, deti päť až desať rokov."},
         // The first day of a span after "od" takes the genitive.
         {"Výstava potrvá od 10. do 15. mája.", "Výstava potrvá od desiateho do pätnásteho mája."},
+        // a glued day and month after a place's name or "k", closed by a point
+        {"Bratislava 5.3.", "Bratislava piateho marca."},
+        {"Stav k 1.10.", "Stav k prvému októbru."},
+        {"K 5.3. platí nový cenník, Košice 12.4. Ďakujeme.",
+         "K piatemu marcu platí nový cenník, Košice dvanásteho apríla. Ďakujeme."},
     };
     check(cases, "sk");
 }
@@ -1186,6 +1191,26 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         {"IBAN SK31 1200 0000 1987 4263 7541.",
          "IBAN S K tridsaťjeden jeden dva nula nula nula nula nula nula jeden deväť osem sedem štyri dva šesť tri "
          "sedem päť štyri jeden."},
+        // a mark out of a top before the word for points, and half a point
+        {"Získal 18/20 bodov, v teste 45/50 bodov a 1/2 bodu.",
+         "Získal osemnásť z dvadsiatich bodov, v teste štyridsaťpäť z päťdesiatich bodov a jedna polovica bodu."},
+        // a flight's number and the codes of a booking and a passport are read sign by sign
+        {"Let OK 652 odlieta o 7:45, číslo pasu EA1234567, kód: AB12CD.",
+         "Let OK šesť päť dva odlieta o siedmej štyridsaťpäť, číslo pasu E A jeden dva tri štyri päť šesť sedem, kód: "
+         "A B jeden dva C D."},
+        // a clock time with points before its hour mark after a word, no version
+        {"Odchod 14.20 h, návrat o 18.30.", "Odchod štrnásť hodín dvadsať minút, návrat o osemnástej tridsať."},
+        // laboratory values, a billing period, a parcel and an almanac
+        {"Leukocyty 7,8 × 10⁹/l (4,0–10,0), CRP < 5 mg/l.",
+         "Leukocyty sedem celých osem desatín krát desať na deviatu na liter (štyri celé nula až desať celých nula), "
+         "CRP menej ako päť miligramov na liter."},
+        {"Spotreba plynu 845 m³ za obdobie 01.10.–31.12.2026.",
+         "Spotreba plynu osemsto štyridsaťpäť kubických metrov za obdobie prvého októbra až tridsiateho prvého "
+         "decembra dvetisíc dvadsaťšesť."},
+        {"Rozmery balíka 40 × 30 × 20 cm, PSČ 811 01 Bratislava.",
+         "Rozmery balíka štyridsať krát tridsať krát dvadsať centimetrov, PSČ osemsto jedenásť nula jeden Bratislava."},
+        {"Dĺžka dňa 8 h 23 min, spln 14. 1. o 21:15.",
+         "Dĺžka dňa osem hodín dvadsaťtri minút, spln štrnásteho januára o dvadsiatej prvej pätnásť."},
     };
     check(cases, "sk");
 }

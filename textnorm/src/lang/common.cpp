@@ -23385,3 +23385,86 @@ std::optional<std::u32string> mark_minuses_after_words_as(std::u32string_view ch
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> marks_out_of_before_words_as(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> stems,
+                                                           std::u32string_view join) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        const size_t mark = digit_run_start(chars, slash, 4);
+        const size_t top_end = digit_run_end(chars, slash + 1);
+        if (mark == slash || slash - mark > 3 || !number_may_start(chars, mark) || top_end == slash + 1 ||
+            top_end - slash > 4 || char_at(chars, top_end) != ' ') {
+            continue;
+        }
+        const unsigned long top = std::stoul(text::encode_utf8(chars.substr(slash + 1, top_end - slash - 1)));
+        if (top < 5 || std::stoul(text::encode_utf8(chars.substr(mark, slash - mark))) > top) {
+            continue;
+        }
+        const size_t word = top_end + 1;
+        if (std::none_of(stems.begin(), stems.end(),
+                         [&](std::u32string_view stem) { return starts_with(chars, word, stem); })) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(join).append(U" ");
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> class_years_said(
+    std::u32string_view chars, std::initializer_list<std::u32string_view> words,
+    const std::function<std::optional<std::u32string>(unsigned year, std::u32string_view word_before)> & said) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const size_t digits_end = digit_run_end(chars, pos);
+        if (digits_end == pos || !number_may_start(chars, pos)) {
+            pos = std::max(pos, digits_end);
+            continue;
+        }
+        const size_t letter = digits_end + (char_at(chars, digits_end) == ' ' ? 1 : 0);
+        const char32_t written = char_at(chars, letter);
+        const unsigned year =
+            digits_end - pos <= 2 ? std::stoul(text::encode_utf8(chars.substr(pos, digits_end - pos))) : 0;
+        const std::u32string_view before = word_before_blank(chars, pos);
+        const std::optional<std::u32string> words_said =
+            year >= 1 && year <= 13 && ((written >= 'A' && written <= 'H') || (written >= 'a' && written <= 'h')) &&
+                    !is_alphanumeric(char_at(chars, letter + 1)) &&
+                    std::find(words.begin(), words.end(), before) != words.end()
+                ? said(year, before)
+                : std::nullopt;
+        if (!words_said) {
+            pos = digits_end;
+            continue;
+        }
+        insert_at(out, chars, copied, pos, *words_said);
+        out->append(U" ");
+        copied = letter;
+        pos = letter;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> flight_numbers_said(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> words,
+                                                  const std::array<std::string_view, 10> & digits) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U' '); pos != std::u32string_view::npos; pos = chars.find(U' ', pos + 1)) {
+        const std::optional<DigitWords> flight = flight_number(chars, pos + 1, words, digits);
+        if (!flight) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos + 1, text::decode_utf8(flight->words));
+        copied = flight->end;
+        pos = flight->end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

@@ -6676,6 +6676,29 @@ std::optional<std::u32string> mark_minuses_after_words_as(std::u32string_view ch
                                                           const std::array<std::u32string_view, 10> & marks,
                                                           std::u32string_view minus);
 
+// The text with the slash of each mark out of a top before a word that starts with one of `stems`
+// (lower case) written as `join` between blanks ("18/20 bodov" as "18 z 20 bodov"): one to three
+// ASCII digits after no letter, digit or mark of a number, a slash, a top of 5 to 999 not below
+// the mark, then a blank and the word. Nothing when the text holds none.
+std::optional<std::u32string> marks_out_of_before_words_as(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> stems,
+                                                           std::u32string_view join);
+
+// The text with each school class after one of `words` and a blank, written as its year and a
+// letter ("klasa 7b", "klasy 3 a"), said as `said` gives the year from it and the word, then a
+// blank and the letter: a year of 1 to 13 in one or two ASCII digits, perhaps a blank, one letter
+// of A to H or a to h and no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> class_years_said(
+    std::u32string_view chars, std::initializer_list<std::u32string_view> words,
+    const std::function<std::optional<std::u32string>(unsigned year, std::u32string_view word_before)> & said);
+
+// The text with each flight's number that flight_number finds after one of `words` written as its
+// code and its digits one by one in `digits` ("let LH 1234" as "let LH jedna dva tři čtyři"), so
+// that it reads as no count. Nothing when the text holds none.
+std::optional<std::u32string> flight_numbers_said(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> words,
+                                                  const std::array<std::string_view, 10> & digits);
+
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {

@@ -518,6 +518,10 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
         : minus ? std::move(minus)
                 : std::move(spaced),
         {common::kda_scores_apart,
+         [](std::u32string_view c) { return common::marks_out_of_before_words_as(c, {U"bod"}, U"z"); },
+         [](std::u32string_view c) {
+             return common::flight_numbers_said(c, {U"let", U"Let", U"letu", U"Letu", U"let:", U"Let:"}, DIGITS);
+         },
          common::bit_depth_rate_slashes_apart,
          [](std::u32string_view c) { return common::yarn_weight_slashes_as(c, U"na"); },
          [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U" na ", U" na "); },
@@ -528,7 +532,8 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
          common::comma_grouped_point_decimals_as_comma_decimals,
          [](std::u32string_view c) {
              return common::batch_codes_after_words_spelled(
-                 c, {U"LOT", U"LOT:", U"Lot", U"Lot:", U"šarže", U"šarže:", U"Šarže", U"Šarže:"});
+                 c, {U"LOT", U"LOT:", U"Lot", U"Lot:", U"šarže", U"šarže:", U"Šarže", U"Šarže:", U"kód", U"kód:",
+                     U"Kód", U"Kód:", U"rezervace", U"rezervace:", U"pasu", U"pasu:", U"zásilky", U"zásilky:"});
          },
          [](std::u32string_view c) {
              return common::month_year_slashes_after_words_pointed(
@@ -546,7 +551,8 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
          [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" lomeno "); },
          shutter_speeds,
          [](std::u32string_view c) {
-             return common::serial_number_digits_apart(c, {U"sériové číslo", U"výrobní číslo"});
+             return common::serial_number_digits_apart(
+                 c, {U"sériové číslo", U"výrobní číslo", U"číslo pasu", U"číslo zákazníka", U"zákaznické číslo"});
          },
          [](std::u32string_view c) {
              return common::code_groups_after_words_apart(c, {U"čip", U"mikročip", U"čipu", U"mikročipu"}, U", ");

@@ -741,24 +741,109 @@ std::optional<std::u32string> sizes_and_doses_times_as_x(std::u32string_view cha
 
 // The text with a section's number in brackets before "bekezdés" or "bek." written as an ordinal
 // with its point, so that it reads as one: «5. cikk (2) bekezdés» ötödik cikk második bekezdés,
-// «az (1) bekezdésben» az első bekezdésben. One to three ASCII digits between the brackets, no dash
-// before them (the end of a range stays), then one blank and the word.
+// «az (1) bekezdésben» az első bekezdésben. A range of two such numbers loses its brackets, an
+// ordinal range before the word, «az (1)–(3) bekezdés» az első-harmadik bekezdés, a plain one
+// elsewhere, «(1)–(3)» egytől háromig. One to three ASCII digits between the brackets, a dash
+// between the two, then one blank and the word for an ordinal.
 std::optional<std::u32string> bracketed_sections_as_ordinals(std::u32string_view chars) {
+    const auto number_end = [&](size_t open) {
+        const size_t close = common::digit_run_end(chars, open + 1);
+        const bool bracketed = common::char_at(chars, open) == '(' && close > open + 1 && close - open <= 4 &&
+                               common::char_at(chars, close) == ')';
+        return bracketed ? close : std::u32string_view::npos;
+    };
+    const auto section_word_at = [&](size_t pos) {
+        return common::starts_with(chars, pos, U" bekezdés") || common::starts_with(chars, pos, U" bek.");
+    };
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t open = chars.find(U'('); open != std::u32string_view::npos; open = chars.find(U'(', open + 1)) {
-        const size_t close = common::digit_run_end(chars, open + 1);
-        if (close == open + 1 || close - open > 4 || common::char_at(chars, close) != ')' ||
-            (open > 0 && is_dash(chars[open - 1])) ||
-            !(common::starts_with(chars, close + 1, U" bekezdés") || common::starts_with(chars, close + 1, U" bek."))) {
+        const size_t close = number_end(open);
+        if (close == std::u32string_view::npos || (open > 0 && is_dash(chars[open - 1]))) {
+            continue;
+        }
+        const bool range =
+            is_dash(common::char_at(chars, close + 1)) && number_end(close + 2) != std::u32string_view::npos;
+        const size_t end = range ? number_end(close + 2) : close;
+        if (!range && !section_word_at(close + 1)) {
             continue;
         }
         if (!out) {
             out.emplace();
         }
-        out->append(chars.substr(copied, open - copied)).append(chars.substr(open + 1, close - open - 1)).append(U".");
-        copied = close + 1;
-        open = close;
+        out->append(chars.substr(copied, open - copied)).append(chars.substr(open + 1, close - open - 1));
+        if (range) {
+            out->push_back(chars[close + 1]);
+            out->append(chars.substr(close + 3, end - close - 3));
+        }
+        if (section_word_at(end + 1)) {
+            out->push_back(U'.');
+        }
+        copied = end + 1;
+        open = end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// Whether a year-first date with its day's point ends at `end` ("2026. 10. 01.", "2026.10.1."): four
+// ASCII digits, then two runs of one or two, each after a point and perhaps a blank, and a point;
+// no letter or digit before it.
+bool year_first_date_ends_at(std::u32string_view chars, size_t end) {
+    size_t at = end;
+    if (at == 0 || chars[at - 1] != '.') {
+        return false;
+    }
+    --at;
+    for (int part = 0; part < 2; ++part) {
+        const size_t digits_end = at;
+        while (at > 0 && digits_end - at < 3 && common::is_ascii_digit(chars[at - 1])) {
+            --at;
+        }
+        if (at == digits_end || digits_end - at > 2) {
+            return false;
+        }
+        at -= at > 0 && chars[at - 1] == ' ' ? 1 : 0;
+        if (at == 0 || chars[at - 1] != '.') {
+            return false;
+        }
+        --at;
+    }
+    const size_t year_end = at;
+    while (at > 0 && year_end - at < 5 && common::is_ascii_digit(chars[at - 1])) {
+        --at;
+    }
+    return year_end - at == 4 && (at == 0 || !common::is_alphanumeric(chars[at - 1]));
+}
+
+// Whether an ordinal of one to three ASCII digits ends at its point at `end`, with no letter,
+// digit or point before it, and another glued after the dash at `dash` ("1.–3.").
+bool ordinal_range_at(std::u32string_view chars, size_t end, size_t dash) {
+    const size_t start = common::digit_run_start(chars, end, 4);
+    const size_t after = common::digit_run_end(chars, dash + 1);
+    const bool alone = start == 0 || !(common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.');
+    return start < end && end - start <= 3 && alone && after > dash + 1 && common::char_at(chars, after) == '.';
+}
+
+// The text without the point before the dash of a range whose first side is a year-first date
+// or an ordinal, so that the point is not read: «2026. 10. 01.–2026. 12. 31.» as «2026. 10.
+// 01–2026. 12. 31.», «1.–3. hely» as «1–3. hely» első-harmadik hely.
+std::optional<std::u32string> day_points_before_range_dashes_dropped(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos < chars.size(); ++pos) {
+        const size_t dash = chars[pos] == ' ' ? pos + 1 : pos;
+        if (chars[pos - 1] != '.' || !is_dash(common::char_at(chars, dash)) ||
+            !(year_first_date_ends_at(chars, pos) || (dash == pos && ordinal_range_at(chars, pos - 1, dash)))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos - 1 - copied));
+        copied = pos;
     }
     if (out) {
         out->append(chars.substr(copied));
@@ -948,6 +1033,9 @@ public:
                         : spaced,
             {common::kda_scores_apart,
              floor_doors_in_addresses,
+             [](std::u32string_view c) {
+                 return common::flight_numbers_said(c, {U"Járat", U"járat", U"Járatszám:", U"járatszám:"}, DIGIT_WORDS);
+             },
              common::bit_depth_rate_slashes_apart,
              [](std::u32string_view c) { return common::yarn_weight_slashes_as(c, U"per"); },
              [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U" per ", U" per "); },
@@ -990,6 +1078,7 @@ public:
              screw_times_signs_as_x,
              sizes_and_doses_times_as_x,
              bracketed_sections_as_ordinals,
+             day_points_before_range_dashes_dropped,
              counted_items_times_dropped,
              [](std::u32string_view c) { return common::doi_marks_said(c, U"pont", U"per"); },
              [](std::u32string_view c) {

@@ -27,9 +27,10 @@ bool is_space(char32_t c);
 bool is_sign(char32_t c);  // '-', U+2212 or a sign read as words
 
 // The words after which a day and a month joined by a point are a date, not a decimal: "Termin
-// płatności mija 1.6."
-constexpr std::array<std::u32string_view, 9> DATING_WORDS = {U"mija", U"upływa", U"upłynie",  U"dnia",  U"dniu",
-                                                             U"dn.",  U"termin", U"terminie", U"Termin"};
+// płatności mija 1.6.", "Dostawa 5.03".
+constexpr std::array<std::u32string_view, 15> DATING_WORDS = {
+    U"mija",   U"upływa",  U"upłynie", U"dnia",       U"dniu",       U"dn.",    U"termin", U"terminie",
+    U"Termin", U"Dostawa", U"dostawa", U"Doręczenie", U"doręczenie", U"Odbiór", U"odbiór"};
 
 // Words before a number that take the genitive: "do pięciu lat", "około trzystu osób",
 // "w wieku czterdziestu lat", "w ciągu dwóch lat", "w wysokości pięciuset złotych", "w terminie

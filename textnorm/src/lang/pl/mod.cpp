@@ -253,6 +253,53 @@ class RaceAfterDistance : public lattice::Classifier {
     }
 };
 
+// A postal code before a blank and a town's name ("80-831 Gdańsk"): each group by itself,
+// osiemdziesiąt osiemset trzydzieści jeden, the zeros that lead one each said, "31-042" trzydzieści
+// jeden zero czterdzieści dwa, "00-950" zero zero dziewięćset pięćdziesiąt. No letter, digit or
+// mark of a number before it.
+class PostalCode : public lattice::Classifier {
+  public:
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override {
+        if (code_words(chars, pos)) {
+            out.push_back({std::string(), pos + LENGTH, WEIGHT, 0});
+        }
+    }
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override {
+        candidate.text.clear();
+        common::field(candidate.text, "name", common::nbsp_for_blanks(*code_words(chars, start)));
+    }
+
+  private:
+    static constexpr size_t LENGTH = 6;
+    // Below a range's, which the two groups would be.
+    static constexpr int64_t WEIGHT = 870000;
+    static std::optional<std::string> group(std::string_view digits) {
+        const size_t zeros = std::min(digits.find_first_not_of('0'), digits.size());
+        if (zeros == 0) {
+            return number_names::cardinal(digits, false, false);
+        }
+        const std::optional<std::string> zero_words = numeric::digits(digits.substr(0, zeros));
+        if (zeros == digits.size() || !zero_words) {
+            return zero_words;
+        }
+        const std::optional<std::string> rest = number_names::cardinal(digits.substr(zeros), false, false);
+        return rest ? std::optional<std::string>(*zero_words + " " + *rest) : std::nullopt;
+    }
+    static std::optional<std::string> code_words(std::u32string_view chars, size_t pos) {
+        const size_t end = pos + LENGTH;
+        if (end + 1 >= chars.size() || common::digit_run_end(chars, pos) != pos + 2 || chars[pos + 2] != '-' ||
+            common::digit_run_end(chars, pos + 3) != end || chars[end] != ' ' ||
+            !common::is_alphabetic(chars[end + 1]) || text::is_lowercase(chars[end + 1]) ||
+            (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || text::among(U".,-+", chars[pos - 1])))) {
+            return std::nullopt;
+        }
+        const std::string code = text::encode_utf8(chars.substr(pos, LENGTH));
+        const std::optional<std::string> first = group(std::string_view(code).substr(0, 2));
+        const std::optional<std::string> second = group(std::string_view(code).substr(3));
+        return first && second ? std::optional<std::string>(*first + " " + *second) : std::nullopt;
+    }
+};
+
 // A race time of hours with a decimal of its seconds: «1:02:03,4» jedna godzina dwie minuty trzy
 // przecinek cztery sekundy, after "w" or "za" in the accusative (jedną godzinę).
 class HoursRaceTime : public lattice::Classifier {
@@ -364,6 +411,18 @@ bool two_groups_at(std::u32string_view chars, size_t pos) {
     const size_t second = common::digit_run_end(chars, first + 1);
     return second - first == 4 &&
            !(common::char_at(chars, second) == ' ' && common::is_ascii_digit(common::char_at(chars, second + 1)));
+}
+
+// A school class's year after a word for it, as an ordinal in the case of the word: «klasa 7b»
+// klasa siódma b, «klasy 3a» klasy trzeciej a, «klasę 2c» klasę drugą c.
+std::optional<std::u32string> class_year(unsigned year, std::u32string_view word_before) {
+    const bool genitive = word_before == U"klasy" || word_before == U"Klasy" || word_before == U"klasie";
+    const bool accusative = word_before == U"klasę" || word_before == U"klasą";
+    std::optional<std::string> words = number_names::ordinal(std::to_string(year), true, genitive);
+    if (words && accusative && common::ends_with(*words, "a")) {
+        words->replace(words->size() - 1, 1, "ą");
+    }
+    return words ? std::optional<std::u32string>(text::decode_utf8(*words)) : std::nullopt;
 }
 
 // A plus glued to a number grouped in thousands set apart, «+2 500 XP» plus dwa tysiące pięćset XP,
@@ -586,6 +645,7 @@ public:
       classifiers_.push_back(&paces_);
       classifiers_.push_back(&race_gaps_);
       classifiers_.push_back(&race_after_distance_);
+      classifiers_.push_back(&postal_codes_);
       classifiers_.push_back(&hours_race_time_);
       classifiers_.push_back(&unit_after_power_);
       classifiers_.push_back(&formula_);
@@ -649,6 +709,17 @@ public:
         return common::rewrite_in_turn(
             written, out ? std::move(out) : std::move(spaced),
             {common::kda_scores_apart,
+             [](std::u32string_view c) {
+                 return common::marks_out_of_before_words_as(c, {U"punkt", U"pkt"}, U"na");
+             },
+             [](std::u32string_view c) {
+                 return common::flight_numbers_said(c, {U"lot", U"Lot", U"lotu", U"lot:", U"Lot:", U"rejs", U"Rejs"},
+                                                    DIGIT_WORDS);
+             },
+             [](std::u32string_view c) {
+                 return common::class_years_said(
+                     c, {U"klasa", U"Klasa", U"klasy", U"Klasy", U"klasie", U"klasę", U"klasą"}, class_year);
+             },
              common::bit_depth_rate_slashes_apart,
              [](std::u32string_view c) { return common::yarn_weight_slashes_as(c, U"na"); },
              [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U" na ", U" na "); },
@@ -659,7 +730,8 @@ public:
              common::comma_grouped_point_decimals_as_comma_decimals,
              [](std::u32string_view c) {
                  return common::batch_codes_after_words_spelled(
-                     c, {U"LOT", U"LOT:", U"Lot", U"Lot:", U"serii", U"serii:"});
+                     c, {U"LOT", U"LOT:", U"Lot", U"Lot:", U"serii", U"serii:", U"kod", U"kod:", U"Kod", U"Kod:",
+                         U"rezerwacji", U"rezerwacji:", U"paszportu", U"paszportu:"});
              },
              [](std::u32string_view c) {
                  return common::month_year_slashes_after_words_pointed(
@@ -773,6 +845,7 @@ private:
     common::Paces paces_;
     common::RaceGaps race_gaps_;
     RaceAfterDistance race_after_distance_;
+    PostalCode postal_codes_;
     HoursRaceTime hours_race_time_;
     UnitAfterPower unit_after_power_;
     common::GluedFormula                 formula_;

@@ -236,22 +236,6 @@ constexpr std::array<RangeTest, 5> RANGE_TESTS = {{
     {"+", false, 1100000},
 }};
 
-// A postal code before a blank and a town's name ("80-831 Gdańsk"): each group by itself, one led
-// by a zero digit by digit, osiemdziesiąt osiemset trzydzieści jeden.
-std::optional<std::string> postal_code(std::u32string_view chars, size_t end, std::string_view buffer) {
-    if (buffer.size() != 6 || buffer[2] != '-' || !common::all_ascii_digits(buffer.substr(0, 2)) ||
-        !common::all_ascii_digits(buffer.substr(3)) || end + 1 >= chars.size() || chars[end] != ' ' ||
-        !common::is_alphabetic(chars[end + 1]) || text::is_lowercase(chars[end + 1])) {
-        return std::nullopt;
-    }
-    const auto group = [](std::string_view digits) {
-        return digits[0] == '0' ? numeric::digits(digits) : number_names::cardinal(digits, false, false);
-    };
-    const std::optional<std::string> first = group(buffer.substr(0, 2));
-    const std::optional<std::string> second = group(buffer.substr(3));
-    return first && second ? std::optional<std::string>(*first + " " + *second) : std::nullopt;
-}
-
 constexpr std::string_view POWER_WORDS = "do potęgi ";
 
 // The buffer check of the cardinal scan once it holds a letter: a letter base of a power,
@@ -644,10 +628,6 @@ void cardinals(const Call & call) {
             continue;
         }
         bool ranged = false;
-        if (const std::optional<std::string> code = postal_code(call.chars, e, call.buffer)) {
-            call.propose(*code, e, call.base, 0);
-            ranged = true;
-        }
         for (size_t t = 0; t < RANGE_TESTS.size() && !ranged; ++t) {
             const RangeTest & test = RANGE_TESTS[t];
             const size_t at = call.buffer.find(test.separator);

@@ -140,6 +140,18 @@ void SpanFlags::add(char32_t c) {
     vulgar_fraction = vulgar_fraction || (c >= 0x2150 && c <= 0x215E) || (c >= 0xBC && c <= 0xBE);
 }
 
+bool after_date_word(std::u32string_view chars, size_t p) {
+    if (p < 2 || chars[p - 1] != U' ') {
+        return false;
+    }
+    size_t word = p - 1;
+    while (word > 0 && alphabetic(chars[word - 1])) {
+        --word;
+    }
+    const std::u32string_view written = chars.substr(word, p - 1 - word);
+    return written == U"k" || written == U"K" || (written.size() >= 2 && !text::is_lowercase(written[0]));
+}
+
 bool after_time_word(std::u32string_view chars, size_t p) {
     static constexpr std::array<std::u32string_view, 16> WORDS = {U"o",    U"O",    U"od",    U"Od",    U"do", U"Do",
                                                                   U"po",   U"Po",   U"okolo", U"Okolo", U"na", U"Na",
@@ -205,7 +217,8 @@ void branches(std::string_view text, const SpanFlags & flags, Emit & emit) {
         }
     }
     if (flags.digit && flags.date_mark && (flags.stop_after || !unpointed_day_month(text))) {
-        emit_all(emit, DATE, date_readings(text));
+        emit_all(emit, DATE,
+                 date_readings(text, flags.after_date_word && (flags.stop_after || common::ends_with(text, "."))));
         if (flags.hyphen && date::iso(text)) {
             emit(ISO_DATE * KIND_SPAN, ISO_COST);
             if (!money_pending) {
@@ -217,7 +230,15 @@ void branches(std::string_view text, const SpanFlags & flags, Emit & emit) {
         emit(TIME * KIND_SPAN, DOTTED_TIME_COST);
         return;
     }
-    if (flags.dot || flags.at || common::starts_with(text, "http://") || common::starts_with(text, "https://")) {
+    // «Bratislava 5.3.», «Odchod 14.20 h»: a word before a day and a month or a clock time, not a
+    // product's version.
+    const size_t blank = text.find(' ');
+    const std::string_view after_word = blank == std::string_view::npos ? std::string_view() : text.substr(blank + 1);
+    const bool word_before_date_or_time =
+        !after_word.empty() && (((flags.point_after || flags.stop_after) && glued_short_day_month(after_word)) ||
+                                (flags.hour_mark_after && time::dotted(after_word)));
+    if ((flags.dot || flags.at || common::starts_with(text, "http://") || common::starts_with(text, "https://")) &&
+        !word_before_date_or_time) {
         const std::vector<std::string> addresses = electronic::electronic(text);
         for (size_t i = 0; i < addresses.size(); ++i) {
             emit(ELECTRONIC * KIND_SPAN, ELECTRONIC_COST);

@@ -49,6 +49,12 @@ struct SpanFlags {
     bool     vulgar_fraction = false;
     // A word such as "o" or "do" and a blank stand before the span: "18.30" is a clock time.
     bool     after_time_word = false;
+    // A capitalised word or "k" and a blank stand before the span: "5.3." is a date («Bratislava 5.3.»).
+    bool after_date_word = false;
+    // A point follows the span.
+    bool point_after = false;
+    // A blank and an hour's mark, "h" or "hod", follow the span.
+    bool hour_mark_after = false;
     // A number and a blank stand before the span: "min." and "s." are its unit («6,5 min.»).
     bool after_number = false;
     // The span's final full stop closes the sentence («Vládol Karol IV. Potom»).
@@ -62,6 +68,9 @@ struct SpanFlags {
 
     void add(char32_t c);
 };
+
+// Whether a capitalised word or "k" and one blank stand before `p`.
+bool after_date_word(std::u32string_view chars, size_t p);
 
 // Whether a word before a clock time and one blank stand before `p` ("o 18.30").
 bool after_time_word(std::u32string_view chars, size_t p);

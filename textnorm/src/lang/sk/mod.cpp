@@ -313,6 +313,14 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
         : minus ? std::move(minus)
                 : std::move(spaced),
         {common::kda_scores_apart,
+         [](std::u32string_view c) { return common::marks_out_of_before_words_as(c, {U"bod"}, U"z"); },
+         [](std::u32string_view c) {
+             return common::flight_numbers_said(c, {U"let", U"Let", U"letu", U"Letu", U"let:", U"Let:"}, number::UNITS);
+         },
+         [](std::u32string_view c) {
+             return common::batch_codes_after_words_spelled(
+                 c, {U"kód", U"kód:", U"Kód", U"Kód:", U"pasu", U"pasu:", U"rezervácie", U"rezervácie:"});
+         },
          common::bit_depth_rate_slashes_apart,
          [](std::u32string_view c) { return common::yarn_weight_slashes_as(c, U"na"); },
          [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U" na ", U" na "); },

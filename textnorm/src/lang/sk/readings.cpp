@@ -24,6 +24,8 @@ constexpr double WORD_COST = 1.01;
 constexpr double DAY_MONTH_COST = 1.1;
 constexpr double DAY_MONTH_YEAR_COST = 1.08;
 constexpr double NUMERIC_DATE_COST = 1.09;
+// Below a decimal's, which "5.3" alone would be.
+constexpr double SHORT_DAY_MONTH_COST = 1.085;
 constexpr double YEAR_COST = 1.11;
 constexpr double ERA_COST = 1.07;
 constexpr double TIME_COST = 1.13;
@@ -550,7 +552,24 @@ bool unpointed_day_month(std::string_view text) {
     return month.size() <= 2 && (blank || (point == 2 && month.size() == 2)) && common::all_ascii_digits(month);
 }
 
-std::vector<Costed> date_readings(std::string_view text) {
+// "5.3." or "1.10": a day and a month glued, perhaps closed by a point, as "30.11." is read already.
+std::optional<std::string> glued_short_day_month(std::string_view text) {
+    if (common::ends_with(text, ".")) {
+        text.remove_suffix(1);
+    }
+    const size_t point = text.find('.');
+    if (point == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view month = text.substr(point + 1);
+    const unsigned d = day_or_month(text.substr(0, point), 31), m = day_or_month(month, 12);
+    if (d == 0 || m == 0 || (point == 2 && month.size() == 2)) {
+        return std::nullopt;
+    }
+    return joined({date::DAY_GENITIVES[d - 1], date::MONTH_GENITIVES[m - 1]});
+}
+
+std::vector<Costed> date_readings(std::string_view text, bool short_day_month) {
     std::vector<Costed> out;
     day_month(text, out);
     numeric_dates(text, out);
@@ -569,7 +588,15 @@ std::vector<Costed> date_readings(std::string_view text) {
         }
     });
     eras_and_decades(text, out);
+    // Last, so that the other readings keep their index where it is left out.
+    if (const Text date = short_day_month ? glued_short_day_month(text) : std::nullopt) {
+        out.push_back({SHORT_DAY_MONTH_COST, *date});
+    }
     return out;
+}
+
+std::vector<Costed> date_readings(std::string_view text) {
+    return date_readings(text, true);
 }
 
 // A clock time with an hour mark after it ("14.30 hod.", "7:45 h"): the hour noun of the

@@ -6,6 +6,7 @@
 // measures. Each reading carries its cost; texts are empty while readings are only
 // enumerated.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,10 @@ struct Costed {
 
 std::vector<Costed> word_readings(std::string_view text);
 std::vector<Costed> date_readings(std::string_view text);
+// "5.3." or "1.10": a day and a month glued, perhaps closed by a point, not both in two digits.
+std::optional<std::string> glued_short_day_month(std::string_view text);
+// With `short_day_month`, also a glued "5.3." that a place's name or "k" stands before, last.
+std::vector<Costed> date_readings(std::string_view text, bool short_day_month);
 // "14. 6", "31.12": a day and a month whose point the text's full stop took ("Stretneme sa 14. 6.").
 bool unpointed_day_month(std::string_view text);
 std::vector<Costed> time_readings(std::string_view text);

@@ -252,6 +252,7 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     std::string & buffer = scratch.buffer();
     SpanFlags flags;
     flags.after_time_word = after_time_word(chars, p);
+    flags.after_date_word = after_date_word(chars, p);
     flags.after_number = p >= 2 && chars[p - 1] == U' ' && common::is_ascii_digit(chars[p - 2]);
     const bool has_digit = std::any_of(span.begin(), span.end(), [](char32_t c) { return common::is_ascii_digit(c); });
     const money::Buckets<money::Marker> & end_markers = money::end_markers();
@@ -301,6 +302,10 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
         flags.sentence_stop = chars[i] == '.' && common::stop_ends_sentence(chars, i + 1, {U"ý", U"í"});
         flags.word_after = word_not_operator(common::word_after(chars, i + 1));
         flags.clause_end_after_word = counted_before && common::clause_ends(chars, i + 1);
+        flags.point_after = common::char_at(chars, i + 1) == U'.';
+        flags.hour_mark_after =
+            (common::starts_with(chars, i + 1, U" h") && !alphabetic(common::char_at(chars, i + 3))) ||
+            common::starts_with(chars, i + 1, U" hod");
         flags.stop_after = chars.substr(i + 1, 2) == U" ." && (i + 3 == n || text::is_lattice_space(chars[i + 3]));
         SpanEmit emit(p, i + 1, out, readings);
         Restore restore;
