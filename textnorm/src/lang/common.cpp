@@ -22695,21 +22695,7 @@ std::optional<std::u32string> ascent_arrows_as(std::u32string_view chars, std::u
 std::optional<std::u32string> flight_numbers_apart(std::u32string_view chars,
                                                    std::initializer_list<std::u32string_view> words) {
     static constexpr std::array<std::string_view, 10> DIGITS = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = 0; pos < chars.size(); ++pos) {
-        if (pos == 0 || chars[pos - 1] != ' ') {
-            continue;
-        }
-        const std::optional<DigitWords> flight = flight_number(chars, pos, words, DIGITS);
-        if (!flight) {
-            continue;
-        }
-        insert_at(out, chars, copied, pos, text::decode_utf8(flight->words));
-        copied = flight->end;
-        pos = flight->end;
-    }
-    return with_rest(std::move(out), chars, copied);
+    return flight_numbers_said(chars, words, DIGITS);
 }
 
 std::optional<std::u32string> prices_per_words_as(std::u32string_view chars,
@@ -23094,36 +23080,6 @@ std::optional<std::u32string> court_file_numbers_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> flight_digits_apart(std::u32string_view chars,
-                                                  std::initializer_list<std::u32string_view> words) {
-    const auto capital = [](char32_t c) { return c >= 'A' && c <= 'Z'; };
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t digits = 0; digits < chars.size(); ++digits) {
-        if (!is_ascii_digit(chars[digits]) || (digits > 0 && is_ascii_digit(chars[digits - 1]))) {
-            continue;
-        }
-        const size_t end = digit_run_end(chars, digits);
-        const size_t code_end = digits > 0 && chars[digits - 1] == ' ' ? digits - 1 : digits;
-        if (end - digits > 4 || is_alphanumeric(char_at(chars, end)) || code_end < 2) {
-            digits = end - 1;
-            continue;
-        }
-        const char32_t first = chars[code_end - 2];
-        const char32_t second = chars[code_end - 1];
-        const bool code = (capital(first) || is_ascii_digit(first)) && (capital(second) || is_ascii_digit(second)) &&
-                          (capital(first) || capital(second));
-        if (code && (code_end - 2 == 0 || !is_alphanumeric(chars[code_end - 3])) &&
-            any_word_before(chars, code_end - 2, words)) {
-            insert_at(out, chars, copied, digits, U"");
-            append_apart(*out, chars.substr(digits, end - digits));
-            copied = end;
-        }
-        digits = end - 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> body_surface_slashes_as(std::u32string_view chars, std::u32string_view per) {
     std::optional<std::u32string> out;
     size_t copied = 0;
@@ -23446,23 +23402,6 @@ std::optional<std::u32string> class_years_said(
         out->append(U" ");
         copied = letter;
         pos = letter;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> flight_numbers_said(std::u32string_view chars,
-                                                  std::initializer_list<std::u32string_view> words,
-                                                  const std::array<std::string_view, 10> & digits) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = chars.find(U' '); pos != std::u32string_view::npos; pos = chars.find(U' ', pos + 1)) {
-        const std::optional<DigitWords> flight = flight_number(chars, pos + 1, words, digits);
-        if (!flight) {
-            continue;
-        }
-        insert_at(out, chars, copied, pos + 1, text::decode_utf8(flight->words));
-        copied = flight->end;
-        pos = flight->end - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

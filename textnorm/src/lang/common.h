@@ -6692,12 +6692,6 @@ std::optional<std::u32string> class_years_said(
     std::u32string_view chars, std::initializer_list<std::u32string_view> words,
     const std::function<std::optional<std::u32string>(unsigned year, std::u32string_view word_before)> & said);
 
-// The text with each flight's number that flight_number finds after one of `words` written as its
-// code and its digits one by one in `digits` ("let LH 1234" as "let LH jedna dva tři čtyři"), so
-// that it reads as no count. Nothing when the text holds none.
-std::optional<std::u32string> flight_numbers_said(std::u32string_view chars,
-                                                  std::initializer_list<std::u32string_view> words,
-                                                  const std::array<std::string_view, 10> & digits);
 
 }  // namespace talvex_textnorm::lang::common
 
@@ -6874,13 +6868,6 @@ std::optional<std::u32string> fold_counts_before_words_as(std::u32string_view ch
 std::optional<std::u32string> court_file_numbers_as(std::u32string_view chars,
                                                     std::initializer_list<std::u32string_view> words,
                                                     std::u32string_view slash);
-
-// The text with a flight's digits after one of `words`, a blank and the airline's code set apart
-// ("फ्लाइट AI 302" as "फ्लाइट AI 3 0 2"), so that they read one by one: a code of two ASCII
-// capitals or a capital and a digit either way round, a blank or none, one to four digits, no
-// letter or digit after them. Nothing when the text holds none.
-std::optional<std::u32string> flight_digits_apart(std::u32string_view chars,
-                                                  std::initializer_list<std::u32string_view> words);
 
 // The text with the slash before a body surface after a unit ("ml/min/1.73 m²", an eGFR's)
 // written as a blank, `per` and a blank ("ml/min प्रति 1.73 m²"): an ASCII letter, "/", digits, a

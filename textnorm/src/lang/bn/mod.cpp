@@ -1727,7 +1727,7 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
                 return common::numbers_paired_after_words_as(c, {U"সাইজ", U"সাইজের"}, U" ");
             },
             [](std::u32string_view c) {
-                return common::flight_digits_apart(c, {U"ফ্লাইট", U"ফ্লাইট নং", U"ফ্লাইট নম্বর"});
+                return common::flight_numbers_apart(c, {U"ফ্লাইট", U"ফ্লাইট নং", U"ফ্লাইট নম্বর"});
             },
             [](std::u32string_view c) {
                 return common::climb_and_flag_arrows_as(c, U"চড়াই", U"উৎরাই", U"বেশি", U"কম");

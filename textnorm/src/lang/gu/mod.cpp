@@ -1197,7 +1197,7 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
                 return common::numbers_paired_after_words_as(c, {U"સાઇઝ", U"સાઈઝ"}, U" ");
             },
             [](std::u32string_view c) {
-                return common::flight_digits_apart(c, {U"ફ્લાઇટ", U"ફ્લાઈટ", U"ઉડાન"});
+                return common::flight_numbers_apart(c, {U"ફ્લાઇટ", U"ફ્લાઈટ", U"ઉડાન"});
             },
             [](std::u32string_view c) { return common::climb_and_flag_arrows_as(c, U"ચઢાણ", U"ઉતરાણ", U"વધુ", U"ઓછું"); },
             [](std::u32string_view c) {

@@ -1312,7 +1312,7 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
                 return common::numbers_paired_after_words_as(c, {U"साइज़", U"साइज", U"साईज़", U"साईज"}, U" ");
             },
             [](std::u32string_view c) {
-                return common::flight_digits_apart(c, {U"फ्लाइट", U"फ़्लाइट", U"उड़ान", U"फ्लाइट नंबर", U"फ्लाइट नं."});
+                return common::flight_numbers_apart(c, {U"फ्लाइट", U"फ़्लाइट", U"उड़ान", U"फ्लाइट नंबर", U"फ्लाइट नं."});
             },
             [](std::u32string_view c) {
                 return common::parted_pin_codes_joined(c, {U"पिन कोड", U"पिनकोड", U"पिन", U"PIN"});

@@ -1259,7 +1259,7 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
                 return common::numbers_paired_after_words_as(c, {U"साइज", U"साईज", U"साइझ"}, U" ");
             },
             [](std::u32string_view c) {
-                return common::flight_digits_apart(c, {U"फ्लाइट", U"फ्लाईट", U"विमान"});
+                return common::flight_numbers_apart(c, {U"फ्लाइट", U"फ्लाईट", U"विमान"});
             },
             [](std::u32string_view c) {
                 return common::parted_pin_codes_joined(c, {U"पिन कोड", U"पिनकोड", U"पिन", U"PIN"});

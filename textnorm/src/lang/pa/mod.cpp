@@ -1208,7 +1208,7 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
                 return common::numbers_paired_after_words_as(c, {U"ਸਾਈਜ਼", U"ਸਾਈਜ"}, U" ");
             },
             [](std::u32string_view c) {
-                return common::flight_digits_apart(c, {U"ਫਲਾਈਟ", U"ਫ਼ਲਾਈਟ", U"ਉਡਾਣ"});
+                return common::flight_numbers_apart(c, {U"ਫਲਾਈਟ", U"ਫ਼ਲਾਈਟ", U"ਉਡਾਣ"});
             },
             [](std::u32string_view c) { return common::climb_and_flag_arrows_as(c, U"ਚੜ੍ਹਾਈ", U"ਉਤਰਾਈ", U"ਵੱਧ", U"ਘੱਟ"); },
             [](std::u32string_view c) {

@@ -861,7 +861,7 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
          },
          [](std::u32string_view c) { return common::numbers_paired_after_words_as(c, {U"سائز"}, U" "); },
          [](std::u32string_view c) {
-             return common::flight_digits_apart(c, {U"فلائٹ", U"فلائٹ نمبر", U"پرواز"});
+             return common::flight_numbers_apart(c, {U"فلائٹ", U"فلائٹ نمبر", U"پرواز"});
          },
          [](std::u32string_view c) {
              return common::climb_and_flag_arrows_as(c, U"چڑھائی", U"اترائی", U"زیادہ", U"کم");
