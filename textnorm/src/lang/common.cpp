@@ -18126,21 +18126,7 @@ std::optional<std::u32string> minute_marks_before_ordinal_endings_dropped(
 }
 
 std::optional<std::u32string> powers_of_ten_per_litre_as(std::u32string_view chars, std::u32string_view per_litre) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t ten = chars.find(U"10"); ten != std::u32string_view::npos; ten = chars.find(U"10", ten + 1)) {
-        const std::optional<RaisedExponent> power =
-            ten > 0 && is_alphanumeric(chars[ten - 1]) ? std::nullopt : raised_exponent(chars, ten + 2);
-        const size_t slash = power ? power->end : ten;
-        if (!power || char_at(chars, slash) != '/' || !text::among(U"Ll", char_at(chars, slash + 1)) ||
-            is_alphanumeric(char_at(chars, slash + 2))) {
-            continue;
-        }
-        insert_at(out, chars, copied, slash, U" ");
-        out->append(per_litre);
-        copied = slash + 2;
-    }
-    return with_rest(std::move(out), chars, copied);
+    return powers_of_ten_per_units_as(chars, {{U"/L", per_litre}, {U"/l", per_litre}});
 }
 
 }  // namespace talvex_textnorm::lang::common
@@ -22563,26 +22549,6 @@ std::optional<std::u32string> value_arrows_as(std::u32string_view chars, const A
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> rates_per_measure_as(std::u32string_view chars, std::u32string_view per) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = chars.find(U'/'); at != std::u32string_view::npos; at = chars.find(U'/', at + 1)) {
-        size_t unit = at;
-        bool small = false;
-        while (unit > 0 && is_alphabetic(chars[unit - 1])) {
-            --unit;
-            small = small || (chars[unit] >= 'a' && chars[unit] <= 'z');
-        }
-        if (!small || unit == 0 || chars[unit - 1] != '/' || !is_ascii_digit(char_at(chars, at + 1))) {
-            continue;
-        }
-        insert_at(out, chars, copied, at, U" ");
-        out->append(per).push_back(' ');
-        copied = at + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> units_per_count_as(std::u32string_view chars,
                                                  std::initializer_list<WrittenAndSaid> units) {
     std::optional<std::u32string> out;
@@ -22636,60 +22602,6 @@ std::optional<std::pair<std::string_view, std::string_view>> size_pair_after_wor
         return std::nullopt;
     }
     return std::make_pair(span.substr(0, slash), span.substr(slash + 1));
-}
-
-std::optional<std::u32string> clock_range_dashes_after_words_as(std::u32string_view chars,
-                                                                std::initializer_list<std::u32string_view> words,
-                                                                std::u32string_view joint) {
-    // The end of a clock time at `pos`, or `pos` when none stands there.
-    const auto clock_end = [&chars](size_t pos) {
-        const size_t hours = digit_run_end(chars, pos);
-        if (hours == pos || hours - pos > 2 || char_at(chars, hours) != ':' ||
-            digit_run_end(chars, hours + 1) != hours + 3) {
-            return pos;
-        }
-        return hours + 3;
-    };
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = 0; pos < chars.size(); ++pos) {
-        const char32_t dash = chars[pos];
-        if ((dash != '-' && dash != U'\u2013') || pos < 4 || !is_ascii_digit(chars[pos - 1])) {
-            continue;
-        }
-        size_t first = pos - 1;
-        while (first > 0 && pos - first < 5 && (is_ascii_digit(chars[first - 1]) || chars[first - 1] == ':')) {
-            --first;
-        }
-        const size_t second = clock_end(pos + 1);
-        if (clock_end(first) != pos || second == pos + 1 || is_alphanumeric(char_at(chars, second)) ||
-            !any_word_before(chars, first, words)) {
-            continue;
-        }
-        insert_at(out, chars, copied, pos, U" ");
-        out->append(joint).append(U" ");
-        copied = pos + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> ascent_arrows_as(std::u32string_view chars, std::u32string_view up,
-                                               std::u32string_view down) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = 0; pos < chars.size(); ++pos) {
-        if (chars[pos] != U'\u2191' && chars[pos] != U'\u2193') {
-            continue;
-        }
-        const size_t digit = pos + 1 + (char_at(chars, pos + 1) == ' ' ? 1 : 0);
-        if ((pos > 0 && is_alphanumeric(chars[pos - 1])) || !is_ascii_digit(char_at(chars, digit))) {
-            continue;
-        }
-        insert_at(out, chars, copied, pos, chars[pos] == U'\u2191' ? up : down);
-        out->push_back(' ');
-        copied = digit;
-    }
-    return with_rest(std::move(out), chars, copied);
 }
 
 std::optional<std::u32string> flight_numbers_apart(std::u32string_view chars,
@@ -22789,34 +22701,6 @@ std::optional<std::u32string> grade_signs_as(std::u32string_view chars,
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {
-
-std::optional<std::u32string> standard_years_as(std::u32string_view chars, std::u32string_view joint) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t colon = chars.find(U':'); colon != std::u32string_view::npos; colon = chars.find(U':', colon + 1)) {
-        const size_t year = colon + 1;
-        const std::u32string_view century = chars.substr(year, 2);
-        if (colon == 0 || !is_ascii_digit(chars[colon - 1]) || digit_run_end(chars, year) != year + 4 ||
-            (century != U"19" && century != U"20") || is_alphanumeric(char_at(chars, year + 4)) ||
-            char_at(chars, year + 4) == U':') {
-            continue;
-        }
-        size_t number = colon;
-        while (number > 0 && colon - number < 12 && (is_ascii_digit(chars[number - 1]) || chars[number - 1] == U'-')) {
-            --number;
-        }
-        if (number < 2 || !is_ascii_digit(chars[number]) || chars[number - 1] != U' ' || chars[number - 2] < U'A' ||
-            chars[number - 2] > U'Z') {
-            continue;
-        }
-        insert_at(out, chars, copied, colon, U" ");
-        if (!joint.empty()) {
-            out->append(joint).append(U" ");
-        }
-        copied = year;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
 
 std::optional<std::u32string> postcodes_before_places_as(std::u32string_view chars, size_t head, size_t tail) {
     std::optional<std::u32string> out;
@@ -22956,33 +22840,6 @@ std::optional<std::u32string> filtration_rate_units_as(std::u32string_view chars
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> vertical_arrows_as(std::u32string_view chars, std::u32string_view up_before,
-                                                 std::u32string_view down_before, std::u32string_view up_after,
-                                                 std::u32string_view down_after) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t p = 0; p < chars.size(); ++p) {
-        const bool up = chars[p] == U'\u2191';
-        if (!up && chars[p] != U'\u2193') {
-            continue;
-        }
-        const size_t number = p + 1 + (char_at(chars, p + 1) == U' ' ? 1 : 0);
-        const char32_t after = char_at(chars, p + 1);
-        const bool flag = p > 1 && chars[p - 1] == U' ' && (is_alphanumeric(chars[p - 2]) || chars[p - 2] == U')') &&
-                          (p + 1 == chars.size() || text::among(U" ()[],;.", after));
-        if (is_ascii_digit(char_at(chars, number))) {
-            insert_at(out, chars, copied, p, up ? up_before : down_before);
-            out->append(number == p + 1 ? U" " : U"");
-        } else if (flag) {
-            insert_at(out, chars, copied, p, up ? up_after : down_after);
-        } else {
-            continue;
-        }
-        copied = p + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> flight_numbers_said(std::u32string_view chars,
                                                   std::initializer_list<std::u32string_view> words,
                                                   const std::array<std::string_view, 10> & digits) {
@@ -22997,23 +22854,6 @@ std::optional<std::u32string> flight_numbers_said(std::u32string_view chars,
             copied = flight->end;
             p = flight->end;
         }
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> counts_per_microlitre_as(std::u32string_view chars, std::u32string_view per_microlitre) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
-        const char32_t litre = char_at(chars, slash + 2);
-        if (slash == 0 || !is_ascii_digit(chars[slash - 1]) ||
-            !text::among(U"\u00B5\u03BC", char_at(chars, slash + 1)) || (litre != U'l' && litre != U'L') ||
-            is_alphanumeric(char_at(chars, slash + 3))) {
-            continue;
-        }
-        insert_at(out, chars, copied, slash, U" ");
-        out->append(per_microlitre);
-        copied = slash + 3;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -23080,7 +22920,8 @@ std::optional<std::u32string> court_file_numbers_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> body_surface_slashes_as(std::u32string_view chars, std::u32string_view per) {
+std::optional<std::u32string> body_surface_slashes_as(std::u32string_view chars, std::u32string_view per,
+                                                      char32_t mark) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t at = chars.find('/'); at != std::u32string_view::npos; at = chars.find('/', at + 1)) {
@@ -23096,49 +22937,9 @@ std::optional<std::u32string> body_surface_slashes_as(std::u32string_view chars,
         insert_at(out, chars, copied, at, U" ");
         out->append(per).push_back(' ');
         copied = at + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> climb_and_flag_arrows_as(std::u32string_view chars, std::u32string_view ascent,
-                                                       std::u32string_view descent, std::u32string_view high,
-                                                       std::u32string_view low) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = 0; at < chars.size(); ++at) {
-        if (chars[at] != U'↑' && chars[at] != U'↓') {
-            continue;
-        }
-        const bool up = chars[at] == U'↑';
-        const size_t number = char_at(chars, at + 1) == ' ' ? at + 2 : at + 1;
-        const bool climb = (at == 0 || !is_alphanumeric(chars[at - 1])) && is_ascii_digit(char_at(chars, number));
-        const bool flag = at >= 2 && chars[at - 1] == ' ' && chars[at - 2] != ' ' &&
-                          !is_alphanumeric(char_at(chars, at + 1)) && !is_ascii_digit(char_at(chars, number));
-        if (climb) {
-            insert_at(out, chars, copied, at, up ? ascent : descent);
-            out->push_back(' ');
-            copied = number;
-        } else if (flag) {
-            insert_at(out, chars, copied, at, up ? high : low);
-            copied = at + 1;
-        }
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> parted_pin_codes_joined(std::u32string_view chars,
-                                                      std::initializer_list<std::u32string_view> words) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t blank = chars.find(' '); blank != std::u32string_view::npos; blank = chars.find(' ', blank + 1)) {
-        const size_t start = digit_run_start(chars, blank, 4);
-        if (blank - start != 3 || digit_run_end(chars, blank + 1) != blank + 4) {
-            continue;
-        }
-        const auto pin = pin_code(chars, start, words);
-        if (pin && pin->first == blank + 4) {
-            insert_at(out, chars, copied, blank, U"");
-            copied = blank + 1;
+        if (mark != 0) {
+            out->append(chars.substr(at + 1, whole_end - at - 1)).push_back(mark);
+            copied = whole_end + 1;
         }
     }
     return with_rest(std::move(out), chars, copied);
@@ -23166,25 +22967,6 @@ std::optional<std::u32string> padded_readings_before_units_unpadded(std::u32stri
             copied = first;
         }
         zero = end - 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> grade_pluses_after_words_as(std::u32string_view chars,
-                                                          std::initializer_list<std::u32string_view> words,
-                                                          std::u32string_view plus) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = chars.find('+'); at != std::u32string_view::npos; at = chars.find('+', at + 1)) {
-        const size_t letter = at - (at > 0 ? 1 : 0);
-        const char32_t after = char_at(chars, at + 1);
-        if (at == 0 || chars[letter] < 'A' || chars[letter] > 'F' || is_alphanumeric(after) || after == '+' ||
-            !any_word_before(chars, letter, words)) {
-            continue;
-        }
-        insert_at(out, chars, copied, at, U" ");
-        out->append(plus);
-        copied = at + 1;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -23280,28 +23062,6 @@ std::optional<std::u32string> clock_ranges_after_words_as(std::u32string_view ch
         out->append(joint).push_back(' ');
         copied = dash + 1;
         pos = end - 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> surface_area_slashes_as(std::u32string_view chars, std::u32string_view per,
-                                                      char32_t mark) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
-        const size_t whole = slash + 1;
-        const size_t area = char_at(chars, whole + 4) == ' ' ? whole + 5 : whole + 4;
-        if (slash == 0 || !is_ascii_letter(chars[slash - 1]) || !is_ascii_digit(char_at(chars, whole)) ||
-            !text::among(U".,", char_at(chars, whole + 1)) || digit_run_end(chars, whole + 2) != whole + 4 ||
-            char_at(chars, area) != 'm' || !text::among(U"²2", char_at(chars, area + 1)) ||
-            is_alphanumeric(char_at(chars, area + 2))) {
-            continue;
-        }
-        insert_at(out, chars, copied, slash, U" ");
-        out->append(per).push_back(' ');
-        out->push_back(chars[whole]);
-        out->push_back(mark);
-        copied = whole + 2;
     }
     return with_rest(std::move(out), chars, copied);
 }

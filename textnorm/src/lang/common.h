@@ -6658,13 +6658,6 @@ std::optional<std::u32string> clock_ranges_after_words_as(std::u32string_view ch
                                                           std::initializer_list<std::u32string_view> words,
                                                           std::u32string_view joint);
 
-// The text with the slash before a body's surface after a rate ("90 ml/min/1,73 m²", a kidney's
-// filtration) written as `per` between blanks and its decimal as `mark` ("ml/min pro 1,73 m²"): a
-// slash after an ASCII letter, one digit, a point or a comma, two digits, perhaps a blank, "m²" or
-// "m2", no letter or digit after. Nothing when the text holds none.
-std::optional<std::u32string> surface_area_slashes_as(std::u32string_view chars, std::u32string_view per,
-                                                      char32_t mark);
-
 // The text with each school mark and its minus after one of `words` and a blank ("fikk 5-", "een
 // 6-") written as its word in `marks` (those of 1 to 10), a blank and `minus` ("een zes min", no
 // minutes): one or two ASCII digits from 1 to 10, "-", then the text's end, a mark that closes a
@@ -6746,12 +6739,6 @@ struct ArrowWords {
 // that word and a blank stand before it already ("naik ↑ 850 m"). Nothing when the text holds none.
 std::optional<std::u32string> value_arrows_as(std::u32string_view chars, const ArrowWords & words);
 
-// The text with the second slash of a rate per a measure ("ml/min/1,73 m²", a kidney's filtering
-// per body surface) written as a blank, `per` and a blank: "/" after letters that follow a slash,
-// one of them a small ASCII letter (a letter's "12/SK/2024" stays), before an ASCII digit.
-// Nothing when the text holds none.
-std::optional<std::u32string> rates_per_measure_as(std::u32string_view chars, std::u32string_view per);
-
 // The text with each unit after a count and a slash written as its words in `units` ("7500 /µl",
 // "250000/µL" as "7500 per microlitre", a count in each microlitre): an ASCII digit, perhaps a
 // blank, "/", then a key of `units` whole, with no letter or digit after it. Nothing when the text
@@ -6765,30 +6752,9 @@ std::optional<std::u32string> units_per_count_as(std::u32string_view chars,
 std::optional<std::pair<std::string_view, std::string_view>> size_pair_after_words(
     std::u32string_view chars, size_t start, std::string_view span, std::initializer_list<std::u32string_view> words);
 
-// The text with the hyphen or en dash between two clock times after one of `words` and a blank
-// written as `joint` between blanks ("между 10:00–14:00" as "между 10:00 и 14:00"): one or two
-// ASCII digits, a colon and two digits on each side, no letter or digit after the second. Nothing
-// when the text holds none.
-std::optional<std::u32string> clock_range_dashes_after_words_as(std::u32string_view chars,
-                                                                std::initializer_list<std::u32string_view> words,
-                                                                std::u32string_view joint);
-
-// The text with each arrow up or down before a measure of a route ("↑ 850 m ↓ 420 m", an ascent and
-// a descent) written as `up` or `down`: "↑" or "↓" after no letter or digit, perhaps a blank, then an
-// ASCII digit. Nothing when the text holds none.
-std::optional<std::u32string> ascent_arrows_as(std::u32string_view chars, std::u32string_view up,
-                                               std::u32string_view down);
-
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {
-
-// The text with the colon between a standard's number and its year ("ISO 9001:2015", "EN
-// 1090-1:2009") written as a blank, `joint` and a blank ("ISO 9001 de 2015"), or as one blank
-// when `joint` is empty: an ASCII capital and one blank before a number of up to twelve ASCII
-// digits and hyphens, the colon, then a year of four digits from 1900 to 2099 with no letter,
-// digit or colon after it. Nothing when the text holds none.
-std::optional<std::u32string> standard_years_as(std::u32string_view chars, std::u32string_view joint);
 
 // The text with each postal code before a place's name written as its speakers read it: `head`
 // and `tail` ASCII digits after the text's start or a blank after no digit, then a blank and a
@@ -6825,16 +6791,6 @@ std::optional<std::u32string> court_case_numbers_as(std::u32string_view chars,
 // when the text holds none.
 std::optional<std::u32string> filtration_rate_units_as(std::u32string_view chars, std::u32string_view per_minute);
 
-// The text with each vertical arrow ("↑", "↓") written as a word: before a number, perhaps after
-// a blank, as an ascent's or a descent's `up_before` or `down_before` ("↑ 850 m ↓ 420 m" as
-// "montée 850 m descente 420 m"); after a blank that a letter, a digit or a closing bracket
-// leads, at the text's end or before a blank, a bracket or a mark of a clause, as a flagged
-// value's `up_after` or `down_after` ("LDL 3,2 mmol/l ↑" as "LDL 3,2 mmol/l élevé"). Any other
-// arrow stays. Nothing when the text holds none.
-std::optional<std::u32string> vertical_arrows_as(std::u32string_view chars, std::u32string_view up_before,
-                                                 std::u32string_view down_before, std::u32string_view up_after,
-                                                 std::u32string_view down_after);
-
 // The text with each flight's number that flight_number finds after one of `words` written as its
 // words, the airline's code as written and the digits one by one in `digits` ("Vol AF 1234" as
 // "Vol AF un deux trois quatre"), so that it reads as a code and not as a quantity. Nothing when
@@ -6842,11 +6798,6 @@ std::optional<std::u32string> vertical_arrows_as(std::u32string_view chars, std:
 std::optional<std::u32string> flight_numbers_said(std::u32string_view chars,
                                                   std::initializer_list<std::u32string_view> words,
                                                   const std::array<std::string_view, 10> & digits);
-
-// The text with the "/µl" or "/µL" of a count per microlitre after a digit ("250.000/µl", a blood
-// count) written as a blank and `per_microlitre` ("250.000 pe microlitru"), so that a grouped
-// count reads whole before it: no letter or digit after it. Nothing when the text holds none.
-std::optional<std::u32string> counts_per_microlitre_as(std::u32string_view chars, std::u32string_view per_microlitre);
 
 }  // namespace talvex_textnorm::lang::common
 
@@ -6871,24 +6822,11 @@ std::optional<std::u32string> court_file_numbers_as(std::u32string_view chars,
 
 // The text with the slash before a body surface after a unit ("ml/min/1.73 m²", an eGFR's)
 // written as a blank, `per` and a blank ("ml/min प्रति 1.73 m²"): an ASCII letter, "/", digits, a
-// point or a comma and digits, a blank or none, then "m²" or "m2" with no letter or digit after.
-// Nothing when the text holds none.
-std::optional<std::u32string> body_surface_slashes_as(std::u32string_view chars, std::u32string_view per);
-
-// The text with each arrow of a climb or of a flagged value written as a word: "↑" or "↓" after
-// no letter or digit, before a blank or none and an ASCII digit ("↑ 850 m ↓ 420 m", a trail's
-// ascent and descent) as `ascent` or `descent`; after a blank and a value, before no letter or
-// digit ("LDL 3.2 mmol/l ↑", a result above or below its range) as `high` or `low`. Nothing when
-// the text holds none.
-std::optional<std::u32string> climb_and_flag_arrows_as(std::u32string_view chars, std::u32string_view ascent,
-                                                       std::u32string_view descent, std::u32string_view high,
-                                                       std::u32string_view low);
-
-// The text with the blank dropped inside each Indian postal code parted three and three after
-// one of `words` ("पिन कोड 110 001" as "पिन कोड 110001"), as pin_code finds it, so that it reads
-// digit by digit as a whole code. Nothing when the text holds none.
-std::optional<std::u32string> parted_pin_codes_joined(std::u32string_view chars,
-                                                      std::initializer_list<std::u32string_view> words);
+// point or a comma and digits, a blank or none, then "m²" or "m2" with no letter or digit after;
+// with a `mark`, the area's point or comma written as it ("pro 1,73 m²"). Nothing when the text
+// holds none.
+std::optional<std::u32string> body_surface_slashes_as(std::u32string_view chars, std::u32string_view per,
+                                                      char32_t mark = 0);
 
 // The text with the leading zeros dropped from a meter's reading before one of `units` ("04512
 // kWh" as "4512 kWh"), so that it reads as the quantity it is: ASCII digits after no letter,
@@ -6896,13 +6834,6 @@ std::optional<std::u32string> parted_pin_codes_joined(std::u32string_view chars,
 // the unit with no letter or digit after it. Nothing when the text holds none.
 std::optional<std::u32string> padded_readings_before_units_unpadded(std::u32string_view chars,
                                                                     std::initializer_list<std::u32string_view> units);
-
-// The text with the plus of a letter grade after one of `words` and a blank ("ग्रेड A+") written
-// as a blank and `plus` ("ग्रेड A प्लस"): an ASCII capital from A to F, "+", then no letter,
-// digit or plus. Nothing when the text holds none.
-std::optional<std::u32string> grade_pluses_after_words_as(std::u32string_view chars,
-                                                          std::initializer_list<std::u32string_view> words,
-                                                          std::u32string_view plus);
 
 // The text with the sign of a blood group after one of `words` and a blank, perhaps a colon
 // before the blank ("ब्लड ग्रुप: B+"), written as a blank and `positive` or `negative` ("B

@@ -1317,57 +1317,16 @@ std::optional<std::u32string> floors_of_buildings(std::u32string_view chars) {
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
-// "↑850 م ↓420 م": an arrow glued before a number is a climb or a descent, "صعود 850 م".
-std::optional<std::u32string> arrows_before_numbers(std::u32string_view chars) {
+// "250 ×10⁹/ل": a times sign glued to a power of ten is set apart.
+std::optional<std::u32string> times_signs_before_powers_apart(std::u32string_view chars) {
     std::u32string out;
     bool changed = false;
     for (size_t i = 0; i < chars.size(); ++i) {
-        const bool arrow = (chars[i] == U'\u2191' || chars[i] == U'\u2193') &&
-                           common::is_ascii_digit(common::char_at(chars, i + 1)) && char_util::left_edge(chars, i);
-        if (!arrow) {
-            out.push_back(chars[i]);
-            continue;
-        }
-        out.append(chars[i] == U'\u2191' ? U"صعود " : U"نزول ");
-        changed = true;
-    }
-    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
-}
-
-// "7.2 × 10⁹/ل", "250 ×10^9/L": a count of cells per a unit after a power of ten, "لكل لتر"; a
-// times sign glued to the power is set apart.
-std::optional<std::u32string> powers_of_ten_per_unit(std::u32string_view chars) {
-    static constexpr std::u32string_view SUPERSCRIPTS = U"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079";
-    std::u32string out;
-    bool changed = false;
-    for (size_t i = 0; i < chars.size(); ++i) {
-        if (chars[i] == U'\u00D7' && i > 0 && chars[i - 1] == ' ' &&
-            common::is_ascii_digit(common::char_at(chars, i + 1))) {
-            out.append(U"\u00D7 ");
+        out.push_back(chars[i]);
+        if (chars[i] == U'\u00D7' && i > 0 && chars[i - 1] == ' ' && common::starts_with(chars, i + 1, U"10")) {
+            out.push_back(' ');
             changed = true;
-            continue;
         }
-        size_t power = i;
-        while (power > 0 && common::is_ascii_digit(chars[power - 1])) {
-            --power;
-        }
-        const bool after_power = chars[i] == '/' && i > 0 &&
-                                 (SUPERSCRIPTS.find(chars[i - 1]) != std::u32string_view::npos ||
-                                  (power < i && power > 0 && chars[power - 1] == '^'));
-        size_t unit_end = i + 1;
-        while (after_power && unit_end < chars.size() && !char_util::is_boundary(chars[unit_end])) {
-            ++unit_end;
-        }
-        const std::string unit = text::encode_utf8(chars.substr(i + 1, unit_end - i - 1));
-        const auto row = std::find_if(measure::measurements().rows.begin(), measure::measurements().rows.end(),
-                                      [&](const text::Row & r) { return after_power && r.key == unit; });
-        if (row == measure::measurements().rows.end()) {
-            out.push_back(chars[i]);
-            continue;
-        }
-        out.append(U" لكل ").append(text::decode_utf8(row->value));
-        i = unit_end - 1;
-        changed = true;
     }
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
@@ -2102,7 +2061,20 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
          hijri_numeric_dates, day_month_points, lettered_numbers, signs_after_words, long_digit_groups_apart,
          colour_signs_and_pi, [](std::u32string_view c) { return common::order_code_signs_as(c, U"رقم"); },
          minus_after_letter_terms, equation_signs_after_words, weekday_slash_lists, weekday_ranges, hours_and_minutes,
-         per_amounts, alternating_current, powers_of_ten_per_unit, arrows_before_numbers,
+         per_amounts, alternating_current, times_signs_before_powers_apart,
+         // ("7.2 × 10⁹/ل": a count per litre.)
+         [](std::u32string_view c) {
+             return common::powers_of_ten_per_units_as(c, {{U"/ل", U"لكل لتر"},
+                                                           {U"/L", U"لكل لتر"},
+                                                           {U"/l", U"لكل لتر"},
+                                                           {U"/مل", U"لكل مليلتر"},
+                                                           {U"/\u00B5L", U"لكل ميكرولتر"},
+                                                           {U"/\u03BCL", U"لكل ميكرولتر"}});
+         },
+         // ("↑850 م": a climb; "3.2 ملمول/ل ↑": a value above its range.)
+         [](std::u32string_view c) {
+             return common::value_arrows_as(c, {U"مرتفع", U"منخفض", U"صعود", U"نزول"});
+         },
          [](std::u32string_view c) { return common::decimal_ranges(c, std::nullopt, U"إلى", '0'); }});
 }
 

@@ -126,9 +126,11 @@ public:
              quarters_named,
              [](std::u32string_view c) {
                  // "между 10:00–14:00" между десет и четиринадесет.
-                 return common::clock_range_dashes_after_words_as(c, {U"между", U"Между"}, U"и");
+                 return common::clock_ranges_after_words_as(c, {U"между", U"Между"}, U"и");
              },
-             [](std::u32string_view c) { return common::ascent_arrows_as(c, U"изкачване", U"спускане"); },
+             [](std::u32string_view c) {
+                 return common::value_arrows_as(c, {U"над нормата", U"под нормата", U"изкачване", U"спускане"});
+             },
              common::unit_dashes_before_numbers_spaced,
              [](std::u32string_view c) { return common::plus_before_fractions_as(c, U"плюс"); },
              [](std::u32string_view c) {

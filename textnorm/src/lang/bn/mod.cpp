@@ -1730,14 +1730,14 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
                 return common::flight_numbers_apart(c, {U"ফ্লাইট", U"ফ্লাইট নং", U"ফ্লাইট নম্বর"});
             },
             [](std::u32string_view c) {
-                return common::climb_and_flag_arrows_as(c, U"চড়াই", U"উৎরাই", U"বেশি", U"কম");
+                return common::value_arrows_as(c, {U"বেশি", U"কম", U"চড়াই", U"উৎরাই"});
             },
             [](std::u32string_view c) {
                 return common::padded_readings_before_units_unpadded(
                     c, {U"kWh", U"KWh", U"kwh", U"MWh", U"kVAh", U"m³", U"m3", U"SCM"});
             },
             [](std::u32string_view c) {
-                return common::grade_pluses_after_words_as(c, {U"গ্রেড", U"Grade"}, U"প্লাস");
+                return common::grade_signs_as(c, {U"গ্রেড", U"Grade"}, U"প্লাস", U"মাইনাস");
             },
             [](std::u32string_view c) {
                 return common::blood_group_signs_as(c, {U"ব্লাড গ্রুপ", U"রক্তের গ্রুপ", U"Blood Group"}, U"পজিটিভ",

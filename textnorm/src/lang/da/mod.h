@@ -70,7 +70,7 @@ class Danish : public pipeline::Grammar {
         return common::rewrite_in_turn(
             chars, std::nullopt,
             {// ml/min/1,73 m²: a rate per a body's surface.
-             [](std::u32string_view c) { return common::surface_area_slashes_as(c, U"per", U','); },
+             [](std::u32string_view c) { return common::body_surface_slashes_as(c, U"per", U','); },
              // ISO 9001:2015: a standard and its year, no ratio.
              [](std::u32string_view c) {
                  return common::standard_years_apart(

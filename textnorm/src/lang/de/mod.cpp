@@ -712,7 +712,7 @@ public:
             {// f/1.4, f/2,8: a lens's aperture, its point a comma.
              [](std::u32string_view c) { return common::apertures(c, U',', U"bis"); },
              // ml/min/1,73 m²: a rate per a body's surface.
-             [](std::u32string_view c) { return common::surface_area_slashes_as(c, U"pro", U','); },
+             [](std::u32string_view c) { return common::body_surface_slashes_as(c, U"pro", U','); },
              // 47.4211° N: decimal degrees, their point a comma.
              [](std::u32string_view c) { return common::sided_angle_points_as(c, U','); },
              // ISO 9001:2015: a standard and its year, no ratio.

@@ -459,9 +459,11 @@ public:
             chars, std::nullopt,
             {[](std::u32string_view c) { return common::filtration_rate_units_as(c, U"mililitros por minuto por"); },
              [](std::u32string_view c) {
-                 return common::vertical_arrows_as(c, U"subida", U"bajada", U"alto", U"bajo");
+                 return common::value_arrows_as(c, {U"alto", U"bajo", U"subida", U"bajada"});
              },
-             [](std::u32string_view c) { return common::standard_years_as(c, U"de"); },
+             [](std::u32string_view c) {
+                 return common::standard_years_apart(c, {U"ISO", U"EN", U"IEC", U"ISO/IEC", U"UNE"}, U" de ");
+             },
              [](std::u32string_view c) { return common::court_case_numbers_as(c, letter_name, U"barra"); },
              [](std::u32string_view c) {
                  return common::codes_after_words_spelled(

@@ -153,7 +153,7 @@ public:
         return common::rewrite_in_turn(
             chars, std::move(out),
             {// ml/min/1,73 m²: a rate per a body's surface.
-             [](std::u32string_view c) { return common::surface_area_slashes_as(c, U"per", U','); },
+             [](std::u32string_view c) { return common::body_surface_slashes_as(c, U"per", U','); },
              // kerros 3/5: a floor of all the building's floors.
              floors_of_building_said,
              // arvosana 9-: a school mark's minus.

@@ -265,9 +265,11 @@ public:
             chars, std::nullopt,
             {[](std::u32string_view c) { return common::filtration_rate_units_as(c, U"millilitres par minute pour"); },
              [](std::u32string_view c) {
-                 return common::vertical_arrows_as(c, U"montée", U"descente", U"élevé", U"bas");
+                 return common::value_arrows_as(c, {U"élevé", U"bas", U"montée", U"descente"});
              },
-             [](std::u32string_view c) { return common::standard_years_as(c, U"de"); },
+             [](std::u32string_view c) {
+                 return common::standard_years_apart(c, {U"ISO", U"EN", U"IEC", U"ISO/IEC", U"NF"}, U" de ");
+             },
              [](std::u32string_view c) { return common::court_case_numbers_as(c, letter_name, U"barre"); },
              [](std::u32string_view c) { return common::postcodes_before_places_as(c, 2, 3); },
              [](std::u32string_view c) {

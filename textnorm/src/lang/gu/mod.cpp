@@ -1199,13 +1199,15 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) {
                 return common::flight_numbers_apart(c, {U"ફ્લાઇટ", U"ફ્લાઈટ", U"ઉડાન"});
             },
-            [](std::u32string_view c) { return common::climb_and_flag_arrows_as(c, U"ચઢાણ", U"ઉતરાણ", U"વધુ", U"ઓછું"); },
+            [](std::u32string_view c) {
+                return common::value_arrows_as(c, {U"વધુ", U"ઓછું", U"ચઢાણ", U"ઉતરાણ"});
+            },
             [](std::u32string_view c) {
                 return common::padded_readings_before_units_unpadded(
                     c, {U"kWh", U"KWh", U"kwh", U"MWh", U"kVAh", U"m³", U"m3", U"SCM"});
             },
             [](std::u32string_view c) {
-                return common::grade_pluses_after_words_as(c, {U"ગ્રેડ", U"Grade"}, U"પ્લસ");
+                return common::grade_signs_as(c, {U"ગ્રેડ", U"Grade"}, U"પ્લસ", U"માઇનસ");
             },
             [](std::u32string_view c) {
                 return common::blood_group_signs_as(c, {U"બ્લડ ગ્રુપ", U"Blood Group"}, U"પોઝિટિવ", U"નેગેટિવ");

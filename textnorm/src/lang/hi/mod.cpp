@@ -1315,17 +1315,17 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
                 return common::flight_numbers_apart(c, {U"फ्लाइट", U"फ़्लाइट", U"उड़ान", U"फ्लाइट नंबर", U"फ्लाइट नं."});
             },
             [](std::u32string_view c) {
-                return common::parted_pin_codes_joined(c, {U"पिन कोड", U"पिनकोड", U"पिन", U"PIN"});
+                return common::pin_code_blanks_dropped(c, {U"पिन कोड", U"पिनकोड", U"पिन", U"PIN"});
             },
             [](std::u32string_view c) {
-                return common::climb_and_flag_arrows_as(c, U"चढ़ाई", U"उतराई", U"अधिक", U"कम");
+                return common::value_arrows_as(c, {U"अधिक", U"कम", U"चढ़ाई", U"उतराई"});
             },
             [](std::u32string_view c) {
                 return common::padded_readings_before_units_unpadded(
                     c, {U"kWh", U"KWh", U"kwh", U"MWh", U"kVAh", U"m³", U"m3", U"SCM"});
             },
             [](std::u32string_view c) {
-                return common::grade_pluses_after_words_as(c, {U"ग्रेड", U"श्रेणी", U"Grade"}, U"प्लस");
+                return common::grade_signs_as(c, {U"ग्रेड", U"श्रेणी", U"Grade"}, U"प्लस", U"माइनस");
             },
             [](std::u32string_view c) {
                 return common::blood_group_signs_as(c, {U"ब्लड ग्रुप", U"रक्त समूह", U"Blood Group"}, U"पॉज़िटिव", U"नेगेटिव");

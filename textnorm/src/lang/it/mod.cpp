@@ -441,9 +441,11 @@ class It : public pipeline::Grammar {
             chars, std::nullopt,
             {[](std::u32string_view c) { return common::filtration_rate_units_as(c, U"millilitri al minuto per"); },
              [](std::u32string_view c) {
-                 return common::vertical_arrows_as(c, U"salita", U"discesa", U"alto", U"basso");
+                 return common::value_arrows_as(c, {U"alto", U"basso", U"salita", U"discesa"});
              },
-             [](std::u32string_view c) { return common::standard_years_as(c, U""); },
+             [](std::u32string_view c) {
+                 return common::standard_years_apart(c, {U"ISO", U"EN", U"IEC", U"ISO/IEC", U"UNI"}, U" ");
+             },
              [](std::u32string_view c) { return common::court_case_numbers_as(c, letter_name, U"barra"); },
              [](std::u32string_view c) { return common::postcodes_before_places_as(c, 0, 5); },
              [](std::u32string_view c) {

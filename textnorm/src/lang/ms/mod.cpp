@@ -652,7 +652,7 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
              return common::value_arrows_as(c, {U"tinggi", U"rendah", U"naik", U"turun"});
          },
          // "mL/min/1.73 m²": a rate per a body's surface.
-         [](std::u32string_view c) { return common::rates_per_measure_as(c, U"per"); },
+         [](std::u32string_view c) { return common::body_surface_slashes_as(c, U"per"); },
          // "01.10.2026–31.12.2026": a range of dates.
          [](std::u32string_view c) {
              return common::date_ranges_joined(c, U"hingga", {U"hingga", U"sampai"});

@@ -96,7 +96,7 @@ class Norwegian : public pipeline::Grammar {
         return common::rewrite_in_turn(
             chars, std::nullopt,
             {// ml/min/1,73 m²: a rate per a body's surface.
-             [](std::u32string_view c) { return common::surface_area_slashes_as(c, U"per", U','); },
+             [](std::u32string_view c) { return common::body_surface_slashes_as(c, U"per", U','); },
              // fikk 5-: a school mark's minus.
              [](std::u32string_view c) {
                  return common::mark_minuses_after_words_as(

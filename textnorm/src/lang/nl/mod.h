@@ -282,7 +282,7 @@ class Dutch : public pipeline::Grammar {
         out = common::rewrite_in_turn(
             chars, std::move(out),
             {// ml/min/1,73 m²: a rate per a body's surface.
-             [](std::u32string_view c) { return common::surface_area_slashes_as(c, U"per", U','); },
+             [](std::u32string_view c) { return common::body_surface_slashes_as(c, U"per", U','); },
              // een 6-: a school mark's minus.
              [](std::u32string_view c) {
                  return common::mark_minuses_after_words_as(

@@ -1210,13 +1210,15 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) {
                 return common::flight_numbers_apart(c, {U"ਫਲਾਈਟ", U"ਫ਼ਲਾਈਟ", U"ਉਡਾਣ"});
             },
-            [](std::u32string_view c) { return common::climb_and_flag_arrows_as(c, U"ਚੜ੍ਹਾਈ", U"ਉਤਰਾਈ", U"ਵੱਧ", U"ਘੱਟ"); },
+            [](std::u32string_view c) {
+                return common::value_arrows_as(c, {U"ਵੱਧ", U"ਘੱਟ", U"ਚੜ੍ਹਾਈ", U"ਉਤਰਾਈ"});
+            },
             [](std::u32string_view c) {
                 return common::padded_readings_before_units_unpadded(
                     c, {U"kWh", U"KWh", U"kwh", U"MWh", U"kVAh", U"m³", U"m3", U"SCM"});
             },
             [](std::u32string_view c) {
-                return common::grade_pluses_after_words_as(c, {U"ਗ੍ਰੇਡ", U"ਗਰੇਡ", U"Grade"}, U"ਪਲੱਸ");
+                return common::grade_signs_as(c, {U"ਗ੍ਰੇਡ", U"ਗਰੇਡ", U"Grade"}, U"ਪਲੱਸ", U"ਮਾਈਨਸ");
             },
             [](std::u32string_view c) {
                 return common::blood_group_signs_as(c, {U"ਬਲੱਡ ਗਰੁੱਪ", U"ਖੂਨ ਦਾ ਗਰੁੱਪ", U"Blood Group"}, U"ਪਾਜ਼ੇਟਿਵ", U"ਨੈਗੇਟਿਵ");

@@ -425,9 +425,18 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
     return common::rewrite_in_turn(
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::filtration_rate_units_as(c, U"mililitros por minuto por"); },
-         [](std::u32string_view c) { return common::vertical_arrows_as(c, U"subida", U"descida", U"alto", U"baixo"); },
-         [](std::u32string_view c) { return common::counts_per_microlitre_as(c, U"por microlitro"); },
-         [](std::u32string_view c) { return common::standard_years_as(c, U"de"); },
+         [](std::u32string_view c) {
+             return common::value_arrows_as(c, {U"alto", U"baixo", U"subida", U"descida"});
+         },
+         [](std::u32string_view c) {
+             return common::units_per_count_as(c, {{U"\u00B5l", U"por microlitro"},
+                                                   {U"\u00B5L", U"por microlitro"},
+                                                   {U"\u03BCl", U"por microlitro"},
+                                                   {U"\u03BCL", U"por microlitro"}});
+         },
+         [](std::u32string_view c) {
+             return common::standard_years_apart(c, {U"ISO", U"EN", U"IEC", U"ISO/IEC", U"NP"}, U" de ");
+         },
          [](std::u32string_view c) { return common::court_case_numbers_as(c, letter_name, U"barra"); },
          [](std::u32string_view c) {
              return common::codes_after_words_spelled(

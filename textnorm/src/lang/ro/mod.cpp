@@ -1747,10 +1747,17 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::filtration_rate_units_as(c, U"mililitri pe minut la"); },
          [](std::u32string_view c) {
-             return common::vertical_arrows_as(c, U"urcare", U"coborâre", U"crescut", U"scăzut");
+             return common::value_arrows_as(c, {U"crescut", U"scăzut", U"urcare", U"coborâre"});
          },
-         [](std::u32string_view c) { return common::counts_per_microlitre_as(c, U"pe microlitru"); },
-         [](std::u32string_view c) { return common::standard_years_as(c, U"din"); },
+         [](std::u32string_view c) {
+             return common::units_per_count_as(c, {{U"\u00B5l", U"pe microlitru"},
+                                                   {U"\u00B5L", U"pe microlitru"},
+                                                   {U"\u03BCl", U"pe microlitru"},
+                                                   {U"\u03BCL", U"pe microlitru"}});
+         },
+         [](std::u32string_view c) {
+             return common::standard_years_apart(c, {U"ISO", U"EN", U"IEC", U"ISO/IEC", U"SR"}, U" din ");
+         },
          [](std::u32string_view c) { return common::court_case_numbers_as(c, letter_name, U"bară"); },
          [](std::u32string_view c) { return common::postcodes_before_places_as(c, 0, 6); },
          [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"pe litru"); },

@@ -431,7 +431,9 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
          article_parts_named,
          cities_after_prepositions_named,
          rooms_letter_named,
-         [](std::u32string_view c) { return common::ascent_arrows_as(c, U"подъём", U"спуск"); },
+         [](std::u32string_view c) {
+             return common::value_arrows_as(c, {U"выше нормы", U"ниже нормы", U"подъём", U"спуск"});
+         },
          quarters_before_years_named,
          common::unit_dashes_before_numbers_spaced,
          [](std::u32string_view c) { return common::plus_before_fractions_as(c, U"плюс"); },

@@ -86,7 +86,7 @@ class Swedish : public pipeline::Grammar {
             {// f/1.4: a lens's aperture, its point a comma.
              [](std::u32string_view c) { return common::apertures(c, U',', U"till"); },
              // ml/min/1,73 m²: a rate per a body's surface.
-             [](std::u32string_view c) { return common::surface_area_slashes_as(c, U"per", U','); },
+             [](std::u32string_view c) { return common::body_surface_slashes_as(c, U"per", U','); },
              // 59.3293° N: decimal degrees, their point a comma.
              [](std::u32string_view c) { return common::sided_angle_points_as(c, U','); },
              // ISO 9001:2015: a standard and its year, no ratio.
@@ -112,7 +112,9 @@ class Swedish : public pipeline::Grammar {
                      {U"noll", U"ett", U"två", U"tre", U"fyra", U"fem", U"sex", U"sju", U"åtta", U"nio"}, 12, true);
              },
              // 4,7 % alk.: alcohol by volume.
-             [](std::u32string_view c) { return common::percent_marks_as(c, {{U"alk", U"alkohol"}}); },
+             [](std::u32string_view c) {
+                 return common::percent_marks_as(c, {{U"alk", U"alkohol"}});
+             },
              // $1,3T: an amount with its billions or trillions.
              [](std::u32string_view c) {
                  return common::big_scaled_currency_amounts_named(

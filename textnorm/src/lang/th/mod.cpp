@@ -3418,7 +3418,7 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
              return common::value_arrows_as(c, {U"สูง", U"ต่ำ", U"ขึ้น", U"ลง"});
          },
          // "mL/min/1.73 m²": a rate per a body's surface.
-         [](std::u32string_view c) { return common::rates_per_measure_as(c, U"ต่อ"); },
+         [](std::u32string_view c) { return common::body_surface_slashes_as(c, U"ต่อ"); },
          [](std::u32string_view c) {
              return common::units_per_count_as(c, {{U"µL", U"ต่อไมโครลิตร"}, {U"uL", U"ต่อไมโครลิตร"}});
          },

@@ -395,7 +395,7 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
              return common::value_arrows_as(c, {U"mataas", U"mababa", U"akyat", U"baba"});
          },
          // "mL/min/1.73 m²": a rate per a body's surface.
-         [](std::u32string_view c) { return common::rates_per_measure_as(c, U"kada"); },
+         [](std::u32string_view c) { return common::body_surface_slashes_as(c, U"kada"); },
          // "JD-2025/14": a reference code's slash is said.
          [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"slash"); },
          [](std::u32string_view c) {

@@ -112,7 +112,9 @@ public:
              },
              runtime_minutes,
              part_numbers,
-             [](std::u32string_view c) { return common::ascent_arrows_as(c, U"підйом", U"спуск"); },
+             [](std::u32string_view c) {
+                 return common::value_arrows_as(c, {U"вище норми", U"нижче норми", U"підйом", U"спуск"});
+             },
              [](std::u32string_view c) { return common::latin_number_marks_as(c, U"номер"); },
              [](std::u32string_view c) {
                  // "до 1.6." до першого червня, no decimal.

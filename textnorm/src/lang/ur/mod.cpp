@@ -864,14 +864,14 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
              return common::flight_numbers_apart(c, {U"فلائٹ", U"فلائٹ نمبر", U"پرواز"});
          },
          [](std::u32string_view c) {
-             return common::climb_and_flag_arrows_as(c, U"چڑھائی", U"اترائی", U"زیادہ", U"کم");
+             return common::value_arrows_as(c, {U"زیادہ", U"کم", U"چڑھائی", U"اترائی"});
          },
          [](std::u32string_view c) {
              return common::padded_readings_before_units_unpadded(
                  c, {U"kWh", U"KWh", U"kwh", U"MWh", U"kVAh", U"m³", U"m3", U"SCM"});
          },
          [](std::u32string_view c) {
-             return common::grade_pluses_after_words_as(c, {U"گریڈ", U"Grade"}, U"پلس");
+             return common::grade_signs_as(c, {U"گریڈ", U"Grade"}, U"پلس", U"مائنس");
          },
          [](std::u32string_view c) {
              return common::blood_group_signs_as(c, {U"بلڈ گروپ", U"خون کا گروپ", U"Blood Group"}, U"پازیٹو",

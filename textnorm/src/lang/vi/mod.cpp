@@ -779,7 +779,7 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
              return common::value_arrows_as(c, {U"cao", U"thấp", U"lên", U"xuống"});
          },
          // "mL/phút/1,73 m²": a rate per a body's surface.
-         [](std::u32string_view c) { return common::rates_per_measure_as(c, U"trên"); },
+         [](std::u32string_view c) { return common::body_surface_slashes_as(c, U"trên"); },
          // "JD-2025/14": a reference code's slash is said.
          [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"gạch chéo"); },
          // "Chip 985 112 003 456 789", "Mã hàng 4006381333931": a code digit by digit.
