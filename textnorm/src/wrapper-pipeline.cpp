@@ -289,6 +289,7 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
                     U"mins", U"sec", U"secs", U"qt",  U"gal",  U"yrs", U"mi", U"mo",  U"yr", U"wk"});
         });
         r = then(std::move(r), text, en_one_sign_degrees);
+        r = then(std::move(r), text, en_climb_slashes);
         r = then(std::move(r), text, en_fertilizer_ratios);
         r = then(std::move(r), text, en_kill_death_assists);
         r = then(std::move(r), text, en_counted_capitals);

@@ -2830,8 +2830,8 @@ Rewrite en_scores(std::string_view text) {
         // "Metacritic 92/100.": a mark out of a hundred ("1/100" stays a hundredth).
         const bool centile = scale == "100" && slash - i == 2 && c[i] != '0' && alone;
         static constexpr std::u32string_view NUMBERED[] = {
-            U"track", U"disc", U"episode", U"part", U"page",     U"slide", U"step",  U"day",  U"chapter",
-            U"photo", U"lap",  U"round",   U"game", U"question", U"week",  U"stage", U"rank", U"ranked"};
+            U"track", U"disc",  U"episode", U"part",     U"page", U"slide", U"step", U"day",    U"chapter", U"photo",
+            U"lap",   U"round", U"game",    U"question", U"week", U"stage", U"rank", U"ranked", U"attempt"};
         const bool numbered =
             i > 1 && c[i - 1] == ' ' && listed_in_either_case(NUMBERED, std::u32string(word_ending_at(c, i - 1)));
         // "England were 245/6", "India 320/4 (45 overs)", "Australia 350/8 declared": a batting
@@ -8750,6 +8750,40 @@ Rewrite en_media_words(std::string_view text) {
         return std::nullopt;
     }
     return rewrite_each(text, media_word_at);
+}
+
+Rewrite en_climb_slashes(std::string_view text) {
+    if (text.find('/') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "+1,120 m/−980 m", "+850 m / -420 m": a route's climb and descent, two measures apart.
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (c[i] != '/' || i < 4) {
+            return i;
+        }
+        const size_t unit_end = c[i - 1] == ' ' ? i - 1 : i;
+        const std::u32string_view unit = word_ending_at(c, unit_end);
+        const size_t number_end = unit_end - unit.size() - (c[unit_end - unit.size() - 1] == ' ' ? 1 : 0);
+        size_t number = number_end;
+        while (number > 0 && (ascii_digit_at(c, number - 1) || c[number - 1] == ',' || c[number - 1] == '.')) {
+            --number;
+        }
+        const size_t after = one_blank_past(c, i + 1);
+        // (A grouped climb's sign is a word by now: "plus 1,120 m".)
+        const bool plus =
+            number > 0 && (c[number - 1] == '+' || (number >= 5 && c.compare(number - 5, 5, U"plus ") == 0));
+        const bool climb = !unit.empty() && std::all_of(unit.begin(), unit.end(), is_ascii_letter) &&
+                           unit.size() <= 2 && number < number_end && plus && after < c.size() &&
+                           text::among(U"-\u2212", c[after]) && ascii_digit_at(c, after + 1);
+        if (!climb) {
+            return i;
+        }
+        if (unit_end < i) {
+            out.pop_back();
+        }
+        out += ", ";
+        return after;
+    });
 }
 
 Rewrite en_measure_range_hyphens(std::string_view text) {

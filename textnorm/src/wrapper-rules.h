@@ -274,6 +274,7 @@ Rewrite en_flight_words(std::string_view text);
 // A range of degrees with its unit written twice, "20°-25°C", as "20-25°C".
 Rewrite en_degree_ranges(std::string_view text);
 Rewrite en_measure_range_hyphens(std::string_view text);
+Rewrite en_climb_slashes(std::string_view text);
 // A range with a signed number, "−3…+5 °C" or "−3–+5 °C", its joint as "to".
 Rewrite en_signed_ranges(std::string_view text);
 // A label's number sign apart from its number, "MLS# 123" and "Ref #: 123", as "#123".

@@ -173,7 +173,7 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
         {"Tracking: 1Z 999 AA1 01 2345 6784.",
          "Tracking: one Z nine nine nine A A one zero one two three four five six seven eight four."},
         {"An ascent of +850 m / −850 m, +5 s behind; call +44 20 7946 0958.",
-         "An ascent of plus eight hundred and fifty meters / minus eight hundred and fifty meters, plus five seconds "
+         "An ascent of plus eight hundred and fifty meters, minus eight hundred and fifty meters, plus five seconds "
          "behind; call plus four four, two zero, seven nine four six, zero nine five eight."},
         {"Use M8×40 screws, an M10×1.25 thread and 4×50 wood screws; a 70 Ah battery, 12V 70Ah.",
          "Use M eight by forty screws, an M ten by one point two five thread and four by fifty wood screws; a seventy "

@@ -1479,6 +1479,12 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
          "Meter number four zero dash one one two three dash eight eight nine, Case number twenty twenty four C V one "
          "two three four; estimated two point five hours, estimated five hundred visitors, established eighteen eighty "
          "seven; class rank twelve of two hundred and forty, two out of four correct."},
+        // A route's climb and descent over a slash, energy per square meter and year, and a try of so many.
+        {"Hiking: 14.2 km, +1,120 m/\u2212980 m; class B (84 kWh/m\u00B2/yr); delivery attempt 1/3 failed.",
+         "Hiking: fourteen point two kilometers, plus one thousand one hundred and twenty meters, minus nine hundred "
+         "and "
+         "eighty meters; class B (eighty four kilowatt hours per square meter per year); delivery attempt one of three "
+         "failed."},
         {"Dr. Smith, MD, PhD and Dr. Ann Lee, MD, moved from Baltimore, MD to Ft. Worth on Rte. 66.",
          "doctor Smith, MD, PhD and doctor Ann Lee, MD, moved from Baltimore, Maryland to Fort Worth on Route sixty "
          "six."},
