@@ -1195,6 +1195,18 @@ void spell_code(const std::u32string & c, size_t k, size_t end, std::string & ou
     }
 }
 
+// A code's characters from k to end, each after a blank, as spell_code writes them where a capital
+// stands in it, else its digits one by one with each dash said.
+void spell_dashed_code(const std::u32string & c, size_t k, size_t end, bool capitals, std::string & out) {
+    if (capitals) {
+        spell_code(c, k, end, out);
+        return;
+    }
+    for (; k < end; ++k) {
+        out += c[k] == '-' ? " dash" : " " + std::string(1, static_cast<char>(c[k]));
+    }
+}
+
 }  // namespace
 
 Rewrite en_number_sign(std::string_view text) {
@@ -1235,13 +1247,7 @@ Rewrite en_number_sign(std::string_view text) {
         }
         if (c[i] == '#' && dashes >= 2 && !word_at(c, code_end) && (i == 0 || !word_at(c, i - 1))) {
             out += code == i + 3 ? "number:" : "number";
-            if (capitals) {
-                spell_code(c, code, code_end, out);
-            } else {
-                for (size_t k = code; k < code_end; ++k) {
-                    out += c[k] == '-' ? " dash" : " " + std::string(1, static_cast<char>(c[k]));
-                }
-            }
+            spell_dashed_code(c, code, code_end, capitals, out);
             i = code_end - 1;
             changed = true;
             continue;
@@ -5835,13 +5841,7 @@ Rewrite en_serial_codes(std::string_view text) {
         bool capitals = false;
         if (const size_t named_end = code_named_before(c, i) ? grouped_code_end(c, i, capitals) : 0; named_end != 0) {
             std::string spelled;
-            if (capitals) {
-                spell_code(c, i, named_end, spelled);
-            } else {
-                for (size_t k = i; k < named_end; ++k) {
-                    spelled += c[k] == '-' ? " dash" : " " + std::string(1, static_cast<char>(c[k]));
-                }
-            }
+            spell_dashed_code(c, i, named_end, capitals, spelled);
             out += spelled.substr(1);
             return named_end;
         }

@@ -21553,8 +21553,8 @@ std::optional<std::u32string> percent_marks_as(std::u32string_view chars, std::i
             while (next < chars.size() && text::is_py_space(chars[next])) {
                 ++next;
             }
-            if (next == chars.size() ||
-                (sentence_ends(chars, end) && text::lower_mapping(chars[next]) != std::u32string(1, chars[next]))) {
+            if (next == chars.size() || (next > end && is_alphabetic(chars[next]) &&
+                                         text::lower_mapping(chars[next]) != std::u32string(1, chars[next]))) {
                 out->push_back('.');
             }
         }

@@ -1290,33 +1290,6 @@ std::optional<std::u32string> alternating_current(std::u32string_view chars) {
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
-// "الطابق 4/7": a floor of a building of so many floors, "الطابق 4 من 7".
-std::optional<std::u32string> floors_of_buildings(std::u32string_view chars) {
-    static constexpr std::u32string_view FLOOR = U"الطابق ";
-    std::u32string out;
-    bool changed = false;
-    for (size_t i = 0; i < chars.size(); ++i) {
-        const size_t floor_end = common::digit_run_end(chars, i);
-        const size_t all_end =
-            common::char_at(chars, floor_end) == '/' ? common::digit_run_end(chars, floor_end + 1) : floor_end;
-        const bool floors =
-            floor_end > i && floor_end <= i + 2 && all_end > floor_end + 1 && all_end <= floor_end + 3 &&
-            i >= FLOOR.size() && chars.substr(i - FLOOR.size(), FLOOR.size()) == FLOOR &&
-            char_util::right_edge(chars, all_end) &&
-            char_util::digits_value(chars, i, floor_end) <= char_util::digits_value(chars, floor_end + 1, all_end);
-        if (!floors) {
-            out.push_back(chars[i]);
-            continue;
-        }
-        out.append(chars.substr(i, floor_end - i))
-            .append(U" من ")
-            .append(chars.substr(floor_end + 1, all_end - floor_end - 1));
-        i = all_end - 1;
-        changed = true;
-    }
-    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
-}
-
 // "250 ×10⁹/ل": a times sign glued to a power of ten is set apart.
 std::optional<std::u32string> times_signs_before_powers_apart(std::u32string_view chars) {
     std::u32string out;
@@ -2042,8 +2015,10 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
         chars, std::nullopt,
         {western_digits, point_grouped_decimals, conjunction_before_tags_apart, common::masked_digits_apart,
          // ("01/10/2026–31/12/2026": a range of dates.)
-         [](std::u32string_view c) { return common::date_ranges_joined(c, U" إلى ", {}); }, floors_of_buildings,
-         with_year_word, dashed_reference_numbers, spaced_part_codes, bits_slash_rates,
+         [](std::u32string_view c) { return common::date_ranges_joined(c, U" إلى ", {}); },
+         // ("الطابق 4/7": a floor of a building of so many.)
+         [](std::u32string_view c) { return common::floors_of_building_as(c, {U"الطابق"}, U" من "); }, with_year_word,
+         dashed_reference_numbers, spaced_part_codes, bits_slash_rates,
          [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U" "); },
          common::formula_coefficients_apart,
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"بوصة"); }, set_scores, discount_signs,
