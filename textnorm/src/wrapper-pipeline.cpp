@@ -294,10 +294,14 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_kill_death_assists);
         r = then(std::move(r), text, en_counted_capitals);
         r = then(std::move(r), text, en_carbon_amounts);
+        r = then(std::move(r), text, en_uk_postcodes);
         r = then(std::move(r), text, en_chemical_formulas);
+        r = then(std::move(r), text, en_inverse_units);
+        r = then(std::move(r), text, en_expiry_months);
+        r = then(std::move(r), text, en_life_signs);
+        r = then(std::move(r), text, en_number_plates);
         r = then(std::move(r), text, en_drawn_numbers);
         r = then(std::move(r), text, en_timber_sizes);
-        r = then(std::move(r), text, en_uk_postcodes);
         r = then(std::move(r), text, en_percentage_points);
         r = then(std::move(r), text, en_degree_ranges);
         r = then(std::move(r), text, en_measure_range_hyphens);
@@ -436,7 +440,7 @@ std::optional<std::string_view> even_split_word(std::string_view code) {
 // the decimal mark, dates with slashes, a tilde before an amount, a season's two years with a slash (where the
 // grammar would read a fraction) and a plus sign before an amount.
 Rewrite pre_rules(std::string_view text, std::string_view code) {
-    Rewrite r = marking_asterisks(text);
+    Rewrite r = then(marking_asterisks(text), text, estimated_signs_dropped);
     if (code_in(code, {"ja", "ko", "zh"})) {
         r = then(std::move(r), text, fold_fullwidth_digits);
     }

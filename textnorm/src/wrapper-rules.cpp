@@ -2597,6 +2597,21 @@ std::string_view hotel_stars_at(const std::u32string & c, size_t k) {
 
 }  // namespace
 
+Rewrite estimated_signs_dropped(std::string_view text) {
+    // The estimated sign is E2 84 AE.
+    if (text.find("\xE2\x84\xAE") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "500 g ℮", "0,5 l℮": the mark of a packed measure is not said.
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string &) {
+        const size_t sign = c[i] == ' ' ? i + 1 : i;
+        if (sign >= c.size() || c[sign] != U'\u212E' || i == 0 || !is_word_char(c[i - 1])) {
+            return i;
+        }
+        return sign + 1;
+    });
+}
+
 Rewrite marking_asterisks(std::string_view text) {
     if (text.find('*') == std::string_view::npos) {
         return std::nullopt;
@@ -3191,8 +3206,8 @@ Rewrite en_reference_words(std::string_view text) {
         {U"nos", "numbers"},    {U"s", "section"},       {U"ss", "sections"},      {U"wt", "weight"},
         {U"Wt", "weight"},      {U"Sch", "schedule"},    {U"plat", "platform"},    {U"Plat", "platform"},
         {U"Cat", "category"},   {U"reg", "regulation"},  {U"Reg", "regulation"},   {U"regs", "regulations"}};
-    // A life's years after a bracket, a comma or a semicolon: "(b. 1879, d. 1955)"; a reign's or a marriage's
-    // year, "(r. 1837–1901)", ", m. 1925".
+    // A life's years at the start, after a bracket, a comma or a semicolon: "(b. 1879, d. 1955)"; a reign's or a
+    // marriage's year, "(r. 1837–1901)", ", m. 1925".
     static constexpr std::pair<std::u32string_view, std::string_view> LIFE[] = {{U"b", "born"}, {U"d", "died"}};
     static constexpr std::pair<std::u32string_view, std::string_view> YEAR_AFTER[] = {{U"r", "reigned"},
                                                                                       {U"m", "married"}};
@@ -3577,8 +3592,7 @@ Rewrite en_reference_words(std::string_view text) {
         if (word.empty() || end + 2 >= c.size() || c[end] != '.' || c[end + 1] != ' ') {
             return i;
         }
-        const bool after_mark =
-            i > 0 && (c[i - 1] == '(' || (i > 1 && c[i - 1] == ' ' && text::among(U",;", c[i - 2])));
+        const bool after_mark = i == 0 || c[i - 1] == '(' || (i > 1 && c[i - 1] == ' ' && text::among(U",;", c[i - 2]));
         // "5 min. 3" is five minutes, "5 s. 3" five seconds.
         const bool unit = (word == U"min" || word == U"s") && i > 1 && c[i - 1] == ' ' && ascii_digit_at(c, i - 2);
         std::string_view reading = unit ? std::string_view() : words_for(WORDS, word);
@@ -3721,12 +3735,14 @@ int amount_kind(std::u32string_view unit, bool & metric) {
     if (unit.empty()) {
         return 0;  // (the short rows' empty places are no unit)
     }
+    // (Energy in kilojoules and kilocalories.)
     static constexpr std::u32string_view METRIC[][5] = {
-        {U"g", U"kg"}, {U"ml", U"mL", U"l", U"L", U"cl"}, {U"mm", U"cm", U"m", U"km"}};
+        {U"g", U"kg"}, {U"ml", U"mL", U"l", U"L", U"cl"}, {U"mm", U"cm", U"m", U"km"}, {U"kJ"}};
     static constexpr std::u32string_view IMPERIAL[][6] = {{U"oz", U"lb", U"lbs"},
                                                           {U"fl oz", U"cup", U"cups", U"pt", U"pint", U"pints"},
-                                                          {U"in", U"ft", U"yd", U"mi", U"miles", U"\""}};
-    for (int kind = 0; kind < 3; ++kind) {
+                                                          {U"in", U"ft", U"yd", U"mi", U"miles", U"\""},
+                                                          {U"kcal"}};
+    for (int kind = 0; kind < 4; ++kind) {
         metric = listed(METRIC[kind], unit);
         if (metric || listed(IMPERIAL[kind], unit)) {
             return kind + 1;
@@ -3899,16 +3915,6 @@ Rewrite en_rate_slash(std::string_view text) {
         // "16 kWh/100 km": a use per hundred kilometers.
         const size_t distance = c.compare(i + 1, 4, U"100 ") == 0 ? i + 5 : i + 4;
         const bool use = counted && c.compare(i + 1, 3, U"100") == 0 && word_starting_at(c, distance) == U"km";
-        // "1046kJ/250kcal": one energy in two units.
-        const bool measured = unit_from > 0 || (from > 1 && c[from - 1] == ' ' && ascii_digit_at(c, from - 2));
-        const std::u32string_view energy = measured ? before.substr(unit_from) : std::u32string_view();
-        const std::u32string_view other_energy =
-            word_starting_at(c, one_blank_past(c, comma_grouped_number_end(c, i + 1)));
-        if (((energy == U"kJ" && other_energy == U"kcal") || (energy == U"kcal" && other_energy == U"kJ")) &&
-            ascii_digit_at(c, i + 1)) {
-            out += ", ";
-            return i + 1;
-        }
         // ("175ml/250ml": glasses of one or the other size; "5g/100g" is a rate.)
         const size_t after_number = dose ? plain_number_end(c, i + 1) : i + 1;
         const std::u32string_view second_number(c.data() + i + 1, after_number - i - 1);
@@ -3925,6 +3931,7 @@ Rewrite en_rate_slash(std::string_view text) {
                             std::all_of(before.begin(), before.end() - 1, is_ascii_digit));
         const size_t span_count_end = plain_number_end(c, i + 1);
         // "5 mm/3 h", "3 hPa/3 h": a measure per a stretch of time.
+        const bool measured = unit_from > 0 || (from > 1 && c[from - 1] == ' ' && ascii_digit_at(c, from - 2));
         const bool unit_before = measured && unit_from < before.size();
         const bool priced_span = (price || unit_before) && span_count_end > i + 1 &&
                                  c.compare(span_count_end, 1, U" ") == 0 &&
@@ -8494,20 +8501,6 @@ size_t tech_number_at(const std::u32string & c, size_t i, std::string & out) {
         out += "times";
         return i + 1;
     }
-    // "0.5 M NaOH", "1 M HCl", "2 M H2SO4": molar before a chemical formula (capitals with a
-    // small letter or a digit; "3 M PCs" is a plural).
-    if (c[i] == 'M' && i > 1 && c[i - 1] == ' ' && ascii_digit_at(c, i - 2) && c.compare(i + 1, 1, U" ") == 0) {
-        const std::u32string_view formula = word_starting_at(c, i + 2);
-        const auto count = [&](bool (*kind)(char32_t)) { return std::count_if(formula.begin(), formula.end(), kind); };
-        const bool plural = !formula.empty() && formula.back() == 's' && count(text::is_lowercase) == 1;
-        const bool chemical = !formula.empty() && !plural && chemical_formula(formula) &&
-                              count(is_ascii_capital) >= 2 &&
-                              count(is_ascii_capital) < static_cast<std::ptrdiff_t>(formula.size());
-        if (chemical) {
-            out += "molar";
-            return i + 1;
-        }
-    }
     // "Room G.04", "room B.12": a room's floor letter and its number.
     static constexpr std::u32string_view ROOMS[] = {U"room", U"rm", U"office", U"lab"};
     const size_t room_number_end =
@@ -9356,41 +9349,228 @@ Rewrite en_carbon_amounts(std::string_view text) {
     });
 }
 
+namespace {
+
+bool subscript_digit(char32_t x) {
+    return x >= U'\u2080' && x <= U'\u2089';
+}
+
+// The word at k with its subscript counts as ASCII digits: "C₆H₁₂O₆" C6H12O6.
+std::u32string formula_at(const std::u32string & c, size_t k) {
+    std::u32string formula;
+    for (; k < c.size() && formula.size() < 24 &&
+           (is_ascii_letter(c[k]) || is_ascii_digit(c[k]) || subscript_digit(c[k]));
+         ++k) {
+        formula += subscript_digit(c[k]) ? char32_t('0' + (c[k] - U'\u2080')) : c[k];
+    }
+    return formula;
+}
+
+}  // namespace
+
 Rewrite en_chemical_formulas(std::string_view text) {
-    // Subscript digits are U+2080..U+2089, all led by these bytes in UTF-8.
-    if (text.find("\xE2\x82") == std::string_view::npos) {
+    // Counts are digits or subscripts (E2 82 ..), charges superscripts (E2 81 ..).
+    if (text.find("\xE2\x82") == std::string_view::npos && text.find("\xE2\x81") == std::string_view::npos &&
+        std::none_of(text.begin(), text.end(), [](char x) { return x >= '0' && x <= '9'; })) {
         return std::nullopt;
     }
-    const auto subscript = [](char32_t x) { return x >= U'\u2080' && x <= U'\u2089'; };
-    return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        // "0.5 M NaOH", "1 M HCl", "2 M H2SO4": molar before a chemical formula (capitals with a
+        // small letter or a digit; "3 M PCs" is a plural).
+        if (c[i] == 'M' && i > 1 && c[i - 1] == ' ' && ascii_digit_at(c, i - 2) && c.compare(i + 1, 1, U" ") == 0) {
+            const std::u32string formula = formula_at(c, i + 2);
+            const auto count = [&](bool (*kind)(char32_t)) {
+                return std::count_if(formula.begin(), formula.end(), kind);
+            };
+            const bool plural = !formula.empty() && formula.back() == 's' && count(text::is_lowercase) == 1;
+            if (!plural && chemical_formula(formula) && count(is_ascii_capital) >= 2 &&
+                count(is_ascii_capital) < static_cast<std::ptrdiff_t>(formula.size())) {
+                out += "molar";
+                return i + 1;
+            }
+        }
         if (!starts_word(c, i) && !(i > 0 && text::among(U"([", c[i - 1]))) {
             return i;
         }
-        const size_t count_end = ascii_digit_at(c, i) ? short_run_end(c, i, 2) : i;
+        const size_t count_end = ascii_digit_at(c, i) ? short_run_end(c, i, 2) : i;  // "2H₂O"
         if (count_end >= c.size() || !is_ascii_capital(c[count_end])) {
             return i;
         }
-        size_t end = count_end;
-        bool lowered = false;
-        while (end < c.size() && end - count_end < 24 && (is_ascii_letter(c[end]) || subscript(c[end]))) {
-            lowered = lowered || subscript(c[end]);
-            ++end;
+        // The symbols with their counts: "H2SO4", "C₆H₁₂O₆".
+        const std::u32string formula = formula_at(c, count_end);
+        const size_t end = count_end + formula.size();
+        const bool lowered = std::any_of(c.begin() + count_end, c.begin() + end, subscript_digit);
+        size_t longest_count = 0;
+        for (size_t k = 0, run = 0; k < formula.size(); ++k) {
+            run = is_ascii_digit(formula[k]) ? run + 1 : 0;
+            longest_count = std::max(longest_count, run);
         }
+        // A charge: "Na⁺", "Ca²⁺", "SO₄²⁻".
+        size_t charge_end = end;
+        while (charge_end < c.size() && superscript_digit(c[charge_end]) > 0) {
+            ++charge_end;
+        }
+        const bool charged = charge_end < c.size() && text::among(U"\u207A\u207B", c[charge_end]);
+        // Written in ASCII, a count inside ("H2SO4", "Fe2O3") or three symbols with a two-letter
+        // one ("CuSO4"); "CO2", "WW2", "BO5" and "SnO2" are the tagger's words.
+        const auto symbols = std::count_if(formula.begin(), formula.end(), is_ascii_capital);
+        const bool inner_count = std::adjacent_find(formula.begin(), formula.end(), [](char32_t a, char32_t b) {
+                                     return is_ascii_digit(a) && is_ascii_letter(b);
+                                 }) != formula.end();
+        const bool ascii_formula =
+            inner_count || (symbols >= 3 && std::any_of(formula.begin(), formula.end(), text::is_lowercase));
         // ("x₁" is a variable's index; "Ca(OH)₂" keeps its brackets.)
-        if (!lowered || word_at(c, end) || ascii_digit_at(c, end) || (end < c.size() && text::among(U"()", c[end]))) {
+        const size_t after = charged ? charge_end + 1 : end;
+        if (!chemical_formula(formula) || longest_count > 2 || (longest_count == 0 && !charged) ||
+            (!lowered && !charged && !ascii_formula) || word_at(c, after) || ascii_digit_at(c, after) ||
+            (after < c.size() && text::among(U"()", c[after]))) {
             return i;
         }
+        // Each symbol's letters spelled, its count glued to it ("C O2 132 g/km" keeps the count
+        // apart from the number after it).
         std::string said = text::encode_utf8(std::u32string_view(c.data() + i, count_end - i));
-        for (size_t k = count_end; k < end; ++k) {
-            if (subscript(c[k]) && k > count_end && subscript(c[k - 1])) {
-                said += static_cast<char>('0' + (c[k] - U'\u2080'));
-                continue;
-            }
-            said += said.empty() ? "" : " ";
-            said += subscript(c[k]) ? static_cast<char>('0' + (c[k] - U'\u2080')) : static_cast<char>(c[k]);
+        for (const char32_t x : formula) {
+            said += said.empty() || is_ascii_digit(x) ? "" : " ";
+            said.push_back(is_ascii_digit(x) ? static_cast<char>(x)
+                                             : static_cast<char>(std::toupper(static_cast<int>(x))));
         }
+        for (size_t k = end; charged && k < charge_end; ++k) {
+            said += " " + std::string(DIGIT_WORDS[superscript_digit(c[k])]);
+        }
+        said += !charged ? "" : c[charge_end] == U'\u207A' ? " plus" : " minus";
         out += said;
-        return end;
+        return after;
+    });
+}
+
+Rewrite en_inverse_units(std::string_view text) {
+    // A superscript minus is E2 81 BB.
+    if (text.find("\xE2\x81\xBB") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    static constexpr std::pair<std::u32string_view, std::string_view> UNITS[] = {
+        {U"s", "second"}, {U"min", "minute"}, {U"h", "hour"},       {U"d", "day"},         {U"yr", "year"},
+        {U"mol", "mole"}, {U"K", "kelvin"},   {U"kg", "kilogram"},  {U"g", "gram"},        {U"L", "liter"},
+        {U"l", "liter"},  {U"m", "meter"},    {U"km", "kilometer"}, {U"cm", "centimeter"}, {U"mm", "millimeter"}};
+    // "0.5 s⁻¹", "9.81 m s⁻²", "8.314 J mol⁻¹ K⁻¹", "1.2 kg m⁻³": a unit to a negative power after a
+    // number or a unit; a length's square and cube before it.
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (i < 2 || c[i - 1] != ' ' ||
+            !(is_ascii_letter(c[i - 2]) || ascii_digit_at(c, i - 2) || superscript_digit(c[i - 2]) >= 0)) {
+            return i;
+        }
+        const std::u32string_view unit = word_starting_at(c, i);
+        const size_t power = i + unit.size();
+        const std::string_view name = words_for(UNITS, unit);
+        if (name.empty() || power + 1 >= c.size() || c[power] != U'\u207B' || word_at(c, power + 2) ||
+            !text::among(U"\u00B9\u00B2\u00B3", c[power + 1])) {
+            return i;
+        }
+        const bool length = name.size() >= 5 && name.substr(name.size() - 5) == "meter";
+        out += "per ";
+        if (c[power + 1] == U'\u00B9') {
+            out += name;
+        } else if (length) {
+            out.append(c[power + 1] == U'\u00B2' ? "square " : "cubic ").append(name);
+        } else {
+            out.append(name).append(c[power + 1] == U'\u00B2' ? " squared" : " cubed");
+        }
+        return power + 2;
+    });
+}
+
+Rewrite en_expiry_months(std::string_view text) {
+    static constexpr std::u32string_view LABELS[] = {U"before", U"end",    U"exp",     U"Exp",     U"EXP", U"expiry",
+                                                     U"Expiry", U"EXPIRY", U"expires", U"Expires", U"BBE", U"BB"};
+    // "Best before: 12.2027", "EXP 2028-05": a month and its year after an expiry's label, written
+    // as "12/2027" for the date reading (no decimal, no range).
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (!starts_free_number(c, i) || i < 3 || c[i - 1] != ' ') {
+            return i;
+        }
+        const size_t label_end = text::among(U":.", c[i - 2]) ? i - 2 : i - 1;
+        const std::u32string_view label = word_ending_at(c, label_end);
+        // ("by" only in "use by": "grew by 12.2027" is a number.)
+        const size_t use_end = label_end - label.size() - 1;
+        const bool use_by =
+            label == U"by" && label_end > label.size() + 1 && c[use_end] == ' ' && word_before_is(c, use_end, U"use");
+        if (!listed(LABELS, label) && !use_by) {
+            return i;
+        }
+        const auto year = [&](size_t k) {
+            return short_run_end(c, k, 4) == k + 4 && (c.compare(k, 2, U"19") == 0 || c.compare(k, 2, U"20") == 0);
+        };
+        const auto month = [&](size_t k) {
+            const int value = short_run_end(c, k, 2) == k + 2 ? int(c[k] - '0') * 10 + int(c[k + 1] - '0') : 0;
+            return value >= 1 && value <= 12;
+        };
+        const auto ends = [&](size_t k) {
+            return k >= c.size() || (!ascii_digit_at(c, k) && !(text::among(U".-/", c[k]) && ascii_digit_at(c, k + 1)));
+        };
+        if (month(i) && c.compare(i + 2, 1, U".") == 0 && year(i + 3) && ends(i + 7)) {
+            out += text::encode_utf8(std::u32string_view(c.data() + i, 2)) + "/" +
+                   text::encode_utf8(std::u32string_view(c.data() + i + 3, 4));
+            return i + 7;
+        }
+        if (year(i) && c.compare(i + 4, 1, U"-") == 0 && month(i + 5) && ends(i + 7)) {
+            out += text::encode_utf8(std::u32string_view(c.data() + i + 5, 2)) + "/" +
+                   text::encode_utf8(std::u32string_view(c.data() + i, 4));
+            return i + 7;
+        }
+        return i;
+    });
+}
+
+Rewrite en_life_signs(std::string_view text) {
+    if (text.find('*') == std::string_view::npos && text.find("\xE2\x80\xA0") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "(* 12 Mar 1890, † 1945)", "*1842 †1901": a star before a birth's date, a dagger before a
+    // death's; a star between numbers multiplies.
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (c[i] != '*' && c[i] != U'\u2020') {
+            return i;
+        }
+        const size_t date = one_blank_past(c, i + 1);
+        const bool led = i == 0 || text::among(U"([", c[i - 1]) ||
+                         (c[i - 1] == ' ' && (c[i] == U'\u2020' || i == 1 || text::among(U",;", c[i - 2])));
+        if (!led || !ascii_digit_at(c, date)) {
+            return i;
+        }
+        // (A year within the date: "* 1 cup of flour" is a list's item.)
+        bool year = false;
+        for (size_t k = date; k < c.size() && k < date + 24 && !text::among(U",;)", c[k]) && !year; ++k) {
+            year = ascii_digit_at(c, k) && (k == 0 || !ascii_digit_at(c, k - 1)) && short_run_end(c, k, 4) == k + 4 &&
+                   !ascii_digit_at(c, k + 4) && text::among(U"12", c[k]);
+        }
+        if (!year) {
+            return i;
+        }
+        out += c[i] == '*' ? "born " : "died ";
+        return date;
+    });
+}
+
+Rewrite en_number_plates(std::string_view text) {
+    static constexpr std::u32string_view PLATE_WORDS[] = {U"plate", U"reg", U"registration"};
+    // "plate AB12 CDE", "Reg: KX19ABC": a British number plate after its word, spelled.
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (!is_ascii_capital(c[i]) || i < 4 || c[i - 1] != ' ' || i + 7 > c.size()) {
+            return i;
+        }
+        const size_t word_end = text::among(U":.", c[i - 2]) ? i - 2 : i - 1;
+        const auto capitals = [&](size_t k, size_t n) {
+            return k + n <= c.size() && std::all_of(c.begin() + k, c.begin() + k + n, is_ascii_capital);
+        };
+        const size_t tail = c.compare(i + 4, 1, U" ") == 0 ? i + 5 : i + 4;
+        if (!listed_in_either_case(PLATE_WORDS, std::u32string(word_ending_at(c, word_end))) || !capitals(i, 2) ||
+            short_run_end(c, i + 2, 2) != i + 4 || !capitals(tail, 3) || word_at(c, tail + 3)) {
+            return i;
+        }
+        std::string said;
+        spell_code(c, i, tail + 3, said);
+        out += said.substr(1);
+        return tail + 3;
     });
 }
 

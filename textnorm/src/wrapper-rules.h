@@ -127,6 +127,10 @@ Rewrite en_carbon_amounts(std::string_view text);
 // A chemical formula with subscript digits, "C₆H₁₂O₆", "2H₂O": its letters one by one, each
 // subscript's number after them and a coefficient before them ("2 H 2 O").
 Rewrite en_chemical_formulas(std::string_view text);
+Rewrite en_inverse_units(std::string_view text);
+Rewrite en_expiry_months(std::string_view text);
+Rewrite en_life_signs(std::string_view text);
+Rewrite en_number_plates(std::string_view text);
 // A range of shares after "from", "from 1/2 to 3/4 of", its first share as its fraction's sign: "from ½ to 3/4 of".
 Rewrite en_fraction_ranges(std::string_view text);
 // A range of two days written month and day, or day and month, without a year after "from" or
@@ -332,6 +336,7 @@ Rewrite season_slash(std::string_view text, bool whole_years = false);
 // footnote's mark after a word or an amount ("50%*", "Lieferung*") and a list's bullet at the
 // start of a line. Between two operands ("5*3") or alone between blanks they stay.
 Rewrite marking_asterisks(std::string_view text);
+Rewrite estimated_signs_dropped(std::string_view text);
 
 // The words for the signs < and > before a number, said before it or, with `after`, after it.
 struct ComparisonWords {

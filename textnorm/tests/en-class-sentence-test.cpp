@@ -14,7 +14,7 @@ TEST(EnglishSentences, Measures) {
         {"It is 2.5 kg/m\u00B2 now.", "It is two point five kilograms per square meter now."},
         {"It got 2 M YouTube views from 5 M US users.", "It got two M YouTube views from five M US users."},
         {"Spin at 12,000 x g in 0.5 M NaOH, 1 M HCl or 2 M H2SO4; they had 3 M PCs.",
-         "Spin at twelve thousand times g in zero point five molar NaOH, one molar HCl or two molar H two SO four; "
+         "Spin at twelve thousand times g in zero point five molar NaOH, one molar HCl or two molar H two S O four; "
          "they "
          "had three M PCs."},
         {"Use 10 mM Tris, 5 \u00B5M ATP and 25 nM of it, 5 nm wide.",

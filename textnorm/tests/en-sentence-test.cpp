@@ -276,10 +276,10 @@ TEST(EnglishSentences, EverydayShapes) {
         {"500g pack, 22p/100g; energy 1046kJ/250kcal or 1046 kJ/250 kcal.",
          "five hundred grams pack, twenty two pence per one hundred grams; energy one thousand and forty six "
          "kilojoules, "
-         "two hundred and fifty kilo calories or one thousand and forty six kilojoules, two hundred and fifty kilo "
-         "calories."},
+         "two hundred and fifty kilocalories or one thousand and forty six kilojoules, two hundred and fifty "
+         "kilocalories."},
         {"Reference intake (8,400 kJ/2,000 kcal).",
-         "Reference intake (eight thousand four hundred kilojoules, two thousand kilo calories)."},
+         "Reference intake (eight thousand four hundred kilojoules, two thousand kilocalories)."},
         {"Last admission 16.45, entry until 17.30; the index closes 3.45 points higher; it measures 77 cm \u00D7 53 "
          "cm; admission 12.50.",
          "Last admission sixteen forty five, entry until seventeen thirty; the index closes three point four five "
@@ -333,6 +333,19 @@ TEST(EnglishSentences, EverydayShapes) {
 
 TEST(EnglishSentences, SymbolsScienceAndTechnology) {
     expect_sentences({
+        {"Fuel economy: 5.8 l/100 km combined, CO\u2082 132 g/km; H\u2082O 2 litres.",
+         "Fuel economy: five point eight liters per one hundred kilometers combined, C O two one hundred and thirty "
+         "two grams per kilometer; H two O two litres."},
+        {"Dilute H2SO4 with water; CH4 + 2O2 \u2192 CO2 + 2H2O; KMnO4 and Fe\u2082O\u2083 but B12, A4 and PS4.",
+         "Dilute H two S O four with water; C H four plus two O two to C O two plus two H two O; K M N O four and F E "
+         "two O three but B twelve, A four and PS four."},
+        {"Na\u207A and Cl\u207B ions, Ca\u00B2\u207A and SO\u2084\u00B2\u207B.",
+         "N A plus and C L minus ions, C A two plus and S O four two minus."},
+        {"k = 0.5 s\u207B\u00B9, 9.81 m s\u207B\u00B2, 6.022 \u00D7 10\u00B2\u00B3 mol\u207B\u00B9, 8.314 J "
+         "mol\u207B\u00B9 K\u207B\u00B9, 1.2 kg m\u207B\u00B3.",
+         "k equals zero point five per second, nine point eight one meters per second squared, six point zero two two "
+         "times ten to the power of twenty three per mole, eight point three one four J per mole per kelvin, one point "
+         "two kilograms per cubic meter."},
         // Signs before a number, the minus sign, a dash between numbers and per mille.
         {"It is \u2248 3.14 with an error of \u00B10.5 mm.",
          "It is approximately three point one four with an error of plus or minus zero point five millimeters."},
@@ -442,6 +455,10 @@ TEST(EnglishSentences, SymbolsScienceAndTechnology) {
 
 TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
     expect_sentences({
+        {"John Smith (* 12 Mar 1890, \u2020 1945), m. 1915 Mary Brown.",
+         "John Smith (born the twelfth of march eighteen ninety, died nineteen forty five), married nineteen fifteen "
+         "Mary Brown."},
+        {"b. 1842, d. 1901.", "born eighteen forty two, died nineteen oh one."},
         // A numbered volume or chapter written short, an edition and a century before an era.
         {"See Vol. II, ch. IV and Ch. 3 of the 2nd ed., the 3rd edn. of 2019 and the 2nd ed.",
          "See volume two, chapter four and chapter three of the second edition, the third edition of twenty nineteen "
@@ -586,6 +603,9 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
 
 TEST(EnglishSentences, TravelMediaGamesAndPosts) {
     expect_sentences({
+        {"Amber warning in force from 06:00 Sat to 18:00 Sun.",
+         "Amber warning in force from six o'clock Saturday to eighteen hundred Sunday."},
+        {"Plate AB12 CDE; Reg: KX19ABC.", "Plate A B one two C D E; Reg: K X one nine A B C."},
         // Flights, codes and models: their numbers in two parts.
         {"My flight LH 441 and BA2490 to Rome; an A320, a Boeing 747, an RTX4090 and a GTX1080 in Room 1203.",
          "My flight LH four forty one and BA twenty four ninety to Rome; an A three twenty, a Boeing seven forty "
@@ -935,6 +955,12 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
 
 TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
     expect_sentences({
+        {"Energy 1,550 kJ / 370 kcal per 100 g; net wt. 500 g \u212E, 0.5 l\u212E.",
+         "Energy one thousand five hundred and fifty kilojoules, three hundred and seventy kilocalories per one "
+         "hundred grams; net weight five hundred grams, zero point five liters."},
+        {"Best before: 12.2027. EXP 2028-05. Use by 05.2028; it grew by 12.2027.",
+         "Best before: december twenty twenty seven. EXP may twenty twenty eight. Use by may twenty twenty eight; it "
+         "grew by twelve point two zero two seven."},
         // Polls and statistics.
         {"Margin of error 3.1 pp; x\u0304 = 15.2 and 0.3\u0305.",
          "Margin of error three point one percentage points; x bar equals fifteen point two and zero point three "

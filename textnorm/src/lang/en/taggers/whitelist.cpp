@@ -471,7 +471,12 @@ template <typename Propose> void weekday_readings(std::u32string_view chars, siz
     const bool stop = dot && char_at(chars, after, U' ') && is_capital(chars, after + 1) &&
                       !day_and_month_at(chars, after + 1) && !weekday_at(chars, after + 1);
     const size_t reading_end = stop ? end : after;
-    if ((number_after || date_after || paired || hours_after || (dot && (day != 6 || on_before))) &&
+    // ("from 06:00 Sat", "until 6pm Sun": after a clock time.)
+    const bool clock_before = start >= 5 && chars[start - 1] == U' ' &&
+                              ((digit_at(chars, start - 2) && digit_at(chars, start - 3) && chars[start - 4] == U':') ||
+                               ((starts_with(chars, start - 3, U"am") || starts_with(chars, start - 3, U"pm")) &&
+                                digit_at(chars, start - 4)));
+    if ((number_after || date_after || paired || hours_after || clock_before || (dot && (day != 6 || on_before))) &&
         lazy::keep_end(chars, reading_end)) {
         propose(reading_end, WhitelistR::of(WhitelistR::WEEKDAY, 0, day, reading_end));
     }
