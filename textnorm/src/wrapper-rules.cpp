@@ -3206,9 +3206,10 @@ Rewrite en_reference_words(std::string_view text) {
         {U"nos", "numbers"},    {U"s", "section"},       {U"ss", "sections"},      {U"wt", "weight"},
         {U"Wt", "weight"},      {U"Sch", "schedule"},    {U"plat", "platform"},    {U"Plat", "platform"},
         {U"Cat", "category"},   {U"reg", "regulation"},  {U"Reg", "regulation"},   {U"regs", "regulations"}};
-    // A life's years at the start, after a bracket, a comma or a semicolon: "(b. 1879, d. 1955)"; a reign's or a
-    // marriage's year, "(r. 1837–1901)", ", m. 1925".
-    static constexpr std::pair<std::u32string_view, std::string_view> LIFE[] = {{U"b", "born"}, {U"d", "died"}};
+    // A life's years at the start, after a bracket, a comma or a semicolon: "(b. 1879, d. 1955)", "(fl. 1560)"; a
+    // reign's or a marriage's year, "(r. 1837–1901)", ", m. 1925".
+    static constexpr std::pair<std::u32string_view, std::string_view> LIFE[] = {
+        {U"b", "born"}, {U"d", "died"}, {U"fl", "flourished"}};
     static constexpr std::pair<std::u32string_view, std::string_view> YEAR_AFTER[] = {{U"r", "reigned"},
                                                                                       {U"m", "married"}};
     const bool candidates =
@@ -3891,6 +3892,13 @@ Rewrite en_rate_slash(std::string_view text) {
                 }
                 return end;
             }
+        }
+        // "9°/3°", "10°/3°C": a day's high and low.
+        const size_t low = c[i] == '/' && i + 1 < c.size() && text::among(U"-\u2212", c[i + 1]) ? i + 2 : i + 1;
+        if (c[i] == '/' && i > 1 && c[i - 1] == U'\u00B0' && ascii_digit_at(c, i - 2) && ascii_digit_at(c, low) &&
+            c.compare(plain_number_end(c, low), 1, U"\u00B0") == 0) {
+            out += ", ";
+            return i + 1;
         }
         // "10\"/12\"": sizes in inches, one or the other.
         if (c[i] == '/' && i > 1 && c[i - 1] == '"' && ascii_digit_at(c, i - 2) &&
@@ -8365,9 +8373,9 @@ size_t equals_at(const std::u32string & c, size_t i, std::string & out) {
 bool chemical_formula(std::u32string_view word) {
     static constexpr std::u32string_view ONE_LETTER = U"HBCNOFPSKVYIWU";
     static constexpr std::u32string_view TWO_LETTERS[] = {
-        U"He", U"Li", U"Be", U"Ne", U"Na", U"Mg", U"Al", U"Si", U"Cl", U"Ar", U"Ca", U"Ti", U"Cr",
-        U"Mn", U"Fe", U"Co", U"Ni", U"Cu", U"Zn", U"Br", U"Rb", U"Sr", U"Ag", U"Cd", U"Sn", U"Cs",
-        U"Ba", U"Pt", U"Au", U"Hg", U"Pb", U"Se", U"As", U"Mo", U"Bi", U"Sb", U"Ga", U"Ge", U"Pd"};
+        U"He", U"Li", U"Be", U"Ne", U"Na", U"Mg", U"Al", U"Si", U"Cl", U"Ar", U"Ca", U"Ti", U"Cr", U"Mn", U"Fe", U"Co",
+        U"Ni", U"Cu", U"Zn", U"Br", U"Rb", U"Sr", U"Ag", U"Cd", U"Sn", U"Cs", U"Ba", U"Pt", U"Au", U"Hg", U"Pb", U"Se",
+        U"As", U"Mo", U"Bi", U"Sb", U"Ga", U"Ge", U"Pd", U"Pu", U"Am", U"Ra", U"Rn", U"Tc", U"Xe", U"Kr", U"Th", U"Sm"};
     for (size_t k = 0; k < word.size();) {
         if (is_ascii_digit(word[k])) {
             ++k;
@@ -8628,13 +8636,15 @@ size_t media_word_at(const std::u32string & c, size_t i, std::string & out) {
         append_count(out, c, episode + 1, episode_end);
         return episode_end;
     }
-    // "\u2669 = 60": a tempo, quarter notes a minute.
+    // "\u2669 = 60", "\u2669. = 60": a tempo, quarter notes (dotted ones) a minute.
     static constexpr std::pair<char32_t, std::string_view> NOTES[] = {{U'\u2669', "quarter note"},
                                                                       {U'\u266A', "eighth note"}};
     const std::string_view note = words_for(NOTES, c[i]);
-    const size_t sign = one_blank_past(c, i + 1);
+    const bool dotted = c.compare(i + 1, 1, U".") == 0;
+    const size_t sign = one_blank_past(c, dotted ? i + 2 : i + 1);
     const size_t tempo = one_blank_past(c, sign + 1);
     if (!note.empty() && sign < c.size() && c[sign] == '=' && ascii_digit_at(c, tempo)) {
+        out += dotted ? "dotted " : "";
         out += note;
         out += " equals ";
         return tempo;
@@ -9396,6 +9406,16 @@ Rewrite en_chemical_formulas(std::string_view text) {
         if (count_end >= c.size() || !is_ascii_capital(c[count_end])) {
             return i;
         }
+        // "Pu-239", "Co-60": an isotope of a symbol of two letters, spelled before its mass ("U-235"
+        // reads so).
+        const size_t mass_end = i + 3 < c.size() && c[i + 2] == '-' ? short_run_end(c, i + 3, 3) : 0;
+        if (mass_end > i + 3 && !word_at(c, mass_end) && i + 1 < c.size() && text::is_lowercase(c[i + 1]) &&
+            chemical_formula(std::u32string_view(c.data() + i, 2))) {
+            out.push_back(static_cast<char>(c[i]));
+            out.push_back(' ');
+            out.push_back(static_cast<char>(std::toupper(static_cast<int>(c[i + 1]))));
+            return i + 2;
+        }
         // The symbols with their counts: "H2SO4", "C₆H₁₂O₆".
         const std::u32string formula = formula_at(c, count_end);
         const size_t end = count_end + formula.size();
@@ -9419,11 +9439,13 @@ Rewrite en_chemical_formulas(std::string_view text) {
                                  }) != formula.end();
         const bool ascii_formula =
             inner_count || (symbols >= 3 && std::any_of(formula.begin(), formula.end(), text::is_lowercase));
-        // ("x₁" is a variable's index; "Ca(OH)₂" keeps its brackets.)
+        // ("x₁" is a variable's index; "Ca(OH)₂" keeps its brackets; a state may follow, "AgNO3(aq)".)
         const size_t after = charged ? charge_end + 1 : end;
+        const bool state = c.compare(after, 4, U"(aq)") == 0 || c.compare(after, 3, U"(s)") == 0 ||
+                           c.compare(after, 3, U"(l)") == 0 || c.compare(after, 3, U"(g)") == 0;
         if (!chemical_formula(formula) || longest_count > 2 || (longest_count == 0 && !charged) ||
             (!lowered && !charged && !ascii_formula) || word_at(c, after) || ascii_digit_at(c, after) ||
-            (after < c.size() && text::among(U"()", c[after]))) {
+            (after < c.size() && text::among(U"()", c[after]) && !state)) {
             return i;
         }
         // Each symbol's letters spelled, its count glued to it ("C O2 132 g/km" keeps the count

@@ -333,6 +333,9 @@ TEST(EnglishSentences, EverydayShapes) {
 
 TEST(EnglishSentences, SymbolsScienceAndTechnology) {
     expect_sentences({
+        {"U-235, Pu-239 and Co-60; NaCl(aq) + AgNO3(aq) \u2192 AgCl(s) + NaNO3(aq).",
+         "U two thirty five, P U two thirty nine and C O-sixty; NaCl(aq) plus A G N O three(aq) to AgCl(s) plus N A N "
+         "O three(aq)."},
         {"Fuel economy: 5.8 l/100 km combined, CO\u2082 132 g/km; H\u2082O 2 litres.",
          "Fuel economy: five point eight liters per one hundred kilometers combined, C O two one hundred and thirty "
          "two grams per kilometer; H two O two litres."},
@@ -455,6 +458,8 @@ TEST(EnglishSentences, SymbolsScienceAndTechnology) {
 
 TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
     expect_sentences({
+        {"Anne (fl. 1560\u20131590); take 2 caps b.d.",
+         "Anne (flourished fifteen sixty to fifteen ninety); take two caps twice a day."},
         {"John Smith (* 12 Mar 1890, \u2020 1945), m. 1915 Mary Brown.",
          "John Smith (born the twelfth of march eighteen ninety, died nineteen forty five), married nineteen fifteen "
          "Mary Brown."},
@@ -603,6 +608,9 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
 
 TEST(EnglishSentences, TravelMediaGamesAndPosts) {
     expect_sentences({
+        {"Forecast: Mon 12\u00B0C/5\u00B0C, Tue 9\u00B0/3\u00B0, Wed 1\u00B0/\u22124\u00B0C.",
+         "Forecast: Monday twelve degrees Celsius, five degrees Celsius, Tuesday nine degrees, three degrees, "
+         "Wednesday one degree, minus four degrees Celsius."},
         {"Amber warning in force from 06:00 Sat to 18:00 Sun.",
          "Amber warning in force from six o'clock Saturday to eighteen hundred Sunday."},
         {"Plate AB12 CDE; Reg: KX19ABC.", "Plate A B one two C D E; Reg: K X one nine A B C."},
@@ -758,6 +766,7 @@ TEST(EnglishSentences, TravelMediaGamesAndPosts) {
 
 TEST(EnglishSentences, MusicFaithFlightAndMaps) {
     expect_sentences({
+        {"Tempo: \u2669. = 60, in 6/8.", "Tempo: dotted quarter note equals sixty, in six eight."},
         // Notes, tempi and tuning.
         {"It's in B\u266D major, not E\u266D; G\u266F and D\u266D. Play it at \u2669 = 60 and tune to A4 = 440 Hz.",
          "It's in B flat major, not E flat; G sharp and D flat. Play it at quarter note equals sixty and tune to A "
