@@ -749,6 +749,10 @@ TEST(ArSentences, SurasScalesAndInches) {
 // euros written as words, two hundred and two thousand before the noun they count.
 TEST(ArSentences, LaboratoryLabelsAndRatings) {
     const std::pair<const char *, const char *> cases[] = {
+        {"رقم الهيكل JTDBR32E720123456، وCOVID-19.",
+         "رقم الهيكل جيه تي دي بي آر ثلاثة اثنان إي سبعة اثنان صفر واحد اثنان ثلاثة أربعة خمسة ستة، وCOVID تسعة عشر."},
+        {"الطاقة 1550 كيلوجول / 370 سعرة حرارية لكل 100 غ.",
+         "الطاقة ألف وخمس مئة وخمسون كيلوجول، ثلاث مئة وسبعون سعرة حرارية لكل مئة غرام."},
         {"مكثف 100 µF، قوة 10 N، طاقة 5 J و 1 eV",
          "مكثف مئة ميكروفاراد، قوة عشرة نيوتن، طاقة خمسة جول وواحد إلكترون فولت"},
         {"فيتامين د 1000 IU، الحد الأقصى 4 غ يوميا، سرعة 20 م/ث",

@@ -1018,6 +1018,29 @@ bool unit_word(std::u32string_view word) {
     return UNITS.count(std::u32string(word)) > 0;
 }
 
+// "1550 كيلوجول / 370 سعرة": one measure in two units, a spaced slash after a number's unit and
+// before a number, read as a comma.
+std::optional<std::u32string> measure_pair_slashes(std::u32string_view chars) {
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const bool spaced =
+            common::starts_with(chars, i, U" / ") && common::is_ascii_digit(common::char_at(chars, i + 3));
+        size_t word = i;
+        while (spaced && word > 0 && chars[word - 1] != ' ') {
+            --word;
+        }
+        if (spaced && word > 1 && common::is_ascii_digit(chars[word - 2]) && unit_word(chars.substr(word, i - word))) {
+            out.append(U"، ");
+            changed = true;
+            i += 2;
+            continue;
+        }
+        out.push_back(chars[i]);
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
 // "20 هرتز–20 كيلوهرتز", "5 كغ-10 كغ": a range of two measures, its dash said إلى (و after بين).
 std::optional<std::u32string> measure_dash_ranges(std::u32string_view chars) {
     std::u32string out;
@@ -2026,7 +2049,7 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
          setting_alternatives, common::times_before_capital_words_dropped, slashed_places, sight_scores, times_signs,
          coordinate_sides, grouped_range_plain, measure_dash_ranges,
          [](std::u32string_view c) { return common::video_mode_slashes_as(c, U" "); }, hertz_pair_slashes,
-         room_number_points,
+         measure_pair_slashes, room_number_points,
          // ("في الدقيقة 90'": a match's minute drops its mark.)
          [](std::u32string_view c) {
              return common::match_minute_marks(c, U"زائد", {U"الدقيقة", U"والدقيقة", U"بالدقيقة"});

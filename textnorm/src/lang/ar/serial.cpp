@@ -153,7 +153,18 @@ std::string code_words(std::string_view text) {
             while (j < text.size() && common::is_ascii_letter(static_cast<unsigned char>(text[j]))) {
                 ++j;
             }
-            out += " " + spell_alpha_seg(text.substr(i, j - i)) + " ";
+            // (Capitals without a vowel are letters however many: a car's "JTDBR32E7..."; "COVID"
+            // is a word.)
+            const std::string_view letters = text.substr(i, j - i);
+            const bool capitals =
+                std::all_of(letters.begin(), letters.end(), [](char x) { return x >= 'A' && x <= 'Z'; }) &&
+                letters.find_first_of("AEIOU") == std::string_view::npos;
+            if (!capitals) {
+                out += " " + spell_alpha_seg(letters) + " ";
+            }
+            for (size_t k = 0; capitals && k < letters.size(); ++k) {
+                out += " " + spell_alpha_seg(letters.substr(k, 1)) + " ";
+            }
         } else {
             out += c == '/' ? " شرطة مائلة " : " ";
             j = i + 1;
