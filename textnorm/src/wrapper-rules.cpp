@@ -2874,9 +2874,13 @@ Rewrite en_scores(std::string_view text) {
         }
         // "in 3/4 time", "a 6/8 meter": a time signature, its two numbers.
         // "size 38/40", "sizes 10/12": a size that spans two.
+        // ("Serving size 2/3 cup" is a share of a cup.)
         static constexpr std::u32string_view SIZE_WORDS[] = {U"size", U"sizes", U"Size", U"Sizes", U"EU", U"UK"};
+        static constexpr std::u32string_view SHARED[] = {U"cup",  U"cups",     U"tsp",        U"tbsp",
+                                                         U"inch", U"teaspoon", U"tablespoon", U"oz"};
         const bool sized = i > 1 && c[i - 1] == ' ' && listed(SIZE_WORDS, word_ending_at(c, i - 1)) &&
-                           std::strtod(score.c_str(), nullptr) < std::strtod(scale.c_str(), nullptr);
+                           std::strtod(score.c_str(), nullptr) < std::strtod(scale.c_str(), nullptr) &&
+                           !listed(SHARED, next);
         if (sized && score.find('.') == std::string::npos && scale.find('.') == std::string::npos) {
             out += score + " to " + scale;
             return end;

@@ -1114,6 +1114,8 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
          "it cost forty five million dollars."},
         {"Size 38/40 or UK 8/10, not 40/38.",
          "Size thirty eight to forty or UK eight to ten, not forty over thirty eight."},
+        {"Serving size 2/3 cup (55g); Calories 230.",
+         "Serving size two thirds cup (fifty five grams); Calories two hundred and thirty."},
         {"Input 100-240V~ 50/60Hz 1.5A, output 5V \u2393 (seat 23A); 2 x M4 x 10 bolts at 8-10 N\u00B7m; alc. 13.5% in "
          "75 cl; 1170 px.",
          "Input one hundred to two hundred and forty volts AC fifty sixty hertz one point five amperes, output five "
