@@ -82,6 +82,14 @@ TEST(HuSentences, Cardinals) {
 }
 
 // The number after "≠" takes the instrumental, its "v" assimilated and its vowel in harmony.
+TEST(HuSentences, ATextReadsAfreshAfterOneOfItsLength) {
+    // (The second may take the first one's storage.)
+    expect_readings({
+        {"\u207B\u00B2 2:03:45", "\u207B\u00B2 két óra három perc negyvenöt másodperc"},
+        {"Nr.E\u266D 2:1", "Nr.esz kettő egy"},
+    });
+}
+
 TEST(HuSentences, NotEqualTakesTheInstrumental) {
     expect_readings({
         {"Tudjuk, hogy 5 ≠ 3 és 7 ≠ 14.", "Tudjuk, hogy öt nem egyenlő hárommal és hét nem egyenlő tizennéggyel."},

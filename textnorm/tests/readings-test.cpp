@@ -382,3 +382,14 @@ TEST(Readings, ARunOfMarksAfterANumber) {
     };
     check_in_languages(cases);
 }
+
+TEST(Readings, StrayShapesComeBackAsWritten) {
+    // A zero amount of a listed currency, a scale's side led by a zero, a count led by a zero
+    // after a formula: none has a reading, and the text comes back.
+    const std::tuple<const char *, const char *, const char *> cases[] = {
+        {"nb", "0 £", "null £"},
+        {"or", "01:1000", "01:1000"},
+        {"fi", "H\u2082O06:00", "H\u2082O06:00"},
+    };
+    check_in_languages(cases);
+}

@@ -3343,6 +3343,9 @@ std::optional<Formula> chemical_formula(std::u32string_view chars, size_t pos) {
             inner =
                 inner || (!count.empty() && count[0] != '0' && char_at(chars, e) >= 'A' && char_at(chars, e) <= 'Z');
         }
+        if (!count.empty() && count[0] == '0') {
+            return std::nullopt;  // (no count starts with a zero: "H₂O06:00")
+        }
         if (!count.empty()) {
             formula.parts.push_back({std::move(count), true});
         }

@@ -123,6 +123,7 @@ public:
         }
         if (start == 0) {
             taggers::time::clear_readings();
+            taggers::word::forget_run();
         }
         const size_t own = out.size();
         run_members(chars, start, out);

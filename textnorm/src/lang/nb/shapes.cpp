@@ -6,6 +6,7 @@
 
 #include "../common.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::nb::shapes {
@@ -68,7 +69,11 @@ std::optional<Money> whole_amount(std::string_view text, size_t first, size_t en
         (token.find('.') != std::string_view::npos && token != "kr." && token != "Rs.")) {
         return std::nullopt;
     }
-    if (*value == 0 && common::contains(ZERO_TOKENS, token)) {
+    const bool listed_after =
+        std::any_of(TOKENS_AFTER.begin(), TOKENS_AFTER.end(), [&](const Token & t) { return t.text == token; });
+    // (No zero amount of a listed currency reads as money: "0 £" is no "null pund".)
+    if (*value == 0 &&
+        (common::contains(ZERO_TOKENS, token) || common::contains(TOKENS_BEFORE, token) || listed_after)) {
         return Money{true, 0};
     }
     if (before) {

@@ -359,10 +359,13 @@ std::optional<std::string> scale(std::string_view text) {
     const std::optional<std::vector<unsigned>> right_digits = graph_utils::digit_values(right);
     const bool long_side = right.find(',') != std::string_view::npos || (right_digits && right_digits->size() >= 3);
     const std::optional<std::string> words = left && long_side ? numbers::grouped_cardinal(right) : std::nullopt;
-    if (!words || left->empty() || left->size() > 2) {
+    // (A side led by a zero, "01:1000", has no cardinal.)
+    const std::optional<std::string> first =
+        words && !left->empty() && left->size() <= 2 ? graph_utils::cardinal(text.substr(0, colon)) : std::nullopt;
+    if (!first) {
         return std::nullopt;
     }
-    return *graph_utils::cardinal(text.substr(0, colon)) + " ଅନୁପାତ " + *words;
+    return *first + " ଅନୁପାତ " + *words;
 }
 
 void clock(const Span & s, Out & out) {

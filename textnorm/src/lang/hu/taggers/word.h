@@ -7,6 +7,9 @@
 
 namespace talvex_textnorm::lang::hu::taggers::word {
 
+// Forgets the run kept from the last text (a new text may reuse its storage and size).
+void forget_run();
+
 class Word : public Lazy {
 public:
     void run(std::u32string_view chars, size_t start, Sink & sink) const override;
