@@ -280,16 +280,11 @@ void SerialClassifier::candidates(std::u32string_view chars, size_t pos, std::ve
         if ((chars[base] == 0xB2 || chars[base] == 0xB3) && !unit && char_util::right_edge(chars, base + 1)) {
             return propose(base + 1, SQUARE);
         }
-        if (chars[base] == '^') {
-            const bool negative = char_util::char_at(chars, base + 1) == '-';
-            const size_t d = base + (negative ? 2 : 1);
-            size_t e = d;
-            while (e < n && e - d <= 4 && char_util::is_digit(chars[e])) {
-                ++e;
-            }
-            if (e > d && e - d <= 4 && char_util::right_edge(chars, e)) {
-                return propose(e, negative ? NEGATIVE_POWER : POWER);
-            }
+        // ("x^2", "x^-1": the exponent as the materialized reading takes it.)
+        const std::optional<common::RaisedExponent> exponent =
+            chars[base] == '^' ? common::raised_exponent(chars, base) : std::nullopt;
+        if (exponent && char_util::right_edge(chars, exponent->end)) {
+            return propose(exponent->end, exponent->minus ? NEGATIVE_POWER : POWER);
         }
     }
     // A number raised to a power: "2³", "10⁻³", "10^6".

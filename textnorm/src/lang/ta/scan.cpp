@@ -1344,7 +1344,16 @@ const std::pair<std::string_view, std::string_view> * scale_after(std::string_vi
 // then `words`: 10 -> பத்துக்கும் குறைவு, 1000 -> ஆயிரத்துக்கும் அதிகம், 0.05 ->
 // ...பூஜ்யம் ஐந்துக்கும் குறைவு, 2.5 லட்சம் -> ...ஐந்து லட்சத்துக்கும் அதிகம்; in the genitive
 // for a root: 16 -> பதினாறின் வர்க்கமூலம், 1000 -> ஆயிரத்தின் வர்க்கமூலம்.
-std::string than_field(std::string_view digits, std::string_view words, bool genitive) {
+// The length of a minus sign that starts `text` ("-" or "−"), or 0.
+size_t minus_length(std::string_view text) {
+    return common::starts_with(text, "-") ? 1 : common::starts_with(text, "\u2212") ? 3 : 0;
+}
+
+std::string than_field(std::string_view signed_digits, std::string_view words, bool genitive) {
+    // A minus before the number: -5 -> மைனஸ் ஐந்துக்கும் குறைவு.
+    const size_t minus = minus_length(signed_digits);
+    std::string_view digits = signed_digits.substr(minus);
+    const std::string sign = minus > 0 ? "மைனஸ்\u00A0" : "";
     // A percentage takes its word as a scale: 0.01% -> ...ஒன்று சதவீதத்துக்கும் குறைவு.
     const std::pair<std::string_view, std::string_view> percent = {"%", "சதவீதம்"};
     const auto * scale = common::ends_with(digits, percent.first) ? &percent : scale_after(digits);
@@ -1383,22 +1392,24 @@ std::string than_field(std::string_view digits, std::string_view words, bool gen
         } else {
             number += "யின்";
         }
-        return name_field(number + "\u00A0" + std::string(words));
+        return name_field(sign + number + "\u00A0" + std::string(words));
     }
-    return name_field(number + "க்கும்\u00A0" + std::string(words));
+    return name_field(sign + number + "க்கும்\u00A0" + std::string(words));
 }
 
 // A cardinal, or a decimal of digits around one point (0.05), a scale word after either
 // (2.5 லட்சம்), or a percentage of either (0.01 %): what a "than" sign reads.
 bool plain_number(std::u32string_view span, int32_t id) {
-    if (id == CARDINAL_ID) {
-        return true;
-    }
-    if (id != DECIMAL_ID && id != MEASURE_ID) {
+    if (id != CARDINAL_ID && id != DECIMAL_ID && id != MEASURE_ID) {
         return false;
     }
     std::string text;
     common::append_chars(text, span);
+    text.erase(0, minus_length(text));  // (a number with its minus, "< -5")
+    if (id == CARDINAL_ID) {
+        std::string words;
+        return number::write_final(words, text);
+    }
     const bool percent = id == MEASURE_ID && common::ends_with(text, "%");
     const auto * scale = scale_after(text);
     if (percent) {
