@@ -1363,6 +1363,8 @@ TEST(BgText, SchoolNoticesMenusBankLettersTrainsAndLabels) {
          "шеста година), Цезар е роден стотна година преди Христа."},
         // A tyre's rim letters by their names.
         {"Гуми 205/55 R16.", "Гуми двеста и пет на петдесет и пет ер шестнадесет."},
+        // A formula's coefficient glued to it reads as its count.
+        {"2H₂ + O₂, 6CO₂ и C₆H₁₂O₆.", "две аш две плюс о две, шест це о две и це шест аш дванадесет о шест."},
     };
     check(cases, "bg");
 }

@@ -1602,6 +1602,8 @@ TEST(UkSentences, SchoolNoticesMenusBankLettersTrainsAndLabels) {
         {"Вночі −5…−7 °C, пориви до 20 м/с, пробіг 120 000 км.",
          "Вночі від мінус п'яти до мінус семи градусів Цельсія, пориви до двадцяти метрів на секунду, пробіг сто "
          "двадцять тисяч кілометрів."},
+        // A formula's coefficient glued to it reads as its count.
+        {"Маємо 2H₂O, 6CO₂ і C₆H₁₂O₆.", "Маємо два аш два о, шість це о два і це шість аш дванадцять о шість."},
     };
     check(cases, "uk");
 }

@@ -155,6 +155,7 @@ public:
                      c, {U"нула", U"едно", U"две", U"три", U"четири", U"пет", U"шест", U"седем", U"осем", U"девет"},
                      U" ");
              },
+             common::formula_coefficients_apart,
              [](std::u32string_view c) {
                  return common::reign_years_as(c, {U"упр.", U"Упр."}, U"години на управление", U" г.");
              },

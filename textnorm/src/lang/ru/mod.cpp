@@ -454,6 +454,7 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
                  c, {U"ноль", U"один", U"два", U"три", U"четыре", U"пять", U"шесть", U"семь", U"восемь", U"девять"},
                  U" ");
          },
+         common::formula_coefficients_apart,
          [](std::u32string_view c) {
              return common::reign_years_as(c, {U"прав.", U"Прав.", U"правл."}, U"годы правления", U" гг");
          },

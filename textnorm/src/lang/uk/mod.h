@@ -162,6 +162,7 @@ public:
                      c, {U"нуль", U"один", U"два", U"три", U"чотири", U"п'ять", U"шість", U"сім", U"вісім", U"дев'ять"},
                      U" ");
              },
+             common::formula_coefficients_apart,
              [](std::u32string_view c) {
                  return common::reign_years_as(c, {U"прав.", U"Прав."}, U"роки правління", U" рр");
              },
