@@ -23169,4 +23169,67 @@ std::optional<std::u32string> class_years_said(
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> dose_schedules_said(std::u32string_view chars,
+                                                  const std::array<std::u32string_view, 10> & digits,
+                                                  std::u32string_view joiner) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) || !number_may_start(chars, pos)) {
+            continue;
+        }
+        size_t end = pos + 1;
+        while (end + 1 < chars.size() && (chars[end] == '-' || chars[end] == U'\u2013') &&
+               is_ascii_digit(chars[end + 1]) && !is_ascii_digit(char_at(chars, end + 2))) {
+            end += 2;
+        }
+        const size_t takes = (end - pos + 1) / 2;
+        const char32_t after = char_at(chars, end);
+        if (takes < 3 || takes > 4 || is_alphanumeric(after) || after == '-' || after == U'\u2013' ||
+            ((after == '.' || after == ',') && is_ascii_digit(char_at(chars, end + 1)))) {
+            pos = end - 1;
+            continue;
+        }
+        insert_at(out, chars, copied, pos, U"");
+        for (size_t k = pos; k < end; k += 2) {
+            out->append(k == pos ? U"" : joiner).append(digits[chars[k] - '0']);
+        }
+        copied = end;
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> reign_years_as(std::u32string_view chars,
+                                             std::initializer_list<std::u32string_view> words, std::u32string_view said,
+                                             std::u32string_view mark) {
+    const auto year_at = [&](size_t pos) {
+        return pos + 4 <= chars.size() && chars[pos] != '0' && digit_run_end(chars, pos) == pos + 4;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (pos > 0 && is_alphanumeric(chars[pos - 1])) {
+            continue;
+        }
+        for (std::u32string_view word : words) {
+            const size_t first = pos + word.size() + 1;
+            if (!starts_with(chars, pos, word) || char_at(chars, first - 1) != ' ' || !year_at(first) ||
+                (char_at(chars, first + 4) != '-' && char_at(chars, first + 4) != U'\u2013') || !year_at(first + 5)) {
+                continue;
+            }
+            const char32_t after = char_at(chars, first + 9);
+            if (is_alphanumeric(after) || after == '-' || after == U'\u2013' || starts_with(chars, first + 9, mark)) {
+                continue;
+            }
+            insert_at(out, chars, copied, pos, said);
+            out->append(chars.substr(first - 1, 10)).append(mark);
+            copied = first + 9;
+            pos = copied - 1;
+            break;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

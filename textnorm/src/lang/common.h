@@ -6843,4 +6843,21 @@ std::optional<std::u32string> blood_group_signs_as(std::u32string_view chars,
                                                    std::initializer_list<std::u32string_view> words,
                                                    std::u32string_view positive, std::u32string_view negative);
 
+// The text with each dose's schedule of takes through the day ("1-0-1", "1–1–1–1") written as the
+// words `digits` gives its counts, `joiner` between them: three or four single ASCII digits joined
+// by hyphens or en dashes, no letter, digit or mark of a number before it, no letter, digit, dash
+// nor a point or comma and a digit after it. Nothing when the text holds none.
+std::optional<std::u32string> dose_schedules_said(std::u32string_view chars,
+                                                  const std::array<std::u32string_view, 10> & digits,
+                                                  std::u32string_view joiner);
+
+// The text with each reign's range of years after one of `words` and a blank ("прав. 1740–1786")
+// written with `said` for the word and `mark` after the range ("годы правления 1740–1786 гг"),
+// so that it reads as years, no quantities: the word after no letter, two years of four ASCII
+// digits not led by 0 joined by a hyphen or an en dash, no letter, digit, dash or `mark` after them.
+// Nothing when the text holds none.
+std::optional<std::u32string> reign_years_as(std::u32string_view chars,
+                                             std::initializer_list<std::u32string_view> words, std::u32string_view said,
+                                             std::u32string_view mark);
+
 }  // namespace talvex_textnorm::lang::common

@@ -84,6 +84,7 @@ struct Flags {
     bool after_version_word = false;  // "версия" and a blank stand before the span
     bool after_hour_word = false;  // "в", "във" or "около" and a blank stand before the span
     bool after_year_word = false;  // "през" and a blank stand before the span
+    bool before_era = false;       // a blank and a written era stand after the span ("44 г. пр. Хр.")
     bool after_na = false;  // "на" and a blank stand before the span
     bool after_age = false;          // a word of age and "до" stand before the span ("деца до 7 г.")
     bool after_preposition = false;  // a word of TIME_WORDS or RANGE_PREPOSITIONS and a blank stand before the span
@@ -344,11 +345,12 @@ void read_end(std::string_view span, char32_t first, char32_t last, const Flags 
     if ((common::is_ascii_digit(first) || first == 'A') && f.digit && !f.colon && f.date_chars && f.date_mark &&
         !(f.after_hour_word && readings::dotted_time(span, true))) {
         bool iso = false;
-        // An age after "до" reads as after "на": "деца до 7 г." до седем години.
-        const readings::BeforeYear before = f.after_age                              ? readings::BeforeYear::Na
-                                            : f.after_time_word || f.after_year_word ? readings::BeforeYear::Preposition
-                                            : f.after_na                             ? readings::BeforeYear::Na
-                                                                                     : readings::BeforeYear::Other;
+        // An age after "до" reads as after "на": "деца до 7 г." до седем години; an era makes a year.
+        const bool year = f.after_time_word || f.after_year_word || f.before_era;
+        const readings::BeforeYear before = f.after_age  ? readings::BeforeYear::Na
+                                            : year       ? readings::BeforeYear::Preposition
+                                            : f.after_na ? readings::BeforeYear::Na
+                                                         : readings::BeforeYear::Other;
         std::vector<Reading> dates = readings::date(span, before, iso);
         for (size_t k = 0; k < dates.size(); ++k) {
             lattice::Candidate candidate;
@@ -699,6 +701,13 @@ bool ends_age_range(std::u32string_view chars, size_t start) {
 
 bool minus_dash(std::u32string_view chars, size_t pos) {
     return common::sign_in_equation(chars, pos, U"\u2013", U"е равно на", U",.");
+}
+
+// Whether a blank and a written era stand at `pos`: «44 г. пр. Хр.».
+bool era_at(std::u32string_view chars, size_t pos) {
+    const std::string rest = common::char_at(chars, pos) == ' ' ? text::encode_utf8(chars.substr(pos + 1, 12)) : "";
+    return std::any_of(datetime::ERAS.begin(), datetime::ERAS.end(),
+                       [&](const auto & era) { return !rest.empty() && common::starts_with(rest, era.first); });
 }
 
 // Whether a word of `words` and one blank stand before `start`.
@@ -1203,6 +1212,16 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
             out.push_back({name_owned(*season + " сезон, " + *episode + " епизод"), shape->end, 1010000, SYMBOL_CLASS});
         }
     }
+    // "205/55 R16": the rim after a tyre's width and ratio, ер шестнадесет.
+    const size_t rim = start + (chars.substr(start, 2) == U"ZR" ? 2 : 1);
+    if (start >= 7 && rim + 2 <= chars.size() && chars[rim - 1] == 'R' &&
+        (start == 7 || !common::is_alphanumeric(chars[start - 8])) &&
+        (rim + 2 == chars.size() || !common::is_alphanumeric(chars[rim + 2])) &&
+        common::tyre_size(text::encode_utf8(chars.substr(start - 7, rim + 9 - start)))) {
+        out.push_back({name_owned(readings::spelled(text::encode_utf8(chars.substr(start, rim - start))) + " " +
+                                  *graph_utils::cardinal(text::encode_utf8(chars.substr(rim, 2)), NEUTER)),
+                       rim + 2, 1010000, SYMBOL_CLASS});
+    }
     // "R16 91V": a tyre's load index and speed letter, деветдесет и едно ви, no volts.
     if (const size_t tyre = common::tyre_load_index_end(chars, start); tyre > start) {
         const std::string index = text::encode_utf8(chars.substr(start, tyre - start - 1));
@@ -1333,6 +1352,7 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
         if (ch == '.') {
             f.point_gender = gender_after_point(common::word_after(chars, end));
         }
+        f.before_era = era_at(chars, end);
         const size_t before = out.size();
         read_end(span, first, ch, f, end, out);
         if (std::optional<std::string> minute = match_minute(chars, start, end)) {

@@ -150,6 +150,16 @@ public:
              [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033"); },
              common::tyre_rims_spaced,
              [](std::u32string_view c) {
+                 // A dose's "1–0–1" едно нула едно, with en dashes too.
+                 return common::dose_schedules_said(
+                     c, {U"нула", U"едно", U"две", U"три", U"четири", U"пет", U"шест", U"седем", U"осем", U"девет"},
+                     U" ");
+             },
+             common::formula_coefficients_apart,
+             [](std::u32string_view c) {
+                 return common::reign_years_as(c, {U"упр.", U"Упр."}, U"години на управление", U" г.");
+             },
+             [](std::u32string_view c) {
                  return common::dotted_clocks_after_colon_clock(c, {U" и ", U", ", U" или "});
              },
              [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"диаметър"); },

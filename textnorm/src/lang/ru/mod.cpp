@@ -449,6 +449,16 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033"); },
          common::tyre_rims_spaced,
          [](std::u32string_view c) {
+             // A dose's "1–0–1" один ноль один, with en dashes too.
+             return common::dose_schedules_said(
+                 c, {U"ноль", U"один", U"два", U"три", U"четыре", U"пять", U"шесть", U"семь", U"восемь", U"девять"},
+                 U" ");
+         },
+         common::formula_coefficients_apart,
+         [](std::u32string_view c) {
+             return common::reign_years_as(c, {U"прав.", U"Прав.", U"правл."}, U"годы правления", U" гг");
+         },
+         [](std::u32string_view c) {
              return common::dotted_clocks_after_colon_clock(c, {U" и ", U", ", U" или "});
          },
          [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"диаметр"); },

@@ -1705,10 +1705,17 @@ std::optional<common::RaceDuration> gap_after_word(std::u32string_view chars, si
                 : std::nullopt;
 }
 
-// The words after which minutes and seconds are a length of play: «Длительность: 3:45».
-constexpr std::array<std::u32string_view, 8> DURATION_WORDS = {
-    U"длительность", U"Длительность", U"продолжительность", U"Продолжительность", U"хронометраж", U"Хронометраж",
-    U"длится",       U"звучит"};
+// The words after which minutes and seconds are a length of play: «Длительность: 3:45», «трека 4:35».
+constexpr std::array<std::u32string_view, 10> DURATION_WORDS = {U"длительность",
+                                                                U"Длительность",
+                                                                U"продолжительность",
+                                                                U"Продолжительность",
+                                                                U"хронометраж",
+                                                                U"Хронометраж",
+                                                                U"длится",
+                                                                U"звучит",
+                                                                U"трек",
+                                                                U"трека"};
 
 // Minutes and seconds at `pos` that are a duration: with seconds led by a zero ("42:05"), after
 // "за" («за 52:30») or after a word of a length of play.

@@ -160,6 +160,13 @@ std::optional<std::string> era(std::string_view text) {
             if (!n) {
                 n = year_of(year);
             }
+            // "300 р. до н. е." трьохсотого року: a year of fewer digits than four.
+            const std::string_view short_year = year.substr(0, year.size() - std::string_view(" р.").size());
+            if (!n && common::ends_with(year, " р.") && !short_year.empty() && short_year.size() < 4 &&
+                common::all_ascii_digits(short_year) && short_year[0] != '0') {
+                n = ordinal::ordinal(short_year, ordinal::GENITIVE);
+                n = n ? std::optional<std::string>(*n + " року") : std::nullopt;
+            }
             return n ? std::optional<std::string>(*n + " " + std::string(words)) : std::nullopt;
         }
     }

@@ -157,6 +157,16 @@ public:
              [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033"); },
              common::tyre_rims_spaced,
              [](std::u32string_view c) {
+                 // A dose's "1–0–1" один нуль один, with en dashes too.
+                 return common::dose_schedules_said(
+                     c, {U"нуль", U"один", U"два", U"три", U"чотири", U"п'ять", U"шість", U"сім", U"вісім", U"дев'ять"},
+                     U" ");
+             },
+             common::formula_coefficients_apart,
+             [](std::u32string_view c) {
+                 return common::reign_years_as(c, {U"прав.", U"Прав."}, U"роки правління", U" рр");
+             },
+             [](std::u32string_view c) {
                  return common::dotted_clocks_after_colon_clock(c, {U" і ", U" й ", U" та ", U", ", U" або "});
              },
              [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"діаметр"); },
