@@ -910,6 +910,9 @@ TEST(TrText, EverydayTexts) {
          "PNR kodu X K yedi Q iki M, kapı B on iki, koltuk on dört C, biniş saati altı kırk beş"},
         {"Posta kodu 06420, teslimat 10:00–14:00 arası",
          "Posta kodu sıfır altı dört iki sıfır, teslimat on ila on dört arası"},
+        // A floor of a building's floors names the building first.
+        {"3/5. kat daire, 2+1", "beş katlı binada üçüncü kat daire, iki artı bir"},
+        {"Daire 4/8. katta, asansörlü.", "Daire sekiz katlı binada dördüncü katta, asansörlü."},
         {"Gün doğumu 07:12, gün batımı 17:05, gün uzunluğu 9 sa 53 dk",
          "Gün doğumu yedi on iki, gün batımı on yedi sıfır beş, gün uzunluğu dokuz saat elli üç dakika"},
     };

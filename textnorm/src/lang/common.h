@@ -6843,4 +6843,14 @@ std::optional<std::u32string> blood_group_signs_as(std::u32string_view chars,
                                                    std::initializer_list<std::u32string_view> words,
                                                    std::u32string_view positive, std::u32string_view negative);
 
+// The text with each mark out of a top after one of `words` ("分数是650/750", "점수 650/750")
+// written as `said` gives it from the two ("650分，满分750分"): the word, perhaps one of `links`,
+// a colon and blanks, then one to three ASCII digits (a point and one or two more may follow), a
+// slash and a top of one to four digits not below the mark, perhaps `unit` glued after it, no
+// letter, digit or slash after, nor a point or comma before a digit. Nothing when it holds none.
+std::optional<std::u32string> marks_out_of_after_words_said(
+    std::u32string_view chars, std::initializer_list<std::u32string_view> words,
+    std::initializer_list<std::u32string_view> links, std::u32string_view unit,
+    const std::function<std::u32string(std::u32string_view mark, std::u32string_view top)> & said);
+
 }  // namespace talvex_textnorm::lang::common

@@ -585,6 +585,14 @@ class Ko : public pipeline::Grammar {
         return common::rewrite_in_turn(
             text, per_unit_prices(text),
             {reference_codes,
+             [](std::u32string_view c) {
+                 // A mark out of a top after a score's word ("점수 650/750" 칠백오십 점 만점에 육백오십 점).
+                 return common::marks_out_of_after_words_said(
+                     c, {U"점수", U"성적", U"득점", U"총점", U"평점"}, {U"는", U"은", U"가", U"이"}, U"점",
+                     [](std::u32string_view mark, std::u32string_view top) {
+                         return std::u32string(top) + U"점 만점에 " + std::u32string(mark) + U"점";
+                     });
+             },
              [](std::u32string_view c) { return common::countdown_signs_as(c, U"마이너스", U"플러스"); },
              [](std::u32string_view c) { return common::zero_led_month_days_named(c, U"월 ", U"일"); },
              [](std::u32string_view c) { return common::energy_per_area_years_named(c, U" 퍼 제곱미터 연간"); },

@@ -143,6 +143,15 @@ std::optional<std::u32string> reference_codes(std::u32string_view chars) {
     return common::reference_code_slashes_as(chars, U"斜杠");
 }
 
+// A mark out of a top after a score's word ("分数是650/750" 六百五十分，满分七百五十分).
+std::optional<std::u32string> marks_out_of(std::u32string_view chars) {
+    return common::marks_out_of_after_words_said(
+        chars, {U"分数", U"得分", U"总分", U"成绩", U"考分", U"分數", U"總分", U"成績"}, {U"是", U"为", U"為"}, U"分",
+        [](std::u32string_view mark, std::u32string_view top) {
+            return std::u32string(mark) + U"分，满分" + std::u32string(top) + U"分";
+        });
+}
+
 class Zh : public pipeline::Grammar {
   public:
     explicit Zh(std::vector<std::unique_ptr<lattice::Classifier>> owned) : owned_(std::move(owned)) {
@@ -161,6 +170,7 @@ class Zh : public pipeline::Grammar {
         return common::rewrite_in_turn(
             text, std::nullopt,
             {dois,
+             marks_out_of,
              [](std::u32string_view c) { return common::countdown_signs_as(c, U"减", U"加"); },
              [](std::u32string_view c) { return common::zero_led_month_days_named(c, U"月", U"日"); },
              [](std::u32string_view c) {
