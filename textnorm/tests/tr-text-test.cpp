@@ -910,6 +910,9 @@ TEST(TrText, EverydayTexts) {
          "PNR kodu X K yedi Q iki M, kapı B on iki, koltuk on dört C, biniş saati altı kırk beş"},
         {"Posta kodu 06420, teslimat 10:00–14:00 arası",
          "Posta kodu sıfır altı dört iki sıfır, teslimat on ila on dört arası"},
+        {"Doz: 1–0–1, 5 ml şurup.", "Doz: bir sıfır bir, beş mililitre şurup."},
+        {"Konsantrasyon 2,5 mg/ml, son kullanma tarihi 05/2028.",
+         "Konsantrasyon iki virgül beş miligram bölü mililitre, son kullanma tarihi mayıs iki bin yirmi sekiz."},
         // A floor of a building's floors names the building first.
         {"3/5. kat daire, 2+1", "beş katlı binada üçüncü kat daire, iki artı bir"},
         {"Daire 4/8. katta, asansörlü.", "Daire sekiz katlı binada dördüncü katta, asansörlü."},

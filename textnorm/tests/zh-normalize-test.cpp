@@ -942,6 +942,12 @@ TEST(ChineseNormalize, ReadsSentencesOfNewsRecipesAndTimetables) {
         // A side letter before the angle leads it; the one after the angle is the next one's.
         {"坐标 N 39°54′ E 116°23′", "坐标北纬三十九度五十四分东经一百一十六度二十三分"},
         {"坐标 E 116° 23′，N 39° 54′", "坐标东经一百一十六度二十三分，北纬三十九度五十四分"},
+        // A race's time and a track's length after their word and a blank are no clock time; a goal
+        // difference's plus is said.
+        {"成绩 2:03:45，时长 4:35，净胜球+12", "成绩两小时三分四十五秒，时长四分三十五秒，净胜球正十二"},
+        {"中国队2:1（1:0）获胜。", "中国队二比一（一比零）获胜。"},
+        {"一次5ml，有效期至2028.05，保质期至2027.12.31",
+         "一次五毫升，有效期至二零二八年五月，保质期至二零二七年十二月三十一日"},
         // A mark out of a top after a score's word is a score, no fraction.
         {"他的分数是650/750。", "他的分数是六百五十分，满分七百五十分。"},
         {"得分：4.5/5分，3/4拍", "得分：四点五分，满分五分，四分之三拍"},

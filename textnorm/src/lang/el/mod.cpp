@@ -275,6 +275,8 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
     return common::rewrite_in_turn(
         original, std::nullopt,
         {dois,
+         common::dose_schedule_dashes_as_hyphens,
+         [](std::u32string_view c) { return common::dose_times_as(c, U"φορές", U'0'); },
          [](std::u32string_view c) { return common::countdown_signs_as(c, U"μείον", U"συν"); },
          pointed_day_months_after_words,
          [](std::u32string_view c) { return common::plus_after_words_as(c, U"συν"); },

@@ -2159,6 +2159,11 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
     const std::optional<std::u32string> brackets = common::rewrite_in_turn(
         input, volts,
         {dois,
+         common::dose_schedule_dashes_as_hyphens,
+         [](std::u32string_view c) {
+             return common::durations_after_words(c, {U"אורך", U"באורך", U"משך"}, {U"שעות", U"דקות", U"שניות"},
+                                                  {U"עד"});
+         },
          [](std::u32string_view c) { return common::countdown_signs_as(c, U"מינוס", U"פלוס"); },
          spaced_times_before_words,
          [](std::u32string_view c) {

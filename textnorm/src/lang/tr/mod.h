@@ -201,6 +201,7 @@ class Turkish : public pipeline::Grammar {
         return common::rewrite_in_turn(
             text, std::nullopt,
             {dois,
+             common::dose_schedule_dashes_as_hyphens,
              [](std::u32string_view c) { return common::floor_of_floors(c, U". kat", U" katlı binada "); },
              [](std::u32string_view c) { return common::countdown_signs_as(c, U"eksi", U"artı"); },
              [](std::u32string_view c) { return common::glued_times_signs_as(c, U"kez"); },

@@ -152,6 +152,12 @@ std::optional<std::u32string> marks_out_of(std::u32string_view chars) {
         });
 }
 
+// A year and month of expiry joined by a point ("有效期至2028.05" 二零二八年五月), no decimal.
+std::optional<std::u32string> expiry_months(std::u32string_view chars) {
+    return common::year_point_months_after_words_as(chars, {U"有效期", U"保质期", U"保質期", U"失效日期", U"有效日期"},
+                                                    {U"至", U"到"}, U"年", U"月");
+}
+
 class Zh : public pipeline::Grammar {
   public:
     explicit Zh(std::vector<std::unique_ptr<lattice::Classifier>> owned) : owned_(std::move(owned)) {
@@ -171,6 +177,7 @@ class Zh : public pipeline::Grammar {
             text, std::nullopt,
             {dois,
              marks_out_of,
+             expiry_months,
              [](std::u32string_view c) { return common::countdown_signs_as(c, U"减", U"加"); },
              [](std::u32string_view c) { return common::zero_led_month_days_named(c, U"月", U"日"); },
              [](std::u32string_view c) {
