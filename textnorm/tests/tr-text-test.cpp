@@ -913,6 +913,10 @@ TEST(TrText, EverydayTexts) {
         {"Doz: 1–0–1, 5 ml şurup.", "Doz: bir sıfır bir, beş mililitre şurup."},
         {"Konsantrasyon 2,5 mg/ml, son kullanma tarihi 05/2028.",
          "Konsantrasyon iki virgül beş miligram bölü mililitre, son kullanma tarihi mayıs iki bin yirmi sekiz."},
+        // A chassis number and a tracking number after their words are codes.
+        {"Şasi numarası WVWZZZ1JZXW000001, takip numarası 1Z999AA10123456784.",
+         "Şasi numarası W V W Z Z Z bir J Z X W sıfır sıfır sıfır sıfır sıfır bir, takip numarası bir Z dokuz dokuz "
+         "dokuz A A bir sıfır bir iki üç dört beş altı yedi sekiz dört."},
         // A floor of a building's floors names the building first.
         {"3/5. kat daire, 2+1", "beş katlı binada üçüncü kat daire, iki artı bir"},
         {"Daire 4/8. katta, asansörlü.", "Daire sekiz katlı binada dördüncü katta, asansörlü."},

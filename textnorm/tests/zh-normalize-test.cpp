@@ -948,6 +948,8 @@ TEST(ChineseNormalize, ReadsSentencesOfNewsRecipesAndTimetables) {
         {"中国队2:1（1:0）获胜。", "中国队二比一（一比零）获胜。"},
         {"一次5ml，有效期至2028.05，保质期至2027.12.31",
          "一次五毫升，有效期至二零二八年五月，保质期至二零二七年十二月三十一日"},
+        // A plate's digits are a code, one by one.
+        {"车牌号 京A·12345，粤B·D12345", "车牌号京A一二三四五，粤BD一二三四五"},
         // A mark out of a top after a score's word is a score, no fraction.
         {"他的分数是650/750。", "他的分数是六百五十分，满分七百五十分。"},
         {"得分：4.5/5分，3/4拍", "得分：四点五分，满分五分，四分之三拍"},

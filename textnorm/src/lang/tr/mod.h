@@ -202,6 +202,14 @@ class Turkish : public pipeline::Grammar {
             text, std::nullopt,
             {dois,
              common::dose_schedule_dashes_as_hyphens,
+             [](std::u32string_view c) {
+                 return common::batch_codes_after_words_said(
+                     c,
+                     {U"şasi numarası", U"Şasi numarası", U"şasi no", U"Şasi no", U"takip numarası", U"Takip numarası",
+                      U"takip no", U"Takip no", U"VIN"},
+                     {U"sıfır", U"bir", U"iki", U"üç", U"dört", U"beş", U"altı", U"yedi", U"sekiz", U"dokuz"}, 20,
+                     true);
+             },
              [](std::u32string_view c) { return common::floor_of_floors(c, U". kat", U" katlı binada "); },
              [](std::u32string_view c) { return common::countdown_signs_as(c, U"eksi", U"artı"); },
              [](std::u32string_view c) { return common::glued_times_signs_as(c, U"kez"); },
