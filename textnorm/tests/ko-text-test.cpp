@@ -1023,6 +1023,14 @@ TEST(KoText, SentencesOfNewsRecipesAndTimetables) {
         {"게이트 23번, 좌석 32A", "게이트 이십삼 번, 좌석 삼십이 A"},
         // A side letter and a blank before the angle lead it; the one after the angle is the next one's.
         {"N 37°33′, S 12°, W 126°58′", "북위 삼십칠 도 삼십삼 분, 남위 십이 도, 서경 백이십육 도 오십팔 분"},
+        {"좌표 E 126° 58′, N 37° 33′", "좌표 동경 백이십육 도 오십팔 분, 북위 삼십칠 도 삼십삼 분"},
+        {"한국이 2:1(1:0)로 이겼다.", "한국이 이 대 일(일 대 영)로 이겼다."},
+        // A plate's last four digits are a code, one by one.
+        {"차량번호 12가 3456, 주행거리 120,000km", "차량번호 십이가 삼사오육, 주행거리 십이만 킬로미터"},
+        {"123허 4567", "백이십삼 허 사오육칠"},
+        // A mark out of a top after a score's word is a score, no fraction.
+        {"점수는 650/750점입니다.", "점수는 칠백오십 점 만점에 육백오십 점입니다."},
+        {"평점: 4.5/5, 4/4박자", "평점: 오 점 만점에 사점오 점, 사분의 사 박자"},
         {"37°33′N 126°58′E", "북위 삼십칠 도 삼십삼 분 동경 백이십육 도 오십팔 분"},
     };
     check(cases, "ko");

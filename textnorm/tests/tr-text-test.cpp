@@ -910,6 +910,16 @@ TEST(TrText, EverydayTexts) {
          "PNR kodu X K yedi Q iki M, kapı B on iki, koltuk on dört C, biniş saati altı kırk beş"},
         {"Posta kodu 06420, teslimat 10:00–14:00 arası",
          "Posta kodu sıfır altı dört iki sıfır, teslimat on ila on dört arası"},
+        {"Doz: 1–0–1, 5 ml şurup.", "Doz: bir sıfır bir, beş mililitre şurup."},
+        {"Konsantrasyon 2,5 mg/ml, son kullanma tarihi 05/2028.",
+         "Konsantrasyon iki virgül beş miligram bölü mililitre, son kullanma tarihi mayıs iki bin yirmi sekiz."},
+        // A chassis number and a tracking number after their words are codes.
+        {"Şasi numarası WVWZZZ1JZXW000001, takip numarası 1Z999AA10123456784.",
+         "Şasi numarası W V W Z Z Z bir J Z X W sıfır sıfır sıfır sıfır sıfır bir, takip numarası bir Z dokuz dokuz "
+         "dokuz A A bir sıfır bir iki üç dört beş altı yedi sekiz dört."},
+        // A floor of a building's floors names the building first.
+        {"3/5. kat daire, 2+1", "beş katlı binada üçüncü kat daire, iki artı bir"},
+        {"Daire 4/8. katta, asansörlü.", "Daire sekiz katlı binada dördüncü katta, asansörlü."},
         {"Gün doğumu 07:12, gün batımı 17:05, gün uzunluğu 9 sa 53 dk",
          "Gün doğumu yedi on iki, gün batımı on yedi sıfır beş, gün uzunluğu dokuz saat elli üç dakika"},
     };

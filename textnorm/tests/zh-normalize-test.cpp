@@ -939,6 +939,20 @@ TEST(ChineseNormalize, ReadsSentencesOfNewsRecipesAndTimetables) {
          "运单号 SF一二三四五六七八九零一二三，邮编一零零八七一，配送时间十点到十四点"},
         {"三室一厅，建筑面积 89㎡，3/18层", "三室一厅，建筑面积八十九平方米，十八层中的第三层"},
         // A capital after a seat's number is its letter, no ampere.
+        // A side letter before the angle leads it; the one after the angle is the next one's.
+        {"坐标 N 39°54′ E 116°23′", "坐标北纬三十九度五十四分东经一百一十六度二十三分"},
+        {"坐标 E 116° 23′，N 39° 54′", "坐标东经一百一十六度二十三分，北纬三十九度五十四分"},
+        // A race's time and a track's length after their word and a blank are no clock time; a goal
+        // difference's plus is said.
+        {"成绩 2:03:45，时长 4:35，净胜球+12", "成绩两小时三分四十五秒，时长四分三十五秒，净胜球正十二"},
+        {"中国队2:1（1:0）获胜。", "中国队二比一（一比零）获胜。"},
+        {"一次5ml，有效期至2028.05，保质期至2027.12.31",
+         "一次五毫升，有效期至二零二八年五月，保质期至二零二七年十二月三十一日"},
+        // A plate's digits are a code, one by one.
+        {"车牌号 京A·12345，粤B·D12345", "车牌号京A一二三四五，粤BD一二三四五"},
+        // A mark out of a top after a score's word is a score, no fraction.
+        {"他的分数是650/750。", "他的分数是六百五十分，满分七百五十分。"},
+        {"得分：4.5/5分，3/4拍", "得分：四点五分，满分五分，四分之三拍"},
         {"座位 32A，座位：12B，电流 5A", "座位三十二A，座位：十二B，电流五安"},
     };
     textnorm_test::check(cases, "zh");

@@ -23232,4 +23232,121 @@ std::optional<std::u32string> reign_years_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// Whether one of `words` ends at `at`, perhaps with one of `links`, a colon and blanks after it.
+bool mark_word_ends_at(std::u32string_view chars, size_t at, std::initializer_list<std::u32string_view> words,
+                       std::initializer_list<std::u32string_view> links) {
+    const auto blank = [&] {
+        if (at > 0 && chars[at - 1] == ' ') {
+            --at;
+        }
+    };
+    blank();
+    if (at > 0 && text::among(U":：", chars[at - 1])) {
+        --at;
+        blank();
+    }
+    const auto ends_here = [&](std::u32string_view w) {
+        return at >= w.size() && chars.substr(at - w.size(), w.size()) == w;
+    };
+    if (const auto link = std::find_if(links.begin(), links.end(), ends_here); link != links.end()) {
+        at -= link->size();
+    }
+    return std::any_of(words.begin(), words.end(), ends_here);
+}
+
+}  // namespace
+
+std::optional<std::u32string> marks_out_of_after_words_said(
+    std::u32string_view chars, std::initializer_list<std::u32string_view> words,
+    std::initializer_list<std::u32string_view> links, std::u32string_view unit,
+    const std::function<std::u32string(std::u32string_view mark, std::u32string_view top)> & said) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        const size_t last = digit_run_start(chars, slash, 4);
+        const bool decimal = last + 3 > slash && last >= 2 && chars[last - 1] == '.' && is_ascii_digit(chars[last - 2]);
+        const size_t mark = decimal ? digit_run_start(chars, last - 1, 4) : last;
+        const size_t whole_end = decimal ? last - 1 : slash;
+        const char32_t before = mark > 0 ? chars[mark - 1] : U' ';
+        const size_t top_end = digit_run_end(chars, slash + 1);
+        if (last == slash || whole_end - mark > 3 || mark < copied || is_ascii_letter(before) ||
+            is_ascii_digit(before) || text::among(U".,/-", before) || top_end == slash + 1 || top_end - slash > 5 ||
+            chars[slash + 1] == '0') {
+            continue;
+        }
+        const size_t end = starts_with(chars, top_end, unit) && !unit.empty() ? top_end + unit.size() : top_end;
+        const char32_t after = char_at(chars, end);
+        if (is_ascii_letter(after) || is_ascii_digit(after) || after == '/' ||
+            (text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        const std::u32string_view mark_text = chars.substr(mark, slash - mark);
+        const std::u32string_view top = chars.substr(slash + 1, top_end - slash - 1);
+        if (std::stod(text::encode_utf8(mark_text)) > std::stod(text::encode_utf8(top)) ||
+            !mark_word_ends_at(chars, mark, words, links)) {
+            continue;
+        }
+        insert_at(out, chars, copied, mark, said(mark_text, top));
+        copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> dose_schedule_dashes_as_hyphens(std::u32string_view chars) {
+    const auto count = [&](size_t at) { return text::among(U"01234½", char_at(chars, at)); };
+    const auto apart = [](char32_t c) { return !is_alphanumeric(c) && !text::among(U".,/-–½", c); };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!count(pos) || (pos > 0 && !apart(chars[pos - 1]))) {
+            continue;
+        }
+        size_t end = pos + 1;
+        size_t counts = 1;
+        while (counts < 4 && char_at(chars, end) == U'–' && count(end + 1)) {
+            end += 2;
+            ++counts;
+        }
+        if (counts >= 3 && apart(char_at(chars, end))) {
+            for (size_t dash = pos + 1; dash < end; dash += 2) {
+                insert_at(out, chars, copied, dash, U"-");
+                copied = dash + 1;
+            }
+        }
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> year_point_months_after_words_as(std::u32string_view chars,
+                                                               std::initializer_list<std::u32string_view> words,
+                                                               std::initializer_list<std::u32string_view> links,
+                                                               std::u32string_view year_word,
+                                                               std::u32string_view month_word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t point = chars.find(U'.'); point != std::u32string_view::npos; point = chars.find(U'.', point + 1)) {
+        const size_t year = digit_run_start(chars, point, 5);
+        const size_t month_end = digit_run_end(chars, point + 1);
+        if (point - year != 4 || !text::among(U"12", chars[year]) || (chars[year] == '1' && chars[year + 1] != '9') ||
+            (chars[year] == '2' && chars[year + 1] != '0') || month_end == point + 1 || month_end - point > 3 ||
+            (char_at(chars, month_end) == '.' && is_ascii_digit(char_at(chars, month_end + 1))) ||
+            (year > 0 && (is_ascii_letter(chars[year - 1]) || text::among(U".,/-", chars[year - 1])))) {
+            continue;
+        }
+        const unsigned month =
+            static_cast<unsigned>(std::stoul(text::encode_utf8(chars.substr(point + 1, month_end - point - 1))));
+        if (month < 1 || month > 12 || year < copied || !mark_word_ends_at(chars, year, words, links)) {
+            continue;
+        }
+        const std::string said = std::to_string(month);
+        insert_at(out, chars, copied, year, chars.substr(year, 4));
+        out->append(year_word).append(said.begin(), said.end()).append(month_word);
+        copied = month_end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

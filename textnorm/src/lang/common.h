@@ -6860,4 +6860,31 @@ std::optional<std::u32string> reign_years_as(std::u32string_view chars,
                                              std::initializer_list<std::u32string_view> words, std::u32string_view said,
                                              std::u32string_view mark);
 
+// The text with each mark out of a top after one of `words` ("分数是650/750", "점수 650/750")
+// written as `said` gives it from the two ("650分，满分750分"): the word, perhaps one of `links`,
+// a colon and blanks, then one to three ASCII digits (a point and one or two more may follow), a
+// slash and a top of one to four digits not below the mark, perhaps `unit` glued after it, no
+// letter, digit or slash after, nor a point or comma before a digit. Nothing when it holds none.
+std::optional<std::u32string> marks_out_of_after_words_said(
+    std::u32string_view chars, std::initializer_list<std::u32string_view> words,
+    std::initializer_list<std::u32string_view> links, std::u32string_view unit,
+    const std::function<std::u32string(std::u32string_view mark, std::u32string_view top)> & said);
+
+// The text with a hyphen for each en dash of a dose's schedule ("1–0–1", "1–1–1–½" as "1-0-1"),
+// which the grammars read digit by digit as they do a hyphened one, no range: three or four
+// counts of one ASCII digit up to 4 or "½", en dashes between, no letter, digit or mark of a
+// number before or after. Nothing when the text holds none.
+std::optional<std::u32string> dose_schedule_dashes_as_hyphens(std::u32string_view chars);
+
+// The text with each year and month joined by a point after one of `words` ("有效期至2028.05", a
+// date of expiry), perhaps one of `links`, a colon and blanks, written with `year_word` after the
+// year and `month_word` after the month without its zero ("2028年5月"), no decimal: a year from
+// 1900 to 2099, a point, a month from 1 to 12 in one or two ASCII digits, no digit after nor a
+// point and a digit. Nothing when the text holds none.
+std::optional<std::u32string> year_point_months_after_words_as(std::u32string_view chars,
+                                                               std::initializer_list<std::u32string_view> words,
+                                                               std::initializer_list<std::u32string_view> links,
+                                                               std::u32string_view year_word,
+                                                               std::u32string_view month_word);
+
 }  // namespace talvex_textnorm::lang::common

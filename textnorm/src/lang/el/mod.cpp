@@ -275,6 +275,14 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
     return common::rewrite_in_turn(
         original, std::nullopt,
         {dois,
+         common::dose_schedule_dashes_as_hyphens,
+         [](std::u32string_view c) {
+             return common::batch_codes_after_words_said(
+                 c, {U"αριθμός πλαισίου", U"Αριθμός πλαισίου", U"αριθμός αποστολής", U"Αριθμός αποστολής", U"VIN"},
+                 {U"μηδέν", U"ένα", U"δύο", U"τρία", U"τέσσερα", U"πέντε", U"έξι", U"επτά", U"οκτώ", U"εννέα"}, 20,
+                 true);
+         },
+         [](std::u32string_view c) { return common::dose_times_as(c, U"φορές", U'0'); },
          [](std::u32string_view c) { return common::countdown_signs_as(c, U"μείον", U"συν"); },
          pointed_day_months_after_words,
          [](std::u32string_view c) { return common::plus_after_words_as(c, U"συν"); },

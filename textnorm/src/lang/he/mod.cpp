@@ -1911,6 +1911,45 @@ std::optional<std::u32string> greek_letters(std::u32string_view chars) {
                 U"רו",   U"סיגמא", U"טאו",  U"אופסילון", U"פי",      U"חי",  U"פסי",      U"אומגה"});
 }
 
+// The text with the point of a month and a year after a word of expiry, perhaps with עד, written as a slash
+// ("בתוקף עד 12.2027" as "12/2027"), which reads as the month and the year, no decimal: a month
+// of two ASCII digits from 01 to 12, a point and a year from 1900 to 2099, no letter, digit or
+// mark of a number before them nor after, but a sentence's point or comma.
+std::optional<std::u32string> expiry_month_points(std::u32string_view chars) {
+    static constexpr std::u32string_view WORDS[] = {U"תפוגה", U"תוקף", U"בתוקף"};
+    static constexpr std::u32string_view UNTIL_WORDS[] = {U"בתוקף", U"תוקף", U"לשימוש", U"לצריכה"};
+    const auto apart = [](char32_t c) { return !common::is_alphanumeric(c) && !text::among(U".,/-", c); };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t point = chars.find(U'.'); point != std::u32string_view::npos; point = chars.find(U'.', point + 1)) {
+        const size_t month = common::digit_run_start(chars, point, 3);
+        const size_t year_end = common::digit_run_end(chars, point + 1);
+        if (point - month != 2 || year_end != point + 5 || (month > 0 && !apart(chars[month - 1])) ||
+            common::is_alphanumeric(common::char_at(chars, year_end)) ||
+            text::among(U"/-", common::char_at(chars, year_end)) ||
+            (text::among(U".,", common::char_at(chars, year_end)) &&
+             common::is_ascii_digit(common::char_at(chars, year_end + 1)))) {
+            continue;
+        }
+        const unsigned number = (chars[month] - '0') * 10 + (chars[month + 1] - '0');
+        const std::u32string_view century = chars.substr(point + 1, 2);
+        if (number < 1 || number > 12 || (century != U"19" && century != U"20") ||
+            (!common::any_word_before(chars, month, WORDS) &&
+             !(common::word_before(chars, month, U"עד") && common::any_word_before(chars, month - 3, UNTIL_WORDS)))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, point - copied)).append(U"/");
+        copied = point + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The text with the capital after the number of a room or an exit said apart ("יציאה 23B" עשרים
 // ושלוש בי), no billions.
 std::optional<std::u32string> room_letters(std::u32string_view chars) {
@@ -2159,6 +2198,17 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
     const std::optional<std::u32string> brackets = common::rewrite_in_turn(
         input, volts,
         {dois,
+         common::dose_schedule_dashes_as_hyphens,
+         expiry_month_points,
+         [](std::u32string_view c) {
+             return common::codes_after_words_spelled(
+                 c, {U"שלדה", U"VIN"}, serial::letters,
+                 {U"אפס", U"אחת", U"שתיים", U"שלוש", U"ארבע", U"חמש", U"שש", U"שבע", U"שמונה", U"תשע"});
+         },
+         [](std::u32string_view c) {
+             return common::durations_after_words(c, {U"אורך", U"באורך", U"משך"}, {U"שעות", U"דקות", U"שניות"},
+                                                  {U"עד"});
+         },
          [](std::u32string_view c) { return common::countdown_signs_as(c, U"מינוס", U"פלוס"); },
          spaced_times_before_words,
          [](std::u32string_view c) {

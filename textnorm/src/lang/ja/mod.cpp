@@ -175,6 +175,19 @@ public:
         return common::rewrite_in_turn(
             text, std::nullopt,
             {dois,
+             [](std::u32string_view c) {
+                 // A year and month of expiry joined by a point ("使用期限 2028.05" 二千二十八年五月).
+                 return common::year_point_months_after_words_as(
+                     c, {U"使用期限", U"有効期限", U"賞味期限", U"消費期限"}, {U"は"}, U"年", U"月");
+             },
+             [](std::u32string_view c) {
+                 // A mark out of a top after a score's word ("得点650/750" 七百五十点満点中六百五十点).
+                 return common::marks_out_of_after_words_said(
+                     c, {U"得点", U"点数", U"成績", U"総合点", U"合計点", U"スコア"}, {U"は", U"が"}, U"点",
+                     [](std::u32string_view mark, std::u32string_view top) {
+                         return std::u32string(top) + U"点満点中" + std::u32string(mark) + U"点";
+                     });
+             },
              [](std::u32string_view c) { return common::countdown_signs_as(c, U"マイナス", U"プラス"); },
              [](std::u32string_view c) { return common::zero_led_month_days_named(c, U"月", U"日"); },
              [](std::u32string_view c) {

@@ -1645,6 +1645,16 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
     return common::rewrite_in_turn(
         original, std::nullopt,
         {dois,
+         common::dose_schedule_dashes_as_hyphens,
+         [](std::u32string_view c) {
+             return common::batch_codes_after_words_said(
+                 c, {U"VIN", U"ვინ-კოდი", U"საიდენტიფიკაციო ნომერი"},
+                 {U"ნული", U"ერთი", U"ორი", U"სამი", U"ოთხი", U"ხუთი", U"ექვსი", U"შვიდი", U"რვა", U"ცხრა"}, 20, true);
+         },
+         [](std::u32string_view c) {
+             return common::durations_after_words(c, {U"ხანგრძლივობა", U"ხანგრძლივობით"}, {U"საათი", U"წუთი", U"წამი"},
+                                                  {});
+         },
          [](std::u32string_view c) { return common::countdown_signs_as(c, U"მინუს", U"პლუს"); },
          [](std::u32string_view c) { return common::plus_after_words_as(c, U"პლუს"); },
          [](std::u32string_view c) { return common::memory_size_pairs_as(c, U", "); },

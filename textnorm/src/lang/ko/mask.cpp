@@ -246,6 +246,10 @@ uint16_t other_mask(Chars chars, size_t k, bool frac, bool dotted) {
         common::signed_number_at(chars, k, U"\u301C\uFF5E")) {
         m |= bit(WHITELIST);
     }
+    // The side letter of an angle written first ("E 126°58′").
+    if (text::among(U"NSEW", c) && common::sided_angle_at(chars, k)) {
+        m |= bit(WHITELIST);
+    }
     const bool letter_power = common::squared_term_end(chars, k) > k;
     if (taggers::whitelist::weekday_range_end(chars, k) > k || letter_power || common::tag_sign_at(chars, k)) {
         m |= bit(WHITELIST);

@@ -576,6 +576,40 @@ std::optional<std::u32string> reference_codes(std::u32string_view chars) {
     return common::reference_code_slashes_as(chars, U"슬래시");
 }
 
+// A car's plate, its four last digits one by one ("12가 3456" 십이가 삼사오육): two or three
+// digits, a plate's syllable, a blank and four digits, no letter or digit about them.
+std::optional<std::u32string> plates(std::u32string_view chars) {
+    static constexpr std::u32string_view SYLLABLES =
+        U"가나다라마거너더러머버서어저고노도로모보소오조구누두루무부수우주바사아자배하허호";
+    static constexpr std::u32string_view DIGITS[] = {U"영", U"일", U"이", U"삼", U"사",
+                                                     U"오", U"육", U"칠", U"팔", U"구"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 2; at + 5 <= chars.size(); ++at) {
+        if (chars[at] != ' ' || SYLLABLES.find(chars[at - 1]) == std::u32string_view::npos) {
+            continue;
+        }
+        const size_t lead = common::digit_run_start(chars, at - 1, 4);
+        const size_t end = common::digit_run_end(chars, at + 1);
+        if (at - 1 - lead < 2 || at - 1 - lead > 3 || (lead > 0 && common::is_alphanumeric(chars[lead - 1])) ||
+            end != at + 5 || common::is_alphanumeric(common::char_at(chars, end))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, at + 1 - copied));
+        for (size_t k = at + 1; k < end; ++k) {
+            out->append(DIGITS[chars[k] - '0']);
+        }
+        copied = end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 class Ko : public pipeline::Grammar {
   public:
     // A price per unit is said before its amount, a range of signed temperatures with 에서 ("−3~+5°"),
@@ -585,6 +619,15 @@ class Ko : public pipeline::Grammar {
         return common::rewrite_in_turn(
             text, per_unit_prices(text),
             {reference_codes,
+             plates,
+             [](std::u32string_view c) {
+                 // A mark out of a top after a score's word ("점수 650/750" 칠백오십 점 만점에 육백오십 점).
+                 return common::marks_out_of_after_words_said(
+                     c, {U"점수", U"성적", U"득점", U"총점", U"평점"}, {U"는", U"은", U"가", U"이"}, U"점",
+                     [](std::u32string_view mark, std::u32string_view top) {
+                         return std::u32string(top) + U"점 만점에 " + std::u32string(mark) + U"점";
+                     });
+             },
              [](std::u32string_view c) { return common::countdown_signs_as(c, U"마이너스", U"플러스"); },
              [](std::u32string_view c) { return common::zero_led_month_days_named(c, U"월 ", U"일"); },
              [](std::u32string_view c) { return common::energy_per_area_years_named(c, U" 퍼 제곱미터 연간"); },

@@ -195,11 +195,22 @@ class Turkish : public pipeline::Grammar {
     // An aperture's number stands apart from its "f/" ("f/2.8" f iki virgül sekiz), a statistic's
     // sign from its letter and number ("n=250" n eşittir iki yüz elli); a hex literal reads digit
     // by digit ("0x1F" sıfır iks bir fe); the first of two dates takes the year of the second
-    // ("01.01.–31.03.2024"); a range of signed temperatures is said with ile ("−3…+5°").
+    // ("01.01.–31.03.2024"); a range of signed temperatures is said with ile ("−3…+5°"); a floor of
+    // a building's floors names the building first ("3/5. kat" beş katlı binada üçüncü kat).
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
         return common::rewrite_in_turn(
             text, std::nullopt,
             {dois,
+             common::dose_schedule_dashes_as_hyphens,
+             [](std::u32string_view c) {
+                 return common::batch_codes_after_words_said(
+                     c,
+                     {U"şasi numarası", U"Şasi numarası", U"şasi no", U"Şasi no", U"takip numarası", U"Takip numarası",
+                      U"takip no", U"Takip no", U"VIN"},
+                     {U"sıfır", U"bir", U"iki", U"üç", U"dört", U"beş", U"altı", U"yedi", U"sekiz", U"dokuz"}, 20,
+                     true);
+             },
+             [](std::u32string_view c) { return common::floor_of_floors(c, U". kat", U" katlı binada "); },
              [](std::u32string_view c) { return common::countdown_signs_as(c, U"eksi", U"artı"); },
              [](std::u32string_view c) { return common::glued_times_signs_as(c, U"kez"); },
              [](std::u32string_view c) {

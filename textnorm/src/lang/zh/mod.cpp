@@ -143,6 +143,55 @@ std::optional<std::u32string> reference_codes(std::u32string_view chars) {
     return common::reference_code_slashes_as(chars, U"斜杠");
 }
 
+// A mark out of a top after a score's word ("分数是650/750" 六百五十分，满分七百五十分).
+std::optional<std::u32string> marks_out_of(std::u32string_view chars) {
+    return common::marks_out_of_after_words_said(
+        chars, {U"分数", U"得分", U"总分", U"成绩", U"考分", U"分數", U"總分", U"成績"}, {U"是", U"为", U"為"}, U"分",
+        [](std::u32string_view mark, std::u32string_view top) {
+            return std::u32string(mark) + U"分，满分" + std::u32string(top) + U"分";
+        });
+}
+
+// A year and month of expiry joined by a point ("有效期至2028.05" 二零二八年五月), no decimal.
+std::optional<std::u32string> expiry_months(std::u32string_view chars) {
+    return common::year_point_months_after_words_as(chars, {U"有效期", U"保质期", U"保質期", U"失效日期", U"有效日期"},
+                                                    {U"至", U"到"}, U"年", U"月");
+}
+
+// A car's plate after its province and letter, its digits one by one ("京A·12345" 京A一二三四五).
+std::optional<std::u32string> plates(std::u32string_view chars) {
+    static constexpr std::u32string_view DIGITS[] = {U"零", U"一", U"二", U"三", U"四",
+                                                     U"五", U"六", U"七", U"八", U"九"};
+    const auto plate_char = [&](size_t at) {
+        return at < chars.size() && (common::is_ascii_digit(chars[at]) || (chars[at] >= 'A' && chars[at] <= 'Z'));
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t dot = chars.find(U'·'); dot != std::u32string_view::npos; dot = chars.find(U'·', dot + 1)) {
+        size_t end = dot + 1;
+        while (plate_char(end) && end - dot <= 6) {
+            ++end;
+        }
+        if (dot < 2 || chars[dot - 1] < 'A' || chars[dot - 1] > 'Z' || chars[dot - 2] < 0x4E00 ||
+            chars[dot - 2] > 0x9FFF || end - dot < 6 || end - dot > 7 || plate_char(end) ||
+            common::is_ascii_letter(common::char_at(chars, end))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, dot - copied));
+        for (size_t k = dot + 1; k < end; ++k) {
+            out->append(common::is_ascii_digit(chars[k]) ? DIGITS[chars[k] - '0'] : chars.substr(k, 1));
+        }
+        copied = end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 class Zh : public pipeline::Grammar {
   public:
     explicit Zh(std::vector<std::unique_ptr<lattice::Classifier>> owned) : owned_(std::move(owned)) {
@@ -161,6 +210,9 @@ class Zh : public pipeline::Grammar {
         return common::rewrite_in_turn(
             text, std::nullopt,
             {dois,
+             marks_out_of,
+             expiry_months,
+             plates,
              [](std::u32string_view c) { return common::countdown_signs_as(c, U"减", U"加"); },
              [](std::u32string_view c) { return common::zero_led_month_days_named(c, U"月", U"日"); },
              [](std::u32string_view c) {

@@ -526,12 +526,13 @@ bool slash_date_range(std::u32string_view chars, size_t p) {
            !(below_one(*first) && below_one(*second));
 }
 
-// A rising pair of whole numbers with a hyphen after a word of a game's result, or after με
+// A rising pair of whole numbers with a hyphen after a word of a game's result or its sets, or after με
 // after one ("έχασε 0-2", "έχασε με 0-2"), or after up to four scores of sets and commas after
 // it ("κέρδισε με 6-4, 3-6, 7-5"): a score, μηδέν προς δύο, no range.
 number::Words game_score(std::u32string_view chars, size_t p, std::string_view text) {
     static const std::u32string_view RESULTS[] = {U"έχασε", U"ηττήθηκε", U"νίκησε", U"κέρδισε", U"επικράτησε",
-                                                  U"έληξε", U"ισοπαλία", U"ήττα",   U"νίκη",    U"σκορ"};
+                                                  U"έληξε", U"ισοπαλία", U"ήττα",   U"νίκη",    U"σκορ",
+                                                  U"Σκορ",  U"σετ",      U"Σετ"};
     static const std::u32string_view WITH[] = {U"με"};
     const auto result_before = [&](size_t at) {
         return word_before(chars, at, RESULTS) ||

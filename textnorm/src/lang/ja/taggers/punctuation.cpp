@@ -353,6 +353,32 @@ bool between_team_names(std::u32string_view chars, size_t start, size_t end) {
            !text::among(U"章号条番巻話区組部期節位点戦勝敗丁棟列線", chars[end]);
 }
 
+// Whether a word of sets stands before `start`, a blank between or none, perhaps after up to four
+// scores of sets parted by "、" ("セットカウント 6-3、4-6").
+bool after_set_word(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view SETS[] = {U"セットカウント", U"セット"};
+    for (size_t sets = 0; sets <= 4; ++sets) {
+        const size_t at = start > 0 && chars[start - 1] == ' ' ? start - 1 : start;
+        if (std::any_of(std::begin(SETS), std::end(SETS), [&](std::u32string_view w) {
+                return at >= w.size() && chars.substr(at - w.size(), w.size()) == w;
+            })) {
+            return true;
+        }
+        if (start == 0 || chars[start - 1] != U'、') {
+            return false;
+        }
+        size_t before = start - 1;
+        while (before > 0 && start - 1 - before < 5 && (digit_at(chars, before - 1) || chars[before - 1] == '-')) {
+            --before;
+        }
+        if (before == start - 1 || chars.substr(before, start - 1 - before).find('-') == std::u32string_view::npos) {
+            return false;
+        }
+        start = before;
+    }
+    return false;
+}
+
 // A dash or an en dash between a falling or level pair of numbers with a score word around
 // them ("スコアは2-0", "21-19で勝利"), a rising one before a word of a result ("1-3で勝った",
 // "1-3で敗れた"), or either between two teams' names, read "対"; without one the pair may be
@@ -374,7 +400,7 @@ bool is_score_dash(std::u32string_view chars, size_t p) {
     const std::u32string_view left = chars.substr(start, p - start), right = chars.substr(p + 1, end - p - 1);
     const bool falling = common::is_score(left, right), rising = common::is_score(right, left);
     return (falling && score_word_near(chars, start, end)) || (rising && result_follows(chars, end)) ||
-           ((falling || rising) && between_team_names(chars, start, end));
+           ((falling || rising) && (between_team_names(chars, start, end) || after_set_word(chars, start)));
 }
 
 // A times sign before a number: "x" between two numbers ("3x10回", "1920x1080"), "×" also

@@ -390,14 +390,18 @@ void sided_angle(Chars chars, size_t p, Sink & sink) {
             field(t, "name", words + "度");
         });
     }
-    const std::optional<common::SidedAngle> angle = common::sided_angle_at(chars.substr(p), 0);
+    // Its side letter written first ("N 37°33′ E 126°58′"); the angle after it is not read again.
+    const bool letter = common::is_ascii_letter(chars[p]);
+    const std::optional<common::SidedAngle> angle =
+        letter ? common::sided_angle_at(chars, p) : common::sided_angle_at(chars.substr(p), 0);
     static constexpr std::string_view PARTS[] = {"度", "分", "秒"};
     const bool named = angle && p >= 2 && chars.substr(p - 2, 2) == SIDES[angle->side];
     if (!angle || (p > 0 && (is_ascii_digit(chars[p - 1]) || common::is_ascii_letter(chars[p - 1]))) ||
-        (p > 1 && text::among(U".,", chars[p - 1]) && is_ascii_digit(chars[p - 2]))) {
+        (p > 1 && text::among(U".,", chars[p - 1]) && is_ascii_digit(chars[p - 2])) ||
+        (!letter && p >= 2 && common::sided_angle_at(chars, p - 2))) {
         return;
     }
-    sink.offer(p + angle->end, 0, [&](std::string & t) {
+    sink.offer(letter ? angle->end : p + angle->end, 0, [&](std::string & t) {
         std::string words = named ? std::string() : text::encode_utf8(SIDES[angle->side]);
         for (size_t k = 0; k < 3; ++k) {
             if (const std::optional<std::string> & digits = angle->parts[k]) {
@@ -865,7 +869,7 @@ void spans(Chars chars, size_t p, Sink & sink) {
     if (d == p && run < n && chars[run] == U'.') {
         dotted_numbers(chars, p, sink);
     }
-    if (d == p && run < n && text::among(U"°.,", chars[run])) {
+    if ((d == p && run < n && text::among(U"°.,", chars[run])) || text::among(U"NSEW", chars[p])) {
         sided_angle(chars, p, sink);
     }
     const auto unit_after = [&](size_t x) {

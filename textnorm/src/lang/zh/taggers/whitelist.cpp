@@ -195,8 +195,13 @@ bool rise_sign_at(Chars chars, size_t p) {
     const size_t point = number.find(U'.');
     const bool decimal = point != std::u32string_view::npos && point > 0 && point + 1 < number.size() &&
                          number.find(U'.', point + 1) == std::u32string_view::npos;
+    // A goal difference's or a points' gain after its word too ("净胜球+12").
+    static constexpr std::u32string_view DIFFERENCES[] = {U"净胜球", U"净胜", U"得失球", U"淨勝球", U"淨勝"};
+    const bool difference = std::any_of(std::begin(DIFFERENCES), std::end(DIFFERENCES), [&](std::u32string_view w) {
+        return p >= w.size() && chars.substr(p - w.size(), w.size()) == w;
+    });
     return e > p + 1 && is_ascii_digit(chars[p + 1]) &&
-           (decimal || text::among(U"%％℃°度", common::char_at(chars, sign)));
+           (decimal || difference || text::among(U"%％℃°度", common::char_at(chars, sign)));
 }
 
 namespace {
@@ -213,7 +218,9 @@ bool after_distance(Chars chars, size_t p) {
 bool after_race_word(Chars chars, size_t p) {
     static constexpr std::u32string_view WORDS[] = {U"用时", U"耗时", U"成绩", U"落后", U"领先",
                                                     U"时长", U"差距", U"跑出", U"游出"};
-    return (p >= 2 && std::find(std::begin(WORDS), std::end(WORDS), chars.substr(p - 2, 2)) != std::end(WORDS)) ||
+    // A blank may stand between ("成绩 2:03:45").
+    const size_t e = p > 0 && chars[p - 1] == U' ' ? p - 1 : p;
+    return (e >= 2 && std::find(std::begin(WORDS), std::end(WORDS), chars.substr(e - 2, 2)) != std::end(WORDS)) ||
            after_distance(chars, p);
 }
 
@@ -293,7 +300,8 @@ std::optional<std::pair<size_t, std::string>> race_after_word(Chars chars, size_
     const bool hours = common::char_at(chars, run + 3) == U':' && two(run + 4);
     // (After 成绩 or 领先 two numbers may be a score, "比分领先2:10": only a gap's plus or a time's
     // hours make a race's.)
-    const std::u32string_view word = chars.substr(p - 2, 2);
+    const size_t e = chars[p - 1] == U' ' ? p - 1 : p;
+    const std::u32string_view word = chars.substr(e - 2, 2);
     if ((word == U"成绩" || word == U"领先" || word == U"差距") && q == p && !hours) {
         return std::nullopt;
     }
