@@ -937,6 +937,8 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
         {"Adagolás: 1–0–1 tabletta étkezés után.", "Adagolás: egy nulla egy tabletta étkezés után."},
         {"Alkalmazás: i.v.", "Alkalmazás: intravénásan."},
         {"A győztes ideje 2:03:45.", "A győztes ideje két óra három perc negyvenöt másodperc."},
+        {"A hőmérséklet −5 és +2 °C között alakul.", "A hőmérséklet mínusz öt és plusz két Celsius-fok között alakul."},
+        {"XIV. Lajos francia király volt.", "tizennegyedik Lajos francia király volt."},
     });
 }
 

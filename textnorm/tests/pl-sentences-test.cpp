@@ -1578,6 +1578,10 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         {"Przebieg 120 000 km, pierwsza rejestracja 03/2019.",
          "Przebieg sto dwadzieścia tysięcy kilometrów, pierwsza rejestracja marzec dwa tysiące dziewiętnastego roku."},
         {"Legia pokonała Lecha 2:1 (1:0).", "Legia pokonała Lecha dwa do jednego (jeden do zera)."},
+        {"Jan Kowalski, ur. 1901, zm. 1978.",
+         "Jan Kowalski, urodzony tysiąc dziewięćset jeden, zmarły tysiąc dziewięćset siedemdziesiąt osiem."},
+        {"Podawać i.v. co 8 h.", "Podawać dożylnie co osiem godzin."},
+        {"Kościół pochodzi z XIII w.", "Kościół pochodzi z trzynastego wieku."},
     };
     check(cases, "pl");
 }

@@ -1222,6 +1222,8 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         {"Podáva sa i.v.", "Podáva sa intravenózne."},
         {"Hradisko vzniklo ca. 1200 pred n. l.", "Hradisko vzniklo cirka tisíc dvesto pred naším letopočtom."},
         {"Víťaz dobehol v čase 2:03:45.", "Víťaz dobehol v čase dve hodiny tri minúty štyridsaťpäť sekúnd."},
+        {"Mária Terézia vládla 1740–1780.",
+         "Mária Terézia vládla tisíc sedemsto štyridsať až tisíc sedemsto osemdesiat."},
     };
     check(cases, "sk");
 }
