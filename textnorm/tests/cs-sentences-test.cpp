@@ -833,7 +833,7 @@ TEST(CsSentences, MonthsAndYearsOnLabels) {
         {"Vyrobeno v 03.2026.", "Vyrobeno v březnu dva tisíce dvacet šest."},
         // a label's month and year with a slash after EXP, its batch code spelled; a fraction stays
         {"EXP 09/2027, LOT A1234B; EXP: 13/2027.",
-         "EXP září dva tisíce dvacet sedm, LOT A jedna dva tři čtyři B; EXP: třináct lomeno dva tisíce dvacet sedm."},
+         "EXP září dva tisíce dvacet sedm, LOT á jedna dva tři čtyři bé; EXP: třináct lomeno dva tisíce dvacet sedm."},
     };
     textnorm_test::check(cases, "cs");
 }
@@ -1316,8 +1316,8 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Let LH 1234 odlétá v 7:45, číslo pasu 40123456.",
          "Let LH jedna dva tři čtyři odlétá v sedm čtyřicet pět, číslo pasu čtyři nula jedna dva tři čtyři pět šest."},
         {"Číslo zákazníka 1002345678, číslo zásilky DR1234567890Z.",
-         "Číslo zákazníka jedna nula nula dva tři čtyři pět šest sedm osm, číslo zásilky D R jedna dva tři čtyři pět "
-         "šest sedm osm devět nula Z."},
+         "Číslo zákazníka jedna nula nula dva tři čtyři pět šest sedm osm, číslo zásilky dé er jedna dva tři čtyři pět "
+         "šest sedm osm devět nula zet."},
         // laboratory values, a billing period, a parcel and an almanac
         {"Leukocyty 7,8 × 10⁹/l (4,0–10,0), CRP < 5 mg/l.",
          "Leukocyty sedm celých osm krát deset na devátou na litr (čtyři celé nula až deset celých nula), CRP méně než "
@@ -1329,6 +1329,28 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
          "Rozměry balíku čtyřicet krát třicet krát dvacet centimetrů, PSČ šest set dva nula nula Brno."},
         {"Délka dne 8 h 23 min, úplněk 14. 1. ve 21:15.",
          "Délka dne osm hodin dvacet tři minut, úplněk čtrnáctého ledna ve dvacet jedna patnáct."},
+        // a car advert, a forecast, a leaflet, a result and a chronicle
+        {"eGFR > 90 ml/min/1,73 m², kreatinin 78 µmol/l.",
+         "eGFR více než devadesát mililitrů za minutu na jedna celá sedmdesát tři metru čtverečního, kreatinin "
+         "sedmdesát osm mikromolů na litr."},
+        {"Byt ve 3/5 patro, 2+kk.", "Byt ve tři z pěti patro, dva plus ká ká."},
+        {"Byt 2+kk, patro 3/5, výtah.", "Byt dva plus ká ká, patro tři z pěti, výtah."},
+        {"Kód K 7Z9 zadejte do aplikace.", "Kód ká sedm zet devět zadejte do aplikace."},
+        {"Šarže: 4K7Z9, použitelné do 05/2028.",
+         "Šarže: čtyři ká sedm zet devět, použitelné do května dva tisíce dvacet osm."},
+        {"Užívejte 1–0–1 tabletu po jídle.", "Užívejte jedna nula jedna tabletu po jídle."},
+        {"Lék se podává i.v. nebo i.m.", "Lék se podává intravenózně nebo intramuskulárně."},
+        {"Hradiště vzniklo ca. 1200 př. n. l.", "Hradiště vzniklo cirka tisíc dvě stě před naším letopočtem."},
+        {"Jan Novák, nar. 1901, zem. 1978.",
+         "Jan Novák, narozen tisíc devět set jedna, zemřel tisíc devět set sedmdesát osm."},
+        {"Najeto 120 000 km, první registrace 03/2019.",
+         "Najeto sto dvacet tisíc kilometrů, první registrace březen dva tisíce devatenáct."},
+        {"Výkon 150 PS (110 kW).", "Výkon sto padesát koní (sto deset kilowattů)."},
+        {"Sparta porazila Slavii 2:1 (1:0).", "Sparta porazila Slavii dva jedna (jedna nula)."},
+        {"Teploty od −5 do +2 °C, na horách až −12 °C.",
+         "Teploty od mínus pěti do plus dva stupně Celsia, na horách až mínus dvanáct stupňů Celsia."},
+        {"Karel IV. se narodil 14. 5. 1316 v Praze.",
+         "Karel Čtvrtý se narodil čtrnáctého května tisíc tři sta šestnáct v Praze."},
     };
     textnorm_test::check(cases, "cs");
 }

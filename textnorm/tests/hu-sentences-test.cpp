@@ -938,6 +938,15 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
          "Méret: negyvenszer harmincszor húsz centiméter, kézbesítés tíz óra és tizennégy óra között."},
         {"Telihold január 14-én 21:15-kor, a nap hossza 8 óra 12 perc.",
          "Telihold január tizennegyedikén huszonegy óra tizenöt perckor, a nap hossza nyolc óra tizenkét perc."},
+        // a car advert, a forecast, a leaflet, a result and a chronicle
+        {"eGFR > 90 ml/perc/1,73 m².",
+         "eGFR nagyobb, mint kilencven milliliter per perc per egy egész hetvenhárom század négyzetméter."},
+        {"Lakás 3/5 emelet.", "Lakás ötből a harmadik emelet."},
+        {"Adagolás: 1–0–1 tabletta étkezés után.", "Adagolás: egy nulla egy tabletta étkezés után."},
+        {"Alkalmazás: i.v.", "Alkalmazás: intravénásan."},
+        {"A győztes ideje 2:03:45.", "A győztes ideje két óra három perc negyvenöt másodperc."},
+        {"A hőmérséklet −5 és +2 °C között alakul.", "A hőmérséklet mínusz öt és plusz két Celsius-fok között alakul."},
+        {"XIV. Lajos francia király volt.", "tizennegyedik Lajos francia király volt."},
     });
 }
 

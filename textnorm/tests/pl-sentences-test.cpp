@@ -1128,7 +1128,8 @@ TEST(PolishSentences, MonthsAndYearsOnLabels) {
          "szóstego roku."},
         // a label's month and year with a slash after EXP, its batch code spelled, not a number
         {"EXP 09/2027, LOT A1234B, nr serii: 23B45.",
-         "EXP wrzesień dwa tysiące dwudziestego siódmego roku, LOT A jeden dwa trzy cztery B, numer serii: dwa trzy B "
+         "EXP wrzesień dwa tysiące dwudziestego siódmego roku, LOT a jeden dwa trzy cztery be, numer serii: dwa trzy "
+         "be "
          "cztery pięć."},
     };
     check(cases, "pl");
@@ -1551,9 +1552,10 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
          "Klasa siódma b jedzie, uczniowie klasy trzeciej a, artykuł siedem b."},
         // a flight's number and the codes of a booking and a passport are read sign by sign; a batch too
         {"Lot LO 3921 odlatuje o 7:45, kod rezerwacji XK7P2Q.",
-         "Lot LO trzy dziewięć dwa jeden odlatuje o siódmej czterdzieści pięć, kod rezerwacji X K siedem P dwa Q."},
+         "Lot LO trzy dziewięć dwa jeden odlatuje o siódmej czterdzieści pięć, kod rezerwacji iks ka siedem pe dwa "
+         "ku."},
         {"Numer paszportu EA1234567, Lot A1234B.",
-         "Numer paszportu E A jeden dwa trzy cztery pięć sześć siedem, Lot A jeden dwa trzy cztery B."},
+         "Numer paszportu e a jeden dwa trzy cztery pięć sześć siedem, Lot a jeden dwa trzy cztery be."},
         // after the word of a delivery a day and a month joined by a point are a date
         {"Dostawa 5.03 między 8:00 a 12:00, odbiór 1.10.",
          "Dostawa piątego marca między ósmą a dwunastą, odbiór pierwszego października."},
@@ -1565,6 +1567,21 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
          "Wymiary paczki czterdzieści razy trzydzieści razy dwadzieścia centymetrów."},
         {"Długość dnia 8 h 12 min, pełnia 14.01 o 21:15.",
          "Długość dnia osiem godzin dwanaście minut, pełnia czternastego stycznia o dwudziestej pierwszej piętnaście."},
+        // a car advert, a forecast, a leaflet, a result and a chronicle
+        {"eGFR > 90 ml/min/1,73 m².",
+         "eGFR więcej niż dziewięćdziesiąt mililitrów na minutę na jeden przecinek siedemdziesiąt trzy metra "
+         "kwadratowego."},
+        {"Mieszkanie na piętrze 3/5.", "Mieszkanie na piętrze trzy z pięciu."},
+        {"Nr serii: 4K7Z9, data ważności 05/2028.",
+         "numer serii: cztery ka siedem zet dziewięć, data ważności maj dwa tysiące dwudziestego ósmego roku."},
+        {"Stosować 1–0–1 tabletkę po jedzeniu.", "Stosować jeden zero jeden tabletkę po jedzeniu."},
+        {"Przebieg 120 000 km, pierwsza rejestracja 03/2019.",
+         "Przebieg sto dwadzieścia tysięcy kilometrów, pierwsza rejestracja marzec dwa tysiące dziewiętnastego roku."},
+        {"Legia pokonała Lecha 2:1 (1:0).", "Legia pokonała Lecha dwa do jednego (jeden do zera)."},
+        {"Jan Kowalski, ur. 1901, zm. 1978.",
+         "Jan Kowalski, urodzony tysiąc dziewięćset jeden, zmarły tysiąc dziewięćset siedemdziesiąt osiem."},
+        {"Podawać i.v. co 8 h.", "Podawać dożylnie co osiem godzin."},
+        {"Kościół pochodzi z XIII w.", "Kościół pochodzi z trzynastego wieku."},
     };
     check(cases, "pl");
 }

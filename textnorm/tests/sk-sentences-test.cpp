@@ -1196,8 +1196,8 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
          "Získal osemnásť z dvadsiatich bodov, v teste štyridsaťpäť z päťdesiatich bodov a jedna polovica bodu."},
         // a flight's number and the codes of a booking and a passport are read sign by sign
         {"Let OK 652 odlieta o 7:45, číslo pasu EA1234567, kód: AB12CD.",
-         "Let OK šesť päť dva odlieta o siedmej štyridsaťpäť, číslo pasu E A jeden dva tri štyri päť šesť sedem, kód: "
-         "A B jeden dva C D."},
+         "Let OK šesť päť dva odlieta o siedmej štyridsaťpäť, číslo pasu é á jeden dva tri štyri päť šesť sedem, kód: "
+         "á bé jeden dva cé dé."},
         // a clock time with points before its hour mark after a word, no version
         {"Odchod 14.20 h, návrat o 18.30.", "Odchod štrnásť hodín dvadsať minút, návrat o osemnástej tridsať."},
         // laboratory values, a billing period, a parcel and an almanac
@@ -1211,6 +1211,19 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
          "Rozmery balíka štyridsať krát tridsať krát dvadsať centimetrov, PSČ osemsto jedenásť nula jeden Bratislava."},
         {"Dĺžka dňa 8 h 23 min, spln 14. 1. o 21:15.",
          "Dĺžka dňa osem hodín dvadsaťtri minút, spln štrnásteho januára o dvadsiatej prvej pätnásť."},
+        // a car advert, a forecast, a leaflet, a result and a chronicle
+        {"eGFR > 90 ml/min/1,73 m².",
+         "eGFR viac ako deväťdesiat mililitrov za minútu na jedna celá sedemdesiattri stotín štvorcového metra."},
+        {"Byt na 3/5 poschodí.", "Byt na tri z piatich poschodí."},
+        {"Kód K 7Z9 zadajte do aplikácie.", "Kód ká sedem zet deväť zadajte do aplikácie."},
+        {"Číslo šarže: 4K7Z9, použiteľné do 05/2028.",
+         "Číslo šarže: štyri ká sedem zet deväť, použiteľné do mája dvetisíc dvadsaťosem."},
+        {"Užívajte 1–0–1 tabletu po jedle.", "Užívajte jeden nula jeden tabletu po jedle."},
+        {"Podáva sa i.v.", "Podáva sa intravenózne."},
+        {"Hradisko vzniklo ca. 1200 pred n. l.", "Hradisko vzniklo cirka tisíc dvesto pred naším letopočtom."},
+        {"Víťaz dobehol v čase 2:03:45.", "Víťaz dobehol v čase dve hodiny tri minúty štyridsaťpäť sekúnd."},
+        {"Mária Terézia vládla 1740–1780.",
+         "Mária Terézia vládla tisíc sedemsto štyridsať až tisíc sedemsto osemdesiat."},
     };
     check(cases, "sk");
 }

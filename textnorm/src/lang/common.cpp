@@ -20537,7 +20537,9 @@ std::optional<std::u32string> month_year_slashes_after_words_pointed(std::u32str
     return with_rest(std::move(out), chars, copied);
 }
 std::optional<std::u32string> batch_codes_after_words_spelled(std::u32string_view chars,
-                                                              std::initializer_list<std::u32string_view> words) {
+                                                              std::initializer_list<std::u32string_view> words,
+                                                              const std::array<std::string_view, 26> * names,
+                                                              const std::array<std::string_view, 10> * digits) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t pos = 0; pos < chars.size(); ++pos) {
@@ -20558,7 +20560,16 @@ std::optional<std::u32string> batch_codes_after_words_spelled(std::u32string_vie
         if (letter && digit && end - pos <= 16 && !is_alphanumeric(after) && !number_mark_after &&
             any_word_before(chars, pos, words)) {
             insert_at(out, chars, copied, pos, U"");
-            append_apart(*out, chars.substr(pos, end - pos));
+            if (names && digits) {
+                for (size_t k = pos; k < end; ++k) {
+                    const char32_t c = chars[k];
+                    out->append(k > pos ? U" " : U"")
+                        .append(
+                            text::decode_utf8(is_ascii_digit(c) ? (*digits)[c - U'0'] : (*names)[(c | 0x20) - U'a']));
+                }
+            } else {
+                append_apart(*out, chars.substr(pos, end - pos));
+            }
             copied = end;
         }
         pos = end - 1;
@@ -23345,6 +23356,71 @@ std::optional<std::u32string> year_point_months_after_words_as(std::u32string_vi
         insert_at(out, chars, copied, year, chars.substr(year, 4));
         out->append(year_word).append(said.begin(), said.end()).append(month_word);
         copied = month_end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> letter_led_codes_after_words_spelled(std::u32string_view chars,
+                                                                   std::initializer_list<std::u32string_view> words,
+                                                                   const std::array<std::string_view, 26> & names,
+                                                                   const std::array<std::string_view, 10> & digits) {
+    const auto capital = [](char32_t c) { return c >= U'A' && c <= U'Z'; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 1; p + 2 < chars.size(); ++p) {
+        if (chars[p - 1] != U' ' || !capital(chars[p]) || chars[p + 1] != U' ' || !is_ascii_digit(chars[p + 2])) {
+            continue;
+        }
+        size_t end = p + 2;
+        while (end < chars.size() && (is_ascii_digit(chars[end]) || capital(chars[end]))) {
+            ++end;
+        }
+        const char32_t after = char_at(chars, end);
+        if (end - p - 2 > 12 || is_alphanumeric(after) || after == U'-' || after == U'/' ||
+            !label_word_before(chars, p, words)) {
+            p = end;
+            continue;
+        }
+        insert_at(out, chars, copied, p, text::decode_utf8(names[chars[p] - U'A']));
+        for (size_t k = p + 2; k < end; ++k) {
+            out->append(U" ").append(
+                text::decode_utf8(is_ascii_digit(chars[k]) ? digits[chars[k] - U'0'] : names[chars[k] - U'A']));
+        }
+        copied = end;
+        p = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> dose_schedule_dashes_as_hyphens(std::u32string_view chars) {
+    const auto dash = [](char32_t c) { return c == U'-' || c == U'–'; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p < chars.size(); ++p) {
+        const char32_t before = p > 0 ? chars[p - 1] : U' ';
+        if (!is_ascii_digit(chars[p]) || is_alphanumeric(before) || text::among(U".,-–", before)) {
+            continue;
+        }
+        size_t counts = 1;
+        size_t end = p + 1;
+        bool en_dash = false;
+        while (counts < 4 && dash(char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1))) {
+            en_dash = en_dash || chars[end] == U'–';
+            ++counts;
+            end += 2;
+        }
+        const char32_t after = char_at(chars, end);
+        const bool mark_after = text::among(U".,:", after) && is_ascii_digit(char_at(chars, end + 1));
+        if (counts < 3 || !en_dash || is_alphanumeric(after) || dash(after) || mark_after) {
+            p = end - 1;
+            continue;
+        }
+        insert_at(out, chars, copied, p, U"");
+        for (size_t k = p; k < end; k += 2) {
+            out->append(k > p ? U"-" : U"").push_back(chars[k]);
+        }
+        copied = end;
+        p = end - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

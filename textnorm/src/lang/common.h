@@ -6146,9 +6146,13 @@ std::optional<std::u32string> month_year_slashes_after_words_pointed(std::u32str
 // The text with each batch code after one of `words` and a blank written with its characters
 // apart ("LOT A1234B" as "LOT A 1 2 3 4 B"), so that it reads as a code and not as a number: two
 // to sixteen ASCII letters and digits, a letter and a digit among them, no letter, digit or mark
-// of a number after them. Nothing when the text holds none.
-std::optional<std::u32string> batch_codes_after_words_spelled(std::u32string_view chars,
-                                                              std::initializer_list<std::u32string_view> words);
+// of a number after them. With `names` (A to Z) and `digits`, each letter and digit is written as
+// they name it ("LOT á jedna dva tři čtyři bé"), so that no letter after a digit reads as a unit.
+// Nothing when the text holds none.
+std::optional<std::u32string> batch_codes_after_words_spelled(
+    std::u32string_view chars, std::initializer_list<std::u32string_view> words,
+    const std::array<std::string_view, 26> * names = nullptr,
+    const std::array<std::string_view, 10> * digits = nullptr);
 
 // The text with each number grouped in thousands by commas and with a decimal point ("$67,432.10")
 // written with blanks between its groups and a decimal comma ("$67 432,10"), as the grammars of a
@@ -6886,5 +6890,22 @@ std::optional<std::u32string> year_point_months_after_words_as(std::u32string_vi
                                                                std::initializer_list<std::u32string_view> links,
                                                                std::u32string_view year_word,
                                                                std::u32string_view month_word);
+
+// The text with a code led by a lone capital and a blank after one of `words` (label_word_before)
+// spelled out, its capitals as `names` (A to Z) and its digits as `digits` name them, all apart
+// ("kód K 7Z9" as "kód ká sedm zet devět"), so that no capital reads as a word: one ASCII capital,
+// a blank, then one to twelve ASCII capitals and digits led by a digit, no letter, digit, hyphen
+// or slash after them. Nothing when the text holds none.
+std::optional<std::u32string> letter_led_codes_after_words_spelled(std::u32string_view chars,
+                                                                   std::initializer_list<std::u32string_view> words,
+                                                                   const std::array<std::string_view, 26> & names,
+                                                                   const std::array<std::string_view, 10> & digits);
+
+// The text with the en dashes of each dose schedule of morning, noon, evening and perhaps night
+// written as hyphens ("1–0–1" as "1-0-1"), as the grammars read a schedule, no range: three or
+// four single ASCII digits joined by "–" or "-", an en dash among them, no letter, digit, point,
+// comma or dash before, no letter, digit, dash or mark of a number after. Nothing when the text
+// holds none.
+std::optional<std::u32string> dose_schedule_dashes_as_hyphens(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::common

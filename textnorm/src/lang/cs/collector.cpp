@@ -314,11 +314,6 @@ constexpr std::array<common::CaseForms, 20> CASE_FORMS = {{
     {"Prof.", {"profesora", "profesorovi", "profesorovi", "profesorem"}},
 }};
 
-// The Czech names of the Latin letters, as element symbols are spelled: «H₂O» há dva ó.
-constexpr std::array<std::string_view, 26> LETTER_NAMES = {
-    "á",  "bé", "cé", "dé",  "é",  "ef", "gé", "há", "í",  "jé",         "ká",  "el",      "em",
-    "en", "ó",  "pé", "kvé", "er", "es", "té", "ú",  "vé", "dvojité vé", "iks", "ypsilon", "zet"};
-
 std::string spelled(const std::string & symbol) {
     return *common::spelled_letters(symbol, LETTER_NAMES);
 }

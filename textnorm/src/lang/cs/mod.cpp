@@ -193,6 +193,14 @@ constexpr common::ShortWeekday SHORT_WEEKDAYS[7] = {
     {{U"Ne", U"ne"}, {U"Ne"}, "neděle", "neděle"},
 };
 
+// A floor over a building's floors before a storey's word: «ve 3/5 patře» ve tři z pěti patře.
+std::optional<std::u32string> floors_before_storey_word(std::u32string_view chars) {
+    return common::floors_of_building_before_word(
+        chars, {U"patr", U"podlaží", U"NP"}, [](unsigned floor, unsigned floors, std::u32string_view) {
+            return text::decode_utf8(std::to_string(floor) + " z " + std::to_string(floors) + " ");
+        });
+}
+
 // A shutter speed, «1/250 s».
 std::optional<std::u32string> shutter_speeds(std::u32string_view chars) {
     return common::shutter_fractions_as(chars,
@@ -518,6 +526,8 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
         : minus ? std::move(minus)
                 : std::move(spaced),
         {common::kda_scores_apart,
+         // 1–0–1: a dose in the morning, at noon and in the evening.
+         common::dose_schedule_dashes_as_hyphens,
          [](std::u32string_view c) { return common::marks_out_of_before_words_as(c, {U"bod"}, U"z"); },
          [](std::u32string_view c) {
              return common::flight_numbers_said(c, {U"let", U"Let", U"letu", U"Letu", U"let:", U"Let:"}, DIGITS);
@@ -532,12 +542,17 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
          common::comma_grouped_point_decimals_as_comma_decimals,
          [](std::u32string_view c) {
              return common::batch_codes_after_words_spelled(
-                 c, {U"LOT", U"LOT:", U"Lot", U"Lot:", U"šarže", U"šarže:", U"Šarže", U"Šarže:", U"kód", U"kód:",
-                     U"Kód", U"Kód:", U"rezervace", U"rezervace:", U"pasu", U"pasu:", U"zásilky", U"zásilky:"});
+                 c,
+                 {U"LOT", U"LOT:", U"Lot", U"Lot:", U"šarže", U"šarže:", U"Šarže", U"Šarže:", U"kód", U"kód:", U"Kód",
+                  U"Kód:", U"rezervace", U"rezervace:", U"pasu", U"pasu:", U"zásilky", U"zásilky:"},
+                 &LETTER_NAMES, &DIGITS);
+         },
+         [](std::u32string_view c) {
+             return common::letter_led_codes_after_words_spelled(c, {U"kód", U"Kód"}, LETTER_NAMES, DIGITS);
          },
          [](std::u32string_view c) {
              return common::month_year_slashes_after_words_pointed(
-                 c, {U"EXP", U"EXP:", U"Exp.", U"exp.", U"EXP.", U"Exp:", U"exp:"});
+                 c, {U"EXP", U"EXP:", U"Exp.", U"exp.", U"EXP.", U"Exp:", U"exp:", U"registrace", U"registrace:"});
          },
          [](std::u32string_view c) {
              return common::noun_slashes_before_hours_as(c, U"za", {U"h", U"hod", U"hod.", U"hodin"});
@@ -548,8 +563,13 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
          [](std::u32string_view c) {
              return common::notes_named_in_h_system(c, U"is", U"es", {U" moll", U" dur", U"-moll", U"-dur"});
          },
-         [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" lomeno "); },
-         shutter_speeds,
+         // ml/min/1,73 m²: a rate per a body's surface.
+         [](std::u32string_view c) { return common::body_surface_slashes_as(c, U"na", U','); },
+         [](std::u32string_view c) {
+             return common::floors_of_building_as(c, {U"patro", U"Patro", U"patro:", U"Patro:", U"podlaží"}, U" z ");
+         },
+         floors_before_storey_word,
+         [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" lomeno "); }, shutter_speeds,
          [](std::u32string_view c) {
              return common::serial_number_digits_apart(
                  c, {U"sériové číslo", U"výrobní číslo", U"číslo pasu", U"číslo zákazníka", U"zákaznické číslo"});
@@ -562,8 +582,7 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
          [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"průměr"); },
          [](std::u32string_view c) { return common::doi_marks_said(c, U"tečka", U"lomeno"); },
          [](std::u32string_view c) { return common::horsepower_in_brackets_named(c, U"jeden kůň", U"koně", U"koní"); },
-         common::pace_blank_before_per_km_dropped,
-         common::masked_digits_apart,
+         common::pace_blank_before_per_km_dropped, common::masked_digits_apart,
          [](std::u32string_view c) {
              return common::densities_spelled(c, {{U"obyv./km²", U"obyvatel na kilometr čtvereční"},
                                                   {U"ob./km²", U"obyvatel na kilometr čtvereční"}});
@@ -595,8 +614,7 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
          [](std::u32string_view c) {
              return common::memory_size_slashes_as(c, U"lomeno", {U"GB", U"TB"});
          },
-         common::processor_model_hyphens_apart,
-         common::resolution_frame_rates_apart,
+         common::processor_model_hyphens_apart, common::resolution_frame_rates_apart,
          [](std::u32string_view c) {
              return common::open_count_plus_signs_as(
                  c, U"alespoň",

@@ -10,6 +10,7 @@
 
 #include "../../pipeline.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,6 +25,11 @@ struct Currency;
 namespace measure {
 struct Unit;
 }
+
+// The Czech names of the Latin letters, A to Z, as element symbols and codes are spelled: «H₂O» há dva ó.
+inline constexpr std::array<std::string_view, 26> LETTER_NAMES = {
+    "á",  "bé", "cé", "dé",  "é",  "ef", "gé", "há", "í",  "jé",         "ká",  "el",      "em",
+    "en", "ó",  "pé", "kvé", "er", "es", "té", "ú",  "vé", "dvojité vé", "iks", "ypsilon", "zet"};
 
 // Candidate ids.
 enum Id : int32_t {

@@ -862,6 +862,14 @@ bool street_word_before(std::u32string_view chars, size_t pos) {
                        [&](std::u32string_view word) { return window.find(word) != std::u32string_view::npos; });
 }
 
+// A floor over a building's floors before "emelet": «3/5 emelet» ötből a harmadik emelet.
+std::optional<std::u32string> floors_before_storey_word(std::u32string_view chars) {
+    return common::floors_of_building_before_word(
+        chars, {U"emelet"}, [](unsigned floor, unsigned floors, std::u32string_view) {
+            return text::decode_utf8(std::to_string(floors) + "-ből a " + std::to_string(floor) + ". ");
+        });
+}
+
 // The text with a floor in Roman numerals and a door after a house's number on a street written as
 // the floor's ordinal and "emelet": «Piac u. 15. II/3.» Piac utca tizenöt második emelet három. One
 // to four of I, V and X after a digit, perhaps a point (perhaps after a blank), and a blank, "/",
@@ -1033,7 +1041,8 @@ public:
             : apertures ? apertures
                         : spaced,
             {common::kda_scores_apart,
-             floor_doors_in_addresses,
+             // 1–0–1: a dose in the morning, at noon and in the evening.
+             common::dose_schedule_dashes_as_hyphens, floor_doors_in_addresses,
              [](std::u32string_view c) {
                  return common::flight_numbers_said(c, {U"Járat", U"járat", U"Járatszám:", U"járatszám:"}, DIGIT_WORDS);
              },
@@ -1051,21 +1060,20 @@ public:
              [](std::u32string_view c) {
                  return common::league_columns_named(c, {U"GY", U"D", U"V"}, league_column_noun);
              },
-             [](std::u32string_view c) { return common::counted_media_apart(c, {}); },
-             pointed_date_ranges_month_first,
+             [](std::u32string_view c) { return common::counted_media_apart(c, {}); }, pointed_date_ranges_month_first,
              [](std::u32string_view c) {
                  return common::notes_named_in_h_system(c, U"isz", U"esz", {U" moll", U" dúr", U"-moll", U"-dúr"});
              },
              [](std::u32string_view c) { return common::three_digit_code_groups_apart(c, U", "); },
-             [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" per "); },
-             match_minutes_as_perc,
+             // ml/perc/1,73 m²: a rate per a body's surface.
+             [](std::u32string_view c) { return common::body_surface_slashes_as(c, U"per", U','); },
+             floors_before_storey_word,
+             [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" per "); }, match_minutes_as_perc,
              [](std::u32string_view c) {
                  return common::runtime_minute_marks_as(c, {U"film", U"játékidő", U"hossz", U"időtartam", U"vetítés"},
                                                         U"perc");
              },
-             school_class_letters_apart,
-             common::pace_blank_before_per_km_dropped,
-             common::masked_digits_apart,
+             school_class_letters_apart, common::pace_blank_before_per_km_dropped, common::masked_digits_apart,
              [](std::u32string_view c) {
                  return common::serial_number_digits_apart(c, {U"gyári szám", U"sorozatszám"});
              },
@@ -1076,11 +1084,8 @@ public:
              [](std::u32string_view c) { return common::lap_times_as_minutes_and_seconds(c, U"másodperc"); },
              common::alternating_volts,
              [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"átmérő"); },
-             screw_times_signs_as_x,
-             sizes_and_doses_times_as_x,
-             bracketed_sections_as_ordinals,
-             day_points_before_range_dashes_dropped,
-             counted_items_times_dropped,
+             screw_times_signs_as_x, sizes_and_doses_times_as_x, bracketed_sections_as_ordinals,
+             day_points_before_range_dashes_dropped, counted_items_times_dropped,
              [](std::u32string_view c) { return common::doi_marks_said(c, U"pont", U"per"); },
              [](std::u32string_view c) {
                  return common::number_triples_apart(c, {U"mérleg", U"győzel", U"döntetlen", U"vereség", U"NPK"},
@@ -1092,8 +1097,7 @@ public:
              [](std::u32string_view c) {
                  return common::memory_size_slashes_as(c, U"per", {U"GB", U"TB"});
              },
-             common::processor_model_hyphens_apart,
-             common::resolution_frame_rates_apart,
+             common::processor_model_hyphens_apart, common::resolution_frame_rates_apart,
              [](std::u32string_view c) {
                  return common::open_count_plus_signs_as(c, U"legalább",
                                                          {U"év", U"éves", U"évnyi", U"hónap", U"hónapos", U"hét",

@@ -6,6 +6,7 @@
 #include "number_names.h"
 #include "numeric.h"
 #include "quantities.h"
+#include "strings.h"
 
 #include "../common.h"
 #include "../punctuation.h"
@@ -709,6 +710,8 @@ public:
         return common::rewrite_in_turn(
             written, out ? std::move(out) : std::move(spaced),
             {common::kda_scores_apart,
+             // 1–0–1: a dose in the morning, at noon and in the evening.
+             common::dose_schedule_dashes_as_hyphens,
              [](std::u32string_view c) {
                  return common::marks_out_of_before_words_as(c, {U"punkt", U"pkt"}, U"na");
              },
@@ -730,12 +733,15 @@ public:
              common::comma_grouped_point_decimals_as_comma_decimals,
              [](std::u32string_view c) {
                  return common::batch_codes_after_words_spelled(
-                     c, {U"LOT", U"LOT:", U"Lot", U"Lot:", U"serii", U"serii:", U"kod", U"kod:", U"Kod", U"Kod:",
-                         U"rezerwacji", U"rezerwacji:", U"paszportu", U"paszportu:"});
+                     c,
+                     {U"LOT", U"LOT:", U"Lot", U"Lot:", U"serii", U"serii:", U"kod", U"kod:", U"Kod", U"Kod:",
+                      U"rezerwacji", U"rezerwacji:", U"paszportu", U"paszportu:"},
+                     &LETTER_NAMES, &DIGIT_WORDS);
              },
              [](std::u32string_view c) {
                  return common::month_year_slashes_after_words_pointed(
-                     c, {U"EXP", U"EXP:", U"Exp.", U"exp.", U"EXP.", U"Exp:", U"exp:"});
+                     c, {U"EXP", U"EXP:", U"Exp.", U"exp.", U"EXP.", U"Exp:", U"exp:", U"rejestracja", U"ważności",
+                         U"ważności:"});
              },
              [](std::u32string_view c) {
                  return common::noun_slashes_before_hours_as(c, U"na", {U"h", U"godz", U"godz.", U"godziny"});
@@ -752,12 +758,15 @@ public:
              [](std::u32string_view c) {
                  return common::notes_named_in_h_system(c, U"is", U"es", {U" moll", U" dur", U"-moll", U"-dur"});
              },
+             // ml/min/1,73 m²: a rate per a body's surface.
+             [](std::u32string_view c) { return common::body_surface_slashes_as(c, U"na", U','); },
+             [](std::u32string_view c) {
+                 return common::floors_of_building_as(c, {U"piętro", U"Piętro", U"piętro:", U"Piętro:", U"piętrze"},
+                                                      U" z ");
+             },
              [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" na ", true); },
-             halves_before_words,
-             flat_marks_in_addresses,
-             plus_before_thousands_apart,
-             common::pace_blank_before_per_km_dropped,
-             common::masked_digits_apart,
+             halves_before_words, flat_marks_in_addresses, plus_before_thousands_apart,
+             common::pace_blank_before_per_km_dropped, common::masked_digits_apart,
              [](std::u32string_view c) {
                  return common::serial_number_digits_apart(c, {U"numer seryjny", U"nr seryjny"});
              },
@@ -796,8 +805,7 @@ public:
              [](std::u32string_view c) {
                  return common::memory_size_slashes_as(c, U"łamane przez", {U"GB", U"TB"});
              },
-             common::processor_model_hyphens_apart,
-             common::resolution_frame_rates_apart,
+             common::processor_model_hyphens_apart, common::resolution_frame_rates_apart,
              [](std::u32string_view c) {
                  return common::open_count_plus_signs_as(
                      c, U"co najmniej",

@@ -4,6 +4,7 @@
 
 #include "../common.h"
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -22,6 +23,11 @@ inline uint64_t digits_value(std::string_view digits) {
 inline bool division_slash(std::u32string_view chars, size_t pos) {
     return common::division_slash(chars, pos, U"równa się");
 }
+
+// The Polish names of the Latin letters, A to Z, as element symbols and codes are spelled: "ha dwa o".
+inline constexpr std::array<std::string_view, 26> LETTER_NAMES = {
+    "a",  "be", "ce", "de", "e",  "ef", "gie", "ha", "i",   "jot", "ka",  "el",    "em",
+    "en", "o",  "pe", "ku", "er", "es", "te",  "u",  "fau", "wu",  "iks", "igrek", "zet"};
 
 using common::first_char;
 using common::last_char;

@@ -357,11 +357,6 @@ void compound(const Call & call) {
     call.propose(words, end, call.base, 0);
 }
 
-// The Polish names of the Latin letters, as element symbols are spelled: "ha dwa o".
-constexpr std::array<std::string_view, 26> LETTER_NAMES = {"a",   "be", "ce", "de",  "e",  "ef",  "gie",   "ha", "i",
-                                                           "jot", "ka", "el", "em",  "en", "o",   "pe",    "ku", "er",
-                                                           "es",  "te", "u",  "fau", "wu", "iks", "igrek", "zet"};
-
 std::string spelled(std::string_view symbol) {
     return *common::spelled_letters(symbol, LETTER_NAMES);
 }

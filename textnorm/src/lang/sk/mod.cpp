@@ -5,6 +5,7 @@
 #include "number.h"
 #include "measure.h"
 #include "numeric.h"
+#include "readings.h"
 #include "time.h"
 
 #include <algorithm>
@@ -53,6 +54,14 @@ std::u32string league_column_noun(size_t column, std::u32string_view digits, uns
     }};
     const size_t form = n == 1 ? 0 : n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14) ? 1 : 2;
     return std::u32string(digits) + U" " + std::u32string(NOUNS[column][form]);
+}
+
+// A floor over a building's floors before a storey's word: «na 3/5 poschodí» na tri z piatich poschodí.
+std::optional<std::u32string> floors_before_storey_word(std::u32string_view chars) {
+    return common::floors_of_building_before_word(
+        chars, {U"poschod", U"podlaž"}, [](unsigned floor, unsigned floors, std::u32string_view) {
+            return text::decode_utf8(std::to_string(floor) + " z " + std::to_string(floors) + " ");
+        });
 }
 
 // A floor over a building's floors: «poschodie 4/9» poschodie štyri z deviatich; a final one
@@ -313,13 +322,20 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
         : minus ? std::move(minus)
                 : std::move(spaced),
         {common::kda_scores_apart,
+         // 1–0–1: a dose in the morning, at noon and in the evening.
+         common::dose_schedule_dashes_as_hyphens,
          [](std::u32string_view c) { return common::marks_out_of_before_words_as(c, {U"bod"}, U"z"); },
          [](std::u32string_view c) {
              return common::flight_numbers_said(c, {U"let", U"Let", U"letu", U"Letu", U"let:", U"Let:"}, number::UNITS);
          },
          [](std::u32string_view c) {
-             return common::batch_codes_after_words_spelled(
-                 c, {U"kód", U"kód:", U"Kód", U"Kód:", U"pasu", U"pasu:", U"rezervácie", U"rezervácie:"});
+             return common::batch_codes_after_words_spelled(c,
+                                                            {U"kód", U"kód:", U"Kód", U"Kód:", U"pasu", U"pasu:",
+                                                             U"rezervácie", U"rezervácie:", U"šarže", U"šarže:"},
+                                                            &LETTER_NAMES, &number::UNITS);
+         },
+         [](std::u32string_view c) {
+             return common::letter_led_codes_after_words_spelled(c, {U"kód", U"Kód"}, LETTER_NAMES, number::UNITS);
          },
          common::bit_depth_rate_slashes_apart,
          [](std::u32string_view c) { return common::yarn_weight_slashes_as(c, U"na"); },
@@ -345,8 +361,10 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
              return common::code_digits_after_words_said(c, {U"IČO:", U"IČO"}, ID_DIGITS, U", ");
          },
          [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"až", U""); },
-         [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" lomeno "); },
-         shutter_speeds,
+         // ml/min/1,73 m²: a rate per a body's surface.
+         [](std::u32string_view c) { return common::body_surface_slashes_as(c, U"na", U','); },
+         floors_before_storey_word,
+         [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" lomeno "); }, shutter_speeds,
          [](std::u32string_view c) {
              return common::serial_number_digits_apart(c, {U"sériové číslo", U"výrobné číslo"});
          },
@@ -354,11 +372,9 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
              return common::code_groups_after_words_apart(c, {U"čip", U"mikročip", U"čipu", U"mikročipu"}, U", ");
          },
          [](std::u32string_view c) { return common::lap_times_as_minutes_and_seconds(c, U"sekundy"); },
-         alternating_volts,
-         [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"priemer"); },
+         alternating_volts, [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"priemer"); },
          [](std::u32string_view c) { return common::doi_marks_said(c, U"bodka", U"lomeno"); },
-         common::pace_blank_before_per_km_dropped,
-         common::masked_digits_apart,
+         common::pace_blank_before_per_km_dropped, common::masked_digits_apart,
          [](std::u32string_view c) { return common::horsepower_in_brackets_named(c, U"jeden kôň", U"kone", U"koní"); },
          [](std::u32string_view c) {
              return common::densities_spelled(c, {{U"obyv./km²", U"obyvateľov na kilometer štvorcový"}});
@@ -391,8 +407,7 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
          [](std::u32string_view c) {
              return common::memory_size_slashes_as(c, U"lomeno", {U"GB", U"TB"});
          },
-         common::processor_model_hyphens_apart,
-         common::resolution_frame_rates_apart,
+         common::processor_model_hyphens_apart, common::resolution_frame_rates_apart,
          [](std::u32string_view c) {
              return common::open_count_plus_signs_as(
                  c, U"aspoň",

@@ -361,9 +361,6 @@ std::vector<Costed> word_readings(std::string_view text) {
     std::vector<Costed> out;
     auto add = [&out](std::string words) { out.push_back({WORD_COST, std::move(words)}); };
     // A chemical formula or an ion, its symbols spelled: «H₂O» há dva ó, «Fe³⁺» ef é tri plus.
-    static constexpr std::array<std::string_view, 26> LETTER_NAMES = {
-        "á",  "bé", "cé", "dé",  "é",  "ef", "gé", "há", "í",  "jé",         "ká",  "el",      "em",
-        "en", "ó",  "pé", "kvé", "er", "es", "té", "ú",  "vé", "dvojité vé", "iks", "ypsilon", "zet"};
     if (Text words = common::marked_formula_words(
             text, [](const std::string & count) { return number::positive(count).value_or(count); },
             [](const std::string & symbol) { return *common::spelled_letters(symbol, LETTER_NAMES); }, "plus",

@@ -6,12 +6,18 @@
 // measures. Each reading carries its cost; texts are empty while readings are only
 // enumerated.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace talvex_textnorm::lang::sk {
+
+// The Slovak names of the Latin letters, A to Z, as a formula or a code is spelled.
+inline constexpr std::array<std::string_view, 26> LETTER_NAMES = {
+    "á",  "bé", "cé", "dé",  "é",  "ef", "gé", "há", "í",  "jé",         "ká",  "el",      "em",
+    "en", "ó",  "pé", "kvé", "er", "es", "té", "ú",  "vé", "dvojité vé", "iks", "ypsilon", "zet"};
 
 struct Costed {
     double      cost = 0;

@@ -11,7 +11,7 @@ constexpr std::u32string_view SLOVAK_LETTERS = U"áäčďéíĺľňóôŕšťú�
 
 }  // namespace
 
-const std::array<std::pair<std::string_view, std::string_view>, 99> ABBREVIATIONS = {{
+const std::array<std::pair<std::string_view, std::string_view>, 101> ABBREVIATIONS = {{
     {"&", "a"},
     {"PM2,5", "PM dve celé päť"},
     {"PM2.5", "PM dve celé päť"},
@@ -72,6 +72,8 @@ const std::array<std::pair<std::string_view, std::string_view>, 99> ABBREVIATION
     {"obr.", "obrázok"},
     {"tis.", "tisíc"},
     {"max.", "maximálne"},
+    {"i.v.", "intravenózne"},
+    {"ca.", "cirka"},
     {"Max.", "Maximálne"},
     {"min.", "minimálne"},
     {"Min.", "Minimálne"},
