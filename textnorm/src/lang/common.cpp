@@ -23392,37 +23392,4 @@ std::optional<std::u32string> letter_led_codes_after_words_spelled(std::u32strin
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> dose_schedule_dashes_as_hyphens(std::u32string_view chars) {
-    const auto dash = [](char32_t c) { return c == U'-' || c == U'–'; };
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t p = 0; p < chars.size(); ++p) {
-        const char32_t before = p > 0 ? chars[p - 1] : U' ';
-        if (!is_ascii_digit(chars[p]) || is_alphanumeric(before) || text::among(U".,-–", before)) {
-            continue;
-        }
-        size_t counts = 1;
-        size_t end = p + 1;
-        bool en_dash = false;
-        while (counts < 4 && dash(char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1))) {
-            en_dash = en_dash || chars[end] == U'–';
-            ++counts;
-            end += 2;
-        }
-        const char32_t after = char_at(chars, end);
-        const bool mark_after = text::among(U".,:", after) && is_ascii_digit(char_at(chars, end + 1));
-        if (counts < 3 || !en_dash || is_alphanumeric(after) || dash(after) || mark_after) {
-            p = end - 1;
-            continue;
-        }
-        insert_at(out, chars, copied, p, U"");
-        for (size_t k = p; k < end; k += 2) {
-            out->append(k > p ? U"-" : U"").push_back(chars[k]);
-        }
-        copied = end;
-        p = end - 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 }  // namespace talvex_textnorm::lang::common

@@ -6901,11 +6901,5 @@ std::optional<std::u32string> letter_led_codes_after_words_spelled(std::u32strin
                                                                    const std::array<std::string_view, 26> & names,
                                                                    const std::array<std::string_view, 10> & digits);
 
-// The text with the en dashes of each dose schedule of morning, noon, evening and perhaps night
-// written as hyphens ("1–0–1" as "1-0-1"), as the grammars read a schedule, no range: three or
-// four single ASCII digits joined by "–" or "-", an en dash among them, no letter, digit, point,
-// comma or dash before, no letter, digit, dash or mark of a number after. Nothing when the text
-// holds none.
-std::optional<std::u32string> dose_schedule_dashes_as_hyphens(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::common
