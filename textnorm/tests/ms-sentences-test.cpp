@@ -935,6 +935,27 @@ TEST(MsSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
          "meter"},
         {"Rumah teres 2 tingkat, tingkat 12/20, poskod 50450",
          "Rumah teres dua tingkat, tingkat dua belas daripada dua puluh, poskod lima kosong empat lima kosong"},
+        // A flight's number digit by digit; a number plate as a code.
+        {"Penerbangan AK 6210 ke Kota Kinabalu.", "Penerbangan AK enam dua satu kosong ke Kota Kinabalu."},
+        {"Nombor pendaftaran WXY 1234, cukai jalan hingga 03/2027.",
+         "Nombor pendaftaran W X Y satu dua tiga empat, cukai jalan hingga Mac dua ribu dua puluh tujuh."},
+        // A dose for morning, noon and night; a best-before month and year; an opus.
+        {"Dos 1–0–1 selama 5 hari.", "Dos satu kosong satu selama lima hari."},
+        {"Terbaik sebelum 12.2027.", "Terbaik sebelum Disember dua ribu dua puluh tujuh."},
+        {"Beethoven Sonata op. 27 no. 2, Bach BWV 1007 dan Mozart KV 525.",
+         "Beethoven Sonata opus dua puluh tujuh nombor dua, Bach BWV seribu tujuh dan Mozart KV lima ratus dua puluh "
+         "lima."},
+        // Formulas with ASCII counts, a count of molecules, an ion's charge and a reaction's arrow.
+        {"Formula air ialah H₂O, asid sulfurik H2SO4.", "Formula air ialah H dua O, asid sulfurik H dua SO empat."},
+        {"Tindak balas 2H₂ + O₂ → 2H₂O, ΔH = −286 kJ/mol.",
+         "Tindak balas dua H dua tambah O dua menghasilkan dua H dua O, ΔH sama dengan negatif dua ratus lapan puluh "
+         "enam kilojoule per mol."},
+        {"Ion Na⁺ dan Cl⁻.", "Ion Na plus dan Cl minus."},
+        {"Penggunaan bahan api 6.8 l/100 km, CO₂ 155 g/km.",
+         "Penggunaan bahan api enam perpuluhan lapan liter per seratus kilometer, CO dua seratus lima puluh lima gram "
+         "per kilometer."},
+        {"Suhu −5 hingga +2 °C di Gunung Kinabalu.",
+         "Suhu negatif lima hingga plus dua darjah Celsius di Gunung Kinabalu."},
     };
     check(cases, "ms");
 }

@@ -601,6 +601,25 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
     std::optional<std::u32string> hex = common::rewrite_in_turn(
         text, std::nullopt,
         {[](std::u32string_view c) { return common::feet_inch_heights_worded(c, U"kaki", U"inci"); },
+         // "WXY 1234": a number plate as a code.
+         [](std::u32string_view c) {
+             return common::number_plates_after_words_said(
+                 c, {U"nombor pendaftaran", U"Nombor pendaftaran", U"nombor plat", U"Nombor plat", U"plat", U"Plat"},
+                 DIGIT_NAMES);
+         },
+         // "sebelum 12.2027": a best-before month and year.
+         [](std::u32string_view c) {
+             return common::month_year_points_after_words_slashed(
+                 c, {U"sebelum", U"Sebelum", U"luput", U"Luput", U"EXP", U"Exp"});
+         },
+         // "Dos 1–0–1": a dose for morning, noon and night.
+         [](std::u32string_view c) {
+             return common::dose_schedules_said(c, {U"Dos", U"dos"}, DIGIT_NAMES);
+         },
+         // "2H₂ + O₂ → 2H₂O", "H2SO4", "Na⁺": formulas and a reaction's arrow.
+         [](std::u32string_view c) {
+             return common::chemical_formulas_said(c, number::cardinal, U"plus", U"minus", U"menghasilkan");
+         },
          // "SN 4587-22": a serial number digit by digit, no range.
          [](std::u32string_view c) {
              return common::serial_number_digits_apart(c, {U"nombor siri", U"no. siri"});
