@@ -1088,6 +1088,8 @@ TEST(ThSentences, NewsRecipesAndTimetables) {
         // A lost set reads as a score, no range; a wind's range.
         {"ผลการแข่งขัน 6-3, 4-6, 7-6 (7-4)", "ผลการแข่งขันหกต่อสาม,สี่ต่อหก,เจ็ดต่อหก (เจ็ดต่อสี่)"},
         {"ลมแรง 30–40 กม./ชม.", "ลมแรงสามสิบถึงสี่สิบกิโลเมตรต่อชั่วโมง"},
+        // A row of badminton games: a lost game reads as a score.
+        {"รัชนกชนะ 21-18, 19-21, 21-15", "รัชนกชนะยี่สิบเอ็ดต่อสิบแปด,สิบเก้าต่อยี่สิบเอ็ด,ยี่สิบเอ็ดต่อสิบห้า"},
     };
     check(cases, "th");
 }

@@ -880,6 +880,12 @@ TEST(TlSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"Signal No. 3 sa Metro Manila, hangin 89–117 km/h.",
          "Signal bilang tatlo sa Metro Manila, hangin walumpu't siyam hanggang isang daan at labimpitong kilometro "
          "kada oras."},
+        // A unit per mole; an enthalpy's delta.
+        {"Bilang ni Avogadro 6.022 × 10²³ mol⁻¹.",
+         "Bilang ni Avogadro anim punto wala dalawa dalawa beses sampu sa kapangyarihan ng dalawampu't tatlo kada "
+         "mole."},
+        {"Reaksiyon ΔH = −286 kJ/mol.",
+         "Reaksiyon delta H ay katumbas ng minus dalawang daan at walumpu't anim na kilojoule kada mole."},
     };
     check(cases, "tl");
 }

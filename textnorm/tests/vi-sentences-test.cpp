@@ -899,6 +899,9 @@ TEST(ViSentences, SchoolMenuBankTrainAndLabelTexts) {
         {"Ion Na⁺ và Cl⁻.", "Ion Na cộng và Cl trừ."},
         // A wind's force range.
         {"Gió đông bắc cấp 5–6, giật cấp 8.", "Gió đông bắc cấp năm đến sáu, giật cấp tám."},
+        // A row of badminton games reads as scores.
+        {"Nguyễn Tiến Minh thắng 21-18, 19-21, 21-15.",
+         "Nguyễn Tiến Minh thắng hai mươi mốt mười tám, mười chín hai mươi mốt, hai mươi mốt mười lăm."},
     };
     check(cases, "vi");
 }

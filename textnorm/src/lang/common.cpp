@@ -23360,3 +23360,68 @@ std::optional<std::u32string> number_plates_after_words_said(std::u32string_view
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> lost_games_in_rows_as(std::u32string_view chars, std::u32string_view apart) {
+    constexpr size_t MOST_GAMES = 7;
+    constexpr int HIGHEST = 30;
+    constexpr int LEAST_WINNING = 11;
+    struct Game {
+        int first;
+        int second;
+        size_t dash;
+        size_t end;
+    };
+    // The game score at `pos`, if one stands there.
+    const auto game_at = [&](size_t pos) -> std::optional<Game> {
+        const size_t first_end = digit_run_end(chars, pos);
+        const char32_t dash = char_at(chars, first_end);
+        const size_t second_end = digit_run_end(chars, first_end + 1);
+        if (first_end == pos || first_end - pos > 2 || (dash != '-' && dash != U'\u2013') ||
+            second_end == first_end + 1 || second_end - first_end > 3 || is_alphanumeric(char_at(chars, second_end))) {
+            return std::nullopt;
+        }
+        const int first = std::stoi(text::encode_utf8(chars.substr(pos, first_end - pos)));
+        const int second = std::stoi(text::encode_utf8(chars.substr(first_end + 1, second_end - first_end - 1)));
+        if (std::max(first, second) > HIGHEST || std::max(first, second) < LEAST_WINNING) {
+            return std::nullopt;
+        }
+        return Game{first, second, first_end, second_end};
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) ||
+            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U".,-\u2013+", chars[pos - 1])))) {
+            continue;
+        }
+        std::vector<Game> games;
+        size_t at = pos;
+        while (games.size() < MOST_GAMES) {
+            const std::optional<Game> game = game_at(at);
+            if (!game) {
+                break;
+            }
+            games.push_back(*game);
+            const size_t comma = char_at(chars, game->end) == ' ' ? game->end + 1 : game->end;
+            if (chars.substr(comma, 2) != U", ") {
+                break;
+            }
+            at = comma + 2;
+        }
+        const bool won = std::any_of(games.begin(), games.end(), [](const Game & g) { return g.first > g.second; });
+        if (games.size() >= 2 && won) {
+            for (const Game & game : games) {
+                if (game.first < game.second) {
+                    insert_at(out, chars, copied, game.dash, apart);
+                    copied = game.dash + 1;
+                }
+            }
+        }
+        pos = games.empty() ? pos : games.back().end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

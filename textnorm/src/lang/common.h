@@ -6884,3 +6884,15 @@ std::optional<std::u32string> number_plates_after_words_said(std::u32string_view
                                                              const std::array<std::string_view, 10> & digits);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with `apart` for the hyphen or en dash of each lost game in a row of game scores
+// ("21-18, 19-21, 21-15", badminton's or volleyball's, as "21-18, 19 banding 21, 21-15"), so
+// that it reads as a score and not as a range: two to seven scores of numbers of one or two
+// ASCII digits up to 30, the higher at least 11, parted by ", " or " , ", after no letter, digit or mark
+// of a number and before no letter or digit, one of them won (its first number the higher), as a
+// range's never is. Nothing when the text holds none.
+std::optional<std::u32string> lost_games_in_rows_as(std::u32string_view chars, std::u32string_view apart);
+
+}  // namespace talvex_textnorm::lang::common

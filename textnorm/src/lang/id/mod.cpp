@@ -599,6 +599,8 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
     std::optional<std::u32string> out = common::rewrite_in_turn(
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::feet_inch_heights_worded(c, U"kaki", U"inci"); },
+         // "21-18, 19-21": a lost game reads as a score, no range.
+         [](std::u32string_view c) { return common::lost_games_in_rows_as(c, U" banding "); },
          // "Penerbangan ID 6210": a flight's number digit by digit.
          [](std::u32string_view c) {
              return common::flight_numbers_said(c, {U"Penerbangan", U"penerbangan"}, DIGITS);
@@ -806,7 +808,8 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
     }
     // "durasi 3:45 dan 1:02:30": lengths, each with its units.
     if (std::optional<std::u32string> lengths = common::durations_joined_after_words(
-            out ? *out : chars, {U"durasi", U"Durasi", U"berdurasi"}, {U"dan", U"atau"}, {U"jam", U"menit", U"detik"},
+            out ? *out : chars, {U"durasi", U"Durasi", U"berdurasi", U"durasi lagu", U"Durasi lagu"}, {U"dan", U"atau"},
+            {U"jam", U"menit", U"detik"},
             {U"jam", U"menit", U"detik", U"pagi", U"siang", U"sore", U"malam", U"WIB", U"WITA", U"WIT", U"sampai",
              U"hingga"})) {
         out = std::move(lengths);

@@ -601,6 +601,8 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
     std::optional<std::u32string> hex = common::rewrite_in_turn(
         text, std::nullopt,
         {[](std::u32string_view c) { return common::feet_inch_heights_worded(c, U"kaki", U"inci"); },
+         // "21-18, 19-21": a lost game reads as a score, no range.
+         [](std::u32string_view c) { return common::lost_games_in_rows_as(c, U" "); },
          // "WXY 1234": a number plate as a code.
          [](std::u32string_view c) {
              return common::number_plates_after_words_said(
@@ -810,8 +812,9 @@ std::optional<std::u32string> Malay::rewrites(std::u32string_view text) const {
     }
     // "durasi 3:45 dan 1:02:30": lengths, each with its units.
     if (std::optional<std::u32string> lengths = common::durations_joined_after_words(
-            out ? *out : chars, {U"durasi", U"Durasi", U"berdurasi", U"tempoh", U"Tempoh"}, {U"dan", U"atau"},
-            {U"jam", U"minit", U"saat"},
+            out ? *out : chars,
+            {U"durasi", U"Durasi", U"berdurasi", U"tempoh", U"Tempoh", U"panjang lagu", U"Panjang lagu"},
+            {U"dan", U"atau"}, {U"jam", U"minit", U"saat"},
             {U"jam", U"minit", U"saat", U"pagi", U"tengah", U"petang", U"malam", U"hingga", U"sampai"})) {
         out = std::move(lengths);
     }

@@ -3384,6 +3384,8 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
     const std::optional<std::u32string> said = common::rewrite_in_turn(
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::tyre_load_indexes_parted(c, number::number); },
+         // "21-18, 19-21": a lost game reads as a score, no range.
+         [](std::u32string_view c) { return common::lost_games_in_rows_as(c, U" ต่อ "); },
          // "6-3, 4-6": a lost set reads as a score, no range.
          [](std::u32string_view c) { return common::lost_sets_in_rows_as(c, U" ต่อ "); },
          // "ควรบริโภคก่อน 12.2027": a best-before month and year.
