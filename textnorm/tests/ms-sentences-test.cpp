@@ -591,7 +591,7 @@ TEST(MsSentences, PhysicsLabelsAndBills) {
     const std::pair<const char *, const char *> cases[] = {
         // Capacitors in nano- and picofarads; an enthalpy and a molar mass per mole.
         {"100 nF, 22 pF, ΔH = −286 kJ/mol, 18 g/mol.",
-         "seratus nanofarad, dua puluh dua pikofarad, ΔH sama dengan negatif dua ratus lapan puluh enam kilojoule "
+         "seratus nanofarad, dua puluh dua pikofarad, delta H sama dengan negatif dua ratus lapan puluh enam kilojoule "
          "per mol, lapan belas gram per mol."},
         // A length in hours, minutes and seconds is no clock time.
         {"Durasi 1:02:30, pukul 1:02:30.",
@@ -935,6 +935,38 @@ TEST(MsSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
          "meter"},
         {"Rumah teres 2 tingkat, tingkat 12/20, poskod 50450",
          "Rumah teres dua tingkat, tingkat dua belas daripada dua puluh, poskod lima kosong empat lima kosong"},
+        // A flight's number digit by digit; a number plate as a code.
+        {"Penerbangan AK 6210 ke Kota Kinabalu.", "Penerbangan AK enam dua satu kosong ke Kota Kinabalu."},
+        {"Nombor pendaftaran WXY 1234, cukai jalan hingga 03/2027.",
+         "Nombor pendaftaran W X Y satu dua tiga empat, cukai jalan hingga Mac dua ribu dua puluh tujuh."},
+        // A dose for morning, noon and night; a best-before month and year; an opus.
+        {"Dos 1–0–1 selama 5 hari.", "Dos satu kosong satu selama lima hari."},
+        {"Terbaik sebelum 12.2027.", "Terbaik sebelum Disember dua ribu dua puluh tujuh."},
+        {"Beethoven Sonata op. 27 no. 2, Bach BWV 1007 dan Mozart KV 525.",
+         "Beethoven Sonata opus dua puluh tujuh nombor dua, Bach BWV seribu tujuh dan Mozart KV lima ratus dua puluh "
+         "lima."},
+        // Formulas with ASCII counts, a count of molecules, an ion's charge and a reaction's arrow.
+        {"Formula air ialah H₂O, asid sulfurik H2SO4.", "Formula air ialah H dua O, asid sulfurik H dua SO empat."},
+        {"Tindak balas 2H₂ + O₂ → 2H₂O, ΔH = −286 kJ/mol.",
+         "Tindak balas dua H dua tambah O dua menghasilkan dua H dua O, delta H sama dengan negatif dua ratus lapan "
+         "puluh "
+         "enam kilojoule per mol."},
+        {"Ion Na⁺ dan Cl⁻.", "Ion Na plus dan Cl minus."},
+        {"Penggunaan bahan api 6.8 l/100 km, CO₂ 155 g/km.",
+         "Penggunaan bahan api enam perpuluhan lapan liter per seratus kilometer, CO dua seratus lima puluh lima gram "
+         "per kilometer."},
+        {"Suhu −5 hingga +2 °C di Gunung Kinabalu.",
+         "Suhu negatif lima hingga plus dua darjah Celsius di Gunung Kinabalu."},
+        // A row of badminton games: a lost game reads as a score; a row of age ranges stays ranges; a song's length; a
+        // unit per mole.
+        {"Lee Zii Jia menang 21-18, 19-21, 21-15.",
+         "Lee Zii Jia menang dua puluh satu lapan belas, sembilan belas dua puluh satu, dua puluh satu lima belas."},
+        {"Kumpulan umur 12-15, 16-18 tahun.",
+         "Kumpulan umur dua belas sampai lima belas, enam belas sampai lapan belas tahun."},
+        {"Tempo 128 BPM, meter 3/4, panjang lagu 4:35.",
+         "Tempo seratus dua puluh lapan BPM, meter tiga perempat, panjang lagu empat minit tiga puluh lima saat."},
+        {"Nombor Avogadro 6.022 × 10²³ mol⁻¹.",
+         "Nombor Avogadro enam perpuluhan kosong dua dua darab sepuluh kuasa dua puluh tiga per mol."},
     };
     check(cases, "ms");
 }

@@ -862,6 +862,30 @@ TEST(TlSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"Upa ₱25,000/month, deposit ₱50,000",
          "Upa dalawampu't limang libong piso bawat buwan, deposit limampung libong piso"},
         {"Boarding pass: PR 2811, seat 23A", "Boarding pass: PR dalawa walo isa isa, seat dalawampu't tatlo A"},
+        // A flight's number digit by digit; a number plate, a batch and a booking code as codes.
+        {"Flight PR 102 papuntang Los Angeles.", "Flight PR isa wala dalawa papuntang Los Angeles."},
+        {"Plaka ABC 1234.", "Plaka A B C isa dalawa tatlo apat."},
+        {"Lot No. 2405123, Exp. 05/2028.",
+         "Lot bilang dalawa apat wala lima isa dalawa tatlo, Exp. Mayo dalawang libo dalawampu't walo."},
+        {"Booking code: X7K9PQ.", "Booking code: X pito K siyam P Q."},
+        // A dose for morning, noon and night; a time taken; a best-before month and year.
+        {"Dosis 1–0–1 sa loob ng 7 araw.", "Dosis isa wala isa sa loob ng pitong araw."},
+        {"Nagtapos siya sa 2:03:45.", "Nagtapos siya sa dalawang oras tatlong minuto apatnapu't limang segundo."},
+        {"Best before 12.2027.", "Best before Disyembre dalawang libo dalawampu't pito."},
+        // Ranges of dates with the month first; a storm signal and a wind's range.
+        {"Ang pista ay sa Hulyo 3–5.", "Ang pista ay sa Hulyo tatlo hanggang lima."},
+        {"Bukas mula Hul. 3 – Ago. 5, 2026.",
+         "Bukas mula tatlo ng Hulyo hanggang lima ng Agosto, dalawang libo dalawampu't anim."},
+        {"Mula Enero 10–15, 2026.", "Mula Enero sampu hanggang labinlima, dalawang libo dalawampu't anim."},
+        {"Signal No. 3 sa Metro Manila, hangin 89–117 km/h.",
+         "Signal bilang tatlo sa Metro Manila, hangin walumpu't siyam hanggang isang daan at labimpitong kilometro "
+         "kada oras."},
+        // A unit per mole; an enthalpy's delta.
+        {"Bilang ni Avogadro 6.022 × 10²³ mol⁻¹.",
+         "Bilang ni Avogadro anim punto wala dalawa dalawa beses sampu sa kapangyarihan ng dalawampu't tatlo kada "
+         "mole."},
+        {"Reaksiyon ΔH = −286 kJ/mol.",
+         "Reaksiyon delta H ay katumbas ng minus dalawang daan at walumpu't anim na kilojoule kada mole."},
     };
     check(cases, "tl");
 }

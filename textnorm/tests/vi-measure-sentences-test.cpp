@@ -155,7 +155,7 @@ TEST(ViMeasureSentences, PhysicsPlansAndLabels) {
         {"Pha loãng 1:10, tỉ lệ 1:20, lúc 1:10.",
          "Pha loãng một phần mười, tỉ lệ một phần hai mươi, lúc một giờ mười phút."},
         // Formulas with subscript digits.
-        {"2 H₂ + O₂ → 2 H₂O, axit H₂SO₄.", "hai H hai cộng O hai → hai H hai O, axit H hai SO bốn."},
+        {"2 H₂ + O₂ → 2 H₂O, axit H₂SO₄.", "hai H hai cộng O hai tạo thành hai H hai O, axit H hai SO bốn."},
         // A speaker's sensitivity; a grouped count in thousands; a beer's degrees of Plato; a wine's strength by
         // volume.
         {"Loa 89 dB/1 W/1 m, màn hình 1.040k điểm, bia 12 °P, rượu 13,5 % vol.",

@@ -887,6 +887,21 @@ TEST(ViSentences, SchoolMenuBankTrainAndLabelTexts) {
          "Chuyến bay VN hai bốn năm cửa B mười hai ghế mười bốn C, giờ lên máy bay bảy giờ bốn mươi lăm phút"},
         // Five capitals of a parcel's code before its digits.
         {"Mã vận đơn: SPXVN012345678901", "Mã vận đơn: SPXVN không một hai ba bốn năm sáu bảy tám chín không một"},
+        // A flight's number digit by digit; a dose for morning, noon and night; a best-before month and year.
+        {"Chuyến bay VN 6210 đi Đà Nẵng.", "Chuyến bay VN sáu hai một không đi Đà Nẵng."},
+        {"Liều 1–0–1 trong 7 ngày.", "Liều một không một trong bảy ngày."},
+        {"Hạn sử dụng 12.2027.", "Hạn sử dụng tháng mười hai năm hai nghìn hai mươi bảy."},
+        {"Số lô 2405123, HSD 05/2028.",
+         "Số lô hai bốn không năm một hai ba, HSD tháng năm năm hai nghìn hai mươi tám."},
+        // A reaction's arrow and an ion's sign.
+        {"Phản ứng 2H₂ + O₂ → 2H₂O, ΔH = −286 kJ/mol.",
+         "Phản ứng hai H hai cộng O hai tạo thành hai H hai O, ΔH bằng âm hai trăm tám mươi sáu ki lô giun trên mon."},
+        {"Ion Na⁺ và Cl⁻.", "Ion Na cộng và Cl trừ."},
+        // A wind's force range.
+        {"Gió đông bắc cấp 5–6, giật cấp 8.", "Gió đông bắc cấp năm đến sáu, giật cấp tám."},
+        // A row of badminton games reads as scores.
+        {"Nguyễn Tiến Minh thắng 21-18, 19-21, 21-15.",
+         "Nguyễn Tiến Minh thắng hai mươi mốt mười tám, mười chín hai mươi mốt, hai mươi mốt mười lăm."},
     };
     check(cases, "vi");
 }

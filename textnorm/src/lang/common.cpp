@@ -23393,3 +23393,261 @@ std::optional<std::u32string> letter_led_codes_after_words_spelled(std::u32strin
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> month_year_points_after_words_slashed(std::u32string_view chars,
+                                                                    std::initializer_list<std::u32string_view> words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U'.'); pos != std::u32string_view::npos; pos = chars.find(U'.', pos + 1)) {
+        const size_t month = pos >= 2 && is_ascii_digit(chars[pos - 2]) ? pos - 2 : pos - (pos >= 1 ? 1 : 0);
+        const size_t year_end = digit_run_end(chars, pos + 1);
+        if (month == pos || !is_ascii_digit(chars[month]) || !is_ascii_digit(chars[pos - 1]) || year_end != pos + 5 ||
+            !any_word_before(chars, month, words)) {
+            continue;
+        }
+        const int month_number = std::stoi(text::encode_utf8(chars.substr(month, pos - month)));
+        const int year = std::stoi(text::encode_utf8(chars.substr(pos + 1, 4)));
+        const bool point_digit =
+            text::among(U".,", char_at(chars, year_end)) && is_ascii_digit(char_at(chars, year_end + 1));
+        if (month_number < 1 || month_number > 12 || year < 1900 || year > 2099 ||
+            is_alphanumeric(char_at(chars, year_end)) || point_digit) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, U"/");
+        copied = pos + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> dose_schedules_said(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> words,
+                                                  const std::array<std::string_view, 10> & digits) {
+    const auto dose_digit = [](char32_t c) { return c >= '0' && c <= '4'; };
+    const auto joint = [](char32_t c) { return c == '-' || c == U'\u2013'; };
+    const auto fence = [&](char32_t c) { return is_alphanumeric(c) || joint(c) || c == '.' || c == ','; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos + 4 < chars.size(); ++pos) {
+        if (!dose_digit(chars[pos]) || !joint(chars[pos + 1]) || (pos > 0 && fence(chars[pos - 1]))) {
+            continue;
+        }
+        const char32_t mark = chars[pos + 1];
+        size_t end = pos + 1;
+        std::string schedule(1, static_cast<char>(chars[pos]));
+        while (schedule.size() < 4 && char_at(chars, end) == mark && dose_digit(char_at(chars, end + 1))) {
+            schedule.push_back(static_cast<char>(chars[end + 1]));
+            end += 2;
+        }
+        const bool closed = !is_alphanumeric(char_at(chars, end)) && !joint(char_at(chars, end)) &&
+                            !(text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1)));
+        const bool dose = schedule.find('0') != std::string::npos || any_word_before(chars, pos, words);
+        if (schedule.size() >= 3 && closed && dose) {
+            insert_at(out, chars, copied, pos, text::decode_utf8(digit_words(schedule, digits)));
+            copied = end;
+        }
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Whether each symbol of `formula` names an element and each count has one or two digits not led
+// by 0, as a formula's do and a code's ("MHKA1BA1JKK012345") do not.
+bool of_elements(const Formula & formula) {
+    static constexpr std::string_view ELEMENTS[] = {
+        "H",  "He", "Li", "Be", "B",  "C",  "N",  "O",  "F",  "Ne", "Na", "Mg", "Al", "Si", "P",  "S",  "Cl", "Ar",
+        "K",  "Ca", "Sc", "Ti", "V",  "Cr", "Mn", "Fe", "Co", "Ni", "Cu", "Zn", "Ga", "Ge", "As", "Se", "Br", "Kr",
+        "Rb", "Sr", "Y",  "Zr", "Nb", "Mo", "Tc", "Ru", "Rh", "Pd", "Ag", "Cd", "In", "Sn", "Sb", "Te", "I",  "Xe",
+        "Cs", "Ba", "La", "Ce", "Pr", "Nd", "Pm", "Sm", "Eu", "Gd", "Tb", "Dy", "Ho", "Er", "Tm", "Yb", "Lu", "Hf",
+        "Ta", "W",  "Re", "Os", "Ir", "Pt", "Au", "Hg", "Tl", "Pb", "Bi", "Po", "At", "Rn", "Fr", "Ra", "Ac", "Th",
+        "Pa", "U",  "Np", "Pu", "Am", "Cm", "Bk", "Cf", "Es", "Fm", "Md", "No", "Lr"};
+    return std::all_of(formula.parts.begin(), formula.parts.end(), [](const FormulaPart & part) {
+        return part.count ? part.text.size() <= 2 && part.text[0] != '0'
+                          : std::find(std::begin(ELEMENTS), std::end(ELEMENTS), part.text) != std::end(ELEMENTS);
+    });
+}
+
+}  // namespace
+
+std::optional<std::u32string> chemical_formulas_said(
+    std::u32string_view chars, const std::function<std::optional<std::string>(std::string_view)> & number,
+    std::u32string_view plus, std::u32string_view minus, std::u32string_view yields) {
+    constexpr size_t MOST_MOLECULE_DIGITS = 2;
+    constexpr std::u32string_view ARROW = U" \u2192 ";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if ((pos > 0 && (is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '.' || chars[pos - 1] == ',')) ||
+            !(is_ascii_digit(chars[pos]) || (chars[pos] >= 'A' && chars[pos] <= 'Z'))) {
+            continue;
+        }
+        const size_t symbol = digit_run_end(chars, pos);
+        const std::optional<Formula> formula =
+            symbol - pos <= MOST_MOLECULE_DIGITS && (symbol == pos || chars[pos] != '0')
+                ? chemical_formula(chars.substr(symbol), 0)
+                : std::nullopt;
+        if (!formula || !of_elements(*formula)) {
+            pos = symbol > pos ? symbol - 1 : pos;
+            continue;
+        }
+        const size_t end = symbol + formula->end;
+        const std::u32string_view written = chars.substr(symbol, formula->end);
+        const bool ascii_count = std::any_of(written.begin(), written.end(), is_ascii_digit);
+        const bool inner_count = formula->parts.size() > 2 && formula->parts[1].count && !formula->parts[2].count;
+        const bool for_grammar = symbol == pos && !ascii_count && !inner_count && formula->sign == 0;
+        std::string words;
+        bool read = true;
+        const auto add = [&](std::string_view part, bool glued) {
+            if (!words.empty() && !glued) {
+                words.push_back(' ');
+            }
+            words.append(part);
+        };
+        if (symbol > pos) {
+            const std::optional<std::string> molecules = number(text::encode_utf8(chars.substr(pos, symbol - pos)));
+            read = read && molecules;
+            add(molecules ? *molecules : "", false);
+        }
+        bool after_symbol = false;
+        for (const FormulaPart & part : formula->parts) {
+            if (part.count) {
+                const std::optional<std::string> count = number(part.text);
+                read = read && count;
+                add(count ? *count : "", false);
+            } else {
+                add(part.text, after_symbol);
+            }
+            after_symbol = !part.count;
+        }
+        if (formula->sign != 0) {
+            add(text::encode_utf8(formula->sign == '+' ? plus : minus), false);
+        }
+        if (!read) {
+            pos = end - 1;
+            continue;
+        }
+        if (!for_grammar) {
+            insert_at(out, chars, copied, pos, text::decode_utf8(words));
+            copied = end;
+        }
+        if (!yields.empty() && chars.substr(end, ARROW.size()) == ARROW) {
+            insert_at(out, chars, copied, end, std::u32string(U" ").append(yields).append(U" "));
+            copied = end + ARROW.size();
+        }
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> number_plates_after_words_said(std::u32string_view chars,
+                                                             std::initializer_list<std::u32string_view> words,
+                                                             const std::array<std::string_view, 10> & digits) {
+    const auto capitals_end = [&](size_t at) {
+        size_t end = at;
+        while (end < chars.size() && end - at < 3 && chars[end] >= 'A' && chars[end] <= 'Z') {
+            ++end;
+        }
+        return end;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos < chars.size(); ++pos) {
+        if (chars[pos - 1] != ' ' || chars[pos] < 'A' || chars[pos] > 'Z' || !any_word_before(chars, pos, words)) {
+            continue;
+        }
+        const size_t letters = capitals_end(pos);
+        const size_t number_end = char_at(chars, letters) == ' ' ? digit_run_end(chars, letters + 1) : letters;
+        if (number_end == letters || number_end - letters > 5 || is_alphanumeric(char_at(chars, letters))) {
+            continue;
+        }
+        size_t end = number_end;
+        if (char_at(chars, end) == ' ' && capitals_end(end + 1) > end + 1) {
+            end = capitals_end(end + 1);
+        }
+        if (is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        std::u32string spoken;
+        append_apart(spoken, chars.substr(pos, letters - pos));
+        spoken.append(U" ").append(text::decode_utf8(
+            digit_words(text::encode_utf8(chars.substr(letters + 1, number_end - letters - 1)), digits)));
+        if (end > number_end) {
+            spoken.push_back(' ');
+            append_apart(spoken, chars.substr(number_end + 1, end - number_end - 1));
+        }
+        insert_at(out, chars, copied, pos, spoken);
+        copied = end;
+        pos = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> lost_games_in_rows_as(std::u32string_view chars, std::u32string_view apart) {
+    constexpr size_t MOST_GAMES = 7;
+    constexpr int HIGHEST = 30;
+    constexpr int LEAST_WINNING = 11;
+    struct Game {
+        int first;
+        int second;
+        size_t dash;
+        size_t end;
+    };
+    // The game score at `pos`, if one stands there.
+    const auto game_at = [&](size_t pos) -> std::optional<Game> {
+        const size_t first_end = digit_run_end(chars, pos);
+        const char32_t dash = char_at(chars, first_end);
+        const size_t second_end = digit_run_end(chars, first_end + 1);
+        if (first_end == pos || first_end - pos > 2 || (dash != '-' && dash != U'\u2013') ||
+            second_end == first_end + 1 || second_end - first_end > 3 || is_alphanumeric(char_at(chars, second_end))) {
+            return std::nullopt;
+        }
+        const int first = std::stoi(text::encode_utf8(chars.substr(pos, first_end - pos)));
+        const int second = std::stoi(text::encode_utf8(chars.substr(first_end + 1, second_end - first_end - 1)));
+        if (std::max(first, second) > HIGHEST || std::max(first, second) < LEAST_WINNING) {
+            return std::nullopt;
+        }
+        return Game{first, second, first_end, second_end};
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) ||
+            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U".,-\u2013+", chars[pos - 1])))) {
+            continue;
+        }
+        std::vector<Game> games;
+        size_t at = pos;
+        while (games.size() < MOST_GAMES) {
+            const std::optional<Game> game = game_at(at);
+            if (!game) {
+                break;
+            }
+            games.push_back(*game);
+            const size_t comma = char_at(chars, game->end) == ' ' ? game->end + 1 : game->end;
+            if (chars.substr(comma, 2) != U", ") {
+                break;
+            }
+            at = comma + 2;
+        }
+        const bool won = std::any_of(games.begin(), games.end(), [](const Game & g) { return g.first > g.second; });
+        if (games.size() >= 2 && won) {
+            for (const Game & game : games) {
+                if (game.first < game.second) {
+                    insert_at(out, chars, copied, game.dash, apart);
+                    copied = game.dash + 1;
+                }
+            }
+        }
+        pos = games.empty() ? pos : games.back().end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

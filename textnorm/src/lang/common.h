@@ -6903,3 +6903,55 @@ std::optional<std::u32string> letter_led_codes_after_words_spelled(std::u32strin
 
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with each month and year after one of `words` and a blank written with a point
+// ("sebelum 12.2027", a best-before date) written with a slash ("sebelum 12/2027"), so that it
+// reads as the month and year it is, no decimal: a month of 1 to 12 in one or two ASCII digits,
+// ".", a year of four digits from 1900 to 2099, no letter or digit after it nor a point and a
+// digit. Nothing when the text holds none.
+std::optional<std::u32string> month_year_points_after_words_slashed(std::u32string_view chars,
+                                                                    std::initializer_list<std::u32string_view> words);
+
+// The text with each dose's schedule for morning, noon and night (and bedtime) ("1–0–1",
+// "1-1-1-1") written as its digits in `digits` apart ("satu nol satu"), no range nor date: three
+// or four ASCII digits 0 to 4 joined by the same "-" or "–", no letter, digit, dash, point or
+// comma about it, a 0 among them or one of `words` and a blank before. Nothing when the text
+// holds none.
+std::optional<std::u32string> dose_schedules_said(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> words,
+                                                  const std::array<std::string_view, 10> & digits);
+
+// The text with each chemical formula as chemical_formula finds it, perhaps after a count of
+// molecules glued to it ("2H₂O"), written as its words: the count and each count in the formula
+// read by `number`, the symbols between counts glued as written ("H2SO4" as "H dua SO empat"), an
+// ion's sign as `plus` or `minus` ("Na⁺" as "Na plus"); an arrow between blanks after a formula
+// ("→", a reaction) as `yields`. Formulas with none of a molecule count, an ASCII count, an
+// inner count or a sign stay for the grammar ("CO₂"). Nothing when the text holds none.
+std::optional<std::u32string> chemical_formulas_said(
+    std::u32string_view chars, const std::function<std::optional<std::string>(std::string_view)> & number,
+    std::u32string_view plus, std::u32string_view minus, std::u32string_view yields);
+
+// The text with a vehicle's number plate after one of `words` and a blank ("B 1234 XYZ")
+// written with its letters apart and its digits one by one in `digits` ("B satu dua tiga empat X
+// Y Z"), so that it reads as a code, no quantity: one to three ASCII capitals, a blank, one to
+// four ASCII digits, perhaps a blank and one to three capitals, no letter or digit after. Nothing
+// when the text holds none.
+std::optional<std::u32string> number_plates_after_words_said(std::u32string_view chars,
+                                                             std::initializer_list<std::u32string_view> words,
+                                                             const std::array<std::string_view, 10> & digits);
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with `apart` for the hyphen or en dash of each lost game in a row of game scores
+// ("21-18, 19-21, 21-15", badminton's or volleyball's, as "21-18, 19 banding 21, 21-15"), so
+// that it reads as a score and not as a range: two to seven scores of numbers of one or two
+// ASCII digits up to 30, the higher at least 11, parted by ", " or " , ", after no letter, digit or mark
+// of a number and before no letter or digit, one of them won (its first number the higher), as a
+// range's never is. Nothing when the text holds none.
+std::optional<std::u32string> lost_games_in_rows_as(std::u32string_view chars, std::u32string_view apart);
+
+}  // namespace talvex_textnorm::lang::common

@@ -588,6 +588,9 @@ std::optional<std::u32string> class_letters_apart(std::u32string_view chars) {
 
 }  // namespace
 
+constexpr std::array<std::string_view, 10> DIGITS = {"nol",  "satu", "dua",   "tiga",    "empat",
+                                                     "lima", "enam", "tujuh", "delapan", "sembilan"};
+
 std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars) const {
     // "layar 6,7\"": an inch mark; "5:32 /km", a pace, reads as "5:32/km" does.
     // "24/7 100%": the shared thousands step glued 100 onto the 7; "R16 91V" a tyre's load index;
@@ -596,6 +599,33 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
     std::optional<std::u32string> out = common::rewrite_in_turn(
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::feet_inch_heights_worded(c, U"kaki", U"inci"); },
+         // "21-18, 19-21": a lost game reads as a score, no range.
+         [](std::u32string_view c) { return common::lost_games_in_rows_as(c, U" banding "); },
+         // "Penerbangan ID 6210": a flight's number digit by digit.
+         [](std::u32string_view c) {
+             return common::flight_numbers_said(c, {U"Penerbangan", U"penerbangan"}, DIGITS);
+         },
+         // "B 1234 XYZ": a number plate as a code.
+         [](std::u32string_view c) {
+             return common::number_plates_after_words_said(
+                 c,
+                 {U"nomor polisi", U"Nomor polisi", U"nopol", U"Nopol", U"pelat nomor", U"plat nomor", U"Plat nomor",
+                  U"Pelat nomor"},
+                 DIGITS);
+         },
+         // "sebelum 12.2027": a best-before month and year.
+         [](std::u32string_view c) {
+             return common::month_year_points_after_words_slashed(
+                 c, {U"sebelum", U"Sebelum", U"kedaluwarsa", U"Kedaluwarsa", U"EXP", U"Exp", U"ED"});
+         },
+         // "Dosis 1–0–1": a dose for morning, noon and night.
+         [](std::u32string_view c) {
+             return common::dose_schedules_said(c, {U"Dosis", U"dosis"}, DIGITS);
+         },
+         // "2H₂ + O₂ → 2H₂O", "H2SO4", "Na⁺": formulas and a reaction's arrow.
+         [](std::u32string_view c) {
+             return common::chemical_formulas_said(c, number::cardinal, U"plus", U"minus", U"menghasilkan");
+         },
          // "SN 4587-22": a serial number digit by digit, no range.
          [](std::u32string_view c) {
              return common::serial_number_digits_apart(c, {U"nomor seri", U"no. seri"});
@@ -778,7 +808,8 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
     }
     // "durasi 3:45 dan 1:02:30": lengths, each with its units.
     if (std::optional<std::u32string> lengths = common::durations_joined_after_words(
-            out ? *out : chars, {U"durasi", U"Durasi", U"berdurasi"}, {U"dan", U"atau"}, {U"jam", U"menit", U"detik"},
+            out ? *out : chars, {U"durasi", U"Durasi", U"berdurasi", U"durasi lagu", U"Durasi lagu"}, {U"dan", U"atau"},
+            {U"jam", U"menit", U"detik"},
             {U"jam", U"menit", U"detik", U"pagi", U"siang", U"sore", U"malam", U"WIB", U"WITA", U"WIT", U"sampai",
              U"hingga"})) {
         out = std::move(lengths);

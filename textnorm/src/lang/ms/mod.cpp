@@ -601,6 +601,27 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
     std::optional<std::u32string> hex = common::rewrite_in_turn(
         text, std::nullopt,
         {[](std::u32string_view c) { return common::feet_inch_heights_worded(c, U"kaki", U"inci"); },
+         // "21-18, 19-21": a lost game reads as a score, no range.
+         [](std::u32string_view c) { return common::lost_games_in_rows_as(c, U" "); },
+         // "WXY 1234": a number plate as a code.
+         [](std::u32string_view c) {
+             return common::number_plates_after_words_said(
+                 c, {U"nombor pendaftaran", U"Nombor pendaftaran", U"nombor plat", U"Nombor plat", U"plat", U"Plat"},
+                 DIGIT_NAMES);
+         },
+         // "sebelum 12.2027": a best-before month and year.
+         [](std::u32string_view c) {
+             return common::month_year_points_after_words_slashed(
+                 c, {U"sebelum", U"Sebelum", U"luput", U"Luput", U"EXP", U"Exp"});
+         },
+         // "Dos 1–0–1": a dose for morning, noon and night.
+         [](std::u32string_view c) {
+             return common::dose_schedules_said(c, {U"Dos", U"dos"}, DIGIT_NAMES);
+         },
+         // "2H₂ + O₂ → 2H₂O", "H2SO4", "Na⁺": formulas and a reaction's arrow.
+         [](std::u32string_view c) {
+             return common::chemical_formulas_said(c, number::cardinal, U"plus", U"minus", U"menghasilkan");
+         },
          // "SN 4587-22": a serial number digit by digit, no range.
          [](std::u32string_view c) {
              return common::serial_number_digits_apart(c, {U"nombor siri", U"no. siri"});
@@ -791,8 +812,9 @@ std::optional<std::u32string> Malay::rewrites(std::u32string_view text) const {
     }
     // "durasi 3:45 dan 1:02:30": lengths, each with its units.
     if (std::optional<std::u32string> lengths = common::durations_joined_after_words(
-            out ? *out : chars, {U"durasi", U"Durasi", U"berdurasi", U"tempoh", U"Tempoh"}, {U"dan", U"atau"},
-            {U"jam", U"minit", U"saat"},
+            out ? *out : chars,
+            {U"durasi", U"Durasi", U"berdurasi", U"tempoh", U"Tempoh", U"panjang lagu", U"Panjang lagu"},
+            {U"dan", U"atau"}, {U"jam", U"minit", U"saat"},
             {U"jam", U"minit", U"saat", U"pagi", U"tengah", U"petang", U"malam", U"hingga", U"sampai"})) {
         out = std::move(lengths);
     }

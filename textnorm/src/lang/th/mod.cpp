@@ -1676,6 +1676,11 @@ constexpr Listed LISTED_WORDS[] = {
     {"NO₂", "NO สอง", 30000},
     {"SO₂", "SO สอง", 30000},
     {"O₃", "O สาม", 30000},
+    {"O₂", "O สอง", 30000},
+    {"H₂", "H สอง", 30000},
+    {"N₂", "N สอง", 30000},
+    {"CH₄", "CH สี่", 30000},
+    {"NH₃", "NH สาม", 30000},
     {"COVID-19", "COVID สิบเก้า", 30000},
     {"covid-19", "covid สิบเก้า", 30000},
     {"Covid-19", "Covid สิบเก้า", 30000},
@@ -3379,6 +3384,16 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
     const std::optional<std::u32string> said = common::rewrite_in_turn(
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::tyre_load_indexes_parted(c, number::number); },
+         // "21-18, 19-21": a lost game reads as a score, no range.
+         [](std::u32string_view c) { return common::lost_games_in_rows_as(c, U" ต่อ "); },
+         // "6-3, 4-6": a lost set reads as a score, no range.
+         [](std::u32string_view c) { return common::lost_sets_in_rows_as(c, U" ต่อ "); },
+         // "ควรบริโภคก่อน 12.2027": a best-before month and year.
+         [](std::u32string_view c) {
+             return common::month_year_points_after_words_slashed(c, {U"ควรบริโภคก่อน", U"EXP", U"Exp", U"หมดอายุ"});
+         },
+         // "2H₂ + O₂ → 2H₂O", "H2SO4", "Na⁺": formulas and a reaction's arrow.
+         [](std::u32string_view c) { return common::chemical_formulas_said(c, number::number, U"บวก", U"ลบ", U"ได้"); },
          // "8K/30p", "4:2:2": a video's format, no fraction, clock time or ratio.
          common::video_frame_rates_spaced,
          [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },

@@ -337,6 +337,20 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
     std::optional<std::u32string> first = common::rewrite_in_turn(
         text, std::nullopt,
         {[](std::u32string_view c) { return common::feet_inch_heights_worded(c, U"ft", U"in"); },
+         // "Plaka ABC 1234": a number plate as a code.
+         [](std::u32string_view c) {
+             return common::number_plates_after_words_said(c, {U"plaka", U"Plaka", U"plate no.", U"Plate no."},
+                                                           DIGIT_NAMES);
+         },
+         // "Best before 12.2027": a month and a year.
+         [](std::u32string_view c) {
+             return common::month_year_points_after_words_slashed(
+                 c, {U"before", U"Before", U"Exp.", U"EXP", U"Exp", U"hanggang"});
+         },
+         // "Dosis 1–0–1": a dose for morning, noon and night.
+         [](std::u32string_view c) {
+             return common::dose_schedules_said(c, {U"Dosis", U"dosis"}, DIGIT_NAMES);
+         },
          // "SN 4587-22": a serial number digit by digit, no range.
          [](std::u32string_view c) {
              return common::serial_number_digits_apart(c, {U"serial no.", U"serial"});
@@ -444,7 +458,9 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
          // "LOT A1234B": a batch's code letter by letter and digit by digit.
          [](std::u32string_view c) {
              return common::batch_codes_after_words_said(
-                 c, {U"LOT", U"Lot", U"LOT:", U"Lot:", U"Batch", U"Batch:", U"batch", U"No. Batch"},
+                 c,
+                 {U"LOT", U"Lot", U"LOT:", U"Lot:", U"Lot No.", U"LOT No.", U"Batch", U"Batch:", U"batch",
+                  U"No. Batch"},
                  {U"wala", U"isa", U"dalawa", U"tatlo", U"apat", U"lima", U"anim", U"pito", U"walo", U"siyam"});
          },
          // "Tracking no. LBC123456789PH": a parcel's code letter by letter and digit by digit.
@@ -458,7 +474,7 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
          // "Booking reference: X7K9PQ": a booking's code letter by letter and digit by digit.
          [](std::u32string_view c) {
              return common::batch_codes_after_words_said(
-                 c, {U"reference:", U"reference", U"booking:", U"booking", U"PNR:", U"PNR"},
+                 c, {U"reference:", U"reference", U"booking:", U"booking", U"code:", U"PNR:", U"PNR"},
                  {U"wala", U"isa", U"dalawa", U"tatlo", U"apat", U"lima", U"anim", U"pito", U"walo", U"siyam"});
          },
          [](std::u32string_view c) { return common::rating_stars_named(c, U"bituin", U"bituin"); },
@@ -534,7 +550,8 @@ std::optional<std::u32string> Tagalog::rewrites(std::u32string_view chars) const
     // "natapos sa 2:08:35", "1:02:03.4": a time taken, no clock time; so is a length, "haba 1:02:30".
     if (std::optional<std::u32string> taken = common::hours_taken_after(
             out ? *out : chars,
-            {U"natapos sa", U"tinapos sa", U"oras na", U"haba", U"haba:", U"tagal", U"tagal:", U"maraton", U"marathon"},
+            {U"natapos sa", U"tinapos sa", U"nagtapos sa", U"Nagtapos sa", U"nagtapos siya sa", U"Nagtapos siya sa",
+             U"oras na", U"haba", U"haba:", U"tagal", U"tagal:", U"maraton", U"marathon"},
             {U"oras", U"minuto", U"segundo"})) {
         out = std::move(taken);
     }

@@ -724,6 +724,18 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
          [](std::u32string_view c) {
              return common::serial_number_digits_apart(c, {U"số serial", U"số sê-ri"});
          },
+         // "Hạn sử dụng 12.2027": a best-before month and year.
+         [](std::u32string_view c) {
+             return common::month_year_points_after_words_slashed(c, {U"sử dụng", U"HSD", U"trước"});
+         },
+         // "Liều 1–0–1": a dose for morning, noon and night.
+         [](std::u32string_view c) {
+             return common::dose_schedules_said(c, {U"Liều", U"liều"}, DIGIT_NAMES);
+         },
+         // "Na⁺", "2H₂ + O₂ → 2H₂O": an ion's sign and a reaction's arrow.
+         [](std::u32string_view c) {
+             return common::chemical_formulas_said(c, load_index_words, U"cộng", U"trừ", U"tạo thành");
+         },
          // "8K/30p", "4:2:2": a video's format, no thousand, minutes or clock time.
          common::video_frame_rates_spaced,
          [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
