@@ -1093,6 +1093,8 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
          "Registreringsnummer et to tre fire, kontonummer nul nul et to tre fire fem seks syv otte."},
         // Points out of the top and a grade of the 7-step scale.
         {"Eksamen: 54/60 point, karakter 02.", "Eksamen: fireoghalvtreds ud af tres point, karakter nul to."},
+        // A tyre's load index and speed letter, no volt.
+        {"Dæk 205/55 R16 91V.", "Dæk tohundrede og fem femoghalvtreds R seksten enoghalvfems Ve."},
     };
     textnorm_test::check(cases, "da");
 }

@@ -1065,6 +1065,8 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         // A school mark's minus; a weight in pounds.
         {"Han fikk 5- i matte, og kofferten veide 23 kg / 50 lb.",
          "Han fikk fem minus i matte, og kofferten veide tjuetre kilogram / femti pund."},
+        // A tyre's load index and speed letter, no volt.
+        {"Dekk 205/55 R16 91V.", "Dekk to hundre og fem femtifem R seksten nittien Ve."},
     };
     textnorm_test::check(cases, "nb");
 }

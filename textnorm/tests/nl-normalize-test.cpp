@@ -975,6 +975,8 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         // A school mark's minus, no minutes; a compound's hyphen stays.
         {"Ik had een 6- voor Duits en een 7+ voor Engels, in een 2- of 3-kamerwoning.",
          "Ik had een zes min voor Duits en een zeven plus voor Engels, in een twee - of driekamerwoning."},
+        // A tyre's load index and speed letter, no volt.
+        {"Banden 205/55 R16 91V.", "Banden tweehonderdvijf vijfenvijftig R zestien eenennegentig Vee."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -1104,6 +1104,8 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         // Decimal degrees with a point and their sides named.
         {"Startpunkt: 59.3293° N, 18.0686° E.",
          "Startpunkt: femtionio komma tre två nio tre grader nord, arton komma noll sex åtta sex grader ost."},
+        // A tyre's load index and speed letter, no volt.
+        {"Däck 205/55 R16 91V.", "Däck tvåhundrafem femtiofem R sexton nittioett Ve."},
     };
     check(cases, "sv");
 }

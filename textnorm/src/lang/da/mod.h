@@ -90,6 +90,8 @@ class Danish : public pipeline::Grammar {
                      c, {U"Pasnummer", U"pasnummer", U"Trackingnummer", U"trackingnummer", U"Pakkenummer",
                          U"Registreringsnummer", U"registreringsnummer", U"Reg.nr.", U"reg.nr."});
              },
+             // R16 91V: a tyre's load index and its speed letter, no volt.
+             [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, nullptr, letter_name); },
              // Bookingnummer: X7K9PQ: a code, its letters named and its digits one by one.
              [](std::u32string_view c) {
                  return common::batch_codes_after_words_said(

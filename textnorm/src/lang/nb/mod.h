@@ -131,6 +131,8 @@ class Norwegian : public pipeline::Grammar {
                  return common::final_room_and_aperture_points_apart(
                      c, {U"rom", U"rommet", U"sal", U"salen", U"auditorium", U"møterom", U"klasserom"});
              },
+             // R16 91V: a tyre's load index and its speed letter, no volt.
+             [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, nullptr, letter_name); },
              // 4,7 % alk.: alcohol by volume.
              [](std::u32string_view c) {
                  return common::percent_marks_as(c, {{U"alk", U"alkohol"}});

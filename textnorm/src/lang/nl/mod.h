@@ -320,6 +320,8 @@ class Dutch : public pipeline::Grammar {
                                                     {U"like", U"view", U"volger", U"weergave", U"abonnee", U"reactie",
                                                      U"stem", U"follower", U"beoordeling", U"recensie", U"review"});
              },
+             // R16 91V: a tyre's load index and its speed letter, no volt.
+             [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, nullptr, letter_name); },
              // ****1234: a card's last digits one by one.
              common::masked_digits_apart,
              // 1:32.456: a lap time in thousandths.
