@@ -1095,6 +1095,9 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         {"Eksamen: 54/60 point, karakter 02.", "Eksamen: fireoghalvtreds ud af tres point, karakter nul to."},
         // A tyre's load index and speed letter, no volt.
         {"Dæk 205/55 R16 91V.", "Dæk tohundrede og fem femoghalvtreds R seksten enoghalvfems Ve."},
+        // A dose schedule's doses one by one; a reaction's arrow is said, a route's stays.
+        {"Dosering: 1–0–1, senere ½-0-½. 2 H₂ + O₂ → 2 H₂O, Oslo → Bergen.",
+         "Dosering: en nul en, senere en halv nul en halv. to h to plus o to giver to h to o, Oslo → Bergen."},
     };
     textnorm_test::check(cases, "da");
 }

@@ -1314,6 +1314,9 @@ TEST(GermanSentences, LabPhysicsPlansAndPharmacy) {
          "Track drei, Länge vier minuten fünf und dreißig sekunden, ein hundert acht und zwanzig BPM."},
         {"Geb. 1890, verh. seit 1915.",
          "geboren achtzehn hundert neunzig, verheiratet seit neunzehn hundert fünfzehn."},
+        // A reaction's arrow is said, a route's stays.
+        {"Reaktion: 2 H₂ + O₂ → 2 H₂O, Berlin → Hamburg.",
+         "Reaktion: zwei H zwei plus O zwei reagiert zu zwei H zwei O, Berlin → Hamburg."},
     };
     check(cases, "de");
 }

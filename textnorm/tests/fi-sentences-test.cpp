@@ -1231,6 +1231,10 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         // A school mark's minus beside a plus; a postcode after its label.
         {"Arvosana 9- ja 8+, postinumero 33100 Tampere.",
          "Arvosana yhdeksän miinus ja kahdeksan plus, postinumero kolme kolme yksi nolla nolla Tampere."},
+        // A dose schedule's doses one by one; a reaction's arrow is said, a route's stays.
+        {"Annostus: 1–0–1, myöhemmin ½-0-½. 2 H₂ + O₂ → 2 H₂O, Helsinki → Turku.",
+         "Annostus: yksi nolla yksi, myöhemmin puoli nolla puoli. kaksi H kaksi plus O kaksi tuottaa kaksi H kaksi O, "
+         "Helsinki → Turku."},
     };
     textnorm_test::check(cases, "fi");
 }

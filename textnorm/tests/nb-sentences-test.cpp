@@ -1067,6 +1067,9 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
          "Han fikk fem minus i matte, og kofferten veide tjuetre kilogram / femti pund."},
         // A tyre's load index and speed letter, no volt.
         {"Dekk 205/55 R16 91V.", "Dekk to hundre og fem femtifem R seksten nittien Ve."},
+        // A dose schedule's doses one by one; a reaction's arrow is said, a route's stays.
+        {"Dosering: 1–0–1, senere ½-0-½. 2 H₂ + O₂ → 2 H₂O, Oslo → Bergen.",
+         "Dosering: en null en, senere en halv null en halv. to H to pluss O to gir to H to O, Oslo → Bergen."},
     };
     textnorm_test::check(cases, "nb");
 }

@@ -977,6 +977,10 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
          "Ik had een zes min voor Duits en een zeven plus voor Engels, in een twee - of driekamerwoning."},
         // A tyre's load index and speed letter, no volt.
         {"Banden 205/55 R16 91V.", "Banden tweehonderdvijf vijfenvijftig R zestien eenennegentig Vee."},
+        // A dose schedule's doses one by one; a reaction's arrow is said, a route's stays.
+        {"Dosering: 1–0–1, later ½-0-½. 2 H₂ + O₂ → 2 H₂O, Utrecht → Breda.",
+         "Dosering: een nul een, later een half nul een half. twee H twee plus O twee reageert tot twee H twee O, "
+         "Utrecht → Breda."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -6843,4 +6843,19 @@ std::optional<std::u32string> blood_group_signs_as(std::u32string_view chars,
                                                    std::initializer_list<std::u32string_view> words,
                                                    std::u32string_view positive, std::u32string_view negative);
 
+// The text with each dose schedule of three or four doses ("1–0–1", "1-1-1-1", "½-0-½") written
+// as its doses' words between blanks, `digits` naming 0 to 9 and `half` the half ("1 0 1" said
+// "eins null eins"), so that no range or date is heard: a digit from 0 to 4 or "½" each, joined by
+// "-" or "–" with no blank, after no letter, digit, mark of a number or dash, and no letter,
+// digit, dash, nor a point, comma or colon and a digit after it. Nothing when the text holds none.
+std::optional<std::u32string> dose_schedules_said(std::u32string_view chars,
+                                                  const std::array<std::u32string_view, 10> & digits,
+                                                  std::u32string_view half);
+
+// The text with the arrow of each chemical reaction ("2 H₂ + O₂ → 2 H₂O") written as `yields`, so
+// that it is said: "→" between blanks, a formula right before it (capitals, a small letter after
+// a capital only, digits, subscripts, charge signs, brackets) and a formula or a number after it.
+// Nothing when the text holds none.
+std::optional<std::u32string> reaction_arrows_as(std::u32string_view chars, std::u32string_view yields);
+
 }  // namespace talvex_textnorm::lang::common

@@ -92,6 +92,13 @@ class Danish : public pipeline::Grammar {
              },
              // R16 91V: a tyre's load index and its speed letter, no volt.
              [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, nullptr, letter_name); },
+             // 1–0–1: a dose schedule, its doses one by one.
+             [](std::u32string_view c) {
+                 return common::dose_schedules_said(
+                     c, {U"nul", U"en", U"to", U"tre", U"fire", U"fem", U"seks", U"syv", U"otte", U"ni"}, U"en halv");
+             },
+             // 2 H₂ + O₂ → 2 H₂O: a reaction's arrow.
+             [](std::u32string_view c) { return common::reaction_arrows_as(c, U"giver"); },
              // Bookingnummer: X7K9PQ: a code, its letters named and its digits one by one.
              [](std::u32string_view c) {
                  return common::batch_codes_after_words_said(

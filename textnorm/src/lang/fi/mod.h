@@ -200,6 +200,15 @@ public:
              },
              // R16 91V: a tyre's load index and its speed letter, no volt.
              [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, nullptr, letter_name); },
+             // 1–0–1: a dose schedule, its doses one by one.
+             [](std::u32string_view c) {
+                 return common::dose_schedules_said(c,
+                                                    {U"nolla", U"yksi", U"kaksi", U"kolme", U"neljä", U"viisi",
+                                                     U"kuusi", U"seitsemän", U"kahdeksan", U"yhdeksän"},
+                                                    U"puoli");
+             },
+             // 2 H₂ + O₂ → 2 H₂O: a reaction's arrow.
+             [](std::u32string_view c) { return common::reaction_arrows_as(c, U"tuottaa"); },
              [](std::u32string_view c) {
                  return common::digit_groups_after_labels_apart(
                      c,

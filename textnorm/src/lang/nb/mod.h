@@ -133,6 +133,13 @@ class Norwegian : public pipeline::Grammar {
              },
              // R16 91V: a tyre's load index and its speed letter, no volt.
              [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, nullptr, letter_name); },
+             // 1–0–1: a dose schedule, its doses one by one.
+             [](std::u32string_view c) {
+                 return common::dose_schedules_said(
+                     c, {U"null", U"en", U"to", U"tre", U"fire", U"fem", U"seks", U"sju", U"åtte", U"ni"}, U"en halv");
+             },
+             // 2 H₂ + O₂ → 2 H₂O: a reaction's arrow.
+             [](std::u32string_view c) { return common::reaction_arrows_as(c, U"gir"); },
              // 4,7 % alk.: alcohol by volume.
              [](std::u32string_view c) {
                  return common::percent_marks_as(c, {{U"alk", U"alkohol"}});

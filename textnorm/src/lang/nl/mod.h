@@ -322,6 +322,14 @@ class Dutch : public pipeline::Grammar {
              },
              // R16 91V: a tyre's load index and its speed letter, no volt.
              [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, nullptr, letter_name); },
+             // 1–0–1: a dose schedule, its doses one by one.
+             [](std::u32string_view c) {
+                 return common::dose_schedules_said(
+                     c, {U"nul", U"een", U"twee", U"drie", U"vier", U"vijf", U"zes", U"zeven", U"acht", U"negen"},
+                     U"een half");
+             },
+             // 2 H₂ + O₂ → 2 H₂O: a reaction's arrow.
+             [](std::u32string_view c) { return common::reaction_arrows_as(c, U"reageert tot"); },
              // ****1234: a card's last digits one by one.
              common::masked_digits_apart,
              // 1:32.456: a lap time in thousandths.
