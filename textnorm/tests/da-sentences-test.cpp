@@ -1098,6 +1098,10 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         // A dose schedule's doses one by one; a reaction's arrow is said, a route's stays.
         {"Dosering: 1–0–1, senere ½-0-½. 2 H₂ + O₂ → 2 H₂O, Oslo → Bergen.",
          "Dosering: en nul en, senere en halv nul en halv. to h to plus o to giver to h to o, Oslo → Bergen."},
+        // A life's star and dagger are said before a date or a year; a time signature reads its parts, no slash.
+        {"Hans Jensen (* 1890 i Odense, † 1945) spillede i 3/4-takt.",
+         "Hans Jensen (født atten hundrede og halvfems i Odense, død nitten hundrede og femogfyrre) spillede i tre "
+         "fjerdedels takt."},
     };
     textnorm_test::check(cases, "da");
 }

@@ -786,6 +786,10 @@ TEST(GermanSentences, HistoryMedicineAndAddresses) {
         // No ruler's name, no century, no part word: the numeral stays as written.
         {"Folge II. kommt", "Folge II. kommt"},
         {"Ludwig XIIII. nie", "Ludwig XIIII. nie"},
+        // A life's star and dagger are said before a date or a year.
+        {"Johann Müller, * 12.3.1890, † 1945; Fett 12 g (17 % RI*).",
+         "Johann Müller, geboren zwölfter märz achtzehn hundert neunzig, gestorben neunzehn hundert fünf und vierzig; "
+         "Fett zwölf gramm (siebzehn prozent RI)."},
     };
     check(cases, "de");
 }

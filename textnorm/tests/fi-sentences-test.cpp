@@ -1235,6 +1235,10 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         {"Annostus: 1–0–1, myöhemmin ½-0-½. 2 H₂ + O₂ → 2 H₂O, Helsinki → Turku.",
          "Annostus: yksi nolla yksi, myöhemmin puoli nolla puoli. kaksi H kaksi plus O kaksi tuottaa kaksi H kaksi O, "
          "Helsinki → Turku."},
+        // A life's star and dagger are said before a date or a year.
+        {"Jean Sibelius (* 8.12.1865, † 20.9.1957) sävelsi.",
+         "Jean Sibelius (syntynyt kahdeksantena joulukuuta tuhatkahdeksansataakuusikymmentäviisi, kuollut "
+         "kahdentenakymmenentenä syyskuuta tuhatyhdeksänsataaviisikymmentäseitsemän) sävelsi."},
     };
     textnorm_test::check(cases, "fi");
 }

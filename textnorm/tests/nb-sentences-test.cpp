@@ -1070,6 +1070,10 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         // A dose schedule's doses one by one; a reaction's arrow is said, a route's stays.
         {"Dosering: 1–0–1, senere ½-0-½. 2 H₂ + O₂ → 2 H₂O, Oslo → Bergen.",
          "Dosering: en null en, senere en halv null en halv. to H to pluss O to gir to H to O, Oslo → Bergen."},
+        // A life's star and dagger are said before a date or a year; a time signature reads its parts, no slash.
+        {"Ola Nordmann (* 12.3.1890, † 1945) spilte i 3/4-takt og 6/8-takt; * 100 g.",
+         "Ola Nordmann (født tolvte mars atten nitti, død nitten førtifem) spilte i tre fjerdedels takt og seks "
+         "åttendels takt; * hundre gram."},
     };
     textnorm_test::check(cases, "nb");
 }

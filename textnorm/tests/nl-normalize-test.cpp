@@ -981,6 +981,10 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         {"Dosering: 1–0–1, later ½-0-½. 2 H₂ + O₂ → 2 H₂O, Utrecht → Breda.",
          "Dosering: een nul een, later een half nul een half. twee H twee plus O twee reageert tot twee H twee O, "
          "Utrecht → Breda."},
+        // A life's star and dagger are said before a date or a year; a time signature reads its parts, no slash.
+        {"Jan de Vries (* 12-3-1890, † 1945) schreef in 3/4-maat en 2/2-maat.",
+         "Jan de Vries (geboren twaalf maart achttienhonderdnegentig, overleden negentienhonderdvijfenveertig) schreef "
+         "in drie kwarts maat en twee halve maat."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -1112,6 +1112,9 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Bäst före 12.2027, Tillverkningssats 4711A, Version 12.2019.",
          "Bäst före december tjugotjugosju, Tillverkningssats fyra sju ett ett a, Version tolv komma två noll ett "
          "nio."},
+        // A life's star and dagger are said before a date or a year; a time signature reads its parts, no slash.
+        {"Anna Svensson (* 1890 i Lund, † 1945) skrev i 3/4-takt.",
+         "Anna Svensson (född artonnittio i Lund, död nittonfyrtiofem) skrev i tre fjärdedels takt."},
     };
     check(cases, "sv");
 }

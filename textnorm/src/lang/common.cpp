@@ -23262,4 +23262,80 @@ std::optional<std::u32string> reaction_arrows_as(std::u32string_view chars, std:
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> time_signatures_as(
+    std::u32string_view chars, std::initializer_list<std::u32string_view> metres,
+    std::initializer_list<std::pair<unsigned, std::u32string_view>> parts) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        size_t start = slash;
+        while (start > 0 && slash - start < 2 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const size_t lower_end = digit_run_end(chars, slash + 1);
+        if (start == slash || start < copied || lower_end == slash + 1 || lower_end - slash > 3 ||
+            (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U".,/", chars[start - 1]))) ||
+            char_at(chars, lower_end) != '-') {
+            continue;
+        }
+        unsigned lower = 0;
+        for (size_t at = slash + 1; at < lower_end; ++at) {
+            lower = lower * 10 + static_cast<unsigned>(chars[at] - '0');
+        }
+        const auto part = std::find_if(parts.begin(), parts.end(), [&](const auto & p) { return p.first == lower; });
+        const bool metre = std::any_of(metres.begin(), metres.end(), [&](std::u32string_view m) {
+            return starts_with(chars, lower_end + 1, m) && !is_alphabetic(char_at(chars, lower_end + 1 + m.size()));
+        });
+        if (part == parts.end() || !metre) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, slash - copied));
+        out->append(U" ").append(part->second).append(U" ");
+        copied = lower_end + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> life_signs_as(std::u32string_view chars, std::u32string_view born,
+                                            std::u32string_view died) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = 0; sign < chars.size(); ++sign) {
+        if ((chars[sign] != '*' && chars[sign] != U'†') || char_at(chars, sign + 1) != ' ') {
+            continue;
+        }
+        const bool opens =
+            sign == 0 || chars[sign - 1] == '(' ||
+            (sign >= 2 && chars[sign - 1] == ' ' && text::among(U",;", chars[sign - 2])) ||
+            (chars[sign] == U'†' && sign >= 2 && chars[sign - 1] == ' ' && is_ascii_digit(chars[sign - 2]));
+        const size_t digits = digit_run_end(chars, sign + 2);
+        const size_t count = digits - sign - 2;
+        const bool day = count >= 1 && count <= 2 &&
+                         (char_at(chars, digits) == '.' ||
+                          (text::among(U"-/", char_at(chars, digits)) && is_ascii_digit(char_at(chars, digits + 1))));
+        // A unit after the number is a footnote's amount ("* 100 g"), a place's preposition is not.
+        size_t word = digits + 1;
+        while (word < chars.size() && is_alphabetic(chars[word]) && text::is_lowercase(chars[word])) {
+            ++word;
+        }
+        const std::u32string_view after =
+            char_at(chars, digits) == ' ' ? chars.substr(digits + 1, word - digits - 1) : std::u32string_view();
+        const bool year = count >= 3 && count <= 4 && !is_ascii_digit(char_at(chars, digits)) &&
+                          (after.empty() || after == U"i" || after == U"in" || after == U"te" || after == U"på");
+        if (!opens || !(day || year)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, sign - copied));
+        out->append(chars[sign] == '*' ? born : died);
+        copied = sign + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -6858,4 +6858,22 @@ std::optional<std::u32string> dose_schedules_said(std::u32string_view chars,
 // Nothing when the text holds none.
 std::optional<std::u32string> reaction_arrows_as(std::u32string_view chars, std::u32string_view yields);
 
+// The text with each time signature glued by a hyphen to one of `metres` ("3/4-takt", "6/8-maat")
+// written as its upper number, a blank, the word `parts` gives its lower one and a blank ("3
+// fjärdedels takt"), so that no slash is said: one or two ASCII digits after no letter, digit or
+// mark of a number, "/", one of the lower numbers of `parts`, "-" and the metre's word with no
+// letter after it. Nothing when the text holds none.
+std::optional<std::u32string> time_signatures_as(std::u32string_view chars,
+                                                 std::initializer_list<std::u32string_view> metres,
+                                                 std::initializer_list<std::pair<unsigned, std::u32string_view>> parts);
+
+// The text with the star of a birth and the dagger of a death before a date or a year written as
+// `born` and `died` ("(* 12.3.1890, † 1945)" as "(født 12.3.1890, død 1945)"), so that they are
+// said and the year reads as one: "*" or "†" at the start, after "(", after a comma or a semicolon
+// and a blank, or (the dagger) after a digit and a blank; then a blank and a day of one or two
+// ASCII digits with its point, or with a hyphen or a slash and a digit, or a year of three or four digits with no digit
+// nor a word in small letters after it but "i", "in", "te" or "på" ("* 100 g" stays). Nothing when the text holds none.
+std::optional<std::u32string> life_signs_as(std::u32string_view chars, std::u32string_view born,
+                                            std::u32string_view died);
+
 }  // namespace talvex_textnorm::lang::common

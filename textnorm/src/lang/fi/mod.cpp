@@ -163,7 +163,7 @@ constexpr std::array<std::string_view, 8> RATIO_WORDS = {"laimennus",  "suhteess
                                                          "mittakaava", "mittakaavassa", "vipu",  "vipuvaikutus"};
 // Words after which a date tells when a thing happens, its day in the essive: vietetään 6.12. is
 // vietetään kuudentena joulukuuta.
-constexpr std::array<std::string_view, 43> EVENT_WORDS = {"toimitetaan", "toimitettiin",
+constexpr std::array<std::string_view, 45> EVENT_WORDS = {"toimitetaan", "toimitettiin",
                                                           "saapuu",      "saapui",
                                                           "pidettiin",   "järjestettiin",
                                                           "vietettiin",  "vietetään",
@@ -184,7 +184,8 @@ constexpr std::array<std::string_view, 43> EVENT_WORDS = {"toimitetaan", "toimit
                                                           "ma",          "ti",
                                                           "ke",          "to",
                                                           "pe",          "la",
-                                                          "su"};
+                                                          "su",          "syntynyt",
+                                                          "kuollut"};
 constexpr size_t LONGEST_CONTEXT_WORD = 13;
 constexpr size_t POSTAL_CODE_DIGITS = 5;
 

@@ -200,6 +200,8 @@ public:
              },
              // R16 91V: a tyre's load index and its speed letter, no volt.
              [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, nullptr, letter_name); },
+             // (* 1890, † 1945): a life's signs.
+             [](std::u32string_view c) { return common::life_signs_as(c, U"syntynyt", U"kuollut"); },
              // 1–0–1: a dose schedule, its doses one by one.
              [](std::u32string_view c) {
                  return common::dose_schedules_said(c,

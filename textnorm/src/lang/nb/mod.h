@@ -133,6 +133,13 @@ class Norwegian : public pipeline::Grammar {
              },
              // R16 91V: a tyre's load index and its speed letter, no volt.
              [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, nullptr, letter_name); },
+             // (* 1890, † 1945): a life's signs.
+             [](std::u32string_view c) { return common::life_signs_as(c, U"født", U"død"); },
+             // 3/4-takt: a time signature, no slash said.
+             [](std::u32string_view c) {
+                 return common::time_signatures_as(c, {U"takt", U"taktart"},
+                                                   {{4, U"fjerdedels"}, {8, U"åttendels"}, {16, U"sekstendels"}});
+             },
              // 1–0–1: a dose schedule, its doses one by one.
              [](std::u32string_view c) {
                  return common::dose_schedules_said(

@@ -117,6 +117,13 @@ class Swedish : public pipeline::Grammar {
              },
              // R16 91V: a tyre's load index and its speed letter, no volt.
              [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, nullptr, letter_name); },
+             // (* 1890, † 1945): a life's signs.
+             [](std::u32string_view c) { return common::life_signs_as(c, U"född", U"död"); },
+             // 3/4-takt: a time signature, no slash said.
+             [](std::u32string_view c) {
+                 return common::time_signatures_as(c, {U"takt", U"taktart"},
+                                                   {{4, U"fjärdedels"}, {8, U"åttondels"}, {16, U"sextondels"}});
+             },
              // 2 H₂ + O₂ → 2 H₂O: a reaction's arrow.
              [](std::u32string_view c) { return common::reaction_arrows_as(c, U"ger"); },
              // $1,3T: an amount with its billions or trillions.
