@@ -1321,6 +1321,10 @@ TEST(GermanSentences, LabPhysicsPlansAndPharmacy) {
         // A reaction's arrow is said, a route's stays.
         {"Reaktion: 2 H₂ + O₂ → 2 H₂O, Berlin → Hamburg.",
          "Reaktion: zwei H zwei plus O zwei reagiert zu zwei H zwei O, Berlin → Hamburg."},
+        // A unit's power of minus one is per the unit; a crotchet's tempo names the quarter.
+        {"Die Avogadro-Konstante beträgt 6,022 × 10²³ mol⁻¹.",
+         "Die Avogadro-Konstante beträgt sechs komma null zwei zwei mal zehn hoch drei und zwanzig pro mol."},
+        {"Allegro, ♩ = 120, im 3/4-Takt.", "Allegro, viertel gleich ein hundert zwanzig, im drei viertel Takt."},
     };
     check(cases, "de");
 }
