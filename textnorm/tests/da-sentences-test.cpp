@@ -1093,6 +1093,15 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
          "Registreringsnummer et to tre fire, kontonummer nul nul et to tre fire fem seks syv otte."},
         // Points out of the top and a grade of the 7-step scale.
         {"Eksamen: 54/60 point, karakter 02.", "Eksamen: fireoghalvtreds ud af tres point, karakter nul to."},
+        // A tyre's load index and speed letter, no volt.
+        {"Dæk 205/55 R16 91V.", "Dæk tohundrede og fem femoghalvtreds R seksten enoghalvfems Ve."},
+        // A dose schedule's doses one by one; a reaction's arrow is said, a route's stays.
+        {"Dosering: 1–0–1, senere ½-0-½. 2 H₂ + O₂ → 2 H₂O, Oslo → Bergen.",
+         "Dosering: en nul en, senere en halv nul en halv. to h to plus o to giver to h to o, Oslo → Bergen."},
+        // A life's star and dagger are said before a date or a year; a time signature reads its parts, no slash.
+        {"Hans Jensen (* 1890 i Odense, † 1945) spillede i 3/4-takt.",
+         "Hans Jensen (født atten hundrede og halvfems i Odense, død nitten hundrede og femogfyrre) spillede i tre "
+         "fjerdedels takt."},
     };
     textnorm_test::check(cases, "da");
 }

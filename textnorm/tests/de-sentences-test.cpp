@@ -81,6 +81,8 @@ TEST(GermanSentences, Dates) {
         {"Die A8 ist zwischen km 12 und km 15 gesperrt.",
          "Die A acht ist zwischen kilometer zwölf und kilometer fünfzehn gesperrt."},
         {"Bitte bis spätestens 16 Uhr antworten.", "Bitte bis spätestens sechzehn uhr antworten."},
+        // A day and a month after a word that names a day, the month's point the sentence's.
+        {"Vollmond 3.2., Termin: 14.5.", "Vollmond dritter februar, Termin: vierzehnter mai."},
     };
     check(cases, "de");
 }
@@ -784,6 +786,10 @@ TEST(GermanSentences, HistoryMedicineAndAddresses) {
         // No ruler's name, no century, no part word: the numeral stays as written.
         {"Folge II. kommt", "Folge II. kommt"},
         {"Ludwig XIIII. nie", "Ludwig XIIII. nie"},
+        // A life's star and dagger are said before a date or a year.
+        {"Johann Müller, * 12.3.1890, † 1945; Fett 12 g (17 % RI*).",
+         "Johann Müller, geboren zwölfter märz achtzehn hundert neunzig, gestorben neunzehn hundert fünf und vierzig; "
+         "Fett zwölf gramm (siebzehn prozent RI)."},
     };
     check(cases, "de");
 }
@@ -1299,6 +1305,26 @@ TEST(GermanSentences, LabPhysicsPlansAndPharmacy) {
         // A score out of its scale before the word it counts; alone it is a fraction.
         {"Er bekam 92/100 Punkten, 4/5 Sternen und 8/10.",
          "Er bekam zwei und neunzig von ein hundert Punkten, vier von fünf Sternen und acht zehntel."},
+        // Tablets and capsules agree with their count, their point inside the sentence no full stop.
+        {"3 x tägl. 1 Tbl., abends 2 Kps. mit Wasser.",
+         "drei mal täglich eine tablette, abends zwei kapseln mit Wasser."},
+        {"Injektion i.v. oder i.m., verw. bis 05/2028.",
+         "Injektion intravenös oder intramuskulär, verwendbar bis mai zwei tausend acht und zwanzig."},
+        // A vehicle's identification number is spelled; a capital among its letters is no Roman numeral.
+        {"FIN: WVWZZZ1KZAW123456, Wind aus NW 5–6 Bft.",
+         "FIN: W V W Z Z Z eins K Z A W eins zwei drei vier fünf sechs, Wind aus Nordwest fünf bis sechs beaufort."},
+        // A track's length in minutes and seconds, no clock time.
+        {"Track 3, Länge 4:35, 128 BPM.",
+         "Track drei, Länge vier minuten fünf und dreißig sekunden, ein hundert acht und zwanzig BPM."},
+        {"Geb. 1890, verh. seit 1915.",
+         "geboren achtzehn hundert neunzig, verheiratet seit neunzehn hundert fünfzehn."},
+        // A reaction's arrow is said, a route's stays.
+        {"Reaktion: 2 H₂ + O₂ → 2 H₂O, Berlin → Hamburg.",
+         "Reaktion: zwei H zwei plus O zwei reagiert zu zwei H zwei O, Berlin → Hamburg."},
+        // A unit's power of minus one is per the unit; a crotchet's tempo names the quarter.
+        {"Die Avogadro-Konstante beträgt 6,022 × 10²³ mol⁻¹.",
+         "Die Avogadro-Konstante beträgt sechs komma null zwei zwei mal zehn hoch drei und zwanzig pro mol."},
+        {"Allegro, ♩ = 120, im 3/4-Takt.", "Allegro, viertel gleich ein hundert zwanzig, im drei viertel Takt."},
     };
     check(cases, "de");
 }

@@ -510,12 +510,22 @@ TEST(FiSentences, OrdinalsAgreeWithTheirNoun) {
         {"Maali syntyi 45. minuutilla, 90. minuutin maali ratkaisi ja 3. kerralla onnistui; peli kesti 90 minuuttia.",
          "Maali syntyi neljännelläkymmenennelläviidennellä minuutilla, yhdeksännenkymmenennen minuutin maali ratkaisi "
          "ja kolmannella kerralla onnistui; peli kesti yhdeksänkymmentä minuuttia."},
-        {"101. kerta ja 125. sijalla", "sadasensimmäinen kerta ja sadannellakahdennellakymmenennelläviidennellä sijalla"},
+        {"101. kerta ja 125. sijalla",
+         "sadasensimmäinen kerta ja sadannellakahdennellakymmenennelläviidennellä sijalla"},
         {"näytös II, kohtaus 3", "näytös kaksi, kohtaus kolme"},
         // A teen's genitive, with the nominative kolmastoista; a cardinal before the genitive stays.
         {"Olen 2. vuorossa, saan 13. kuukauden palkan 3 kuukauden päästä; 13. päivä ja 3. vuoro.",
          "Olen toisessa vuorossa, saan kolmannentoista kuukauden palkan kolmen kuukauden päästä; kolmastoista päivä "
          "ja kolmas vuoro."},
+        // An ordinal before any noun in a local case, the translative or the illative takes that case.
+        {"Juoksija tuli 2. maaliin, 21. talosta lähti 3. junalla ja 7. asunnossa asui 101. kerralla 3. kerroksessa.",
+         "Juoksija tuli toiseen maaliin, kahdennestakymmenennestäensimmäisestä talosta lähti kolmannella junalla ja "
+         "seitsemännessä asunnossa asui sadannellaensimmäisellä kerralla kolmannessa kerroksessa."},
+        {"Nousi 1. luokkaan, 3. toukokuuta, 12.3. kello 9.",
+         "Nousi ensimmäiseen luokkaan, kolmas toukokuuta, kahdestoista maaliskuuta kello yhdeksän."},
+        // A tyre's load index and speed letter, no volt.
+        {"Renkaat 205/55 R16 91V.",
+         "Renkaat kaksisataaviisi viisikymmentäviisi R kuusitoista yhdeksänkymmentäyksi Vee."},
     };
     textnorm_test::check(cases, "fi");
 }
@@ -1221,6 +1231,14 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         // A school mark's minus beside a plus; a postcode after its label.
         {"Arvosana 9- ja 8+, postinumero 33100 Tampere.",
          "Arvosana yhdeksän miinus ja kahdeksan plus, postinumero kolme kolme yksi nolla nolla Tampere."},
+        // A dose schedule's doses one by one; a reaction's arrow is said, a route's stays.
+        {"Annostus: 1–0–1, myöhemmin ½-0-½. 2 H₂ + O₂ → 2 H₂O, Helsinki → Turku.",
+         "Annostus: yksi nolla yksi, myöhemmin puoli nolla puoli. kaksi H kaksi plus O kaksi tuottaa kaksi H kaksi O, "
+         "Helsinki → Turku."},
+        // A life's star and dagger are said before a date or a year.
+        {"Jean Sibelius (* 8.12.1865, † 20.9.1957) sävelsi.",
+         "Jean Sibelius (syntynyt kahdeksantena joulukuuta tuhatkahdeksansataakuusikymmentäviisi, kuollut "
+         "kahdentenakymmenentenä syyskuuta tuhatyhdeksänsataaviisikymmentäseitsemän) sävelsi."},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -1065,6 +1065,15 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         // A school mark's minus; a weight in pounds.
         {"Han fikk 5- i matte, og kofferten veide 23 kg / 50 lb.",
          "Han fikk fem minus i matte, og kofferten veide tjuetre kilogram / femti pund."},
+        // A tyre's load index and speed letter, no volt.
+        {"Dekk 205/55 R16 91V.", "Dekk to hundre og fem femtifem R seksten nittien Ve."},
+        // A dose schedule's doses one by one; a reaction's arrow is said, a route's stays.
+        {"Dosering: 1–0–1, senere ½-0-½. 2 H₂ + O₂ → 2 H₂O, Oslo → Bergen.",
+         "Dosering: en null en, senere en halv null en halv. to H to pluss O to gir to H to O, Oslo → Bergen."},
+        // A life's star and dagger are said before a date or a year; a time signature reads its parts, no slash.
+        {"Ola Nordmann (* 12.3.1890, † 1945) spilte i 3/4-takt og 6/8-takt; * 100 g.",
+         "Ola Nordmann (født tolvte mars atten nitti, død nitten førtifem) spilte i tre fjerdedels takt og seks "
+         "åttendels takt; * hundre gram."},
     };
     textnorm_test::check(cases, "nb");
 }

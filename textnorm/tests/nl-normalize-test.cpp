@@ -975,6 +975,16 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         // A school mark's minus, no minutes; a compound's hyphen stays.
         {"Ik had een 6- voor Duits en een 7+ voor Engels, in een 2- of 3-kamerwoning.",
          "Ik had een zes min voor Duits en een zeven plus voor Engels, in een twee - of driekamerwoning."},
+        // A tyre's load index and speed letter, no volt.
+        {"Banden 205/55 R16 91V.", "Banden tweehonderdvijf vijfenvijftig R zestien eenennegentig Vee."},
+        // A dose schedule's doses one by one; a reaction's arrow is said, a route's stays.
+        {"Dosering: 1–0–1, later ½-0-½. 2 H₂ + O₂ → 2 H₂O, Utrecht → Breda.",
+         "Dosering: een nul een, later een half nul een half. twee H twee plus O twee reageert tot twee H twee O, "
+         "Utrecht → Breda."},
+        // A life's star and dagger are said before a date or a year; a time signature reads its parts, no slash.
+        {"Jan de Vries (* 12-3-1890, † 1945) schreef in 3/4-maat en 2/2-maat.",
+         "Jan de Vries (geboren twaalf maart achttienhonderdnegentig, overleden negentienhonderdvijfenveertig) schreef "
+         "in drie kwarts maat en twee halve maat."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -1104,6 +1104,17 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         // Decimal degrees with a point and their sides named.
         {"Startpunkt: 59.3293° N, 18.0686° E.",
          "Startpunkt: femtionio komma tre två nio tre grader nord, arton komma noll sex åtta sex grader ost."},
+        // A tyre's load index and speed letter, no volt.
+        {"Däck 205/55 R16 91V.", "Däck tvåhundrafem femtiofem R sexton nittioett Ve."},
+        // A reaction's arrow is said, a route's stays.
+        {"Reaktion: 2 H₂ + O₂ → 2 H₂O, Malmö → Lund.", "Reaktion: två H två plus O två ger två H två O, Malmö → Lund."},
+        // A month and a year parted by a point after före; a batch's code is spelled.
+        {"Bäst före 12.2027, Tillverkningssats 4711A, Version 12.2019.",
+         "Bäst före december tjugotjugosju, Tillverkningssats fyra sju ett ett a, Version tolv komma två noll ett "
+         "nio."},
+        // A life's star and dagger are said before a date or a year; a time signature reads its parts, no slash.
+        {"Anna Svensson (* 1890 i Lund, † 1945) skrev i 3/4-takt.",
+         "Anna Svensson (född artonnittio i Lund, död nittonfyrtiofem) skrev i tre fjärdedels takt."},
     };
     check(cases, "sv");
 }

@@ -23650,4 +23650,176 @@ std::optional<std::u32string> lost_games_in_rows_as(std::u32string_view chars, s
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> dose_schedules_said(std::u32string_view chars,
+                                                  const std::array<std::u32string_view, 10> & digits,
+                                                  std::u32string_view half) {
+    constexpr size_t FEWEST_DOSES = 3;
+    constexpr size_t MOST_DOSES = 4;
+    const auto dose = [&](size_t at) { return text::among(U"01234½", char_at(chars, at)); };
+    const auto dash = [&](size_t at) { return text::among(U"-–", char_at(chars, at)); };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t start = 0; start < chars.size(); ++start) {
+        if (!dose(start) || !dash(start + 1) ||
+            (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U".,:+-–½/", chars[start - 1])))) {
+            continue;
+        }
+        size_t count = 1;
+        size_t end = start + 1;
+        while (count < MOST_DOSES && dash(end) && dose(end + 1)) {
+            ++count;
+            end += 2;
+        }
+        const char32_t after = char_at(chars, end);
+        if (count < FEWEST_DOSES || is_alphanumeric(after) || dash(end) || after == U'½' ||
+            (text::among(U".,:", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+            start = end;
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start - copied));
+        for (size_t at = start; at < end; at += 2) {
+            if (at > start) {
+                out->append(U" ");
+            }
+            out->append(chars[at] == U'½' ? half : digits[static_cast<size_t>(chars[at] - '0')]);
+        }
+        copied = end;
+        start = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Whether chars[start, end) is written as a chemical formula: a capital at least, a small letter
+// only right after a capital, and else digits, subscripts, charge signs and brackets.
+bool formula_like(std::u32string_view chars, size_t start, size_t end) {
+    bool capital = false;
+    for (size_t at = start; at < end; ++at) {
+        const char32_t c = chars[at];
+        if (c >= 'A' && c <= 'Z') {
+            capital = true;
+        } else if (c >= 'a' && c <= 'z') {
+            if (at == start || chars[at - 1] < 'A' || chars[at - 1] > 'Z') {
+                return false;
+            }
+        } else if (!is_ascii_digit(c) && !(c >= U'₀' && c <= U'₉') && !text::among(U"⁺⁻()[]²³¹⁰⁴⁵⁶⁷⁸⁹", c)) {
+            return false;
+        }
+    }
+    return capital;
+}
+
+}  // namespace
+
+std::optional<std::u32string> reaction_arrows_as(std::u32string_view chars, std::u32string_view yields) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t arrow = chars.find(U'→'); arrow != std::u32string_view::npos; arrow = chars.find(U'→', arrow + 1)) {
+        if (arrow < 2 || chars[arrow - 1] != ' ' || char_at(chars, arrow + 1) != ' ') {
+            continue;
+        }
+        size_t before = arrow - 1;
+        while (before > 0 && chars[before - 1] != ' ') {
+            --before;
+        }
+        size_t after = arrow + 2;
+        while (after < chars.size() && chars[after] != ' ' && !text::among(U",;.", chars[after])) {
+            ++after;
+        }
+        const bool number_after =
+            after > arrow + 2 && std::all_of(chars.begin() + static_cast<std::ptrdiff_t>(arrow + 2),
+                                             chars.begin() + static_cast<std::ptrdiff_t>(after), is_ascii_digit);
+        if (!formula_like(chars, before, arrow - 1) || (!number_after && !formula_like(chars, arrow + 2, after))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, arrow - copied));
+        out->append(yields);
+        copied = arrow + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> time_signatures_as(
+    std::u32string_view chars, std::initializer_list<std::u32string_view> metres,
+    std::initializer_list<std::pair<unsigned, std::u32string_view>> parts) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        size_t start = slash;
+        while (start > 0 && slash - start < 2 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const size_t lower_end = digit_run_end(chars, slash + 1);
+        if (start == slash || start < copied || lower_end == slash + 1 || lower_end - slash > 3 ||
+            (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U".,/", chars[start - 1]))) ||
+            char_at(chars, lower_end) != '-') {
+            continue;
+        }
+        unsigned lower = 0;
+        for (size_t at = slash + 1; at < lower_end; ++at) {
+            lower = lower * 10 + static_cast<unsigned>(chars[at] - '0');
+        }
+        const auto part = std::find_if(parts.begin(), parts.end(), [&](const auto & p) { return p.first == lower; });
+        const bool metre = std::any_of(metres.begin(), metres.end(), [&](std::u32string_view m) {
+            return starts_with(chars, lower_end + 1, m) && !is_alphabetic(char_at(chars, lower_end + 1 + m.size()));
+        });
+        if (part == parts.end() || !metre) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, slash - copied));
+        out->append(U" ").append(part->second).append(U" ");
+        copied = lower_end + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> life_signs_as(std::u32string_view chars, std::u32string_view born,
+                                            std::u32string_view died) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = 0; sign < chars.size(); ++sign) {
+        if ((chars[sign] != '*' && chars[sign] != U'†') || char_at(chars, sign + 1) != ' ') {
+            continue;
+        }
+        const bool opens =
+            sign == 0 || chars[sign - 1] == '(' ||
+            (sign >= 2 && chars[sign - 1] == ' ' && text::among(U",;", chars[sign - 2])) ||
+            (chars[sign] == U'†' && sign >= 2 && chars[sign - 1] == ' ' && is_ascii_digit(chars[sign - 2]));
+        const size_t digits = digit_run_end(chars, sign + 2);
+        const size_t count = digits - sign - 2;
+        const bool day = count >= 1 && count <= 2 &&
+                         (char_at(chars, digits) == '.' ||
+                          (text::among(U"-/", char_at(chars, digits)) && is_ascii_digit(char_at(chars, digits + 1))));
+        // A unit after the number is a footnote's amount ("* 100 g"), a place's preposition is not.
+        size_t word = digits + 1;
+        while (word < chars.size() && is_alphabetic(chars[word]) && text::is_lowercase(chars[word])) {
+            ++word;
+        }
+        const std::u32string_view after =
+            char_at(chars, digits) == ' ' ? chars.substr(digits + 1, word - digits - 1) : std::u32string_view();
+        const bool year = count >= 3 && count <= 4 && !is_ascii_digit(char_at(chars, digits)) &&
+                          (after.empty() || after == U"i" || after == U"in" || after == U"te" || after == U"på");
+        if (!opens || !(day || year)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, sign - copied));
+        out->append(chars[sign] == '*' ? born : died);
+        copied = sign + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -6803,6 +6803,39 @@ std::optional<std::u32string> flight_numbers_said(std::u32string_view chars,
                                                   std::initializer_list<std::u32string_view> words,
                                                   const std::array<std::string_view, 10> & digits);
 
+// The text with each dose schedule of three or four doses ("1–0–1", "1-1-1-1", "½-0-½") written
+// as its doses' words between blanks, `digits` naming 0 to 9 and `half` the half ("1 0 1" said
+// "eins null eins"), so that no range or date is heard: a digit from 0 to 4 or "½" each, joined by
+// "-" or "–" with no blank, after no letter, digit, mark of a number or dash, and no letter,
+// digit, dash, nor a point, comma or colon and a digit after it. Nothing when the text holds none.
+std::optional<std::u32string> dose_schedules_said(std::u32string_view chars,
+                                                  const std::array<std::u32string_view, 10> & digits,
+                                                  std::u32string_view half);
+
+// The text with the arrow of each chemical reaction ("2 H₂ + O₂ → 2 H₂O") written as `yields`, so
+// that it is said: "→" between blanks, a formula right before it (capitals, a small letter after
+// a capital only, digits, subscripts, charge signs, brackets) and a formula or a number after it.
+// Nothing when the text holds none.
+std::optional<std::u32string> reaction_arrows_as(std::u32string_view chars, std::u32string_view yields);
+
+// The text with each time signature glued by a hyphen to one of `metres` ("3/4-takt", "6/8-maat")
+// written as its upper number, a blank, the word `parts` gives its lower one and a blank ("3
+// fjärdedels takt"), so that no slash is said: one or two ASCII digits after no letter, digit or
+// mark of a number, "/", one of the lower numbers of `parts`, "-" and the metre's word with no
+// letter after it. Nothing when the text holds none.
+std::optional<std::u32string> time_signatures_as(std::u32string_view chars,
+                                                 std::initializer_list<std::u32string_view> metres,
+                                                 std::initializer_list<std::pair<unsigned, std::u32string_view>> parts);
+
+// The text with the star of a birth and the dagger of a death before a date or a year written as
+// `born` and `died` ("(* 12.3.1890, † 1945)" as "(født 12.3.1890, død 1945)"), so that they are
+// said and the year reads as one: "*" or "†" at the start, after "(", after a comma or a semicolon
+// and a blank, or (the dagger) after a digit and a blank; then a blank and a day of one or two
+// ASCII digits with its point, or with a hyphen or a slash and a digit, or a year of three or four digits with no digit
+// nor a word in small letters after it but "i", "in", "te" or "på" ("* 100 g" stays). Nothing when the text holds none.
+std::optional<std::u32string> life_signs_as(std::u32string_view chars, std::u32string_view born,
+                                            std::u32string_view died);
+
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {

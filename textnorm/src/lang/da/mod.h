@@ -90,6 +90,22 @@ class Danish : public pipeline::Grammar {
                      c, {U"Pasnummer", U"pasnummer", U"Trackingnummer", U"trackingnummer", U"Pakkenummer",
                          U"Registreringsnummer", U"registreringsnummer", U"Reg.nr.", U"reg.nr."});
              },
+             // R16 91V: a tyre's load index and its speed letter, no volt.
+             [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, nullptr, letter_name); },
+             // (* 1890, † 1945): a life's signs.
+             [](std::u32string_view c) { return common::life_signs_as(c, U"født", U"død"); },
+             // 3/4-takt: a time signature, no slash said.
+             [](std::u32string_view c) {
+                 return common::time_signatures_as(c, {U"takt", U"taktart"},
+                                                   {{4, U"fjerdedels"}, {8, U"ottendedels"}, {16, U"sekstendedels"}});
+             },
+             // 1–0–1: a dose schedule, its doses one by one.
+             [](std::u32string_view c) {
+                 return common::dose_schedules_said(
+                     c, {U"nul", U"en", U"to", U"tre", U"fire", U"fem", U"seks", U"syv", U"otte", U"ni"}, U"en halv");
+             },
+             // 2 H₂ + O₂ → 2 H₂O: a reaction's arrow.
+             [](std::u32string_view c) { return common::reaction_arrows_as(c, U"giver"); },
              // Bookingnummer: X7K9PQ: a code, its letters named and its digits one by one.
              [](std::u32string_view c) {
                  return common::batch_codes_after_words_said(

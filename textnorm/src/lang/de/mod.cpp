@@ -723,18 +723,19 @@ public:
              [](std::u32string_view c) {
                  return common::clock_ranges_after_words_as(c, {U"zwischen", U"Zwischen"}, U"und");
              },
-             // Buchungscode: X7K9PQ: a code, its letters named and its digits one by one.
+             // Buchungscode: X7K9PQ, FIN: WVWZZZ1KZAW123456: a code, its letters named and its digits one by one.
              [](std::u32string_view c) {
                  return common::batch_codes_after_words_said(
                      c,
                      {U"Buchungscode:", U"Buchungscode", U"Buchungsnummer:", U"Buchungsnummer", U"Reisepass-Nr.",
-                      U"Reisepassnummer", U"Reisepassnummer:", U"Passnummer", U"Passnummer:", U"Pass-Nr."},
-                     {U"null", U"eins", U"zwei", U"drei", U"vier", U"fünf", U"sechs", U"sieben", U"acht", U"neun"}, 12,
+                      U"Reisepassnummer", U"Reisepassnummer:", U"Passnummer", U"Passnummer:", U"Pass-Nr.", U"FIN",
+                      U"FIN:", U"VIN", U"VIN:", U"Fahrgestellnummer", U"Fahrgestellnummer:"},
+                     {U"null", U"eins", U"zwei", U"drei", U"vier", U"fünf", U"sechs", U"sieben", U"acht", U"neun"}, 17,
                      true);
              },
              // Wind NW 15–20 kn: a compass point after the wind.
              [](std::u32string_view c) {
-                 return common::wind_directions_named(c, {U"Wind", U"Wind:"},
+                 return common::wind_directions_named(c, {U"Wind", U"Wind:", U"Wind aus"},
                                                       {{U"N", U"Nord"},
                                                        {U"NNO", U"Nordnordost"},
                                                        {U"NO", U"Nordost"},
@@ -782,6 +783,8 @@ public:
              [](std::u32string_view c) {
                  return common::memory_storage_slashes_as(c, {U"GB", U"TB"}, U"und");
              },
+             // 2 H₂ + O₂ → 2 H₂O: a reaction's arrow.
+             [](std::u32string_view c) { return common::reaction_arrows_as(c, U"reagiert zu"); },
              // 4,5–11,0 × 10⁹/L: a count per litre.
              [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"pro Liter"); },
              // 1./2./3. Platz: ordinals, no fractions.

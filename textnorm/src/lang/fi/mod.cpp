@@ -163,7 +163,7 @@ constexpr std::array<std::string_view, 8> RATIO_WORDS = {"laimennus",  "suhteess
                                                          "mittakaava", "mittakaavassa", "vipu",  "vipuvaikutus"};
 // Words after which a date tells when a thing happens, its day in the essive: vietetään 6.12. is
 // vietetään kuudentena joulukuuta.
-constexpr std::array<std::string_view, 43> EVENT_WORDS = {"toimitetaan", "toimitettiin",
+constexpr std::array<std::string_view, 45> EVENT_WORDS = {"toimitetaan", "toimitettiin",
                                                           "saapuu",      "saapui",
                                                           "pidettiin",   "järjestettiin",
                                                           "vietettiin",  "vietetään",
@@ -184,7 +184,8 @@ constexpr std::array<std::string_view, 43> EVENT_WORDS = {"toimitetaan", "toimit
                                                           "ma",          "ti",
                                                           "ke",          "to",
                                                           "pe",          "la",
-                                                          "su"};
+                                                          "su",          "syntynyt",
+                                                          "kuollut"};
 constexpr size_t LONGEST_CONTEXT_WORD = 13;
 constexpr size_t POSTAL_CODE_DIGITS = 5;
 
@@ -1132,6 +1133,72 @@ std::optional<std::u32string> plus_thousands_glued(std::u32string_view chars) {
         out->append(chars.substr(copied, blank - copied));
         copied = blank + 1;
         plus = end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+namespace {
+
+// The ending an ordinal takes before `word` ("A" for the vowel of harmony), or nothing where the
+// word's ending is none of the local cases, the translative or the illative.
+std::optional<std::string_view> ordinal_ending_before(std::u32string_view word) {
+    static constexpr std::pair<std::u32string_view, std::string_view> ENDINGS[] = {
+        {U"ssa", "ssA"}, {U"ssä", "ssA"}, {U"sta", "stA"}, {U"stä", "stA"}, {U"lla", "llA"},
+        {U"llä", "llA"}, {U"lta", "ltA"}, {U"ltä", "ltA"}, {U"lle", "lle"}, {U"ksi", "ksi"}};
+    constexpr size_t SHORTEST_STEM = 3;
+    for (const auto & [written, ending] : ENDINGS) {
+        if (word.size() >= written.size() + SHORTEST_STEM && word.substr(word.size() - written.size()) == written) {
+            return ending;
+        }
+    }
+    // The illative's long vowel and n: maaliin, kerrokseen.
+    const size_t n = word.size();
+    if (n >= SHORTEST_STEM + 3 && word[n - 1] == 'n' && word[n - 2] == word[n - 3] &&
+        text::among(U"aeiouyäö", word[n - 2])) {
+        return "en";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::u32string> ordinals_before_case_nouns_said(std::u32string_view chars) {
+    constexpr size_t LONGEST_ORDINAL = 3;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t point = chars.find('.'); point != std::u32string_view::npos; point = chars.find('.', point + 1)) {
+        size_t start = point;
+        while (start > 0 && point - start < LONGEST_ORDINAL && common::is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        if (start == point || start < copied ||
+            (start > 0 && (common::is_alphanumeric(chars[start - 1]) || text::among(U".,:-+", chars[start - 1]))) ||
+            common::char_at(chars, point + 1) != ' ') {
+            continue;
+        }
+        size_t end = point + 2;
+        while (end < chars.size() && common::is_alphabetic(chars[end]) && text::is_lowercase(chars[end])) {
+            ++end;
+        }
+        if (end == point + 2 || (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+            continue;
+        }
+        const std::optional<std::string_view> ending = ordinal_ending_before(chars.substr(point + 2, end - point - 2));
+        const std::u32string_view digits = chars.substr(start, point - start);
+        const std::optional<std::string> words =
+            ending ? ordinal_case(text::encode_utf8(digits), *ending) : std::nullopt;
+        if (!words) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start - copied));
+        out->append(text::decode_utf8(*words));
+        copied = point + 1;
     }
     if (out) {
         out->append(chars.substr(copied));

@@ -25,6 +25,13 @@ std::optional<std::string> letter_name(std::string_view letter);
 // the text holds none.
 std::optional<std::u32string> plus_thousands_glued(std::u32string_view chars);
 
+// The text with each ordinal of digits before a noun in a local case, the translative or the
+// illative written as its words in that case ("2. maaliin" as "toiseen maaliin", "3. kerroksessa"
+// as "kolmannessa kerroksessa"): one to three ASCII digits after no letter, digit or mark of a
+// number, a point, a blank and a word of small letters whose ending leaves a stem of three letters
+// or more. Nothing when the text holds none.
+std::optional<std::u32string> ordinals_before_case_nouns_said(std::u32string_view chars);
+
 // The text with a blank for the hyphen between a code of capitals and digits and the word of its
 // compound ("B12-vitamiini" as "B12 vitamiini", "CCS2-liitin" as "CCS2 liitin"), so that the code
 // is read and not left raw: two to eight ASCII capitals and digits, both among them, after no
@@ -191,6 +198,19 @@ public:
                          U"Viivakoodi", U"viivakoodi", U"Postinumero", U"postinumero", U"Passin numero", U"Passinumero",
                          U"Seurantanumero", U"seurantanumero"});
              },
+             // R16 91V: a tyre's load index and its speed letter, no volt.
+             [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, nullptr, letter_name); },
+             // (* 1890, † 1945): a life's signs.
+             [](std::u32string_view c) { return common::life_signs_as(c, U"syntynyt", U"kuollut"); },
+             // 1–0–1: a dose schedule, its doses one by one.
+             [](std::u32string_view c) {
+                 return common::dose_schedules_said(c,
+                                                    {U"nolla", U"yksi", U"kaksi", U"kolme", U"neljä", U"viisi",
+                                                     U"kuusi", U"seitsemän", U"kahdeksan", U"yhdeksän"},
+                                                    U"puoli");
+             },
+             // 2 H₂ + O₂ → 2 H₂O: a reaction's arrow.
+             [](std::u32string_view c) { return common::reaction_arrows_as(c, U"tuottaa"); },
              [](std::u32string_view c) {
                  return common::digit_groups_after_labels_apart(
                      c,
@@ -220,6 +240,8 @@ public:
              [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"halkaisija"); },
              // +2 500 XP: a count of thousands after its plus.
              plus_thousands_glued,
+             // 2. maaliin: an ordinal in the case of its noun.
+             ordinals_before_case_nouns_said,
              // B12-vitamiini: a code before its compound's word.
              code_compound_hyphens_apart,
              // 4,7★: a rating's stars.

@@ -131,6 +131,22 @@ class Norwegian : public pipeline::Grammar {
                  return common::final_room_and_aperture_points_apart(
                      c, {U"rom", U"rommet", U"sal", U"salen", U"auditorium", U"møterom", U"klasserom"});
              },
+             // R16 91V: a tyre's load index and its speed letter, no volt.
+             [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, nullptr, letter_name); },
+             // (* 1890, † 1945): a life's signs.
+             [](std::u32string_view c) { return common::life_signs_as(c, U"født", U"død"); },
+             // 3/4-takt: a time signature, no slash said.
+             [](std::u32string_view c) {
+                 return common::time_signatures_as(c, {U"takt", U"taktart"},
+                                                   {{4, U"fjerdedels"}, {8, U"åttendels"}, {16, U"sekstendels"}});
+             },
+             // 1–0–1: a dose schedule, its doses one by one.
+             [](std::u32string_view c) {
+                 return common::dose_schedules_said(
+                     c, {U"null", U"en", U"to", U"tre", U"fire", U"fem", U"seks", U"sju", U"åtte", U"ni"}, U"en halv");
+             },
+             // 2 H₂ + O₂ → 2 H₂O: a reaction's arrow.
+             [](std::u32string_view c) { return common::reaction_arrows_as(c, U"gir"); },
              // 4,7 % alk.: alcohol by volume.
              [](std::u32string_view c) {
                  return common::percent_marks_as(c, {{U"alk", U"alkohol"}});

@@ -320,6 +320,23 @@ class Dutch : public pipeline::Grammar {
                                                     {U"like", U"view", U"volger", U"weergave", U"abonnee", U"reactie",
                                                      U"stem", U"follower", U"beoordeling", U"recensie", U"review"});
              },
+             // R16 91V: a tyre's load index and its speed letter, no volt.
+             [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, nullptr, letter_name); },
+             // (* 1890, † 1945): a life's signs.
+             [](std::u32string_view c) { return common::life_signs_as(c, U"geboren", U"overleden"); },
+             // 3/4-takt: a time signature, no slash said.
+             [](std::u32string_view c) {
+                 return common::time_signatures_as(
+                     c, {U"maat", U"maatsoort"}, {{2, U"halve"}, {4, U"kwarts"}, {8, U"achtste"}, {16, U"zestiende"}});
+             },
+             // 1–0–1: a dose schedule, its doses one by one.
+             [](std::u32string_view c) {
+                 return common::dose_schedules_said(
+                     c, {U"nul", U"een", U"twee", U"drie", U"vier", U"vijf", U"zes", U"zeven", U"acht", U"negen"},
+                     U"een half");
+             },
+             // 2 H₂ + O₂ → 2 H₂O: a reaction's arrow.
+             [](std::u32string_view c) { return common::reaction_arrows_as(c, U"reageert tot"); },
              // ****1234: a card's last digits one by one.
              common::masked_digits_apart,
              // 1:32.456: a lap time in thousandths.

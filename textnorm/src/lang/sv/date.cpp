@@ -403,9 +403,11 @@ std::vector<std::pair<size_t, std::string>> match_date(std::u32string_view chars
             }
         }
     }
-    // A two-digit month and a year after a slash, as packs date their contents: 08/2027 is
-    // augusti tvåtusen tjugosju.
-    if (r.size() >= 7 && common::digit_run_end(r.substr(0, 2), 0) == 2 && r[2] == '/' &&
+    // A two-digit month and a year after a slash, or a point after före, as packs date their
+    // contents: 08/2027 and bäst före 08.2027 are augusti tvåtusen tjugosju.
+    static constexpr std::u32string_view BEFORE_WORDS[] = {U"före", U"före:"};
+    const bool dated_point = r.size() > 2 && r[2] == '.' && common::any_word_before(chars, pos, BEFORE_WORDS);
+    if (r.size() >= 7 && common::digit_run_end(r.substr(0, 2), 0) == 2 && (r[2] == '/' || dated_point) &&
         common::digit_run_end(r.substr(0, 7), 3) == 7 && (r.size() == 7 || !common::is_ascii_digit(r[7])) &&
         (r.substr(3, 2) == U"19" || r.substr(3, 2) == U"20")) {
         const unsigned m = static_cast<unsigned>(std::stoul(ascii(r.substr(0, 2))));

@@ -115,6 +115,17 @@ class Swedish : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::percent_marks_as(c, {{U"alk", U"alkohol"}});
              },
+             // R16 91V: a tyre's load index and its speed letter, no volt.
+             [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, nullptr, letter_name); },
+             // (* 1890, † 1945): a life's signs.
+             [](std::u32string_view c) { return common::life_signs_as(c, U"född", U"död"); },
+             // 3/4-takt: a time signature, no slash said.
+             [](std::u32string_view c) {
+                 return common::time_signatures_as(c, {U"takt", U"taktart"},
+                                                   {{4, U"fjärdedels"}, {8, U"åttondels"}, {16, U"sextondels"}});
+             },
+             // 2 H₂ + O₂ → 2 H₂O: a reaction's arrow.
+             [](std::u32string_view c) { return common::reaction_arrows_as(c, U"ger"); },
              // $1,3T: an amount with its billions or trillions.
              [](std::u32string_view c) {
                  return common::big_scaled_currency_amounts_named(
@@ -157,12 +168,29 @@ class Swedish : public pipeline::Grammar {
              },
              // Artikelnr. 06L 115 562: a part's number character by character.
              [](std::u32string_view c) {
-                 return common::part_numbers_spelled(
-                     c,
-                     {U"Artikelnr.", U"artikelnr.", U"Artikelnr", U"artikelnr", U"Artikelnummer", U"artikelnummer",
-                      U"Detaljnr.", U"detaljnr.", U"Reservdelsnr.", U"reservdelsnr.", U"LOT", U"LOT:", U"Lot", U"Lot:",
-                      U"Batch", U"Batch:", U"Batchnr."},
-                     letter_name, U", ");
+                 return common::part_numbers_spelled(c,
+                                                     {U"Artikelnr.",
+                                                      U"artikelnr.",
+                                                      U"Artikelnr",
+                                                      U"artikelnr",
+                                                      U"Artikelnummer",
+                                                      U"artikelnummer",
+                                                      U"Detaljnr.",
+                                                      U"detaljnr.",
+                                                      U"Reservdelsnr.",
+                                                      U"reservdelsnr.",
+                                                      U"LOT",
+                                                      U"LOT:",
+                                                      U"Lot",
+                                                      U"Lot:",
+                                                      U"Batch",
+                                                      U"Batch:",
+                                                      U"Batchnr.",
+                                                      U"Sats",
+                                                      U"Sats:",
+                                                      U"Tillverkningssats",
+                                                      U"Tillverkningssats:"},
+                                                     letter_name, U", ");
              },
              // Artikelnr 4006381333931, Chip 985 112 003 456 789: an item's or a chip's number digit by digit.
              [](std::u32string_view c) {

@@ -301,27 +301,30 @@ void numeric_month(std::u32string_view chars, size_t at, unsigned day, std::stri
     }
 }
 
-// Whether a weekday, whole or short, perhaps with its full stop or a comma, and a blank stand
-// before `pos`: Do 9.1., Donnerstag, 9.1.
-bool after_weekday(std::u32string_view chars, size_t pos) {
-    static constexpr std::u32string_view WEEKDAYS[] = {U"Montag",  U"Dienstag",  U"Mittwoch", U"Donnerstag", U"Freitag",
-                                                       U"Samstag", U"Sonnabend", U"Sonntag",  U"Mo",         U"Di",
-                                                       U"Mi",      U"Do",        U"Fr",       U"Sa",         U"So"};
+// Whether a weekday, whole or short, or a word that names a day, perhaps with its full stop,
+// a comma or a colon, and a blank stand before `pos`: Do 9.1., Donnerstag, 9.1., Vollmond 3.2.
+bool after_day_word(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view DAY_WORDS[] = {
+        U"Montag",  U"Dienstag", U"Mittwoch",   U"Donnerstag", U"Freitag",  U"Samstag", U"Sonnabend", U"Sonntag",
+        U"Mo",      U"Di",       U"Mi",         U"Do",         U"Fr",       U"Sa",      U"So",        U"Vollmond",
+        U"Neumond", U"Termin",   U"Frist",      U"Stichtag",   U"Feiertag", U"Stand",   U"Heute",     U"heute",
+        U"Anreise", U"Abreise",  U"Geburtstag", U"Lieferung",  U"Abgabe"};
     if (pos < 3 || chars[pos - 1] != ' ') {
         return false;
     }
-    const size_t end = text::among(U".,", chars[pos - 2]) ? pos - 2 : pos - 1;
-    return std::any_of(std::begin(WEEKDAYS), std::end(WEEKDAYS), [&](std::u32string_view day) {
+    const size_t end = text::among(U".,:", chars[pos - 2]) ? pos - 2 : pos - 1;
+    return std::any_of(std::begin(DAY_WORDS), std::end(DAY_WORDS), [&](std::u32string_view day) {
         return end >= day.size() && chars.substr(end - day.size(), day.size()) == day &&
                (end == day.size() || !common::is_alphanumeric(chars[end - day.size() - 1]));
     });
 }
 
-// A day and a month in digits after a weekday, each with its point, the month's the sentence's
-// full stop: Termin Do 9.1. is Termin Do neunter januar., am Do 9.1. am Do neunten januar.
-void day_month_after_weekday(std::u32string_view chars, size_t pos, size_t at, unsigned day, std::string_view ending,
-                             Sink & sink) {
-    if (!after_weekday(chars, pos)) {
+// A day and a month in digits after a weekday or a day's word, each with its point, the
+// month's the sentence's full stop: Termin Do 9.1. is Termin Do neunter januar., am Do 9.1.
+// am Do neunten januar.
+void day_month_after_day_word(std::u32string_view chars, size_t pos, size_t at, unsigned day, std::string_view ending,
+                              Sink & sink) {
+    if (!after_day_word(chars, pos)) {
         return;
     }
     for (const Alternative & m : alternatives(chars, at, 12)) {
@@ -734,7 +737,7 @@ void Date::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
             }
         }
         numeric_month(chars, d + 1, day.value, ending, 0, sink);
-        day_month_after_weekday(chars, pos, d + 1, day.value, ending, sink);
+        day_month_after_day_word(chars, pos, d + 1, day.value, ending, sink);
     }
     year_first(chars, pos, ending, sink);
     month_year(chars, pos, sink);

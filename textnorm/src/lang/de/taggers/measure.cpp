@@ -33,9 +33,9 @@ size_t letter_end(std::u32string_view chars, size_t pos) {
 // The gender of a unit's name by its last word, the one before "pro" in a unit per another.
 Gender gender(std::string_view name) {
     name = name.substr(0, name.find(std::string(NBSP) + "pro"));
-    static constexpr std::string_view FEMININE[] = {"stunde",    "minute", "sekunde", "tonne",
-                                                    "meile",     "unze",   "kalorie", "atmosphäre",
-                                                    "umdrehung", "woche",  "einheit", "dioptrie"};
+    static constexpr std::string_view FEMININE[] = {"stunde",  "minute",   "sekunde",    "tonne",     "meile",
+                                                    "unze",    "kalorie",  "atmosphäre", "umdrehung", "woche",
+                                                    "einheit", "dioptrie", "tablette",   "kapsel"};
     static constexpr std::string_view MASCULINE[] = {"meter", "liter",  "grad", "quecksilbersäule", "schlag", "löffel",
                                                      "punkt", "knoten", "monat"};
     const auto ends_in = [name](std::string_view head) {
@@ -380,6 +380,13 @@ void unit_step_at(std::u32string_view chars, size_t p, const Num & num, int64_t 
         if ((u.row->key == "Std" || u.row->key == "Min" || u.row->key == "Sek" || u.row->key == "Stk" ||
              u.row->key == "St") &&
             noun_after_point(chars, e)) {
+            push(e + 1, 1100000 + cost + u.row->weight, u.row, nullptr);
+        }
+        // So is the point of Tbl. and Kps. where the sentence goes on: 2 Tbl. täglich.
+        if ((u.row->key == "Tbl" || u.row->key == "Kps") && common::char_at(chars, e) == '.' &&
+            (common::char_at(chars, e + 1) == ',' ||
+             (common::char_at(chars, e + 1) == ' ' &&
+              (text::is_lowercase(common::char_at(chars, e + 2)) || is_digit(common::char_at(chars, e + 2)))))) {
             push(e + 1, 1100000 + cost + u.row->weight, u.row, nullptr);
         }
         push(e, 1100000 + cost + u.row->weight, u.row, nullptr);

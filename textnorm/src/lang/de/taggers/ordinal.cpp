@@ -108,8 +108,8 @@ bool after_part_word(std::u32string_view chars, size_t pos) {
 }
 
 // Whether a title stands before the Roman numeral chars[pos, r) of `value` (one space
-// between): a word with a capital that names no ruler, before a numeral of I, V and X from 2
-// on that is no lone X: Rocky IV, GTA V.
+// between): a word of two letters or more with a capital that names no ruler, before a numeral
+// of I, V and X from 2 on that is no lone X: Rocky IV, GTA V; a spelled W V W stays.
 bool after_title(std::u32string_view chars, size_t pos, size_t r, unsigned value) {
     if (pos < 2 || chars[pos - 1] != ' ' || value < 2 || chars.substr(pos, r - pos) == U"X" ||
         chars.substr(pos, r - pos).find_first_not_of(U"IVX") != std::u32string_view::npos) {
@@ -119,7 +119,7 @@ bool after_title(std::u32string_view chars, size_t pos, size_t r, unsigned value
     while (start > 0 && common::is_alphabetic(chars[start - 1])) {
         --start;
     }
-    return start < pos - 1 && chars[start] >= 'A' && chars[start] <= 'Z' && !regnal_name(chars, pos);
+    return start + 1 < pos - 1 && chars[start] >= 'A' && chars[start] <= 'Z' && !regnal_name(chars, pos);
 }
 
 std::string number_words(unsigned value) {

@@ -378,12 +378,12 @@ void duration_with_unit(std::u32string_view chars, size_t pos, Sink & sink) {
 
 // Minutes and seconds after a verb of running or swimming: lief 1:23 is eine minute drei und
 // zwanzig sekunden, where 1:23 alone is a ratio; so is a second one after it: lief 1:23, sie 1:25.
-// So is one after a distance and in: 10 km in 52:14, and a gap after a plus.
+// So is one after a distance and in: 10 km in 52:14, a track's length and a gap after a plus.
 void race_time(std::u32string_view chars, size_t pos, Sink & sink) {
     static constexpr std::u32string_view WORDS[] = {
-        U"lief",     U"liefen",    U"läuft",        U"schwamm",     U"schwammen",       U"schwimmt",
-        U"lief in",  U"liefen in", U"läuft in",     U"schwamm in",  U"schwammen in",    U"schwimmt in",
-        U"Zeit von", U"km in",     U"Kilometer in", U"Marathon in", U"Halbmarathon in", U"Zeit:"};
+        U"lief",         U"liefen",      U"läuft",           U"schwamm",      U"schwammen",   U"schwimmt", U"lief in",
+        U"liefen in",    U"läuft in",    U"schwamm in",      U"schwammen in", U"schwimmt in", U"Zeit von", U"km in",
+        U"Kilometer in", U"Marathon in", U"Halbmarathon in", U"Zeit:",        U"Länge",       U"Länge:"};
     std::optional<common::TimedRace> race = common::race_time_after(chars, pos, WORDS);
     if (!race) {
         race = common::race_time_after_race(chars, pos, WORDS);

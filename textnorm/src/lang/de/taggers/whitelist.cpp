@@ -718,13 +718,16 @@ void stars(std::u32string_view chars, size_t pos, Sink & sink) {
     });
 }
 
-// The star of a birth after an opening bracket and before a date: (* 28. August 1749 … † …).
+// The star of a birth after an opening bracket, a comma or at the start, before a date:
+// (* 28. August 1749 … † …), Johann Müller, * 12.3.1890.
 void birth_star(std::u32string_view chars, size_t pos, Sink & sink) {
     const size_t digits = pos + 2 < chars.size() ? cardinal::digit_end(chars, pos + 2) : pos;
     // ("(* 5 Sterne)" is no birth: a day with its point or a year follows the star.)
     const bool date =
         digits > pos + 2 && ((digits - pos - 2 <= 2 && common::char_at(chars, digits) == '.') || digits - pos - 2 == 4);
-    if (date && chars[pos] == '*' && pos > 0 && chars[pos - 1] == '(' && chars[pos + 1] == ' ') {
+    const bool opens =
+        pos == 0 || chars[pos - 1] == '(' || (pos >= 2 && chars[pos - 1] == ' ' && chars[pos - 2] == ',');
+    if (date && chars[pos] == '*' && opens && chars[pos + 1] == ' ') {
         sink.push(pos + 1, 1010000, [](std::string & out) { common::field(out, "name", "geboren"); });
     }
 }
