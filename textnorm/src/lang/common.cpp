@@ -23180,37 +23180,6 @@ std::optional<std::u32string> class_years_said(
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> dose_schedules_said(std::u32string_view chars,
-                                                  const std::array<std::u32string_view, 10> & digits,
-                                                  std::u32string_view joiner) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = 0; pos < chars.size(); ++pos) {
-        if (!is_ascii_digit(chars[pos]) || !number_may_start(chars, pos)) {
-            continue;
-        }
-        size_t end = pos + 1;
-        while (end + 1 < chars.size() && (chars[end] == '-' || chars[end] == U'\u2013') &&
-               is_ascii_digit(chars[end + 1]) && !is_ascii_digit(char_at(chars, end + 2))) {
-            end += 2;
-        }
-        const size_t takes = (end - pos + 1) / 2;
-        const char32_t after = char_at(chars, end);
-        if (takes < 3 || takes > 4 || is_alphanumeric(after) || after == '-' || after == U'\u2013' ||
-            ((after == '.' || after == ',') && is_ascii_digit(char_at(chars, end + 1)))) {
-            pos = end - 1;
-            continue;
-        }
-        insert_at(out, chars, copied, pos, U"");
-        for (size_t k = pos; k < end; k += 2) {
-            out->append(k == pos ? U"" : joiner).append(digits[chars[k] - '0']);
-        }
-        copied = end;
-        pos = end - 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> reign_years_as(std::u32string_view chars,
                                              std::initializer_list<std::u32string_view> words, std::u32string_view said,
                                              std::u32string_view mark) {
@@ -23421,9 +23390,9 @@ std::optional<std::u32string> month_year_points_after_words_slashed(std::u32stri
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> dose_schedules_said(std::u32string_view chars,
-                                                  std::initializer_list<std::u32string_view> words,
-                                                  const std::array<std::string_view, 10> & digits) {
+std::optional<std::u32string> dose_schedules_after_words_said(std::u32string_view chars,
+                                                              std::initializer_list<std::u32string_view> words,
+                                                              const std::array<std::string_view, 10> & digits) {
     const auto dose_digit = [](char32_t c) { return c >= '0' && c <= '4'; };
     const auto joint = [](char32_t c) { return c == '-' || c == U'\u2013'; };
     const auto fence = [&](char32_t c) { return is_alphanumeric(c) || joint(c) || c == '.' || c == ','; };
@@ -23655,7 +23624,7 @@ std::optional<std::u32string> dose_schedules_said(std::u32string_view chars,
                                                   std::u32string_view half) {
     constexpr size_t FEWEST_DOSES = 3;
     constexpr size_t MOST_DOSES = 4;
-    const auto dose = [&](size_t at) { return text::among(U"01234½", char_at(chars, at)); };
+    const auto dose = [&](size_t at) { return text::among(half.empty() ? U"01234" : U"01234½", char_at(chars, at)); };
     const auto dash = [&](size_t at) { return text::among(U"-–", char_at(chars, at)); };
     std::optional<std::u32string> out;
     size_t copied = 0;

@@ -6804,13 +6804,13 @@ std::optional<std::u32string> flight_numbers_said(std::u32string_view chars,
                                                   const std::array<std::string_view, 10> & digits);
 
 // The text with each dose schedule of three or four doses ("1–0–1", "1-1-1-1", "½-0-½") written
-// as its doses' words between blanks, `digits` naming 0 to 9 and `half` the half ("1 0 1" said
-// "eins null eins"), so that no range or date is heard: a digit from 0 to 4 or "½" each, joined by
+// as its doses' words between blanks, `digits` naming 0 to 9 and `half` the half (none takes no
+// half; "1 0 1" said "eins null eins"), so that no range or date is heard: a digit from 0 to 4 or "½" each, joined by
 // "-" or "–" with no blank, after no letter, digit, mark of a number or dash, and no letter,
 // digit, dash, nor a point, comma or colon and a digit after it. Nothing when the text holds none.
 std::optional<std::u32string> dose_schedules_said(std::u32string_view chars,
                                                   const std::array<std::u32string_view, 10> & digits,
-                                                  std::u32string_view half);
+                                                  std::u32string_view half = {});
 
 // The text with the arrow of each chemical reaction ("2 H₂ + O₂ → 2 H₂O") written as `yields`, so
 // that it is said: "→" between blanks, a formula right before it (capitals, a small letter after
@@ -6880,14 +6880,6 @@ std::optional<std::u32string> blood_group_signs_as(std::u32string_view chars,
                                                    std::initializer_list<std::u32string_view> words,
                                                    std::u32string_view positive, std::u32string_view negative);
 
-// The text with each dose's schedule of takes through the day ("1-0-1", "1–1–1–1") written as the
-// words `digits` gives its counts, `joiner` between them: three or four single ASCII digits joined
-// by hyphens or en dashes, no letter, digit or mark of a number before it, no letter, digit, dash
-// nor a point or comma and a digit after it. Nothing when the text holds none.
-std::optional<std::u32string> dose_schedules_said(std::u32string_view chars,
-                                                  const std::array<std::u32string_view, 10> & digits,
-                                                  std::u32string_view joiner);
-
 // The text with each reign's range of years after one of `words` and a blank ("прав. 1740–1786")
 // written with `said` for the word and `mark` after the range ("годы правления 1740–1786 гг"),
 // so that it reads as years, no quantities: the word after no letter, two years of four ASCII
@@ -6952,9 +6944,9 @@ std::optional<std::u32string> month_year_points_after_words_slashed(std::u32stri
 // or four ASCII digits 0 to 4 joined by the same "-" or "–", no letter, digit, dash, point or
 // comma about it, a 0 among them or one of `words` and a blank before. Nothing when the text
 // holds none.
-std::optional<std::u32string> dose_schedules_said(std::u32string_view chars,
-                                                  std::initializer_list<std::u32string_view> words,
-                                                  const std::array<std::string_view, 10> & digits);
+std::optional<std::u32string> dose_schedules_after_words_said(std::u32string_view chars,
+                                                              std::initializer_list<std::u32string_view> words,
+                                                              const std::array<std::string_view, 10> & digits);
 
 // The text with each chemical formula as chemical_formula finds it, perhaps after a count of
 // molecules glued to it ("2H₂O"), written as its words: the count and each count in the formula

@@ -152,8 +152,7 @@ public:
              [](std::u32string_view c) {
                  // A dose's "1–0–1" едно нула едно, with en dashes too.
                  return common::dose_schedules_said(
-                     c, {U"нула", U"едно", U"две", U"три", U"четири", U"пет", U"шест", U"седем", U"осем", U"девет"},
-                     U" ");
+                     c, {U"нула", U"едно", U"две", U"три", U"четири", U"пет", U"шест", U"седем", U"осем", U"девет"});
              },
              common::formula_coefficients_apart,
              [](std::u32string_view c) {

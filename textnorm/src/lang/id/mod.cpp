@@ -620,7 +620,7 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
          },
          // "Dosis 1–0–1": a dose for morning, noon and night.
          [](std::u32string_view c) {
-             return common::dose_schedules_said(c, {U"Dosis", U"dosis"}, DIGITS);
+             return common::dose_schedules_after_words_said(c, {U"Dosis", U"dosis"}, DIGITS);
          },
          // "2H₂ + O₂ → 2H₂O", "H2SO4", "Na⁺": formulas and a reaction's arrow.
          [](std::u32string_view c) {

@@ -451,8 +451,7 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
          [](std::u32string_view c) {
              // A dose's "1–0–1" один ноль один, with en dashes too.
              return common::dose_schedules_said(
-                 c, {U"ноль", U"один", U"два", U"три", U"четыре", U"пять", U"шесть", U"семь", U"восемь", U"девять"},
-                 U" ");
+                 c, {U"ноль", U"один", U"два", U"три", U"четыре", U"пять", U"шесть", U"семь", U"восемь", U"девять"});
          },
          common::formula_coefficients_apart,
          [](std::u32string_view c) {

@@ -349,7 +349,7 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
          },
          // "Dosis 1–0–1": a dose for morning, noon and night.
          [](std::u32string_view c) {
-             return common::dose_schedules_said(c, {U"Dosis", U"dosis"}, DIGIT_NAMES);
+             return common::dose_schedules_after_words_said(c, {U"Dosis", U"dosis"}, DIGIT_NAMES);
          },
          // "SN 4587-22": a serial number digit by digit, no range.
          [](std::u32string_view c) {

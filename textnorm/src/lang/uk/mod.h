@@ -159,8 +159,7 @@ public:
              [](std::u32string_view c) {
                  // A dose's "1–0–1" один нуль один, with en dashes too.
                  return common::dose_schedules_said(
-                     c, {U"нуль", U"один", U"два", U"три", U"чотири", U"п'ять", U"шість", U"сім", U"вісім", U"дев'ять"},
-                     U" ");
+                     c, {U"нуль", U"один", U"два", U"три", U"чотири", U"п'ять", U"шість", U"сім", U"вісім", U"дев'ять"});
              },
              common::formula_coefficients_apart,
              [](std::u32string_view c) {

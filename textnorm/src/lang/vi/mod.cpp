@@ -730,7 +730,7 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
          },
          // "Liều 1–0–1": a dose for morning, noon and night.
          [](std::u32string_view c) {
-             return common::dose_schedules_said(c, {U"Liều", U"liều"}, DIGIT_NAMES);
+             return common::dose_schedules_after_words_said(c, {U"Liều", U"liều"}, DIGIT_NAMES);
          },
          // "Na⁺", "2H₂ + O₂ → 2H₂O": an ion's sign and a reaction's arrow.
          [](std::u32string_view c) {
