@@ -23299,4 +23299,43 @@ std::optional<std::u32string> indian_plate_digits_apart(std::u32string_view char
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> colon_set_scores_dashed(std::u32string_view chars) {
+    const auto apart = [&](size_t k) {
+        const char32_t c = char_at(chars, k);
+        return !is_alphanumeric(c) && !text::among(U".,:", c);
+    };
+    // The colons of the sets, in order.
+    std::vector<size_t> sets;
+    for (size_t colon = chars.find(U':'); colon != std::u32string_view::npos; colon = chars.find(U':', colon + 1)) {
+        if (colon == 0 || !is_ascii_digit(chars[colon - 1]) || !is_ascii_digit(char_at(chars, colon + 1)) ||
+            (colon > 1 && !apart(colon - 2)) ||
+            (colon + 2 < chars.size() && !text::among(U" ,\u060C()", chars[colon + 2]))) {
+            continue;
+        }
+        const std::u32string dashed{chars[colon - 1], U'\u2013', chars[colon + 1]};
+        if (lone_set_score(dashed, 0, U'0')) {
+            sets.push_back(colon);
+        }
+    }
+    // Whether the sets at two colons stand next to each other, one of them falling ("4:6 6:7" are
+    // no match's sets).
+    const auto next_to = [&](size_t left, size_t right) {
+        if (chars[left - 1] < chars[left + 1] && chars[right - 1] < chars[right + 1]) {
+            return false;
+        }
+        const std::u32string_view gap = chars.substr(left + 2, right - left - 3);
+        return gap == U", " || gap == U" , " || gap == U" " || gap == U" (" || gap == U"(" || gap == U"\u060C " ||
+               gap == U" \u060C ";
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t k = 0; k < sets.size(); ++k) {
+        if ((k > 0 && next_to(sets[k - 1], sets[k])) || (k + 1 < sets.size() && next_to(sets[k], sets[k + 1]))) {
+            insert_at(out, chars, copied, sets[k], U"\u2013");
+            copied = sets[k] + 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

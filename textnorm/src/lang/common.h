@@ -6863,4 +6863,11 @@ std::optional<std::u32string> reaction_signs_as(std::u32string_view chars, std::
 // unless it starts with 0. Nothing when the text holds none.
 std::optional<std::u32string> indian_plate_digits_apart(std::u32string_view chars);
 
+// The text with the colon of each set's score in a list of sets written as "–" ("6:3, 4:6, 7:6
+// (7:4)" as "6–3, 4–6, 7–6 (7–4)"), which the dashed sets' reader takes: single digits about the
+// colon in a set's shape ("6:4", "7:5", "6:7"), with no letter, digit, point or colon before them
+// and a blank, a comma or a bracket after them, next to another such set after a comma, a blank
+// or "(", one of the two falling. Nothing when the text holds none.
+std::optional<std::u32string> colon_set_scores_dashed(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common
