@@ -23792,3 +23792,175 @@ std::optional<std::u32string> life_signs_as(std::u32string_view chars, std::u32s
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> dose_schedule_dashes_hyphened(std::u32string_view chars) {
+    const auto dose = [&](size_t k) { return is_ascii_digit(char_at(chars, k)); };
+    const auto apart = [&](size_t k) {
+        const char32_t c = char_at(chars, k);
+        return !is_alphanumeric(c) && !text::among(U".,-\u2013", c);
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p < chars.size(); ++p) {
+        if (!dose(p) || (p > 0 && !apart(p - 1))) {
+            continue;
+        }
+        size_t doses = 1;
+        while (doses < 5 && char_at(chars, p + 2 * doses - 1) == U'\u2013' && dose(p + 2 * doses)) {
+            ++doses;
+        }
+        const size_t end = p + 2 * doses - 1;
+        if (doses >= 3 && doses <= 4 && apart(end)) {
+            for (size_t dash = p + 1; dash < end; dash += 2) {
+                insert_at(out, chars, copied, dash, U"-");
+                copied = dash + 1;
+            }
+        }
+        p = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Whether chars[start, end) is a term of a chemical equation, and whether it holds a count.
+std::optional<bool> reaction_term(std::u32string_view chars, size_t start, size_t end) {
+    const auto sub_or_super = [](char32_t c) {
+        return (c >= U'\u2080' && c <= U'\u2089') ||
+               text::among(U"\u00B2\u00B3\u00B9\u2070\u2074\u2075\u2076\u2077\u2078\u2079\u207A\u207B", c);
+    };
+    size_t k = start;
+    while (k < end && is_ascii_digit(chars[k])) {
+        ++k;
+    }
+    if (k == end || chars[k] < 'A' || chars[k] > 'Z') {
+        return std::nullopt;
+    }
+    bool counted = k > start;
+    for (; k < end; ++k) {
+        if (sub_or_super(chars[k]) || (is_ascii_digit(chars[k]) && is_ascii_letter(chars[k - 1]))) {
+            counted = true;
+        } else if (!is_ascii_letter(chars[k]) && !is_ascii_digit(chars[k])) {
+            return std::nullopt;
+        }
+    }
+    return counted;
+}
+
+}  // namespace
+
+std::optional<std::u32string> reaction_signs_as(std::u32string_view chars, std::u32string_view plus,
+                                                std::u32string_view yields) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 2; p + 2 < chars.size(); ++p) {
+        if ((chars[p] != '+' && chars[p] != U'\u2192') || chars[p - 1] != ' ' || chars[p + 1] != ' ') {
+            continue;
+        }
+        size_t before = p - 1;
+        while (before > 0 && p - before < 24 && chars[before - 1] != ' ') {
+            --before;
+        }
+        // (A coefficient may stand apart: "→ 2 H₂O".)
+        const size_t coefficient_end = digit_run_end(chars, p + 2);
+        const size_t right_start =
+            coefficient_end > p + 2 && coefficient_end - p < 6 && char_at(chars, coefficient_end) == ' '
+                ? coefficient_end + 1
+                : p + 2;
+        size_t after = right_start;
+        while (after < chars.size() && after - p < 24 && chars[after] != ' ' &&
+               !text::among(U",.;:!?)\u0964\u06D4\u060C", chars[after])) {
+            ++after;
+        }
+        const std::optional<bool> left = reaction_term(chars, before, p - 1);
+        const std::optional<bool> right = reaction_term(chars, right_start, after);
+        if (left && right && (*left || *right)) {
+            insert_at(out, chars, copied, p, chars[p] == '+' ? plus : yields);
+            copied = p + 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> indian_plate_digits_apart(std::u32string_view chars) {
+    const auto capital = [&](size_t k) { return char_at(chars, k) >= 'A' && char_at(chars, k) <= 'Z'; };
+    const auto parting = [&](size_t k) { return char_at(chars, k) == ' ' || char_at(chars, k) == '-'; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p + 9 < chars.size(); ++p) {
+        if (!capital(p) || !capital(p + 1) || !parting(p + 2) || (p > 0 && is_alphanumeric(chars[p - 1]))) {
+            continue;
+        }
+        const size_t district = p + 3;
+        const size_t district_end = digit_run_end(chars, district);
+        if (district_end == district || district_end - district > 2) {
+            continue;
+        }
+        // (Delhi's district takes a letter: "DL 3C AB 1234".)
+        const size_t series = district_end + (capital(district_end) ? 2 : 1);
+        size_t series_end = series;
+        while (capital(series_end) && series_end - series < 3) {
+            ++series_end;
+        }
+        const size_t number = series_end + 1;
+        const size_t number_end = digit_run_end(chars, number);
+        if (!parting(series - 1) || series_end == series || !parting(series_end) || number_end - number != 4 ||
+            is_alphanumeric(char_at(chars, number_end))) {
+            continue;
+        }
+        // The plate anew: its parts between blanks, the number's digits apart.
+        std::u32string plate(chars.substr(p, number - p));
+        std::replace(plate.begin(), plate.end(), U'-', U' ');
+        if (chars[district] == '0' && district_end - district == 2) {
+            plate.insert(district + 1 - p, 1, U' ');
+        }
+        append_apart(plate, chars.substr(number, 4));
+        insert_at(out, chars, copied, p, plate);
+        copied = number_end;
+        p = number_end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> colon_set_scores_dashed(std::u32string_view chars) {
+    const auto apart = [&](size_t k) {
+        const char32_t c = char_at(chars, k);
+        return !is_alphanumeric(c) && !text::among(U".,:", c);
+    };
+    // The colons of the sets, in order.
+    std::vector<size_t> sets;
+    for (size_t colon = chars.find(U':'); colon != std::u32string_view::npos; colon = chars.find(U':', colon + 1)) {
+        if (colon == 0 || !is_ascii_digit(chars[colon - 1]) || !is_ascii_digit(char_at(chars, colon + 1)) ||
+            (colon > 1 && !apart(colon - 2)) ||
+            (colon + 2 < chars.size() && !text::among(U" ,\u060C()", chars[colon + 2]))) {
+            continue;
+        }
+        const std::u32string dashed{chars[colon - 1], U'\u2013', chars[colon + 1]};
+        if (lone_set_score(dashed, 0, U'0')) {
+            sets.push_back(colon);
+        }
+    }
+    // Whether the sets at two colons stand next to each other, one of them falling ("4:6 6:7" are
+    // no match's sets).
+    const auto next_to = [&](size_t left, size_t right) {
+        if (chars[left - 1] < chars[left + 1] && chars[right - 1] < chars[right + 1]) {
+            return false;
+        }
+        const std::u32string_view gap = chars.substr(left + 2, right - left - 3);
+        return gap == U", " || gap == U" , " || gap == U" " || gap == U" (" || gap == U"(" || gap == U"\u060C " ||
+               gap == U" \u060C ";
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t k = 0; k < sets.size(); ++k) {
+        if ((k > 0 && next_to(sets[k - 1], sets[k])) || (k + 1 < sets.size() && next_to(sets[k], sets[k + 1]))) {
+            insert_at(out, chars, copied, sets[k], U"\u2013");
+            copied = sets[k] + 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

@@ -6836,6 +6836,33 @@ std::optional<std::u32string> time_signatures_as(std::u32string_view chars,
 std::optional<std::u32string> life_signs_as(std::u32string_view chars, std::u32string_view born,
                                             std::u32string_view died);
 
+// The text with the en dashes of a dose's schedule written as hyphens ("1–0–1" as "1-0-1"),
+// which reads as the hyphened one does: three or four single digits joined by "–", with no letter, digit, point or dash
+// before or after them. Nothing when it holds none.
+std::optional<std::u32string> dose_schedule_dashes_hyphened(std::u32string_view chars);
+
+// The text with "+" and "→" between blanks in a chemical equation written as `plus` and `yields`
+// ("2H₂ + O₂ → 2H₂O"): the words on both sides led by a capital after a coefficient's digits, if
+// any, and of ASCII letters, digits and sub- or superscripts only, one of them with a count or a
+// coefficient.
+// Nothing when it holds none.
+std::optional<std::u32string> reaction_signs_as(std::u32string_view chars, std::u32string_view plus,
+                                                std::u32string_view yields);
+
+// The text with the digits of an Indian number plate written apart, so that they read one by one
+// ("MH 12 AB 1234" as "MH 12 AB 1 2 3 4", "GJ 01 ..." as "GJ 0 1 ..."): two capitals, one or two
+// digits perhaps with a capital glued ("DL 3C"), one to three capitals and four digits, the parts
+// parted by blanks or hyphens (written as blanks), with no letter or digit after them. The district's number stays
+// unless it starts with 0. Nothing when the text holds none.
+std::optional<std::u32string> indian_plate_digits_apart(std::u32string_view chars);
+
+// The text with the colon of each set's score in a list of sets written as "–" ("6:3, 4:6, 7:6
+// (7:4)" as "6–3, 4–6, 7–6 (7–4)"), which the dashed sets' reader takes: single digits about the
+// colon in a set's shape ("6:4", "7:5", "6:7"), with no letter, digit, point or colon before them
+// and a blank, a comma or a bracket after them, next to another such set after a comma, a blank
+// or "(", one of the two falling. Nothing when the text holds none.
+std::optional<std::u32string> colon_set_scores_dashed(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {

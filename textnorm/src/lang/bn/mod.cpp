@@ -1662,6 +1662,12 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
                                      U'০', short_units_after_number}),
         {
             common::scaled_amount_decimals_glued,
+            common::dose_schedule_dashes_hyphened,
+            common::colon_set_scores_dashed,
+            // ("2H₂ + O₂ → 2H₂O": an equation's signs, then its coefficients apart.)
+            [](std::u32string_view c) { return common::reaction_signs_as(c, U"প্লাস", U"দেয়"); },
+            common::formula_coefficients_apart,
+            common::indian_plate_digits_apart,
             [](std::u32string_view c) { return common::glued_times_before_numbers_as(c, U"×"); },
             [](std::u32string_view c) { return common::counted_doses_and_amounts_times_as(c, U"বার", U"গুণ"); },
             [](std::u32string_view c) { return common::grouped_thousand_marks_expanded(c, U','); },

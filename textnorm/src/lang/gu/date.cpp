@@ -225,12 +225,15 @@ void eras(std::string_view text, size_t end, std::vector<lattice::Candidate> & o
         if (text.size() <= key.size()) {
             continue;
         }
-        if (common::ends_with(text, key) && text[text.size() - key.size() - 1] == ' ') {
+        // A word said as written (જન્મ, મૃત્યુ) stands before a full year only.
+        const bool word = key == row.value;
+        if (!word && common::ends_with(text, key) && text[text.size() - key.size() - 1] == ' ') {
             for (const numbers::Reading & r : era_year(text.substr(0, text.size() - key.size() - 1))) {
                 push(out, end, r.weight + ERA_WEIGHT, {{"year", r.words}, {"era", std::string(row.value)}});
             }
         }
-        if (common::starts_with(text, key) && text[key.size()] == ' ') {
+        if (common::starts_with(text, key) && text[key.size()] == ' ' &&
+            (!word || char_count(text.substr(key.size() + 1)) == 4)) {
             for (const numbers::Reading & r : era_year(text.substr(key.size() + 1))) {
                 push(out, end, r.weight + ERA_WEIGHT, {{"era", std::string(row.value)}, {"year", r.words}}, true);
             }

@@ -1137,6 +1137,12 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             {U"બરાબર", U"બાદ", letter_words, false, UNITS, U"કુલંબ", U"વાર્ષિક", U"લાખ", U"થી", U'૦'}),
         {
             common::scaled_amount_decimals_glued,
+            common::dose_schedule_dashes_hyphened,
+            common::colon_set_scores_dashed,
+            // ("2H₂ + O₂ → 2H₂O": an equation's signs, then its coefficients apart.)
+            [](std::u32string_view c) { return common::reaction_signs_as(c, U"વત્તા", U"આપે છે"); },
+            common::formula_coefficients_apart,
+            common::indian_plate_digits_apart,
             [](std::u32string_view c) { return common::glued_times_before_numbers_as(c, U"×"); },
             [](std::u32string_view c) { return common::counted_doses_and_amounts_times_as(c, U"વખત", U"ગુણ્યા"); },
             [](std::u32string_view c) { return common::grouped_thousand_marks_expanded(c, U','); },

@@ -801,7 +801,10 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
                 return before_noon ? (h < 4 ? "رات" : "صبح") : h < 4 ? "دوپہر" : h < 7 ? "شام" : "رات";
             },
             {U"برابر", U"منفی", letter_words, false, UNITS, U"کولمب", U"سالانہ", U"لاکھ", U"سے", U'۰'}),
-        {common::scaled_amount_decimals_glued,
+        {common::scaled_amount_decimals_glued, common::dose_schedule_dashes_hyphened, common::colon_set_scores_dashed,
+         // ("2H₂ + O₂ → 2H₂O": an equation's signs, then its coefficients apart.)
+         [](std::u32string_view c) { return common::reaction_signs_as(c, U"پلس", U"دیتا ہے"); },
+         common::formula_coefficients_apart,
          [](std::u32string_view c) { return common::glued_times_before_numbers_as(c, U"×"); },
          [](std::u32string_view c) { return common::counted_doses_and_amounts_times_as(c, U"بار", U"ضرب"); },
          [](std::u32string_view c) { return common::grouped_thousand_marks_expanded(c, U','); },
@@ -811,8 +814,7 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
              return common::period_change_marks_as(c, U"سالانہ بنیاد پر", U"سہ ماہی بنیاد پر");
          },
          [](std::u32string_view c) { return common::measure_range_dashes_as(c, U"سے"); },
-         common::count_hyphen_words_apart,
-         common::landline_blanks_joined,
+         common::count_hyphen_words_apart, common::landline_blanks_joined,
          [](std::u32string_view c) { return common::dashes_after_clock_times_as(c, U"سے"); },
          [](std::u32string_view c) { return common::aperture_ranges_as(c, U"سے"); },
          [](std::u32string_view c) { return common::plato_degrees_as(c, U"ڈگری پلیٹو"); },
@@ -830,9 +832,7 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
          },
          common::frame_rate_at_signs_apart,
          [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"فی", U"سال"); },
-         common::slashed_ordinals_listed,
-         common::memory_size_pairs_apart,
-         common::times_before_capital_words_dropped,
+         common::slashed_ordinals_listed, common::memory_size_pairs_apart, common::times_before_capital_words_dropped,
          [](std::u32string_view c) { return common::equals_before_prices_as(c, U"برابر"); },
          [](std::u32string_view c) { return common::price_slashes_before_counts_as(c, U"فی"); },
          [](std::u32string_view c) { return common::per_weight_per_time_units_as(c, UNITS, U"فی", {U"دن"}); },
@@ -912,10 +912,8 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
              return common::added_time_minutes_as(c, U"جمع", U"پلس", U"منٹ", {U"میں"}, U'\u06F0');
          },
          [](std::u32string_view c) { return common::match_minutes_as(c, U"ویں منٹ", {U"میں"}, U'\u06F0'); },
-         common::thousands_written_out,
-         [](std::u32string_view c) { return common::sign_between_measures(c, U"بائی"); },
-         common::alternating_volts,
-         common::masked_digits_apart,
+         common::thousands_written_out, [](std::u32string_view c) { return common::sign_between_measures(c, U"بائی"); },
+         common::alternating_volts, common::masked_digits_apart,
          [](std::u32string_view c) { return common::clause_letters_apart(c, letter_words); },
          [](std::u32string_view c) {
              return common::clock_minute_words_as(c, {U"منٹ"}, {U"صبح", U"دوپہر", U"شام", U"رات"}, U"بجے", U'\u06F0');
@@ -923,8 +921,7 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) {
              return common::minutes_seconds_before_word(c, {U"منٹ"}, U"منٹ", U"سیکنڈ", U'\u06F0');
          },
-         [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U" بٹا "); },
-         common::caret_power_minus,
+         [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U" بٹا "); }, common::caret_power_minus,
          [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words); },
          [](std::u32string_view c) { return common::volume_after_percent(c, U"والیوم"); },
          [](std::u32string_view c) {
@@ -941,8 +938,7 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::greek_symbols_named(c, GREEK_NAMES, letter_words); },
          [](std::u32string_view c) { return common::minus_after_formula_terms_as(c, U"منفی", U"برابر"); },
          [](std::u32string_view c) { return common::formula_letters_named(c, U"برابر", letter_words); },
-         common::pi_glued_terms_apart,
-         common::three_digit_group_codes_apart,
+         common::pi_glued_terms_apart, common::three_digit_group_codes_apart,
          [](std::u32string_view c) { return common::slashed_units_per(c, UNITS, U"فی"); },
          [](std::u32string_view c) { return common::times_after_amount(c, {}); },
          [](std::u32string_view c) {
@@ -959,8 +955,7 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) {
              return common::pace_unit_as_per_km(c, {U" منٹ/کلومیٹر", U" min/km", U" /km"}, U'\u06F0');
          },
-         floor_of_floors_before_manzil,
-         feminine_irregular_ordinals,
+         floor_of_floors_before_manzil, feminine_irregular_ordinals,
          [](std::u32string_view c) { return common::halves_before_nouns_as(c, U"آدھی", FEMININE_PORTIONS); },
          [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U"، "); },
          [](std::u32string_view c) {
