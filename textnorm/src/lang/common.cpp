@@ -23795,34 +23795,6 @@ std::optional<std::u32string> life_signs_as(std::u32string_view chars, std::u32s
 
 namespace talvex_textnorm::lang::common {
 
-std::optional<std::u32string> dose_schedule_dashes_hyphened(std::u32string_view chars) {
-    const auto dose = [&](size_t k) { return is_ascii_digit(char_at(chars, k)); };
-    const auto apart = [&](size_t k) {
-        const char32_t c = char_at(chars, k);
-        return !is_alphanumeric(c) && !text::among(U".,-\u2013", c);
-    };
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t p = 0; p < chars.size(); ++p) {
-        if (!dose(p) || (p > 0 && !apart(p - 1))) {
-            continue;
-        }
-        size_t doses = 1;
-        while (doses < 5 && char_at(chars, p + 2 * doses - 1) == U'\u2013' && dose(p + 2 * doses)) {
-            ++doses;
-        }
-        const size_t end = p + 2 * doses - 1;
-        if (doses >= 3 && doses <= 4 && apart(end)) {
-            for (size_t dash = p + 1; dash < end; dash += 2) {
-                insert_at(out, chars, copied, dash, U"-");
-                copied = dash + 1;
-            }
-        }
-        p = end - 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 namespace {
 
 // Whether chars[start, end) is a term of a chemical equation, and whether it holds a count.

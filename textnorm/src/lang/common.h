@@ -6836,11 +6836,6 @@ std::optional<std::u32string> time_signatures_as(std::u32string_view chars,
 std::optional<std::u32string> life_signs_as(std::u32string_view chars, std::u32string_view born,
                                             std::u32string_view died);
 
-// The text with the en dashes of a dose's schedule written as hyphens ("1–0–1" as "1-0-1"),
-// which reads as the hyphened one does: three or four single digits joined by "–", with no letter, digit, point or dash
-// before or after them. Nothing when it holds none.
-std::optional<std::u32string> dose_schedule_dashes_hyphened(std::u32string_view chars);
-
 // The text with "+" and "→" between blanks in a chemical equation written as `plus` and `yields`
 // ("2H₂ + O₂ → 2H₂O"): the words on both sides led by a capital after a coefficient's digits, if
 // any, and of ASCII letters, digits and sub- or superscripts only, one of them with a count or a
