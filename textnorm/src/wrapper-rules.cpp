@@ -1565,19 +1565,6 @@ size_t plain_number_end(const std::u32string & c, size_t k, char32_t decimal = '
     return end;
 }
 
-// The end of a number at k whose thousands commas may group ("2,000", "12,500.5").
-size_t comma_grouped_number_end(const std::u32string & c, size_t k) {
-    size_t end = k;
-    while (ascii_digit_at(c, end)) {
-        ++end;
-    }
-    while (end > k && end < c.size() && c[end] == ',' && short_run_end(c, end + 1, 3) == end + 4 &&
-           !ascii_digit_at(c, end + 4)) {
-        end += 4;
-    }
-    return end > k ? plain_number_end(c, end - 1) : end;
-}
-
 // The end of a number at k with decimals after either mark ("1.5", "1,5"), as technical
 // texts write them whatever the language.
 size_t either_mark_number_end(const std::u32string & c, size_t k) {

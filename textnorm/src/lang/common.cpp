@@ -23661,60 +23661,6 @@ std::optional<std::u32string> dose_schedules_said(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
-namespace {
-
-// Whether chars[start, end) is written as a chemical formula: a capital at least, a small letter
-// only right after a capital, and else digits, subscripts, charge signs and brackets.
-bool formula_like(std::u32string_view chars, size_t start, size_t end) {
-    bool capital = false;
-    for (size_t at = start; at < end; ++at) {
-        const char32_t c = chars[at];
-        if (c >= 'A' && c <= 'Z') {
-            capital = true;
-        } else if (c >= 'a' && c <= 'z') {
-            if (at == start || chars[at - 1] < 'A' || chars[at - 1] > 'Z') {
-                return false;
-            }
-        } else if (!is_ascii_digit(c) && !(c >= U'₀' && c <= U'₉') && !text::among(U"⁺⁻()[]²³¹⁰⁴⁵⁶⁷⁸⁹", c)) {
-            return false;
-        }
-    }
-    return capital;
-}
-
-}  // namespace
-
-std::optional<std::u32string> reaction_arrows_as(std::u32string_view chars, std::u32string_view yields) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t arrow = chars.find(U'→'); arrow != std::u32string_view::npos; arrow = chars.find(U'→', arrow + 1)) {
-        if (arrow < 2 || chars[arrow - 1] != ' ' || char_at(chars, arrow + 1) != ' ') {
-            continue;
-        }
-        size_t before = arrow - 1;
-        while (before > 0 && chars[before - 1] != ' ') {
-            --before;
-        }
-        size_t after = arrow + 2;
-        while (after < chars.size() && chars[after] != ' ' && !text::among(U",;.", chars[after])) {
-            ++after;
-        }
-        const bool number_after =
-            after > arrow + 2 && std::all_of(chars.begin() + static_cast<std::ptrdiff_t>(arrow + 2),
-                                             chars.begin() + static_cast<std::ptrdiff_t>(after), is_ascii_digit);
-        if (!formula_like(chars, before, arrow - 1) || (!number_after && !formula_like(chars, arrow + 2, after))) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, arrow - copied));
-        out->append(yields);
-        copied = arrow + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> time_signatures_as(
     std::u32string_view chars, std::initializer_list<std::u32string_view> metres,
     std::initializer_list<std::pair<unsigned, std::u32string_view>> parts) {

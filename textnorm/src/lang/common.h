@@ -6812,12 +6812,6 @@ std::optional<std::u32string> dose_schedules_said(std::u32string_view chars,
                                                   const std::array<std::u32string_view, 10> & digits,
                                                   std::u32string_view half = {});
 
-// The text with the arrow of each chemical reaction ("2 H₂ + O₂ → 2 H₂O") written as `yields`, so
-// that it is said: "→" between blanks, a formula right before it (capitals, a small letter after
-// a capital only, digits, subscripts, charge signs, brackets) and a formula or a number after it.
-// Nothing when the text holds none.
-std::optional<std::u32string> reaction_arrows_as(std::u32string_view chars, std::u32string_view yields);
-
 // The text with each time signature glued by a hyphen to one of `metres` ("3/4-takt", "6/8-maat")
 // written as its upper number, a blank, the word `parts` gives its lower one and a blank ("3
 // fjärdedels takt"), so that no slash is said: one or two ASCII digits after no letter, digit or

@@ -105,7 +105,7 @@ class Danish : public pipeline::Grammar {
                      c, {U"nul", U"en", U"to", U"tre", U"fire", U"fem", U"seks", U"syv", U"otte", U"ni"}, U"en halv");
              },
              // 2 H₂ + O₂ → 2 H₂O: a reaction's arrow.
-             [](std::u32string_view c) { return common::reaction_arrows_as(c, U"giver"); },
+             [](std::u32string_view c) { return common::reaction_signs_as(c, U"+", U"giver"); },
              // Bookingnummer: X7K9PQ: a code, its letters named and its digits one by one.
              [](std::u32string_view c) {
                  return common::batch_codes_after_words_said(

@@ -784,7 +784,7 @@ public:
                  return common::memory_storage_slashes_as(c, {U"GB", U"TB"}, U"und");
              },
              // 2 H₂ + O₂ → 2 H₂O: a reaction's arrow.
-             [](std::u32string_view c) { return common::reaction_arrows_as(c, U"reagiert zu"); },
+             [](std::u32string_view c) { return common::reaction_signs_as(c, U"+", U"reagiert zu"); },
              // 4,5–11,0 × 10⁹/L: a count per litre.
              [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"pro Liter"); },
              // 1./2./3. Platz: ordinals, no fractions.

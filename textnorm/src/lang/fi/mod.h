@@ -210,7 +210,7 @@ public:
                                                     U"puoli");
              },
              // 2 H₂ + O₂ → 2 H₂O: a reaction's arrow.
-             [](std::u32string_view c) { return common::reaction_arrows_as(c, U"tuottaa"); },
+             [](std::u32string_view c) { return common::reaction_signs_as(c, U"+", U"tuottaa"); },
              [](std::u32string_view c) {
                  return common::digit_groups_after_labels_apart(
                      c,

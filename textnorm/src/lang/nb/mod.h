@@ -146,7 +146,7 @@ class Norwegian : public pipeline::Grammar {
                      c, {U"null", U"en", U"to", U"tre", U"fire", U"fem", U"seks", U"sju", U"åtte", U"ni"}, U"en halv");
              },
              // 2 H₂ + O₂ → 2 H₂O: a reaction's arrow.
-             [](std::u32string_view c) { return common::reaction_arrows_as(c, U"gir"); },
+             [](std::u32string_view c) { return common::reaction_signs_as(c, U"+", U"gir"); },
              // 4,7 % alk.: alcohol by volume.
              [](std::u32string_view c) {
                  return common::percent_marks_as(c, {{U"alk", U"alkohol"}});

@@ -336,7 +336,7 @@ class Dutch : public pipeline::Grammar {
                      U"een half");
              },
              // 2 H₂ + O₂ → 2 H₂O: a reaction's arrow.
-             [](std::u32string_view c) { return common::reaction_arrows_as(c, U"reageert tot"); },
+             [](std::u32string_view c) { return common::reaction_signs_as(c, U"+", U"reageert tot"); },
              // ****1234: a card's last digits one by one.
              common::masked_digits_apart,
              // 1:32.456: a lap time in thousandths.

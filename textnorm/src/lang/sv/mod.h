@@ -125,7 +125,7 @@ class Swedish : public pipeline::Grammar {
                                                    {{4, U"fjärdedels"}, {8, U"åttondels"}, {16, U"sextondels"}});
              },
              // 2 H₂ + O₂ → 2 H₂O: a reaction's arrow.
-             [](std::u32string_view c) { return common::reaction_arrows_as(c, U"ger"); },
+             [](std::u32string_view c) { return common::reaction_signs_as(c, U"+", U"ger"); },
              // $1,3T: an amount with its billions or trillions.
              [](std::u32string_view c) {
                  return common::big_scaled_currency_amounts_named(
