@@ -1890,7 +1890,14 @@ std::optional<NumberPair> cricket_score(std::u32string_view chars, size_t start,
         --before;
     }
     const std::u32string_view previous = chars.substr(before, start - before);
-    const bool cricket = starts_with(chars, end + 1, U"run") ||
+    // Or the overs in brackets after it: "287/6 (50 ఓవర్లు)".
+    const size_t overs = digits_end_within(chars, end + 2, 3);
+    const size_t overs_word =
+        overs + (char_at(chars, overs) == '.' && is_ascii_digit(char_at(chars, overs + 1)) ? 3 : 1);
+    const bool bracketed_overs =
+        chars.substr(end, 2) == U" (" && overs > end + 2 && char_at(chars, overs_word - 1) == ' ' &&
+        (starts_with(chars, overs_word, U"over") || starts_with(chars, overs_word, words.overs));
+    const bool cricket = bracketed_overs || starts_with(chars, end + 1, U"run") ||
                          std::any_of(words.runs.begin(), words.runs.end(),
                                      [&](std::u32string_view word) { return starts_with(chars, end + 1, word); }) ||
                          previous.find(U"over") != std::u32string_view::npos ||
@@ -23879,6 +23886,158 @@ std::optional<std::u32string> colon_set_scores_dashed(std::u32string_view chars)
         }
     }
     return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> dashed_flight_numbers_apart(std::u32string_view chars,
+                                                          std::initializer_list<std::u32string_view> words) {
+    const auto capital = [](char32_t c) { return c >= 'A' && c <= 'Z'; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t dash = chars.find('-', 2); dash != std::u32string_view::npos; dash = chars.find('-', dash + 1)) {
+        const size_t code = dash - 2;
+        const char32_t a = chars[code], b = chars[code + 1];
+        const bool mixed = (capital(a) && is_ascii_digit(b)) || (is_ascii_digit(a) && capital(b));
+        const bool lettered = capital(a) && capital(b) && any_word_before(chars, code, words);
+        const size_t end = digit_run_end(chars, dash + 1);
+        if ((!mixed && !lettered) || (code > 0 && is_alphanumeric(chars[code - 1])) || end == dash + 1 ||
+            chars[dash + 1] == '0' || end - dash - 1 > 4 || is_alphanumeric(char_at(chars, end)) ||
+            char_at(chars, end) == '-') {
+            continue;
+        }
+        insert_at(out, chars, copied, dash, U" ");
+        append_apart(*out, chars.substr(dash + 1, end - dash - 1));
+        copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> spaced_number_plates_joined(std::u32string_view chars) {
+    const auto capital = [](char32_t c) { return c >= 'A' && c <= 'Z'; };
+    // The end of a run of `most` or fewer characters that `is_part` takes from `from`, or `from`.
+    const auto run = [&](size_t from, size_t most, auto is_part) {
+        size_t end = from;
+        while (end < chars.size() && end - from <= most && is_part(chars[end])) {
+            ++end;
+        }
+        return end - from <= most ? end : from;
+    };
+    const auto digit = [](char32_t c) { return is_ascii_digit(c); };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t start = 0; start + 2 < chars.size(); ++start) {
+        if (!capital(chars[start]) || !capital(chars[start + 1]) || chars[start + 2] != ' ' ||
+            (start > 0 && is_alphanumeric(chars[start - 1]))) {
+            continue;
+        }
+        const size_t office = start + 3;
+        const size_t office_end = run(office, 2, digit);
+        const size_t series_end = char_at(chars, office_end) == ' ' ? run(office_end + 1, 3, capital) : office_end;
+        const size_t end = char_at(chars, series_end) == ' ' ? run(series_end + 1, 4, digit) : series_end;
+        if (office_end == office || series_end <= office_end + 1 || end <= series_end + 1 ||
+            is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, start, U"");
+        for (size_t k = start; k < end; ++k) {
+            if (chars[k] != ' ') {
+                out->push_back(chars[k]);
+            }
+        }
+        copied = end;
+        start = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> added_minutes_before_words_as(std::u32string_view chars, std::u32string_view sum,
+                                                            std::u32string_view plus,
+                                                            std::initializer_list<std::u32string_view> endings,
+                                                            std::initializer_list<std::u32string_view> words) {
+    const auto any_at = [&](size_t at, std::initializer_list<std::u32string_view> list) {
+        return std::any_of(list.begin(), list.end(), [&](std::u32string_view w) { return starts_with(chars, at, w); });
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t start = 0; start < chars.size(); ++start) {
+        if (!is_ascii_digit(chars[start]) ||
+            (start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.'))) {
+            continue;
+        }
+        const size_t sign = digit_run_end(chars, start);
+        const std::u32string_view minute = chars.substr(start, sign - start);
+        const bool spaced_sum = char_at(chars, sign) == ' ' && starts_with(chars, sign + 1, sum) &&
+                                char_at(chars, sign + 1 + sum.size()) == ' ';
+        const size_t second = spaced_sum ? sign + sum.size() + 2 : sign + 1;
+        const size_t end = digit_run_end(chars, second);
+        const bool then_word = char_at(chars, end) == ' ' && any_at(end + 1, words);
+        if ((minute != U"45" && minute != U"90" && minute != U"105" && minute != U"120") ||
+            (char_at(chars, sign) != '+' && !spaced_sum) || end == second || end - second > 2 ||
+            (!then_word && !any_at(end, endings))) {
+            start = sign;
+            continue;
+        }
+        insert_at(out, chars, copied, sign, U" ");
+        out->append(plus).push_back(' ');
+        copied = second;
+        start = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> unit_slashes_before_words_as(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> words,
+                                                           std::u32string_view per) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/', 2); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        size_t unit = slash;
+        while (unit > 0 && slash - unit < 4 && is_ascii_letter(chars[unit - 1])) {
+            --unit;
+        }
+        const size_t count = unit > 0 && chars[unit - 1] == ' ' ? unit - 1 : unit;
+        const bool word_after = std::any_of(words.begin(), words.end(), [&](std::u32string_view word) {
+            return starts_with(chars, slash + 1, word) && !is_alphanumeric(char_at(chars, slash + 1 + word.size()));
+        });
+        if (unit == slash || slash - unit > 3 || count == 0 || !is_ascii_digit(chars[count - 1]) || !word_after) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(per).push_back(' ');
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<ColonScore> listed_set_score(std::u32string_view chars, size_t pos) {
+    const auto pair_at = [&](size_t at) {
+        return at < chars.size() && is_ascii_digit(chars[at]) && char_at(chars, at + 1) == ':' &&
+               is_ascii_digit(char_at(chars, at + 2)) &&
+               (at == 0 || !(is_alphanumeric(chars[at - 1]) || chars[at - 1] == ':')) &&
+               !is_alphanumeric(char_at(chars, at + 3)) && char_at(chars, at + 3) != ':';
+    };
+    if (!pair_at(pos)) {
+        return std::nullopt;
+    }
+    // The comma may stand apart, as the sentence's marks are set apart before the grammar sees them.
+    const size_t comma = pos + 3 + (char_at(chars, pos + 3) == ' ');
+    const bool before = pos >= 5 && chars.substr(pos - 2, 2) == U", " &&
+                        (pair_at(pos - 5) || (pos >= 6 && chars[pos - 3] == ' ' && pair_at(pos - 6)));
+    if (!before && !(chars.substr(comma, 2) == U", " && pair_at(comma + 2))) {
+        return std::nullopt;
+    }
+    return ColonScore{static_cast<uint64_t>(chars[pos] - '0'), static_cast<uint64_t>(chars[pos + 2] - '0'), pos + 3};
 }
 
 }  // namespace talvex_textnorm::lang::common

@@ -1138,8 +1138,8 @@ std::optional<RaceTime> race_time(std::u32string_view chars, size_t start);
 std::optional<RaceTime> race_or_pace(std::u32string_view chars, size_t start, std::u32string_view kilometre);
 // A cricket score, one to three digits of runs, "/" and one or two of wickets up to 10, no
 // letter, digit or "/" after: before "run" or one of `runs` (after a character), or after a
-// word holding "over" or `overs` (the word before and a blank). The runs and the wickets as
-// written.
+// word holding "over" or `overs` (the word before and a blank), or before a blank and the overs
+// in brackets ("(50 ఓవర్లు)"). The runs and the wickets as written.
 struct CricketWords {
     std::initializer_list<std::u32string_view> runs;
     std::u32string_view overs;
@@ -6994,5 +6994,57 @@ namespace talvex_textnorm::lang::common {
 // of a number and before no letter or digit, one of them won (its first number the higher), as a
 // range's never is. Nothing when the text holds none.
 std::optional<std::u32string> lost_games_in_rows_as(std::u32string_view chars, std::u32string_view apart);
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with each flight's number joined to its airline's code by a dash ("IndiGo 6E-512",
+// "ఫ్లైట్ AI-202") written with a blank for the dash and its digits apart ("6E 5 1 2"), so that
+// it reads as a code: a capital and a digit in either order ("6E", "G8"), or two capitals after
+// one of `words` and a blank, after no letter or digit, "-", one to four ASCII digits not led by 0
+// (a session's "S3-07" keeps its groups), and no letter, digit or dash after. Nothing when the
+// text holds none.
+std::optional<std::u32string> dashed_flight_numbers_apart(std::u32string_view chars,
+                                                          std::initializer_list<std::u32string_view> words);
+
+// The text with each Indian number plate written with blanks between its parts ("TS 09 EA
+// 1234") written whole ("TS09EA1234"), so that the grammar reads it as the code it is: two
+// capitals after no letter or digit, a blank, one or two ASCII digits, a blank, one to three
+// capitals, a blank, one to four digits, and no letter or digit after. Nothing when the text holds
+// none.
+std::optional<std::u32string> spaced_number_plates_joined(std::u32string_view chars);
+
+// The text with the plus of a minute of added time before an ordinal's ending or a minute's word
+// ("90+3వ", "45+2 నిమిషంలో", or with the plus already written as the word `sum` between blanks)
+// written as a blank, `plus` and a blank ("90 ప్లస్ 3వ"): 45, 90, 105 or 120 in ASCII digits after
+// no letter, digit or point, the plus, one or two digits, then one of `endings` glued or one of
+// `words` after a blank. Nothing when the text holds none.
+std::optional<std::u32string> added_minutes_before_words_as(std::u32string_view chars, std::u32string_view sum,
+                                                            std::u32string_view plus,
+                                                            std::initializer_list<std::u32string_view> endings,
+                                                            std::initializer_list<std::u32string_view> words);
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with the slash between a unit after a number and one of `words` ("4 g/రోజు", a dose
+// per day) written as a blank, `per` and a blank ("4 g ప్రతి రోజు"), so that the unit reads: an
+// ASCII digit, a blank if any, one to three ASCII letters, "/", then the word standing whole.
+// Nothing when the text holds none.
+std::optional<std::u32string> unit_slashes_before_words_as(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> words,
+                                                           std::u32string_view per);
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// A set's score with a colon at `pos` in a list of sets ("6:3, 4:6, 7:6"), the second maybe above
+// the first as a lost set's: a digit, a colon and a digit, no ASCII letter, digit or colon on either
+// side, and ", " (a blank before the comma or none) and another such score right after it or
+// right before it.
+std::optional<ColonScore> listed_set_score(std::u32string_view chars, size_t pos);
 
 }  // namespace talvex_textnorm::lang::common

@@ -932,6 +932,9 @@ std::optional<std::pair<size_t, std::string>> php_version(std::u32string_view ch
 std::optional<std::pair<size_t, std::string>> colon_score(std::u32string_view chars, size_t start) {
     std::optional<common::ColonScore> score = common::colon_score(chars, start);
     if (!score) {
+        score = common::listed_set_score(chars, start);
+    }
+    if (!score) {
         score = common::hyphen_score(chars, start, {U"ಅಂತರದಿಂದ", U"ಅಂತರದಲ್ಲಿ", U"ಅಂತರ"});
     }
     // A ratio beside its word, 1:10 ಅನುಪಾತದಲ್ಲಿ, reads as a score does, no clock time.
@@ -1607,6 +1610,9 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) { return common::screw_sizes(c, U"ಬೈ"); },
             common::inch_marks,
             [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"Ø"); },
+            [](std::u32string_view c) {
+                return common::added_minutes_before_words_as(c, U"ಕೂಡು", U"ಪ್ಲಸ್", {U"ನೇ"}, {U"ನಿಮಿಷ"});
+            },
             [](std::u32string_view c) { return common::added_minutes_said(c, U"ಕೂಡು", U"ಪ್ಲಸ್"); },
             [](std::u32string_view c) { return common::minute_marks_before_ordinal_endings_dropped(c, {U"ನೇ"}); },
             [](std::u32string_view c) {
@@ -1700,6 +1706,14 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
                                                           {U"ದಿನಕ್ಕೆ", U"ಪ್ರತಿದಿನ", U"ದಿನಾ", U"ದಿನವೂ"}, U"ಪಟ್ಟು", U"ಬಾರಿ");
             },
             [](std::u32string_view c) {
+                return common::unit_slashes_before_words_as(c, {U"ದಿನ", U"ದಿನಕ್ಕೆ"}, U"ಪ್ರತಿ");
+            },
+            [](std::u32string_view c) { return common::mass_per_counted_volume_as(c, U"ಪ್ರತಿ"); },
+            [](std::u32string_view c) {
+                return common::durations_after_words(c, {U"ಅವಧಿ"}, {U"ಗಂಟೆ", U"ನಿಮಿಷ", U"ಸೆಕೆಂಡ್"}, {U"ರಿಂದ", U"ವರೆಗೆ", U"ನಿಮಿಷ"});
+            },
+            common::spaced_number_plates_joined,
+            [](std::u32string_view c) {
                 return common::numbers_paired_after_words_as(c, {U"ಸೈಜ್", U"ಸೈಜು", U"ಅಳತೆ", U"Size", U"size"}, U" ");
             },
             [](std::u32string_view c) {
@@ -1707,6 +1721,9 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
             },
             [](std::u32string_view c) {
                 return common::flight_numbers_apart(c, {U"ಫ್ಲೈಟ್", U"ವಿಮಾನ", U"Flight", U"flight"});
+            },
+            [](std::u32string_view c) {
+                return common::dashed_flight_numbers_apart(c, {U"ಫ್ಲೈಟ್", U"ವಿಮಾನ", U"Flight", U"flight"});
             },
             [](std::u32string_view c) { return common::prices_per_words_as(c, {U"ಯೂನಿಟ್"}, U"ಪ್ರತಿ", U""); },
             [](std::u32string_view c) { return common::equals_after_currency_codes_as(c, U"ಸಮ"); },

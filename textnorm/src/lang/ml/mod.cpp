@@ -1558,6 +1558,9 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) { return common::doi_words(c, common::ASCII_DIGIT_NAMES, U"ഡോട്ട്", U"സ്ലാഷ്"); },
             temperature_scale_once,
             common::signed_ranges_spaced,
+            [](std::u32string_view c) {
+                return common::added_minutes_before_words_as(c, U"കൂട്ടുക", U"പ്ലസ്", {U"-ാം", U"ാം"}, {U"മിനിറ്റ"});
+            },
             [](std::u32string_view c) { return common::added_minutes_said(c, U"കൂട്ടുക", U"പ്ലസ്"); },
             [](std::u32string_view c) {
                 return common::minute_marks_before_ordinal_endings_dropped(c, {U"-ാം", U"ാം"});
@@ -1652,6 +1655,12 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
                                                           {U"ദിവസം", U"ദിവസേന", U"ദിവസവും", U"ദിനംപ്രതി"}, U"മടങ്ങ്",
                                                           U"തവണ");
             },
+            [](std::u32string_view c) { return common::unit_slashes_before_words_as(c, {U"ദിവസം"}, U"പ്രതി"); },
+            [](std::u32string_view c) {
+                return common::durations_after_words(c, {U"ദൈർഘ്യം"}, {U"മണിക്കൂർ", U"മിനിറ്റ്", U"സെക്കൻഡ്"},
+                                                     {U"മുതൽ", U"വരെ", U"മിനിറ്റ"});
+            },
+            common::spaced_number_plates_joined,
             [](std::u32string_view c) {
                 return common::numbers_paired_after_words_as(c, {U"സൈസ്", U"Size", U"size"}, U" ");
             },
@@ -1660,6 +1669,9 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
             },
             [](std::u32string_view c) {
                 return common::flight_numbers_apart(c, {U"ഫ്ലൈറ്റ്", U"വിമാനം", U"Flight", U"flight"});
+            },
+            [](std::u32string_view c) {
+                return common::dashed_flight_numbers_apart(c, {U"ഫ്ലൈറ്റ്", U"വിമാനം", U"Flight", U"flight"});
             },
             [](std::u32string_view c) { return common::prices_per_words_as(c, {U"യൂണിറ്റ്"}, U"പ്രതി", U""); },
             [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"മുതൽ", U"വരെ"); },

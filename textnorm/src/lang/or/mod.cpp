@@ -1290,6 +1290,10 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     [](std::u32string_view c) {
                                         return common::doi_words(c, common::ASCII_DIGIT_NAMES, U"ଡଟ୍", U"ସ୍ଲାସ୍");
                                     },
+                                    [](std::u32string_view c) {
+                                        return common::added_minutes_before_words_as(c, U"ଯୋଗ", U"ପ୍ଲସ୍", {U"ତମ"},
+                                                                                     {U"ମିନିଟ"});
+                                    },
                                     [](std::u32string_view c) { return common::added_minutes_said(c, U"ଯୋଗ", U"ପ୍ଲସ୍"); },
                                     [](std::u32string_view c) {
                                         return common::minute_marks_before_ordinal_endings_dropped(c, {U"ତମ"});
@@ -1380,6 +1384,14 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                                                                   U"ଥର");
                                     },
                                     [](std::u32string_view c) {
+                                        return common::unit_slashes_before_words_as(c, {U"ଦିନ"}, U"ପ୍ରତି");
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::durations_after_words(c, {U"ଅବଧି"}, {U"ଘଣ୍ଟା", U"ମିନିଟ୍", U"ସେକେଣ୍ଡ"},
+                                                                             {U"ରୁ", U"ପର୍ଯ୍ୟନ୍ତ", U"ମିନିଟ"});
+                                    },
+                                    common::spaced_number_plates_joined,
+                                    [](std::u32string_view c) {
                                         return common::numbers_paired_after_words_as(
                                             c, {U"ସାଇଜ", U"ସାଇଜ୍", U"Size", U"size"}, U" ");
                                     },
@@ -1389,6 +1401,10 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     },
                                     [](std::u32string_view c) {
                                         return common::flight_numbers_apart(
+                                            c, {U"ଫ୍ଲାଇଟ", U"ଫ୍ଲାଇଟ୍", U"ବିମାନ", U"Flight", U"flight"});
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::dashed_flight_numbers_apart(
                                             c, {U"ଫ୍ଲାଇଟ", U"ଫ୍ଲାଇଟ୍", U"ବିମାନ", U"Flight", U"flight"});
                                     },
                                     [](std::u32string_view c) {

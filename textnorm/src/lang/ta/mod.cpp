@@ -455,6 +455,10 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
             [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"ஒரு லிட்டருக்கு"); },
             [](std::u32string_view c) { return common::rate_at_signs_as(c, U"அட்"); },
             common::date_spans_with_years,
+            [](std::u32string_view c) {
+                return common::added_minutes_before_words_as(c, U"கூட்டல்", U"பிளஸ்", {U"வது", U"-வது", U"ஆவது"},
+                                                             {U"நிமிட"});
+            },
             [](std::u32string_view c) { return common::added_minutes_said(c, U"கூட்டல்", U"பிளஸ்"); },
             [](std::u32string_view c) {
                 return common::minute_marks_before_ordinal_endings_dropped(c, {U"ஆவது", U"வது"});
@@ -546,6 +550,11 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
                                                           {U"நாளைக்கு", U"தினமும்", U"நாளொன்றுக்கு", U"தினசரி"}, U"மடங்கு",
                                                           U"முறை");
             },
+            [](std::u32string_view c) { return common::mass_per_counted_volume_as(c, U"ஒவ்வொரு"); },
+            [](std::u32string_view c) {
+                return common::durations_after_words(c, {U"நீளம்"}, {U"மணி", U"நிமிடம்", U"விநாடி"},
+                                                     {U"முதல்", U"வரை", U"நிமிட"});
+            },
             [](std::u32string_view c) {
                 return common::numbers_paired_after_words_as(c, {U"சைஸ்", U"அளவு", U"Size", U"size"}, U" ");
             },
@@ -554,6 +563,9 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
             },
             [](std::u32string_view c) {
                 return common::flight_numbers_apart(c, {U"விமானம்", U"ஃபிளைட்", U"Flight", U"flight"});
+            },
+            [](std::u32string_view c) {
+                return common::dashed_flight_numbers_apart(c, {U"விமானம்", U"ஃபிளைட்", U"Flight", U"flight"});
             },
             [](std::u32string_view c) { return common::prices_per_words_as(c, {U"யூனிட்"}, U"", U"ஒன்றுக்கு"); },
             [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"முதல்", U"வரை"); },

@@ -1965,6 +1965,9 @@ std::optional<std::pair<size_t, std::string>> blood_pressure(std::u32string_view
 std::optional<std::pair<size_t, std::string>> score_reading(std::u32string_view chars, size_t start) {
     std::optional<common::ColonScore> score = common::colon_score(chars, start);
     if (!score) {
+        score = common::listed_set_score(chars, start);
+    }
+    if (!score) {
         score = common::hyphen_score(chars, start, {U"என்ற", U"என"});
     }
     // A ratio beside its word, 1:10 விகிதத்தில், விகிதம் 1:2:3: read the same way, each but

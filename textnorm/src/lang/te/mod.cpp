@@ -633,6 +633,9 @@ void pin_code(std::u32string_view chars, size_t start, std::vector<lattice::Cand
 void colon_score(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     std::optional<common::ColonScore> score = common::colon_score(chars, start);
     if (!score) {
+        score = common::listed_set_score(chars, start);
+    }
+    if (!score) {
         score = common::hyphen_score(chars, start, {U"తేడాతో", U"తేడా"});
     }
     // A ratio beside its word, 1:10 నిష్పత్తిలో, 1:2:3: the numbers one after the other, no
@@ -1770,6 +1773,9 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) { return common::screw_sizes(c, U"బై"); },
             common::inch_marks,
             [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"Ø"); },
+            [](std::u32string_view c) {
+                return common::added_minutes_before_words_as(c, U"కూడిక", U"ప్లస్", {U"వ"}, {U"నిమిష"});
+            },
             [](std::u32string_view c) { return common::added_minutes_said(c, U"కూడిక", U"ప్లస్"); },
             [](std::u32string_view c) { return common::minute_marks_before_ordinal_endings_dropped(c, {U"వ"}); },
             [](std::u32string_view c) {
@@ -1858,6 +1864,11 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
                 return common::fold_counts_after_words_as(c, {U"టాబ్లెట్", U"మాత్ర", U"మాత్రలు"},
                                                           {U"రోజుకు", U"రోజూ", U"ప్రతిరోజూ", U"రోజుకి"}, U"రెట్లు", U"సార్లు");
             },
+            [](std::u32string_view c) { return common::mass_per_counted_volume_as(c, U"ప్రతి"); },
+            [](std::u32string_view c) {
+                return common::durations_after_words(c, {U"నిడివి", U"వ్యవధి"}, {U"గంటలు", U"నిమిషాలు", U"సెకన్లు"},
+                                                     {U"నుండి", U"వరకు", U"గంటలకు", U"నిమిష"});
+            },
             [](std::u32string_view c) {
                 return common::numbers_paired_after_words_as(c, {U"సైజు", U"సైజ్", U"Size", U"size"}, U" ");
             },
@@ -1866,6 +1877,9 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
             },
             [](std::u32string_view c) {
                 return common::flight_numbers_apart(c, {U"ఫ్లైట్", U"విమానం", U"Flight", U"flight"});
+            },
+            [](std::u32string_view c) {
+                return common::dashed_flight_numbers_apart(c, {U"ఫ్లైట్", U"విమానం", U"Flight", U"flight"});
             },
             [](std::u32string_view c) {
                 return common::prices_per_words_as(c, {U"యూనిట్", U"యూనిట్‌కు"}, U"ప్రతి", U"");
