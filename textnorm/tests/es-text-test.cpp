@@ -1494,6 +1494,17 @@ TEST(SpanishText, PrintedSentences) {
         {"Entrega entre las 10:00 y las 14:00.", "Entrega entre las diez y las catorce."},
         {"Potasio 4,5 mEq/l (3,5–5,0).",
          "Potasio cuatro coma cinco miliequivalentes por litro (tres coma cinco a cinco coma cero)."},
+        {"Bastidor VIN WVWZZZ1KZAW123456, 120.000 km.",
+         "Bastidor VIN uve doble uve uve doble zeta zeta zeta uno ka zeta a uve doble uno dos tres cuatro cinco seis, "
+         "ciento veinte mil kilómetros."},
+        {"Lote: AB1234, cad. 05/2028.", "Lote: a be uno dos tres cuatro, cad. mayo de dos mil veintiocho."},
+        {"Pista 3: duración 4:35.", "Pista tres: duración cuatro minutos treinta y cinco segundos."},
+        {"Constante de Avogadro: 6,022 × 10²³ mol⁻¹.",
+         "Constante de Avogadro: seis coma cero dos dos por diez elevado a veintitrés por mol."},
+        {"2 H₂O₂ → 2 H₂O + O₂", "dos H dos O dos produce dos H dos O más O dos"},
+        {"Consumir preferentemente antes de 12.2027.",
+         "Consumir preferentemente antes de diciembre de dos mil veintisiete."},
+        {"Tomar 1 comprimido 2 x al día, 500 mg.", "Tomar un comprimido dos veces al día, quinientos miligramos."},
     };
     expect_all(cases, std::size(cases));
 }

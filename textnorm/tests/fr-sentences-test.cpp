@@ -651,7 +651,7 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         {"x tend vers ∞", "x tend vers infini"},
         // Chemical formulas and ions; codes keep their reading.
         {"2 H₂ + O₂ → 2 H₂O, H2SO4 et C6H12O6",
-         "deux H deux plus O deux → deux H deux O, H deux S O quatre et C six H "
+         "deux H deux plus O deux donne deux H deux O, H deux S O quatre et C six H "
          "douze O six"},
         // A count that ends a formula keeps apart from a number after it; x₂ is no formula.
         // Carbon dioxide equivalent; no other word after the formula.
@@ -1400,6 +1400,14 @@ TEST(FrenchSentences, PrintedSentences) {
         {"Livraison entre 10:00 et 14:00.", "Livraison entre dix heures et quatorze heures."},
         {"Plaquettes 250 G/l (150–400).",
          "Plaquettes deux cent cinquante giga par litre (cent cinquante à quatre cents)."},
+        {"Numéro VIN VF3LCYHZPJS123456.",
+         "Numéro VIN vé effe trois elle cé i grec ache zède pé ji esse un deux trois quatre cinq six."},
+        {"Lot : AB1234, EXP 05/2028.", "Lot: a bé un deux trois quatre, EXP mai deux mille vingt-huit."},
+        {"Piste 3 : durée 4:35.", "Piste trois: durée quatre minutes trente-cinq secondes."},
+        {"Constante d'Avogadro : 6,022 × 10²³ mol⁻¹.",
+         "Constante d'Avogadro: six virgule zéro deux deux fois dix puissance vingt-trois par mole."},
+        {"2 H₂O₂ → 2 H₂O + O₂", "deux H deux O deux donne deux H deux O plus O deux"},
+        {"Prendre 1 comprimé 2 x par jour.", "Prendre un comprimé deux fois par jour."},
     };
     check(cases, "fr");
 }

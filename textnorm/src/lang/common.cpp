@@ -23166,4 +23166,73 @@ std::optional<std::u32string> class_years_said(
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> month_point_years_named(std::u32string_view chars, const MonthNames & months,
+                                                      std::u32string_view joiner) {
+    const auto mark = [](char32_t c) { return c == '.' || c == ','; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t point = chars.find(U'.'); point != std::u32string_view::npos; point = chars.find(U'.', point + 1)) {
+        const size_t month = point >= 2 ? point - 2 : 0;
+        const char32_t before = month > 0 ? chars[month - 1] : U' ';
+        if (point < 2 || digit_run_end(chars, month) != point || is_alphanumeric(before) || mark(before) ||
+            digit_run_end(chars, point + 1) != point + 5) {
+            continue;
+        }
+        const int month_number = (chars[month] - '0') * 10 + (chars[month + 1] - '0');
+        const std::u32string_view century = chars.substr(point + 1, 2);
+        const char32_t after = char_at(chars, point + 5);
+        if (month_number < 1 || month_number > 12 || (century != U"19" && century != U"20") || is_alphanumeric(after) ||
+            (mark(after) && is_ascii_digit(char_at(chars, point + 6)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, month, months[month_number - 1]);
+        out->append(joiner);
+        copied = point + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> inverse_units_as(std::u32string_view chars, std::initializer_list<WrittenAndSaid> units) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t power = chars.find(U"\u207B\u00B9"); power != std::u32string_view::npos;
+         power = chars.find(U"\u207B\u00B9", power + 2)) {
+        const auto unit = std::find_if(units.begin(), units.end(), [&](const WrittenAndSaid & u) {
+            return power > u.first.size() && chars.substr(power - u.first.size(), u.first.size()) == u.first &&
+                   chars[power - u.first.size() - 1] == ' ';
+        });
+        if (unit == units.end() || is_alphanumeric(char_at(chars, power + 2))) {
+            continue;
+        }
+        insert_at(out, chars, copied, power - unit->first.size(), unit->second);
+        copied = power + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> reaction_arrows_as(std::u32string_view chars, std::u32string_view yields) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t arrow = chars.find(U'\u2192'); arrow != std::u32string_view::npos;
+         arrow = chars.find(U'\u2192', arrow + 1)) {
+        if (arrow < 2 || chars[arrow - 1] != ' ' || char_at(chars, arrow + 1) != ' ') {
+            continue;
+        }
+        const size_t blank = chars.rfind(U' ', arrow - 2);
+        const size_t reactant = blank == std::u32string_view::npos ? 0 : blank + 1;
+        const std::optional<Formula> before = chemical_formula(chars, reactant);
+        size_t product = arrow + 2;
+        const size_t count_end = digit_run_end(chars, product);
+        if (count_end > product && char_at(chars, count_end) == ' ') {
+            product = count_end + 1;
+        }
+        if (!before || before->end != arrow - 1 || !chemical_formula(chars, product)) {
+            continue;
+        }
+        insert_at(out, chars, copied, arrow, yields);
+        copied = arrow + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

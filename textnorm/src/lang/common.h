@@ -6843,4 +6843,22 @@ std::optional<std::u32string> blood_group_signs_as(std::u32string_view chars,
                                                    std::initializer_list<std::u32string_view> words,
                                                    std::u32string_view positive, std::u32string_view negative);
 
+// The text with each month and year in digits parted by a point ("12.2027", a pack's best before)
+// written as the month's name in `months`, `joiner` and the year ("dezembro de 2027"), so that it
+// reads as no number: a month of two ASCII digits from 01 to 12 after no letter, digit, point or
+// comma, the point, a year from 1900 to 2099, then no letter or digit, nor a point or a comma and
+// a digit. Nothing when the text holds none.
+std::optional<std::u32string> month_point_years_named(std::u32string_view chars, const MonthNames & months,
+                                                      std::u32string_view joiner);
+
+// The text with each unit of `units` raised to "⁻¹" after a blank ("6,022 × 10²³ mol⁻¹") written
+// as its words in `units` ("por mol"): the unit after a blank, "⁻¹", then no letter or digit.
+// Nothing when the text holds none.
+std::optional<std::u32string> inverse_units_as(std::u32string_view chars, std::initializer_list<WrittenAndSaid> units);
+
+// The text with each arrow of a reaction ("2 H₂ + O₂ → 2 H₂O") written as `yields`: "→" between
+// blanks after a chemical formula, then a formula, perhaps after a count of ASCII digits and a
+// blank. Nothing when the text holds none.
+std::optional<std::u32string> reaction_arrows_as(std::u32string_view chars, std::u32string_view yields);
+
 }  // namespace talvex_textnorm::lang::common

@@ -265,6 +265,14 @@ public:
             chars, std::nullopt,
             {[](std::u32string_view c) { return common::filtration_rate_units_as(c, U"millilitres par minute pour"); },
              [](std::u32string_view c) {
+                 return common::inverse_units_as(
+                     c, {{U"mol", U"par mole"}, {U"s", U"par seconde"}, {U"K", U"par kelvin"}});
+             },
+             [](std::u32string_view c) { return common::reaction_arrows_as(c, U"donne"); },
+             [](std::u32string_view c) {
+                 return common::fold_counts_before_words_as(c, {U"par jour", U"par semaine"}, U"x", U"fois");
+             },
+             [](std::u32string_view c) {
                  return common::value_arrows_as(c, {U"élevé", U"bas", U"montée", U"descente"});
              },
              [](std::u32string_view c) {
@@ -274,11 +282,16 @@ public:
              [](std::u32string_view c) { return common::postcodes_before_places_as(c, 2, 3); },
              [](std::u32string_view c) {
                  return common::codes_after_words_spelled(
-                     c,
-                     {U"réservation", U"réservation :", U"Réservation", U"Réservation :", U"suivi", U"suivi :",
-                      U"colis", U"colis :", U"Colis", U"Colis :", U"PNR", U"PNR :", U"dossier", U"dossier :"},
+                     c, {U"réservation", U"réservation :", U"Réservation", U"Réservation :", U"suivi",
+                         U"suivi :",     U"colis",         U"colis :",     U"Colis",         U"Colis :",
+                         U"PNR",         U"PNR :",         U"dossier",     U"dossier :",     U"Lot",
+                         U"Lot :",       U"lot",           U"lot :",       U"VIN",           U"VIN :"},
                      letter_name,
                      {U"zéro", U"un", U"deux", U"trois", U"quatre", U"cinq", U"six", U"sept", U"huit", U"neuf"});
+             },
+             [](std::u32string_view c) {
+                 return common::durations_after_words(c, {U"durée", U"durée :", U"Durée", U"Durée :"},
+                                                      {U"h", U"min", U"s"}, {U"h", U"heures"});
              },
              [](std::u32string_view c) {
                  return common::flight_numbers_said(

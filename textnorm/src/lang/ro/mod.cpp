@@ -1747,6 +1747,11 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::filtration_rate_units_as(c, U"mililitri pe minut la"); },
          [](std::u32string_view c) {
+             return common::inverse_units_as(c, {{U"mol", U"pe mol"}, {U"s", U"pe secundă"}, {U"K", U"pe kelvin"}});
+         },
+         [](std::u32string_view c) { return common::reaction_arrows_as(c, U"rezultă"); },
+         [](std::u32string_view c) { return common::month_point_years_named(c, MONTHS, U" "); },
+         [](std::u32string_view c) {
              return common::value_arrows_as(c, {U"crescut", U"scăzut", U"urcare", U"coborâre"});
          },
          [](std::u32string_view c) {
@@ -1763,8 +1768,15 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"pe litru"); },
          [](std::u32string_view c) {
              return common::codes_after_words_spelled(
-                 c, {U"rezervare", U"Rezervare", U"PNR", U"AWB", U"urmărire", U"expediere"}, letter_name,
+                 c,
+                 {U"rezervare", U"Rezervare", U"PNR", U"AWB", U"urmărire", U"expediere", U"Lot", U"lot", U"VIN",
+                  U"șasiu"},
+                 letter_name,
                  {U"zero", U"unu", U"doi", U"trei", U"patru", U"cinci", U"șase", U"șapte", U"opt", U"nouă"});
+         },
+         [](std::u32string_view c) {
+             return common::durations_after_words(c, {U"durata", U"Durata", U"durată", U"Durată"}, {U"h", U"min", U"s"},
+                                                  {U"h", U"ore"});
          },
          common::counted_capitals_apart,
          common::times_before_capital_words_dropped,
