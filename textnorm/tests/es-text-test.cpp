@@ -144,7 +144,7 @@ TEST(SpanishText, Ranges) {
         {"Ganó 102 – 98 con -5 – 10 °C.",
          "Ganó ciento dos a noventa y ocho con menos cinco a diez grados centígrados."},
         // A chain or a code is no range; decimals are one as a whole.
-        {"Pauta 1-0-1.", "Pauta uno - cero - uno."},
+        {"Pauta 1-0-1.", "Pauta uno, cero, uno."},
         {"Ley 2020-12", "Ley 2020-12"},
         {"1,5-2,5 kg", "uno coma cinco a dos coma cinco kilogramos"},
         // Numbers grouped in thousands read "a" at their dash too; a chain of them does not.
@@ -1505,6 +1505,8 @@ TEST(SpanishText, PrintedSentences) {
         {"Consumir preferentemente antes de 12.2027.",
          "Consumir preferentemente antes de diciembre de dos mil veintisiete."},
         {"Tomar 1 comprimido 2 x al día, 500 mg.", "Tomar un comprimido dos veces al día, quinientos miligramos."},
+        {"Pauta: 1-1-1 con las comidas; sets 6-3, 4-6.",
+         "Pauta: uno, uno, uno con las comidas; sets seis a tres, cuatro a seis."},
     };
     expect_all(cases, std::size(cases));
 }

@@ -1408,6 +1408,9 @@ TEST(FrenchSentences, PrintedSentences) {
          "Constante d'Avogadro: six virgule zéro deux deux fois dix puissance vingt-trois par mole."},
         {"2 H₂O₂ → 2 H₂O + O₂", "deux H deux O deux donne deux H deux O plus O deux"},
         {"Prendre 1 comprimé 2 x par jour.", "Prendre un comprimé deux fois par jour."},
+        {"Immatriculation AB-123-CD, mise en circulation 03/2019.",
+         "Immatriculation a bé, cent vingt-trois, cé dé, mise en circulation mars deux mille dix-neuf."},
+        {"Posologie : 1-0-1 pendant 7 jours.", "Posologie: un, zéro, un pendant sept jours."},
     };
     check(cases, "fr");
 }

@@ -1372,6 +1372,10 @@ TEST(ItalianSentences, PrintedSentences) {
          "Costante di Avogadro: sei virgola zero due due per dieci elevato a ventitré per mole."},
         {"2 H₂O₂ → 2 H₂O + O₂", "due H due O due dà due H due O più O due"},
         {"Assumere 1 compressa 3 x al giorno.", "Assumere una compressa tre volte al giorno."},
+        {"Targa AB 123 CD, immatricolazione 03/2019.",
+         "Targa a bi, uno due tre, ci di, immatricolazione marzo duemila diciannove."},
+        {"Tempo della maratona: 2:03:45.", "Tempo della maratona: due ore, tre minuti e quarantacinque secondi."},
+        {"Schema: 1-0-1 per 7 giorni.", "Schema: uno, zero, uno per sette giorni."},
     };
     check(cases, "it");
 }

@@ -1330,5 +1330,7 @@ TEST(PortugueseText, PrintedSentences) {
         {"Consumir de preferência antes de 12.2027.",
          "Consumir de preferência antes de dezembro de dois mil e vinte e sete."},
         {"Tomar 1 comprimido 2 x por dia, 500 mg.", "Tomar um comprimido duas vezes por dia, quinhentos miligramas."},
+        {"Matrícula AA-12-BB, primeiro registo 03/2019.",
+         "Matrícula a a, doze, bê bê, primeiro registo março de dois mil e dezenove."},
     });
 }

@@ -1170,6 +1170,8 @@ TEST(RoSentences, PrintedSentences) {
         {"2 H₂O₂ → 2 H₂O + O₂", "doi H doi O doi rezultă doi H doi O plus O doi"},
         {"A se consuma de preferință înainte de 12.2027.",
          "A se consuma de preferință înainte de decembrie două mii douăzeci și șapte."},
+        {"Număr de înmatriculare B 123 ABC, prima înmatriculare 03/2019.",
+         "Număr de înmatriculare be, unu doi trei, a be ce, prima înmatriculare martie două mii nouăsprezece."},
     };
     check(cases, "ro");
 }

@@ -23235,4 +23235,38 @@ std::optional<std::u32string> reaction_arrows_as(std::u32string_view chars, std:
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> dose_schedules_apart(std::u32string_view chars, std::u32string_view joiner) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const char32_t before = pos > 0 ? chars[pos - 1] : U' ';
+        if (!is_ascii_digit(chars[pos]) || is_alphanumeric(before) || text::among(U".,-+/:", before)) {
+            continue;
+        }
+        size_t end = pos + 1;
+        size_t counts = 1;
+        while (counts < 4 && char_at(chars, end) == '-' && is_ascii_digit(char_at(chars, end + 1)) &&
+               !is_ascii_digit(char_at(chars, end + 2))) {
+            end += 2;
+            ++counts;
+        }
+        const char32_t after = char_at(chars, end);
+        if (counts < 3 || is_alphanumeric(after) || after == '-' ||
+            ((after == '.' || after == ',') && is_ascii_digit(char_at(chars, end + 1)))) {
+            pos = end;
+            continue;
+        }
+        for (size_t digit = pos; digit < end; digit += 2) {
+            insert_at(out, chars, copied, digit, chars.substr(digit, 1));
+            copied = digit + 1;
+            if (digit + 2 < end) {
+                out->append(joiner);
+                copied = digit + 2;
+            }
+        }
+        pos = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -6861,4 +6861,10 @@ std::optional<std::u32string> inverse_units_as(std::u32string_view chars, std::i
 // blank. Nothing when the text holds none.
 std::optional<std::u32string> reaction_arrows_as(std::u32string_view chars, std::u32string_view yields);
 
+// The text with `joiner` for each hyphen of a dose's schedule ("1-0-1", "1-1-1-0", morning, noon,
+// evening and night), so that it reads as its counts, no range nor score: three or four single
+// ASCII digits joined by hyphens, no letter, digit or mark of a number before, no letter, digit or
+// hyphen after, nor a point or a comma and a digit. Nothing when the text holds none.
+std::optional<std::u32string> dose_schedules_apart(std::u32string_view chars, std::u32string_view joiner);
+
 }  // namespace talvex_textnorm::lang::common

@@ -269,6 +269,7 @@ public:
                      c, {{U"mol", U"par mole"}, {U"s", U"par seconde"}, {U"K", U"par kelvin"}});
              },
              [](std::u32string_view c) { return common::reaction_arrows_as(c, U"donne"); },
+             [](std::u32string_view c) { return common::dose_schedules_apart(c, U", "); },
              [](std::u32string_view c) {
                  return common::fold_counts_before_words_as(c, {U"par jour", U"par semaine"}, U"x", U"fois");
              },
@@ -337,8 +338,10 @@ public:
                  return common::code_groups_after_words_apart(c, {U"puce", U"Puce", U"n°", U"transpondeur"}, U"");
              },
              [](std::u32string_view c) {
-                 return common::slashed_reference_codes_spelled(c, {U"réf.", U"Réf.", U"référence", U"Référence"},
-                                                                letter_name, U", ", U"barre");
+                 return common::slashed_reference_codes_spelled(
+                     c,
+                     {U"réf.", U"Réf.", U"référence", U"Référence", U"Immatriculation", U"immatriculation", U"plaque"},
+                     letter_name, U", ", U"barre");
              },
              [](std::u32string_view c) {
                  return common::lettered_part_numbers_spelled(

@@ -445,6 +445,7 @@ class It : public pipeline::Grammar {
                                                  {{U"mol", U"per mole"}, {U"s", U"al secondo"}, {U"K", U"per kelvin"}});
              },
              [](std::u32string_view c) { return common::reaction_arrows_as(c, U"dà"); },
+             [](std::u32string_view c) { return common::dose_schedules_apart(c, U" , "); },
              [](std::u32string_view c) {
                  return common::fold_counts_before_words_as(c, {U"al giorno", U"al dì", U"a settimana"}, U"x",
                                                             U"volte");
@@ -532,7 +533,7 @@ class It : public pipeline::Grammar {
                  return common::lettered_part_numbers_spelled(
                      c,
                      {U"rif.", U"Rif.", U"riferimento", U"Riferimento", U"codice articolo", U"Codice articolo", U"art.",
-                      U"Art.", U"LOTTO", U"Lotto", U"lotto", U"LOT", U"Lot"},
+                      U"Art.", U"LOTTO", U"Lotto", U"lotto", U"LOT", U"Lot", U"Targa", U"targa"},
                      letter_name, U" , ");
              },
              [](std::u32string_view c) {

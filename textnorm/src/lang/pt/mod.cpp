@@ -509,8 +509,9 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
              return common::code_groups_after_words_apart(c, {U"microchip", U"Microchip", U"n.º", U"nº"}, U"");
          },
          [](std::u32string_view c) {
-             return common::slashed_reference_codes_spelled(c, {U"ref.", U"Ref.", U"referência", U"Referência"},
-                                                            letter_name, U" , ", U"barra");
+             return common::slashed_reference_codes_spelled(
+                 c, {U"ref.", U"Ref.", U"referência", U"Referência", U"Matrícula", U"matrícula"}, letter_name, U" , ",
+                 U"barra");
          },
          [](std::u32string_view c) {
              return common::lettered_part_numbers_spelled(

@@ -1827,7 +1827,7 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
              return common::lettered_part_numbers_spelled(
                  c,
                  {U"ref.", U"Ref.", U"referința", U"Referința", U"cod piesă", U"Cod piesă", U"piesa nr.", U"Piesa nr.",
-                  U"LOT", U"Lot", U"lot"},
+                  U"LOT", U"Lot", U"lot", U"înmatriculare", U"Înmatriculare"},
                  letter_name, U", ");
          },
          [](std::u32string_view c) {
