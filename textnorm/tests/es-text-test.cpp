@@ -1507,6 +1507,8 @@ TEST(SpanishText, PrintedSentences) {
         {"Tomar 1 comprimido 2 x al día, 500 mg.", "Tomar un comprimido dos veces al día, quinientos miligramos."},
         {"Pauta: 1-1-1 con las comidas; sets 6-3, 4-6.",
          "Pauta: uno, uno, uno con las comidas; sets seis a tres, cuatro a seis."},
+        {"Solución inyectable 2,5 mg/ml, vía i.v. o i.m.",
+         "Solución inyectable dos coma cinco miligramos por mililitro, vía intravenosa o intramuscular."},
     };
     expect_all(cases, std::size(cases));
 }

@@ -1376,6 +1376,8 @@ TEST(ItalianSentences, PrintedSentences) {
          "Targa a bi, uno due tre, ci di, immatricolazione marzo duemila diciannove."},
         {"Tempo della maratona: 2:03:45.", "Tempo della maratona: due ore, tre minuti e quarantacinque secondi."},
         {"Schema: 1-0-1 per 7 giorni.", "Schema: uno, zero, uno per sette giorni."},
+        {"Soluzione iniettabile 2,5 mg/ml, per via e.v. o i.m.",
+         "Soluzione iniettabile due virgola cinque milligrammi per millilitro, per via endovena o intramuscolo."},
     };
     check(cases, "it");
 }
