@@ -1509,6 +1509,7 @@ TEST(SpanishText, PrintedSentences) {
          "Pauta: uno, uno, uno con las comidas; sets seis a tres, cuatro a seis."},
         {"Solución inyectable 2,5 mg/ml, vía i.v. o i.m.",
          "Solución inyectable dos coma cinco miligramos por mililitro, vía intravenosa o intramuscular."},
+        {"ΔH = −286 kJ/mol", "delta hache es igual a menos doscientos ochenta y seis kilojulios por mol"},
     };
     expect_all(cases, std::size(cases));
 }

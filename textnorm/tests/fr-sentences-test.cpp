@@ -1349,7 +1349,8 @@ TEST(FrenchSentences, PrintedSentences) {
         {"Police n° 123-456-789, franchise de 500 €.",
          "Police numéro un deux trois, quatre cinq six, sept huit neuf, franchise de cinq cents euros."},
         {"Condensateur de 100 nF et 22 pF ; ΔH = −286 kJ/mol.",
-         "Condensateur de cent nanofarads et vingt-deux picofarads; ΔH = moins deux cent quatre-vingt-six kilojoules "
+         "Condensateur de cent nanofarads et vingt-deux picofarads; delta H égale moins deux cent quatre-vingt-six "
+         "kilojoules "
          "par mole."},
         {"Vidéo 8K/30p en 4:2:2 10-bit ; 4K 60p à 4:20.",
          "Vidéo huit K trente P en quatre deux deux dix bits; quatre K soixante P à quatre heures vingt."},
@@ -1411,6 +1412,7 @@ TEST(FrenchSentences, PrintedSentences) {
         {"Immatriculation AB-123-CD, mise en circulation 03/2019.",
          "Immatriculation a bé, cent vingt-trois, cé dé, mise en circulation mars deux mille dix-neuf."},
         {"Posologie : 1-0-1 pendant 7 jours.", "Posologie: un, zéro, un pendant sept jours."},
+        {"ΔH = −286 kJ/mol", "delta H égale moins deux cent quatre-vingt-six kilojoules par mole"},
     };
     check(cases, "fr");
 }

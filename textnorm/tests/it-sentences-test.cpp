@@ -1329,7 +1329,8 @@ TEST(ItalianSentences, PrintedSentences) {
          "Piatto numero dodici a, ordine numero A mille quarantadue, valutazione quattro virgola sette stelle; la "
          "partita è durata novantasei minuti."},
         {"Condensatore da 100 nF e 22 pF; ΔH = −286 kJ/mol.",
-         "Condensatore da cento nanofarad e ventidue picofarad; ΔH = meno duecento ottantasei kilojoule per mole."},
+         "Condensatore da cento nanofarad e ventidue picofarad; delta H uguale a meno duecento ottantasei kilojoule "
+         "per mole."},
         {"Video 8K/30p in 4:2:2 10-bit; 4K 60p alle 4:20.",
          "Video otto K trenta P in quattro due due dieci bit; quattro K sessanta P alle quattro e venti minuti."},
         {"DAC 24-bit/192 kHz, 89 dB/1 W/1 m, 20 Hz–20 kHz.",
@@ -1378,6 +1379,7 @@ TEST(ItalianSentences, PrintedSentences) {
         {"Schema: 1-0-1 per 7 giorni.", "Schema: uno, zero, uno per sette giorni."},
         {"Soluzione iniettabile 2,5 mg/ml, per via e.v. o i.m.",
          "Soluzione iniettabile due virgola cinque milligrammi per millilitro, per via endovena o intramuscolo."},
+        {"ΔH = −286 kJ/mol", "delta H uguale a meno duecento ottantasei kilojoule per mole"},
     };
     check(cases, "it");
 }

@@ -1272,7 +1272,7 @@ TEST(PortugueseText, PrintedSentences) {
         {"Adubo NPK 10-10-10; regar 2–3 vezes por semana.",
          "Adubo NPK dez - dez - dez; regar dois a três vezes por semana."},
         {"Condensador de 100 nF e 22 pF; ΔH = −286 kJ/mol.",
-         "Condensador de cem nanofarads e vinte e dois picofarads; ΔH igual menos duzentos e oitenta e seis "
+         "Condensador de cem nanofarads e vinte e dois picofarads; delta H igual a menos duzentos e oitenta e seis "
          "quilojoules por mol."},
         {"Vídeo 8K/30p em 4:2:2 10-bit; 4K 60p às 4:20.",
          "Vídeo oito K trinta P em quatro dois dois dez bits; quatro K sessenta P às quatro horas e vinte."},
@@ -1332,5 +1332,6 @@ TEST(PortugueseText, PrintedSentences) {
         {"Tomar 1 comprimido 2 x por dia, 500 mg.", "Tomar um comprimido duas vezes por dia, quinhentos miligramas."},
         {"Matrícula AA-12-BB, primeiro registo 03/2019.",
          "Matrícula a a, doze, bê bê, primeiro registo março de dois mil e dezenove."},
+        {"ΔH = −286 kJ/mol", "delta H igual a menos duzentos e oitenta e seis quilojoules por mol"},
     });
 }

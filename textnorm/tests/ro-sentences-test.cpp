@@ -1110,7 +1110,8 @@ TEST(RoSentences, PrintedSentences) {
         {"Îngrășământ NPK 10-10-10, polița nr. 123-456-789.",
          "Îngrășământ NPK zece, zece, zece, polița numărul unu doi trei, patru cinci șase, șapte opt nouă."},
         {"Condensator de 100 nF și 22 pF; ΔH = −286 kJ/mol.",
-         "Condensator de o sută de nanofarazi și douăzeci și doi de picofarazi; ΔH egal cu minus două sute optzeci și "
+         "Condensator de o sută de nanofarazi și douăzeci și doi de picofarazi; delta H egal cu minus două sute "
+         "optzeci și "
          "șase de kilojouli pe mol."},
         {"Un 1v1 la 60 fps, apoi 5v5 în finală.",
          "Un unu la unu la șaizeci de cadre pe secundă, apoi cinci la cinci în finală."},
@@ -1172,6 +1173,7 @@ TEST(RoSentences, PrintedSentences) {
          "A se consuma de preferință înainte de decembrie două mii douăzeci și șapte."},
         {"Număr de înmatriculare B 123 ABC, prima înmatriculare 03/2019.",
          "Număr de înmatriculare be, unu doi trei, a be ce, prima înmatriculare martie două mii nouăsprezece."},
+        {"ΔH = −286 kJ/mol", "delta H egal cu minus două sute optzeci și șase de kilojouli pe mol"},
     };
     check(cases, "ro");
 }

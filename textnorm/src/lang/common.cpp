@@ -23269,4 +23269,25 @@ std::optional<std::u32string> dose_schedules_apart(std::u32string_view chars, st
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> delta_signs_as(std::u32string_view chars, std::u32string_view delta,
+                                             std::u32string_view equals) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(U'\u0394'); sign != std::u32string_view::npos;
+         sign = chars.find(U'\u0394', sign + 1)) {
+        const char32_t quantity = char_at(chars, sign + 1);
+        if ((sign > 0 && is_alphanumeric(chars[sign - 1])) || quantity < 'A' || quantity > 'Z') {
+            continue;
+        }
+        insert_at(out, chars, copied, sign, delta);
+        out->append(U" ");
+        copied = sign + 1;
+        if (chars.substr(sign + 2, 3) == U" = ") {
+            insert_at(out, chars, copied, sign + 3, equals);
+            copied = sign + 4;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -6867,4 +6867,11 @@ std::optional<std::u32string> reaction_arrows_as(std::u32string_view chars, std:
 // hyphen after, nor a point or a comma and a digit. Nothing when the text holds none.
 std::optional<std::u32string> dose_schedules_apart(std::u32string_view chars, std::u32string_view joiner);
 
+// The text with `delta` and a blank for each "Δ" of a change before its quantity's capital, and
+// `equals` for an equals sign between blanks after it ("ΔH = −286 kJ/mol" as "delta H igual a
+// −286 kJ/mol"): "Δ" after no letter or digit, then an ASCII capital. Nothing when the text holds
+// none.
+std::optional<std::u32string> delta_signs_as(std::u32string_view chars, std::u32string_view delta,
+                                             std::u32string_view equals);
+
 }  // namespace talvex_textnorm::lang::common
