@@ -144,7 +144,7 @@ TEST(SpanishText, Ranges) {
         {"Ganó 102 – 98 con -5 – 10 °C.",
          "Ganó ciento dos a noventa y ocho con menos cinco a diez grados centígrados."},
         // A chain or a code is no range; decimals are one as a whole.
-        {"Pauta 1-0-1.", "Pauta uno - cero - uno."},
+        {"Pauta 1-0-1.", "Pauta uno, cero, uno."},
         {"Ley 2020-12", "Ley 2020-12"},
         {"1,5-2,5 kg", "uno coma cinco a dos coma cinco kilogramos"},
         // Numbers grouped in thousands read "a" at their dash too; a chain of them does not.
@@ -1494,6 +1494,22 @@ TEST(SpanishText, PrintedSentences) {
         {"Entrega entre las 10:00 y las 14:00.", "Entrega entre las diez y las catorce."},
         {"Potasio 4,5 mEq/l (3,5–5,0).",
          "Potasio cuatro coma cinco miliequivalentes por litro (tres coma cinco a cinco coma cero)."},
+        {"Bastidor VIN WVWZZZ1KZAW123456, 120.000 km.",
+         "Bastidor VIN uve doble uve uve doble zeta zeta zeta uno ka zeta a uve doble uno dos tres cuatro cinco seis, "
+         "ciento veinte mil kilómetros."},
+        {"Lote: AB1234, cad. 05/2028.", "Lote: a be uno dos tres cuatro, cad. mayo de dos mil veintiocho."},
+        {"Pista 3: duración 4:35.", "Pista tres: duración cuatro minutos treinta y cinco segundos."},
+        {"Constante de Avogadro: 6,022 × 10²³ mol⁻¹.",
+         "Constante de Avogadro: seis coma cero dos dos por diez elevado a veintitrés por mol."},
+        {"2 H₂O₂ → 2 H₂O + O₂", "dos H dos O dos produce dos H dos O más O dos"},
+        {"Consumir preferentemente antes de 12.2027.",
+         "Consumir preferentemente antes de diciembre de dos mil veintisiete."},
+        {"Tomar 1 comprimido 2 x al día, 500 mg.", "Tomar un comprimido dos veces al día, quinientos miligramos."},
+        {"Pauta: 1-1-1 con las comidas; sets 6-3, 4-6.",
+         "Pauta: uno, uno, uno con las comidas; sets seis a tres, cuatro a seis."},
+        {"Solución inyectable 2,5 mg/ml, vía i.v. o i.m.",
+         "Solución inyectable dos coma cinco miligramos por mililitro, vía intravenosa o intramuscular."},
+        {"ΔH = −286 kJ/mol", "delta hache es igual a menos doscientos ochenta y seis kilojulios por mol"},
     };
     expect_all(cases, std::size(cases));
 }

@@ -651,7 +651,7 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         {"x tend vers ∞", "x tend vers infini"},
         // Chemical formulas and ions; codes keep their reading.
         {"2 H₂ + O₂ → 2 H₂O, H2SO4 et C6H12O6",
-         "deux H deux plus O deux → deux H deux O, H deux S O quatre et C six H "
+         "deux H deux plus O deux donne deux H deux O, H deux S O quatre et C six H "
          "douze O six"},
         // A count that ends a formula keeps apart from a number after it; x₂ is no formula.
         // Carbon dioxide equivalent; no other word after the formula.
@@ -1349,7 +1349,8 @@ TEST(FrenchSentences, PrintedSentences) {
         {"Police n° 123-456-789, franchise de 500 €.",
          "Police numéro un deux trois, quatre cinq six, sept huit neuf, franchise de cinq cents euros."},
         {"Condensateur de 100 nF et 22 pF ; ΔH = −286 kJ/mol.",
-         "Condensateur de cent nanofarads et vingt-deux picofarads; ΔH = moins deux cent quatre-vingt-six kilojoules "
+         "Condensateur de cent nanofarads et vingt-deux picofarads; delta H égale moins deux cent quatre-vingt-six "
+         "kilojoules "
          "par mole."},
         {"Vidéo 8K/30p en 4:2:2 10-bit ; 4K 60p à 4:20.",
          "Vidéo huit K trente P en quatre deux deux dix bits; quatre K soixante P à quatre heures vingt."},
@@ -1400,6 +1401,18 @@ TEST(FrenchSentences, PrintedSentences) {
         {"Livraison entre 10:00 et 14:00.", "Livraison entre dix heures et quatorze heures."},
         {"Plaquettes 250 G/l (150–400).",
          "Plaquettes deux cent cinquante giga par litre (cent cinquante à quatre cents)."},
+        {"Numéro VIN VF3LCYHZPJS123456.",
+         "Numéro VIN vé effe trois elle cé i grec ache zède pé ji esse un deux trois quatre cinq six."},
+        {"Lot : AB1234, EXP 05/2028.", "Lot: a bé un deux trois quatre, EXP mai deux mille vingt-huit."},
+        {"Piste 3 : durée 4:35.", "Piste trois: durée quatre minutes trente-cinq secondes."},
+        {"Constante d'Avogadro : 6,022 × 10²³ mol⁻¹.",
+         "Constante d'Avogadro: six virgule zéro deux deux fois dix puissance vingt-trois par mole."},
+        {"2 H₂O₂ → 2 H₂O + O₂", "deux H deux O deux donne deux H deux O plus O deux"},
+        {"Prendre 1 comprimé 2 x par jour.", "Prendre un comprimé deux fois par jour."},
+        {"Immatriculation AB-123-CD, mise en circulation 03/2019.",
+         "Immatriculation a bé, cent vingt-trois, cé dé, mise en circulation mars deux mille dix-neuf."},
+        {"Posologie : 1-0-1 pendant 7 jours.", "Posologie: un, zéro, un pendant sept jours."},
+        {"ΔH = −286 kJ/mol", "delta H égale moins deux cent quatre-vingt-six kilojoules par mole"},
     };
     check(cases, "fr");
 }

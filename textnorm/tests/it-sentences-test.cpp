@@ -829,7 +829,7 @@ TEST(ItalianSentences, Fractions) {
         {"x tende a ∞", "x tende a infinito"},
         // Chemical formulas and ions; codes keep their reading.
         {"2 H₂ + O₂ → 2 H₂O, H2SO4 e C6H12O6",
-         "due H due più O due → due H due O, H due S O quattro e C sei H dodici "
+         "due H due più O due dà due H due O, H due S O quattro e C sei H dodici "
          "O sei"},
         // A count that ends a formula keeps apart from a number after it.
         {"CO₂ 125 g/km e H₂O 2 l", "C O due, cento venticinque grammi per chilometro e H due O due litri"},
@@ -1329,7 +1329,8 @@ TEST(ItalianSentences, PrintedSentences) {
          "Piatto numero dodici a, ordine numero A mille quarantadue, valutazione quattro virgola sette stelle; la "
          "partita è durata novantasei minuti."},
         {"Condensatore da 100 nF e 22 pF; ΔH = −286 kJ/mol.",
-         "Condensatore da cento nanofarad e ventidue picofarad; ΔH = meno duecento ottantasei kilojoule per mole."},
+         "Condensatore da cento nanofarad e ventidue picofarad; delta H uguale a meno duecento ottantasei kilojoule "
+         "per mole."},
         {"Video 8K/30p in 4:2:2 10-bit; 4K 60p alle 4:20.",
          "Video otto K trenta P in quattro due due dieci bit; quattro K sessanta P alle quattro e venti minuti."},
         {"DAC 24-bit/192 kHz, 89 dB/1 W/1 m, 20 Hz–20 kHz.",
@@ -1363,6 +1364,22 @@ TEST(ItalianSentences, PrintedSentences) {
         {"Voto finale: 28/30.", "Voto finale: ventotto su trenta."},
         {"Il rifugio si trova a 2.345 m s.l.m.",
          "Il rifugio si trova a duemila trecento quarantacinque metri sul livello del mare."},
+        {"Telaio VIN WVWZZZ1KZAW123456, 120.000 km.",
+         "Telaio VIN doppia vu vu doppia vu zeta zeta zeta uno cappa zeta a doppia vu uno due tre quattro cinque sei, "
+         "cento ventimila chilometri."},
+        {"Lotto: AB1234, scad. 05/2028.", "Lotto: a bi uno due tre quattro, scad. maggio duemila ventotto."},
+        {"Traccia 3: durata 4:35.", "Traccia tre: durata quattro minuti trentacinque secondi."},
+        {"Costante di Avogadro: 6,022 × 10²³ mol⁻¹.",
+         "Costante di Avogadro: sei virgola zero due due per dieci elevato a ventitré per mole."},
+        {"2 H₂O₂ → 2 H₂O + O₂", "due H due O due dà due H due O più O due"},
+        {"Assumere 1 compressa 3 x al giorno.", "Assumere una compressa tre volte al giorno."},
+        {"Targa AB 123 CD, immatricolazione 03/2019.",
+         "Targa a bi, uno due tre, ci di, immatricolazione marzo duemila diciannove."},
+        {"Tempo della maratona: 2:03:45.", "Tempo della maratona: due ore, tre minuti e quarantacinque secondi."},
+        {"Schema: 1-0-1 per 7 giorni.", "Schema: uno, zero, uno per sette giorni."},
+        {"Soluzione iniettabile 2,5 mg/ml, per via e.v. o i.m.",
+         "Soluzione iniettabile due virgola cinque milligrammi per millilitro, per via endovena o intramuscolo."},
+        {"ΔH = −286 kJ/mol", "delta H uguale a meno duecento ottantasei kilojoule per mole"},
     };
     check(cases, "it");
 }

@@ -892,7 +892,7 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"x tende a ∞", "x tende a infinito"},
         // Chemical formulas and ions; codes keep their reading.
         {"2 H₂ + O₂ → 2 H₂O, H2SO4 e C6H12O6",
-         "dois H dois mais O dois → dois H dois O, H dois S O quatro e C seis H "
+         "dois H dois mais O dois produz dois H dois O, H dois S O quatro e C seis H "
          "doze O seis"},
         {"Fe³⁺, Cl⁻ e SO₄²⁻, MP3 e B12", "Fe três mais, Cl menos e S O quatro dois menos, MP três e B doze"},
         // An absolute value; bars around a word stay.
@@ -1272,7 +1272,7 @@ TEST(PortugueseText, PrintedSentences) {
         {"Adubo NPK 10-10-10; regar 2–3 vezes por semana.",
          "Adubo NPK dez - dez - dez; regar dois a três vezes por semana."},
         {"Condensador de 100 nF e 22 pF; ΔH = −286 kJ/mol.",
-         "Condensador de cem nanofarads e vinte e dois picofarads; ΔH igual menos duzentos e oitenta e seis "
+         "Condensador de cem nanofarads e vinte e dois picofarads; delta H igual a menos duzentos e oitenta e seis "
          "quilojoules por mol."},
         {"Vídeo 8K/30p em 4:2:2 10-bit; 4K 60p às 4:20.",
          "Vídeo oito K trinta P em quatro dois dois dez bits; quatro K sessenta P às quatro horas e vinte."},
@@ -1318,5 +1318,20 @@ TEST(PortugueseText, PrintedSentences) {
         {"Hb 13,5 g/dL (12,0–16,0).",
          "Hb treze vírgula cinco gramas por decilitro (doze vírgula zero a dezesseis vírgula zero)."},
         {"Plaquetas 250 000/µl.", "Plaquetas duzentos e cinquenta mil por microlitro."},
+        {"VIN WVWZZZ1KZAW123456, 120 000 km.",
+         "VIN dáblio vê dáblio zê zê zê um capa zê a dáblio um dois três quatro cinco seis, cento e vinte mil "
+         "quilômetros."},
+        {"Lote: AB1234, validade 05/2028.",
+         "Lote: a bê um dois três quatro, validade maio de dois mil e vinte e oito."},
+        {"Faixa 3: duração 4:35.", "Faixa três: duração quatro minutos trinta e cinco segundos."},
+        {"Constante de Avogadro: 6,022 × 10²³ mol⁻¹.",
+         "Constante de Avogadro: seis vírgula zero vinte e dois vezes dez elevado a vinte e três por mol."},
+        {"2 H₂O₂ → 2 H₂O + O₂", "dois H dois O dois produz dois H dois O mais O dois"},
+        {"Consumir de preferência antes de 12.2027.",
+         "Consumir de preferência antes de dezembro de dois mil e vinte e sete."},
+        {"Tomar 1 comprimido 2 x por dia, 500 mg.", "Tomar um comprimido duas vezes por dia, quinhentos miligramas."},
+        {"Matrícula AA-12-BB, primeiro registo 03/2019.",
+         "Matrícula a a, doze, bê bê, primeiro registo março de dois mil e dezenove."},
+        {"ΔH = −286 kJ/mol", "delta H igual a menos duzentos e oitenta e seis quilojoules por mol"},
     });
 }

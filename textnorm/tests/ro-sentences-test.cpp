@@ -506,7 +506,7 @@ TEST(RoSentences, MoneyAndMeasures) {
          "CUI: R O unu doi trei patru cinci șase șapte opt, CIF R O unu doi trei patru cinci șase șapte."},
         // Chemical formulas and ions; codes keep their reading.
         {"2 H₂ + O₂ → 2 H₂O, H2SO4 și C6H12O6.",
-         "doi H doi plus O doi → doi H doi O, H doi S O patru și C șase H "
+         "doi H doi plus O doi rezultă doi H doi O, H doi S O patru și C șase H "
          "doisprezece O șase."},
         {"Fe³⁺, Cl⁻ și SO₄²⁻, MP3 și B12.",
          "Fe trei plus, Cl minus și S O patru doi minus, MP trei și B "
@@ -1110,7 +1110,8 @@ TEST(RoSentences, PrintedSentences) {
         {"Îngrășământ NPK 10-10-10, polița nr. 123-456-789.",
          "Îngrășământ NPK zece, zece, zece, polița numărul unu doi trei, patru cinci șase, șapte opt nouă."},
         {"Condensator de 100 nF și 22 pF; ΔH = −286 kJ/mol.",
-         "Condensator de o sută de nanofarazi și douăzeci și doi de picofarazi; ΔH egal cu minus două sute optzeci și "
+         "Condensator de o sută de nanofarazi și douăzeci și doi de picofarazi; delta H egal cu minus două sute "
+         "optzeci și "
          "șase de kilojouli pe mol."},
         {"Un 1v1 la 60 fps, apoi 5v5 în finală.",
          "Un unu la unu la șaizeci de cadre pe secundă, apoi cinci la cinci în finală."},
@@ -1161,6 +1162,18 @@ TEST(RoSentences, PrintedSentences) {
          "sute șaptezeci și cinci."},
         {"Trombocite 250.000/µl (150.000–400.000).",
          "Trombocite două sute cincizeci de mii pe microlitru (o sută cincizeci de mii la patru sute de mii)."},
+        {"Serie de șasiu VIN UU1KSDAF456123789.",
+         "Serie de șasiu VIN u u unu ca se de a ef patru cinci șase unu doi trei șapte opt nouă."},
+        {"Lot: AB1234, exp. 05/2028.", "Lot: a be unu doi trei patru, exp. mai două mii douăzeci și opt."},
+        {"Piesa 3: durata 4:35.", "Piesa trei: durata patru minute treizeci și cinci de secunde."},
+        {"Constanta lui Avogadro: 6,022 × 10²³ mol⁻¹.",
+         "Constanta lui Avogadro: șase virgulă zero douăzeci și doi ori zece la puterea douăzeci și trei pe mol."},
+        {"2 H₂O₂ → 2 H₂O + O₂", "doi H doi O doi rezultă doi H doi O plus O doi"},
+        {"A se consuma de preferință înainte de 12.2027.",
+         "A se consuma de preferință înainte de decembrie două mii douăzeci și șapte."},
+        {"Număr de înmatriculare B 123 ABC, prima înmatriculare 03/2019.",
+         "Număr de înmatriculare be, unu doi trei, a be ce, prima înmatriculare martie două mii nouăsprezece."},
+        {"ΔH = −286 kJ/mol", "delta H egal cu minus două sute optzeci și șase de kilojouli pe mol"},
     };
     check(cases, "ro");
 }

@@ -24040,4 +24040,128 @@ std::optional<ColonScore> listed_set_score(std::u32string_view chars, size_t pos
     return ColonScore{static_cast<uint64_t>(chars[pos] - '0'), static_cast<uint64_t>(chars[pos + 2] - '0'), pos + 3};
 }
 
+std::optional<std::u32string> month_point_years_named(std::u32string_view chars, const MonthNames & months,
+                                                      std::u32string_view joiner) {
+    const auto mark = [](char32_t c) { return c == '.' || c == ','; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t point = chars.find(U'.'); point != std::u32string_view::npos; point = chars.find(U'.', point + 1)) {
+        const size_t month = point >= 2 ? point - 2 : 0;
+        const char32_t before = month > 0 ? chars[month - 1] : U' ';
+        if (point < 2 || digit_run_end(chars, month) != point || is_alphanumeric(before) || mark(before) ||
+            digit_run_end(chars, point + 1) != point + 5) {
+            continue;
+        }
+        const int month_number = (chars[month] - '0') * 10 + (chars[month + 1] - '0');
+        const std::u32string_view century = chars.substr(point + 1, 2);
+        const char32_t after = char_at(chars, point + 5);
+        if (month_number < 1 || month_number > 12 || (century != U"19" && century != U"20") || is_alphanumeric(after) ||
+            (mark(after) && is_ascii_digit(char_at(chars, point + 6)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, month, months[month_number - 1]);
+        out->append(joiner);
+        copied = point + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> inverse_units_as(std::u32string_view chars, std::initializer_list<WrittenAndSaid> units) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t power = chars.find(U"\u207B\u00B9"); power != std::u32string_view::npos;
+         power = chars.find(U"\u207B\u00B9", power + 2)) {
+        const auto unit = std::find_if(units.begin(), units.end(), [&](const WrittenAndSaid & u) {
+            return power > u.first.size() && chars.substr(power - u.first.size(), u.first.size()) == u.first &&
+                   chars[power - u.first.size() - 1] == ' ';
+        });
+        if (unit == units.end() || is_alphanumeric(char_at(chars, power + 2))) {
+            continue;
+        }
+        insert_at(out, chars, copied, power - unit->first.size(), unit->second);
+        copied = power + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> reaction_arrows_as(std::u32string_view chars, std::u32string_view yields) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t arrow = chars.find(U'\u2192'); arrow != std::u32string_view::npos;
+         arrow = chars.find(U'\u2192', arrow + 1)) {
+        if (arrow < 2 || chars[arrow - 1] != ' ' || char_at(chars, arrow + 1) != ' ') {
+            continue;
+        }
+        const size_t blank = chars.rfind(U' ', arrow - 2);
+        const size_t reactant = blank == std::u32string_view::npos ? 0 : blank + 1;
+        const std::optional<Formula> before = chemical_formula(chars, reactant);
+        size_t product = arrow + 2;
+        const size_t count_end = digit_run_end(chars, product);
+        if (count_end > product && char_at(chars, count_end) == ' ') {
+            product = count_end + 1;
+        }
+        if (!before || before->end != arrow - 1 || !chemical_formula(chars, product)) {
+            continue;
+        }
+        insert_at(out, chars, copied, arrow, yields);
+        copied = arrow + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> dose_schedules_apart(std::u32string_view chars, std::u32string_view joiner) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const char32_t before = pos > 0 ? chars[pos - 1] : U' ';
+        if (!is_ascii_digit(chars[pos]) || is_alphanumeric(before) || text::among(U".,-+/:", before)) {
+            continue;
+        }
+        size_t end = pos + 1;
+        size_t counts = 1;
+        while (counts < 4 && char_at(chars, end) == '-' && is_ascii_digit(char_at(chars, end + 1)) &&
+               !is_ascii_digit(char_at(chars, end + 2))) {
+            end += 2;
+            ++counts;
+        }
+        const char32_t after = char_at(chars, end);
+        if (counts < 3 || is_alphanumeric(after) || after == '-' ||
+            ((after == '.' || after == ',') && is_ascii_digit(char_at(chars, end + 1)))) {
+            pos = end;
+            continue;
+        }
+        for (size_t digit = pos; digit < end; digit += 2) {
+            insert_at(out, chars, copied, digit, chars.substr(digit, 1));
+            copied = digit + 1;
+            if (digit + 2 < end) {
+                out->append(joiner);
+                copied = digit + 2;
+            }
+        }
+        pos = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> delta_signs_as(std::u32string_view chars, std::u32string_view delta,
+                                             std::u32string_view equals) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(U'\u0394'); sign != std::u32string_view::npos;
+         sign = chars.find(U'\u0394', sign + 1)) {
+        const char32_t quantity = char_at(chars, sign + 1);
+        if ((sign > 0 && is_alphanumeric(chars[sign - 1])) || quantity < 'A' || quantity > 'Z') {
+            continue;
+        }
+        insert_at(out, chars, copied, sign, delta);
+        out->append(U" ");
+        copied = sign + 1;
+        if (chars.substr(sign + 2, 3) == U" = ") {
+            insert_at(out, chars, copied, sign + 3, equals);
+            copied = sign + 4;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

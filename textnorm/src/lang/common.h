@@ -6852,6 +6852,37 @@ std::optional<std::u32string> indian_plate_digits_apart(std::u32string_view char
 // or "(", one of the two falling. Nothing when the text holds none.
 std::optional<std::u32string> colon_set_scores_dashed(std::u32string_view chars);
 
+// The text with each month and year in digits parted by a point ("12.2027", a pack's best before)
+// written as the month's name in `months`, `joiner` and the year ("dezembro de 2027"), so that it
+// reads as no number: a month of two ASCII digits from 01 to 12 after no letter, digit, point or
+// comma, the point, a year from 1900 to 2099, then no letter or digit, nor a point or a comma and
+// a digit. Nothing when the text holds none.
+std::optional<std::u32string> month_point_years_named(std::u32string_view chars, const MonthNames & months,
+                                                      std::u32string_view joiner);
+
+// The text with each unit of `units` raised to "⁻¹" after a blank ("6,022 × 10²³ mol⁻¹") written
+// as its words in `units` ("por mol"): the unit after a blank, "⁻¹", then no letter or digit.
+// Nothing when the text holds none.
+std::optional<std::u32string> inverse_units_as(std::u32string_view chars, std::initializer_list<WrittenAndSaid> units);
+
+// The text with each arrow of a reaction ("2 H₂ + O₂ → 2 H₂O") written as `yields`: "→" between
+// blanks after a chemical formula, then a formula, perhaps after a count of ASCII digits and a
+// blank. Nothing when the text holds none.
+std::optional<std::u32string> reaction_arrows_as(std::u32string_view chars, std::u32string_view yields);
+
+// The text with `joiner` for each hyphen of a dose's schedule ("1-0-1", "1-1-1-0", morning, noon,
+// evening and night), so that it reads as its counts, no range nor score: three or four single
+// ASCII digits joined by hyphens, no letter, digit or mark of a number before, no letter, digit or
+// hyphen after, nor a point or a comma and a digit. Nothing when the text holds none.
+std::optional<std::u32string> dose_schedules_apart(std::u32string_view chars, std::u32string_view joiner);
+
+// The text with `delta` and a blank for each "Δ" of a change before its quantity's capital, and
+// `equals` for an equals sign between blanks after it ("ΔH = −286 kJ/mol" as "delta H igual a
+// −286 kJ/mol"): "Δ" after no letter or digit, then an ASCII capital. Nothing when the text holds
+// none.
+std::optional<std::u32string> delta_signs_as(std::u32string_view chars, std::u32string_view delta,
+                                             std::u32string_view equals);
+
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {

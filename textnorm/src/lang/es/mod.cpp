@@ -459,6 +459,18 @@ public:
             chars, std::nullopt,
             {[](std::u32string_view c) { return common::filtration_rate_units_as(c, U"mililitros por minuto por"); },
              [](std::u32string_view c) {
+                 return common::inverse_units_as(c,
+                                                 {{U"mol", U"por mol"}, {U"s", U"por segundo"}, {U"K", U"por kelvin"}});
+             },
+             [](std::u32string_view c) { return common::reaction_arrows_as(c, U"produce"); },
+             [](std::u32string_view c) { return common::delta_signs_as(c, U"delta", U"es igual a"); },
+             [](std::u32string_view c) { return common::dose_schedules_apart(c, U" , "); },
+             [](std::u32string_view c) {
+                 return common::fold_counts_before_words_as(c, {U"al día", U"por día", U"a la semana", U"por semana"},
+                                                            U"x", U"veces");
+             },
+             [](std::u32string_view c) { return common::month_point_years_named(c, MONTH_NAMES, U" de "); },
+             [](std::u32string_view c) {
                  return common::value_arrows_as(c, {U"alto", U"bajo", U"subida", U"bajada"});
              },
              [](std::u32string_view c) {
@@ -467,9 +479,15 @@ public:
              [](std::u32string_view c) { return common::court_case_numbers_as(c, letter_name, U"barra"); },
              [](std::u32string_view c) {
                  return common::codes_after_words_spelled(
-                     c, {U"Localizador", U"localizador", U"reserva", U"Reserva", U"seguimiento", U"envío", U"PNR"},
+                     c,
+                     {U"Localizador", U"localizador", U"reserva", U"Reserva", U"seguimiento", U"envío", U"PNR", U"Lote",
+                      U"lote", U"VIN", U"bastidor", U"Bastidor"},
                      letter_name,
                      {U"cero", U"uno", U"dos", U"tres", U"cuatro", U"cinco", U"seis", U"siete", U"ocho", U"nueve"});
+             },
+             [](std::u32string_view c) {
+                 return common::durations_after_words(c, {U"duración", U"Duración"}, {U"h", U"min", U"s"},
+                                                      {U"h", U"horas"});
              },
              common::counted_capitals_apart,
              common::times_before_capital_words_dropped,

@@ -265,6 +265,16 @@ public:
             chars, std::nullopt,
             {[](std::u32string_view c) { return common::filtration_rate_units_as(c, U"millilitres par minute pour"); },
              [](std::u32string_view c) {
+                 return common::inverse_units_as(
+                     c, {{U"mol", U"par mole"}, {U"s", U"par seconde"}, {U"K", U"par kelvin"}});
+             },
+             [](std::u32string_view c) { return common::reaction_arrows_as(c, U"donne"); },
+             [](std::u32string_view c) { return common::delta_signs_as(c, U"delta", U"égale"); },
+             [](std::u32string_view c) { return common::dose_schedules_apart(c, U", "); },
+             [](std::u32string_view c) {
+                 return common::fold_counts_before_words_as(c, {U"par jour", U"par semaine"}, U"x", U"fois");
+             },
+             [](std::u32string_view c) {
                  return common::value_arrows_as(c, {U"élevé", U"bas", U"montée", U"descente"});
              },
              [](std::u32string_view c) {
@@ -274,11 +284,16 @@ public:
              [](std::u32string_view c) { return common::postcodes_before_places_as(c, 2, 3); },
              [](std::u32string_view c) {
                  return common::codes_after_words_spelled(
-                     c,
-                     {U"réservation", U"réservation :", U"Réservation", U"Réservation :", U"suivi", U"suivi :",
-                      U"colis", U"colis :", U"Colis", U"Colis :", U"PNR", U"PNR :", U"dossier", U"dossier :"},
+                     c, {U"réservation", U"réservation :", U"Réservation", U"Réservation :", U"suivi",
+                         U"suivi :",     U"colis",         U"colis :",     U"Colis",         U"Colis :",
+                         U"PNR",         U"PNR :",         U"dossier",     U"dossier :",     U"Lot",
+                         U"Lot :",       U"lot",           U"lot :",       U"VIN",           U"VIN :"},
                      letter_name,
                      {U"zéro", U"un", U"deux", U"trois", U"quatre", U"cinq", U"six", U"sept", U"huit", U"neuf"});
+             },
+             [](std::u32string_view c) {
+                 return common::durations_after_words(c, {U"durée", U"durée :", U"Durée", U"Durée :"},
+                                                      {U"h", U"min", U"s"}, {U"h", U"heures"});
              },
              [](std::u32string_view c) {
                  return common::flight_numbers_said(
@@ -324,8 +339,10 @@ public:
                  return common::code_groups_after_words_apart(c, {U"puce", U"Puce", U"n°", U"transpondeur"}, U"");
              },
              [](std::u32string_view c) {
-                 return common::slashed_reference_codes_spelled(c, {U"réf.", U"Réf.", U"référence", U"Référence"},
-                                                                letter_name, U", ", U"barre");
+                 return common::slashed_reference_codes_spelled(
+                     c,
+                     {U"réf.", U"Réf.", U"référence", U"Référence", U"Immatriculation", U"immatriculation", U"plaque"},
+                     letter_name, U", ", U"barre");
              },
              [](std::u32string_view c) {
                  return common::lettered_part_numbers_spelled(

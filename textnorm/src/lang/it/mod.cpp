@@ -441,6 +441,17 @@ class It : public pipeline::Grammar {
             chars, std::nullopt,
             {[](std::u32string_view c) { return common::filtration_rate_units_as(c, U"millilitri al minuto per"); },
              [](std::u32string_view c) {
+                 return common::inverse_units_as(c,
+                                                 {{U"mol", U"per mole"}, {U"s", U"al secondo"}, {U"K", U"per kelvin"}});
+             },
+             [](std::u32string_view c) { return common::reaction_arrows_as(c, U"dà"); },
+             [](std::u32string_view c) { return common::delta_signs_as(c, U"delta", U"uguale a"); },
+             [](std::u32string_view c) { return common::dose_schedules_apart(c, U" , "); },
+             [](std::u32string_view c) {
+                 return common::fold_counts_before_words_as(c, {U"al giorno", U"al dì", U"a settimana"}, U"x",
+                                                            U"volte");
+             },
+             [](std::u32string_view c) {
                  return common::value_arrows_as(c, {U"alto", U"basso", U"salita", U"discesa"});
              },
              [](std::u32string_view c) {
@@ -450,9 +461,14 @@ class It : public pipeline::Grammar {
              [](std::u32string_view c) { return common::postcodes_before_places_as(c, 0, 5); },
              [](std::u32string_view c) {
                  return common::codes_after_words_spelled(
-                     c, {U"prenotazione", U"Prenotazione", U"PNR", U"tracking", U"spedizione", U"Spedizione"},
+                     c,
+                     {U"prenotazione", U"Prenotazione", U"PNR", U"tracking", U"spedizione", U"Spedizione", U"Lotto",
+                      U"lotto", U"VIN", U"telaio", U"Telaio"},
                      letter_name,
                      {U"zero", U"uno", U"due", U"tre", U"quattro", U"cinque", U"sei", U"sette", U"otto", U"nove"});
+             },
+             [](std::u32string_view c) {
+                 return common::durations_after_words(c, {U"durata", U"Durata"}, {U"h", U"min", U"s"}, {U"h", U"ore"});
              },
              [](std::u32string_view c) {
                  return common::flight_numbers_said(
@@ -518,7 +534,7 @@ class It : public pipeline::Grammar {
                  return common::lettered_part_numbers_spelled(
                      c,
                      {U"rif.", U"Rif.", U"riferimento", U"Riferimento", U"codice articolo", U"Codice articolo", U"art.",
-                      U"Art.", U"LOTTO", U"Lotto", U"lotto", U"LOT", U"Lot"},
+                      U"Art.", U"LOTTO", U"Lotto", U"lotto", U"LOT", U"Lot", U"Targa", U"targa"},
                      letter_name, U" , ");
              },
              [](std::u32string_view c) {

@@ -426,6 +426,15 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::filtration_rate_units_as(c, U"mililitros por minuto por"); },
          [](std::u32string_view c) {
+             return common::inverse_units_as(c, {{U"mol", U"por mol"}, {U"s", U"por segundo"}, {U"K", U"por kelvin"}});
+         },
+         [](std::u32string_view c) { return common::reaction_arrows_as(c, U"produz"); },
+         [](std::u32string_view c) { return common::delta_signs_as(c, U"delta", U"igual a"); },
+         [](std::u32string_view c) {
+             return common::fold_counts_before_words_as(c, {U"por dia", U"ao dia", U"por semana"}, U"x", U"vezes");
+         },
+         [](std::u32string_view c) { return common::month_point_years_named(c, MONTH_NAMES, U" de "); },
+         [](std::u32string_view c) {
              return common::value_arrows_as(c, {U"alto", U"baixo", U"subida", U"descida"});
          },
          [](std::u32string_view c) {
@@ -440,7 +449,9 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::court_case_numbers_as(c, letter_name, U"barra"); },
          [](std::u32string_view c) {
              return common::codes_after_words_spelled(
-                 c, {U"reserva", U"Reserva", U"rastreio", U"Rastreio", U"rastreamento", U"PNR", U"encomenda"},
+                 c,
+                 {U"reserva", U"Reserva", U"rastreio", U"Rastreio", U"rastreamento", U"PNR", U"encomenda", U"Lote",
+                  U"lote", U"VIN", U"chassi", U"Chassi"},
                  letter_name,
                  {U"zero", U"um", U"dois", U"três", U"quatro", U"cinco", U"seis", U"sete", U"oito", U"nove"});
          },
@@ -499,8 +510,9 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
              return common::code_groups_after_words_apart(c, {U"microchip", U"Microchip", U"n.º", U"nº"}, U"");
          },
          [](std::u32string_view c) {
-             return common::slashed_reference_codes_spelled(c, {U"ref.", U"Ref.", U"referência", U"Referência"},
-                                                            letter_name, U" , ", U"barra");
+             return common::slashed_reference_codes_spelled(
+                 c, {U"ref.", U"Ref.", U"referência", U"Referência", U"Matrícula", U"matrícula"}, letter_name, U" , ",
+                 U"barra");
          },
          [](std::u32string_view c) {
              return common::lettered_part_numbers_spelled(
@@ -516,6 +528,9 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) {
              return common::runtime_marks_as_minutes(
                  c, {U"dura", U"duração", U"Duração", U"duração de", U"Duração de", U"filme de", U"durou"}, U"minutos");
+         },
+         [](std::u32string_view c) {
+             return common::durations_after_words(c, {U"duração", U"Duração"}, {U"h", U"min", U"s"}, {U"h", U"horas"});
          },
          [](std::u32string_view c) { return common::order_code_signs_as(c, U"n.º"); },
          [](std::u32string_view c) { return common::rating_stars_named(c, U"estrela", U"estrelas"); },

@@ -1747,6 +1747,12 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::filtration_rate_units_as(c, U"mililitri pe minut la"); },
          [](std::u32string_view c) {
+             return common::inverse_units_as(c, {{U"mol", U"pe mol"}, {U"s", U"pe secundă"}, {U"K", U"pe kelvin"}});
+         },
+         [](std::u32string_view c) { return common::reaction_arrows_as(c, U"rezultă"); },
+         [](std::u32string_view c) { return common::delta_signs_as(c, U"delta", U"egal cu"); },
+         [](std::u32string_view c) { return common::month_point_years_named(c, MONTHS, U" "); },
+         [](std::u32string_view c) {
              return common::value_arrows_as(c, {U"crescut", U"scăzut", U"urcare", U"coborâre"});
          },
          [](std::u32string_view c) {
@@ -1763,8 +1769,15 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"pe litru"); },
          [](std::u32string_view c) {
              return common::codes_after_words_spelled(
-                 c, {U"rezervare", U"Rezervare", U"PNR", U"AWB", U"urmărire", U"expediere"}, letter_name,
+                 c,
+                 {U"rezervare", U"Rezervare", U"PNR", U"AWB", U"urmărire", U"expediere", U"Lot", U"lot", U"VIN",
+                  U"șasiu"},
+                 letter_name,
                  {U"zero", U"unu", U"doi", U"trei", U"patru", U"cinci", U"șase", U"șapte", U"opt", U"nouă"});
+         },
+         [](std::u32string_view c) {
+             return common::durations_after_words(c, {U"durata", U"Durata", U"durată", U"Durată"}, {U"h", U"min", U"s"},
+                                                  {U"h", U"ore"});
          },
          common::counted_capitals_apart,
          common::times_before_capital_words_dropped,
@@ -1815,7 +1828,7 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
              return common::lettered_part_numbers_spelled(
                  c,
                  {U"ref.", U"Ref.", U"referința", U"Referința", U"cod piesă", U"Cod piesă", U"piesa nr.", U"Piesa nr.",
-                  U"LOT", U"Lot", U"lot"},
+                  U"LOT", U"Lot", U"lot", U"înmatriculare", U"Înmatriculare"},
                  letter_name, U", ");
          },
          [](std::u32string_view c) {

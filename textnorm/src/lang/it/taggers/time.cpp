@@ -405,10 +405,11 @@ void Time::candidates(std::u32string_view chars, size_t p, std::vector<lattice::
         if (!s) {
             return;
         }
-        // After "in" or a word of a length a time with seconds is a duration: in 2:01:09, in due
-        // ore, un minuto e nove secondi; durata 1:02:30, un'ora, due minuti e trenta secondi.
-        static constexpr std::u32string_view LENGTH_WORDS[] = {U"dura", U"durata", U"Durata", U"durata di",
-                                                               U"Durata di"};
+        // After "in" or a word of a length or a race a time with seconds is a duration: in 2:01:09,
+        // in due ore, un minuto e nove secondi; durata 1:02:30, un'ora, due minuti e trenta secondi;
+        // maratona: 2:03:45.
+        static constexpr std::u32string_view LENGTH_WORDS[] = {
+            U"dura", U"durata", U"Durata", U"durata di", U"Durata di", U"tempo", U"Tempo", U"maratona", U"record"};
         if ((common::word_before(chars, p, U"in") || common::label_word_before(chars, p, LENGTH_WORDS)) && h > 0) {
             std::string words = counted(std::to_string(h), "un'ora", " ore");
             if (m != 0) {
