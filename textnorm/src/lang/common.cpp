@@ -23281,25 +23281,28 @@ std::optional<std::u32string> marks_out_of_after_words_said(
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> dose_schedule_dashes_as_hyphens(std::u32string_view chars) {
+std::optional<std::u32string> dose_schedule_dashes_as(std::u32string_view chars, std::u32string_view joiner) {
     const auto count = [&](size_t at) { return text::among(U"01234½", char_at(chars, at)); };
-    const auto apart = [](char32_t c) { return !is_alphanumeric(c) && !text::among(U".,/-–½", c); };
+    const auto dash = [&](size_t at) { return text::among(U"-–", char_at(chars, at)); };
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t pos = 0; pos < chars.size(); ++pos) {
-        if (!count(pos) || (pos > 0 && !apart(chars[pos - 1]))) {
+        if (!count(pos) || (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U".,/-–½+:", chars[pos - 1])))) {
             continue;
         }
         size_t end = pos + 1;
         size_t counts = 1;
-        while (counts < 4 && char_at(chars, end) == U'–' && count(end + 1)) {
+        while (counts < 4 && dash(end) && count(end + 1)) {
             end += 2;
             ++counts;
         }
-        if (counts >= 3 && apart(char_at(chars, end))) {
-            for (size_t dash = pos + 1; dash < end; dash += 2) {
-                insert_at(out, chars, copied, dash, U"-");
-                copied = dash + 1;
+        const char32_t after = char_at(chars, end);
+        const bool apart = !is_alphanumeric(after) && !dash(end) && after != U'½' &&
+                           !(text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)));
+        for (size_t at = pos + 1; counts >= 3 && apart && at < end; at += 2) {
+            if (chars.substr(at, 1) != joiner) {
+                insert_at(out, chars, copied, at, joiner);
+                copied = at + 1;
             }
         }
         pos = end - 1;
@@ -24080,65 +24083,6 @@ std::optional<std::u32string> inverse_units_as(std::u32string_view chars, std::i
         }
         insert_at(out, chars, copied, power - unit->first.size(), unit->second);
         copied = power + 2;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> reaction_arrows_as(std::u32string_view chars, std::u32string_view yields) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t arrow = chars.find(U'\u2192'); arrow != std::u32string_view::npos;
-         arrow = chars.find(U'\u2192', arrow + 1)) {
-        if (arrow < 2 || chars[arrow - 1] != ' ' || char_at(chars, arrow + 1) != ' ') {
-            continue;
-        }
-        const size_t blank = chars.rfind(U' ', arrow - 2);
-        const size_t reactant = blank == std::u32string_view::npos ? 0 : blank + 1;
-        const std::optional<Formula> before = chemical_formula(chars, reactant);
-        size_t product = arrow + 2;
-        const size_t count_end = digit_run_end(chars, product);
-        if (count_end > product && char_at(chars, count_end) == ' ') {
-            product = count_end + 1;
-        }
-        if (!before || before->end != arrow - 1 || !chemical_formula(chars, product)) {
-            continue;
-        }
-        insert_at(out, chars, copied, arrow, yields);
-        copied = arrow + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> dose_schedules_apart(std::u32string_view chars, std::u32string_view joiner) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = 0; pos < chars.size(); ++pos) {
-        const char32_t before = pos > 0 ? chars[pos - 1] : U' ';
-        if (!is_ascii_digit(chars[pos]) || is_alphanumeric(before) || text::among(U".,-+/:", before)) {
-            continue;
-        }
-        size_t end = pos + 1;
-        size_t counts = 1;
-        while (counts < 4 && char_at(chars, end) == '-' && is_ascii_digit(char_at(chars, end + 1)) &&
-               !is_ascii_digit(char_at(chars, end + 2))) {
-            end += 2;
-            ++counts;
-        }
-        const char32_t after = char_at(chars, end);
-        if (counts < 3 || is_alphanumeric(after) || after == '-' ||
-            ((after == '.' || after == ',') && is_ascii_digit(char_at(chars, end + 1)))) {
-            pos = end;
-            continue;
-        }
-        for (size_t digit = pos; digit < end; digit += 2) {
-            insert_at(out, chars, copied, digit, chars.substr(digit, 1));
-            copied = digit + 1;
-            if (digit + 2 < end) {
-                out->append(joiner);
-                copied = digit + 2;
-            }
-        }
-        pos = end;
     }
     return with_rest(std::move(out), chars, copied);
 }

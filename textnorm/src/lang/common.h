@@ -6865,17 +6865,6 @@ std::optional<std::u32string> month_point_years_named(std::u32string_view chars,
 // Nothing when the text holds none.
 std::optional<std::u32string> inverse_units_as(std::u32string_view chars, std::initializer_list<WrittenAndSaid> units);
 
-// The text with each arrow of a reaction ("2 H₂ + O₂ → 2 H₂O") written as `yields`: "→" between
-// blanks after a chemical formula, then a formula, perhaps after a count of ASCII digits and a
-// blank. Nothing when the text holds none.
-std::optional<std::u32string> reaction_arrows_as(std::u32string_view chars, std::u32string_view yields);
-
-// The text with `joiner` for each hyphen of a dose's schedule ("1-0-1", "1-1-1-0", morning, noon,
-// evening and night), so that it reads as its counts, no range nor score: three or four single
-// ASCII digits joined by hyphens, no letter, digit or mark of a number before, no letter, digit or
-// hyphen after, nor a point or a comma and a digit. Nothing when the text holds none.
-std::optional<std::u32string> dose_schedules_apart(std::u32string_view chars, std::u32string_view joiner);
-
 // The text with `delta` and a blank for each "Δ" of a change before its quantity's capital, and
 // `equals` for an equals sign between blanks after it ("ΔH = −286 kJ/mol" as "delta H igual a
 // −286 kJ/mol"): "Δ" after no letter or digit, then an ASCII capital. Nothing when the text holds
@@ -6946,11 +6935,13 @@ std::optional<std::u32string> marks_out_of_after_words_said(
     std::initializer_list<std::u32string_view> links, std::u32string_view unit,
     const std::function<std::u32string(std::u32string_view mark, std::u32string_view top)> & said);
 
-// The text with a hyphen for each en dash of a dose's schedule ("1–0–1", "1–1–1–½" as "1-0-1"),
-// which the grammars read digit by digit as they do a hyphened one, no range: three or four
-// counts of one ASCII digit up to 4 or "½", en dashes between, no letter, digit or mark of a
-// number before or after. Nothing when the text holds none.
-std::optional<std::u32string> dose_schedule_dashes_as_hyphens(std::u32string_view chars);
+// The text with `joiner` for each hyphen or en dash of a dose's schedule ("1–0–1", "1-1-1-½",
+// morning, noon, evening and night; "-" for the grammars that read a hyphened one digit by digit,
+// ", " where the counts are said apart), so that it reads as its counts, no range nor score:
+// three or four counts of one ASCII digit up to 4 or "½", no letter, digit or mark of a number
+// before, no letter, digit or dash after, nor a point or a comma and a digit. Nothing when the
+// text holds none.
+std::optional<std::u32string> dose_schedule_dashes_as(std::u32string_view chars, std::u32string_view joiner);
 
 // The text with each year and month joined by a point after one of `words` ("有效期至2028.05", a
 // date of expiry), perhaps one of `links`, a colon and blanks, written with `year_word` after the

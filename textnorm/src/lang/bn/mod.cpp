@@ -1662,7 +1662,7 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
                                      U'০', short_units_after_number}),
         {
             common::scaled_amount_decimals_glued,
-            common::dose_schedule_dashes_as_hyphens,
+            [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); },
             common::colon_set_scores_dashed,
             // ("2H₂ + O₂ → 2H₂O": an equation's signs, then its coefficients apart.)
             [](std::u32string_view c) { return common::reaction_signs_as(c, U"প্লাস", U"দেয়"); },

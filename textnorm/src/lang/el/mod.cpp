@@ -275,7 +275,7 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
     return common::rewrite_in_turn(
         original, std::nullopt,
         {dois,
-         common::dose_schedule_dashes_as_hyphens,
+         [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); },
          [](std::u32string_view c) {
              return common::batch_codes_after_words_said(
                  c, {U"αριθμός πλαισίου", U"Αριθμός πλαισίου", U"αριθμός αποστολής", U"Αριθμός αποστολής", U"VIN"},

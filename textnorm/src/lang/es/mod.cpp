@@ -462,9 +462,9 @@ public:
                  return common::inverse_units_as(c,
                                                  {{U"mol", U"por mol"}, {U"s", U"por segundo"}, {U"K", U"por kelvin"}});
              },
-             [](std::u32string_view c) { return common::reaction_arrows_as(c, U"produce"); },
+             [](std::u32string_view c) { return common::reaction_signs_as(c, U"+", U"produce"); },
              [](std::u32string_view c) { return common::delta_signs_as(c, U"delta", U"es igual a"); },
-             [](std::u32string_view c) { return common::dose_schedules_apart(c, U" , "); },
+             [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U" , "); },
              [](std::u32string_view c) {
                  return common::fold_counts_before_words_as(c, {U"al día", U"por día", U"a la semana", U"por semana"},
                                                             U"x", U"veces");

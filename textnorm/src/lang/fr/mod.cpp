@@ -268,9 +268,9 @@ public:
                  return common::inverse_units_as(
                      c, {{U"mol", U"par mole"}, {U"s", U"par seconde"}, {U"K", U"par kelvin"}});
              },
-             [](std::u32string_view c) { return common::reaction_arrows_as(c, U"donne"); },
+             [](std::u32string_view c) { return common::reaction_signs_as(c, U"+", U"donne"); },
              [](std::u32string_view c) { return common::delta_signs_as(c, U"delta", U"égale"); },
-             [](std::u32string_view c) { return common::dose_schedules_apart(c, U", "); },
+             [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U", "); },
              [](std::u32string_view c) {
                  return common::fold_counts_before_words_as(c, {U"par jour", U"par semaine"}, U"x", U"fois");
              },

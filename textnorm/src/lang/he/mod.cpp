@@ -2198,7 +2198,7 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
     const std::optional<std::u32string> brackets = common::rewrite_in_turn(
         input, volts,
         {dois,
-         common::dose_schedule_dashes_as_hyphens,
+         [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); },
          expiry_month_points,
          [](std::u32string_view c) {
              return common::codes_after_words_spelled(

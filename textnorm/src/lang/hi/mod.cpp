@@ -1244,7 +1244,7 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             {U"बराबर", U"घटा", letter_words, true, UNITS, U"कूलॉम", U"प्रति वर्ष", U"लाख", U"से", U'०'}),
         {
             common::scaled_amount_decimals_glued,
-            common::dose_schedule_dashes_as_hyphens,
+            [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); },
             common::colon_set_scores_dashed,
             // ("2H₂ + O₂ → 2H₂O": an equation's signs, then its coefficients apart.)
             [](std::u32string_view c) { return common::reaction_signs_as(c, U"प्लस", U"देता है"); },

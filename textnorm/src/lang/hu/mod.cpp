@@ -1042,7 +1042,7 @@ public:
                         : spaced,
             {common::kda_scores_apart,
              // 1–0–1: a dose in the morning, at noon and in the evening.
-             common::dose_schedule_dashes_as_hyphens, floor_doors_in_addresses,
+             [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); }, floor_doors_in_addresses,
              [](std::u32string_view c) {
                  return common::flight_numbers_said(c, {U"Járat", U"járat", U"Járatszám:", U"járatszám:"}, DIGIT_WORDS);
              },

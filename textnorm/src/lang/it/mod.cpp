@@ -444,9 +444,9 @@ class It : public pipeline::Grammar {
                  return common::inverse_units_as(c,
                                                  {{U"mol", U"per mole"}, {U"s", U"al secondo"}, {U"K", U"per kelvin"}});
              },
-             [](std::u32string_view c) { return common::reaction_arrows_as(c, U"dà"); },
+             [](std::u32string_view c) { return common::reaction_signs_as(c, U"+", U"dà"); },
              [](std::u32string_view c) { return common::delta_signs_as(c, U"delta", U"uguale a"); },
-             [](std::u32string_view c) { return common::dose_schedules_apart(c, U" , "); },
+             [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U" , "); },
              [](std::u32string_view c) {
                  return common::fold_counts_before_words_as(c, {U"al giorno", U"al dì", U"a settimana"}, U"x",
                                                             U"volte");

@@ -1645,7 +1645,7 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
     return common::rewrite_in_turn(
         original, std::nullopt,
         {dois,
-         common::dose_schedule_dashes_as_hyphens,
+         [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); },
          [](std::u32string_view c) {
              return common::batch_codes_after_words_said(
                  c, {U"VIN", U"ვინ-კოდი", U"საიდენტიფიკაციო ნომერი"},

@@ -1195,7 +1195,7 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             {U"बरोबर", U"वजा", letter_words, false, UNITS, U"कूलॉम", U"वार्षिक", U"लाख", U"ते", U'०'}),
         {
             common::scaled_amount_decimals_glued,
-            common::dose_schedule_dashes_as_hyphens,
+            [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); },
             common::colon_set_scores_dashed,
             // ("2H₂ + O₂ → 2H₂O": an equation's signs, then its coefficients apart.)
             [](std::u32string_view c) { return common::reaction_signs_as(c, U"अधिक", U"देते"); },

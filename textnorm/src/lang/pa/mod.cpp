@@ -1146,7 +1146,7 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             {U"ਬਰਾਬਰ", U"ਘਟਾਓ", letter_words, false, UNITS, U"ਕੂਲੰਬ", U"ਸਾਲਾਨਾ", U"ਲੱਖ", U"ਤੋਂ", U'੦'}),
         {
             common::scaled_amount_decimals_glued,
-            common::dose_schedule_dashes_as_hyphens,
+            [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); },
             common::colon_set_scores_dashed,
             // ("2H₂ + O₂ → 2H₂O": an equation's signs, then its coefficients apart.)
             [](std::u32string_view c) { return common::reaction_signs_as(c, U"ਪਲੱਸ", U"ਦਿੰਦਾ ਹੈ"); },

@@ -711,7 +711,7 @@ public:
             written, out ? std::move(out) : std::move(spaced),
             {common::kda_scores_apart,
              // 1–0–1: a dose in the morning, at noon and in the evening.
-             common::dose_schedule_dashes_as_hyphens,
+             [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); },
              [](std::u32string_view c) {
                  return common::marks_out_of_before_words_as(c, {U"punkt", U"pkt"}, U"na");
              },

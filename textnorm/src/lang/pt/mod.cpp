@@ -428,7 +428,7 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) {
              return common::inverse_units_as(c, {{U"mol", U"por mol"}, {U"s", U"por segundo"}, {U"K", U"por kelvin"}});
          },
-         [](std::u32string_view c) { return common::reaction_arrows_as(c, U"produz"); },
+         [](std::u32string_view c) { return common::reaction_signs_as(c, U"+", U"produz"); },
          [](std::u32string_view c) { return common::delta_signs_as(c, U"delta", U"igual a"); },
          [](std::u32string_view c) {
              return common::fold_counts_before_words_as(c, {U"por dia", U"ao dia", U"por semana"}, U"x", U"vezes");

@@ -1749,7 +1749,7 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) {
              return common::inverse_units_as(c, {{U"mol", U"pe mol"}, {U"s", U"pe secundă"}, {U"K", U"pe kelvin"}});
          },
-         [](std::u32string_view c) { return common::reaction_arrows_as(c, U"rezultă"); },
+         [](std::u32string_view c) { return common::reaction_signs_as(c, U"+", U"rezultă"); },
          [](std::u32string_view c) { return common::delta_signs_as(c, U"delta", U"egal cu"); },
          [](std::u32string_view c) { return common::month_point_years_named(c, MONTHS, U" "); },
          [](std::u32string_view c) {

@@ -323,7 +323,7 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
                 : std::move(spaced),
         {common::kda_scores_apart,
          // 1–0–1: a dose in the morning, at noon and in the evening.
-         common::dose_schedule_dashes_as_hyphens,
+         [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); },
          [](std::u32string_view c) { return common::marks_out_of_before_words_as(c, {U"bod"}, U"z"); },
          [](std::u32string_view c) {
              return common::flight_numbers_said(c, {U"let", U"Let", U"letu", U"Letu", U"let:", U"Let:"}, number::UNITS);

@@ -201,7 +201,7 @@ class Turkish : public pipeline::Grammar {
         return common::rewrite_in_turn(
             text, std::nullopt,
             {dois,
-             common::dose_schedule_dashes_as_hyphens,
+             [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); },
              [](std::u32string_view c) {
                  return common::batch_codes_after_words_said(
                      c,

@@ -801,7 +801,9 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
                 return before_noon ? (h < 4 ? "رات" : "صبح") : h < 4 ? "دوپہر" : h < 7 ? "شام" : "رات";
             },
             {U"برابر", U"منفی", letter_words, false, UNITS, U"کولمب", U"سالانہ", U"لاکھ", U"سے", U'۰'}),
-        {common::scaled_amount_decimals_glued, common::dose_schedule_dashes_as_hyphens, common::colon_set_scores_dashed,
+        {common::scaled_amount_decimals_glued,
+         [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); },
+         common::colon_set_scores_dashed,
          // ("2H₂ + O₂ → 2H₂O": an equation's signs, then its coefficients apart.)
          [](std::u32string_view c) { return common::reaction_signs_as(c, U"پلس", U"دیتا ہے"); },
          common::formula_coefficients_apart,
