@@ -14541,10 +14541,6 @@ std::optional<std::u32string> sided_angle_points_as(std::u32string_view chars, c
     return out;
 }
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 std::optional<std::u32string> tyre_load_indexes_parted(std::u32string_view chars,
                                                        std::optional<std::string> (*number)(std::string_view digits),
                                                        std::optional<std::string> (*letter)(std::string_view)) {
@@ -15027,10 +15023,6 @@ std::optional<std::u32string> formula_coefficients_apart(std::u32string_view cha
     return with_rest(std::move(out), chars, copied);
 }
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 namespace {
 
 // The start of the minutes before a runtime's mark at `mark`, or `mark` when none stand there.
@@ -15420,10 +15412,6 @@ std::optional<std::u32string> notes_named_in_h_system(std::u32string_view chars,
     return out;
 }
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 std::optional<std::u32string> runtime_marks_as_minutes(std::u32string_view chars,
                                                        std::initializer_list<std::u32string_view> words,
                                                        std::u32string_view minutes) {
@@ -15556,10 +15544,6 @@ std::optional<std::u32string> lettered_part_numbers_spelled(std::u32string_view 
     }
     return with_rest(std::move(out), chars, copied);
 }
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 std::optional<std::u32string> rating_stars_named(std::u32string_view chars, std::u32string_view one,
                                                  std::u32string_view many) {
@@ -15937,10 +15921,6 @@ std::optional<std::u32string> bit_depths_apart(std::u32string_view chars, std::u
     }
     return with_rest(std::move(out), chars, copied);
 }
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 namespace {
 
@@ -16358,10 +16338,6 @@ std::optional<std::u32string> short_weekday_lists_named(std::u32string_view char
     return with_rest(std::move(out), chars, copied);
 }
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 std::optional<std::u32string> feet_inch_heights_worded(std::u32string_view chars, std::u32string_view foot,
                                                        std::u32string_view inch,
                                                        std::initializer_list<std::u32string_view> words) {
@@ -16516,10 +16492,6 @@ std::optional<std::u32string> pi_in_terms_spaced(std::u32string_view chars) {
     }
     return with_rest(std::move(out), chars, copied);
 }
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 namespace {
 
@@ -16997,10 +16969,6 @@ std::optional<std::u32string> room_letters_named(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 namespace {
 
 // The day and month of a date without its year at `pos` closed by its point ("24.12."), as
@@ -17358,10 +17326,6 @@ std::optional<std::u32string> halves_before_nouns_as(std::u32string_view chars, 
     return with_rest(std::move(out), chars, copied);
 }
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 namespace {
 
 // The value of one or two ASCII digits at `pos` between 1 and `most`, their end in `end`; 0 when
@@ -17714,10 +17678,6 @@ std::optional<std::u32string> endings_after_day_marks_glued(std::u32string_view 
     }
     return with_rest(std::move(out), chars, copied);
 }
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 namespace {
 
@@ -18072,9 +18032,6 @@ std::optional<std::u32string> molar_signs_as(std::u32string_view chars, std::u32
     }
     return with_rest(std::move(out), chars, copied);
 }
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 std::optional<std::u32string> lone_pointed_day_months_named(std::u32string_view chars,
                                                             const std::array<std::u32string_view, 12> & months) {
@@ -18138,10 +18095,6 @@ std::optional<std::u32string> minute_marks_before_ordinal_endings_dropped(
 std::optional<std::u32string> powers_of_ten_per_litre_as(std::u32string_view chars, std::u32string_view per_litre) {
     return powers_of_ten_per_units_as(chars, {{U"/L", per_litre}, {U"/l", per_litre}});
 }
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 namespace {
 
@@ -18564,9 +18517,6 @@ std::optional<std::u32string> short_weekdays_before_numbers_named(std::u32string
     }
     return with_rest(std::move(out), chars, copied);
 }
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 namespace {
 
@@ -18853,10 +18803,6 @@ std::optional<std::u32string> reference_code_slashes_as(std::u32string_view char
     return with_rest(std::move(out), chars, copied);
 }
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 namespace {
 
 // The end of the equals sign at `sign` after a variable: `equals` after a lone letter and a
@@ -19009,10 +18955,6 @@ std::optional<std::u32string> memory_storage_slashes_as(std::u32string_view char
                !(end - slash - 1 == 2 && chars[slash + 1] == '3' && chars[slash + 2] < '2') && bytes;
     });
 }
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 std::optional<std::u32string> carbon_dioxide_equivalents_as(std::u32string_view chars, std::u32string_view before,
                                                             std::u32string_view after,
@@ -19641,9 +19583,6 @@ std::optional<std::u32string> countdown_signs_as(std::u32string_view chars, std:
     }
     return with_rest(std::move(out), chars, copied);
 }
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 std::optional<std::u32string> countdown_signs_as(std::u32string_view chars, std::u32string_view minus,
                                                  std::u32string_view plus,
@@ -19768,10 +19707,6 @@ std::optional<std::u32string> wind_directions_named(std::u32string_view chars,
     }
     return with_rest(std::move(out), chars, copied);
 }
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 namespace {
 
@@ -20041,10 +19976,6 @@ std::optional<std::u32string> equals_before_prices_as(std::u32string_view chars,
     }
     return with_rest(std::move(out), chars, copied);
 }
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 namespace {
 
@@ -20814,10 +20745,6 @@ std::optional<std::u32string> per_person_marks_after_prices_as(std::u32string_vi
     return with_rest(std::move(out), chars, copied);
 }
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 namespace {
 
 // A count of games and its letter in a row of wins, draws and losses ("12 W", "3D").
@@ -21447,10 +21374,6 @@ std::optional<std::u32string> aperture_ranges_as(std::u32string_view chars, std:
     return with_rest(std::move(out), chars, copied);
 }
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 std::optional<std::u32string> big_scaled_currency_amounts_named(std::u32string_view chars,
                                                                 std::initializer_list<SignWord> signs, char32_t decimal,
                                                                 const BigScaleNames & names) {
@@ -21948,10 +21871,6 @@ std::optional<std::u32string> grouped_thousands_before_k_as(std::u32string_view 
     return with_rest(std::move(out), chars, copied);
 }
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 namespace {
 
 // Where the day and month closed by points at `start` end, past the closing point ("1.6." in
@@ -22433,10 +22352,6 @@ std::optional<std::u32string> short_weekday_comma_lists_named(std::u32string_vie
     return with_rest(std::move(out), chars, copied);
 }
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 namespace {
 
 // Whether a number may start at `pos`: no letter, digit or mark of a number before it.
@@ -22589,10 +22504,6 @@ std::optional<std::u32string> units_per_count_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 std::optional<std::u32string> powers_of_ten_per_units_as(
     std::u32string_view chars, std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> units) {
     std::optional<std::u32string> out;
@@ -22718,10 +22629,6 @@ std::optional<std::u32string> grade_signs_as(std::u32string_view chars,
     }
     return with_rest(std::move(out), chars, copied);
 }
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 std::optional<std::u32string> postcodes_before_places_as(std::u32string_view chars, size_t head, size_t tail) {
     std::optional<std::u32string> out;
@@ -22878,10 +22785,6 @@ std::optional<std::u32string> flight_numbers_said(std::u32string_view chars,
     }
     return with_rest(std::move(out), chars, copied);
 }
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 std::optional<std::u32string> fold_counts_before_words_as(std::u32string_view chars,
                                                           std::initializer_list<std::u32string_view> words,
@@ -23120,10 +23023,6 @@ std::optional<std::u32string> mark_minuses_after_words_as(std::u32string_view ch
     }
     return with_rest(std::move(out), chars, copied);
 }
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 std::optional<std::u32string> marks_out_of_before_words_as(std::u32string_view chars,
                                                            std::initializer_list<std::u32string_view> stems,
@@ -23371,10 +23270,6 @@ std::optional<std::u32string> letter_led_codes_after_words_spelled(std::u32strin
     return with_rest(std::move(out), chars, copied);
 }
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 std::optional<std::u32string> month_year_points_after_words_slashed(std::u32string_view chars,
                                                                     std::initializer_list<std::u32string_view> words) {
     std::optional<std::u32string> out;
@@ -23564,10 +23459,6 @@ std::optional<std::u32string> number_plates_after_words_said(std::u32string_view
     return with_rest(std::move(out), chars, copied);
 }
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 std::optional<std::u32string> lost_games_in_rows_as(std::u32string_view chars, std::u32string_view apart) {
     constexpr size_t MOST_GAMES = 7;
     constexpr int HIGHEST = 30;
@@ -23747,10 +23638,6 @@ std::optional<std::u32string> life_signs_as(std::u32string_view chars, std::u32s
     return with_rest(std::move(out), chars, copied);
 }
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 namespace {
 
 // Whether chars[start, end) is a term of a chemical equation, and whether it holds a count.
@@ -23891,10 +23778,6 @@ std::optional<std::u32string> colon_set_scores_dashed(std::u32string_view chars)
     return with_rest(std::move(out), chars, copied);
 }
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 std::optional<std::u32string> dashed_flight_numbers_apart(std::u32string_view chars,
                                                           std::initializer_list<std::u32string_view> words) {
     const auto capital = [](char32_t c) { return c >= 'A' && c <= 'Z'; };
@@ -23991,10 +23874,6 @@ std::optional<std::u32string> added_minutes_before_words_as(std::u32string_view 
     return with_rest(std::move(out), chars, copied);
 }
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 std::optional<std::u32string> unit_slashes_before_words_as(std::u32string_view chars,
                                                            std::initializer_list<std::u32string_view> words,
                                                            std::u32string_view per) {
@@ -24018,10 +23897,6 @@ std::optional<std::u32string> unit_slashes_before_words_as(std::u32string_view c
     }
     return with_rest(std::move(out), chars, copied);
 }
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 std::optional<ColonScore> listed_set_score(std::u32string_view chars, size_t pos) {
     const auto pair_at = [&](size_t at) {

@@ -4690,10 +4690,6 @@ std::optional<std::u32string> listed_clock_points_as_colons(std::u32string_view 
 // Nothing when it holds none.
 std::optional<std::u32string> sided_angle_points_as(std::u32string_view chars, char32_t mark);
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 // The text with each tyre's load index and speed letter after its rim (tyre_load_index_end)
 // parted by a blank, the index as the words `number` gives it and the letter as `letter` names it
 // (either left as written where none is given): "R16 91V" as "R16 ninety-one V" or "R16 91 वी", so
@@ -4807,10 +4803,6 @@ std::optional<std::u32string> tyre_rims_spaced(std::u32string_view chars);
 // that the formula reads as it does alone. Nothing when there is none.
 std::optional<std::u32string> formula_coefficients_apart(std::u32string_view chars);
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 // The text with the mark of each runtime in minutes ("135'", "95′", a film's length) written as a
 // blank and `minutes` ("135 мин") where a word that starts with one of `stems` stands near it
 // (race_stem_near), or dropped where a blank and one of `units` follow it already ("135' мин"):
@@ -4875,10 +4867,6 @@ std::optional<std::u32string> notes_named_in_h_system(std::u32string_view chars,
                                                       std::u32string_view flat,
                                                       std::initializer_list<std::u32string_view> keys);
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 // The text with the mark after a runtime in minutes ("135'", "135’", "135′") written as a blank
 // and `minutes`, after one of `words` and a blank or a colon and a blank (label_word_before;
 // "dure 135'" as "dure 135 minutes"): one to three ASCII digits not led by 0 after no letter or
@@ -4908,10 +4896,6 @@ std::optional<std::u32string> lettered_part_numbers_spelled(std::u32string_view 
                                                             std::initializer_list<std::u32string_view> words,
                                                             std::optional<std::string> (*letter)(std::string_view),
                                                             std::u32string_view apart);
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 // The text with each star after a rating ("4,7★", "4.5 ★", "4.7⭐") written as a blank and `one`
 // after "1", `many` after any other ("4,7 stjerner"): digits of any script after no letter, digit,
@@ -4992,9 +4976,6 @@ std::optional<std::u32string> zone_offset_minus_as_hyphen(std::u32string_view ch
 // written as `hyphen`; a slash right after it and before an ASCII digit gets a blank on each
 // side. Nothing when the text holds none.
 std::optional<std::u32string> bit_depths_apart(std::u32string_view chars, std::u32string_view hyphen);
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 // The text with a part's number after one of `words` (small or with a capital first) and a blank
 // written one character by one, each digit by `digits` and each capital as it is, its groups parted
@@ -5092,10 +5073,6 @@ std::optional<std::u32string> code_groups_after_words_apart(std::u32string_view 
 // it holds none.
 std::optional<std::u32string> short_weekday_lists_named(std::u32string_view chars, const ShortWeekday (&days)[7]);
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 // The text with each height in feet and inches as feet_inches finds it ("5'11\"") written with
 // `foot` after the feet and `inch` after the inches ("5 kaki 11 inci"), no inches where they are
 // zero, so that no minutes and seconds are heard in it: inches of two digits not led by a zero
@@ -5130,10 +5107,6 @@ std::optional<std::u32string> code_digits_after_words_said(std::u32string_view c
 // an ASCII letter on either side ("2πr" as "2 π r", "πr²" as "π r²"), so that pi reads as a word
 // apart; a Greek word's π stays. Nothing when the text holds none.
 std::optional<std::u32string> pi_in_terms_spaced(std::u32string_view chars);
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 // lettered_part_numbers_spelled for the parts' numbers whose first group holds both an ASCII digit
 // and an ASCII capital ("n.º 06L 115 562"), so that a code of letters after a number sign ("n.º
@@ -5273,10 +5246,6 @@ std::optional<std::u32string> room_letters_named(std::u32string_view chars,
                                                  std::initializer_list<std::u32string_view> words,
                                                  const std::array<std::u32string_view, 26> & names);
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 // The text with each range of two days and months closed by points and joined by a hyphen or an
 // en dash ("24.12.–06.01.", a holiday's closing) written as the day, the name `months` gives its
 // month, `to`, and the second likewise ("24 दिसंबर से 6 जनवरी"): a day of 1 to 31 and a month of 1
@@ -5349,10 +5318,6 @@ std::optional<std::u32string> slashed_units_per(std::u32string_view chars, const
 std::optional<std::u32string> halves_before_nouns_as(std::u32string_view chars, std::u32string_view half,
                                                      std::initializer_list<std::u32string_view> nouns);
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 // The text with each range of two days and months closed by points ("24.12.–06.01.") written
 // with the months' names and `between` and `after` around its second day ("24 డిసెంబర్ నుండి 6
 // జనవరి వరకు"), so that no decimal is heard: a day of one or two ASCII digits (1 to 31) after no
@@ -5420,10 +5385,6 @@ std::optional<std::u32string> reference_code_slashes_as(std::u32string_view char
 // digit. Nothing when the text holds none.
 std::optional<std::u32string> endings_after_day_marks_glued(std::u32string_view chars,
                                                             std::initializer_list<std::u32string_view> endings);
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 // The text with an identifier of digit groups after one of `labels` and a blank written digit by
 // digit, its groups parted by `apart` ("Mikrochip 985 112 003 456 789" as "Mikrochip 9 8 5, 1 1 2,
@@ -5494,10 +5455,6 @@ std::optional<std::u32string> memory_pairs_by(std::u32string_view chars,
 // digit. Nothing when the text holds none.
 std::optional<std::u32string> molar_signs_as(std::u32string_view chars, std::u32string_view unit);
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 // The text with each day and month of two digits each closed by points and standing alone
 // ("01.02. నుండి", "ab 24.12.") written as the day and the name `months` gives its month ("1
 // ఫిబ్రవరి నుండి"), so that no decimal or digits are heard: ASCII digits of a day (01 to 31) after
@@ -5519,10 +5476,6 @@ std::optional<std::u32string> minute_marks_before_ordinal_endings_dropped(
 // unit: "10" after no letter or digit, a raised exponent, "/L" or "/l" and no letter or digit
 // after it. Nothing when the text holds none.
 std::optional<std::u32string> powers_of_ten_per_litre_as(std::u32string_view chars, std::u32string_view per_litre);
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 // The text with `equivalent` for the "e" or "eq" glued after a chemical formula ("CO₂e", "CO2eq"
 // as "CO₂ ekvivalent"), so that the formula reads as it does alone: a word led by a capital after
@@ -5617,10 +5570,6 @@ std::optional<std::u32string> three_digit_scores_after_words_as(std::u32string_v
 std::optional<std::u32string> short_weekdays_before_numbers_named(std::u32string_view chars,
                                                                   std::initializer_list<Weekday> days);
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 // The text with each carbon dioxide equivalent, "CO₂e" or "CO2e", written as `words`: no letter or
 // digit before the "C" or after the "e". Nothing when the text holds none.
 std::optional<std::u32string> carbon_equivalents_named(std::u32string_view chars, std::u32string_view words);
@@ -5704,10 +5653,6 @@ std::optional<std::u32string> reference_code_slashes_as(std::u32string_view char
                                                         std::initializer_list<std::u32string_view> words,
                                                         std::u32string_view slash);
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 // The text with each number of three decimals after a point in an equation written with `point`
 // and its decimals apart ("x = 1.414" as "x = 1 punto 4 1 4", "√2 ≈ 1.414"), where a grammar
 // reads a point before three digits as grouping thousands: "≈" and a blank, or a lone ASCII letter,
@@ -5742,10 +5687,6 @@ std::optional<std::u32string> spaced_plus_after_words_as(std::u32string_view cha
 // digits after no letter, digit or mark of a number, "/", two to four digits of 32 or more, a
 // blank or none, then "GB" or "TB" with no letter after it. Nothing when it holds none.
 std::optional<std::u32string> memory_storage_slashes_as(std::u32string_view chars, std::u32string_view apart);
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 // A unit after a slash and the words that say "per" it ("km", " kilometre başına").
 struct PerUnitWords {
@@ -5883,10 +5824,6 @@ std::optional<std::u32string> dollar_grouping_commas_dropped(std::u32string_view
 std::optional<std::u32string> countdown_signs_as(std::u32string_view chars, std::u32string_view minus,
                                                  std::u32string_view plus);
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 // The text with the sign of a launch's countdown after a lone "T" written as a blank, `minus` or
 // `plus` and a blank ("T−10 s" as "T minus 10 s"), so that neither the sign nor the digits are
 // lost: "T" after no letter, digit or mark of a number, then "−" or "+", or a hyphen or an en
@@ -5931,10 +5868,6 @@ struct CompassPoint {
 std::optional<std::u32string> wind_directions_named(std::u32string_view chars,
                                                     std::initializer_list<std::u32string_view> words,
                                                     std::initializer_list<CompassPoint> points);
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 // The text with each team's record of wins, draws and losses ("12 W 3 D 5 L", "12W, 3D, 5L")
 // written with the words for W, D and L after their counts, `one` after a count of 1 and `many`
@@ -6011,10 +5944,6 @@ std::optional<std::u32string> per_weight_per_time_units_as(std::u32string_view c
 // letter or a digit before the first blank, after the second "₹", "$", "€", "£", "৳" or "₨" and
 // an ASCII digit. Nothing when the text holds none.
 std::optional<std::u32string> equals_before_prices_as(std::u32string_view chars, std::u32string_view equals);
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 // The text with a month led by a zero and a day parted by a point ("02.01부터", "02.01起", the
 // first of February) written as the month, `month`, the day and `day` ("2월 1일부터", "2月1日起"),
@@ -6213,10 +6142,6 @@ std::optional<std::u32string> per_person_marks_after_prices_as(std::u32string_vi
                                                                std::initializer_list<std::u32string_view> currencies,
                                                                std::u32string_view per_person);
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 // The text with each row of a team's wins, draws and losses written with their letters ("12 W 3
 // D 5 L", "12W, 3D, 5L") as the counts with the words `many` for them ("12 విజయాలు 3 డ్రాలు 5
 // ఓటములు"), a count of 1 with its letter as the words `one` ("ఒక ఓటమి"), no watts or litres: one to three ASCII
@@ -6345,10 +6270,6 @@ std::optional<std::u32string> dashes_after_clock_times_as(std::u32string_view ch
 // perhaps with decimals, a hyphen or en dash, perhaps "f/", then digits and decimals and no letter
 // or digit. Nothing when the text holds none.
 std::optional<std::u32string> aperture_ranges_as(std::u32string_view chars, std::u32string_view to);
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 // The words of billions and trillions, each in its form after one and after any other amount.
 struct BigScaleNames {
@@ -6485,11 +6406,6 @@ std::optional<std::u32string> slashes_between_measures_spaced(std::u32string_vie
 // times a comma and three digits, "k" or "K", and no letter or digit after it. Nothing when the
 // text holds none.
 std::optional<std::u32string> grouped_thousands_before_k_as(std::u32string_view chars, std::u32string_view k);
-
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 // The text with a day and a month closed by points, one of them of a single digit, after one of
 // `words` and a blank ("до 1.6.", "с 1.9. по 15.9.") written with two digits each ("до 01.06"),
@@ -6689,11 +6605,6 @@ std::optional<std::u32string> class_years_said(
     std::u32string_view chars, std::initializer_list<std::u32string_view> words,
     const std::function<std::optional<std::u32string>(unsigned year, std::u32string_view word_before)> & said);
 
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 // The text with each frame rate after a video's resolution in K ("8K/30p", "4K 60p", "4K/50i")
 // set apart from its letter, the slash a blank and the letter a capital ("8K 30 P"), so that the
 // letter reads as one and not as a page: a digit and K, a slash or a blank, two or three ASCII
@@ -6755,10 +6666,6 @@ std::optional<std::u32string> units_per_count_as(std::u32string_view chars,
 // The two sizes as written; nothing for another span.
 std::optional<std::pair<std::string_view, std::string_view>> size_pair_after_words(
     std::u32string_view chars, size_t start, std::string_view span, std::initializer_list<std::u32string_view> words);
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 // The text with each postal code before a place's name written as its speakers read it: `head`
 // and `tail` ASCII digits after the text's start or a blank after no digit, then a blank and a
@@ -6872,10 +6779,6 @@ std::optional<std::u32string> inverse_units_as(std::u32string_view chars, std::i
 std::optional<std::u32string> delta_signs_as(std::u32string_view chars, std::u32string_view delta,
                                              std::u32string_view equals);
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 // The text with `fold` after a count and before one of `words` ("3 गुना daily", as the shared
 // steps write "3× daily", a dose three times a day) written as `times` ("3 बार daily"): one or two
 // ASCII digits after no letter or digit, a blank, `fold`, a blank and the word standing whole.
@@ -6964,11 +6867,6 @@ std::optional<std::u32string> letter_led_codes_after_words_spelled(std::u32strin
                                                                    const std::array<std::string_view, 26> & names,
                                                                    const std::array<std::string_view, 10> & digits);
 
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 // The text with each month and year after one of `words` and a blank written with a point
 // ("sebelum 12.2027", a best-before date) written with a slash ("sebelum 12/2027"), so that it
 // reads as the month and year it is, no decimal: a month of 1 to 12 in one or two ASCII digits,
@@ -7005,10 +6903,6 @@ std::optional<std::u32string> number_plates_after_words_said(std::u32string_view
                                                              std::initializer_list<std::u32string_view> words,
                                                              const std::array<std::string_view, 10> & digits);
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 // The text with `apart` for the hyphen or en dash of each lost game in a row of game scores
 // ("21-18, 19-21, 21-15", badminton's or volleyball's, as "21-18, 19 banding 21, 21-15"), so
 // that it reads as a score and not as a range: two to seven scores of numbers of one or two
@@ -7016,10 +6910,6 @@ namespace talvex_textnorm::lang::common {
 // of a number and before no letter or digit, one of them won (its first number the higher), as a
 // range's never is. Nothing when the text holds none.
 std::optional<std::u32string> lost_games_in_rows_as(std::u32string_view chars, std::u32string_view apart);
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 // The text with each flight's number joined to its airline's code by a dash ("IndiGo 6E-512",
 // "ఫ్లైట్ AI-202") written with a blank for the dash and its digits apart ("6E 5 1 2"), so that
@@ -7047,10 +6937,6 @@ std::optional<std::u32string> added_minutes_before_words_as(std::u32string_view 
                                                             std::initializer_list<std::u32string_view> endings,
                                                             std::initializer_list<std::u32string_view> words);
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 // The text with the slash between a unit after a number and one of `words` ("4 g/రోజు", a dose
 // per day) written as a blank, `per` and a blank ("4 g ప్రతి రోజు"), so that the unit reads: an
 // ASCII digit, a blank if any, one to three ASCII letters, "/", then the word standing whole.
@@ -7058,10 +6944,6 @@ namespace talvex_textnorm::lang::common {
 std::optional<std::u32string> unit_slashes_before_words_as(std::u32string_view chars,
                                                            std::initializer_list<std::u32string_view> words,
                                                            std::u32string_view per);
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 // A set's score with a colon at `pos` in a list of sets ("6:3, 4:6, 7:6"), the second maybe above
 // the first as a lost set's: a digit, a colon and a digit, no ASCII letter, digit or colon on either
