@@ -8757,7 +8757,8 @@ Rewrite en_climb_slashes(std::string_view text) {
         }
         const size_t unit_end = c[i - 1] == ' ' ? i - 1 : i;
         const std::u32string_view unit = word_ending_at(c, unit_end);
-        const size_t number_end = unit_end - unit.size() - (c[unit_end - unit.size() - 1] == ' ' ? 1 : 0);
+        const size_t unit_start = unit_end - unit.size();
+        const size_t number_end = unit_start - (unit_start > 0 && c[unit_start - 1] == ' ' ? 1 : 0);
         size_t number = number_end;
         while (number > 0 && (ascii_digit_at(c, number - 1) || c[number - 1] == ',' || c[number - 1] == '.')) {
             --number;

@@ -385,11 +385,16 @@ TEST(Readings, ARunOfMarksAfterANumber) {
 
 TEST(Readings, StrayShapesComeBackAsWritten) {
     // A zero amount of a listed currency, a scale's side led by a zero, a count led by a zero
-    // after a formula: none has a reading, and the text comes back.
+    // after a formula: none has a reading, and the text comes back; a long number at a dash is a
+    // range.
     const std::tuple<const char *, const char *, const char *> cases[] = {
         {"nb", "0 £", "null £"},
         {"or", "01:1000", "01:1000"},
         {"fi", "H\u2082O06:00", "H\u2082O06:00"},
+        // (A number too long for a score's: "1234567890-5" is no score.)
+        {"bg", "1234567890-5",
+         "един милиард двеста тридесет и четири милиона петстотин шестдесет и седем хиляди осемстотин и деветдесет до "
+         "пет"},
     };
     check_in_languages(cases);
 }

@@ -273,6 +273,9 @@ inline bool is_vulgar_fraction(char32_t c) {
 // The value of one to `most` ASCII digits and nothing else, or -1.
 template <class View>
 int small_digits_value(View digits, size_t most) {
+    if (digits.empty() || digits.size() > most) {
+        return -1;
+    }
     int v = 0;
     for (const auto c : digits) {
         if (c < '0' || c > '9') {
@@ -280,7 +283,7 @@ int small_digits_value(View digits, size_t most) {
         }
         v = v * 10 + static_cast<int>(c - '0');
     }
-    return digits.empty() || digits.size() > most ? -1 : v;
+    return v;
 }
 // Two numbers of one to three ASCII digits each, the second not above the first: a score
 // ("3-0", "85-78") rather than a range, since no range runs down.

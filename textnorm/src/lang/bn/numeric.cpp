@@ -122,7 +122,7 @@ int small_value(std::string_view text) {
     size_t n = 0;
     for (size_t i = 0; i < text.size(); ++n) {
         const char32_t c = text::next_char(text, i);
-        if (!numbers::is_digit(c)) {
+        if (!numbers::is_digit(c) || n == 2) {
             return -1;
         }
         v = 10 * v + numbers::digit_value(c);
