@@ -179,7 +179,7 @@ void half_day(std::string_view text, std::string_view zone, size_t end, std::vec
         int value = 0;
         bool digits = true;
         for (const char32_t c : text::decode_utf8(parts->hours)) {
-            digits = digits && numbers::is_digit(c);
+            digits = digits && numbers::is_digit(c) && value < 100;  // (an hour has two digits at most)
             value = digits ? value * 10 + numbers::digit_value(c) : 0;
         }
         const std::optional<std::string_view> hour = find(t.hours, parts->hours);

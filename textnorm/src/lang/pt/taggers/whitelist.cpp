@@ -438,11 +438,16 @@ std::optional<std::string> postal_code(std::u32string_view span) {
     if (digits_part.size() == POSTAL_CODE_SIZE - 1) {
         const std::u32string_view last = digits_part.substr(5);
         const size_t zeros = std::min(last.find_first_not_of(U'0'), size_t{2});
-        words.append(words.empty() ? "" : " ").append(cardinal::graph(digits_part.substr(0, 4))->words + ",");
+        const auto first_words = cardinal::graph(digits_part.substr(0, 4));
+        const auto last_words = cardinal::graph(last.substr(zeros));
+        if (!first_words || !last_words) {
+            return std::nullopt;  // (no code of Portugal starts with a zero: "0123-456")
+        }
+        words.append(words.empty() ? "" : " ").append(first_words->words + ",");
         for (size_t i = 0; i < zeros; ++i) {
             words.append(" zero");
         }
-        return words + " " + cardinal::graph(last.substr(zeros))->words + text::encode_utf8(span.substr(code.size()));
+        return words + " " + last_words->words + text::encode_utf8(span.substr(code.size()));
     }
     for (char32_t c : code.substr(digits)) {
         if (c != '-') {
