@@ -988,8 +988,8 @@ std::optional<std::pair<std::string_view, std::string_view>> rising_dash_pair(st
         int v = 0;
         for (const char32_t c : text::decode_utf8(digits)) {
             const int d = digit_value(c, zero);
-            if (d < 0) {
-                return -1;
+            if (d < 0 || v > 99999999) {
+                return -1;  // (no digit, or more than an int holds)
             }
             v = 10 * v + d;
         }

@@ -798,8 +798,12 @@ void coordinate(std::u32string_view chars, size_t pos, Sink & sink) {
         return;
     }
     std::string words;
+    bool read = true;  // (each part a cardinal, its leading zeros unsaid: "045°" cuarenta y cinco)
     const auto counted = [&](std::string_view digits, std::string_view one, std::string_view many) {
-        words += cardinal::number(digits)->words;
+        const std::optional<cardinal::Reading> number =
+            cardinal::number(digits.substr(std::min(digits.find_first_not_of('0'), digits.size() - 1)));
+        read = read && number.has_value();
+        words += number ? number->words : "";
         words += digits == "1" ? one : many;
     };
     counted(written->degrees, " grado ", " grados ");
@@ -807,6 +811,9 @@ void coordinate(std::u32string_view chars, size_t pos, Sink & sink) {
     if (written->seconds) {
         words.push_back(' ');
         counted(*written->seconds, " segundo", " segundos");
+    }
+    if (!read) {
+        return;
     }
     if (written->side) {
         words.append(" ").append(SIDES[*written->side]);
