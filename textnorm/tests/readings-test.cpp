@@ -385,14 +385,18 @@ TEST(Readings, ARunOfMarksAfterANumber) {
 
 TEST(Readings, StrayShapesComeBackAsWritten) {
     // A zero amount of a listed currency, a scale's side led by a zero, a count led by a zero
-    // after a formula, a Portuguese postcode led by a zero, an hour of ten digits: none has a
-    // reading, and the text comes back; a long number at a dash is a range.
+    // after a formula or one of four digits, a Portuguese postcode led by a zero, an hour of ten
+    // digits, odds led by a zero, a decimal too long for a cardinal: none has a reading, and the
+    // text comes back; a long number at a dash is a range.
     const std::tuple<const char *, const char *, const char *> cases[] = {
         {"nb", "0 £", "null £"},
         {"or", "01:1000", "01:1000"},
         {"fi", "H\u2082O06:00", "H\u2082O06:00"},
         {"pt", "0123-456", "0123-456"},
         {"bn", "1234567890pm", "1234567890pm"},
+        {"es", "Cuota 09/20", "Cuota 09/20"},
+        {"fi", "H2SO49999", "H2SO49999"},
+        {"ka", "123456789012341,200", "123456789012341,200"},
         // (A number too long for a score's: "1234567890-5" is no score.)
         {"bg", "1234567890-5",
          "един милиард двеста тридесет и четири милиона петстотин шестдесет и седем хиляди осемстотин и деветдесет до "

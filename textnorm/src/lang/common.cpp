@@ -3350,8 +3350,8 @@ std::optional<Formula> chemical_formula(std::u32string_view chars, size_t pos) {
             inner =
                 inner || (!count.empty() && count[0] != '0' && char_at(chars, e) >= 'A' && char_at(chars, e) <= 'Z');
         }
-        if (!count.empty() && count[0] == '0') {
-            return std::nullopt;  // (no count starts with a zero: "H₂O06:00")
+        if (!count.empty() && (count[0] == '0' || count.size() > 3)) {
+            return std::nullopt;  // (no count starts with a zero or runs long: "H₂O06:00", "SO49999")
         }
         if (!count.empty()) {
             formula.parts.push_back({std::move(count), true});

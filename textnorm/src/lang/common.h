@@ -1627,7 +1627,10 @@ bool minus_before_money(std::u32string_view chars, size_t pos, std::u32string_vi
 template <typename Words>
 std::optional<SlashNumbers> odds_after(std::u32string_view chars, size_t start, const Words & words) {
     const std::optional<SlashNumbers> odds = numbered_slash(chars, start, words);
-    return odds && char_at(chars, odds->end) != '/' ? odds : std::nullopt;
+    // (No side of odds is led by a zero: "09/20" is a date's.)
+    const auto zero_led = [](const std::string & number) { return number.size() > 1 && number[0] == '0'; };
+    return odds && char_at(chars, odds->end) != '/' && !zero_led(odds->first) && !zero_led(odds->second) ? odds
+                                                                                                         : std::nullopt;
 }
 
 // Whether a blank and one of `words` (lower case) follow `end` ("3.00 peratus").

@@ -455,8 +455,12 @@ std::optional<Reading> decimal_body_weight(std::string_view text, std::string_vi
         on_quantity && !ending.empty() ? graph_utils::glue_suffix(f->quantity, ending) : std::string(f->quantity);
     std::string body = f->negative ? field("negative", "true") + " " : std::string();
     double weight = 0;
+    // (A whole part too long for a cardinal has no reading: "123456789012341,200".)
     if (f->separator) {
         const auto whole = graph_utils::all_number(f->integer);
+        if (!whole) {
+            return std::nullopt;
+        }
         weight = whole->second;
         std::string fraction = fraction_words(f->fraction);
         if (!ending.empty() && !on_quantity) {
@@ -464,7 +468,11 @@ std::optional<Reading> decimal_body_weight(std::string_view text, std::string_vi
         }
         body += field("integer_part", whole->first) + " " + field("fractional_part", fraction);
     } else {
-        const std::string whole = *graph_utils::cardinal(without_spaces(f->integer));
+        const std::optional<std::string> cardinal = graph_utils::cardinal(without_spaces(f->integer));
+        if (!cardinal) {
+            return std::nullopt;
+        }
+        const std::string & whole = *cardinal;
         body += field("integer_part", !ending.empty() && graph_utils::takes_short_number(quantity)
                                           ? graph_utils::short_number(whole)
                                           : whole);
