@@ -477,7 +477,8 @@ TEST(SpanishText, Ordinals) {
         {"Toledo, 39°51′N 4°01′O.",
          "Toledo, treinta y nueve grados cincuenta y un minutos norte cuatro grados un minuto oeste."},
         // (A longitude's leading zero goes unsaid.)
-        {"Rumbo 045°30′ O.", "Rumbo cuarenta y cinco grados treinta minutos oeste."},
+        {"Rumbo 045°30′ O, 003°4′5″ N.",
+         "Rumbo cuarenta y cinco grados treinta minutos oeste, tres grados cuatro minutos cinco segundos norte."},
         // A side after a blank; a word after the minutes stays a word.
         {"Posición 45°30′ N 3°42′ O, rumbo 12°15′ Este.",
          "Posición cuarenta y cinco grados treinta minutos norte tres grados cuarenta y dos minutos oeste, rumbo doce "

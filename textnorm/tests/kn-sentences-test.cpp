@@ -292,6 +292,7 @@ TEST(KnSentences, OtherForms) {
         {"/usr/local/bin", "ಸ್ಲ್ಯಾಶ್ usr ಸ್ಲ್ಯಾಶ್ local ಸ್ಲ್ಯಾಶ್ bin"},
         {"C:\\Program Files\\kn", "C ಕೋಲನ್ ಬ್ಯಾಕ್ಸ್ಲ್ಯಾಶ್ Program ಸ್ಪೇಸ್ Files ಬ್ಯಾಕ್ಸ್ಲ್ಯಾಶ್ kn"},
         {"10^-3", "ಹತ್ತು ಟು ದಿ ಪವರ್ ಋಣ ಮೂರು"},
+        {"5E03", "ಐದು ಗುಣಿಸು ಹತ್ತು ಟು ದಿ ಪವರ್ ಮೂರು"},
         {"x^2", "ಎಕ್ಸ್ ವರ್ಗ"},
         {"x^n", "ಎಕ್ಸ್ ರ ಎನ್ ಘಾತ"},
         // A unit expression with a power keeps its joining marks between the spoken pieces.

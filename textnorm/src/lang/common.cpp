@@ -1162,7 +1162,7 @@ std::optional<CoordinateParts> coordinate_parts(std::string_view text) {
             return std::nullopt;
         }
         const std::string_view digits = text.substr(at, end - at);
-        out.parts[mark] = digits.size() == 2 && digits[0] == '0' ? digits.substr(1) : digits;
+        out.parts[mark] = digits.substr(std::min(digits.find_first_not_of('0'), digits.size() - 1));
         at = end + MARKS[mark].size();
         ++mark;
     }

@@ -836,7 +836,7 @@ inline bool no_number_reading(const NumberWords & numbers, char32_t last) {
 // The written parts of an angle or a coordinate ("30°15′", "13°04′N", "48°51′24″N"): the
 // digits of the degrees before "°" (one to three, always written), then those of the
 // minutes before "′" and of the seconds before "″" (one or two each, either left out),
-// then at most one side letter. A two-digit part drops its leading zero ("04" as "4").
+// then at most one side letter. A part drops its leading zeros ("04" as "4", "003" as "3").
 struct CoordinateParts {
     std::array<std::optional<std::string_view>, 3> parts;  // degrees, minutes, seconds
     std::optional<size_t> side;                            // 0 to 3 for N, S, E and W

@@ -809,7 +809,10 @@ std::optional<std::string> e_notation(std::string_view text) {
     if (!parts->fraction.empty()) {
         words += " ದಶಮಾಂಶ " + *graph_utils::digitwise(parts->fraction);
     }
-    return words + " ಗುಣಿಸು ಹತ್ತು ಟು ದಿ ಪವರ್ " + (parts->minus ? "ಋಣ " : "") + *graph_utils::cardinal(parts->exponent);
+    // (An exponent's leading zeros go unsaid: "5E03".)
+    const std::string_view exponent =
+        parts->exponent.substr(std::min(parts->exponent.find_first_not_of('0'), parts->exponent.size() - 1));
+    return words + " ಗುಣಿಸು ಹತ್ತು ಟು ದಿ ಪವರ್ " + (parts->minus ? "ಋಣ " : "") + *graph_utils::cardinal(exponent);
 }
 
 // A code rather than a number or a word: a power, a version number, a unit expression, or

@@ -137,6 +137,9 @@ namespace fraction {
 
 std::optional<std::string> fraction(std::string_view text) {
     const std::string prefix = common::strip_minus(text) ? "ลบ" : "";
+    if (text.empty()) {
+        return std::nullopt;  // (a minus alone)
+    }
     const char32_t last = common::last_char(text);
     for (const auto & vulgar : VULGAR) {
         if (vulgar.first != last) {

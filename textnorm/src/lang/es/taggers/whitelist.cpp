@@ -798,10 +798,9 @@ void coordinate(std::u32string_view chars, size_t pos, Sink & sink) {
         return;
     }
     std::string words;
-    bool read = true;  // (each part a cardinal, its leading zeros unsaid: "045°" cuarenta y cinco)
+    bool read = true;  // (each part a cardinal)
     const auto counted = [&](std::string_view digits, std::string_view one, std::string_view many) {
-        const std::optional<cardinal::Reading> number =
-            cardinal::number(digits.substr(std::min(digits.find_first_not_of('0'), digits.size() - 1)));
+        const std::optional<cardinal::Reading> number = cardinal::number(digits);
         read = read && number.has_value();
         words += number ? number->words : "";
         words += digits == "1" ? one : many;
