@@ -9496,6 +9496,9 @@ Rewrite en_inverse_units(std::string_view text) {
 Rewrite en_expiry_months(std::string_view text) {
     static constexpr std::u32string_view LABELS[] = {U"before", U"end",    U"exp",     U"Exp",     U"EXP", U"expiry",
                                                      U"Expiry", U"EXPIRY", U"expires", U"Expires", U"BBE", U"BB"};
+    if (text.find_first_of(".-") == std::string_view::npos) {
+        return std::nullopt;
+    }
     // "Best before: 12.2027", "EXP 2028-05": a month and its year after an expiry's label, written
     // as "12/2027" for the date reading (no decimal, no range).
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
@@ -9567,6 +9570,10 @@ Rewrite en_life_signs(std::string_view text) {
 
 Rewrite en_number_plates(std::string_view text) {
     static constexpr std::u32string_view PLATE_WORDS[] = {U"plate", U"reg", U"registration"};
+    // ("reg", "Reg" and "registration" hold "eg", "plate" and "Plate" "late".)
+    if (text.find("eg") == std::string_view::npos && text.find("late") == std::string_view::npos) {
+        return std::nullopt;
+    }
     // "plate AB12 CDE", "Reg: KX19ABC": a British number plate after its word, spelled.
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
         if (!is_ascii_capital(c[i]) || i < 4 || c[i - 1] != ' ' || i + 7 > c.size()) {

@@ -159,11 +159,12 @@ std::string code_words(std::string_view text) {
             const bool capitals =
                 std::all_of(letters.begin(), letters.end(), [](char x) { return x >= 'A' && x <= 'Z'; }) &&
                 letters.find_first_of("AEIOU") == std::string_view::npos;
-            if (!capitals) {
+            if (capitals) {
+                for (size_t k = 0; k < letters.size(); ++k) {
+                    out += " " + spell_alpha_seg(letters.substr(k, 1)) + " ";
+                }
+            } else {
                 out += " " + spell_alpha_seg(letters) + " ";
-            }
-            for (size_t k = 0; capitals && k < letters.size(); ++k) {
-                out += " " + spell_alpha_seg(letters.substr(k, 1)) + " ";
             }
         } else {
             out += c == '/' ? " شرطة مائلة " : " ";

@@ -69,23 +69,16 @@ std::optional<Money> whole_amount(std::string_view text, size_t first, size_t en
         (token.find('.') != std::string_view::npos && token != "kr." && token != "Rs.")) {
         return std::nullopt;
     }
-    const bool listed_after =
-        std::any_of(TOKENS_AFTER.begin(), TOKENS_AFTER.end(), [&](const Token & t) { return t.text == token; });
+    const bool listed_before = common::contains(TOKENS_BEFORE, token);
+    const auto after =
+        std::find_if(TOKENS_AFTER.begin(), TOKENS_AFTER.end(), [&](const Token & t) { return t.text == token; });
+    const bool listed_after = after != TOKENS_AFTER.end();
     // (No zero amount of a listed currency reads as money: "0 £" is no "null pund".)
-    if (*value == 0 &&
-        (common::contains(ZERO_TOKENS, token) || common::contains(TOKENS_BEFORE, token) || listed_after)) {
+    if (*value == 0 && (common::contains(ZERO_TOKENS, token) || listed_before || listed_after)) {
         return Money{true, 0};
     }
-    if (before) {
-        if (common::contains(TOKENS_BEFORE, token)) {
-            return Money{true, 1};
-        }
-    } else {
-        for (const Token & t : TOKENS_AFTER) {
-            if (t.text == token) {
-                return Money{true, t.count};
-            }
-        }
+    if (before ? listed_before : listed_after) {
+        return Money{true, before ? 1 : after->count};
     }
     // A token in no table («1 500 kr» seen as 1 and «500 kr») goes to the full reader.
     return Money{false, 0};

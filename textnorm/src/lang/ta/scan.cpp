@@ -1344,16 +1344,9 @@ const std::pair<std::string_view, std::string_view> * scale_after(std::string_vi
 // then `words`: 10 -> பத்துக்கும் குறைவு, 1000 -> ஆயிரத்துக்கும் அதிகம், 0.05 ->
 // ...பூஜ்யம் ஐந்துக்கும் குறைவு, 2.5 லட்சம் -> ...ஐந்து லட்சத்துக்கும் அதிகம்; in the genitive
 // for a root: 16 -> பதினாறின் வர்க்கமூலம், 1000 -> ஆயிரத்தின் வர்க்கமூலம்.
-// The length of a minus sign that starts `text` ("-" or "−"), or 0.
-size_t minus_length(std::string_view text) {
-    return common::starts_with(text, "-") ? 1 : common::starts_with(text, "\u2212") ? 3 : 0;
-}
-
-std::string than_field(std::string_view signed_digits, std::string_view words, bool genitive) {
+std::string than_field(std::string_view digits, std::string_view words, bool genitive) {
     // A minus before the number: -5 -> மைனஸ் ஐந்துக்கும் குறைவு.
-    const size_t minus = minus_length(signed_digits);
-    std::string_view digits = signed_digits.substr(minus);
-    const std::string sign = minus > 0 ? "மைனஸ்\u00A0" : "";
+    const std::string sign = common::strip_minus(digits) ? "மைனஸ்\u00A0" : "";
     // A percentage takes its word as a scale: 0.01% -> ...ஒன்று சதவீதத்துக்கும் குறைவு.
     const std::pair<std::string_view, std::string_view> percent = {"%", "சதவீதம்"};
     const auto * scale = common::ends_with(digits, percent.first) ? &percent : scale_after(digits);
@@ -1403,9 +1396,10 @@ bool plain_number(std::u32string_view span, int32_t id) {
     if (id != CARDINAL_ID && id != DECIMAL_ID && id != MEASURE_ID) {
         return false;
     }
-    std::string text;
-    common::append_chars(text, span);
-    text.erase(0, minus_length(text));  // (a number with its minus, "< -5")
+    std::string written;
+    common::append_chars(written, span);
+    std::string_view text = written;
+    common::strip_minus(text);  // (a number with its minus, "< -5")
     if (id == CARDINAL_ID) {
         std::string words;
         return number::write_final(words, text);
@@ -1413,16 +1407,16 @@ bool plain_number(std::u32string_view span, int32_t id) {
     const bool percent = id == MEASURE_ID && common::ends_with(text, "%");
     const auto * scale = scale_after(text);
     if (percent) {
-        text = std::string(drop_blank_before(std::string_view(text).substr(0, text.size() - 1)));
+        text = drop_blank_before(text.substr(0, text.size() - 1));
     } else if (scale != nullptr) {
-        text = std::string(drop_blank_before(std::string_view(text).substr(0, text.size() - scale->first.size())));
+        text = drop_blank_before(text.substr(0, text.size() - scale->first.size()));
     }
     const size_t dot = text.find('.');
     if (dot == std::string_view::npos) {
         return (percent || scale != nullptr) && !text.empty() && number::all_digits(text);
     }
-    return dot != 0 && dot + 1 != text.size() && number::all_digits(std::string_view(text).substr(0, dot)) &&
-           number::all_digits(std::string_view(text).substr(dot + 1));
+    return dot != 0 && dot + 1 != text.size() && number::all_digits(text.substr(0, dot)) &&
+           number::all_digits(text.substr(dot + 1));
 }
 
 bool admitted(std::u32string_view chars, size_t pos) {
