@@ -300,6 +300,10 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_expiry_months);
         r = then(std::move(r), text, en_life_signs);
         r = then(std::move(r), text, en_number_plates);
+        r = then(std::move(r), text, en_prescription_codes);
+        r = then(std::move(r), text, en_lettered_rules);
+        r = then(std::move(r), text, en_docket_numbers);
+        r = then(std::move(r), text, en_astronomy_units);
         r = then(std::move(r), text, en_drawn_numbers);
         r = then(std::move(r), text, en_timber_sizes);
         r = then(std::move(r), text, en_percentage_points);

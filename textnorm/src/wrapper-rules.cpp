@@ -3694,6 +3694,12 @@ Rewrite en_sub_parts(std::string_view text) {
             return i;
         }
         size_t end = plain_number_end(c, i);  // "clause 4.2(a)"
+        // "§ 78j(b)": a section's own letter before its parts.
+        const size_t number_end = end;
+        if (after_part_word(out) && end + 1 < c.size() && c[end] >= 'a' && c[end] <= 'z' &&
+            sub_part_end(c, end + 1) > end + 1) {
+            ++end;
+        }
         // (Without a part's word only a letter's part after a short number or one with a point: "see
         // 2.3(a)", where "3(4)" may be a product and "401(k)" is a plan.)
         const bool short_number = end - i <= 2 || std::find(c.begin() + i, c.begin() + end, '.') != c.begin() + end;
@@ -3702,7 +3708,11 @@ Rewrite en_sub_parts(std::string_view text) {
             return i;
         }
         // "5(1)(a)": the number and each part after a blank.
-        out += text::encode_utf8(std::u32string_view(c.data() + i, end - i));
+        out += text::encode_utf8(std::u32string_view(c.data() + i, number_end - i));
+        if (end > number_end) {
+            out.push_back(' ');
+            out.push_back(static_cast<char>(c[number_end]));
+        }
         for (size_t next = sub_part_end(c, end); next > end; end = next, next = sub_part_end(c, end)) {
             out.push_back(' ');
             // ("4(b)(ii)": a Roman numeral's value.)
@@ -3780,8 +3790,9 @@ bool amount_in_two_systems(const std::u32string & c, size_t i) {
     const std::u32string_view next = unit_starting_at(c, next_unit);
     bool metric = false, next_metric = false;
     const int kind = numbers ? amount_kind(unit, metric) : 0;
+    // ("230 V / 50 Hz": two ratings of one device.)
     return (kind != 0 && amount_kind(next, next_metric) == kind && metric != next_metric) ||
-           (numbers && unit == next && listed(SETTINGS, unit));
+           (numbers && listed(SETTINGS, unit) && listed(SETTINGS, next) && (unit == next || spaced));
 }
 
 }  // namespace
@@ -7600,11 +7611,13 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += " plus ";
         return i + 1;
     }
-    // "5+ yrs", "2,000+ sq ft": a count or more of a unit cut short, which is then written out.
+    // "5+ yrs", "2,000+ sq ft", "10+ km": a count or more of a unit cut short, which is then written out.
     static constexpr std::pair<std::u32string_view, std::string_view> MORE_UNITS[] = {
-        {U"yrs", "years"},         {U"hrs", "hours"},           {U"mins", "minutes"},
-        {U"mos", "months"},        {U"wks", "weeks"},           {U"lbs", "pounds"},
-        {U"sq ft", "square feet"}, {U"sq. ft.", "square feet"}, {U"sqft", "square feet"}};
+        {U"yrs", "years"},        {U"hrs", "hours"},      {U"mins", "minutes"},       {U"mos", "months"},
+        {U"wks", "weeks"},        {U"lbs", "pounds"},     {U"sq ft", "square feet"},  {U"sq. ft.", "square feet"},
+        {U"sqft", "square feet"}, {U"km", "kilometers"},  {U"mi", "miles"},           {U"kg", "kilograms"},
+        {U"ft", "feet"},          {U"cm", "centimeters"}, {U"GB", "gigabytes"},       {U"TB", "terabytes"},
+        {U"kW", "kilowatts"},     {U"hp", "horsepower"},  {U"°C", "degrees Celsius"}, {U"°F", "degrees Fahrenheit"}};
     if (x == '+' && i > 0 && ascii_digit_at(c, i - 1) && c.compare(i + 1, 1, U" ") == 0) {
         for (const auto & [short_unit, unit] : MORE_UNITS) {
             if (c.compare(i + 2, short_unit.size(), short_unit) == 0 && !word_at(c, i + 2 + short_unit.size())) {
@@ -9592,6 +9605,161 @@ Rewrite en_number_plates(std::string_view text) {
         spell_code(c, i, tail + 3, said);
         out += said.substr(1);
         return tail + 3;
+    });
+}
+
+Rewrite en_prescription_codes(std::string_view text) {
+    static constexpr std::pair<std::u32string_view, std::string_view> CODES[] = {
+        {U"PO", "by mouth"},    {U"BID", "twice a day"}, {U"TID", "three times a day"}, {U"QID", "four times a day"},
+        {U"QHS", "at bedtime"}, {U"PRN", "as needed"},   {U"QD", "once a day"}};
+    static constexpr std::pair<std::u32string_view, std::string_view> FORMS[] = {
+        {U"tab", "tablet"}, {U"tabs", "tablets"}, {U"cap", "capsule"}, {U"caps", "capsules"}};
+    static constexpr std::u32string_view DOSES[] = {U"mg",      U"mcg",     U"g",    U"ml",    U"mL",
+                                                    U"tab",     U"tabs",    U"cap",  U"caps",  U"tablet",
+                                                    U"tablets", U"capsule", U"puff", U"puffs", U"drops"};
+    if (text.find("ID") == std::string_view::npos && text.find("PO") == std::string_view::npos &&
+        text.find("PRN") == std::string_view::npos && text.find("Q") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "500 mg PO TID x 7 days", "1 tab PO BID": a prescription's codes after its dose, "by mouth
+    // three times a day for 7 days".
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (i < 3 || c[i - 1] != ' ') {
+            return i;
+        }
+        const std::u32string_view word = word_starting_at(c, i);
+        const size_t next = i + word.size();
+        const bool after_code = !words_for(CODES, word_ending_at(c, i - 1)).empty();
+        const std::string_view code = words_for(CODES, word);
+        if (!code.empty() && (after_code || listed(DOSES, word_ending_at(c, i - 1)))) {
+            // ("PRN pain": what it is needed for.)
+            static constexpr std::u32string_view JOINED[] = {U"for", U"with", U"and", U"or", U"x", U"max", U"up"};
+            const std::u32string_view after = c.compare(next, 1, U" ") == 0 ? word_starting_at(c, next + 1) : U"";
+            const bool need =
+                word == U"PRN" && !after.empty() && text::is_lowercase(after[0]) && !listed(JOINED, after);
+            out += code;
+            out += need ? " for" : "";
+            return next;
+        }
+        const std::string_view form = words_for(FORMS, word);
+        if (!form.empty() && ascii_digit_at(c, i - 2) && c.compare(next, 1, U" ") == 0 &&
+            !words_for(CODES, word_starting_at(c, next + 1)).empty()) {
+            out += form;
+            return next;
+        }
+        if (word == U"x" && after_code && c.compare(next, 1, U" ") == 0 && ascii_digit_at(c, next + 1)) {
+            out += "for";
+            return next;
+        }
+        return i;
+    });
+}
+
+Rewrite en_lettered_rules(std::string_view text) {
+    if (text.find('-') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "Rule 10b-5", "17 CFR 240.10b-5": a rule's number with a letter and a dash, its parts
+    // apart; a part of the code and its section with "point".
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (i < 5 || c[i - 1] != ' ' || !ascii_digit_at(c, i) || !starts_free_number(c, i) ||
+            !(word_before_is(c, i - 1, U"rule") || word_ending_at(c, i - 1) == U"CFR")) {
+            return i;
+        }
+        const size_t part_end = short_run_end(c, i, 3);
+        const bool sectioned = part_end > i && c.compare(part_end, 1, U".") == 0;
+        const size_t rule = sectioned ? part_end + 1 : i;
+        const size_t rule_end = short_run_end(c, rule, 3);
+        const size_t last = rule_end + 2;
+        const size_t last_end =
+            rule_end > rule && c.compare(rule_end + 1, 1, U"-") == 0 && c[rule_end] >= 'a' && c[rule_end] <= 'z'
+                ? short_run_end(c, last, 2)
+                : last;
+        if (last_end == last || word_at(c, last_end)) {
+            return i;
+        }
+        const auto digits = [&](size_t from, size_t to) {
+            return text::encode_utf8(std::u32string_view(c.data() + from, to - from));
+        };
+        if (sectioned) {
+            out += digits(i, part_end) + " point ";
+        }
+        out += digits(rule, rule_end) + " ";
+        out.push_back(static_cast<char>(c[rule_end]));
+        out += " " + digits(last, last_end);
+        return last_end;
+    });
+}
+
+Rewrite en_docket_numbers(std::string_view text) {
+    if (text.find(':') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "No. 3:25-cv-01234": a court's office, the case's year, its kind's letters and its number.
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (!ascii_digit_at(c, i) || !starts_free_number(c, i)) {
+            return i;
+        }
+        const size_t office_end = short_run_end(c, i, 2);
+        const size_t year = office_end + 1;
+        if (office_end == i || c.compare(office_end, 1, U":") != 0 || short_run_end(c, year, 2) != year + 2 ||
+            c.compare(year + 2, 1, U"-") != 0) {
+            return i;
+        }
+        const size_t kind = year + 3;
+        size_t kind_end = kind;
+        while (kind_end < c.size() && kind_end - kind < 3 && c[kind_end] >= 'a' && c[kind_end] <= 'z') {
+            ++kind_end;
+        }
+        const size_t number = kind_end + 1;
+        const size_t number_end = short_run_end(c, number, 6);
+        if (kind_end - kind < 2 || c.compare(kind_end, 1, U"-") != 0 || number_end < number + 3 ||
+            word_at(c, number_end)) {
+            return i;
+        }
+        out += text::encode_utf8(std::u32string_view(c.data() + i, office_end - i)) + " " +
+               text::encode_utf8(std::u32string_view(c.data() + year, 2));
+        for (size_t k = kind; k < kind_end; ++k) {
+            out.push_back(' ');
+            out.push_back(static_cast<char>(c[k]));
+        }
+        out += " " + text::encode_utf8(std::u32string_view(c.data() + number, number_end - number));
+        return number_end;
+    });
+}
+
+Rewrite en_astronomy_units(std::string_view text) {
+    if (text.find(" K") == std::string_view::npos && text.find(" mag") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "2.3 × 10⁶ K" kelvin after a power of ten; "−1.46 mag" a star's magnitude after a decimal
+    // ("a 30 mag" may be a rifle's).
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (i < 4 || c[i - 1] != ' ') {
+            return i;
+        }
+        const std::u32string_view word = word_starting_at(c, i);
+        if (word == U"K" && superscript_digit(c[i - 2]) >= 0) {
+            size_t power = i - 2;
+            while (power > 0 && (superscript_digit(c[power - 1]) >= 0 || c[power - 1] == U'\u207B')) {
+                --power;
+            }
+            if (power >= 2 && c.compare(power - 2, 2, U"10") == 0) {
+                out += "kelvin";
+                return i + 1;
+            }
+        }
+        if (word == U"mag" && ascii_digit_at(c, i - 2)) {
+            size_t number = i - 2;
+            while (number > 0 && ascii_digit_at(c, number - 1)) {
+                --number;
+            }
+            if (number >= 2 && c[number - 1] == '.' && ascii_digit_at(c, number - 2)) {
+                out += "magnitude";
+                return i + 3;
+            }
+        }
+        return i;
     });
 }
 

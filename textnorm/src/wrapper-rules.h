@@ -131,6 +131,10 @@ Rewrite en_inverse_units(std::string_view text);
 Rewrite en_expiry_months(std::string_view text);
 Rewrite en_life_signs(std::string_view text);
 Rewrite en_number_plates(std::string_view text);
+Rewrite en_prescription_codes(std::string_view text);
+Rewrite en_lettered_rules(std::string_view text);
+Rewrite en_docket_numbers(std::string_view text);
+Rewrite en_astronomy_units(std::string_view text);
 // A range of shares after "from", "from 1/2 to 3/4 of", its first share as its fraction's sign: "from ½ to 3/4 of".
 Rewrite en_fraction_ranges(std::string_view text);
 // A range of two days written month and day, or day and month, without a year after "from" or

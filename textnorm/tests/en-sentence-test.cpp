@@ -453,6 +453,13 @@ TEST(EnglishSentences, SymbolsScienceAndTechnology) {
         {"Sensor: 1/1.56\u2033, a 1/2.3\" sensor, a 1/1.3-inch sensor; the ratio 1/1.5 and a 1/2 cup.",
          "Sensor: one over one point five six inch, a one over two point three inch sensor, a one over one point three "
          "inch sensor; the ratio one over one point five and a one half cup."},
+        // Two ratings across a spaced slash; kelvin after a power of ten; a star's magnitude.
+        {"Rated 230 V / 50 Hz, IP65.", "Rated two hundred and thirty volts, fifty hertz, IP sixty five."},
+        {"The corona reaches 2.3 × 10⁶ K.", "The corona reaches two point three times ten to the power of six kelvin."},
+        {"Sirius shines at −1.46 mag; a 30 mag holds rounds.",
+         "Sirius shines at minus one point four six magnitude; a thirty mag holds rounds."},
+        {"VO₂max 52; run 10+ km at 30+ °C.",
+         "V O two max fifty two; run ten plus kilometers at thirty plus degrees Celsius."},
     });
 }
 
@@ -603,6 +610,18 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
         {"Flight 370 left Room 101 by Bus 707; call ext. 4521, Apt. 4B, 9am\u20135pm.",
          "Flight three seventy left Room one oh one by Bus seven oh seven; call extension four five two one, "
          "apartment four B, nine AM to five PM."},
+        // A section's letter, a lettered rule, a rule of the federal code and a docket's number.
+        {"See 15 U.S.C. § 78j(b) and Rule 10b-5.", "See fifteen USC section seventy eight j b and Rule ten b five."},
+        {"Under 17 CFR 240.10b-5 fraud is barred.",
+         "Under seventeen CFR two hundred and forty point ten b five fraud is barred."},
+        {"The case is No. 3:25-cv-01234 in the District Court.",
+         "The case is number three twenty five c v zero one two three four in the District Court."},
+        // A prescription's codes after its dose; a bare "PO" or "BID" stays.
+        {"Take 1 tab PO BID.", "Take one tablet by mouth twice a day."},
+        {"Amoxicillin 500 mg PO TID x 7 days.",
+         "Amoxicillin five hundred milligrams by mouth three times a day for seven days."},
+        {"Take 2 caps PO PRN pain, max 8 a day.", "Take two capsules by mouth as needed for pain, max eight a day."},
+        {"Send the PO to the BID office.", "Send the PO to the BID office."},
     });
 }
 
@@ -1047,7 +1066,7 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
         {"Week 1: 3 x 10 at 70%; Top 10: 5 tips; Figure 1: 3 stages; they won 3 : 1; 8 x 400m with 60s rest; VO2 "
          "max 52 ml/kg/min.",
          "Week one: three by ten at seventy percent; Top ten: five tips; Figure one: three stages; they won three to "
-         "one; eight by four hundred meters with sixty seconds rest; VO two max fifty two milliliters per kilogram "
+         "one; eight by four hundred meters with sixty seconds rest; V O two max fifty two milliliters per kilogram "
          "per minute."},
         {"Rest 60s between sets, hold 30s each side, for 40s; great for 90s kids, born in the 60s.",
          "Rest sixty seconds between sets, hold thirty seconds each side, for forty seconds; great for nineties kids, "
