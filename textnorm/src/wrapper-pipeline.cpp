@@ -264,7 +264,8 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         }
         if (code == "ar") {
             // "غرفة 3×4 م" ثلاثة في أربعة: a size, where "3 × 4 = 12" is a product.
-            r = then(std::move(r), text, [](std::string_view t) { return number_dimensions(t, '.', " في ", " ضرب "); });
+            r = then(std::move(r), text,
+                     [](std::string_view t) { return number_dimensions(t, '.', " في ", " ضرب ", true); });
         }
         return then(std::move(r), text, [&](std::string_view t) { return new_locale_pre(t, code, *words); });
     }
@@ -304,6 +305,8 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_lettered_rules);
         r = then(std::move(r), text, en_docket_numbers);
         r = then(std::move(r), text, en_astronomy_units);
+        r = then(std::move(r), text, en_at_settings);
+        r = then(std::move(r), text, en_age_brackets);
         r = then(std::move(r), text, en_drawn_numbers);
         r = then(std::move(r), text, en_timber_sizes);
         r = then(std::move(r), text, en_percentage_points);

@@ -4033,7 +4033,8 @@ size_t superscript_end(const std::u32string & c, size_t k) {
 
 }  // namespace
 
-Rewrite number_dimensions(std::string_view text, char32_t decimal, std::string_view by, std::string_view times) {
+Rewrite number_dimensions(std::string_view text, char32_t decimal, std::string_view by, std::string_view times,
+                          bool threads) {
     const bool equation = text.find('=') != std::string_view::npos;
     return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
         const auto number_end = [&](size_t k) { return plain_number_end(c, k, decimal); };
@@ -4046,7 +4047,9 @@ Rewrite number_dimensions(std::string_view text, char32_t decimal, std::string_v
             return equation &&
                    ((from > 0 && text::among(SIGNS, c[before])) || (after < c.size() && text::among(SIGNS, c[after])));
         };
-        const size_t end = ascii_digit_at(c, i) && starts_free_number(c, i) ? number_end(i) : i;
+        // ("M8 × 40": a metric screw's thread and length.)
+        const bool thread = threads && i > 0 && c[i - 1] == 'M' && (i == 1 || !word_at(c, i - 2));
+        const size_t end = ascii_digit_at(c, i) && (starts_free_number(c, i) || thread) ? number_end(i) : i;
         const size_t next = end > i ? times_sign_end(c, end) : end;
         // ("1.5 × 10⁻³" is a power of ten.)
         const bool power = c.compare(next, 2, U"10") == 0 && next + 2 < c.size() &&
@@ -9760,6 +9763,53 @@ Rewrite en_astronomy_units(std::string_view text) {
             }
         }
         return i;
+    });
+}
+
+Rewrite en_at_settings(std::string_view text) {
+    if (text.find('@') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "4K@120Hz", "1080p@60fps": a setting at another, apart so that each reads ("a@b.com" is an
+    // address).
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (c[i] != '@' || i == 0 || !word_at(c, i - 1) || !ascii_digit_at(c, i + 1)) {
+            return i;
+        }
+        const size_t number_end = plain_number_end(c, i + 1);
+        size_t unit_end = number_end;
+        while (unit_end < c.size() && unit_end - number_end < 3 && is_ascii_letter(c[unit_end])) {
+            ++unit_end;
+        }
+        if (word_at(c, unit_end) ||
+            (unit_end < c.size() && text::among(U".@", c[unit_end]) && word_at(c, unit_end + 1))) {
+            return i;
+        }
+        out += " at ";
+        return i + 1;
+    });
+}
+
+Rewrite en_age_brackets(std::string_view text) {
+    static constexpr std::string_view TENS[] = {"", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy"};
+    if (text.find("4s") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "among 18–34s", "the 25-34s": a poll's band of ages, "eighteen to thirty fours" ("5–14s" rest
+    // is in seconds).
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (!ascii_digit_at(c, i) || !starts_free_number(c, i) || short_run_end(c, i, 2) != i + 2 ||
+            !text::among(U"-\u2013", c[i + 2]) || short_run_end(c, i + 3, 2) != i + 5 ||
+            c.compare(i + 5, 1, U"s") != 0 || word_at(c, i + 6)) {
+            return i;
+        }
+        const unsigned from = two_digit_value(c, i), to = two_digit_value(c, i + 3);
+        if (!(from % 10 == 5 || from == 18) || to % 10 != 4 || to < from || to - from > 16 || to / 10 > 7) {
+            return i;
+        }
+        out += text::encode_utf8(std::u32string_view(c.data() + i, 2)) + " to ";
+        out.append(TENS[to / 10]).append(" fours");
+        return i + 6;
     });
 }
 

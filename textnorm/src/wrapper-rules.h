@@ -135,6 +135,8 @@ Rewrite en_prescription_codes(std::string_view text);
 Rewrite en_lettered_rules(std::string_view text);
 Rewrite en_docket_numbers(std::string_view text);
 Rewrite en_astronomy_units(std::string_view text);
+Rewrite en_at_settings(std::string_view text);
+Rewrite en_age_brackets(std::string_view text);
 // A range of shares after "from", "from 1/2 to 3/4 of", its first share as its fraction's sign: "from ½ to 3/4 of".
 Rewrite en_fraction_ranges(std::string_view text);
 // A range of two days written month and day, or day and month, without a year after "from" or
@@ -209,8 +211,10 @@ Rewrite en_decimal_ranges(std::string_view text);
 Rewrite en_sub_parts(std::string_view text);
 // Numbers joined by a times sign as dimensions, "2 x 4" or "30 x 40 x 50 cm", are joined by
 // `by` (" by "), a count of doses, "2 x 500 mg", by `times` (" times "); `decimal` is the
-// language's decimal mark. A text with "=" is left to the math reading.
-Rewrite number_dimensions(std::string_view text, char32_t decimal, std::string_view by, std::string_view times);
+// language's decimal mark. A text with "=" is left to the math reading. With `threads`, a metric
+// screw's "M8 × 40" is a size too.
+Rewrite number_dimensions(std::string_view text, char32_t decimal, std::string_view by, std::string_view times,
+                          bool threads = false);
 
 // The word for times after a count: after one, after two to four, after more, after a decimal
 // (раз, раза, раз, раза). In East Slavic counts 21 takes `one` and 12 to 14 take `many`.

@@ -460,6 +460,14 @@ TEST(EnglishSentences, SymbolsScienceAndTechnology) {
          "Sirius shines at minus one point four six magnitude; a thirty mag holds rounds."},
         {"VO₂max 52; run 10+ km at 30+ °C.",
          "V O two max fifty two; run ten plus kilometers at thirty plus degrees Celsius."},
+        // A setting at another; a poll's band of ages.
+        {"HDMI 2.1 carries 4K@120Hz and 1080p@60fps.",
+         "HDMI two point one carries four K at one hundred and twenty hertz and ten eighty p at sixty frames per "
+         "second."},
+        {"Labour leads among 18–34s and the 65-74s; rest 5–14s; 32 km/h avg.",
+         "Labour leads among eighteen to thirty fours and the sixty five to seventy fours; rest five to fourteen "
+         "seconds; "
+         "thirty two kilometers per hour average."},
     });
 }
 

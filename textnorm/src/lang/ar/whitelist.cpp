@@ -125,9 +125,11 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
             return std::make_pair(fuel + 2, number + " لتر لكل مئة كيلومتر");
         }
     }
-    // A pace: "5:20/km", "5:39 د/كم", "5:39 دقيقة/كم" خمس دقائق وعشرون ثانية لكل كيلومتر.
-    if (const std::optional<common::Pace> pace = common::pace(
-            chars, start, {U"/km", U"/كم", U" د/كم", U" دقيقة/كم", U" دقيقة/كلم", U" min/km", U" د/كلم", U"/كلم"});
+    // A pace: "5:20/km", "5:39 د/كم", "5:39 دقيقة لكل كم" خمس دقائق وعشرون ثانية لكل كيلومتر.
+    if (const std::optional<common::Pace> pace =
+            common::pace(chars, start,
+                         {U"/km", U"/كم", U" د/كم", U" دقيقة/كم", U" دقيقة/كلم", U" min/km", U" د/كلم", U"/كلم",
+                          U" دقيقة لكل كم", U" دقيقة لكل كلم", U" دقيقة لكل كيلومتر"});
         pace && char_util::right_edge(chars, pace->end)) {
         const uint64_t s = std::stoul(pace->seconds);
         return std::make_pair(
