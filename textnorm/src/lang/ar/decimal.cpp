@@ -17,6 +17,7 @@ constexpr int32_t QUANTITY = 2;
 constexpr int32_t ZERO_INTEGER = 4;
 constexpr int32_t RANGE = 8;
 constexpr int32_t RATING = 16;
+constexpr int32_t ZERO_THOUSANDTHS = 32;
 constexpr size_t MAX_RATING_DIGITS = 3;
 
 constexpr size_t MAX_FRACTION_DIGITS = 4;
@@ -194,6 +195,9 @@ void DecimalClassifier::candidates(std::u32string_view chars, size_t pos, std::v
             if (char_util::right_edge(chars, e)) {
                 propose(out, e, l, sign, no_integer);
             }
+            if (k == 3 && fraction == 0 && !negative && !no_integer && char_util::right_edge(chars, e)) {
+                out.push_back({std::string(), e, common::to_weight(l - 0.2), ZERO_THOUSANDTHS});
+            }
             if (!short_scale(char_util::char_at(chars, e)).empty() && char_util::right_edge(chars, e + 1)) {
                 propose(out, e + 1, l, sign + QUANTITY, no_integer);
             }
@@ -228,6 +232,20 @@ void DecimalClassifier::materialize(std::u32string_view chars, size_t start, lat
         candidate.text = char_util::name_field(
             integer + " " + fraction + " على " +
             cardinal::in_genitive(cardinal::spell_cardinal(char_util::digits_value(chars, slash + 1, scale_end))));
+        return;
+    }
+    if (candidate.id == ZERO_THOUSANDTHS) {
+        // "25.000 ريال", "1.000 شخص": the point groups thousands. A dinar's thousandths are written, so
+        // there the zeros are none ("25.000 دينار" twenty-five dinars).
+        const size_t point = candidate.end - 4;
+        const size_t word = char_util::char_at(chars, candidate.end) == ' ' ? candidate.end + 1 : candidate.end;
+        const bool dinars = char_util::spells(chars, word, "دينار") || char_util::spells(chars, word, "د.");
+        const uint64_t whole = char_util::digits_value(chars, a, point);
+        const std::string words = cardinal::spell_cardinal(dinars ? whole : whole * 1000);
+        candidate.text.clear();
+        common::TagWriter tag(candidate.text, "cardinal");
+        tag.field("integer", cardinal::after_genitive_word(chars, start) ? cardinal::in_genitive(words) : words);
+        tag.close();
         return;
     }
     if (candidate.id == RANGE) {
