@@ -9813,6 +9813,57 @@ Rewrite en_age_brackets(std::string_view text) {
     });
 }
 
+Rewrite en_inch_threads(std::string_view text) {
+    static constexpr std::u32string_view SERIES[] = {U"UNC", U"UNF", U"UNEF", U"NPT", U"BSP", U"BSW"};
+    if (text.find("-") == std::string_view::npos || text.find("N") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "3/8-16 UNC", "1/4-20 UNF": a bolt's size in inches and its threads an inch, "three eighths
+    // sixteen".
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (!ascii_digit_at(c, i) || !starts_free_number(c, i)) {
+            return i;
+        }
+        const size_t over = short_run_end(c, i, 1);
+        const size_t under_end = over > i && c.compare(over, 1, U"/") == 0 ? short_run_end(c, over + 1, 2) : 0;
+        const size_t threads_end =
+            under_end > over + 1 && c.compare(under_end, 1, U"-") == 0 ? short_run_end(c, under_end + 1, 2) : 0;
+        if (threads_end <= under_end + 1 || c.compare(threads_end, 1, U" ") != 0 ||
+            !listed(SERIES, word_starting_at(c, threads_end + 1))) {
+            return i;
+        }
+        out += text::encode_utf8(std::u32string_view(c.data() + i, under_end - i)) + " " +
+               text::encode_utf8(std::u32string_view(c.data() + under_end + 1, threads_end - under_end - 1));
+        return threads_end;
+    });
+}
+
+Rewrite en_slot_lanes(std::string_view text) {
+    if (text.find("PCI") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "PCIe 5.0 x16", "a PCIe x4 slot": a slot's lanes, "by sixteen".
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (c[i] != 'x' || i < 6 || c[i - 1] != ' ' || !ascii_digit_at(c, i + 1)) {
+            return i;
+        }
+        const size_t lanes_end = short_run_end(c, i + 1, 2);
+        size_t before = i - 1;
+        if (ascii_digit_at(c, before - 1)) {
+            while (before > 0 && (ascii_digit_at(c, before - 1) || c[before - 1] == '.')) {
+                --before;
+            }
+            before = before > 0 && c[before - 1] == ' ' ? before - 1 : i - 1;
+        }
+        const std::u32string_view bus = word_ending_at(c, before);
+        if (lanes_end == i + 1 || word_at(c, lanes_end) || bus.substr(0, 3) != U"PCI") {
+            return i;
+        }
+        out += "by ";
+        return i + 1;
+    });
+}
+
 Rewrite en_fraction_ranges(std::string_view text) {
     if (text.find("rom ") == std::string_view::npos) {
         return std::nullopt;

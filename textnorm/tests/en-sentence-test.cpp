@@ -468,6 +468,12 @@ TEST(EnglishSentences, SymbolsScienceAndTechnology) {
          "Labour leads among eighteen to thirty fours and the sixty five to seventy fours; rest five to fourteen "
          "seconds; "
          "thirty two kilometers per hour average."},
+        // A bolt's inch size and threads; a slot's lanes; solar masses; a lift's one rep max.
+        {"Use 3/8-16 UNC bolts or 1/4-20 UNF.", "Use three eighths sixteen UNC bolts or one quarter twenty UNF."},
+        {"It uses PCIe 5.0 x16 and a PCIe x4 slot; zoom x16.",
+         "It uses PCIe five point zero by sixteen and a PCIe by four slot; zoom times sixteen."},
+        {"The star has 1.4 M☉; my 1RM is 120 kg.",
+         "The star has one point four solar masses; my one rep max is one hundred and twenty kilograms."},
     });
 }
 
@@ -630,6 +636,8 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
          "Amoxicillin five hundred milligrams by mouth three times a day for seven days."},
         {"Take 2 caps PO PRN pain, max 8 a day.", "Take two capsules by mouth as needed for pain, max eight a day."},
         {"Send the PO to the BID office.", "Send the PO to the BID office."},
+        {"Liability under §§ 823 ff. BGB.",
+         "Liability under sections eight hundred and twenty three and following BGB."},
     });
 }
 
