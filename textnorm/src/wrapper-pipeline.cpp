@@ -309,6 +309,8 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_age_brackets);
         r = then(std::move(r), text, en_inch_threads);
         r = then(std::move(r), text, en_slot_lanes);
+        r = then(std::move(r), text, en_departure_words);
+        r = then(std::move(r), text, en_bank_holidays);
         r = then(std::move(r), text, en_drawn_numbers);
         r = then(std::move(r), text, en_timber_sizes);
         r = then(std::move(r), text, en_percentage_points);

@@ -4402,7 +4402,9 @@ Rewrite en_two_part_numbers(std::string_view text) {
         }
         const size_t code_blank = i - 2 - before.size();  // before the airline's code, when there is one
         const bool airline = before.size() == 2 && is_ascii_capital(before[0]) && is_ascii_capital(before[1]) &&
-                             i > 5 && c[code_blank] == ' ' && word_before_is(c, code_blank, U"flight");
+                             i > 5 && c[code_blank] == ' ' &&
+                             (word_before_is(c, code_blank, U"flight") || word_before_is(c, code_blank, U"flights") ||
+                              (c[code_blank - 1] == ':' && word_before_is(c, code_blank - 1, U"flights")));
         const size_t after = i + digits;
         const bool named_by_next =
             after + 1 < c.size() && c[after] == ' ' && listed(NAMED_BY_NEXT, word_starting_at(c, after + 1));
@@ -9861,6 +9863,66 @@ Rewrite en_slot_lanes(std::string_view text) {
         }
         out += "by ";
         return i + 1;
+    });
+}
+
+Rewrite en_departure_words(std::string_view text) {
+    static constexpr std::pair<std::u32string_view, std::string_view> WORDS[] = {
+        {U"dep", "departs"}, {U"arr", "arrives"}, {U"Dep", "Departs"}, {U"Arr", "Arrives"}};
+    if (text.find("ep") == std::string_view::npos && text.find("rr") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "BA 117 dep 08:25, arr 11:10": a timetable's short words before a clock time.
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (!starts_word(c, i)) {
+            return i;
+        }
+        const std::u32string_view word = word_starting_at(c, i);
+        const std::string_view said = words_for(WORDS, word);
+        const size_t time = one_blank_past(c, i + word.size() + (c.compare(i + word.size(), 1, U".") == 0 ? 1 : 0));
+        const size_t hour_end = short_run_end(c, time, 2);
+        if (said.empty() || time == i + word.size() || hour_end == time || c.compare(hour_end, 1, U":") != 0 ||
+            short_run_end(c, hour_end + 1, 2) != hour_end + 3) {
+            return i;
+        }
+        out += said;
+        out += ' ';
+        return time;
+    });
+}
+
+Rewrite en_bank_holidays(std::string_view text) {
+    static constexpr std::pair<std::u32string_view, std::string_view> DAYS[] = {
+        {U"Mon", "Monday"}, {U"Tue", "Tuesday"},  {U"Wed", "Wednesday"}, {U"Thu", "Thursday"},
+        {U"Fri", "Friday"}, {U"Sat", "Saturday"}, {U"Sun", "Sunday"}};
+    if (text.find("BH") == std::string_view::npos && text.find("GB ") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "Sun & BH 08:00", "Sun/BH": a timetable's day and bank holidays; "2,000 GB adults" Great
+    // Britain's people, no gigabytes.
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        static constexpr std::u32string_view PEOPLE[] = {U"adults", U"residents", U"voters", U"households"};
+        if (!starts_word(c, i)) {
+            return i;
+        }
+        const std::u32string_view word = word_starting_at(c, i);
+        const size_t end = i + word.size();
+        if (word == U"GB" && i > 1 && ascii_digit_at(c, i - 2) && c.compare(end, 1, U" ") == 0 &&
+            listed(PEOPLE, word_starting_at(c, end + 1))) {
+            out += "G B";
+            return end;
+        }
+        const std::string_view day = words_for(DAYS, word);
+        const size_t holidays = c.compare(end, 1, U"/") == 0       ? end + 1
+                                : c.compare(end, 3, U" & ") == 0   ? end + 3
+                                : c.compare(end, 5, U" and ") == 0 ? end + 5
+                                                                   : end;
+        const std::u32string_view after = word_starting_at(c, holidays);
+        if (day.empty() || holidays == end || (after != U"BH" && after != U"BHs")) {
+            return i;
+        }
+        out.append(day).append(" and bank holidays");
+        return holidays + after.size();
     });
 }
 

@@ -1673,6 +1673,13 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
          "years old. Please bring: one. a four paper two. pens. She is seven years old and loves dogs. It ended one "
          "half "
          "– one half. Salary of minus five K per year. Case C one thirty one slash twelve was decided."},
+        // A timetable's bank holidays and its short words before a time; a poll's sample of Great Britain.
+        {"Sat 07:00–00:30, Sun & BH 08:00–22:00; closed Sun/BH.",
+         "Saturday seven AM to twelve thirty AM, Sunday and bank holidays eight AM to ten PM; closed Sunday and bank "
+         "holidays."},
+        {"Flights: BA 117 dep 08:25, arr 11:10 (local).",
+         "Flights: BA one seventeen departs eight twenty five, arrives eleven ten (local)."},
+        {"Sample 2,000 GB adults; a 2 GB file.", "Sample two thousand G B adults; a two gigabyte file."},
     });
 }
 
