@@ -9926,6 +9926,21 @@ Rewrite en_bank_holidays(std::string_view text) {
     });
 }
 
+Rewrite en_penny_nails(std::string_view text) {
+    if (text.find("d nail") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "16d nails": a nail's size in pennies, "sixteen penny nails".
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        const size_t end = ascii_digit_at(c, i) && starts_free_number(c, i) ? short_run_end(c, i, 2) : i;
+        if (end == i || c.compare(end, 6, U"d nail") != 0) {
+            return i;
+        }
+        out += text::encode_utf8(std::u32string_view(c.data() + i, end - i)) + " penny";
+        return end + 1;
+    });
+}
+
 Rewrite en_fraction_ranges(std::string_view text) {
     if (text.find("rom ") == std::string_view::npos) {
         return std::nullopt;

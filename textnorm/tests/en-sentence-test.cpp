@@ -474,6 +474,9 @@ TEST(EnglishSentences, SymbolsScienceAndTechnology) {
          "It uses PCIe five point zero by sixteen and a PCIe by four slot; zoom times sixteen."},
         {"The star has 1.4 M☉; my 1RM is 120 kg.",
          "The star has one point four solar masses; my one rep max is one hundred and twenty kilograms."},
+        {"RAM at 6000 MT/s; torque 80 ft-lbs; use 16d nails or an 8d nail.",
+         "RAM at six thousand megatransfers per second; torque eighty foot pounds; use sixteen penny nails or an eight "
+         "penny nail."},
     });
 }
 
@@ -638,6 +641,8 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
         {"Send the PO to the BID office.", "Send the PO to the BID office."},
         {"Liability under §§ 823 ff. BGB.",
          "Liability under sections eight hundred and twenty three and following BGB."},
+        {"See Fed. R. Civ. P. 56(a); Exhibit A, ¶ 4 and ¶¶ 5–7.",
+         "See Federal Rule of Civil Procedure fifty six a; Exhibit A, paragraph four and paragraphs five to seven."},
     });
 }
 
