@@ -94,6 +94,10 @@ std::pair<std::string, std::string> number_words(std::u32string_view chars, size
     // token unspeakable, and the digit 0 is no word.
     const std::string integer = cardinal::spell_cardinal(s > a ? char_util::digits_value(chars, a, s) : 0);
     const size_t digits = end - s - 1;
+    // ("12.0", "2.00": no tenths are said.)
+    if (char_util::digits_value(chars, s + 1, end) == 0) {
+        return {integer, std::string()};
+    }
     std::string fraction = "و";
     fraction += cardinal::spell_cardinal(char_util::digits_value(chars, s + 1, end));
     fraction += " ";
@@ -230,7 +234,7 @@ void DecimalClassifier::materialize(std::u32string_view chars, size_t start, lat
             ++scale_end;
         }
         candidate.text = char_util::name_field(
-            integer + " " + fraction + " على " +
+            integer + (fraction.empty() ? "" : " " + fraction) + " على " +
             cardinal::in_genitive(cardinal::spell_cardinal(char_util::digits_value(chars, slash + 1, scale_end))));
         return;
     }
@@ -272,11 +276,18 @@ void DecimalClassifier::materialize(std::u32string_view chars, size_t start, lat
         }
     }
     const auto [integer, fraction] = number_words(chars, a, end);
-    if (fraction.empty()) {
-        return;
-    }
     const bool genitive = !negative && cardinal::after_genitive_word(chars, start);
     candidate.text.clear();
+    if (fraction.empty()) {
+        common::TagWriter tag(candidate.text, "cardinal");
+        if (negative) {
+            tag.field("negative", "true");
+        }
+        tag.field("integer", (genitive ? cardinal::in_genitive(integer) : integer) +
+                                 (quantity.empty() ? "" : " " + std::string(quantity)));
+        tag.close();
+        return;
+    }
     common::TagWriter tag(candidate.text, "decimal");
     if (negative) {
         tag.field("negative", "true");
