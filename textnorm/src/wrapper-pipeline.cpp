@@ -312,6 +312,8 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_departure_words);
         r = then(std::move(r), text, en_bank_holidays);
         r = then(std::move(r), text, en_penny_nails);
+        r = then(std::move(r), text, en_age_groups);
+        r = then(std::move(r), text, en_gazetteer_words);
         r = then(std::move(r), text, en_drawn_numbers);
         r = then(std::move(r), text, en_timber_sizes);
         r = then(std::move(r), text, en_percentage_points);

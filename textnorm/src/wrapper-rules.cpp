@@ -3162,7 +3162,10 @@ Rewrite en_wind_directions(std::string_view text) {
         const std::u32string_view unit = unit_start == std::u32string::npos || unit_start == 0
                                              ? std::u32string_view(word_before)
                                              : std::u32string_view(word_before).substr(unit_start);
-        const bool of_place = listed(DISTANCES, unit) && c.compare(end, 4, U" of ") == 0;
+        // ("25 mi (40 km) NE of Leeds": the distance in two units.)
+        const bool bracketed = word_before.empty() && i >= 3 && c[i - 1] == ' ' && c[i - 2] == ')';
+        const bool of_place = (listed(DISTANCES, unit) || (bracketed && listed(DISTANCES, word_ending_at(c, i - 2)))) &&
+                              c.compare(end, 4, U" of ") == 0;
         const bool course = listed_in_either_case(COURSES, word_before) &&
                             (end == c.size() || text::among(U".,;!?)", c[end]) || c.compare(end, 4, U" at ") == 0);
         const std::string_view name = words_for(POINTS, point);
@@ -6076,6 +6079,29 @@ bool population_before(const std::u32string & c, size_t i) {
     return true;
 }
 
+// Whether the count at i is compared with millions just before it: "3.5m people …, up from 2.1m".
+bool millions_compared(const std::u32string & c, size_t i) {
+    static constexpr size_t REACH = 120;
+    const bool from = i > 8 && c[i - 1] == ' ' && word_before_is(c, i - 1, U"from") &&
+                      (word_before_is(c, i - 6, U"up") || word_before_is(c, i - 6, U"down"));
+    if (!from) {
+        return false;
+    }
+    size_t start = i > REACH ? i - REACH : 0;
+    for (size_t k = i; k > start; --k) {
+        if (text::among(U";!?", c[k - 1]) || (c[k - 1] == '.' && c[k] == ' ')) {
+            start = k;  // a sentence ends between
+            break;
+        }
+    }
+    for (size_t k = start + 1; k + 2 < i; ++k) {
+        if (ascii_digit_at(c, k - 1) && c[k] == 'm' && c[k + 1] == ' ' && text::is_lowercase(c[k + 2])) {
+            return true;
+        }
+    }
+    return std::u32string_view(c).substr(start, i - start).find(U" million ") != std::u32string_view::npos;
+}
+
 // The number from 1 of the month `word` names in full or cut short ("March", "Mar", "Sept"), or 0.
 unsigned month_number(std::u32string_view word) {
     const std::string written = text::encode_utf8(word);
@@ -6725,7 +6751,10 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         named == U"the" && name_end > 4 && c[name_end - 4] == ' ' ? word_ending_at(c, name_end - 4) : U"";
     const bool match_near =
         mark && lang::common::race_stem_near(c, i, end + 1, {U"goal", U"scor", U"match", U"penalt", U"half", U"kick"});
-    if (mark && !closes_quote && mark_ends && (named == U"in" || before_the == U"in") && c[i] != '0' &&
+    // ("scored on 12' and 78'": so many minutes on, and after another minute.)
+    const bool after_minute = named == U"and" && name_end >= 6 && text::among(U"'\u2019\u2032", c[name_end - 5]);
+    if (mark && !closes_quote && (mark_ends || c.compare(end + 1, 5, U" and ") == 0) &&
+        (named == U"in" || named == U"on" || after_minute || before_the == U"in") && c[i] != '0' &&
         std::stoi(text::encode_utf8(std::u32string_view(c.data() + i, end - i))) <= 130 && match_near) {
         const std::string digits = text::encode_utf8(std::u32string_view(c.data() + i, end - i));
         return with(end, named == U"the" ? std::string(ordinal_suffix(digits)) + " minute" : std::string(" minutes"),
@@ -6790,7 +6819,7 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     const bool label = scale == 'B' && !decimal && i > 1 && c[i - 1] == ' ' &&
                        listed_in_either_case(LABELS, std::u32string(word_ending_at(c, i - 1)));
     // "a population of 8.9m" or "of 3m.": millions, where "lives 5m away" is meters.
-    const bool population = (decimal || counted_word.empty()) && population_before(c, i);
+    const bool population = (decimal || counted_word.empty()) && (population_before(c, i) || millions_compared(c, i));
     // "earns 45k a year", "paid 10K per month": thousands of a pay ("runs 10k a week" keeps its K).
     static constexpr std::u32string_view PERIODS[] = {U"year", U"month", U"week", U"annum"};
     static constexpr std::u32string_view PAY[] = {U"earn", U"earns",  U"earned", U"earning", U"make", U"makes",
@@ -9938,6 +9967,63 @@ Rewrite en_penny_nails(std::string_view text) {
         }
         out += text::encode_utf8(std::u32string_view(c.data() + i, end - i)) + " penny";
         return end + 1;
+    });
+}
+
+Rewrite en_age_groups(std::string_view text) {
+    if (text.find('U') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "U-18s", "U21 side": a team under an age, "under eighteens", "under twenty one".
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (c[i] != 'U' || !starts_word(c, i)) {
+            return i;
+        }
+        const size_t age = c.compare(i + 1, 1, U"-") == 0 ? i + 2 : i + 1;
+        if (short_run_end(c, age, 2) != age + 2) {
+            return i;
+        }
+        const unsigned years = two_digit_value(c, age);
+        const bool teams = c.compare(age + 2, 1, U"s") == 0;
+        if (years < 10 || years > 23 || word_at(c, age + (teams ? 3 : 2))) {
+            return i;
+        }
+        out += "under ";
+        if (!teams) {
+            out += text::encode_utf8(std::u32string_view(c.data() + age, 2));
+        } else if (years < 20) {
+            out += NUMBER_PLURALS[years];
+        } else {
+            out += years == 20 ? "twenties" : "twenty " + std::string(NUMBER_PLURALS[years - 20]);
+        }
+        return age + (teams ? 3 : 2);
+    });
+}
+
+Rewrite en_gazetteer_words(std::string_view text) {
+    if (text.find("pop.") == std::string_view::npos && text.find("d.") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "pop. 12,345": a population; "b. 1850, d. 1912": died in a year.
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (!starts_word(c, i)) {
+            return i;
+        }
+        const std::u32string_view word = word_starting_at(c, i);
+        const size_t end = i + word.size();
+        if (c.compare(end, 2, U". ") != 0 || !ascii_digit_at(c, end + 2)) {
+            return i;
+        }
+        if (word == U"pop") {
+            out += "population";
+            return end + 1;
+        }
+        if (word == U"d" && short_run_end(c, end + 2, 4) == end + 6 && !word_at(c, end + 6) &&
+            (c.compare(end + 2, 1, U"1") == 0 || c.compare(end + 2, 2, U"20") == 0)) {
+            out += "died";
+            return end + 1;
+        }
+        return i;
     });
 }
 

@@ -142,6 +142,8 @@ Rewrite en_slot_lanes(std::string_view text);
 Rewrite en_departure_words(std::string_view text);
 Rewrite en_bank_holidays(std::string_view text);
 Rewrite en_penny_nails(std::string_view text);
+Rewrite en_age_groups(std::string_view text);
+Rewrite en_gazetteer_words(std::string_view text);
 // A range of shares after "from", "from 1/2 to 3/4 of", its first share as its fraction's sign: "from ½ to 3/4 of".
 Rewrite en_fraction_ranges(std::string_view text);
 // A range of two days written month and day, or day and month, without a year after "from" or

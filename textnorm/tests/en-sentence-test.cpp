@@ -1685,6 +1685,20 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
         {"Flights: BA 117 dep 08:25, arr 11:10 (local).",
          "Flights: BA one seventeen departs eight twenty five, arrives eleven ten (local)."},
         {"Sample 2,000 GB adults; a 2 GB file.", "Sample two thousand G B adults; a two gigabyte file."},
+        // Millions compared with millions; a team under an age; a direction after a distance; a life's
+        // "d."; a match's minutes.
+        {"About 3.5m people use e-bikes, up from 2.1m in 2020; the tide is up from 2.1m.",
+         "About three point five million people use e-bikes, up from two point one million in twenty twenty; the tide "
+         "is "
+         "up from two point one meters."},
+        {"Half price for U-18s and U-20s; the U21 side.",
+         "Half price for under eighteens and under twenties; the under twenty one side."},
+        {"It's 25 mi (40 km) NE of Leeds, pop. 12,345; he was born 1850, d. 1912.",
+         "It's twenty five miles (forty kilometers) northeast of Leeds, population twelve thousand three hundred and "
+         "forty "
+         "five; he was born eighteen fifty, died nineteen twelve."},
+        {"Salah scored on 12' and 78'; a 12' boat.",
+         "Salah scored on twelve minutes and seventy eight minutes; a twelve foot boat."},
     });
 }
 
