@@ -2538,8 +2538,19 @@ bool not_out_star(const std::u32string & c, size_t i) {
     const bool balls = c.compare(i + 1, 5, U" off ") == 0 && ascii_digit_at(c, i + 6);
     const bool on = runs >= 4 && c.compare(runs - 4, 4, U" on ") == 0;
     const bool bracketed = runs > 0 && c[runs - 1] == '(' && i + 1 < c.size() && (c[i + 1] == ')' || c[i + 1] == ',');
+    // "Not out: Root 104*, Stokes 55*": after a batsman's name, with a word of cricket near or in a
+    // list of such scores.
+    const bool ends = i + 1 >= c.size() || text::among(U",;.)", c[i + 1]);
+    const std::u32string_view name = runs > 1 && c[runs - 1] == ' ' ? word_ending_at(c, runs - 1) : U"";
+    const size_t name_start = runs - 1 - name.size();
+    const bool listed_star = name_start >= 3 && c[name_start - 1] == ' ' && c[name_start - 2] == ',' &&
+                             c[name_start - 3] == '*' && ascii_digit_at(c, name_start - 4);
+    const bool batsman = ends && !name.empty() && is_ascii_capital(name[0]) &&
+                         (listed_star || lang::common::race_stem_near(c, name_start, i + 1,
+                                                                      {U"not out", U"Not out", U"wicket", U"innings",
+                                                                       U"batt", U"century", U"stumps", U"overs"}));
     return runs < i && starts_free_number(c, runs) &&
-           (balls || on || bracketed || c.compare(i + 1, 10, U" at stumps") == 0);
+           (balls || on || bracketed || batsman || c.compare(i + 1, 10, U" at stumps") == 0);
 }
 
 // The word of a hotel's stars the asterisk at k after one digit gives, before what they rate or

@@ -1569,6 +1569,8 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
         {"Root made 82* off 53 balls and was 104* at stumps; rated 4.5*.",
          "Root made eighty two not out off fifty three balls and was one hundred and four not out at stumps; rated "
          "four point five."},
+        {"Not out: Root 104*, Stokes 55*; see Table 3*.",
+         "Not out: Root one hundred and four not out, Stokes fifty five not out; see Table three."},
         {"India were 245/6 at stumps, with Kohli on 87*; Root (112*) and Stokes (45*, 60 balls); from $199*.",
          "India were two hundred and forty five for six at stumps, with Kohli on eighty seven not out; Root (one "
          "hundred and twelve not out) and Stokes (forty five not out, sixty balls); from one hundred and ninety nine "
