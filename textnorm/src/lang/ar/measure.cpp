@@ -50,8 +50,8 @@ bool is_number_start(char32_t c) {
     return c == ',' || c == '-' || c == '.' || common::is_ascii_digit(c) || is_vulgar(c) || c == 0x2212;
 }
 bool is_number_run(char32_t c) {
-    return common::is_ascii_digit(c) || c == ' ' || c == ',' || c == '-' || c == '.' || c == '/' || is_vulgar(c) ||
-           c == 0x2212 || SCALE_LETTERS.find(c) != std::u32string_view::npos;
+    return common::is_ascii_digit(c) || c == ' ' || c == ',' || c == '-' || c == 0x2013 || c == '.' || c == '/' ||
+           is_vulgar(c) || c == 0x2212 || SCALE_LETTERS.find(c) != std::u32string_view::npos;
 }
 bool is_range_dash(char32_t c) {
     return c == '-' || c == 0x2013;
@@ -338,6 +338,11 @@ std::string number_text(std::u32string_view chars, const Path & path, std::strin
             // With the words before it, which may put it in the genitive: على 52.3% اثنين وخمسين.
             inner.end += path.number_start;
             DECIMAL.materialize(chars.substr(0, path.number_end), path.number_start, inner);
+            // ("4.5–5.7 GHz": a range of decimals is read as one name, which the unit counts as a number.)
+            const std::string name = "name: ";
+            if (inner.text.compare(0, name.size(), name) == 0) {
+                inner.text = "cardinal { integer: " + inner.text.substr(name.size()) + " }";
+            }
         } else {
             FRACTION.materialize(span, 0, inner);
         }
