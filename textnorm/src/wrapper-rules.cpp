@@ -2542,8 +2542,8 @@ bool not_out_star(const std::u32string & c, size_t i) {
     // list of such scores.
     const bool ends = i + 1 >= c.size() || text::among(U",;.)", c[i + 1]);
     const std::u32string_view name = runs > 1 && c[runs - 1] == ' ' ? word_ending_at(c, runs - 1) : U"";
-    const size_t name_start = runs - 1 - name.size();
-    const bool listed_star = name_start >= 3 && c[name_start - 1] == ' ' && c[name_start - 2] == ',' &&
+    const size_t name_start = name.empty() ? 0 : runs - 1 - name.size();
+    const bool listed_star = name_start >= 4 && c[name_start - 1] == ' ' && c[name_start - 2] == ',' &&
                              c[name_start - 3] == '*' && ascii_digit_at(c, name_start - 4);
     const bool batsman = ends && !name.empty() && is_ascii_capital(name[0]) &&
                          (listed_star || lang::common::race_stem_near(c, name_start, i + 1,
