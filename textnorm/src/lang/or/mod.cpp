@@ -1394,8 +1394,8 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     },
                                     common::spaced_number_plates_joined,
                                     [](std::u32string_view c) {
-                                        return common::chemical_formulas_said(c, graph_utils::cardinal, U"ପ୍ଲସ",
-                                                                              U"ମାଇନସ", U"", true);
+                                        return common::chemical_formulas_said(c, graph_utils::cardinal, U"ପ୍ଲସ୍",
+                                                                              U"ମାଇନସ୍", U"", true);
                                     },
                                     [](std::u32string_view c) {
                                         return common::inverse_units_as(
