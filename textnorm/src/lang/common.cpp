@@ -1266,16 +1266,17 @@ std::optional<size_t> times_count_end(std::u32string_view chars, size_t pos, cha
 
 std::optional<SlashNumbers> slash_numbers(std::u32string_view chars, size_t start, char32_t zero) {
     const auto digit = [&](size_t at) { return digit_value(char_at(chars, at), zero) >= 0; };
+    constexpr size_t MOST_FIRST_DIGITS = 6;  // a writ petition's "No. 12345/2025"
     size_t slash = start;
-    while (slash - start < 5 && digit(slash)) {
+    while (slash - start <= MOST_FIRST_DIGITS && digit(slash)) {
         ++slash;
     }
     size_t end = slash + 1;
     while (end - slash <= 5 && digit(end)) {
         ++end;
     }
-    if (slash == start || slash - start > 4 || char_at(chars, slash) != '/' || end == slash + 1 || end - slash > 5 ||
-        is_alphanumeric(char_at(chars, end))) {
+    if (slash == start || slash - start > MOST_FIRST_DIGITS || char_at(chars, slash) != '/' || end == slash + 1 ||
+        end - slash > 5 || is_alphanumeric(char_at(chars, end))) {
         return std::nullopt;
     }
     return SlashNumbers{text::encode_utf8(chars.substr(start, slash - start)),

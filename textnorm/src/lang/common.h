@@ -882,8 +882,8 @@ struct NumberedCapital {
 std::optional<NumberedCapital> numbered_capital(std::u32string_view chars, size_t start,
                                                 std::initializer_list<std::u32string_view> words);
 // The two numbers of a house's or a case's number after one of `words` and a blank ("No.
-// 12/3", "123/2026"): one to four ASCII digits at `start`, or of the script whose zero is
-// `zero`, a slash, one to four digits, no letter or digit after them. Their digits as written
+// 12/3", "123/2026", "12345/2025"): one to six ASCII digits at `start`, or of the script whose
+// zero is `zero`, a slash, one to four digits, no letter or digit after them. Their digits as written
 // and their end.
 struct SlashNumbers {
     std::string first, second;
