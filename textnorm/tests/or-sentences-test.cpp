@@ -1496,6 +1496,9 @@ TEST(OrSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // A processor's model led by its small i, and an inverter's kVA.
         {"ପ୍ରୋସେସର ବେଗ 3.2 GHz, ମଡେଲ i7-13700K।", "ପ୍ରୋସେସର ବେଗ ତିନି ଦଶମିକ ଦୁଇ ଗିଗାହର୍ଟ୍ଜ୍, ମଡେଲ ଆଇ ସାତ ଏକ ତିନି ସାତ ଶୂନ୍ୟ ଶୂନ୍ୟ କେ।"},
         {"ଇନଭର୍ଟର 5 kVA।", "ଇନଭର୍ଟର ପାଞ୍ଚ କିଲୋଭୋଲ୍ଟ ଆମ୍ପିୟର।"},
+        // A case's number after a Latin No.
+        {"W.P.(C) No. 12345/2025 ଶୁଣାଣି 15-01-2026 କୁ ସ୍ଥଗିତ।",
+         "W.P.(C) ନମ୍ବର ବାର ହଜାର ତିନି ଶହ ପଞ୍ଚଚାଳିଶ ସ୍ଲାସ୍ ଦୁଇ ହଜାର ପଚିଶ ଶୁଣାଣି ପନ୍ଦର ଜାନୁଆରୀ ଦୁଇ ହଜାର ଛବିଶ କୁ ସ୍ଥଗିତ।"},
     };
     check(cases, "or");
 }

@@ -965,7 +965,7 @@ std::optional<std::pair<size_t, std::string>> tyre_load_index(std::u32string_vie
 // Where it ends and its tag.
 std::optional<std::pair<size_t, std::string>> fiscal_year(std::u32string_view chars, size_t start) {
     size_t cut = start;
-    while (cut < chars.size() && cut - start < 10 && !is_malayalam_letter(chars[cut])) {
+    while (cut < chars.size() && cut - start < 10 && !is_malayalam_letter(chars[cut]) && chars[cut] != ' ') {
         ++cut;
     }
     size_t end = cut;

@@ -306,7 +306,7 @@ std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_vie
 // numbers: ନଂ 12/3 is ବାର ସ୍ଲାସ୍ ତିନି, no fraction, ସଂଖ୍ୟା: 12/2024 ବାର ସ୍ଲାସ୍ ଦୁଇ ହଜାର ଚଉବିଶ, no
 // month. Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> numbered_slash(std::u32string_view chars, size_t start) {
-    static constexpr std::u32string_view WORDS[] = {U"ନଂ", U"ନଂ.", U"ନମ୍ବର", U"ସଂଖ୍ୟା"};
+    static constexpr std::u32string_view WORDS[] = {U"ନଂ", U"ନଂ.", U"ନମ୍ବର", U"ସଂଖ୍ୟା", U"No."};
     const std::optional<common::SlashNumbers> numbers = common::labelled_slash(chars, start, WORDS, {}, 0x0B66);
     const std::optional<std::string> a = numbers ? slash_side_words(numbers->first) : std::nullopt;
     const std::optional<std::string> b = numbers ? slash_side_words(numbers->second) : std::nullopt;
