@@ -1266,16 +1266,17 @@ std::optional<size_t> times_count_end(std::u32string_view chars, size_t pos, cha
 
 std::optional<SlashNumbers> slash_numbers(std::u32string_view chars, size_t start, char32_t zero) {
     const auto digit = [&](size_t at) { return digit_value(char_at(chars, at), zero) >= 0; };
+    constexpr size_t MOST_FIRST_DIGITS = 6;  // a writ petition's "No. 12345/2025"
     size_t slash = start;
-    while (slash - start < 5 && digit(slash)) {
+    while (slash - start <= MOST_FIRST_DIGITS && digit(slash)) {
         ++slash;
     }
     size_t end = slash + 1;
     while (end - slash <= 5 && digit(end)) {
         ++end;
     }
-    if (slash == start || slash - start > 4 || char_at(chars, slash) != '/' || end == slash + 1 || end - slash > 5 ||
-        is_alphanumeric(char_at(chars, end))) {
+    if (slash == start || slash - start > MOST_FIRST_DIGITS || char_at(chars, slash) != '/' || end == slash + 1 ||
+        end - slash > 5 || is_alphanumeric(char_at(chars, end))) {
         return std::nullopt;
     }
     return SlashNumbers{text::encode_utf8(chars.substr(start, slash - start)),
@@ -23348,7 +23349,7 @@ bool of_elements(const Formula & formula) {
 
 std::optional<std::u32string> chemical_formulas_said(
     std::u32string_view chars, const std::function<std::optional<std::string>(std::string_view)> & number,
-    std::u32string_view plus, std::u32string_view minus, std::u32string_view yields) {
+    std::u32string_view plus, std::u32string_view minus, std::u32string_view yields, bool ions_only) {
     constexpr size_t MOST_MOLECULE_DIGITS = 2;
     constexpr std::u32string_view ARROW = U" \u2192 ";
     std::optional<std::u32string> out;
@@ -23371,7 +23372,7 @@ std::optional<std::u32string> chemical_formulas_said(
         const std::u32string_view written = chars.substr(symbol, formula->end);
         const bool ascii_count = std::any_of(written.begin(), written.end(), is_ascii_digit);
         const bool inner_count = formula->parts.size() > 2 && formula->parts[1].count && !formula->parts[2].count;
-        const bool for_grammar = symbol == pos && !ascii_count && !inner_count && formula->sign == 0;
+        const bool for_grammar = formula->sign == 0 && (ions_only || (symbol == pos && !ascii_count && !inner_count));
         std::string words;
         bool read = true;
         const auto add = [&](std::string_view part, bool glued) {
@@ -23699,9 +23700,12 @@ std::optional<std::u32string> reaction_signs_as(std::u32string_view chars, std::
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> indian_plate_digits_apart(std::u32string_view chars) {
+namespace {
+
+// indian_plate_digits_apart for plates whose parts one of `partings` parts.
+std::optional<std::u32string> plate_digits_apart(std::u32string_view chars, std::u32string_view partings) {
     const auto capital = [&](size_t k) { return char_at(chars, k) >= 'A' && char_at(chars, k) <= 'Z'; };
-    const auto parting = [&](size_t k) { return char_at(chars, k) == ' ' || char_at(chars, k) == '-'; };
+    const auto parting = [&](size_t k) { return k < chars.size() && text::among(partings, chars[k]); };
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t p = 0; p + 9 < chars.size(); ++p) {
@@ -23737,6 +23741,12 @@ std::optional<std::u32string> indian_plate_digits_apart(std::u32string_view char
         p = number_end - 1;
     }
     return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace
+
+std::optional<std::u32string> indian_plate_digits_apart(std::u32string_view chars) {
+    return plate_digits_apart(chars, U" -");
 }
 
 std::optional<std::u32string> colon_set_scores_dashed(std::u32string_view chars) {
@@ -23981,6 +23991,10 @@ std::optional<std::u32string> delta_signs_as(std::u32string_view chars, std::u32
         }
     }
     return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> spaced_indian_plate_digits_apart(std::u32string_view chars) {
+    return plate_digits_apart(chars, U" ");
 }
 
 }  // namespace talvex_textnorm::lang::common

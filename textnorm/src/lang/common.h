@@ -882,8 +882,8 @@ struct NumberedCapital {
 std::optional<NumberedCapital> numbered_capital(std::u32string_view chars, size_t start,
                                                 std::initializer_list<std::u32string_view> words);
 // The two numbers of a house's or a case's number after one of `words` and a blank ("No.
-// 12/3", "123/2026"): one to four ASCII digits at `start`, or of the script whose zero is
-// `zero`, a slash, one to four digits, no letter or digit after them. Their digits as written
+// 12/3", "123/2026", "12345/2025"): one to six ASCII digits at `start`, or of the script whose
+// zero is `zero`, a slash, one to four digits, no letter or digit after them. Their digits as written
 // and their end.
 struct SlashNumbers {
     std::string first, second;
@@ -6895,10 +6895,11 @@ std::optional<std::u32string> dose_schedules_after_words_said(std::u32string_vie
 // read by `number`, the symbols between counts glued as written ("H2SO4" as "H dua SO empat"), an
 // ion's sign as `plus` or `minus` ("Na⁺" as "Na plus"); an arrow between blanks after a formula
 // ("→", a reaction) as `yields`. Formulas with none of a molecule count, an ASCII count, an
-// inner count or a sign stay for the grammar ("CO₂"). Nothing when the text holds none.
+// inner count or a sign stay for the grammar ("CO₂"), and with `ions_only` so does every formula
+// without a sign ("H₂O", "H2SO4"). Nothing when the text holds none.
 std::optional<std::u32string> chemical_formulas_said(
     std::u32string_view chars, const std::function<std::optional<std::string>(std::string_view)> & number,
-    std::u32string_view plus, std::u32string_view minus, std::u32string_view yields);
+    std::u32string_view plus, std::u32string_view minus, std::u32string_view yields, bool ions_only = false);
 
 // The text with a vehicle's number plate after one of `words` and a blank ("B 1234 XYZ")
 // written with its letters apart and its digits one by one in `digits` ("B satu dua tiga empat X
@@ -6956,5 +6957,9 @@ std::optional<std::u32string> unit_slashes_before_words_as(std::u32string_view c
 // side, and ", " (a blank before the comma or none) and another such score right after it or
 // right before it.
 std::optional<ColonScore> listed_set_score(std::u32string_view chars, size_t pos);
+
+// indian_plate_digits_apart for a plate whose parts blanks part ("TS 09 AB 1234"), so that a
+// grammar keeps its own reading of a plate written with hyphens.
+std::optional<std::u32string> spaced_indian_plate_digits_apart(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::common

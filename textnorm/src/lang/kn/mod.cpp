@@ -673,7 +673,7 @@ std::optional<std::pair<size_t, std::string>> fiscal_year(std::u32string_view ch
         end, other::name(*letters + part + " " + (ending.empty() ? years : graph_utils::with_ending(years, ending))));
 }
 
-// A tyre size, 205/55 R16: ಇನ್ನೂರ ಐದು ಐವತ್ತೈದು ಆರ್ ಹದಿನಾರು, no fraction.
+// A tyre size, 205/55 R16: ಇನ್ನೂರ ಐದು ಬೈ ಐವತ್ತೈದು ಆರ್ ಹದಿನಾರು, no fraction.
 std::optional<std::pair<size_t, std::string>> tyre_size(std::u32string_view chars, size_t start) {
     for (const size_t length : {size_t{9}, size_t{10}, size_t{11}}) {
         const size_t end = start + length;
@@ -683,8 +683,8 @@ std::optional<std::pair<size_t, std::string>> tyre_size(std::u32string_view char
         const std::string text = text::encode_utf8(chars.substr(start, length));  // the size's parts point into it
         if (const std::optional<common::TyreSize> size = common::tyre_size(text)) {
             return std::make_pair(
-                end, other::name(*graph_utils::cardinal(size->width) + " " + *graph_utils::cardinal(size->ratio) + " " +
-                                 *other::letters(size->letters) + " " + *graph_utils::cardinal(size->rim)));
+                end, other::name(*graph_utils::cardinal(size->width) + " ಬೈ " + *graph_utils::cardinal(size->ratio) +
+                                 " " + *other::letters(size->letters) + " " + *graph_utils::cardinal(size->rim)));
         }
     }
     return std::nullopt;
@@ -1683,7 +1683,7 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
                 return common::native_pace_per_km(c, {U"ನಿಮಿಷ", U"ನಿಮಿ.", U"ನಿಮಿ"}, {U"ಕಿ.ಮೀ", U"ಕಿಮೀ"});
             },
             [](std::u32string_view c) {
-                return common::code_digits_after_labels_apart(c, {U"ಒಟಿಪಿ", U"ಐಟಂ ಸಂಖ್ಯೆ"});
+                return common::code_digits_after_labels_apart(c, {U"ಒಟಿಪಿ", U"ಐಟಂ ಸಂಖ್ಯೆ", U"PNR ಸಂಖ್ಯೆ", U"ಖಾತೆ ಸಂಖ್ಯೆ"});
             },
             [](std::u32string_view c) {
                 return common::grouped_code_digits_after_words_apart(c, {U"ಮೈಕ್ರೋಚಿಪ್", U"microchip", U"Microchip"});
@@ -1713,6 +1713,12 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
                 return common::durations_after_words(c, {U"ಅವಧಿ"}, {U"ಗಂಟೆ", U"ನಿಮಿಷ", U"ಸೆಕೆಂಡ್"}, {U"ರಿಂದ", U"ವರೆಗೆ", U"ನಿಮಿಷ"});
             },
             common::spaced_number_plates_joined,
+            [](std::u32string_view c) {
+                return common::chemical_formulas_said(c, graph_utils::cardinal, U"ಪ್ಲಸ್", U"ಮೈನಸ್", U"", true);
+            },
+            [](std::u32string_view c) {
+                return common::inverse_units_as(c, {{U"mol", U"ಪ್ರತಿ ಮೋಲ್"}, {U"s", U"ಪ್ರತಿ ಸೆಕೆಂಡ್"}, {U"K", U"ಪ್ರತಿ ಕೆಲ್ವಿನ್"}});
+            },
             [](std::u32string_view c) {
                 return common::numbers_paired_after_words_as(c, {U"ಸೈಜ್", U"ಸೈಜು", U"ಅಳತೆ", U"Size", U"size"}, U" ");
             },

@@ -308,13 +308,13 @@ void coordinate(std::string_view text, Readings & readings) {
     }
 }
 
-// A tyre size, 205/55 R16: its numbers and letters in a row, no fraction.
+// A tyre size, 205/55 R16: its numbers with ബൈ for the slash, then its letters, no fraction.
 void tyre_size(std::string_view text, Readings & readings) {
     if (const std::optional<common::TyreSize> size = common::tyre_size(text)) {
-        lexical::name(composite::short_number(size->width)->words + " " + composite::short_number(size->ratio)->words +
-                          " " + *common::spelled_letters(size->letters, LETTER_WORDS) + " " +
-                          composite::short_number(size->rim)->words,
-                      CODE_WEIGHT, CODE_ID, readings);
+        lexical::name(
+            composite::short_number(size->width)->words + " ബൈ " + composite::short_number(size->ratio)->words + " " +
+                *common::spelled_letters(size->letters, LETTER_WORDS) + " " + composite::short_number(size->rim)->words,
+            CODE_WEIGHT, CODE_ID, readings);
     }
 }
 
@@ -436,11 +436,12 @@ void codes(std::string_view text, Readings & readings) {
             }
             // Four digits after a lone capital, a batch's or a booster's B1062, are no plate's.
             const bool lone_letter_four = k == 1 && char_count(s.text) == 4 && char_count(segments[0].text) == 1;
-            if (s.digits && (char_count(s.text) > 4 || lone_letter_four || (long_code && char_count(s.text) < 4) ||
-                             (k > 0 && masked_run(segments[k - 1].text)))) {
+            // A plate's last group, the 1234 of KL07AB1234.
+            const bool plate_four = k == 3 && segments.size() == 4 && segments[1].digits && char_count(s.text) == 4;
+            if (s.digits && (char_count(s.text) > 4 || lone_letter_four || plate_four ||
+                             (long_code && char_count(s.text) < 4) || (k > 0 && masked_run(segments[k - 1].text)))) {
                 // A long run of a code is read digit by digit: EE123456789IN, as is a short run of a
-                // long code (1Z999AA1...) and the run after a mask (XX1234); a plate's four keep their
-                // number (KL07AB1234).
+                // long code (1Z999AA1...), the run after a mask (XX1234) and a plate's four.
                 const std::optional<std::string> w = number::digitwise(s.text);
                 ok = w.has_value();
                 words = w.value_or(std::string());

@@ -965,7 +965,7 @@ std::optional<std::pair<size_t, std::string>> tyre_load_index(std::u32string_vie
 // Where it ends and its tag.
 std::optional<std::pair<size_t, std::string>> fiscal_year(std::u32string_view chars, size_t start) {
     size_t cut = start;
-    while (cut < chars.size() && cut - start < 10 && !is_malayalam_letter(chars[cut])) {
+    while (cut < chars.size() && cut - start < 10 && !is_malayalam_letter(chars[cut]) && chars[cut] != ' ') {
         ++cut;
     }
     size_t end = cut;
@@ -1633,7 +1633,7 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
                 return common::native_pace_per_km(c, {U"മിനിറ്റ്", U"മിനി.", U"മിനി"}, {U"കി.മീ", U"കിമീ"});
             },
             [](std::u32string_view c) {
-                return common::code_digits_after_labels_apart(c, {U"ഒടിപി", U"ഐറ്റം നമ്പർ"});
+                return common::code_digits_after_labels_apart(c, {U"ഒടിപി", U"ഐറ്റം നമ്പർ", U"PNR നമ്പർ", U"അക്കൗണ്ട് നമ്പർ"});
             },
             [](std::u32string_view c) {
                 return common::grouped_code_digits_after_words_apart(c, {U"മൈക്രോചിപ്പ്", U"microchip", U"Microchip"});
@@ -1657,10 +1657,17 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
             },
             [](std::u32string_view c) { return common::unit_slashes_before_words_as(c, {U"ദിവസം"}, U"പ്രതി"); },
             [](std::u32string_view c) {
-                return common::durations_after_words(c, {U"ദൈർഘ്യം"}, {U"മണിക്കൂർ", U"മിനിറ്റ്", U"സെക്കൻഡ്"},
+                return common::durations_after_words(c, {U"ദൈർഘ്യം", U"മാരത്തൺ"}, {U"മണിക്കൂർ", U"മിനിറ്റ്", U"സെക്കൻഡ്"},
                                                      {U"മുതൽ", U"വരെ", U"മിനിറ്റ"});
             },
             common::spaced_number_plates_joined,
+            [](std::u32string_view c) {
+                return common::chemical_formulas_said(c, number::cardinal, U"പ്ലസ്", U"മൈനസ്", U"", true);
+            },
+            [](std::u32string_view c) {
+                return common::inverse_units_as(
+                    c, {{U"mol", U"പ്രതി മോൾ"}, {U"s", U"പ്രതി സെക്കൻഡ്"}, {U"K", U"പ്രതി കെൽവിൻ"}});
+            },
             [](std::u32string_view c) {
                 return common::numbers_paired_after_words_as(c, {U"സൈസ്", U"Size", U"size"}, U" ");
             },

@@ -246,7 +246,10 @@ std::optional<std::string> dashed_capital_code(std::string_view text) {
     for (const std::string_view piece : pieces) {
         const bool all_capitals = std::all_of(piece.begin(), piece.end(), capital);
         const bool all_digits = std::all_of(piece.begin(), piece.end(), digit);
-        const bool mixed = std::all_of(piece.begin(), piece.end(), [&](char c) { return capital(c) || digit(c); });
+        // A processor's series leads its model in a small i: i7-13700K.
+        const bool series = words.empty() && piece.size() == 2 && piece[0] == 'i' && digit(piece[1]);
+        const bool mixed =
+            series || std::all_of(piece.begin(), piece.end(), [&](char c) { return capital(c) || digit(c); });
         const std::optional<std::string> piece_words = piece.empty() || !mixed ? std::nullopt
                                                        : all_capitals          ? code_letters(piece)
                                                        : all_digits            ? numbers::digits(piece)

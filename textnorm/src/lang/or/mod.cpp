@@ -306,7 +306,7 @@ std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_vie
 // numbers: ନଂ 12/3 is ବାର ସ୍ଲାସ୍ ତିନି, no fraction, ସଂଖ୍ୟା: 12/2024 ବାର ସ୍ଲାସ୍ ଦୁଇ ହଜାର ଚଉବିଶ, no
 // month. Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> numbered_slash(std::u32string_view chars, size_t start) {
-    static constexpr std::u32string_view WORDS[] = {U"ନଂ", U"ନଂ.", U"ନମ୍ବର", U"ସଂଖ୍ୟା"};
+    static constexpr std::u32string_view WORDS[] = {U"ନଂ", U"ନଂ.", U"ନମ୍ବର", U"ସଂଖ୍ୟା", U"No."};
     const std::optional<common::SlashNumbers> numbers = common::labelled_slash(chars, start, WORDS, {}, 0x0B66);
     const std::optional<std::string> a = numbers ? slash_side_words(numbers->first) : std::nullopt;
     const std::optional<std::string> b = numbers ? slash_side_words(numbers->second) : std::nullopt;
@@ -705,10 +705,10 @@ void emit(std::u32string_view chars, const Span & s, std::vector<lattice::Candid
             s.hyphen && s.digit && !s.space && !s.latin ? named_number(s.text) : std::nullopt) {
         push(out, s.end, ELECTRONIC_WEIGHT, ELECTRONIC_ID, std::move(*named));
     }
-    // A tyre size, 205/55 R16: its numbers and letters in a row, no fraction.
+    // A tyre size, 205/55 R16: its numbers with ବାଇ for the slash, then its letters, no fraction.
     if (const std::optional<common::TyreSize> tyre = s.slash && s.latin ? common::tyre_size(s.text) : std::nullopt) {
         push(out, s.end, readings::READING_WEIGHT, ELECTRONIC_ID,
-             *graph_utils::cardinal(tyre->width) + " " + *graph_utils::cardinal(tyre->ratio) + " " +
+             *graph_utils::cardinal(tyre->width) + " ବାଇ " + *graph_utils::cardinal(tyre->ratio) + " " +
                  std::string(tyre->letters) + " " + *graph_utils::cardinal(tyre->rim));
     }
     if (std::optional<std::string> zone = s.latin && s.digit ? datetime::zone_offset(s.text) : std::nullopt) {
@@ -1360,7 +1360,8 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     },
                                     [](std::u32string_view c) {
                                         return common::code_digits_after_labels_apart(
-                                            c, {U"ଓଟିପି", U"ଆଇଟମ୍ ନମ୍ବର", U"କନଜ୍ୟୁମର ନମ୍ବର", U"ଗ୍ରାହକ ନମ୍ବର", U"ଆକାଉଣ୍ଟ ନମ୍ବର"});
+                                            c, {U"ଓଟିପି", U"ଆଇଟମ୍ ନମ୍ବର", U"କନଜ୍ୟୁମର ନମ୍ବର", U"ଗ୍ରାହକ ନମ୍ବର", U"ଆକାଉଣ୍ଟ ନମ୍ବର",
+                                                U"PNR ନମ୍ବର"});
                                     },
                                     [](std::u32string_view c) {
                                         return common::grouped_code_digits_after_words_apart(
@@ -1387,10 +1388,19 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                         return common::unit_slashes_before_words_as(c, {U"ଦିନ"}, U"ପ୍ରତି");
                                     },
                                     [](std::u32string_view c) {
-                                        return common::durations_after_words(c, {U"ଅବଧି"}, {U"ଘଣ୍ଟା", U"ମିନିଟ୍", U"ସେକେଣ୍ଡ"},
+                                        return common::durations_after_words(c, {U"ଅବଧି", U"ମାରାଥନ"},
+                                                                             {U"ଘଣ୍ଟା", U"ମିନିଟ୍", U"ସେକେଣ୍ଡ"},
                                                                              {U"ରୁ", U"ପର୍ଯ୍ୟନ୍ତ", U"ମିନିଟ"});
                                     },
                                     common::spaced_number_plates_joined,
+                                    [](std::u32string_view c) {
+                                        return common::chemical_formulas_said(c, graph_utils::cardinal, U"ପ୍ଲସ୍",
+                                                                              U"ମାଇନସ୍", U"", true);
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::inverse_units_as(
+                                            c, {{U"mol", U"ପ୍ରତି ମୋଲ"}, {U"s", U"ପ୍ରତି ସେକେଣ୍ଡ"}, {U"K", U"ପ୍ରତି କେଲଭିନ"}});
+                                    },
                                     [](std::u32string_view c) {
                                         return common::numbers_paired_after_words_as(
                                             c, {U"ସାଇଜ", U"ସାଇଜ୍", U"Size", U"size"}, U" ");

@@ -441,6 +441,14 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
                     {U"க்குள்", U"முதல்", U"வரை", U"அன்று"}, TA_MONTHS);
             },
             [](std::u32string_view c) { return common::lone_pointed_day_months_named(c, TA_MONTHS); },
+            common::spaced_indian_plate_digits_apart,
+            [](std::u32string_view c) {
+                return common::chemical_formulas_said(c, identifiers::code_num, U"பிளஸ்", U"மைனஸ்", U"", true);
+            },
+            [](std::u32string_view c) {
+                return common::inverse_units_as(
+                    c, {{U"mol", U"ஒரு மோலுக்கு"}, {U"s", U"ஒரு வினாடிக்கு"}, {U"K", U"ஒரு கெல்வினுக்கு"}});
+            },
             [](std::u32string_view c) { return common::month_years_before_endings_named(c, TA_MONTHS); },
             [](std::u32string_view c) {
                 return common::rupee_ranges_before_scales(c, {U"லட்சம்", U"கோடி"}, U" முதல் ");

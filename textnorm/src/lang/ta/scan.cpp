@@ -169,13 +169,14 @@ std::optional<std::pair<std::string, double>> clock_range(std::string_view text)
     return std::nullopt;
 }
 
-// A tyre size, "205/55 R16" or "225/45ZR17": its numbers and letters in a row, no fraction.
+// A tyre size, "205/55 R16" or "225/45ZR17": its numbers with பை for the slash, then its letters, no
+// fraction.
 std::optional<std::string> tyre_size(std::string_view text) {
     const std::optional<common::TyreSize> size = common::tyre_size(text);
     if (!size) {
         return std::nullopt;
     }
-    std::string words = number::cardinal(size->width)->words + " " + number::cardinal(size->ratio)->words;
+    std::string words = number::cardinal(size->width)->words + " பை " + number::cardinal(size->ratio)->words;
     for (const char letter : size->letters) {
         words += " " + std::string(identifiers::letter_name(static_cast<char>(std::tolower(letter))));
     }
@@ -956,6 +957,36 @@ void rupees_suffixed(const Span & s, Out & out) {
     }
 }
 
+// A race's hours, minutes and seconds before a case ending (1:45:30இல்): ஒரு மணி நாற்பத்து ஐந்து
+// நிமிடம் முப்பது விநாடியில், the ending on the seconds' word.
+std::optional<std::string> race_time_with_ending(std::string_view number_text, std::string_view ending) {
+    static constexpr std::pair<std::string_view, std::string_view> SECONDS_WITH_ENDING[] = {
+        {"இல்", "விநாடியில்"}, {"ல்", "விநாடியில்"}, {"க்கு", "விநாடிக்கு"}};
+    const size_t first = number_text.find(':');
+    const size_t second = first == std::string_view::npos ? first : number_text.find(':', first + 1);
+    if (second == std::string_view::npos || second != first + 3 || number_text.size() != second + 3) {
+        return std::nullopt;
+    }
+    const auto hours = date_time::numeric_value(number_text.substr(0, first), 2);
+    const auto minutes = date_time::numeric_value(number_text.substr(first + 1, 2), 2);
+    const auto seconds = date_time::numeric_value(number_text.substr(second + 1), 2);
+    if (!hours || !minutes || !seconds || minutes->value > 59 || seconds->value > 59) {
+        return std::nullopt;
+    }
+    for (const auto & [written, said] : SECONDS_WITH_ENDING) {
+        if (ending == written) {
+            std::string hour_words;
+            number::write_number(hour_words, hours->value);
+            std::string words = number::attributive(hour_words) + " மணி ";
+            number::write_number(words, minutes->value);
+            words += " நிமிடம் ";
+            number::write_number(words, seconds->value);
+            return words + " " + std::string(said);
+        }
+    }
+    return std::nullopt;
+}
+
 // A number with a case or ordinal ending after its digits, a hyphen or a blank (1998ல்,
 // 2024-ஆம், 2008 ஆம், 10:30க்கு): the number's words with the ending joined to the last.
 void suffixed(const Span & s, Out & out) {
@@ -1004,6 +1035,10 @@ void suffixed(const Span & s, Out & out) {
     std::string       words;
     const size_t      colon = number_text.find(':');
     if (minus && (spaced || colon != std::string::npos)) {
+        return;
+    }
+    if (std::optional<std::string> race = race_time_with_ending(number_text, ending)) {
+        push(out, s, 1050000, NAME_ID, name_field(*race));
         return;
     }
     if (colon != std::string::npos) {

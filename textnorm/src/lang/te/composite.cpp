@@ -191,11 +191,12 @@ std::optional<Reading> decimal_side(std::string_view text) {
     return Reading{whole->first + " దశాంశం " + *words, whole->second};
 }
 
-// A tyre size, "205/55 R16" or "225/45 ZR17": its numbers and letters in a row, no fraction.
+// A tyre size, "205/55 R16" or "225/45 ZR17": its numbers with బై for the slash, then its letters, no
+// fraction.
 void tyre_size(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     if (const std::optional<common::TyreSize> size = common::tyre_size(text)) {
         push(out, end, 0,
-             short_number(size->width)->first + " " + short_number(size->ratio)->first + " " +
+             short_number(size->width)->first + " బై " + short_number(size->ratio)->first + " " +
                  *serial::spell_latin_letters(size->letters) + " " + short_number(size->rim)->first);
     }
 }

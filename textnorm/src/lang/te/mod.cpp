@@ -1755,6 +1755,13 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
                     {U"లోపు", U"లోగా", U"నుండి", U"నుంచి", U"వరకు"}, TE_MONTHS);
             },
             [](std::u32string_view c) { return common::lone_pointed_day_months_named(c, TE_MONTHS); },
+            common::spaced_indian_plate_digits_apart,
+            [](std::u32string_view c) {
+                return common::chemical_formulas_said(c, numbers::code_num, U"ప్లస్", U"మైనస్", U"", true);
+            },
+            [](std::u32string_view c) {
+                return common::inverse_units_as(c, {{U"mol", U"ప్రతి మోల్"}, {U"s", U"ప్రతి సెకను"}, {U"K", U"ప్రతి కెల్విన్"}});
+            },
             [](std::u32string_view c) { return common::month_years_before_endings_named(c, TE_MONTHS); },
             [](std::u32string_view c) {
                 return common::rupee_ranges_before_scales(c, {U"లక్షలు", U"లక్షల", U"లక్ష", U"కోట్లు", U"కోట్ల", U"కోటి"},

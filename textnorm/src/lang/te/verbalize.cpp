@@ -235,7 +235,8 @@ std::optional<std::string> time(const tag::FieldList & fields) {
         out += *period;
         out += ' ';
     }
-    out += hour_piece(*hours, minutes.has_value());
+    // With seconds and no part of the day it is a race's time, one hour ఒక గంట, not one o'clock.
+    out += seconds && !period && *hours == ONE ? std::string("ఒక గంట") : hour_piece(*hours, minutes.has_value());
     if (minutes) {
         out += ' ';
         out += minute_piece(*minutes, seconds.has_value());
