@@ -1604,6 +1604,17 @@ TEST(UkSentences, SchoolNoticesMenusBankLettersTrainsAndLabels) {
          "двадцять тисяч кілометрів."},
         // A formula's coefficient glued to it reads as its count.
         {"Маємо 2H₂O, 6CO₂ і C₆H₁₂O₆.", "Маємо два аш два о, шість це о два і це шість аш дванадцять о шість."},
+        // A number plate's letters by their names, its digits one by one.
+        {"Номер авто АА 1234 ВС.", "Номер авто а а один два три чотири ве ес."},
+        {"Авто з номером КА 0077 ХМ стоїть, номер 5 у списку.",
+         "Авто з номером ка а нуль нуль сім сім ха ем стоїть, номер п'ять у списку."},
+        // A unit times inverse units reads as a compound unit; an inverse unit alone as "на".
+        {"Константа 8,31 Дж·моль⁻¹·К⁻¹, NA = 6,022 × 10²³ моль⁻¹.",
+         "Константа вісім цілих тридцять одна сота джоуля на моль-кельвін, NA = шість цілих двадцять дві тисячних на "
+         "десять в степені двадцять три на моль."},
+        {"Іони Na⁺ і Cl⁻, момент 5 Н·м.", "Іони натрій плюс і хлор мінус, момент п'ять ньютон-метрів."},
+        // A processor's series and its model apart.
+        {"Процесор Intel Core i7-13700K.", "Процесор Intel Core ай сім тринадцять тисяч сімсот кей."},
     };
     check(cases, "uk");
 }

@@ -6957,4 +6957,20 @@ std::optional<std::u32string> unit_slashes_before_words_as(std::u32string_view c
 // right before it.
 std::optional<ColonScore> listed_set_score(std::u32string_view chars, size_t pos);
 
+// The text with a vehicle's number plate after one of `words` and a blank ("АА 1234 ВС", "А123ВС")
+// written with its letters as their `names` say them and its digits one by one in `digits` ("а а
+// один два три четыре вэ эс"), so that it reads as a code: one to three capitals that `names`
+// holds, a blank or none, one to four ASCII digits, a blank or none, one to three such capitals,
+// and no letter or digit after. Nothing when the text holds none.
+std::optional<std::u32string> named_plates_after_words_said(
+    std::u32string_view chars, std::initializer_list<std::u32string_view> words,
+    std::initializer_list<std::pair<char32_t, std::u32string_view>> names,
+    const std::array<std::string_view, 10> & digits);
+
+// The text with a unit times units raised to "⁻¹" ("Дж·моль⁻¹·К⁻¹", "J·mol⁻¹") written with a
+// slash ("Дж/(моль·К)", "J/mol"), as the grammars read a compound unit: a unit of letters after a
+// blank, then one or more "·", letters and "⁻¹", and no letter, digit, "·" or raised sign after.
+// Nothing when the text holds none.
+std::optional<std::u32string> inverse_unit_products_slashed(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

@@ -2670,6 +2670,24 @@ std::optional<std::u32string> part_numbers(std::u32string_view chars) {
         U", ");
 }
 
+std::optional<std::u32string> number_plates(std::u32string_view chars) {
+    return common::named_plates_after_words_said(
+        chars, {U"авто", U"автомобіля", U"машини", U"номер", U"Номер", U"номером", U"держномер", U"Держномер"},
+        {{U'А', U"а"},
+         {U'В', U"ве"},
+         {U'С', U"ес"},
+         {U'Е', U"е"},
+         {U'Н', U"ен"},
+         {U'І', U"і"},
+         {U'К', U"ка"},
+         {U'М', U"ем"},
+         {U'О', U"о"},
+         {U'Р', U"ер"},
+         {U'Т', U"те"},
+         {U'Х', U"ха"}},
+        DIGITS);
+}
+
 namespace {
 
 // Whether the number at `start` is a house's, a flat's or a route's: after their word or "№", or
