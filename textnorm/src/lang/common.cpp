@@ -24078,4 +24078,29 @@ std::optional<std::u32string> inverse_unit_products_slashed(std::u32string_view 
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> isins_after_words_apart(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> words) {
+    constexpr size_t LENGTH = 12;
+    const auto is_capital = [](char32_t c) { return c >= 'A' && c <= 'Z'; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos + LENGTH <= chars.size(); ++pos) {
+        if (chars[pos - 1] != ' ' || !is_capital(chars[pos]) || !is_capital(chars[pos + 1]) ||
+            is_alphanumeric(char_at(chars, pos + LENGTH)) || !is_ascii_digit(chars[pos + LENGTH - 1])) {
+            continue;
+        }
+        const std::u32string_view code = chars.substr(pos, LENGTH);
+        if (!any_word_before(chars, pos, words) ||
+            !std::all_of(code.begin(), code.end(), [&](char32_t c) { return is_capital(c) || is_ascii_digit(c); })) {
+            continue;
+        }
+        std::u32string apart;
+        append_apart(apart, code);
+        insert_at(out, chars, copied, pos, apart);
+        copied = pos + LENGTH;
+        pos = copied;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

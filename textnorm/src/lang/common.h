@@ -6973,4 +6973,11 @@ std::optional<std::u32string> named_plates_after_words_said(
 // Nothing when the text holds none.
 std::optional<std::u32string> inverse_unit_products_slashed(std::u32string_view chars);
 
+// The text with each ISIN after one of `words` ("ISIN DE0007164600", "ISIN: BG1100003166")
+// written with its characters apart ("D E 0 0 0 7 ..."), so that it reads as a code, letters and
+// digits one by one: the word ("ISIN", "ISIN:"), a blank, two ASCII capitals, nine ASCII capitals
+// or digits and a digit, no letter or digit after. Nothing when the text holds none.
+std::optional<std::u32string> isins_after_words_apart(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> words);
+
 }  // namespace talvex_textnorm::lang::common

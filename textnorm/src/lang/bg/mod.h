@@ -107,6 +107,9 @@ public:
              },
              runtime_minutes, played_minutes_seconds, part_numbers, number_plates,
              [](std::u32string_view c) {
+                 return common::isins_after_words_apart(c, {U"ISIN", U"ISIN:"});
+             },
+             [](std::u32string_view c) {
                  // "до 1.6." до първи юни, no decimal.
                  return common::one_digit_closed_day_months_padded(
                      c, {U"до", U"До", U"от", U"От", U"след", U"След", U"преди", U"Преди"}, {U"и", U"или"});

@@ -485,6 +485,10 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
              return common::sizes_beside_stems_by(c, U" на ", U" по ", {U"эстафет"});
          },
          [](std::u32string_view c) {
+             // "Кабель 3 × 2,5 мм²" три на две целых пять десятых: a cable's cores and their section.
+             return common::sizes_beside_stems_by(c, U" умножить на ", U" на ", {U"кабел", U"провод", U"ввг"});
+         },
+         [](std::u32string_view c) {
              // "Принимать 2 × 500 мг" два по пятьсот миллиграмм: a dose and its count; "3 × 10
              // повторений" три по десять: sets of a workout.
              return common::sizes_beside_stems_by(c, U" умножить на ", U" по ",

@@ -786,8 +786,10 @@ std::string name_tag(std::string_view words) {
 
 // Words after which a count takes the genitive: *від п'яти до десяти*, *у віці сорока двох
 // років*.
-constexpr std::array<std::u32string_view, 45> GENITIVE_COUNT_WORDS = {
+constexpr std::array<std::u32string_view, 47> GENITIVE_COUNT_WORDS = {
     U"від",
+    U"пізніше",
+    U"пізніш",
     U"протягом",
     U"Протягом",
     U"упродовж",
