@@ -192,6 +192,41 @@ std::optional<std::u32string> quarters_named(std::u32string_view chars) {
     return out;
 }
 
+std::optional<std::u32string> latin_quarters_named(std::u32string_view chars) {
+    constexpr size_t YEAR_DIGITS = 4;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U'Q'); pos != std::u32string_view::npos; pos = chars.find(U'Q', pos + 1)) {
+        const char32_t number = common::char_at(chars, pos + 1);
+        if ((pos > 0 && common::is_alphanumeric(chars[pos - 1])) || !text::among(U"1234", number) ||
+            common::is_ascii_digit(common::char_at(chars, pos + 2))) {
+            continue;
+        }
+        size_t end = pos + 2;
+        const size_t year = end + 1;
+        const size_t year_end = common::digit_run_end(chars, year);
+        const bool with_year = text::among(U" /", common::char_at(chars, end)) && year_end - year == YEAR_DIGITS &&
+                               !common::is_alphanumeric(common::char_at(chars, year_end));
+        if (common::is_alphanumeric(common::char_at(chars, end))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos - copied)).push_back(number);
+        out->append(U"-то тримесечие");
+        if (with_year) {
+            out->append(U" на ").append(chars.substr(year, YEAR_DIGITS)).append(U" г.");
+            end = common::starts_with(chars, year_end, U" г.") ? year_end + 3 : year_end;
+        }
+        copied = end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 std::optional<std::u32string> law_points_named(std::u32string_view chars) {
     std::optional<std::u32string> out;
     size_t copied = 0;

@@ -58,6 +58,10 @@ std::optional<std::u32string> short_weekdays_named(std::u32string_view chars);
 // ("3 трим." as "3-то тримесечие", "III трим." as "III тримесечие"); a count of quarters stays.
 std::optional<std::u32string> quarters_named(std::u32string_view chars);
 
+// A quarter written with a Latin "Q" ("Q3", "Q3/2026", "Q3 2026") as its ordinal and word, its
+// year after "на": третото тримесечие на две хиляди двадесет и шеста година.
+std::optional<std::u32string> latin_quarters_named(std::u32string_view chars);
+
 // The text with "т." of a point of a law's article before its number and "от чл." or "от ал."
 // written as "точка" ("т. 5 от чл. 24"); elsewhere "т." may be a volume ("т. 2 на книгата").
 std::optional<std::u32string> law_points_named(std::u32string_view chars);
@@ -130,7 +134,7 @@ public:
                  // "вътр. 204" вътрешен двеста и четири.
                  return common::short_labels_before_numbers_named(c, {{U"вътр.", U"вътрешен"}});
              },
-             law_points_named, quarters_named,
+             law_points_named, latin_quarters_named, quarters_named,
              [](std::u32string_view c) {
                  // "между 10:00–14:00" между десет и четиринадесет.
                  return common::clock_ranges_after_words_as(c, {U"между", U"Между"}, U"и");
