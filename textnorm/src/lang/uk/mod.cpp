@@ -2297,8 +2297,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         }
         const measure::Unit * decimal_unit = key.empty() ? nullptr : measure::find_unit(key);
         const std::optional<std::string> decimal_words =
-            comma != std::string_view::npos && comma > 0 && comma <= 3 && end != comma + 1 && !price &&
-                    common::all_ascii_digits(written.substr(0, comma)) && (key.empty() || decimal_unit != nullptr)
+            comma != std::string_view::npos && comma > 0 && end != comma + 1 && !price &&
+                    cardinal::ungrouped(written.substr(0, comma)) && (key.empty() || decimal_unit != nullptr)
                 ? decimal::core(written.substr(0, end), true)
                 : std::nullopt;
         if (decimal_words) {
