@@ -23997,4 +23997,124 @@ std::optional<std::u32string> spaced_indian_plate_digits_apart(std::u32string_vi
     return plate_digits_apart(chars, U" ");
 }
 
+std::optional<std::u32string> named_plates_after_words_said(
+    std::u32string_view chars, std::initializer_list<std::u32string_view> words,
+    std::initializer_list<std::pair<char32_t, std::u32string_view>> names,
+    const std::array<std::string_view, 10> & digits) {
+    constexpr size_t MOST_LETTERS = 3;
+    constexpr size_t MOST_DIGITS = 4;
+    const auto name_of = [&](char32_t c) {
+        const auto * found =
+            std::find_if(names.begin(), names.end(), [&](const auto & name) { return name.first == c; });
+        return found == names.end() ? std::u32string_view() : found->second;
+    };
+    const auto letters_end = [&](size_t at) {
+        size_t end = at;
+        while (end - at < MOST_LETTERS && !name_of(char_at(chars, end)).empty()) {
+            ++end;
+        }
+        return end;
+    };
+    const auto blank_skipped = [&](size_t at) { return char_at(chars, at) == ' ' ? at + 1 : at; };
+    const auto named = [&](std::u32string & spoken, size_t from, size_t to) {
+        for (size_t k = from; k < to; ++k) {
+            spoken.append(spoken.empty() ? U"" : U" ").append(name_of(chars[k]));
+        }
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos < chars.size(); ++pos) {
+        if (chars[pos - 1] != ' ' || name_of(chars[pos]).empty() || !any_word_before(chars, pos, words)) {
+            continue;
+        }
+        const size_t first_end = letters_end(pos);
+        const size_t number = blank_skipped(first_end);
+        const size_t number_end = digit_run_end(chars, number);
+        const size_t last = blank_skipped(number_end);
+        const size_t end = letters_end(last);
+        if (number_end == number || number_end - number > MOST_DIGITS || end == last ||
+            is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        std::u32string spoken;
+        named(spoken, pos, first_end);
+        spoken.append(U" ").append(
+            text::decode_utf8(digit_words(text::encode_utf8(chars.substr(number, number_end - number)), digits)));
+        named(spoken, last, end);
+        insert_at(out, chars, copied, pos, spoken);
+        copied = end;
+        pos = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> inverse_unit_products_slashed(std::u32string_view chars) {
+    constexpr std::u32string_view INVERSE = U"\u207B\u00B9";
+    const auto is_letter = [](char32_t c) { return is_alphanumeric(c) && !is_ascii_digit(c); };
+    const auto letters_end = [&](size_t at) {
+        while (at < chars.size() && is_letter(chars[at])) {
+            ++at;
+        }
+        return at;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_letter(chars[pos]) || (pos > 0 && chars[pos - 1] != ' ')) {
+            continue;
+        }
+        const size_t unit_end = letters_end(pos);
+        std::vector<std::u32string_view> divisors;
+        size_t end = unit_end;
+        while (char_at(chars, end) == U'\u00B7') {
+            const size_t divisor_end = letters_end(end + 1);
+            if (divisor_end == end + 1 || chars.substr(divisor_end, INVERSE.size()) != INVERSE) {
+                break;
+            }
+            divisors.push_back(chars.substr(end + 1, divisor_end - end - 1));
+            end = divisor_end + INVERSE.size();
+        }
+        const char32_t after = char_at(chars, end);
+        if (divisors.empty() || is_alphanumeric(after) || after == U'\u00B7' || after == U'\u207B') {
+            pos = unit_end;
+            continue;
+        }
+        std::u32string slashed(chars.substr(pos, unit_end - pos));
+        slashed.append(U"/").append(divisors.size() > 1 ? U"(" : U"");
+        for (size_t k = 0; k < divisors.size(); ++k) {
+            slashed.append(k > 0 ? U"\u00B7" : U"").append(divisors[k]);
+        }
+        slashed.append(divisors.size() > 1 ? U")" : U"");
+        insert_at(out, chars, copied, pos, slashed);
+        copied = end;
+        pos = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> isins_after_words_apart(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> words) {
+    constexpr size_t LENGTH = 12;
+    const auto is_capital = [](char32_t c) { return c >= 'A' && c <= 'Z'; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos + LENGTH <= chars.size(); ++pos) {
+        if (chars[pos - 1] != ' ' || !is_capital(chars[pos]) || !is_capital(chars[pos + 1]) ||
+            is_alphanumeric(char_at(chars, pos + LENGTH)) || !is_ascii_digit(chars[pos + LENGTH - 1])) {
+            continue;
+        }
+        const std::u32string_view code = chars.substr(pos, LENGTH);
+        if (!any_word_before(chars, pos, words) ||
+            !std::all_of(code.begin(), code.end(), [&](char32_t c) { return is_capital(c) || is_ascii_digit(c); })) {
+            continue;
+        }
+        std::u32string apart;
+        append_apart(apart, code);
+        insert_at(out, chars, copied, pos, apart);
+        copied = pos + LENGTH;
+        pos = copied;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

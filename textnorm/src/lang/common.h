@@ -6962,4 +6962,27 @@ std::optional<ColonScore> listed_set_score(std::u32string_view chars, size_t pos
 // grammar keeps its own reading of a plate written with hyphens.
 std::optional<std::u32string> spaced_indian_plate_digits_apart(std::u32string_view chars);
 
+// The text with a vehicle's number plate after one of `words` and a blank ("АА 1234 ВС", "А123ВС")
+// written with its letters as their `names` say them and its digits one by one in `digits` ("а а
+// один два три четыре вэ эс"), so that it reads as a code: one to three capitals that `names`
+// holds, a blank or none, one to four ASCII digits, a blank or none, one to three such capitals,
+// and no letter or digit after. Nothing when the text holds none.
+std::optional<std::u32string> named_plates_after_words_said(
+    std::u32string_view chars, std::initializer_list<std::u32string_view> words,
+    std::initializer_list<std::pair<char32_t, std::u32string_view>> names,
+    const std::array<std::string_view, 10> & digits);
+
+// The text with a unit times units raised to "⁻¹" ("Дж·моль⁻¹·К⁻¹", "J·mol⁻¹") written with a
+// slash ("Дж/(моль·К)", "J/mol"), as the grammars read a compound unit: a unit of letters after a
+// blank, then one or more "·", letters and "⁻¹", and no letter, digit, "·" or raised sign after.
+// Nothing when the text holds none.
+std::optional<std::u32string> inverse_unit_products_slashed(std::u32string_view chars);
+
+// The text with each ISIN after one of `words` ("ISIN DE0007164600", "ISIN: BG1100003166")
+// written with its characters apart ("D E 0 0 0 7 ..."), so that it reads as a code, letters and
+// digits one by one: the word ("ISIN", "ISIN:"), a blank, two ASCII capitals, nine ASCII capitals
+// or digits and a digit, no letter or digit after. Nothing when the text holds none.
+std::optional<std::u32string> isins_after_words_apart(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> words);
+
 }  // namespace talvex_textnorm::lang::common

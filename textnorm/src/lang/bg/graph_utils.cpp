@@ -171,7 +171,7 @@ std::optional<std::string> cardinal(std::string_view digits, Gender gender, size
         if (!out.empty()) {
             out.append(u < 20 || u % 100 == 0 || (u < 100 && u % 10 == 0) ? " и " : " ");
         }
-        sub_thousand(out, u, value >= 1000 ? NEUTER : gender);
+        sub_thousand(out, u, gender);
     }
     return out;
 }

@@ -89,6 +89,67 @@ std::optional<std::u32string> part_numbers(std::u32string_view chars) {
         [](std::string_view letter) { return std::optional<std::string>(readings::spelled(letter)); }, U", ");
 }
 
+std::optional<std::u32string> match_scores_on(std::u32string_view chars) {
+    // How far back a word of a match may stand in its clause.
+    constexpr size_t REACH = 40;
+    static constexpr std::array<std::u32string_view, 14> STEMS = {
+        U"побед",  U"загуб", U"резултат", U"Резултат", U"завърш", U"Мач", U"мач",
+        U"спечел", U"равен", U"Равен",    U"Гейм",     U"гейм",   U"Сет", U"сет"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(':'); colon != std::u32string_view::npos; colon = chars.find(':', colon + 1)) {
+        if (colon == 0) {
+            continue;
+        }
+        const size_t first = colon >= 2 && common::is_ascii_digit(chars[colon - 2]) ? colon - 2 : colon - 1;
+        const size_t end = common::digit_run_end(chars, colon + 1);
+        const int points = common::small_digits_value(chars.substr(first, colon - first), 2);
+        const int against = common::small_digits_value(chars.substr(colon + 1, end - colon - 1), 2);
+        // Two digits after the colon are a clock's minutes unless no clock reads the pair ("25:23").
+        const bool no_clock = end == colon + 2 || points > 24 || against > 59;
+        if (points < 0 || against < 0 || !no_clock ||
+            (first > 0 && (common::is_alphanumeric(chars[first - 1]) || chars[first - 1] == ':')) ||
+            common::is_alphanumeric(common::char_at(chars, end)) || common::char_at(chars, end) == ':') {
+            continue;
+        }
+        const size_t from = first > REACH ? first - REACH : 0;
+        const std::u32string_view before = chars.substr(from, first - from);
+        const size_t clause = before.find_last_of(U".,;!?");
+        const std::u32string_view words = clause == std::u32string_view::npos ? before : before.substr(clause + 1);
+        if (std::none_of(STEMS.begin(), STEMS.end(),
+                         [&](std::u32string_view stem) { return words.find(stem) != std::u32string_view::npos; })) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, colon - copied)).append(U" на ");
+        copied = colon + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+std::optional<std::u32string> number_plates(std::u32string_view chars) {
+    return common::named_plates_after_words_said(
+        chars, {U"номер", U"Номер", U"номера", U"рег.№", U"автомобил", U"колата"},
+        {{U'А', U"а"},
+         {U'В', U"ве"},
+         {U'Е', U"е"},
+         {U'К', U"ка"},
+         {U'М', U"ем"},
+         {U'Н', U"ен"},
+         {U'О', U"о"},
+         {U'Р', U"ер"},
+         {U'С', U"се"},
+         {U'Т', U"те"},
+         {U'У', U"у"},
+         {U'Х', U"ха"}},
+        {"нула", "едно", "две", "три", "четири", "пет", "шест", "седем", "осем", "девет"});
+}
+
 namespace {
 
 // The number of a quarter that ends at `end`, a digit 1 to 4 or I to IV after no letter or digit,
@@ -124,6 +185,41 @@ std::optional<std::u32string> quarters_named(std::u32string_view chars) {
             .append(common::is_ascii_digit(number[0]) ? U"-то" : U"")
             .append(U" тримесечие");
         copied = word_end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+std::optional<std::u32string> latin_quarters_named(std::u32string_view chars) {
+    constexpr size_t YEAR_DIGITS = 4;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U'Q'); pos != std::u32string_view::npos; pos = chars.find(U'Q', pos + 1)) {
+        const char32_t number = common::char_at(chars, pos + 1);
+        if ((pos > 0 && common::is_alphanumeric(chars[pos - 1])) || !text::among(U"1234", number) ||
+            common::is_ascii_digit(common::char_at(chars, pos + 2))) {
+            continue;
+        }
+        size_t end = pos + 2;
+        const size_t year = end + 1;
+        const size_t year_end = common::digit_run_end(chars, year);
+        const bool with_year = text::among(U" /", common::char_at(chars, end)) && year_end - year == YEAR_DIGITS &&
+                               !common::is_alphanumeric(common::char_at(chars, year_end));
+        if (common::is_alphanumeric(common::char_at(chars, end))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos - copied)).push_back(number);
+        out->append(U"-то тримесечие");
+        if (with_year) {
+            out->append(U" на ").append(chars.substr(year, YEAR_DIGITS)).append(U" г.");
+            end = common::starts_with(chars, year_end, U" г.") ? year_end + 3 : year_end;
+        }
+        copied = end;
     }
     if (out) {
         out->append(chars.substr(copied));

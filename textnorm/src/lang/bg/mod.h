@@ -33,6 +33,14 @@ std::optional<std::u32string> runtime_minutes(std::u32string_view chars);
 // 1 1 5, 5 6 2"; nothing when it holds none.
 std::optional<std::u32string> part_numbers(std::u32string_view chars);
 
+// A match's score with a colon after a word of a match ("победи с 2:1", "Резултат 0:3") with
+// " на " for its colon: a score reads "две на едно", a ratio "три към едно".
+std::optional<std::u32string> match_scores_on(std::u32string_view chars);
+
+// A number plate after its word ("рег. номер СА 1234 ВХ") with its letters named and its digits
+// one by one.
+std::optional<std::u32string> number_plates(std::u32string_view chars);
+
 // The text with minutes and seconds after a word of a length of play, or after "и" and such a
 // length, written with their words ("Продължителност 3:45" as "Продължителност 3 мин и 45 сек"),
 // so that no clock time is heard in them.
@@ -49,6 +57,10 @@ std::optional<std::u32string> short_weekdays_named(std::u32string_view chars);
 // The text with a quarter of a year after its number written as an ordinal and its whole word
 // ("3 трим." as "3-то тримесечие", "III трим." as "III тримесечие"); a count of quarters stays.
 std::optional<std::u32string> quarters_named(std::u32string_view chars);
+
+// A quarter written with a Latin "Q" ("Q3", "Q3/2026", "Q3 2026") as its ordinal and word, its
+// year after "на": третото тримесечие на две хиляди двадесет и шеста година.
+std::optional<std::u32string> latin_quarters_named(std::u32string_view chars);
 
 // The text with "т." of a point of a law's article before its number and "от чл." or "от ал."
 // written as "точка" ("т. 5 от чл. 24"); elsewhere "т." may be a volume ("т. 2 на книгата").
@@ -89,18 +101,18 @@ public:
             source, out ? out : years,
             {[](std::u32string_view c) {
                  // "25:23, 23:25": a row of set scores, no clock time.
-                 return common::clock_like_set_scores_as(c, U" към ");
+                 return common::clock_like_set_scores_as(c, U" на ");
              },
-             common::times_before_capital_words_dropped,
-             common::dollar_grouping_commas_dropped,
+             match_scores_on, common::times_before_capital_words_dropped, common::dollar_grouping_commas_dropped,
              [](std::u32string_view c) { return common::countdown_signs_as(c, U"минус", U"плюс"); },
              [](std::u32string_view c) {
                  // "8 таблеток/24 ч": a count over a span of hours.
                  return common::hours_after_slashed_words_as(c, {U"ч", U"часа"}, U"за");
              },
-             runtime_minutes,
-             played_minutes_seconds,
-             part_numbers,
+             runtime_minutes, played_minutes_seconds, part_numbers, number_plates,
+             [](std::u32string_view c) {
+                 return common::isins_after_words_apart(c, {U"ISIN", U"ISIN:"});
+             },
              [](std::u32string_view c) {
                  // "до 1.6." до първи юни, no decimal.
                  return common::one_digit_closed_day_months_padded(
@@ -122,8 +134,7 @@ public:
                  // "вътр. 204" вътрешен двеста и четири.
                  return common::short_labels_before_numbers_named(c, {{U"вътр.", U"вътрешен"}});
              },
-             law_points_named,
-             quarters_named,
+             law_points_named, latin_quarters_named, quarters_named,
              [](std::u32string_view c) {
                  // "между 10:00–14:00" между десет и четиринадесет.
                  return common::clock_ranges_after_words_as(c, {U"между", U"Между"}, U"и");
@@ -138,15 +149,11 @@ public:
                  return common::counts_times_measures_by(
                      c, {U"г", U"кг", U"л", U"мл", U"W", U"kW", U"g", U"kg", U"l", U"ml"}, U"", U"", U" по ");
              },
-             common::day_month_range_points_spaced,
-             common::date_range_points_dropped,
-             common::spaced_date_ranges,
+             common::day_month_range_points_spaced, common::date_range_points_dropped, common::spaced_date_ranges,
              [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"е равно на"); },
              [](std::u32string_view c) { return common::apertures(c, U',', U"до"); },
              [](std::u32string_view c) { return common::plus_before_blank_grouped_number_as(c, U"плюс"); },
-             common::alternating_volts,
-             common::twelve_hour_times_as_clock,
-             common::inch_marks,
+             common::alternating_volts, common::twelve_hour_times_as_clock, common::inch_marks,
              [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033"); },
              common::tyre_rims_spaced,
              [](std::u32string_view c) {
@@ -171,13 +178,22 @@ public:
                      c, {U"северна ширина", U"южна ширина", U"източна дължина", U"западна дължина"});
              },
              [](std::u32string_view c) { return common::minus_signs_between_terms_as(c, U"минус"); },
-             common::spaced_middle_dots_as_times,
-             spaced_kha_as_times,
+             common::spaced_middle_dots_as_times, spaced_kha_as_times,
              [](std::u32string_view c) {
                  return common::code_groups_after_words_apart(c, {U"микрочип", U"Микрочип", U"чип", U"Чип", U"чипа", U"транспондер", U"Транспондер"}, U"");
              },
              [](std::u32string_view c) { return common::formula_equivalent_suffixes_named(c, U"еквивалент"); },
              [](std::u32string_view c) { return common::molar_signs_as(c, U"mol/L"); },
+             // "J·mol⁻¹·K⁻¹" джаул на мол-келвин, "10²³ mol⁻¹" на мол.
+             common::inverse_unit_products_slashed,
+             [](std::u32string_view c) {
+                 return common::inverse_units_as(c, {{U"mol", U"на мол"},
+                                                     {U"мол", U"на мол"},
+                                                     {U"K", U"на келвин"},
+                                                     {U"К", U"на келвин"},
+                                                     {U"s", U"в секунда"},
+                                                     {U"с", U"в секунда"}});
+             },
              [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"наклонена черта"); },
              [](std::u32string_view c) { return common::rate_at_signs_as(c, U"при"); },
              [](std::u32string_view c) {
@@ -185,8 +201,7 @@ public:
                  return common::or_more_counts_as(c, {U"годин", U"месец", U"седмиц", U"ден", U"дни", U"час", U"минут"},
                                                   U"", U" и повече");
              },
-             [](std::u32string_view c) { return common::slashed_ordinals_as(c, U", "); },
-             short_weekdays_named,
+             [](std::u32string_view c) { return common::slashed_ordinals_as(c, U", "); }, short_weekdays_named,
              [](std::u32string_view c) {
                  // "8/256 GB" осем на двеста петдесет и шест гигабайта.
                  return common::memory_pairs_by(c, {U"GB", U"TB", U"ГБ", U"ТБ"}, U"на");

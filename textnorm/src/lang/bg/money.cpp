@@ -230,7 +230,7 @@ const std::vector<char32_t> & end_chars() {
                 out.push_back(measure::last_char(c.symbol));
             }
         }
-        for (std::string_view suffix : {"k", "K", "M", "млн", "млн.", "хил", "млрд"}) {
+        for (std::string_view suffix : {"k", "K", "M", "млн", "млн.", "хил", "млрд", "трлн"}) {
             out.push_back(measure::last_char(suffix));
         }
         for (const auto & per : PER_UNIT) {
@@ -444,7 +444,7 @@ std::vector<Reading> classify(std::string_view text) {
             std::string_view many;
             bool masculine;
         };
-        static constexpr std::array<Scale, 9> SCALES = {{
+        static constexpr std::array<Scale, 11> SCALES = {{
             {"k", "хиляда", "хиляди", false},
             {"K", "хиляда", "хиляди", false},
             {"хил.", "хиляда", "хиляди", false},
@@ -454,6 +454,8 @@ std::vector<Reading> classify(std::string_view text) {
             {"млн", "един милион", "милиона", true},
             {"млрд.", "един милиард", "милиарда", true},
             {"млрд", "един милиард", "милиарда", true},
+            {"трлн.", "един трилион", "трилиона", true},
+            {"трлн", "един трилион", "трилиона", true},
         }};
         for (const Scale & scale : SCALES) {
             if (!common::ends_with(body, scale.written)) {

@@ -313,6 +313,27 @@ std::optional<std::u32string> cities_after_prepositions_named(std::u32string_vie
     return out;
 }
 
+// A number plate after its word ("номер машины А123ВС 77") with its letters named and its digits
+// one by one; the region after it reads as a number.
+std::optional<std::u32string> number_plates(std::u32string_view chars) {
+    return common::named_plates_after_words_said(
+        chars,
+        {U"машины", U"автомобиля", U"авто", U"номер", U"Номер", U"номером", U"госномер", U"Госномер", U"госномером"},
+        {{U'А', U"а"},
+         {U'В', U"вэ"},
+         {U'Е', U"е"},
+         {U'К', U"ка"},
+         {U'М', U"эм"},
+         {U'Н', U"эн"},
+         {U'О', U"о"},
+         {U'Р', U"эр"},
+         {U'С', U"эс"},
+         {U'Т', U"тэ"},
+         {U'У', U"у"},
+         {U'Х', U"ха"}},
+        {"ноль", "один", "два", "три", "четыре", "пять", "шесть", "семь", "восемь", "девять"});
+}
+
 // The rooms of a listing written "3-к кв." as "3-комн. кв.": трехкомнатная квартира.
 std::optional<std::u32string> rooms_letter_named(std::u32string_view chars) {
     std::optional<std::u32string> out;
@@ -399,15 +420,13 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
              // "25:23, 23:25": a row of set scores, no clock time.
              return common::clock_like_set_scores_as(c, U" ");
          },
-         common::times_before_capital_words_dropped,
-         common::dollar_grouping_commas_dropped,
+         common::times_before_capital_words_dropped, common::dollar_grouping_commas_dropped,
          [](std::u32string_view c) { return common::countdown_signs_as(c, U"минус", U"плюс"); },
          [](std::u32string_view c) {
              // "8 таблеток/24 ч": a count over a span of hours.
              return common::hours_after_slashed_words_as(c, {U"ч", U"час", U"часа", U"часов"}, U"за");
          },
-         runtime_minutes,
-         part_numbers,
+         runtime_minutes, part_numbers,
          [](std::u32string_view c) { return common::latin_number_marks_as(c, U"номер"); },
          [](std::u32string_view c) {
              // "до 1.6." до первого июня, no decimal.
@@ -428,26 +447,16 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
              // "24 бит/192 кГц" двадцать четыре бита, сто девяносто два килогерца.
              return common::bit_depths_before_rates_as(c, {U"бит", U"bit"}, U"бит", U", ");
          },
-         article_parts_named,
-         cities_after_prepositions_named,
-         rooms_letter_named,
+         article_parts_named, cities_after_prepositions_named, rooms_letter_named, number_plates,
          [](std::u32string_view c) {
              return common::value_arrows_as(c, {U"выше нормы", U"ниже нормы", U"подъём", U"спуск"});
          },
-         quarters_before_years_named,
-         common::unit_dashes_before_numbers_spaced,
+         quarters_before_years_named, common::unit_dashes_before_numbers_spaced,
          [](std::u32string_view c) { return common::plus_before_fractions_as(c, U"плюс"); },
-         common::day_month_range_points_spaced,
-         common::date_range_points_dropped,
-         common::spaced_date_ranges,
-         [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"равно"); },
-         degree_sides,
-         common::zone_offsets_glued,
-         hour_points,
-         common::alternating_volts,
-         common::inch_marks,
-         [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033"); },
-         common::tyre_rims_spaced,
+         common::day_month_range_points_spaced, common::date_range_points_dropped, common::spaced_date_ranges,
+         [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"равно"); }, degree_sides,
+         common::zone_offsets_glued, hour_points, common::alternating_volts, common::inch_marks,
+         [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033"); }, common::tyre_rims_spaced,
          [](std::u32string_view c) {
              // A dose's "1–0–1" один ноль один, with en dashes too.
              return common::dose_schedules_said(
@@ -476,8 +485,14 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
              return common::sizes_beside_stems_by(c, U" на ", U" по ", {U"эстафет"});
          },
          [](std::u32string_view c) {
-             // "Принимать 2 × 500 мг" два по пятьсот миллиграмм: a dose and its count.
-             return common::sizes_beside_stems_by(c, U" умножить на ", U" по ", {U"приним", U"назнач", U"доз"});
+             // "Кабель 3 × 2,5 мм²" три на две целых пять десятых: a cable's cores and their section.
+             return common::sizes_beside_stems_by(c, U" умножить на ", U" на ", {U"кабел", U"провод", U"ввг"});
+         },
+         [](std::u32string_view c) {
+             // "Принимать 2 × 500 мг" два по пятьсот миллиграмм: a dose and its count; "3 × 10
+             // повторений" три по десять: sets of a workout.
+             return common::sizes_beside_stems_by(c, U" умножить на ", U" по ",
+                                                  {U"приним", U"назнач", U"доз", U"повтор", U"подход"});
          },
          [](std::u32string_view c) {
              // "EUR -45,00" минус сорок пять евро.
@@ -494,6 +509,11 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
          },
          [](std::u32string_view c) { return common::formula_equivalent_suffixes_named(c, U"эквивалент"); },
          [](std::u32string_view c) { return common::molar_signs_as(c, U"моль/л"); },
+         // "Дж·моль⁻¹·К⁻¹" джоуль на моль-кельвин, "10²³ моль⁻¹" на моль.
+         common::inverse_unit_products_slashed,
+         [](std::u32string_view c) {
+             return common::inverse_units_as(c, {{U"моль", U"на моль"}, {U"К", U"на кельвин"}, {U"с", U"в секунду"}});
+         },
          [](std::u32string_view c) { return common::rate_at_signs_as(c, U"с частотой"); },
          [](std::u32string_view c) { return common::apertures(c, U',', U"до"); },
          [](std::u32string_view c) {

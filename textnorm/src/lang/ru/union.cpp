@@ -505,6 +505,13 @@ void genitive_count(std::string & text, lattice::Candidate & candidate) {
 }
 
 constexpr std::array<std::u32string_view, 2> INSTEAD_WORDS = {U"вместо", U"Вместо"};
+
+// Whether the quantity at [start, end) opens a range from "с" to "до" and so takes the genitive:
+// «выросла с 32 % до 41 %» с тридцати двух процентов, «с 5 руб. до 10 руб.» с пяти рублей.
+bool opens_from_until(std::u32string_view chars, size_t start, size_t end) {
+    static constexpr std::array<std::u32string_view, 4> FROM_WORDS = {U"с", U"С", U"со", U"Со"};
+    return common::any_word_before(chars, start, FROM_WORDS) && chars.substr(end, 4) == U" до ";
+}
 constexpr std::array<std::u32string_view, 4> TOWARD_WORDS = {U"к", U"К", U"ко", U"Ко"};
 
 // A count of thousands or millions after "к" in the dative: «к 14 млн» к четырнадцати миллионам.
@@ -2423,13 +2430,16 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 measure::materialize_accusative(buffer, candidate);
             } else if (k == FRACTION && (agreement::genitive_before(chars, start) || one_part_after_po(chars, start))) {
                 fraction::materialize_genitive(buffer, candidate);
-            } else if (k == MEASURE && (agreement::genitive_before(chars, start) ||
-                                        (price_before(chars, start) && buffer.find('%') == std::string::npos))) {
+            } else if (k == MEASURE &&
+                       (agreement::genitive_before(chars, start) || opens_from_until(chars, start, candidate.end) ||
+                        (price_before(chars, start) && buffer.find('%') == std::string::npos))) {
                 measure::materialize_genitive(buffer, candidate);
             } else if (k == DECIMAL && agreement::genitive_before(chars, start) && has_quantity_word(buffer) &&
                        measure::genitive_words(buffer, candidate)) {
                 // «ок. 1,1 млн» около одной целой одной десятой миллиона, read in the genitive above.
-            } else if (k == MONEY && common::any_word_before(chars, start, INSTEAD_WORDS) &&
+            } else if (k == MONEY &&
+                       (common::any_word_before(chars, start, INSTEAD_WORDS) ||
+                        opens_from_until(chars, start, candidate.end)) &&
                        money::genitive_words(buffer, candidate)) {
                 // «вместо 4990 руб.» вместо четырех тысяч девятисот девяноста рублей.
             } else if (k == CARDINAL && agreement::genitive_before(chars, start) && has_quantity_word(buffer)) {

@@ -599,7 +599,8 @@ size_t unit_after_power(std::u32string_view chars, size_t end) {
     if (key == U"с" && common::char_at(chars, stop) == ' ') {
         return end;
     }
-    return !key.empty() && !common::is_ascii_letter(key[0]) &&
+    // Of the Latin symbols only kelvins follow a power: «2 × 10⁶ K» кельвинов.
+    return !key.empty() && (!common::is_ascii_letter(key[0]) || key == U"K") &&
                    units::find(units::unit_nouns(), power_unit_key(key)) != nullptr
                ? stop
                : end;

@@ -786,8 +786,10 @@ std::string name_tag(std::string_view words) {
 
 // Words after which a count takes the genitive: *від п'яти до десяти*, *у віці сорока двох
 // років*.
-constexpr std::array<std::u32string_view, 45> GENITIVE_COUNT_WORDS = {
+constexpr std::array<std::u32string_view, 47> GENITIVE_COUNT_WORDS = {
     U"від",
+    U"пізніше",
+    U"пізніш",
     U"протягом",
     U"Протягом",
     U"упродовж",
@@ -2295,8 +2297,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         }
         const measure::Unit * decimal_unit = key.empty() ? nullptr : measure::find_unit(key);
         const std::optional<std::string> decimal_words =
-            comma != std::string_view::npos && comma > 0 && comma <= 3 && end != comma + 1 && !price &&
-                    common::all_ascii_digits(written.substr(0, comma)) && (key.empty() || decimal_unit != nullptr)
+            comma != std::string_view::npos && comma > 0 && end != comma + 1 && !price &&
+                    cardinal::ungrouped(written.substr(0, comma)) && (key.empty() || decimal_unit != nullptr)
                 ? decimal::core(written.substr(0, end), true)
                 : std::nullopt;
         if (decimal_words) {
@@ -2668,6 +2670,24 @@ std::optional<std::u32string> part_numbers(std::u32string_view chars) {
             return std::optional<std::string>(cardinal::latin_name(static_cast<unsigned char>(letter[0])));
         },
         U", ");
+}
+
+std::optional<std::u32string> number_plates(std::u32string_view chars) {
+    return common::named_plates_after_words_said(
+        chars, {U"авто", U"автомобіля", U"машини", U"номер", U"Номер", U"номером", U"держномер", U"Держномер"},
+        {{U'А', U"а"},
+         {U'В', U"ве"},
+         {U'С', U"ес"},
+         {U'Е', U"е"},
+         {U'Н', U"ен"},
+         {U'І', U"і"},
+         {U'К', U"ка"},
+         {U'М', U"ем"},
+         {U'О', U"о"},
+         {U'Р', U"ер"},
+         {U'Т', U"те"},
+         {U'Х', U"ха"}},
+        DIGITS);
 }
 
 namespace {

@@ -51,6 +51,10 @@ std::optional<std::u32string> runtime_minutes(std::u32string_view chars);
 // 1 1 5, 5 6 2"; nothing when it holds none.
 std::optional<std::u32string> part_numbers(std::u32string_view chars);
 
+// A number plate after its word ("номер авто АА 1234 ВС") with its letters named and its digits
+// one by one.
+std::optional<std::u32string> number_plates(std::u32string_view chars);
+
 // The longest span the union grows from one start, the most blanks it crosses (a
 // telephone number of seven groups has six) and the most boundaries it evaluates there,
 // so that a span that could run to the end of the text stays bounded. A run of letters
@@ -103,15 +107,15 @@ public:
                  // "25:23, 23:25": a row of set scores, no clock time.
                  return common::clock_like_set_scores_as(c, U" до ");
              },
-             common::times_before_capital_words_dropped,
-             common::dollar_grouping_commas_dropped,
+             common::times_before_capital_words_dropped, common::dollar_grouping_commas_dropped,
              [](std::u32string_view c) { return common::countdown_signs_as(c, U"мінус", U"плюс"); },
              [](std::u32string_view c) {
                  // "8 таблеток/24 ч": a count over a span of hours.
                  return common::hours_after_slashed_words_as(c, {U"год", U"години", U"годин"}, U"за");
              },
-             runtime_minutes,
-             part_numbers,
+             runtime_minutes, part_numbers, number_plates,
+             // "i7-13700K" ай сім, then the model's number.
+             common::processor_model_hyphens_apart,
              [](std::u32string_view c) {
                  return common::value_arrows_as(c, {U"вище норми", U"нижче норми", U"підйом", U"спуск"});
              },
@@ -140,20 +144,12 @@ public:
              },
              common::unit_dashes_before_numbers_spaced,
              [](std::u32string_view c) { return common::plus_before_fractions_as(c, U"плюс"); },
-             common::day_month_range_points_spaced,
-             common::date_range_points_dropped,
-             common::spaced_date_ranges,
-             [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"дорівнює"); },
-             scaled_ranges_led,
+             common::day_month_range_points_spaced, common::date_range_points_dropped, common::spaced_date_ranges,
+             [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"дорівнює"); }, scaled_ranges_led,
              spaced_pluses,
              [](std::u32string_view c) { return common::plus_before_blank_grouped_number_as(c, U"плюс"); },
-             common::zone_offsets_glued,
-             common::alternating_volts,
-             house_letters_hyphened,
-             page_abbreviations,
-             zero_led_minutes_trimmed,
-             common::twelve_hour_times_as_clock,
-             common::inch_marks,
+             common::zone_offsets_glued, common::alternating_volts, house_letters_hyphened, page_abbreviations,
+             zero_led_minutes_trimmed, common::twelve_hour_times_as_clock, common::inch_marks,
              [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033"); },
              common::tyre_rims_spaced,
              [](std::u32string_view c) {
@@ -170,10 +166,11 @@ public:
              },
              [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"діаметр"); },
              [](std::u32string_view c) {
-                 // "Саморізи 4×50" чотири на п'ятдесят.
-                 return common::sizes_beside_stems_by(c, U" помножити на ", U" на ",
-                                                      {U"саморіз", U"шуруп", U"цвях", U"болт", U"гвинт", U"дюбел",
-                                                       U"брус", U"дошк", U"рейк", U"профіл"});
+                 // "Саморізи 4×50" чотири на п'ятдесят, "кабель 3 × 2,5 мм²" три на дві цілих п'ять десятих.
+                 return common::sizes_beside_stems_by(
+                     c, U" помножити на ", U" на ",
+                     {U"саморіз", U"шуруп", U"цвях", U"болт", U"гвинт", U"дюбел", U"брус", U"дошк", U"рейк", U"профіл",
+                      U"кабел", U"провід", U"проводу", U"ввг"});
              },
              [](std::u32string_view c) {
                  // "NPK 10-10-10" десять, десять, десять: a fertiliser's shares, no date.
@@ -206,6 +203,12 @@ public:
              },
              [](std::u32string_view c) { return common::formula_equivalent_suffixes_named(c, U"еквівалент"); },
              [](std::u32string_view c) { return common::molar_signs_as(c, U"моль/л"); },
+             // "Дж·моль⁻¹·К⁻¹" джоуль на моль-кельвін, "10²³ моль⁻¹" на моль.
+             common::inverse_unit_products_slashed,
+             [](std::u32string_view c) {
+                 return common::inverse_units_as(c,
+                                                 {{U"моль", U"на моль"}, {U"К", U"на кельвін"}, {U"с", U"на секунду"}});
+             },
              [](std::u32string_view c) { return common::rate_at_signs_as(c, U"з частотою"); },
              [](std::u32string_view c) { return common::apertures(c, U',', U"до"); },
              [](std::u32string_view c) {
