@@ -215,6 +215,17 @@ std::optional<std::string> iban_check(std::string_view digits) {
                                                                                         : std::nullopt;
 }
 
+// A number said alone, as a tyre's size is.
+std::optional<std::string> number_said_alone(std::string_view digits) {
+    std::string words;
+    lazy::Text out(words);
+    taggers::cardinal::reading_into(text::decode_utf8(digits), out);
+    return words.empty() ? std::nullopt : std::optional(words);
+}
+
+constexpr std::array<std::u32string_view, 10> DIGIT_NAMES = {U"zéro", U"un",  U"deux", U"trois", U"quatre",
+                                                             U"cinq", U"six", U"sept", U"huit",  U"neuf"};
+
 // The French name of an ASCII capital, as a code spelled out says it: "L" as "elle".
 std::optional<std::string> letter_name(std::string_view letter) {
     static constexpr std::string_view NAMES[] = {
@@ -263,7 +274,16 @@ public:
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {[](std::u32string_view c) { return common::filtration_rate_units_as(c, U"millilitres par minute pour"); },
+            {[](std::u32string_view c) { return common::tyre_sizes_said(c, U"barre", number_said_alone, letter_name); },
+             [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); },
+             [](std::u32string_view c) { return common::processor_models_apart(c, letter_name); },
+             [](std::u32string_view c) { return common::concrete_classes_apart(c, U"cé", U"barre"); },
+             [](std::u32string_view c) {
+                 return common::fraction_units_as(
+                     c, {{U"″", U"de pouce"}, {U"\"", U"de pouce"}, {U"pouces", U"de pouce"}, {U"pouce", U"de pouce"}},
+                     U"");
+             },
+             [](std::u32string_view c) { return common::filtration_rate_units_as(c, U"millilitres par minute pour"); },
              [](std::u32string_view c) {
                  return common::inverse_units_as(
                      c, {{U"mol", U"par mole"}, {U"s", U"par seconde"}, {U"K", U"par kelvin"}});
