@@ -647,6 +647,10 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
          "Voir les articles mille deux cent quarante et suivants du Code civil."},
         {"Tube de 1/2″ et raccord 3/4 pouces.", "Tube d'un demi pouce et raccord trois quarts de pouce."},
         {"Mettez à jour vers la version v2.14.1.", "Mettez à jour vers la version deux point quatorze point un."},
+        // A parcel's code after its number sign is spelled; a plain number stays one.
+        {"Le colis n° 6A12345678901 est en cours de livraison.",
+         "Le colis numéro six a un deux trois quatre cinq six sept huit neuf zéro un est en cours de livraison."},
+        {"Commande n° 45678 expédiée.", "Commande numéro quarante-cinq mille six cent soixante-dix-huit expédiée."},
         // A mark out of twenty and a blood pressure read "sur".
         {"Il a eu 15/20 en maths.", "Il a eu quinze sur vingt en maths."},
         {"J'ai eu une note de 87/100, noté 4/5.",

@@ -488,6 +488,9 @@ TEST(PortugueseText, ChapterAndVerse) {
         {"Tubo de 1/2″ e 3/4 polegadas.", "Tubo de meia polegada e três quartos de polegada."},
         {"O BCE corta os juros em 50 p.b.", "O BCE corta os juros em cinquenta pontos base."},
         {"Atualize para a versão v2.14.1.", "Atualize para a versão dois ponto catorze ponto um."},
+        // Wi-Fi's generation and a network's.
+        {"Suporta Wi-Fi 6E e 5G, com processador de 3,2 GHz.",
+         "Suporta Wi-Fi seis E e cinco G, com processador de três vírgula dois gigahertz."},
         // A coordinate: its degrees, minutes and seconds, and its side.
         // An offset from universal time and its sign.
         {"Lisboa está em UTC+1, Brasília em UTC-3 e Londres em GMT+0.",

@@ -719,6 +719,12 @@ TEST(RoSentences, WordsAndAbbreviations) {
         {"Port USB-C 3.2 Gen 2 și Bluetooth 5.3.", "Port USB-C trei punct doi Gen doi și Bluetooth cinci punct trei."},
         {"Țeavă de 1/2″ și racord de 3/4 țoli.", "Țeavă de o jumătate de inch și racord de trei sferturi de țol."},
         {"Actualizați la versiunea v2.14.1.", "Actualizați la versiunea doi punct paisprezece punct unu."},
+        // A time taken after "în" or before a minute's word is no score.
+        {"Am alergat 10 km în 48:15.",
+         "Am alergat zece kilometri în patruzeci și opt de minute cincisprezece secunde."},
+        {"Am alergat în 48:15 min.", "Am alergat în patruzeci și opt de minute cincisprezece secunde."},
+        {"Am terminat în 1:45:30.", "Am terminat în o oră, patruzeci și cinci de minute și treizeci de secunde."},
+        {"Moțiunea a trecut cu 2:1.", "Moțiunea a trecut cu doi la unu."},
         // A seat or a runway and its letter: no ampere, no leu.
         {"Locul 23A, pista 27L, o siguranță de 16A și 27L.",
          "Locul douăzeci și trei A, pista douăzeci și șapte L, o "

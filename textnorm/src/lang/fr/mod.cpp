@@ -304,10 +304,10 @@ public:
              [](std::u32string_view c) { return common::postcodes_before_places_as(c, 2, 3); },
              [](std::u32string_view c) {
                  return common::codes_after_words_spelled(
-                     c, {U"réservation", U"réservation :", U"Réservation", U"Réservation :", U"suivi",
-                         U"suivi :",     U"colis",         U"colis :",     U"Colis",         U"Colis :",
-                         U"PNR",         U"PNR :",         U"dossier",     U"dossier :",     U"Lot",
-                         U"Lot :",       U"lot",           U"lot :",       U"VIN",           U"VIN :"},
+                     c, {U"réservation", U"réservation :", U"Réservation", U"Réservation :", U"suivi", U"suivi :",
+                         U"colis",       U"colis :",       U"Colis",       U"Colis :",       U"PNR",   U"PNR :",
+                         U"dossier",     U"dossier :",     U"Lot",         U"Lot :",         U"lot",   U"lot :",
+                         U"VIN",         U"VIN :",         U"colis n°",    U"Colis n°"},
                      letter_name,
                      {U"zéro", U"un", U"deux", U"trois", U"quatre", U"cinq", U"six", U"sept", U"huit", U"neuf"});
              },

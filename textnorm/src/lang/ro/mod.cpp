@@ -1742,6 +1742,13 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) {
              return common::fraction_units_as(c, {{U"țoli", U"de țol"}, {U"țol", U"de țol"}}, U"");
          },
+         [](std::u32string_view c) {
+             return common::durations_after_words_in(c, {U"în"}, {U"h", U"ore", U"oră", U"min", U"minute"}, U"min",
+                                                     U"s");
+         },
+         [](std::u32string_view c) {
+             return common::minutes_seconds_before_word(c, {U"min", U"minute"}, U"min", U"s", U'0');
+         },
          [](std::u32string_view c) { return common::filtration_rate_units_as(c, U"mililitri pe minut la"); },
          [](std::u32string_view c) {
              return common::inverse_units_as(c, {{U"mol", U"pe mol"}, {U"s", U"pe secundă"}, {U"K", U"pe kelvin"}});

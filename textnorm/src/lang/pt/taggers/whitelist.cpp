@@ -723,7 +723,7 @@ size_t Whitelist::word_limit(std::u32string_view chars, size_t start) const {
             return 0;
         }
         // The degree sign of a coordinate follows its one to three digits: "120°"; a network's
-        // generation, its digit: "5G", as do a picture's dimensions and a screen's: "3D", "4K"; a
+        // generation, its digit: "5G", "6E", as do a picture's dimensions and a screen's: "3D", "4K"; a
         // month on a label, its leading zero: "08/2027"; a dose schedule, a dash after its first
         // digit: "1-0-1".
         const std::u32string_view head = chars.substr(start, 4);
@@ -734,7 +734,7 @@ size_t Whitelist::word_limit(std::u32string_view chars, size_t start) const {
         return bare_postal_code(chars, start) || head.find('+') != std::u32string_view::npos ||
                        head.find_first_of(U"'\u2032") != std::u32string_view::npos ||
                        head.find(U'°') != std::u32string_view::npos ||
-                       (head.size() >= 2 && text::among(U"GDK", head[1])) ||
+                       (head.size() >= 2 && text::among(U"GDKE", head[1])) ||
                        (head.size() == 4 && ((head[0] == '0' && head[2] == '/') || (head[1] == '-' && head[3] == '-')))
                    ? 1
                    : 0;
@@ -925,8 +925,8 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
         }
         return graph_utils::Tagged{name_tag(words + text::encode_utf8(span.substr(per.size()))), 0};
     }
-    // A network's generation, "5G": cinco G; a picture's dimensions, "3D", and a screen, "4K".
-    const bool generation = per.size() == 2 && per[0] >= '2' && per[0] <= '6' && per[1] == 'G';
+    // A network's generation, "5G": cinco G, Wi-Fi's "6E"; a picture's dimensions, "3D", and a screen, "4K".
+    const bool generation = per.size() == 2 && per[0] >= '2' && per[0] <= '6' && (per[1] == 'G' || per == U"6E");
     const bool dimensions = per.size() == 2 && per[0] >= '2' && per[0] <= '4' && per[1] == 'D';
     const bool screen = per.size() == 2 && (per[0] == '4' || per[0] == '8') && per[1] == 'K';
     if (generation || dimensions || screen) {
