@@ -487,6 +487,10 @@ TEST(SpanishText, Ordinals) {
          "Vuelo IB tres cuatro cinco seis con localizador equis ka siete pe dos cu."},
         {"Terminé el medio maratón en 1:45:30.",
          "Terminé el medio maratón en una hora cuarenta y cinco minutos y treinta segundos."},
+        // A quarter written with its letter before its year.
+        {"Resultados del T3/2026: beneficio neto de 2,3 M€.",
+         "Resultados del tercer trimestre de dos mil veintiséis: beneficio neto de dos coma tres millones de euros."},
+        {"Previsión T1 2027.", "Previsión primer trimestre de dos mil veintisiete."},
         // A coordinate: its degrees, minutes and seconds, and its side.
         {"Madrid, 40°25′08″N 3°41′W, y 45°01′S.",
          "Madrid, cuarenta grados veinticinco minutos ocho segundos norte "

@@ -651,6 +651,8 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         {"Le colis n° 6A12345678901 est en cours de livraison.",
          "Le colis numéro six a un deux trois quatre cinq six sept huit neuf zéro un est en cours de livraison."},
         {"Commande n° 45678 expédiée.", "Commande numéro quarante-cinq mille six cent soixante-dix-huit expédiée."},
+        // A quarter written with its letter before its year.
+        {"Résultats du T3 2026.", "Résultats du troisième trimestre deux mille vingt-six."},
         // A mark out of twenty and a blood pressure read "sur".
         {"Il a eu 15/20 en maths.", "Il a eu quinze sur vingt en maths."},
         {"J'ai eu une note de 87/100, noté 4/5.",

@@ -491,6 +491,8 @@ TEST(PortugueseText, ChapterAndVerse) {
         // Wi-Fi's generation and a network's.
         {"Suporta Wi-Fi 6E e 5G, com processador de 3,2 GHz.",
          "Suporta Wi-Fi seis E e cinco G, com processador de três vírgula dois gigahertz."},
+        // A quarter written with its letter before its year.
+        {"Resultados do T3/2026.", "Resultados do terceiro trimestre de dois mil e vinte e seis."},
         // A coordinate: its degrees, minutes and seconds, and its side.
         // An offset from universal time and its sign.
         {"Lisboa está em UTC+1, Brasília em UTC-3 e Londres em GMT+0.",

@@ -725,6 +725,8 @@ TEST(RoSentences, WordsAndAbbreviations) {
         {"Am alergat în 48:15 min.", "Am alergat în patruzeci și opt de minute cincisprezece secunde."},
         {"Am terminat în 1:45:30.", "Am terminat în o oră, patruzeci și cinci de minute și treizeci de secunde."},
         {"Moțiunea a trecut cu 2:1.", "Moțiunea a trecut cu doi la unu."},
+        // A quarter written with its letter before its year.
+        {"Rezultatele din T3/2026.", "Rezultatele din trimestrul trei din două mii douăzeci și șase."},
         // A seat or a runway and its letter: no ampere, no leu.
         {"Locul 23A, pista 27L, o siguranță de 16A și 27L.",
          "Locul douăzeci și trei A, pista douăzeci și șapte L, o "

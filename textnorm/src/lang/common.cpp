@@ -24219,4 +24219,27 @@ std::optional<std::u32string> fraction_units_as(
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> lettered_quarters_named(std::u32string_view chars, char32_t letter,
+                                                      const std::array<std::u32string_view, 4> & quarters,
+                                                      std::u32string_view of) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find(letter); p != std::u32string_view::npos; p = chars.find(letter, p + 1)) {
+        const char32_t digit = char_at(chars, p + 1);
+        const size_t year = p + 3;
+        if ((p > 0 && (is_alphanumeric(chars[p - 1]) || text::among(U".,-+", chars[p - 1]))) || digit < U'1' ||
+            digit > U'4' || !text::among(U"/ ", char_at(chars, p + 2)) || digit_run_end(chars, year) != year + 4 ||
+            !text::among(U"12", chars[year]) || (chars[year] == U'1' && chars[year + 1] != U'9') ||
+            (chars[year] == U'2' && chars[year + 1] != U'0') || is_alphanumeric(char_at(chars, year + 4)) ||
+            char_at(chars, year + 4) == U'/') {
+            continue;
+        }
+        insert_at(out, chars, copied, p, quarters[digit - U'1']);
+        out->append(U" ").append(of).append(of.empty() ? U"" : U" ");
+        copied = year;
+        p = year;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -7009,4 +7009,13 @@ std::optional<std::u32string> fraction_units_as(
     std::u32string_view chars, std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> units,
     std::u32string_view half);
 
+// The text with each quarter of a year written as `letter` and its digit before a slash or a
+// blank and a year ("T3/2026", "T3 2026") written as its name from `quarters`, then `of` if any
+// and the year ("tercer trimestre de 2026"): the letter after no letter, digit or mark of a
+// number, a digit 1 to 4, the year four ASCII digits from 1900 to 2099 with no letter, digit or
+// slash after them. Nothing when the text holds none.
+std::optional<std::u32string> lettered_quarters_named(std::u32string_view chars, char32_t letter,
+                                                      const std::array<std::u32string_view, 4> & quarters,
+                                                      std::u32string_view of);
+
 }  // namespace talvex_textnorm::lang::common

@@ -469,6 +469,11 @@ public:
              [](std::u32string_view c) { return common::processor_models_apart(c, letter_name); },
              [](std::u32string_view c) { return common::concrete_classes_apart(c, U"ce", U"barra"); },
              [](std::u32string_view c) {
+                 return common::lettered_quarters_named(
+                     c, U'T', {U"primer trimestre", U"segundo trimestre", U"tercer trimestre", U"cuarto trimestre"},
+                     U"de");
+             },
+             [](std::u32string_view c) {
                  return common::fraction_units_as(c, {{U"pulgadas", U"de pulgada"}, {U"pulgada", U"de pulgada"}}, U"");
              },
              [](std::u32string_view c) { return common::filtration_rate_units_as(c, U"mililitros por minuto por"); },

@@ -279,6 +279,12 @@ public:
              [](std::u32string_view c) { return common::processor_models_apart(c, letter_name); },
              [](std::u32string_view c) { return common::concrete_classes_apart(c, U"cé", U"barre"); },
              [](std::u32string_view c) {
+                 return common::lettered_quarters_named(
+                     c, U'T',
+                     {U"premier trimestre", U"deuxième trimestre", U"troisième trimestre", U"quatrième trimestre"},
+                     U"");
+             },
+             [](std::u32string_view c) {
                  return common::fraction_units_as(
                      c, {{U"″", U"de pouce"}, {U"\"", U"de pouce"}, {U"pouces", U"de pouce"}, {U"pouce", U"de pouce"}},
                      U"");

@@ -432,6 +432,11 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::processor_models_apart(c, letter_name); },
          [](std::u32string_view c) { return common::concrete_classes_apart(c, U"cê", U"barra"); },
          [](std::u32string_view c) {
+             return common::lettered_quarters_named(
+                 c, U'T', {U"primeiro trimestre", U"segundo trimestre", U"terceiro trimestre", U"quarto trimestre"},
+                 U"de");
+         },
+         [](std::u32string_view c) {
              return common::fraction_units_as(c, {{U"polegadas", U"de polegada"}, {U"polegada", U"de polegada"}}, U"");
          },
          [](std::u32string_view c) { return common::filtration_rate_units_as(c, U"mililitros por minuto por"); },

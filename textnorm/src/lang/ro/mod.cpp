@@ -1740,6 +1740,10 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::processor_models_apart(c, letter_name); },
          [](std::u32string_view c) { return common::concrete_classes_apart(c, U"ce", U"bară"); },
          [](std::u32string_view c) {
+             return common::lettered_quarters_named(
+                 c, U'T', {U"trimestrul unu", U"trimestrul doi", U"trimestrul trei", U"trimestrul patru"}, U"din");
+         },
+         [](std::u32string_view c) {
              return common::fraction_units_as(c, {{U"țoli", U"de țol"}, {U"țol", U"de țol"}}, U"");
          },
          [](std::u32string_view c) {
