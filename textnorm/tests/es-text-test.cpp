@@ -491,6 +491,8 @@ TEST(SpanishText, Ordinals) {
         {"Resultados del T3/2026: beneficio neto de 2,3 M€.",
          "Resultados del tercer trimestre de dos mil veintiséis: beneficio neto de dos coma tres millones de euros."},
         {"Previsión T1 2027.", "Previsión primer trimestre de dos mil veintisiete."},
+        // A platform's sections, letters named.
+        {"El tren efectúa parada en los sectores A–C.", "El tren efectúa parada en los sectores a a ce."},
         // A coordinate: its degrees, minutes and seconds, and its side.
         {"Madrid, 40°25′08″N 3°41′W, y 45°01′S.",
          "Madrid, cuarenta grados veinticinco minutos ocho segundos norte "

@@ -653,6 +653,8 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         {"Commande n° 45678 expédiée.", "Commande numéro quarante-cinq mille six cent soixante-dix-huit expédiée."},
         // A quarter written with its letter before its year.
         {"Résultats du T3 2026.", "Résultats du troisième trimestre deux mille vingt-six."},
+        // A platform's sections, letters named.
+        {"Le TGV s'arrête voie 3, repères A–C.", "Le TGV s'arrête voie trois, repères a à cé."},
         // A mark out of twenty and a blood pressure read "sur".
         {"Il a eu 15/20 en maths.", "Il a eu quinze sur vingt en maths."},
         {"J'ai eu une note de 87/100, noté 4/5.",

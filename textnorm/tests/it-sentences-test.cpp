@@ -1313,6 +1313,9 @@ TEST(ItalianSentences, PrintedSentences) {
         {"Vedi artt. 2043 e ss. c.c.", "Vedi articoli duemila quarantatré e seguenti codice civile."},
         {"Tubo da 1/2″ e raccordo da 3/4″.", "Tubo da mezzo pollice e raccordo da tre quarti di pollice."},
         {"Il cambio EUR/USD è a 1,0845.", "Il cambio EUR/USD è a uno virgola zero otto quattro cinque."},
+        // A platform's sections, letters named.
+        {"Il Frecciarossa ferma nei settori A–C del binario 3.",
+         "Il Frecciarossa ferma nei settori a a ci del binario tre."},
         {"Ai sensi della legge n. 7/2009 e del decreto n. 125/2023.",
          "Ai sensi della legge numero sette barra duemila nove e del decreto numero cento venticinque barra "
          "duemila ventitré."},

@@ -493,6 +493,8 @@ TEST(PortugueseText, ChapterAndVerse) {
          "Suporta Wi-Fi seis E e cinco G, com processador de três vírgula dois gigahertz."},
         // A quarter written with its letter before its year.
         {"Resultados do T3/2026.", "Resultados do terceiro trimestre de dois mil e vinte e seis."},
+        // A platform's sections, letters named.
+        {"O comboio para nos setores A–C da linha 3.", "O comboio para nos setores a a cê da linha três."},
         // A coordinate: its degrees, minutes and seconds, and its side.
         // An offset from universal time and its sign.
         {"Lisboa está em UTC+1, Brasília em UTC-3 e Londres em GMT+0.",

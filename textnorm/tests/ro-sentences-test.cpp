@@ -727,6 +727,8 @@ TEST(RoSentences, WordsAndAbbreviations) {
         {"Moțiunea a trecut cu 2:1.", "Moțiunea a trecut cu doi la unu."},
         // A quarter written with its letter before its year.
         {"Rezultatele din T3/2026.", "Rezultatele din trimestrul trei din două mii douăzeci și șase."},
+        // A platform's sections, letters named.
+        {"Trenul oprește la linia 3, sectoarele A–C.", "Trenul oprește la linia trei, sectoarele a până la ce."},
         // A seat or a runway and its letter: no ampere, no leu.
         {"Locul 23A, pista 27L, o siguranță de 16A și 27L.",
          "Locul douăzeci și trei A, pista douăzeci și șapte L, o "

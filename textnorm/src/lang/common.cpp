@@ -24023,7 +24023,7 @@ std::optional<std::u32string> tyre_sizes_said(std::u32string_view chars, std::u3
     size_t copied = 0;
     for (size_t s = chars.find(U'/'); s != std::u32string_view::npos; s = chars.find(U'/', s + 1)) {
         const size_t start = s - std::min<size_t>(s, 3);
-        if (s < 3 || s - start != 3 || start < copied || digit_run_end(chars, start) != s || chars[start] == U'0' ||
+        if (s - start != 3 || start < copied || digit_run_end(chars, start) != s || chars[start] == U'0' ||
             (start > 0 && is_alphanumeric(chars[start - 1])) || digit_run_end(chars, s + 1) != s + 3) {
             continue;
         }
@@ -24238,6 +24238,30 @@ std::optional<std::u32string> lettered_quarters_named(std::u32string_view chars,
         out->append(U" ").append(of).append(of.empty() ? U"" : U" ");
         copied = year;
         p = year;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> letter_ranges_as(std::u32string_view chars,
+                                               std::optional<std::string> (*letter)(std::string_view),
+                                               std::u32string_view to) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t dash = chars.find(U'\u2013'); dash != std::u32string_view::npos;
+         dash = chars.find(U'\u2013', dash + 1)) {
+        if (dash == 0 || !is_ascii_capital(chars[dash - 1]) || !is_ascii_capital(char_at(chars, dash + 1)) ||
+            chars[dash + 1] <= chars[dash - 1] || (dash > 1 && is_alphanumeric(chars[dash - 2])) ||
+            is_alphanumeric(char_at(chars, dash + 2))) {
+            continue;
+        }
+        const std::optional<std::string> first = letter(std::string(1, static_cast<char>(chars[dash - 1])));
+        const std::optional<std::string> last = letter(std::string(1, static_cast<char>(chars[dash + 1])));
+        if (!first || !last) {
+            continue;
+        }
+        insert_at(out, chars, copied, dash - 1, text::decode_utf8(*first));
+        out->append(U" ").append(to).append(U" ").append(text::decode_utf8(*last));
+        copied = dash + 2;
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -7018,4 +7018,12 @@ std::optional<std::u32string> lettered_quarters_named(std::u32string_view chars,
                                                       const std::array<std::u32string_view, 4> & quarters,
                                                       std::u32string_view of);
 
+// The text with each range of two letters joined by an en dash ("Sektor A–C", a platform's
+// sections) written as the names `letter` gives them with `to` between ("a a ce"): two ASCII
+// capitals, the second after the first in the alphabet, with no letter or digit about them.
+// Nothing when the text holds none.
+std::optional<std::u32string> letter_ranges_as(std::u32string_view chars,
+                                               std::optional<std::string> (*letter)(std::string_view),
+                                               std::u32string_view to);
+
 }  // namespace talvex_textnorm::lang::common

@@ -468,6 +468,7 @@ public:
              },
              [](std::u32string_view c) { return common::processor_models_apart(c, letter_name); },
              [](std::u32string_view c) { return common::concrete_classes_apart(c, U"ce", U"barra"); },
+             [](std::u32string_view c) { return common::letter_ranges_as(c, letter_name, U"a"); },
              [](std::u32string_view c) {
                  return common::lettered_quarters_named(
                      c, U'T', {U"primer trimestre", U"segundo trimestre", U"tercer trimestre", U"cuarto trimestre"},

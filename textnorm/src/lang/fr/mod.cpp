@@ -278,6 +278,7 @@ public:
              [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); },
              [](std::u32string_view c) { return common::processor_models_apart(c, letter_name); },
              [](std::u32string_view c) { return common::concrete_classes_apart(c, U"cé", U"barre"); },
+             [](std::u32string_view c) { return common::letter_ranges_as(c, letter_name, U"à"); },
              [](std::u32string_view c) {
                  return common::lettered_quarters_named(
                      c, U'T',

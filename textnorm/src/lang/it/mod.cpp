@@ -462,6 +462,7 @@ class It : public pipeline::Grammar {
              [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); },
              [](std::u32string_view c) { return common::processor_models_apart(c, letter_name); },
              [](std::u32string_view c) { return common::concrete_classes_apart(c, U"ci", U"barra"); },
+             [](std::u32string_view c) { return common::letter_ranges_as(c, letter_name, U"a"); },
              [](std::u32string_view c) {
                  return common::fraction_units_as(
                      c, {{U"″", U"di pollice"}, {U"\"", U"di pollice"}, {U"pollici", U"di pollice"}}, U"mezzo pollice");

@@ -431,6 +431,7 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); },
          [](std::u32string_view c) { return common::processor_models_apart(c, letter_name); },
          [](std::u32string_view c) { return common::concrete_classes_apart(c, U"cê", U"barra"); },
+         [](std::u32string_view c) { return common::letter_ranges_as(c, letter_name, U"a"); },
          [](std::u32string_view c) {
              return common::lettered_quarters_named(
                  c, U'T', {U"primeiro trimestre", U"segundo trimestre", U"terceiro trimestre", U"quarto trimestre"},

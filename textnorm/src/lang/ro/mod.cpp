@@ -1739,6 +1739,7 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); },
          [](std::u32string_view c) { return common::processor_models_apart(c, letter_name); },
          [](std::u32string_view c) { return common::concrete_classes_apart(c, U"ce", U"bară"); },
+         [](std::u32string_view c) { return common::letter_ranges_as(c, letter_name, U"până la"); },
          [](std::u32string_view c) {
              return common::lettered_quarters_named(
                  c, U'T', {U"trimestrul unu", U"trimestrul doi", U"trimestrul trei", U"trimestrul patru"}, U"din");
