@@ -463,12 +463,36 @@ TEST(SpanishText, Ordinals) {
         {"Sáb. 10:00-14:00 y Dom. cerrado", "Sábado diez a catorce y Domingo cerrado"},
         // A tyre size is no fraction.
         {"Neumáticos 205/55 R16, 225/45 R17.",
-         "Neumáticos doscientos cinco cincuenta y cinco R dieciséis, doscientos "
-         "veinticinco cuarenta y cinco R diecisiete."},
+         "Neumáticos doscientos cinco barra cincuenta y cinco erre dieciséis, doscientos veinticinco barra cuarenta y "
+         "cinco erre diecisiete."},
         // A tyre's load index and its speed letter, no volts; a current after it keeps its unit.
         {"Neumáticos 205/55 R16 91V, 225/45 R17 94W y un fusible de 16A.",
-         "Neumáticos doscientos cinco cincuenta y cinco R dieciséis noventa y uno V, doscientos veinticinco cuarenta y "
-         "cinco R diecisiete noventa y cuatro W y un fusible de dieciséis amperios."},
+         "Neumáticos doscientos cinco barra cincuenta y cinco erre dieciséis noventa y uno uve, doscientos veinticinco "
+         "barra cuarenta y cinco erre diecisiete noventa y cuatro uve doble y un fusible de dieciséis amperios."},
+        // Codes read as codes: a plate, an ISIN, a processor, a concrete class, a glued tyre.
+        {"Matrícula 1234 BCD.", "Matrícula uno dos tres cuatro be ce de."},
+        {"Placa: 4821-KLM, revisada.", "Placa: cuatro ocho dos uno ka ele eme, revisada."},
+        {"El ISIN de la acción es ES0113900J37.",
+         "El ISIN de la acción es e ese cero uno uno tres nueve cero cero jota tres siete."},
+        {"Procesador Intel Core i7-13700K a 5,4 GHz.",
+         "Procesador Intel Core i siete trece mil setecientos ka a cinco coma cuatro gigahercios."},
+        {"Hormigón HA-25 o C20/25.", "Hormigón HA veinticinco o ce veinte barra veinticinco."},
+        {"Neumático 225/45ZR17 94W.",
+         "Neumático doscientos veinticinco barra cuarenta y cinco zeta erre diecisiete noventa y cuatro uve doble."},
+        {"Véanse los arts. 1101 y ss. del CC.", "Véanse los artículos mil ciento uno y siguientes del CC."},
+        {"Tubería de 1/2″ y racor de 3/4 pulgadas.", "Tubería de media pulgada y racor de tres cuartos de pulgada."},
+        {"Actualiza a la versión v2.14.1 antes del lunes.",
+         "Actualiza a la versión dos punto catorce punto uno antes del lunes."},
+        {"Vuelo IB3456 con localizador XK7P2Q.",
+         "Vuelo IB tres cuatro cinco seis con localizador equis ka siete pe dos cu."},
+        {"Terminé el medio maratón en 1:45:30.",
+         "Terminé el medio maratón en una hora cuarenta y cinco minutos y treinta segundos."},
+        // A quarter written with its letter before its year.
+        {"Resultados del T3/2026: beneficio neto de 2,3 M€.",
+         "Resultados del tercer trimestre de dos mil veintiséis: beneficio neto de dos coma tres millones de euros."},
+        {"Previsión T1 2027.", "Previsión primer trimestre de dos mil veintisiete."},
+        // A platform's sections, letters named.
+        {"El tren efectúa parada en los sectores A–C.", "El tren efectúa parada en los sectores a a ce."},
         // A coordinate: its degrees, minutes and seconds, and its side.
         {"Madrid, 40°25′08″N 3°41′W, y 45°01′S.",
          "Madrid, cuarenta grados veinticinco minutos ocho segundos norte "

@@ -632,12 +632,29 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
          "jeudi, pas lun-ven9"},
         // A tyre size is no fraction.
         {"Pneus 205/55 R16, 225/45 R17.",
-         "Pneus deux cent cinq cinquante-cinq R seize, deux cent vingt-cinq quarante-cinq "
-         "R dix-sept."},
+         "Pneus deux cent cinq barre cinquante-cinq erre seize, deux cent vingt-cinq barre quarante-cinq erre "
+         "dix-sept."},
         // A tyre's load index and its speed letter, no volts; a current after it keeps its unit.
         {"Pneus 205/55 R16 91V, 225/45 R17 94W et un fusible de 16A.",
-         "Pneus deux cent cinq cinquante-cinq R seize quatre-vingt-onze V, deux cent vingt-cinq quarante-cinq R "
-         "dix-sept quatre-vingt-quatorze W et un fusible de seize ampères."},
+         "Pneus deux cent cinq barre cinquante-cinq erre seize quatre-vingt-onze vé, deux cent vingt-cinq barre "
+         "quarante-cinq erre dix-sept quatre-vingt-quatorze double vé et un fusible de seize ampères."},
+        // Codes read as codes; legal references and fractions of an inch.
+        {"Code ISIN FR0000120271.", "Code ISIN effe erre zéro zéro zéro zéro un deux zéro deux sept un."},
+        {"Processeur i7-13700K.", "Processeur i sept treize mille sept cents ka."},
+        {"Béton C20/25.", "Béton cé vingt barre vingt-cinq."},
+        {"Immatriculation AB-123-CD.", "Immatriculation a bé, cent vingt-trois, cé dé."},
+        {"Voir les art. 1240 et s. du C. civ.",
+         "Voir les articles mille deux cent quarante et suivants du Code civil."},
+        {"Tube de 1/2″ et raccord 3/4 pouces.", "Tube d'un demi pouce et raccord trois quarts de pouce."},
+        {"Mettez à jour vers la version v2.14.1.", "Mettez à jour vers la version deux point quatorze point un."},
+        // A parcel's code after its number sign is spelled; a plain number stays one.
+        {"Le colis n° 6A12345678901 est en cours de livraison.",
+         "Le colis numéro six a un deux trois quatre cinq six sept huit neuf zéro un est en cours de livraison."},
+        {"Commande n° 45678 expédiée.", "Commande numéro quarante-cinq mille six cent soixante-dix-huit expédiée."},
+        // A quarter written with its letter before its year.
+        {"Résultats du T3 2026.", "Résultats du troisième trimestre deux mille vingt-six."},
+        // A platform's sections, letters named.
+        {"Le TGV s'arrête voie 3, repères A–C.", "Le TGV s'arrête voie trois, repères a à cé."},
         // A mark out of twenty and a blood pressure read "sur".
         {"Il a eu 15/20 en maths.", "Il a eu quinze sur vingt en maths."},
         {"J'ai eu une note de 87/100, noté 4/5.",

@@ -1296,12 +1296,26 @@ TEST(ItalianSentences, PrintedSentences) {
          "Superficie in metri quadrati, prezzo per metro quadrato e cinque euro al chilogrammo."},
         {"20.30 Tg1.", "venti e mezza Tg1."},
         {"Cambio olio 5W-30 e 10W40, pneumatici 205/55 R16.",
-         "Cambio olio cinque vu doppia trenta e dieci vu doppia quaranta, pneumatici duecento cinque "
-         "cinquantacinque R sedici."},
+         "Cambio olio cinque vu doppia trenta e dieci vu doppia quaranta, pneumatici duecentocinque barra "
+         "cinquantacinque erre sedici."},
         // A tyre's load index and its speed letter, no volts; a current after it keeps its unit.
         {"Pneumatici 205/55 R16 91V, 225/45 R17 94W e un fusibile da 16A.",
-         "Pneumatici duecento cinque cinquantacinque R sedici novantuno V, duecento venticinque quarantacinque R "
-         "diciassette novantaquattro W e un fusibile da sedici ampere."},
+         "Pneumatici duecentocinque barra cinquantacinque erre sedici novantuno vu, duecentoventicinque barra "
+         "quarantacinque erre diciassette novantaquattro doppia vu e un fusibile da sedici ampere."},
+        // Codes read as codes, a tyre's numbers as one word each; legal references and fractions of an inch.
+        {"Pneumatici 180/80 R14 88T.", "Pneumatici centottanta barra ottanta erre quattordici ottantotto ti."},
+        {"Targa AB 123 CD.", "Targa a bi, uno due tre, ci di."},
+        {"Codice ISIN IT0003128367.", "Codice ISIN i ti zero zero zero tre uno due otto tre sei sette."},
+        {"Processore i7-13700K.", "Processore i sette tredicimila settecento cappa."},
+        {"Calcestruzzo C20/25.", "Calcestruzzo ci venti barra venticinque."},
+        {"Ai sensi dell'art. 5, par. 1, lett. a) del GDPR.",
+         "Ai sensi dell'articolo cinque, paragrafo uno, lettera a) del GDPR."},
+        {"Vedi artt. 2043 e ss. c.c.", "Vedi articoli duemila quarantatré e seguenti codice civile."},
+        {"Tubo da 1/2″ e raccordo da 3/4″.", "Tubo da mezzo pollice e raccordo da tre quarti di pollice."},
+        {"Il cambio EUR/USD è a 1,0845.", "Il cambio EUR/USD è a uno virgola zero otto quattro cinque."},
+        // A platform's sections, letters named.
+        {"Il Frecciarossa ferma nei settori A–C del binario 3.",
+         "Il Frecciarossa ferma nei settori a a ci del binario tre."},
         {"Ai sensi della legge n. 7/2009 e del decreto n. 125/2023.",
          "Ai sensi della legge numero sette barra duemila nove e del decreto numero cento venticinque barra "
          "duemila ventitré."},

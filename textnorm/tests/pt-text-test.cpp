@@ -472,11 +472,29 @@ TEST(PortugueseText, ChapterAndVerse) {
          "versículos três a doze e Salmos capítulo vinte e três, versículo um."},
         // A tyre size is no fraction.
         {"Pneus 205/55 R16, 225/45 R17.",
-         "Pneus duzentos e cinco cinquenta e cinco R dezesseis, duzentos e vinte e "
-         "cinco quarenta e cinco R dezessete."},
+         "Pneus duzentos e cinco barra cinquenta e cinco erre dezesseis, duzentos e vinte e cinco barra quarenta e "
+         "cinco erre dezessete."},
         {"Pneus 195/65 R15 91H e 225/45 R17 94W, ótimos.",
-         "Pneus cento e noventa e cinco sessenta e cinco R quinze noventa e um H e duzentos e vinte e cinco quarenta e "
-         "cinco R dezessete noventa e quatro W, ótimos."},
+         "Pneus cento e noventa e cinco barra sessenta e cinco erre quinze noventa e um agá e duzentos e vinte e cinco "
+         "barra quarenta e cinco erre dezessete noventa e quatro dáblio, ótimos."},
+        // Codes read as codes, a plate by its groups; a following article, a fraction of an inch.
+        {"O ISIN é PTEDP0AM0009.", "O ISIN é pê tê é dê pê zero a eme zero zero zero nove."},
+        {"Processador i7-13700K a 3,2 GHz.",
+         "Processador i sete treze mil e setecentos capa a três vírgula dois gigahertz."},
+        {"Betão C20/25.", "Betão cê vinte barra vinte e cinco."},
+        {"Matrícula 12-AB-34.", "Matrícula doze, a bê, trinta e quatro."},
+        {"Nos termos dos arts. 798.º e ss. do CC.",
+         "Nos termos dos artigos setecentos e noventa e oito e seguintes do CC."},
+        {"Tubo de 1/2″ e 3/4 polegadas.", "Tubo de meia polegada e três quartos de polegada."},
+        {"O BCE corta os juros em 50 p.b.", "O BCE corta os juros em cinquenta pontos base."},
+        {"Atualize para a versão v2.14.1.", "Atualize para a versão dois ponto catorze ponto um."},
+        // Wi-Fi's generation and a network's.
+        {"Suporta Wi-Fi 6E e 5G, com processador de 3,2 GHz.",
+         "Suporta Wi-Fi seis E e cinco G, com processador de três vírgula dois gigahertz."},
+        // A quarter written with its letter before its year.
+        {"Resultados do T3/2026.", "Resultados do terceiro trimestre de dois mil e vinte e seis."},
+        // A platform's sections, letters named.
+        {"O comboio para nos setores A–C da linha 3.", "O comboio para nos setores a a cê da linha três."},
         // A coordinate: its degrees, minutes and seconds, and its side.
         // An offset from universal time and its sign.
         {"Lisboa está em UTC+1, Brasília em UTC-3 e Londres em GMT+0.",

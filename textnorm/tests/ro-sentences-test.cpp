@@ -704,12 +704,31 @@ TEST(RoSentences, WordsAndAbbreviations) {
         {"România e la UTC+2, New York la UTC-5.", "România e la U T C plus doi, New York la U T C minus cinci."},
         // A tyre size is no fraction.
         {"Anvelope 205/55 R16, 225/45 R17.",
-         "Anvelope două sute cinci cincizeci și cinci R șaisprezece, două sute "
-         "douăzeci și cinci patruzeci și cinci R șaptesprezece."},
+         "Anvelope două sute cinci bară cincizeci și cinci re șaisprezece, două sute douăzeci și cinci bară patruzeci "
+         "și cinci re șaptesprezece."},
         // A tyre's load index and its speed letter, no volts; a current after it keeps its unit.
         {"Anvelope 205/55 R16 91V, 225/45 R17 94W și o siguranță de 16A.",
-         "Anvelope două sute cinci cincizeci și cinci R șaisprezece nouăzeci și unu V, două sute douăzeci și cinci "
-         "patruzeci și cinci R șaptesprezece nouăzeci și patru W și o siguranță de șaisprezece amperi."},
+         "Anvelope două sute cinci bară cincizeci și cinci re șaisprezece nouăzeci și unu ve, două sute douăzeci și "
+         "cinci bară patruzeci și cinci re șaptesprezece nouăzeci și patru dublu ve și o siguranță de șaisprezece "
+         "amperi."},
+        // Codes read as codes, a product's dotted number as a version; fractions of an inch.
+        {"Codul ISIN este ROTLVAACNOR1.", "Codul ISIN este re o te le ve a a ce ne o re unu."},
+        {"Procesor i7-13700K.", "Procesor i șapte treisprezece mii șapte sute ca."},
+        {"Beton C20/25.", "Beton ce douăzeci bară douăzeci și cinci."},
+        {"Număr de înmatriculare B 123 ABC.", "Număr de înmatriculare be, unu doi trei, a be ce."},
+        {"Port USB-C 3.2 Gen 2 și Bluetooth 5.3.", "Port USB-C trei punct doi Gen doi și Bluetooth cinci punct trei."},
+        {"Țeavă de 1/2″ și racord de 3/4 țoli.", "Țeavă de o jumătate de inch și racord de trei sferturi de țol."},
+        {"Actualizați la versiunea v2.14.1.", "Actualizați la versiunea doi punct paisprezece punct unu."},
+        // A time taken after "în" or before a minute's word is no score.
+        {"Am alergat 10 km în 48:15.",
+         "Am alergat zece kilometri în patruzeci și opt de minute cincisprezece secunde."},
+        {"Am alergat în 48:15 min.", "Am alergat în patruzeci și opt de minute cincisprezece secunde."},
+        {"Am terminat în 1:45:30.", "Am terminat în o oră, patruzeci și cinci de minute și treizeci de secunde."},
+        {"Moțiunea a trecut cu 2:1.", "Moțiunea a trecut cu doi la unu."},
+        // A quarter written with its letter before its year.
+        {"Rezultatele din T3/2026.", "Rezultatele din trimestrul trei din două mii douăzeci și șase."},
+        // A platform's sections, letters named.
+        {"Trenul oprește la linia 3, sectoarele A–C.", "Trenul oprește la linia trei, sectoarele a până la ce."},
         // A seat or a runway and its letter: no ampere, no leu.
         {"Locul 23A, pista 27L, o siguranță de 16A și 27L.",
          "Locul douăzeci și trei A, pista douăzeci și șapte L, o "

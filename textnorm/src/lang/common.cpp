@@ -24117,4 +24117,287 @@ std::optional<std::u32string> isins_after_words_apart(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// Appends each of the ASCII capitals and digits of `code` as `letter` and `digits` name them,
+// parted by blanks, a capital without a name as written.
+void append_spelled_code(std::u32string & out, std::u32string_view code,
+                         std::optional<std::string> (*letter)(std::string_view),
+                         const std::array<std::u32string_view, 10> & digits) {
+    for (size_t k = 0; k < code.size(); ++k) {
+        out.append(k > 0 ? U" " : U"");
+        if (is_ascii_digit(code[k])) {
+            out.append(digits[code[k] - U'0']);
+        } else if (const std::optional<std::string> name = letter(std::string(1, static_cast<char>(code[k])))) {
+            out.append(text::decode_utf8(*name));
+        } else {
+            out.push_back(code[k]);
+        }
+    }
+}
+
+bool is_ascii_capital(char32_t c) {
+    return c >= U'A' && c <= U'Z';
+}
+
+// The end of the run of ASCII capitals at `pos`.
+size_t capital_run_end(std::u32string_view chars, size_t pos) {
+    while (pos < chars.size() && is_ascii_capital(chars[pos])) {
+        ++pos;
+    }
+    return pos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> tyre_sizes_said(std::u32string_view chars, std::u32string_view slash,
+                                              std::optional<std::string> (*number)(std::string_view digits),
+                                              std::optional<std::string> (*letter)(std::string_view)) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t s = chars.find(U'/'); s != std::u32string_view::npos; s = chars.find(U'/', s + 1)) {
+        const size_t start = s - std::min<size_t>(s, 3);
+        if (s - start != 3 || start < copied || digit_run_end(chars, start) != s || chars[start] == U'0' ||
+            (start > 0 && is_alphanumeric(chars[start - 1])) || digit_run_end(chars, s + 1) != s + 3) {
+            continue;
+        }
+        size_t rim = s + 3 + (char_at(chars, s + 3) == U' ' ? 1 : 0);
+        const size_t letters = rim;
+        rim += char_at(chars, rim) == U'Z' ? 1 : 0;
+        if (char_at(chars, rim) != U'R' || digit_run_end(chars, rim + 1) != rim + 3 ||
+            is_alphanumeric(char_at(chars, rim + 3))) {
+            continue;
+        }
+        size_t end = rim + 3;
+        const size_t load = end + 1;
+        const size_t speed = char_at(chars, end) == U' ' ? tyre_load_index_end(chars, load) : load;
+        std::string words;
+        const auto say_number = [&](size_t from, size_t to) {
+            const std::optional<std::string> said = number(text::encode_utf8(chars.substr(from, to - from)));
+            words += (words.empty() ? "" : " ") + said.value_or("");
+            return said.has_value();
+        };
+        const auto say_letters = [&](size_t from, size_t to) {
+            for (size_t k = from; k < to; ++k) {
+                const std::optional<std::string> name = letter(std::string(1, static_cast<char>(chars[k])));
+                if (!name) {
+                    return false;
+                }
+                words += " " + *name;
+            }
+            return true;
+        };
+        if (!say_number(start, s)) {
+            continue;
+        }
+        words += " " + text::encode_utf8(slash);
+        if (!say_number(s + 1, s + 3) || !say_letters(letters, rim + 1) || !say_number(rim + 1, rim + 3)) {
+            continue;
+        }
+        const size_t size = words.size();
+        if (speed > load && say_number(load, speed - 1) && say_letters(speed - 1, speed)) {
+            end = speed;
+        } else {
+            words.resize(size);
+        }
+        insert_at(out, chars, copied, start, text::decode_utf8(words));
+        copied = end;
+        s = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> isins_spelled(std::u32string_view chars,
+                                            std::optional<std::string> (*letter)(std::string_view),
+                                            const std::array<std::u32string_view, 10> & digits) {
+    constexpr size_t LENGTH = 12;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p + LENGTH <= chars.size(); ++p) {
+        if (!is_ascii_capital(chars[p]) || (p > 0 && is_alphanumeric(chars[p - 1]))) {
+            continue;
+        }
+        size_t end = p;
+        bool digit = false;
+        while (end < chars.size() && (is_ascii_digit(chars[end]) || is_ascii_capital(chars[end]))) {
+            digit = digit || is_ascii_digit(chars[end]);
+            ++end;
+        }
+        if (end - p == LENGTH && digit && is_ascii_capital(chars[p + 1]) && is_ascii_digit(chars[end - 1]) &&
+            !is_alphanumeric(char_at(chars, end))) {
+            insert_at(out, chars, copied, p, U"");
+            append_spelled_code(*out, chars.substr(p, LENGTH), letter, digits);
+            copied = end;
+        }
+        p = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> digit_first_plates_spelled(std::u32string_view chars,
+                                                         std::initializer_list<std::u32string_view> words,
+                                                         std::optional<std::string> (*letter)(std::string_view),
+                                                         const std::array<std::u32string_view, 10> & digits) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 1; p + 6 < chars.size(); ++p) {
+        if (chars[p - 1] != U' ' || !is_ascii_digit(chars[p])) {
+            continue;
+        }
+        const size_t number = digit_run_end(chars, p);
+        const size_t end =
+            number < chars.size() && text::among(U" -", chars[number]) ? capital_run_end(chars, number + 1) : number;
+        if (number - p == 4 && end - number >= 3 && end - number <= 4 && !is_alphanumeric(char_at(chars, end)) &&
+            label_word_before(chars, p, words)) {
+            insert_at(out, chars, copied, p, U"");
+            append_spelled_code(*out, chars.substr(p, 4), letter, digits);
+            out->push_back(U' ');
+            append_spelled_code(*out, chars.substr(number + 1, end - number - 1), letter, digits);
+            copied = end;
+        }
+        p = std::max(p, number);
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> processor_models_apart(std::u32string_view chars,
+                                                     std::optional<std::string> (*letter)(std::string_view)) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find(U'i'); p != std::u32string_view::npos; p = chars.find(U'i', p + 1)) {
+        if ((p > 0 && is_alphanumeric(chars[p - 1])) || !text::among(U"3579", char_at(chars, p + 1)) ||
+            char_at(chars, p + 2) != U'-') {
+            continue;
+        }
+        const size_t model = digit_run_end(chars, p + 3);
+        const size_t end = capital_run_end(chars, model);
+        if (model - (p + 3) < 4 || model - (p + 3) > 5 || end - model > 2 || is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, p, U"i ");
+        out->push_back(chars[p + 1]);
+        out->append(U" ").append(chars.substr(p + 3, model - (p + 3)));
+        for (size_t k = model; k < end; ++k) {
+            const std::optional<std::string> name = letter(std::string(1, static_cast<char>(chars[k])));
+            out->append(U" ").append(name ? text::decode_utf8(*name) : std::u32string(1, chars[k]));
+        }
+        copied = end;
+        p = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> concrete_classes_apart(std::u32string_view chars, std::u32string_view name,
+                                                     std::u32string_view slash) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find(U'C'); p != std::u32string_view::npos; p = chars.find(U'C', p + 1)) {
+        if (p > 0 && is_alphanumeric(chars[p - 1])) {
+            continue;
+        }
+        const size_t cylinder = digit_run_end(chars, p + 1);
+        const size_t cube = char_at(chars, cylinder) == U'/' ? digit_run_end(chars, cylinder + 1) : cylinder;
+        if (cylinder - p < 2 || cylinder - p > 4 || cube - cylinder < 3 || cube - cylinder > 4 ||
+            chars[p + 1] == U'0' || is_alphanumeric(char_at(chars, cube))) {
+            continue;
+        }
+        const std::u32string_view first = chars.substr(p + 1, cylinder - p - 1);
+        const std::u32string_view second = chars.substr(cylinder + 1, cube - cylinder - 1);
+        if (first.size() > second.size() || (first.size() == second.size() && first >= second)) {
+            continue;
+        }
+        insert_at(out, chars, copied, p, name);
+        out->append(U" ").append(first).append(U" ").append(slash).append(U" ").append(second);
+        copied = cube;
+        p = cube - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> fraction_units_as(
+    std::u32string_view chars, std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> units,
+    std::u32string_view half) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t s = chars.find(U'/'); s != std::u32string_view::npos; s = chars.find(U'/', s + 1)) {
+        size_t start = s;
+        while (start > 0 && s - start < 3 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const size_t denominator = digit_run_end(chars, s + 1);
+        if (start == s || s - start > 2 || start < copied || denominator == s + 1 || denominator - s > 3 ||
+            (start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == U'/')) ||
+            (start > 1 && chars[start - 1] == U' ' && is_ascii_digit(chars[start - 2]))) {
+            continue;
+        }
+        const size_t unit = denominator + (char_at(chars, denominator) == U' ' ? 1 : 0);
+        for (const auto & [written, as] : units) {
+            const size_t end = unit + written.size();
+            if (chars.substr(unit, written.size()) != written || is_alphabetic(char_at(chars, end))) {
+                continue;
+            }
+            if (chars.substr(start, denominator - start) == U"1/2") {
+                if (!half.empty()) {
+                    insert_at(out, chars, copied, start, half);
+                    copied = end;
+                }
+            } else {
+                insert_at(out, chars, copied, denominator, U" ");
+                out->append(as);
+                copied = end;
+            }
+            break;
+        }
+        s = denominator - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> lettered_quarters_named(std::u32string_view chars, char32_t letter,
+                                                      const std::array<std::u32string_view, 4> & quarters,
+                                                      std::u32string_view of) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find(letter); p != std::u32string_view::npos; p = chars.find(letter, p + 1)) {
+        const char32_t digit = char_at(chars, p + 1);
+        const size_t year = p + 3;
+        if ((p > 0 && (is_alphanumeric(chars[p - 1]) || text::among(U".,-+", chars[p - 1]))) || digit < U'1' ||
+            digit > U'4' || !text::among(U"/ ", char_at(chars, p + 2)) || digit_run_end(chars, year) != year + 4 ||
+            !text::among(U"12", chars[year]) || (chars[year] == U'1' && chars[year + 1] != U'9') ||
+            (chars[year] == U'2' && chars[year + 1] != U'0') || is_alphanumeric(char_at(chars, year + 4)) ||
+            char_at(chars, year + 4) == U'/') {
+            continue;
+        }
+        insert_at(out, chars, copied, p, quarters[digit - U'1']);
+        out->append(U" ").append(of).append(of.empty() ? U"" : U" ");
+        copied = year;
+        p = year;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> letter_ranges_as(std::u32string_view chars,
+                                               std::optional<std::string> (*letter)(std::string_view),
+                                               std::u32string_view to) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t dash = chars.find(U'\u2013'); dash != std::u32string_view::npos;
+         dash = chars.find(U'\u2013', dash + 1)) {
+        if (dash == 0 || !is_ascii_capital(chars[dash - 1]) || !is_ascii_capital(char_at(chars, dash + 1)) ||
+            chars[dash + 1] <= chars[dash - 1] || (dash > 1 && is_alphanumeric(chars[dash - 2])) ||
+            is_alphanumeric(char_at(chars, dash + 2))) {
+            continue;
+        }
+        const std::optional<std::string> first = letter(std::string(1, static_cast<char>(chars[dash - 1])));
+        const std::optional<std::string> last = letter(std::string(1, static_cast<char>(chars[dash + 1])));
+        if (!first || !last) {
+            continue;
+        }
+        insert_at(out, chars, copied, dash - 1, text::decode_utf8(*first));
+        out->append(U" ").append(to).append(U" ").append(text::decode_utf8(*last));
+        copied = dash + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

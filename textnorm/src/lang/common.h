@@ -6985,4 +6985,73 @@ std::optional<std::u32string> inverse_unit_products_slashed(std::u32string_view 
 std::optional<std::u32string> isins_after_words_apart(std::u32string_view chars,
                                                       std::initializer_list<std::u32string_view> words);
 
+// The text with each tyre size written out ("205/55 R16 91V" as "doscientos cinco barra cincuenta y
+// cinco erre dieciséis noventa y uno uve"): a width of three ASCII digits not led by 0 after no
+// letter or digit, "/", a ratio of two digits, a blank if any, "R" or "ZR", a rim of two digits
+// and no letter or digit after it, then the load index and speed letter after one blank if any
+// (tyre_load_index_end). `number` gives the words of each number, `slash` stands for the "/" and
+// `letter` names each capital; one whose number or letter has no words stays. Nothing when the
+// text holds none.
+std::optional<std::u32string> tyre_sizes_said(std::u32string_view chars, std::u32string_view slash,
+                                              std::optional<std::string> (*number)(std::string_view digits),
+                                              std::optional<std::string> (*letter)(std::string_view));
+
+// The text with each ISIN spelled out ("DE0007164600"), its capitals as `letter` names them and its
+// digits as `digits` name them, all apart, so that it reads as the code it is: two ASCII capitals,
+// nine ASCII capitals and digits with a digit among them and a check digit, after no letter or
+// digit and before none. Nothing when the text holds none.
+std::optional<std::u32string> isins_spelled(std::u32string_view chars,
+                                            std::optional<std::string> (*letter)(std::string_view),
+                                            const std::array<std::u32string_view, 10> & digits);
+
+// The text with each number plate of digits before letters after one of `words` and a blank
+// (label_word_before) spelled out ("matrícula 1234 BCD" as "matrícula uno dos tres cuatro be ce
+// de"), its digits as `digits` name them and its capitals as `letter` does: four ASCII digits, a
+// blank or a dash, two or three ASCII capitals and no letter or digit after. Nothing when the text
+// holds none.
+std::optional<std::u32string> digit_first_plates_spelled(std::u32string_view chars,
+                                                         std::initializer_list<std::u32string_view> words,
+                                                         std::optional<std::string> (*letter)(std::string_view),
+                                                         const std::array<std::u32string_view, 10> & digits);
+
+// The text with each processor's model written apart ("i7-13700K" as "i 7 13700 ka" with the names
+// `letter` gives), so that its tier and number read as numbers and its suffix as letters: "i" and
+// one of 3, 5, 7 or 9 after no letter or digit, "-", four or five ASCII digits, up to two ASCII
+// capitals and no letter or digit after. Nothing when the text holds none.
+std::optional<std::u32string> processor_models_apart(std::u32string_view chars,
+                                                     std::optional<std::string> (*letter)(std::string_view));
+
+// The text with each concrete's strength class written apart ("C20/25" as "ce 20 barra 25" with
+// `name` for the C and `slash` for the "/"): "C" after no letter or digit, a cylinder strength of
+// one to three ASCII digits, "/", a greater cube strength of two or three digits and no letter or
+// digit after. Nothing when the text holds none.
+std::optional<std::u32string> concrete_classes_apart(std::u32string_view chars, std::u32string_view name,
+                                                     std::u32string_view slash);
+
+// The text with the unit after each fraction of ASCII digits written as a part of one unit reads
+// ("3/4 pulgadas" as "3/4 de pulgada", "3/4″" as "3/4 di pollice"): a numerator and a denominator
+// of one or two digits after no letter, digit, slash or number and a blank, then the first of
+// `units` glued or after a blank, no letter after it. A half ("1/2") takes `half` for the
+// fraction and its unit, or stays where it is empty. Nothing when the text holds none.
+std::optional<std::u32string> fraction_units_as(
+    std::u32string_view chars, std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> units,
+    std::u32string_view half);
+
+// The text with each quarter of a year written as `letter` and its digit before a slash or a
+// blank and a year ("T3/2026", "T3 2026") written as its name from `quarters`, then `of` if any
+// and the year ("tercer trimestre de 2026"): the letter after no letter, digit or mark of a
+// number, a digit 1 to 4, the year four ASCII digits from 1900 to 2099 with no letter, digit or
+// slash after them. Nothing when the text holds none.
+std::optional<std::u32string> lettered_quarters_named(std::u32string_view chars, char32_t letter,
+                                                      const std::array<std::u32string_view, 4> & quarters,
+                                                      std::u32string_view of);
+
+// The text with each range of two letters joined by an en dash ("Sektor A–C", a platform's
+// sections) written as the names `letter` gives them with `to` between ("a a ce"): two ASCII
+// capitals, the second after the first in the alphabet, with no letter or digit about them.
+// Nothing when the text holds none.
+std::optional<std::u32string> letter_ranges_as(std::u32string_view chars,
+                                               std::optional<std::string> (*letter)(std::string_view),
+                                               std::u32string_view to);
+
 }  // namespace talvex_textnorm::lang::common

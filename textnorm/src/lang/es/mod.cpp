@@ -31,6 +31,9 @@ constexpr common::MonthNames MONTH_NAMES = {U"enero",      U"febrero", U"marzo",
                                             U"mayo",       U"junio",   U"julio",     U"agosto",
                                             U"septiembre", U"octubre", U"noviembre", U"diciembre"};
 
+constexpr std::array<std::u32string_view, 10> DIGIT_NAMES = {U"cero",  U"uno",  U"dos",   U"tres", U"cuatro",
+                                                             U"cinco", U"seis", U"siete", U"ocho", U"nueve"};
+
 constexpr int64_t PUNCT_WEIGHT = 2100000;
 constexpr int32_t MEMBER_STRIDE = 1000;
 
@@ -406,8 +409,8 @@ std::optional<std::u32string> day_slash_months_padded(std::u32string_view chars)
     return out;
 }
 
-// The check digits of an IBAN as a number.
-std::optional<std::string> iban_check(std::string_view digits) {
+// A number said alone, as an IBAN's check digits or a tyre's size are.
+std::optional<std::string> number_said_alone(std::string_view digits) {
     const std::optional<taggers::cardinal::Reading> number = taggers::cardinal::number(digits);
     if (!number) {
         return std::nullopt;
@@ -434,8 +437,8 @@ class Es : public pipeline::Grammar {
 public:
   Es()
       : formula_({"es igual a", "al cuadrado", "al cubo", common::spaced_letters}, 1010000),
-        ibans_({"cero", "uno", "dos", "tres", "cuatro", "cinco", "seis", "siete", "ocho", "nueve"}, iban_check, U"ES",
-               22, 1010000) {
+        ibans_({"cero", "uno", "dos", "tres", "cuatro", "cinco", "seis", "siete", "ocho", "nueve"}, number_said_alone,
+               U"ES", 22, 1010000) {
       classifiers_.push_back(&union_);
       classifiers_.push_back(&formula_);
       classifiers_.push_back(&ibans_);
@@ -457,7 +460,24 @@ public:
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {[](std::u32string_view c) { return common::filtration_rate_units_as(c, U"mililitros por minuto por"); },
+            {[](std::u32string_view c) { return common::tyre_sizes_said(c, U"barra", number_said_alone, letter_name); },
+             [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); },
+             [](std::u32string_view c) {
+                 return common::digit_first_plates_spelled(c, {U"matrícula", U"Matrícula", U"placa", U"Placa"},
+                                                           letter_name, DIGIT_NAMES);
+             },
+             [](std::u32string_view c) { return common::processor_models_apart(c, letter_name); },
+             [](std::u32string_view c) { return common::concrete_classes_apart(c, U"ce", U"barra"); },
+             [](std::u32string_view c) { return common::letter_ranges_as(c, letter_name, U"a"); },
+             [](std::u32string_view c) {
+                 return common::lettered_quarters_named(
+                     c, U'T', {U"primer trimestre", U"segundo trimestre", U"tercer trimestre", U"cuarto trimestre"},
+                     U"de");
+             },
+             [](std::u32string_view c) {
+                 return common::fraction_units_as(c, {{U"pulgadas", U"de pulgada"}, {U"pulgada", U"de pulgada"}}, U"");
+             },
+             [](std::u32string_view c) { return common::filtration_rate_units_as(c, U"mililitros por minuto por"); },
              [](std::u32string_view c) {
                  return common::inverse_units_as(c,
                                                  {{U"mol", U"por mol"}, {U"s", U"por segundo"}, {U"K", U"por kelvin"}});

@@ -215,6 +215,17 @@ std::optional<std::string> iban_check(std::string_view digits) {
                                                                                         : std::nullopt;
 }
 
+// A number said alone, as a tyre's size is.
+std::optional<std::string> number_said_alone(std::string_view digits) {
+    std::string words;
+    lazy::Text out(words);
+    taggers::cardinal::reading_into(text::decode_utf8(digits), out);
+    return words.empty() ? std::nullopt : std::optional(words);
+}
+
+constexpr std::array<std::u32string_view, 10> DIGIT_NAMES = {U"zéro", U"un",  U"deux", U"trois", U"quatre",
+                                                             U"cinq", U"six", U"sept", U"huit",  U"neuf"};
+
 // The French name of an ASCII capital, as a code spelled out says it: "L" as "elle".
 std::optional<std::string> letter_name(std::string_view letter) {
     static constexpr std::string_view NAMES[] = {
@@ -263,7 +274,23 @@ public:
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {[](std::u32string_view c) { return common::filtration_rate_units_as(c, U"millilitres par minute pour"); },
+            {[](std::u32string_view c) { return common::tyre_sizes_said(c, U"barre", number_said_alone, letter_name); },
+             [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); },
+             [](std::u32string_view c) { return common::processor_models_apart(c, letter_name); },
+             [](std::u32string_view c) { return common::concrete_classes_apart(c, U"cé", U"barre"); },
+             [](std::u32string_view c) { return common::letter_ranges_as(c, letter_name, U"à"); },
+             [](std::u32string_view c) {
+                 return common::lettered_quarters_named(
+                     c, U'T',
+                     {U"premier trimestre", U"deuxième trimestre", U"troisième trimestre", U"quatrième trimestre"},
+                     U"");
+             },
+             [](std::u32string_view c) {
+                 return common::fraction_units_as(
+                     c, {{U"″", U"de pouce"}, {U"\"", U"de pouce"}, {U"pouces", U"de pouce"}, {U"pouce", U"de pouce"}},
+                     U"");
+             },
+             [](std::u32string_view c) { return common::filtration_rate_units_as(c, U"millilitres par minute pour"); },
              [](std::u32string_view c) {
                  return common::inverse_units_as(
                      c, {{U"mol", U"par mole"}, {U"s", U"par seconde"}, {U"K", U"par kelvin"}});
@@ -284,10 +311,10 @@ public:
              [](std::u32string_view c) { return common::postcodes_before_places_as(c, 2, 3); },
              [](std::u32string_view c) {
                  return common::codes_after_words_spelled(
-                     c, {U"réservation", U"réservation :", U"Réservation", U"Réservation :", U"suivi",
-                         U"suivi :",     U"colis",         U"colis :",     U"Colis",         U"Colis :",
-                         U"PNR",         U"PNR :",         U"dossier",     U"dossier :",     U"Lot",
-                         U"Lot :",       U"lot",           U"lot :",       U"VIN",           U"VIN :"},
+                     c, {U"réservation", U"réservation :", U"Réservation", U"Réservation :", U"suivi", U"suivi :",
+                         U"colis",       U"colis :",       U"Colis",       U"Colis :",       U"PNR",   U"PNR :",
+                         U"dossier",     U"dossier :",     U"Lot",         U"Lot :",         U"lot",   U"lot :",
+                         U"VIN",         U"VIN :",         U"colis n°",    U"Colis n°"},
                      letter_name,
                      {U"zéro", U"un", U"deux", U"trois", U"quatre", U"cinq", U"six", U"sept", U"huit", U"neuf"});
              },

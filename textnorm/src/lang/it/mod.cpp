@@ -22,6 +22,8 @@
 
 #include "../../fatal.h"
 
+#include <algorithm>
+
 namespace talvex_textnorm::lang::it {
 
 namespace {
@@ -37,6 +39,21 @@ std::optional<std::string> iban_check(std::string_view digits) {
     std::string words;
     return taggers::cardinal::words_into(std::string(digits), words) ? std::optional(words) : std::nullopt;
 }
+
+// A number written as one word, as Italian writes it: "duecentocinque", "centottanta".
+std::optional<std::string> number_as_one_word(std::string_view digits) {
+    std::optional<std::string> words = iban_check(digits);
+    if (words) {
+        words->erase(std::remove(words->begin(), words->end(), ' '), words->end());
+        for (size_t at = words->find("oott"); at != std::string::npos; at = words->find("oott", at)) {
+            words->erase(at, 1);
+        }
+    }
+    return words;
+}
+
+constexpr std::array<std::u32string_view, 10> DIGIT_NAMES = {U"zero",   U"uno", U"due",   U"tre",  U"quattro",
+                                                             U"cinque", U"sei", U"sette", U"otto", U"nove"};
 
 }  // namespace
 
@@ -439,7 +456,18 @@ class It : public pipeline::Grammar {
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {[](std::u32string_view c) { return common::filtration_rate_units_as(c, U"millilitri al minuto per"); },
+            {[](std::u32string_view c) {
+                 return common::tyre_sizes_said(c, U"barra", number_as_one_word, letter_name);
+             },
+             [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); },
+             [](std::u32string_view c) { return common::processor_models_apart(c, letter_name); },
+             [](std::u32string_view c) { return common::concrete_classes_apart(c, U"ci", U"barra"); },
+             [](std::u32string_view c) { return common::letter_ranges_as(c, letter_name, U"a"); },
+             [](std::u32string_view c) {
+                 return common::fraction_units_as(
+                     c, {{U"″", U"di pollice"}, {U"\"", U"di pollice"}, {U"pollici", U"di pollice"}}, U"mezzo pollice");
+             },
+             [](std::u32string_view c) { return common::filtration_rate_units_as(c, U"millilitri al minuto per"); },
              [](std::u32string_view c) {
                  return common::inverse_units_as(c,
                                                  {{U"mol", U"per mole"}, {U"s", U"al secondo"}, {U"K", U"per kelvin"}});

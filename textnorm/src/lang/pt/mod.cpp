@@ -40,6 +40,9 @@ const common::SymbolTable WHITELIST_SYMBOLS("pt-whitelist-symbols.tsv");
 
 namespace {
 
+constexpr std::array<std::u32string_view, 10> DIGIT_NAMES = {U"zero",  U"um",   U"dois", U"três", U"quatro",
+                                                             U"cinco", U"seis", U"sete", U"oito", U"nove"};
+
 constexpr common::MonthNames MONTH_NAMES = {U"janeiro",  U"fevereiro", U"março",    U"abril",
                                             U"maio",     U"junho",     U"julho",    U"agosto",
                                             U"setembro", U"outubro",   U"novembro", U"dezembro"};
@@ -132,8 +135,8 @@ std::optional<std::u32string> without_zero_cents(std::u32string_view chars) {
     return out;
 }
 
-// The check digits of an IBAN as a number.
-std::optional<std::string> iban_check(std::string_view digits) {
+// A number said alone, as an IBAN's check digits or a tyre's size are.
+std::optional<std::string> number_said_alone(std::string_view digits) {
     const std::optional<taggers::cardinal::Words> number = taggers::cardinal::graph_digits(text::decode_utf8(digits));
     return number ? std::optional(number->words) : std::nullopt;
 }
@@ -204,7 +207,7 @@ Pt::Pt() {
     owned_.push_back(
         std::make_unique<common::Ibans>(std::array<std::string_view, 10>{"zero", "um", "dois", "três", "quatro",
                                                                          "cinco", "seis", "sete", "oito", "nove"},
-                                        iban_check, U"PT", 23, WHITELIST_WEIGHT));
+                                        number_said_alone, U"PT", 23, WHITELIST_WEIGHT));
     classifiers_.push_back(owned_.back().get());
 }
 
@@ -424,7 +427,20 @@ std::optional<std::u32string> law_letters(std::u32string_view chars) {
 std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
-        {[](std::u32string_view c) { return common::filtration_rate_units_as(c, U"mililitros por minuto por"); },
+        {[](std::u32string_view c) { return common::tyre_sizes_said(c, U"barra", number_said_alone, letter_name); },
+         [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); },
+         [](std::u32string_view c) { return common::processor_models_apart(c, letter_name); },
+         [](std::u32string_view c) { return common::concrete_classes_apart(c, U"cê", U"barra"); },
+         [](std::u32string_view c) { return common::letter_ranges_as(c, letter_name, U"a"); },
+         [](std::u32string_view c) {
+             return common::lettered_quarters_named(
+                 c, U'T', {U"primeiro trimestre", U"segundo trimestre", U"terceiro trimestre", U"quarto trimestre"},
+                 U"de");
+         },
+         [](std::u32string_view c) {
+             return common::fraction_units_as(c, {{U"polegadas", U"de polegada"}, {U"polegada", U"de polegada"}}, U"");
+         },
+         [](std::u32string_view c) { return common::filtration_rate_units_as(c, U"mililitros por minuto por"); },
          [](std::u32string_view c) {
              return common::inverse_units_as(c, {{U"mol", U"por mol"}, {U"s", U"por segundo"}, {U"K", U"por kelvin"}});
          },

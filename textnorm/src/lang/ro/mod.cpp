@@ -40,8 +40,7 @@ constexpr int32_t GLUED_ID = CARDINAL_ID + 1;
 constexpr int32_t VERBATIM_ID = VERBATIM * CATEGORY_SPAN;
 constexpr int32_t VERSE_ID = VERBATIM_ID + CATEGORY_SPAN;
 constexpr int32_t EPISODE_ID = VERSE_ID + 1;
-constexpr int32_t TYRE_ID = EPISODE_ID + 1;
-constexpr int32_t SEAT_ID = TYRE_ID + 1;
+constexpr int32_t SEAT_ID = EPISODE_ID + 1;
 constexpr int32_t OFFSET_ID = SEAT_ID + 1;
 constexpr int32_t DECADE_ID = OFFSET_ID + 1;
 constexpr int32_t SIZES_ID = DECADE_ID + 1;
@@ -135,6 +134,10 @@ constexpr std::array<std::u32string_view, 4> SIZE_WORDS = {U"mărimea", U"Mărim
 
 // Words after which a number with a point is a version: "versiunea 2.1".
 constexpr std::array<std::u32string_view, 4> VERSION_WORDS = {U"versiunea", U"Versiunea", U"versiune", U"Versiune"};
+
+// Products whose short dotted numbers are versions: "Bluetooth 5.3", cinci punct trei.
+constexpr std::array<std::u32string_view, 7> PRODUCT_WORDS = {U"USB-C",   U"Bluetooth", U"iOS", U"Android",
+                                                              U"Windows", U"macOS",     U"PCIe"};
 
 // Words after which a dotted number is a room's: "Sala 2.14", doi punct paisprezece.
 constexpr std::array<std::u32string_view, 4> ROOM_WORDS = {U"sala", U"Sala", U"camera", U"Camera"};
@@ -620,24 +623,6 @@ std::optional<std::pair<size_t, std::string>> episode(std::u32string_view chars,
     }
     const auto words = [](uint64_t n) { return *graph_utils::number(std::to_string(n), graph_utils::MASCULINE); };
     return std::make_pair(number->second, "sezonul " + words(season->first) + ", episodul " + words(number->first));
-}
-
-// A tyre size, "205/55 R16", read whole where it ends: două sute cinci cincizeci și cinci R
-// șaisprezece, no fraction.
-std::optional<std::pair<size_t, std::string>> tyre(std::u32string_view chars, size_t start) {
-    const auto width = common::number_at(chars, start, 3);
-    const auto ratio = width && width->second == start + 3 && start + 3 < chars.size() && chars[start + 3] == '/'
-                           ? common::number_at(chars, start + 4, 2)
-                           : std::nullopt;
-    const auto rim = ratio && ratio->second == start + 6 && chars.substr(start + 6, 2) == U" R"
-                         ? common::number_at(chars, start + 8, 2)
-                         : std::nullopt;
-    if (!rim || rim->second != start + 10 ||
-        (rim->second < chars.size() && common::is_alphanumeric(chars[rim->second]))) {
-        return std::nullopt;
-    }
-    const auto words = [](uint64_t n) { return *graph_utils::number(std::to_string(n), graph_utils::MASCULINE); };
-    return std::make_pair(rim->second, words(width->first) + " " + words(ratio->first) + " R " + words(rim->first));
 }
 
 // Two sizes after a size word, "mărimea 38/40", or a blood pressure after its word,
@@ -1168,9 +1153,6 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     if (const std::optional<std::pair<size_t, std::string>> e = episode(chars, start)) {
         push(out, e->first, CLOCK_WEIGHT, EPISODE_ID);
     }
-    if (const std::optional<std::pair<size_t, std::string>> t = tyre(chars, start)) {
-        push(out, t->first, CLOCK_WEIGHT, TYRE_ID);
-    }
     if (const std::optional<std::pair<size_t, std::string>> p = pace(chars, start)) {
         push(out, p->first, CLOCK_WEIGHT - 1, PACE_ID);
     }
@@ -1337,13 +1319,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     const int32_t category = id / CATEGORY_SPAN;
     const size_t j = static_cast<size_t>(id % CATEGORY_SPAN);
     const std::string t = text::encode_utf8(span);
-    if (id == VERSE_ID || id == EPISODE_ID || id == TYRE_ID || id == OFFSET_ID || id == DECADE_ID || id == SIZES_ID ||
-        id == RATIO_ID || id == TIMES_ID || id == HOURS_ID || id == MINUTE_ID || id == PAGES_ID || id == HASHTAG_ID ||
-        id == ANGLE_ID || id == POWER_ID || id == TIMES_TEN_ID || id == PER_ID || id == MILESTONE_ID ||
-        id == HEIGHT_ID || id == OPENING_ID || id == FLOOR_ID || id == CODE_ID || id == PACE_ID) {
+    if (id == VERSE_ID || id == EPISODE_ID || id == OFFSET_ID || id == DECADE_ID || id == SIZES_ID || id == RATIO_ID ||
+        id == TIMES_ID || id == HOURS_ID || id == MINUTE_ID || id == PAGES_ID || id == HASHTAG_ID || id == ANGLE_ID ||
+        id == POWER_ID || id == TIMES_TEN_ID || id == PER_ID || id == MILESTONE_ID || id == HEIGHT_ID ||
+        id == OPENING_ID || id == FLOOR_ID || id == CODE_ID || id == PACE_ID) {
         const auto whole = id == VERSE_ID       ? verse(chars, start)
                            : id == EPISODE_ID   ? episode(chars, start)
-                           : id == TYRE_ID      ? tyre(chars, start)
                            : id == OFFSET_ID    ? zone_offset(chars, start)
                            : id == SIZES_ID     ? sizes(chars, start)
                            : id == RATIO_ID     ? ratio(chars, start)
@@ -1375,7 +1356,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = "name: \"" + cardinal::normalize_alpha(t) + "\"";
         return;
     }
-    const bool named_version = after_word(chars, start, ROOM_WORDS) || acronym_before(chars, start);
+    const bool named_version =
+        after_word(chars, start, ROOM_WORDS) || after_word(chars, start, PRODUCT_WORDS) || acronym_before(chars, start);
     if ((after_word(chars, start, VERSION_WORDS) || (named_version && short_dotted_parts(t))) &&
         t.find(',') == std::string::npos) {
         if (const std::optional<std::string> version = cardinal::version_words(t)) {
@@ -1611,6 +1593,14 @@ std::optional<std::u32string> players_against_players(std::u32string_view chars)
     return out;
 }
 
+// A number said alone, as a tyre's size is.
+std::optional<std::string> number_said_alone(std::string_view digits) {
+    return graph_utils::number(std::string(digits), graph_utils::MASCULINE);
+}
+
+constexpr std::array<std::u32string_view, 10> DIGIT_NAMES = {U"zero",  U"unu",  U"doi",   U"trei", U"patru",
+                                                             U"cinci", U"șase", U"șapte", U"opt",  U"nouă"};
+
 // The Romanian name of an ASCII capital, as a code spelled out says it: "L" as "le".
 std::optional<std::string> letter_name(std::string_view letter) {
     static constexpr std::string_view NAMES[] = {"a",  "be", "ce", "de", "e",        "ef",  "ge",    "haș",  "i",
@@ -1745,7 +1735,26 @@ std::optional<std::u32string> file_number_slashes_as_bars(std::u32string_view ch
 std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
-        {[](std::u32string_view c) { return common::filtration_rate_units_as(c, U"mililitri pe minut la"); },
+        {[](std::u32string_view c) { return common::tyre_sizes_said(c, U"bară", number_said_alone, letter_name); },
+         [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); },
+         [](std::u32string_view c) { return common::processor_models_apart(c, letter_name); },
+         [](std::u32string_view c) { return common::concrete_classes_apart(c, U"ce", U"bară"); },
+         [](std::u32string_view c) { return common::letter_ranges_as(c, letter_name, U"până la"); },
+         [](std::u32string_view c) {
+             return common::lettered_quarters_named(
+                 c, U'T', {U"trimestrul unu", U"trimestrul doi", U"trimestrul trei", U"trimestrul patru"}, U"din");
+         },
+         [](std::u32string_view c) {
+             return common::fraction_units_as(c, {{U"țoli", U"de țol"}, {U"țol", U"de țol"}}, U"");
+         },
+         [](std::u32string_view c) {
+             return common::durations_after_words_in(c, {U"în"}, {U"h", U"ore", U"oră", U"min", U"minute"}, U"min",
+                                                     U"s");
+         },
+         [](std::u32string_view c) {
+             return common::minutes_seconds_before_word(c, {U"min", U"minute"}, U"min", U"s", U'0');
+         },
+         [](std::u32string_view c) { return common::filtration_rate_units_as(c, U"mililitri pe minut la"); },
          [](std::u32string_view c) {
              return common::inverse_units_as(c, {{U"mol", U"pe mol"}, {U"s", U"pe secundă"}, {U"K", U"pe kelvin"}});
          },

@@ -764,26 +764,6 @@ void day_range(std::u32string_view chars, size_t pos, Sink & sink) {
     }
 }
 
-// A tyre size, "205/55 R16": doscientos cinco cincuenta y cinco R dieciséis, no fraction.
-void tyre(std::u32string_view chars, size_t pos, Sink & sink) {
-    const auto is = [&](size_t p, char32_t c) { return p < chars.size() && chars[p] == c; };
-    const auto width = number_at(chars, pos, 3);
-    const auto ratio =
-        width && width->second == pos + 3 && is(pos + 3, '/') ? number_at(chars, pos + 4, 2) : std::nullopt;
-    const auto rim = ratio && ratio->second == pos + 6 && is(pos + 6, ' ') && is(pos + 7, 'R')
-                         ? number_at(chars, pos + 8, 2)
-                         : std::nullopt;
-    if ((pos > 0 && common::is_alphanumeric(chars[pos - 1])) || !rim || rim->second != pos + 10 ||
-        (rim->second < chars.size() && common::is_alphanumeric(chars[rim->second]))) {
-        return;
-    }
-    const auto words = [](const std::string & n) {
-        return graph_utils::strip_cardinal_apocope(cardinal::number(n)->words);
-    };
-    const std::string reading = words(width->first) + " " + words(ratio->first) + " R " + words(rim->first);
-    sink.push(rim->second, WEIGHT, 7, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(reading)); });
-}
-
 // A coordinate with its minutes, "48°51′N", "2°21′03″E": cuarenta y ocho grados cincuenta y
 // un minutos norte.
 void coordinate(std::u32string_view chars, size_t pos, Sink & sink) {
@@ -1035,7 +1015,6 @@ void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     cents_per(chars, pos, sink);
     number_and_letter(chars, pos, sink);
     stars(chars, pos, sink);
-    tyre(chars, pos, sink);
     coordinate(chars, pos, sink);
     e_notation(chars, pos, sink);
     thousands(chars, pos, sink);

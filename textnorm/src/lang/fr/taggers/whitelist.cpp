@@ -1251,31 +1251,6 @@ void day_range(std::u32string_view chars, size_t pos, std::vector<lattice::Candi
     }
 }
 
-// A tyre size, "205/55 R16": deux cent cinq cinquante-cinq R seize, no fraction.
-void tyre(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
-    const auto digits = [&](size_t p, size_t n) {
-        return p + n <= chars.size() && std::all_of(chars.begin() + static_cast<std::ptrdiff_t>(p),
-                                                    chars.begin() + static_cast<std::ptrdiff_t>(p + n),
-                                                    [](char32_t c) { return cardinal::is_ascii_digit(c); });
-    };
-    const size_t e = pos + 10;
-    if ((pos > 0 && common::is_alphanumeric(chars[pos - 1])) || !digits(pos, 3) || !digits(pos + 4, 2) ||
-        !digits(pos + 8, 2) || chars[pos + 3] != '/' || chars[pos + 6] != ' ' || chars[pos + 7] != 'R' ||
-        (e < chars.size() && common::is_alphanumeric(chars[e]))) {
-        return;
-    }
-    std::string words;
-    lazy::Text writer(words);
-    cardinal::reading_into(chars.substr(pos, 3), writer);
-    writer.push_str(" ");
-    cardinal::reading_into(chars.substr(pos + 4, 2), writer);
-    writer.push_str(" R ");
-    cardinal::reading_into(chars.substr(pos + 8, 2), writer);
-    std::string tag;
-    common::field(tag, "name", common::nbsp_for_blanks(words));
-    out.push_back({std::move(tag), e, 1010000, 0});
-}
-
 // A rating in stars, "★★★★☆": quatre étoiles sur cinq; "★★★": trois étoiles.
 void stars(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     const std::optional<common::Stars> stars = common::stars(chars, pos);
@@ -1617,7 +1592,6 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     operation_sign(chars, pos, out);
     episode(chars, pos, out);
     stars(chars, pos, out);
-    tyre(chars, pos, out);
     verse(chars, pos, out);
     coordinate(chars, pos, out);
     degree_side(chars, pos, out);

@@ -671,26 +671,6 @@ void vat_number(std::u32string_view chars, size_t pos, int64_t base, std::vector
     push_name(end, base, words, out);
 }
 
-// A tyre's size, "205/55 R16", "225/45ZR17": duecento cinque cinquantacinque R sedici, no fraction.
-void tyre(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
-    if (pos > 0 && common::is_alphanumeric(chars[pos - 1])) {
-        return;
-    }
-    for (const size_t size : {size_t{9}, size_t{10}, size_t{11}}) {
-        const std::u32string_view span = chars.substr(pos, size);
-        const std::string text = text::encode_utf8(span);
-        const std::optional<common::TyreSize> tyre =
-            span.size() == size && !common::is_alphanumeric(common::char_at(chars, pos + size))
-                ? common::tyre_size(text)
-                : std::nullopt;
-        std::string words;
-        if (tyre && cardinal::words_into(tyre->width, words) && cardinal::words_into(tyre->ratio, words += " ") &&
-            cardinal::words_into(tyre->rim, words += " " + std::string(tyre->letters) + " ")) {
-            push_name(pos + size, base - 1, words, out);
-        }
-    }
-}
-
 // A numbered act and its year after its number's word, "legge n. 7/2009": sette barra duemila
 // nove, no month; so an invoice's number, "fattura n. 2024/117", each zero before the number
 // after the slash said, "2024/0153": duemila ventiquattro barra zero centocinquantatré.
@@ -1188,7 +1168,6 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     sizes(chars, pos, base_, out);
     month_year(chars, pos, base_, out);
     act_number(chars, pos, base_, out);
-    tyre(chars, pos, base_, out);
     vat_number(chars, pos, base_, out);
     // A milestone before its number, "al km 45", "Km 0": al chilometro quarantacinque.
     if ((common::starts_with(chars, pos, U"km ") || common::starts_with(chars, pos, U"Km ")) &&

@@ -96,27 +96,6 @@ std::optional<std::string> episode(std::u32string_view span) {
     return number ? std::optional("temporada " + *season + ", episódio " + *number) : std::nullopt;
 }
 
-// A tyre size, "205/55 R16": duzentos e cinco cinquenta e cinco R dezesseis, no fraction.
-std::optional<std::string> tyre(std::u32string_view span) {
-    // The load index and speed letter after the rim: "195/65 R15 91H", noventa e um H.
-    const size_t mark = span.size() > 11 && text::among(U".,;", span.back()) ? 1 : 0;
-    const bool load = span.size() > 11 && span[10] == ' ' &&
-                      common::tyre_load_index_end(span.substr(0, span.size() - mark), 11) == span.size() - mark;
-    if ((span.size() != 10 && !load) || span[3] != '/' || span[6] != ' ' || span[7] != 'R') {
-        return std::nullopt;
-    }
-    const std::optional<std::string> width = count_words(span.substr(0, 3));
-    const std::optional<std::string> ratio = width ? count_words(span.substr(4, 2)) : std::nullopt;
-    const std::optional<std::string> rim = ratio ? count_words(span.substr(8, 2)) : std::nullopt;
-    const std::optional<std::string> index =
-        load && rim ? count_words(span.substr(11, span.size() - mark - 12)) : std::nullopt;
-    if (load && index) {
-        return *width + " " + *ratio + " R " + *rim + " " + *index + " " +
-               text::encode_utf8(span.substr(span.size() - mark - 1));
-    }
-    return rim && !load ? std::optional(*width + " " + *ratio + " R " + *rim) : std::nullopt;
-}
-
 // A coordinate with its minutes, "48°51′N", "2°21′03″E": quarenta e oito graus cinquenta e um
 // minutos norte (a final mark kept).
 std::optional<std::string> coordinate(std::u32string_view span) {
@@ -737,17 +716,14 @@ bool Whitelist::starts(char32_t c) const {
 }
 
 size_t Whitelist::word_limit(std::u32string_view chars, size_t start) const {
-    // A tyre, a coordinate, a scale and a seat begin a word.
+    // A coordinate, a scale and a seat begin a word.
     const bool word_start = start == 0 || graph_utils::is_blank(chars[start - 1]);
     if (graph_utils::is_ascii_digit(chars[start])) {
         if (!word_start) {
             return 0;
         }
-        if (start + 7 < chars.size() && chars[start + 3] == '/' && chars[start + 7] == 'R') {
-            return 3;
-        }
         // The degree sign of a coordinate follows its one to three digits: "120°"; a network's
-        // generation, its digit: "5G", as do a picture's dimensions and a screen's: "3D", "4K"; a
+        // generation, its digit: "5G", "6E", as do a picture's dimensions and a screen's: "3D", "4K"; a
         // month on a label, its leading zero: "08/2027"; a dose schedule, a dash after its first
         // digit: "1-0-1".
         const std::u32string_view head = chars.substr(start, 4);
@@ -758,7 +734,7 @@ size_t Whitelist::word_limit(std::u32string_view chars, size_t start) const {
         return bare_postal_code(chars, start) || head.find('+') != std::u32string_view::npos ||
                        head.find_first_of(U"'\u2032") != std::u32string_view::npos ||
                        head.find(U'°') != std::u32string_view::npos ||
-                       (head.size() >= 2 && text::among(U"GDK", head[1])) ||
+                       (head.size() >= 2 && text::among(U"GDKE", head[1])) ||
                        (head.size() == 4 && ((head[0] == '0' && head[2] == '/') || (head[1] == '-' && head[3] == '-')))
                    ? 1
                    : 0;
@@ -802,9 +778,6 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
                                            m.row->weight};
             }
         }
-    }
-    if (const std::optional<std::string> words = tyre(span)) {
-        return graph_utils::Tagged{name_tag(*words), 0};
     }
     if (const std::optional<std::string> words = coordinate(span)) {
         return graph_utils::Tagged{name_tag(*words), 0};
@@ -952,8 +925,8 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
         }
         return graph_utils::Tagged{name_tag(words + text::encode_utf8(span.substr(per.size()))), 0};
     }
-    // A network's generation, "5G": cinco G; a picture's dimensions, "3D", and a screen, "4K".
-    const bool generation = per.size() == 2 && per[0] >= '2' && per[0] <= '6' && per[1] == 'G';
+    // A network's generation, "5G": cinco G, Wi-Fi's "6E"; a picture's dimensions, "3D", and a screen, "4K".
+    const bool generation = per.size() == 2 && per[0] >= '2' && per[0] <= '6' && (per[1] == 'G' || per == U"6E");
     const bool dimensions = per.size() == 2 && per[0] >= '2' && per[0] <= '4' && per[1] == 'D';
     const bool screen = per.size() == 2 && (per[0] == '4' || per[0] == '8') && per[1] == 'K';
     if (generation || dimensions || screen) {
