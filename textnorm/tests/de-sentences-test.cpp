@@ -1723,6 +1723,16 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         {"Gipfel auf 2 345 m ü. M., Gehzeit 3 h 30 min, Abstieg bis 850 m ü.d.M.",
          "Gipfel auf zwei tausend drei hundert fünf und vierzig meter über meer, Gehzeit drei stunden dreißig minuten, "
          "Abstieg bis acht hundert fünfzig meter über dem meeresspiegel."},
+        // A number plate is a code: its letters named, its digits one by one.
+        {"Kennzeichen M-AB 1234, Kennzeichen: B-MW 123E.",
+         "Kennzeichen M A B eins zwei drei vier, Kennzeichen: B M W eins zwei drei E."},
+        // Added time after a match's ordinal minute; in brackets its two counts.
+        {"Tor in der 90.+3 Minute, Tor (45.+2).",
+         "Tor in der neunzigsten plus dritten Minute, Tor (fünf und vierzig plus zwei)."},
+        // A ruler's numeral takes the case of the preposition before a title, and the genitive after a name's s.
+        {"Unter Kaiser Karl V. und seit Ludwig XIV. galt es, mit Karl V. verhandelt, die Krönung Karls V. in Aachen.",
+         "Unter Kaiser Karl dem fünften und seit Ludwig dem vierzehnten galt es, mit Karl dem fünften verhandelt, die "
+         "Krönung Karls des fünften in Aachen."},
     };
     check(cases, "de");
 }

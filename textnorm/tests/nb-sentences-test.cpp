@@ -1074,6 +1074,10 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         {"Ola Nordmann (* 12.3.1890, † 1945) spilte i 3/4-takt og 6/8-takt; * 100 g.",
          "Ola Nordmann (født tolvte mars atten nitti, død nitten førtifem) spilte i tre fjerdedels takt og seks "
          "åttendels takt; * hundre gram."},
+        // A number plate is a code; an ion's sign and a unit's minus first power are said.
+        {"Skiltnummer AB 12345, ionene Na⁺ og Cl⁻, 8,314 J K⁻¹ mol⁻¹, 2H₂O.",
+         "Skiltnummer A B en to tre fire fem, ionene Na pluss og Cl minus, åtte komma tre en fire joule per kelvin per "
+         "mol, to H to O."},
     };
     textnorm_test::check(cases, "nb");
 }

@@ -985,6 +985,10 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         {"Jan de Vries (* 12-3-1890, † 1945) schreef in 3/4-maat en 2/2-maat.",
          "Jan de Vries (geboren twaalf maart achttienhonderdnegentig, overleden negentienhonderdvijfenveertig) schreef "
          "in drie kwarts maat en twee halve maat."},
+        // A number plate is a code; a unit's minus first power is said.
+        {"Kenteken 12-ABC-3, ionen Na⁺ en Cl⁻, 6,022 × 10²³ mol⁻¹.",
+         "Kenteken een twee A B C drie, ionen Na plus en Cl min, zes komma nul twee twee maal tien tot de macht "
+         "drieëntwintig per mol."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -23348,7 +23348,7 @@ bool of_elements(const Formula & formula) {
 
 std::optional<std::u32string> chemical_formulas_said(
     std::u32string_view chars, const std::function<std::optional<std::string>(std::string_view)> & number,
-    std::u32string_view plus, std::u32string_view minus, std::u32string_view yields) {
+    std::u32string_view plus, std::u32string_view minus, std::u32string_view yields, bool ions_only) {
     constexpr size_t MOST_MOLECULE_DIGITS = 2;
     constexpr std::u32string_view ARROW = U" \u2192 ";
     std::optional<std::u32string> out;
@@ -23371,7 +23371,7 @@ std::optional<std::u32string> chemical_formulas_said(
         const std::u32string_view written = chars.substr(symbol, formula->end);
         const bool ascii_count = std::any_of(written.begin(), written.end(), is_ascii_digit);
         const bool inner_count = formula->parts.size() > 2 && formula->parts[1].count && !formula->parts[2].count;
-        const bool for_grammar = symbol == pos && !ascii_count && !inner_count && formula->sign == 0;
+        const bool for_grammar = formula->sign == 0 && (ions_only || (symbol == pos && !ascii_count && !inner_count));
         std::string words;
         bool read = true;
         const auto add = [&](std::string_view part, bool glued) {
@@ -23979,6 +23979,54 @@ std::optional<std::u32string> delta_signs_as(std::u32string_view chars, std::u32
             insert_at(out, chars, copied, sign + 3, equals);
             copied = sign + 4;
         }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> grouped_plates_after_words_said(std::u32string_view chars,
+                                                              std::initializer_list<std::u32string_view> words,
+                                                              const std::array<std::string_view, 10> & digits) {
+    constexpr size_t MOST_GROUPS = 4;
+    constexpr size_t MOST_CHARACTERS = 9;
+    const auto plate_char = [](char32_t c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos < chars.size(); ++pos) {
+        if (chars[pos - 1] != ' ' || !plate_char(chars[pos]) || !label_word_before(chars, pos, words)) {
+            continue;
+        }
+        size_t end = pos;
+        size_t groups = 0;
+        size_t characters = 0;
+        bool capital = false;
+        bool digit = false;
+        std::u32string spoken;
+        while (groups < MOST_GROUPS && characters <= MOST_CHARACTERS) {
+            for (; end < chars.size() && plate_char(chars[end]); ++end, ++characters) {
+                if (!spoken.empty()) {
+                    spoken.push_back(' ');
+                }
+                if (is_ascii_digit(chars[end])) {
+                    digit = true;
+                    spoken.append(text::decode_utf8(digits[static_cast<size_t>(chars[end] - '0')]));
+                } else {
+                    capital = true;
+                    spoken.push_back(chars[end]);
+                }
+            }
+            ++groups;
+            const char32_t apart = char_at(chars, end);
+            if ((apart != ' ' && apart != '-') || !plate_char(char_at(chars, end + 1))) {
+                break;
+            }
+            ++end;
+        }
+        if (groups < 2 || characters > MOST_CHARACTERS || !capital || !digit || is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, spoken);
+        copied = end;
+        pos = end;
     }
     return with_rest(std::move(out), chars, copied);
 }

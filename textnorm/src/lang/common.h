@@ -6895,10 +6895,11 @@ std::optional<std::u32string> dose_schedules_after_words_said(std::u32string_vie
 // read by `number`, the symbols between counts glued as written ("H2SO4" as "H dua SO empat"), an
 // ion's sign as `plus` or `minus` ("Na⁺" as "Na plus"); an arrow between blanks after a formula
 // ("→", a reaction) as `yields`. Formulas with none of a molecule count, an ASCII count, an
-// inner count or a sign stay for the grammar ("CO₂"). Nothing when the text holds none.
+// inner count or a sign stay for the grammar ("CO₂"); with `ions_only`, all formulas but an ion's.
+// Nothing when the text holds none.
 std::optional<std::u32string> chemical_formulas_said(
     std::u32string_view chars, const std::function<std::optional<std::string>(std::string_view)> & number,
-    std::u32string_view plus, std::u32string_view minus, std::u32string_view yields);
+    std::u32string_view plus, std::u32string_view minus, std::u32string_view yields, bool ions_only = false);
 
 // The text with a vehicle's number plate after one of `words` and a blank ("B 1234 XYZ")
 // written with its letters apart and its digits one by one in `digits` ("B satu dua tiga empat X
@@ -6956,5 +6957,15 @@ std::optional<std::u32string> unit_slashes_before_words_as(std::u32string_view c
 // side, and ", " (a blank before the comma or none) and another such score right after it or
 // right before it.
 std::optional<ColonScore> listed_set_score(std::u32string_view chars, size_t pos);
+
+// The text with a vehicle's number plate after one of `words` and a blank or a colon and a blank
+// ("Kennzeichen M-AB 1234", "Kenteken 12-ABC-3") written with its characters apart, its capitals
+// as they are and its digits in `digits` ("M A B eins zwei drei vier"), so that it reads as a
+// code, no quantity: two to four groups of ASCII capitals and digits parted by one blank or
+// hyphen, nine characters at most, both a capital and a digit among them, no letter or digit
+// after. Nothing when the text holds none.
+std::optional<std::u32string> grouped_plates_after_words_said(std::u32string_view chars,
+                                                              std::initializer_list<std::u32string_view> words,
+                                                              const std::array<std::string_view, 10> & digits);
 
 }  // namespace talvex_textnorm::lang::common

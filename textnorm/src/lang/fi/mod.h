@@ -80,6 +80,14 @@ public:
         if (std::optional<std::u32string> times = common::dots_as_times_before_powers(out ? *out : chars)) {
             out = std::move(times);
         }
+        // Rekisterinumero ABC-123: a number plate, its letters named and its digits one by one.
+        if (std::optional<std::u32string> plates = common::grouped_plates_after_words_said(
+                out ? *out : chars,
+                {U"Rekisterinumero", U"rekisterinumero", U"Rekisterikilpi", U"rekisterikilpi", U"Rek.nro", U"rek.nro",
+                 U"Rekisteritunnus", U"rekisteritunnus"},
+                {"nolla", "yksi", "kaksi", "kolme", "neljä", "viisi", "kuusi", "seitsemän", "kahdeksan", "yhdeksän"})) {
+            out = std::move(plates);
+        }
         // 4,7 % alk.: alcohol by volume, no alkaen.
         if (std::optional<std::u32string> alcohol =
                 common::percent_marks_as(out ? *out : chars, {{U"alk", U"alkoholia"}})) {
@@ -208,6 +216,15 @@ public:
                                                     {U"nolla", U"yksi", U"kaksi", U"kolme", U"neljä", U"viisi",
                                                      U"kuusi", U"seitsemän", U"kahdeksan", U"yhdeksän"},
                                                     U"puoli");
+             },
+             // 2H₂O: a count of molecules before its formula.
+             [](std::u32string_view c) {
+                 return common::chemical_formulas_said(c, number_words, U"plus", U"miinus", U"tuottaa");
+             },
+             // 6,022 × 10²³ mol⁻¹: a unit's minus first power.
+             [](std::u32string_view c) {
+                 return common::inverse_units_as(
+                     c, {{U"mol", U"per mooli"}, {U"s", U"per sekunti"}, {U"K", U"per kelvin"}});
              },
              // 2 H₂ + O₂ → 2 H₂O: a reaction's arrow.
              [](std::u32string_view c) { return common::reaction_signs_as(c, U"+", U"tuottaa"); },
