@@ -1733,6 +1733,26 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         {"Unter Kaiser Karl V. und seit Ludwig XIV. galt es, mit Karl V. verhandelt, die Krönung Karls V. in Aachen.",
          "Unter Kaiser Karl dem fünften und seit Ludwig dem vierzehnten galt es, mit Karl dem fünften verhandelt, die "
          "Krönung Karls des fünften in Aachen."},
+        // Basis points, a securities number as a code, a span of letters.
+        {"Die EZB senkte den Leitzins um 50 Bp., die ISIN lautet DE0007164600, einsteigen in den Abschnitten A–C.",
+         "Die EZB senkte den Leitzins um fünfzig basispunkte, die ISIN lautet D E null null null sieben eins sechs "
+         "vier sechs null null, einsteigen in den Abschnitten A bis C."},
+        // A version's glued v, which Version says already; a parcel's number digit by digit.
+        {"Die neue Version v2.14.1 ist da, Update v3.0.1. Die Sendungsnummer lautet 00340434161094015902.",
+         "Die neue Version zwei punkt vierzehn punkt eins ist da, Update v drei punkt null punkt eins. Die "
+         "Sendungsnummer lautet null null drei vier null vier drei vier eins sechs eins null neun vier null eins fünf "
+         "neun null zwei."},
+        // A contract's, a timetable's and a workout's abbreviations.
+        {"Es gilt § 5 i. V. m. § 7 Abs. 3 des Vertrags. Die S1 fährt ab Gl. 3 um 06:12, heute 3 × 10 Wdh., Proxima "
+         "Centauri ist 4,2 "
+         "Lj entfernt.",
+         "Es gilt paragraf fünf in verbindung mit paragraf sieben absatz drei des Vertrags. Die S eins fährt ab gleis "
+         "drei um sechs "
+         "uhr zwölf, heute drei mal zehn wiederholungen, Proxima Centauri ist vier komma zwei lichtjahre entfernt."},
+        // A race after an article is no temperature; a year after a verb of an event; a vehicle's number as a code.
+        {"Ich laufe morgen einen 10K. Apollo 11 landete 1969 auf dem Mond. Die FIN lautet WVWZZZ1JZXW000001.",
+         "Ich laufe morgen einen zehn K. Apollo elf landete neunzehn hundert neun und sechzig auf dem Mond. Die FIN "
+         "lautet W V W Z Z Z eins J Z X W null null null null null eins."},
     };
     check(cases, "de");
 }

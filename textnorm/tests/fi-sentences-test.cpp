@@ -1243,6 +1243,10 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         {"Rekisterinumero ABC-123, ionit Na⁺ ja Cl⁻, 2H₂O, 6,022 × 10²³ mol⁻¹.",
          "Rekisterinumero A B C yksi kaksi kolme, ionit Na plus ja Cl miinus, kaksi H kaksi O, kuusi pilkku nolla "
          "kaksi kaksi kertaa kymmenen potenssiin kaksikymmentäkolme per mooli."},
+        // A long tracking code, its letters named and its digits one by one.
+        {"Lähetystunnus: JJFI12345678901234.",
+         "Lähetystunnus: J J F I yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän nolla yksi kaksi "
+         "kolme neljä."},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -989,6 +989,10 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         {"Kenteken 12-ABC-3, ionen Na⁺ en Cl⁻, 6,022 × 10²³ mol⁻¹.",
          "Kenteken een twee A B C drie, ionen Na plus en Cl min, zes komma nul twee twee maal tien tot de macht "
          "drieëntwintig per mol."},
+        // Basis points, a version's glued v and a span of letters.
+        {"De ECB verlaagde de rente met 50 bp, update naar versie v2.14.1, instappen in sectie A–C.",
+         "De ECB verlaagde de rente met vijftig basispunten, update naar versie twee punt veertien punt een, instappen "
+         "in sectie A tot C."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -84,6 +84,12 @@ class Danish : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::floors_of_building_as(c, {U"etage", U"Etage"}, U" af ");
              },
+             // sone A–C: a span of letters.
+             [](std::u32string_view c) { return common::letter_span_dashes_as(c, U"til"); },
+             // v2.14.1: a version's numbers apart from its v, which the word before may say.
+             [](std::u32string_view c) {
+                 return common::glued_version_vs_apart(c, {U"version", U"Version", U"versionen"});
+             },
              // Nummerplade AB 12 345: a number plate, its letters named and its digits one by one.
              [](std::u32string_view c) {
                  return common::grouped_plates_after_words_said(

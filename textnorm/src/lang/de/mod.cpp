@@ -584,6 +584,19 @@ public:
                 {"null", "eins", "zwei", "drei", "vier", "fünf", "sechs", "sieben", "acht", "neun"})) {
             out = std::move(plates);
         }
+        // Abschnitte A–C: a span of letters.
+        if (std::optional<std::u32string> letters = common::letter_span_dashes_as(out ? *out : text, U"bis")) {
+            out = std::move(letters);
+        }
+        // v2.14.1: a version's numbers apart from its v, which Version already says.
+        if (std::optional<std::u32string> versions =
+                common::glued_version_vs_apart(out ? *out : text, {U"Version", U"version", U"Firmware"})) {
+            out = std::move(versions);
+        }
+        // DE0007164600: a securities number as a code.
+        if (std::optional<std::u32string> isins = common::securities_numbers_said(out ? *out : text, PHONE_DIGITS)) {
+            out = std::move(isins);
+        }
         // 12 pm ET, 8:30 pm: a time on the twelve-hour clock, read as on the 24-hour one.
         if (std::optional<std::u32string> clocks = common::twelve_hour_times_in_context_as_clock(
                 out ? *out : text, {U"um", U"Um", U"ab", U"Ab", U"bis", U"gegen", U"Gegen"},
@@ -780,9 +793,17 @@ public:
                      c,
                      {U"Buchungscode:", U"Buchungscode", U"Buchungsnummer:", U"Buchungsnummer", U"Reisepass-Nr.",
                       U"Reisepassnummer", U"Reisepassnummer:", U"Passnummer", U"Passnummer:", U"Pass-Nr.", U"FIN",
-                      U"FIN:", U"VIN", U"VIN:", U"Fahrgestellnummer", U"Fahrgestellnummer:"},
+                      U"FIN:", U"FIN lautet", U"VIN", U"VIN:", U"Fahrgestellnummer", U"Fahrgestellnummer:"},
                      {U"null", U"eins", U"zwei", U"drei", U"vier", U"fünf", U"sechs", U"sieben", U"acht", U"neun"}, 17,
                      true);
+             },
+             // Sendungsnummer 00340434161094015902: a parcel's number digit by digit.
+             [](std::u32string_view c) {
+                 return common::batch_codes_after_words_said(
+                     c,
+                     {U"Sendungsnummer", U"Sendungsnummer:", U"Sendungsnummer lautet", U"Trackingnummer",
+                      U"Trackingnummer:", U"Paketnummer", U"Paketnummer:"},
+                     {U"null", U"eins", U"zwei", U"drei", U"vier", U"fünf", U"sechs", U"sieben", U"acht", U"neun"}, 22);
              },
              // Wind NW 15–20 kn: a compass point after the wind.
              [](std::u32string_view c) {

@@ -192,8 +192,8 @@ public:
                       U"Passin numero", U"passin numero", U"Passinumero", U"Passinumero:", U"Seurantanumero",
                       U"Seurantanumero:", U"seurantanumero", U"Lähetystunnus", U"Lähetystunnus:"},
                      {U"nolla", U"yksi", U"kaksi", U"kolme", U"neljä", U"viisi", U"kuusi", U"seitsemän", U"kahdeksan",
-                      U"yhdeksän"}, 12,
-                     true);
+                      U"yhdeksän"},
+                     20, true);
              },
              // x² + 3x − 4: a number glued to a variable.
              [](std::u32string_view c) { return common::variable_coefficients_worded(c, number_words); },

@@ -115,6 +115,15 @@ class Dutch : public pipeline::Grammar {
         if (std::optional<std::u32string> dollars = common::dollar_decimal_points_as_commas(out ? *out : chars, U'.')) {
             out = std::move(dollars);
         }
+        // sectie A–C: a span of letters.
+        if (std::optional<std::u32string> letters = common::letter_span_dashes_as(out ? *out : chars, U"tot")) {
+            out = std::move(letters);
+        }
+        // v2.14.1: a version's numbers apart from its v, which versie already says.
+        if (std::optional<std::u32string> versions =
+                common::glued_version_vs_apart(out ? *out : chars, {U"versie", U"Versie"})) {
+            out = std::move(versions);
+        }
         // Kenteken 12-ABC-3: a number plate, its letters named and its digits one by one.
         if (std::optional<std::u32string> plates = common::grouped_plates_after_words_said(
                 out ? *out : chars,
