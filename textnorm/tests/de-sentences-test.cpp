@@ -1753,6 +1753,10 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         {"Ich laufe morgen einen 10K. Apollo 11 landete 1969 auf dem Mond. Die FIN lautet WVWZZZ1JZXW000001.",
          "Ich laufe morgen einen zehn K. Apollo elf landete neunzehn hundert neun und sechzig auf dem Mond. Die FIN "
          "lautet W V W Z Z Z eins J Z X W null null null null null eins."},
+        // The point after a paragraph's, an item's or a track's number ends the sentence, no ordinal.
+        {"Es gilt § 7 Abs. 3. Siehe Anlage Nr. 12. Der Zug fährt ab Gl. 3. Am 3. Mai.",
+         "Es gilt paragraf sieben absatz drei. Siehe Anlage nummer zwölf. Der Zug fährt ab gleis drei. Am dritten "
+         "mai."},
     };
     check(cases, "de");
 }

@@ -993,6 +993,9 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         {"De ECB verlaagde de rente met 50 bp, update naar versie v2.14.1, instappen in sectie A–C.",
          "De ECB verlaagde de rente met vijftig basispunten, update naar versie twee punt veertien punt een, instappen "
          "in sectie A tot C."},
+        // A match's added time before an ordinal's ending or the minutes' word.
+        {"Het doelpunt viel in de 90+3e minuut, of 45+2 min. later.",
+         "Het doelpunt viel in de negentig plus derde minuut, of vijfenveertig plus twee minuten later."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -124,6 +124,11 @@ class Dutch : public pipeline::Grammar {
                 common::glued_version_vs_apart(out ? *out : chars, {U"versie", U"Versie"})) {
             out = std::move(versions);
         }
+        // de 90+3e minuut: a match's added time.
+        if (std::optional<std::u32string> added = common::added_minutes_before_words_as(
+                out ? *out : chars, U"plus", U"plus", {U"e", U"ste"}, {U"minuut", U"min."})) {
+            out = std::move(added);
+        }
         // Kenteken 12-ABC-3: a number plate, its letters named and its digits one by one.
         if (std::optional<std::u32string> plates = common::grouped_plates_after_words_said(
                 out ? *out : chars,

@@ -289,7 +289,11 @@ void Ordinal::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
         }
         tag.close();
     };
-    if (chars[a] == '.') {
+    // The point after the number of a paragraph, a section or an item ends the sentence: § 7 Abs. 3.
+    static constexpr std::u32string_view NUMBERING[] = {U"§",    U"Abs.", U"Art.", U"Nr.", U"Ziff.",
+                                                        U"lit.", U"Satz", U"Kap.", U"Gl.", U"Gleis"};
+    const bool numbered = common::any_word_before(chars, pos, NUMBERING) && common::sentence_ends(chars, a + 1);
+    if (chars[a] == '.' && !numbered) {
         sink.push(a + 1, 1100000 + *c, write);
     }
     for (std::u32string_view ending : ENDINGS) {
