@@ -1757,6 +1757,9 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         {"Es gilt § 7 Abs. 3. Siehe Anlage Nr. 12. Der Zug fährt ab Gl. 3. Am 3. Mai.",
          "Es gilt paragraf sieben absatz drei. Siehe Anlage nummer zwölf. Der Zug fährt ab gleis drei. Am dritten "
          "mai."},
+        // After a paragraph's or an article's number S. is a sentence, after a booklet a page.
+        {"Gemäß § 5 S. 2 BGB und Art. 3 S. 1 GG, siehe Heft 4, S. 12.",
+         "Gemäß paragraf fünf satz zwei BGB und artikel drei satz eins GG, siehe Heft vier, seite zwölf."},
     };
     check(cases, "de");
 }
