@@ -1760,6 +1760,10 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         // After a paragraph's or an article's number S. is a sentence, after a booklet a page.
         {"Gemäß § 5 S. 2 BGB und Art. 3 S. 1 GG, siehe Heft 4, S. 12.",
          "Gemäß paragraf fünf satz zwei BGB und artikel drei satz eins GG, siehe Heft vier, seite zwölf."},
+        // An IBAN without its label, of the country's length.
+        {"Die IBAN lautet DE89 3704 0044 0532 0130 00.",
+         "Die IBAN lautet D E neun und achtzig drei sieben null vier null null vier vier null fünf drei zwei null eins "
+         "drei null null null."},
     };
     check(cases, "de");
 }

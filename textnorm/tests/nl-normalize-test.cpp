@@ -996,6 +996,9 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         // A match's added time before an ordinal's ending or the minutes' word.
         {"Het doelpunt viel in de 90+3e minuut, of 45+2 min. later.",
          "Het doelpunt viel in de negentig plus derde minuut, of vijfenveertig plus twee minuten later."},
+        // An IBAN without its label, of the country's length.
+        {"Maak over naar NL91 ABNA 0417 1643 00 vandaag.",
+         "Maak over naar N L eenennegentig A B N A nul vier een zeven een zes vier drie nul nul vandaag."},
     };
     textnorm_test::check(cases, "nl");
 }

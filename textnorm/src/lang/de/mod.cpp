@@ -471,7 +471,7 @@ public:
   German()
       : punct_(common::Punctuation::en(1100000, {"‰"})),
         phones_(PHONE_DIGITS, 1010000),
-        ibans_(PHONE_DIGITS, check_digit_words, U"DE", 22, 1010000) {
+        ibans_(PHONE_DIGITS, check_digit_words, U"DE", 20, 1010000) {
       classifiers_.push_back(&classify_);
       classifiers_.push_back(&phones_);
       classifiers_.push_back(&ibans_);
