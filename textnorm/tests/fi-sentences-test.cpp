@@ -1247,6 +1247,9 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         {"Lähetystunnus: JJFI12345678901234.",
          "Lähetystunnus: J J F I yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän nolla yksi kaksi "
          "kolme neljä."},
+        // A version's glued v is said once: left out after versio.
+        {"Päivitä versioon v2.14.1, lataa v3.0.1.",
+         "Päivitä versioon kaksi piste neljätoista piste yksi, lataa versio kolme piste nolla piste yksi."},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -43,6 +43,11 @@ std::optional<std::u32string> code_compound_hyphens_apart(std::u32string_view ch
 // holds none.
 std::optional<std::u32string> floors_of_building_said(std::u32string_view chars);
 
+// The text with the small v glued to a version ("v2.14.1") left out after a form of versio
+// ("versioon v2.14.1" as "versioon 2.14.1"), which the v would say once more. Nothing when the
+// text holds none.
+std::optional<std::u32string> version_vs_after_versio_dropped(std::u32string_view chars);
+
 class Finnish : public lattice::Classifier {
 public:
     void candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const override;
@@ -171,6 +176,8 @@ public:
              [](std::u32string_view c) { return common::body_surface_slashes_as(c, U"per", U','); },
              // kerros 3/5: a floor of all the building's floors.
              floors_of_building_said,
+             // versioon v2.14.1: the version's v, which versio says already.
+             version_vs_after_versio_dropped,
              // arvosana 9-: a school mark's minus.
              [](std::u32string_view c) {
                  return common::mark_minuses_after_words_as(
