@@ -1102,6 +1102,14 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         {"Hans Jensen (* 1890 i Odense, † 1945) spillede i 3/4-takt.",
          "Hans Jensen (født atten hundrede og halvfems i Odense, død nitten hundrede og femogfyrre) spillede i tre "
          "fjerdedels takt."},
+        // A number plate is a code; an ion's sign and a unit's minus first power are said.
+        {"Nummerplade AB 12 345, ionerne Na⁺ og Cl⁻, 6,022 × 10²³ mol⁻¹.",
+         "Nummerplade A B et to tre fire fem, ionerne Na plus og Cl minus, seks komma nul to to gange ti i "
+         "treogtyvende per mol."},
+        // Basis points, a version's glued v and a span of letters.
+        {"Nationalbanken hævede renten med 25 bp, opdater til version v2.14.1, zone A–C.",
+         "Nationalbanken hævede renten med femogtyve basispoint, opdater til version to punktum fjorten punktum et, "
+         "zone A til C."},
     };
     textnorm_test::check(cases, "da");
 }

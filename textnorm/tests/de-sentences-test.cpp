@@ -1723,6 +1723,47 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         {"Gipfel auf 2 345 m ü. M., Gehzeit 3 h 30 min, Abstieg bis 850 m ü.d.M.",
          "Gipfel auf zwei tausend drei hundert fünf und vierzig meter über meer, Gehzeit drei stunden dreißig minuten, "
          "Abstieg bis acht hundert fünfzig meter über dem meeresspiegel."},
+        // A number plate is a code: its letters named, its digits one by one.
+        {"Kennzeichen M-AB 1234, Kennzeichen: B-MW 123E.",
+         "Kennzeichen M A B eins zwei drei vier, Kennzeichen: B M W eins zwei drei E."},
+        // Added time after a match's ordinal minute; in brackets its two counts.
+        {"Tor in der 90.+3 Minute, Tor (45.+2).",
+         "Tor in der neunzigsten plus dritten Minute, Tor (fünf und vierzig plus zwei)."},
+        // A ruler's numeral takes the case of the preposition before a title, and the genitive after a name's s.
+        {"Unter Kaiser Karl V. und seit Ludwig XIV. galt es, mit Karl V. verhandelt, die Krönung Karls V. in Aachen.",
+         "Unter Kaiser Karl dem fünften und seit Ludwig dem vierzehnten galt es, mit Karl dem fünften verhandelt, die "
+         "Krönung Karls des fünften in Aachen."},
+        // Basis points, a securities number as a code, a span of letters.
+        {"Die EZB senkte den Leitzins um 50 Bp., die ISIN lautet DE0007164600, einsteigen in den Abschnitten A–C.",
+         "Die EZB senkte den Leitzins um fünfzig basispunkte, die ISIN lautet D E null null null sieben eins sechs "
+         "vier sechs null null, einsteigen in den Abschnitten A bis C."},
+        // A version's glued v, which Version says already; a parcel's number digit by digit.
+        {"Die neue Version v2.14.1 ist da, Update v3.0.1. Die Sendungsnummer lautet 00340434161094015902.",
+         "Die neue Version zwei punkt vierzehn punkt eins ist da, Update v drei punkt null punkt eins. Die "
+         "Sendungsnummer lautet null null drei vier null vier drei vier eins sechs eins null neun vier null eins fünf "
+         "neun null zwei."},
+        // A contract's, a timetable's and a workout's abbreviations.
+        {"Es gilt § 5 i. V. m. § 7 Abs. 3 des Vertrags. Die S1 fährt ab Gl. 3 um 06:12, heute 3 × 10 Wdh., Proxima "
+         "Centauri ist 4,2 "
+         "Lj entfernt.",
+         "Es gilt paragraf fünf in verbindung mit paragraf sieben absatz drei des Vertrags. Die S eins fährt ab gleis "
+         "drei um sechs "
+         "uhr zwölf, heute drei mal zehn wiederholungen, Proxima Centauri ist vier komma zwei lichtjahre entfernt."},
+        // A race after an article is no temperature; a year after a verb of an event; a vehicle's number as a code.
+        {"Ich laufe morgen einen 10K. Apollo 11 landete 1969 auf dem Mond. Die FIN lautet WVWZZZ1JZXW000001.",
+         "Ich laufe morgen einen zehn K. Apollo elf landete neunzehn hundert neun und sechzig auf dem Mond. Die FIN "
+         "lautet W V W Z Z Z eins J Z X W null null null null null eins."},
+        // The point after a paragraph's, an item's or a track's number ends the sentence, no ordinal.
+        {"Es gilt § 7 Abs. 3. Siehe Anlage Nr. 12. Der Zug fährt ab Gl. 3. Am 3. Mai.",
+         "Es gilt paragraf sieben absatz drei. Siehe Anlage nummer zwölf. Der Zug fährt ab gleis drei. Am dritten "
+         "mai."},
+        // After a paragraph's or an article's number S. is a sentence, after a booklet a page.
+        {"Gemäß § 5 S. 2 BGB und Art. 3 S. 1 GG, siehe Heft 4, S. 12.",
+         "Gemäß paragraf fünf satz zwei BGB und artikel drei satz eins GG, siehe Heft vier, seite zwölf."},
+        // An IBAN without its label, of the country's length.
+        {"Die IBAN lautet DE89 3704 0044 0532 0130 00.",
+         "Die IBAN lautet D E neun und achtzig drei sieben null vier null null vier vier null fünf drei zwei null eins "
+         "drei null null null."},
     };
     check(cases, "de");
 }

@@ -1239,6 +1239,17 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         {"Jean Sibelius (* 8.12.1865, † 20.9.1957) sävelsi.",
          "Jean Sibelius (syntynyt kahdeksantena joulukuuta tuhatkahdeksansataakuusikymmentäviisi, kuollut "
          "kahdentenakymmenentenä syyskuuta tuhatyhdeksänsataaviisikymmentäseitsemän) sävelsi."},
+        // A number plate is a code; a molecule's count and a unit's minus first power are said.
+        {"Rekisterinumero ABC-123, ionit Na⁺ ja Cl⁻, 2H₂O, 6,022 × 10²³ mol⁻¹.",
+         "Rekisterinumero A B C yksi kaksi kolme, ionit Na plus ja Cl miinus, kaksi H kaksi O, kuusi pilkku nolla "
+         "kaksi kaksi kertaa kymmenen potenssiin kaksikymmentäkolme per mooli."},
+        // A long tracking code, its letters named and its digits one by one.
+        {"Lähetystunnus: JJFI12345678901234.",
+         "Lähetystunnus: J J F I yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän nolla yksi kaksi "
+         "kolme neljä."},
+        // A version's glued v is said once: left out after versio.
+        {"Päivitä versioon v2.14.1, lataa v3.0.1.",
+         "Päivitä versioon kaksi piste neljätoista piste yksi, lataa versio kolme piste nolla piste yksi."},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -1074,6 +1074,17 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         {"Ola Nordmann (* 12.3.1890, † 1945) spilte i 3/4-takt og 6/8-takt; * 100 g.",
          "Ola Nordmann (født tolvte mars atten nitti, død nitten førtifem) spilte i tre fjerdedels takt og seks "
          "åttendels takt; * hundre gram."},
+        // A number plate is a code; an ion's sign and a unit's minus first power are said.
+        {"Skiltnummer AB 12345, ionene Na⁺ og Cl⁻, 8,314 J K⁻¹ mol⁻¹, 2H₂O.",
+         "Skiltnummer A B en to tre fire fem, ionene Na pluss og Cl minus, åtte komma tre en fire joule per kelvin per "
+         "mol, to H to O."},
+        // Basis points, a securities number and a tracking number as codes, a span of letters.
+        {"Norges Bank hevet renten med 25 bp, ISIN-koden er NO0010096985, Sporingsnummer: LA123456789NO, sone A–C.",
+         "Norges Bank hevet renten med tjuefem basispunkter, ISIN-koden er N O null null en null null ni seks ni åtte "
+         "fem, Sporingsnummer: L A en to tre fire fem seks sju åtte ni N O, sone A til C."},
+        // The sections that follow one; a tracking number after its label in small letters.
+        {"Se §§ 12 flg. i loven, sporingsnummer: LA123456789NO.",
+         "Se paragrafene tolv og følgende i loven, sporingsnummer: L A en to tre fire fem seks sju åtte ni N O."},
     };
     textnorm_test::check(cases, "nb");
 }

@@ -985,6 +985,20 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         {"Jan de Vries (* 12-3-1890, † 1945) schreef in 3/4-maat en 2/2-maat.",
          "Jan de Vries (geboren twaalf maart achttienhonderdnegentig, overleden negentienhonderdvijfenveertig) schreef "
          "in drie kwarts maat en twee halve maat."},
+        // A number plate is a code; a unit's minus first power is said.
+        {"Kenteken 12-ABC-3, ionen Na⁺ en Cl⁻, 6,022 × 10²³ mol⁻¹.",
+         "Kenteken een twee A B C drie, ionen Na plus en Cl min, zes komma nul twee twee maal tien tot de macht "
+         "drieëntwintig per mol."},
+        // Basis points, a version's glued v and a span of letters.
+        {"De ECB verlaagde de rente met 50 bp, update naar versie v2.14.1, instappen in sectie A–C.",
+         "De ECB verlaagde de rente met vijftig basispunten, update naar versie twee punt veertien punt een, instappen "
+         "in sectie A tot C."},
+        // A match's added time before an ordinal's ending or the minutes' word.
+        {"Het doelpunt viel in de 90+3e minuut, of 45+2 min. later.",
+         "Het doelpunt viel in de negentig plus derde minuut, of vijfenveertig plus twee minuten later."},
+        // An IBAN without its label, of the country's length.
+        {"Maak over naar NL91 ABNA 0417 1643 00 vandaag.",
+         "Maak over naar N L eenennegentig A B N A nul vier een zeven een zes vier drie nul nul vandaag."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -1115,6 +1115,15 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         // A life's star and dagger are said before a date or a year; a time signature reads its parts, no slash.
         {"Anna Svensson (* 1890 i Lund, † 1945) skrev i 3/4-takt.",
          "Anna Svensson (född artonnittio i Lund, död nittonfyrtiofem) skrev i tre fjärdedels takt."},
+        // A number plate is a code; an ion's sign and a unit's minus first power are said.
+        {"Reg.nr ABC 123, joner Na⁺ och Cl⁻, 6,022 × 10²³ mol⁻¹.",
+         "Reg.nr A B C ett två tre, joner Na plus och Cl minus, sex komma noll två två gånger tio upphöjt till "
+         "tjugotre per mol."},
+        // A version's glued v and a span of letters.
+        {"Uppdatera till version v2.14.1, biljetten gäller zon A–C.",
+         "Uppdatera till version två punkt fjorton punkt ett, biljetten gäller zon A till C."},
+        // A year after a verb of an event.
+        {"Apollo 11 landade 1969.", "Apollo elva landade nittonsextionio."},
     };
     check(cases, "sv");
 }

@@ -7054,4 +7054,33 @@ std::optional<std::u32string> letter_ranges_as(std::u32string_view chars,
                                                std::optional<std::string> (*letter)(std::string_view),
                                                std::u32string_view to);
 
+// The text with a vehicle's number plate after one of `words` and a blank or a colon and a blank
+// ("Kennzeichen M-AB 1234", "Kenteken 12-ABC-3") written with its characters apart, its capitals
+// as they are and its digits in `digits` ("M A B eins zwei drei vier"), so that it reads as a
+// code, no quantity: two to four groups of ASCII capitals and digits parted by one blank or
+// hyphen, nine characters at most, both a capital and a digit among them, no letter or digit
+// after. Nothing when the text holds none.
+std::optional<std::u32string> grouped_plates_after_words_said(std::u32string_view chars,
+                                                              std::initializer_list<std::u32string_view> words,
+                                                              const std::array<std::string_view, 10> & digits);
+
+// The text with each securities number (ISIN, "DE0007164600", "DE000BAY0017") written with its
+// characters apart, its capitals as they are and its digits in `digits`, so that it reads as a
+// code: two ASCII capitals, nine ASCII capitals and digits with a digit among them, a check digit,
+// no letter or digit before or after. Nothing when the text holds none.
+std::optional<std::u32string> securities_numbers_said(std::u32string_view chars,
+                                                      const std::array<std::string_view, 10> & digits);
+
+// The text with the small v glued to a version (v_version, "v2.14.1") set apart by a blank ("v
+// 2.14.1"), so that its numbers read as a version's, or left out after one of `words` and a
+// blank ("Version v2.14.1" as "Version 2.14.1"). Nothing when the text holds none.
+std::optional<std::u32string> glued_version_vs_apart(std::u32string_view chars,
+                                                     std::initializer_list<std::u32string_view> words);
+
+// The text with the en dash of a span of letters ("Abschnitte A–C", a platform's sections, a
+// ticket's zones) written as a blank, `to` and a blank ("A bis C"): one ASCII capital after no
+// letter, digit or mark of a number, the dash, one ASCII capital, no letter or digit after.
+// Nothing when the text holds none.
+std::optional<std::u32string> letter_span_dashes_as(std::u32string_view chars, std::u32string_view to);
+
 }  // namespace talvex_textnorm::lang::common

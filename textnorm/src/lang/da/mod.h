@@ -84,6 +84,20 @@ class Danish : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::floors_of_building_as(c, {U"etage", U"Etage"}, U" af ");
              },
+             // sone A–C: a span of letters.
+             [](std::u32string_view c) { return common::letter_span_dashes_as(c, U"til"); },
+             // v2.14.1: a version's numbers apart from its v, which the word before may say.
+             [](std::u32string_view c) {
+                 return common::glued_version_vs_apart(c, {U"version", U"Version", U"versionen"});
+             },
+             // Nummerplade AB 12 345: a number plate, its letters named and its digits one by one.
+             [](std::u32string_view c) {
+                 return common::grouped_plates_after_words_said(
+                     c,
+                     {U"Nummerplade", U"nummerplade", U"Nummerpladen", U"nummerpladen", U"Registreringsnummer",
+                      U"registreringsnummer", U"Reg.nr.", U"reg.nr."},
+                     {"nul", "et", "to", "tre", "fire", "fem", "seks", "syv", "otte", "ni"});
+             },
              // Pasnummer 208135679, reg.nr. 1234: a passport's, a parcel's or a bank's number digit by digit.
              [](std::u32string_view c) {
                  return common::code_digits_after_labels_apart(
@@ -103,6 +117,16 @@ class Danish : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::dose_schedules_said(
                      c, {U"nul", U"en", U"to", U"tre", U"fire", U"fem", U"seks", U"syv", U"otte", U"ni"}, U"en halv");
+             },
+             // Na⁺, Cl⁻: an ion's sign.
+             [](std::u32string_view c) {
+                 return common::chemical_formulas_said(
+                     c, [](std::string_view n) { return numeric::number(n, false); }, U"plus", U"minus", U"", true);
+             },
+             // 6,022 × 10²³ mol⁻¹: a unit's minus first power.
+             [](std::u32string_view c) {
+                 return common::inverse_units_as(c,
+                                                 {{U"mol", U"per mol"}, {U"s", U"per sekund"}, {U"K", U"per kelvin"}});
              },
              // 2 H₂ + O₂ → 2 H₂O: a reaction's arrow.
              [](std::u32string_view c) { return common::reaction_signs_as(c, U"+", U"giver"); },

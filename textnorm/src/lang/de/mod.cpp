@@ -405,6 +405,46 @@ std::optional<std::u32string> percent_points_as_commas(std::u32string_view chars
     return out;
 }
 
+// The text with the plus of a match's added time after an ordinal minute written between blanks,
+// the added minutes an ordinal too before a point or Minute (in der 90.+3 Minute as in der 90.
+// plus 3. Minute), else both counts (Tor (90.+3) as Tor (90 plus 3)). The minute is 45, 90, 105
+// or 120 after no letter, digit or point, ".+" and one or two digits follow, then a point if any
+// and no letter or digit. Nothing when it holds none.
+std::optional<std::u32string> added_time_ordinals_spaced(std::u32string_view chars) {
+    static constexpr std::u32string_view MINUTES[] = {U"45", U"90", U"105", U"120"};
+    constexpr std::u32string_view MINUTE = U" Minute";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t plus = chars.find(U".+"); plus != std::u32string_view::npos; plus = chars.find(U".+", plus + 1)) {
+        size_t start = plus;
+        while (start > 0 && plus - start < 3 && common::is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const size_t end = common::digit_run_end(chars, plus + 2);
+        const bool minute =
+            std::find(std::begin(MINUTES), std::end(MINUTES), chars.substr(start, plus - start)) != std::end(MINUTES);
+        const bool point = common::char_at(chars, end) == '.';
+        if (!minute || end == plus + 2 || end - plus > 4 ||
+            (start > 0 && (common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.')) ||
+            common::is_alphanumeric(common::char_at(chars, point ? end + 1 : end))) {
+            continue;
+        }
+        const bool ordinal = point || chars.substr(end, MINUTE.size()) == MINUTE;
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, plus - copied))
+            .append(ordinal ? U". plus " : U" plus ")
+            .append(chars.substr(plus + 2, end - plus - 2))
+            .append(ordinal ? U"." : U"");
+        copied = point ? end + 1 : end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 constexpr std::array<std::string_view, 10> PHONE_DIGITS = {"null", "eins",  "zwei",   "drei", "vier",
                                                            "fünf", "sechs", "sieben", "acht", "neun"};
 
@@ -431,7 +471,7 @@ public:
   German()
       : punct_(common::Punctuation::en(1100000, {"‰"})),
         phones_(PHONE_DIGITS, 1010000),
-        ibans_(PHONE_DIGITS, check_digit_words, U"DE", 22, 1010000) {
+        ibans_(PHONE_DIGITS, check_digit_words, U"DE", 20, 1010000) {
       classifiers_.push_back(&classify_);
       classifiers_.push_back(&phones_);
       classifiers_.push_back(&ibans_);
@@ -508,6 +548,10 @@ public:
         if (std::optional<std::u32string> dollars = common::dollar_decimal_points_as_commas(out ? *out : text, U'.')) {
             out = std::move(dollars);
         }
+        // in der 90.+3 Minute: a match's added time.
+        if (std::optional<std::u32string> added = added_time_ordinals_spaced(out ? *out : text)) {
+            out = std::move(added);
+        }
         // +2.35 %: a percentage written with a point.
         if (std::optional<std::u32string> percents = percent_points_as_commas(out ? *out : text)) {
             out = std::move(percents);
@@ -532,6 +576,26 @@ public:
                                               U"Ersatzteilnummer", U"Artikelnr.", U"Artikelnummer", U"Art.-Nr."},
                                              letter_name, U", ")) {
             out = std::move(parts);
+        }
+        // Kennzeichen M-AB 1234: a number plate, its letters named and its digits one by one.
+        if (std::optional<std::u32string> plates = common::grouped_plates_after_words_said(
+                out ? *out : text,
+                {U"Kennzeichen", U"Kfz-Kennzeichen", U"Nummernschild", U"Autokennzeichen", U"Fahrzeugkennzeichen"},
+                {"null", "eins", "zwei", "drei", "vier", "fünf", "sechs", "sieben", "acht", "neun"})) {
+            out = std::move(plates);
+        }
+        // Abschnitte A–C: a span of letters.
+        if (std::optional<std::u32string> letters = common::letter_span_dashes_as(out ? *out : text, U"bis")) {
+            out = std::move(letters);
+        }
+        // v2.14.1: a version's numbers apart from its v, which Version already says.
+        if (std::optional<std::u32string> versions =
+                common::glued_version_vs_apart(out ? *out : text, {U"Version", U"version", U"Firmware"})) {
+            out = std::move(versions);
+        }
+        // DE0007164600: a securities number as a code.
+        if (std::optional<std::u32string> isins = common::securities_numbers_said(out ? *out : text, PHONE_DIGITS)) {
+            out = std::move(isins);
         }
         // 12 pm ET, 8:30 pm: a time on the twelve-hour clock, read as on the 24-hour one.
         if (std::optional<std::u32string> clocks = common::twelve_hour_times_in_context_as_clock(
@@ -729,9 +793,17 @@ public:
                      c,
                      {U"Buchungscode:", U"Buchungscode", U"Buchungsnummer:", U"Buchungsnummer", U"Reisepass-Nr.",
                       U"Reisepassnummer", U"Reisepassnummer:", U"Passnummer", U"Passnummer:", U"Pass-Nr.", U"FIN",
-                      U"FIN:", U"VIN", U"VIN:", U"Fahrgestellnummer", U"Fahrgestellnummer:"},
+                      U"FIN:", U"FIN lautet", U"VIN", U"VIN:", U"Fahrgestellnummer", U"Fahrgestellnummer:"},
                      {U"null", U"eins", U"zwei", U"drei", U"vier", U"fünf", U"sechs", U"sieben", U"acht", U"neun"}, 17,
                      true);
+             },
+             // Sendungsnummer 00340434161094015902: a parcel's number digit by digit.
+             [](std::u32string_view c) {
+                 return common::batch_codes_after_words_said(
+                     c,
+                     {U"Sendungsnummer", U"Sendungsnummer:", U"Sendungsnummer lautet", U"Trackingnummer",
+                      U"Trackingnummer:", U"Paketnummer", U"Paketnummer:"},
+                     {U"null", U"eins", U"zwei", U"drei", U"vier", U"fünf", U"sechs", U"sieben", U"acht", U"neun"}, 22);
              },
              // Wind NW 15–20 kn: a compass point after the wind.
              [](std::u32string_view c) {

@@ -1257,4 +1257,27 @@ std::optional<std::u32string> floors_of_building_said(std::u32string_view chars)
     return out.append(chars.substr(copied));
 }
 
+std::optional<std::u32string> version_vs_after_versio_dropped(std::u32string_view chars) {
+    static constexpr std::u32string_view VERSIO[] = {U"versio",    U"Versio",    U"versioon",  U"version",
+                                                     U"versiota",  U"versiossa", U"versiosta", U"versiolla",
+                                                     U"versiolle", U"versiot",   U"Version"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t v = chars.find('v'); v != std::u32string_view::npos; v = chars.find('v', v + 1)) {
+        if (!common::is_ascii_digit(common::char_at(chars, v + 1)) || !common::any_word_before(chars, v, VERSIO) ||
+            !common::v_version(chars, v)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, v - copied));
+        copied = v + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::fi

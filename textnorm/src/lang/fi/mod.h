@@ -43,6 +43,11 @@ std::optional<std::u32string> code_compound_hyphens_apart(std::u32string_view ch
 // holds none.
 std::optional<std::u32string> floors_of_building_said(std::u32string_view chars);
 
+// The text with the small v glued to a version ("v2.14.1") left out after a form of versio
+// ("versioon v2.14.1" as "versioon 2.14.1"), which the v would say once more. Nothing when the
+// text holds none.
+std::optional<std::u32string> version_vs_after_versio_dropped(std::u32string_view chars);
+
 class Finnish : public lattice::Classifier {
 public:
     void candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const override;
@@ -79,6 +84,14 @@ public:
                     U"luokkaan", U"luentosali", U"luentosalissa"});
         if (std::optional<std::u32string> times = common::dots_as_times_before_powers(out ? *out : chars)) {
             out = std::move(times);
+        }
+        // Rekisterinumero ABC-123: a number plate, its letters named and its digits one by one.
+        if (std::optional<std::u32string> plates = common::grouped_plates_after_words_said(
+                out ? *out : chars,
+                {U"Rekisterinumero", U"rekisterinumero", U"Rekisterikilpi", U"rekisterikilpi", U"Rek.nro", U"rek.nro",
+                 U"Rekisteritunnus", U"rekisteritunnus"},
+                {"nolla", "yksi", "kaksi", "kolme", "neljä", "viisi", "kuusi", "seitsemän", "kahdeksan", "yhdeksän"})) {
+            out = std::move(plates);
         }
         // 4,7 % alk.: alcohol by volume, no alkaen.
         if (std::optional<std::u32string> alcohol =
@@ -163,6 +176,8 @@ public:
              [](std::u32string_view c) { return common::body_surface_slashes_as(c, U"per", U','); },
              // kerros 3/5: a floor of all the building's floors.
              floors_of_building_said,
+             // versioon v2.14.1: the version's v, which versio says already.
+             version_vs_after_versio_dropped,
              // arvosana 9-: a school mark's minus.
              [](std::u32string_view c) {
                  return common::mark_minuses_after_words_as(
@@ -184,8 +199,8 @@ public:
                       U"Passin numero", U"passin numero", U"Passinumero", U"Passinumero:", U"Seurantanumero",
                       U"Seurantanumero:", U"seurantanumero", U"Lähetystunnus", U"Lähetystunnus:"},
                      {U"nolla", U"yksi", U"kaksi", U"kolme", U"neljä", U"viisi", U"kuusi", U"seitsemän", U"kahdeksan",
-                      U"yhdeksän"}, 12,
-                     true);
+                      U"yhdeksän"},
+                     20, true);
              },
              // x² + 3x − 4: a number glued to a variable.
              [](std::u32string_view c) { return common::variable_coefficients_worded(c, number_words); },
@@ -208,6 +223,15 @@ public:
                                                     {U"nolla", U"yksi", U"kaksi", U"kolme", U"neljä", U"viisi",
                                                      U"kuusi", U"seitsemän", U"kahdeksan", U"yhdeksän"},
                                                     U"puoli");
+             },
+             // 2H₂O: a count of molecules before its formula.
+             [](std::u32string_view c) {
+                 return common::chemical_formulas_said(c, number_words, U"plus", U"miinus", U"tuottaa");
+             },
+             // 6,022 × 10²³ mol⁻¹: a unit's minus first power.
+             [](std::u32string_view c) {
+                 return common::inverse_units_as(
+                     c, {{U"mol", U"per mooli"}, {U"s", U"per sekunti"}, {U"K", U"per kelvin"}});
              },
              // 2 H₂ + O₂ → 2 H₂O: a reaction's arrow.
              [](std::u32string_view c) { return common::reaction_signs_as(c, U"+", U"tuottaa"); },

@@ -123,8 +123,23 @@ class Norwegian : public pipeline::Grammar {
                      c,
                      {U"Bestillingsreferanse:", U"Bestillingsreferanse", U"Bestillingsnummer:", U"Bestillingsnummer",
                       U"Referanse:", U"Bookingreferanse:", U"Bookingnummer:", U"Passnummer", U"Passnummer:",
-                      U"passnummer", U"Sporingsnummer", U"Sporingsnummer:", U"sporingsnummer"},
-                     {U"null", U"en", U"to", U"tre", U"fire", U"fem", U"seks", U"sju", U"åtte", U"ni"}, 12, true);
+                      U"passnummer", U"Sporingsnummer", U"Sporingsnummer:", U"sporingsnummer", U"sporingsnummer:"},
+                     {U"null", U"en", U"to", U"tre", U"fire", U"fem", U"seks", U"sju", U"åtte", U"ni"}, 20, true);
+             },
+             // Skiltnummer AB 12345: a number plate, its letters named and its digits one by one.
+             [](std::u32string_view c) {
+                 return common::grouped_plates_after_words_said(
+                     c,
+                     {U"Skiltnummer", U"skiltnummer", U"Registreringsnummer", U"registreringsnummer", U"Reg.nr.",
+                      U"reg.nr.", U"Bilnummer", U"bilnummer", U"Kjennemerke", U"kjennemerke"},
+                     {"null", "en", "to", "tre", "fire", "fem", "seks", "sju", "åtte", "ni"});
+             },
+             // sone A–C: a span of letters.
+             [](std::u32string_view c) { return common::letter_span_dashes_as(c, U"til"); },
+             // NO0010096985: a securities number as a code.
+             [](std::u32string_view c) {
+                 return common::securities_numbers_said(
+                     c, {"null", "en", "to", "tre", "fire", "fem", "seks", "sju", "åtte", "ni"});
              },
              // Rom H 1.05., f/1.4.: a room's number or an aperture that ends the text, no date.
              [](std::u32string_view c) {
@@ -144,6 +159,16 @@ class Norwegian : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::dose_schedules_said(
                      c, {U"null", U"en", U"to", U"tre", U"fire", U"fem", U"seks", U"sju", U"åtte", U"ni"}, U"en halv");
+             },
+             // 2H₂O, Na⁺: a formula's counts and an ion's sign.
+             [](std::u32string_view c) {
+                 return common::chemical_formulas_said(
+                     c, [](std::string_view n) { return number::cardinal(n, false); }, U"pluss", U"minus", U"gir");
+             },
+             // 6,022 × 10²³ mol⁻¹: a unit's minus first power.
+             [](std::u32string_view c) {
+                 return common::inverse_units_as(c,
+                                                 {{U"mol", U"per mol"}, {U"s", U"per sekund"}, {U"K", U"per kelvin"}});
              },
              // 2 H₂ + O₂ → 2 H₂O: a reaction's arrow.
              [](std::u32string_view c) { return common::reaction_signs_as(c, U"+", U"gir"); },

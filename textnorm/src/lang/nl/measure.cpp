@@ -17,7 +17,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 166> UNITS = {{
+constexpr std::array<Pair, 167> UNITS = {{
     {"km/h", "kilometer per uur"},
     {"kmh", "kilometer per uur"},
     {"km/u", "kilometer per uur"},
@@ -185,6 +185,7 @@ constexpr std::array<Pair, 166> UNITS = {{
     {"IE", "internationale eenheden"},
     {"AU", "astronomische eenheden"},
     {"AE", "astronomische eenheden"},
+    {"bp", "basispunten"},
     {"g/km", "gram per kilometer"},
     {"st", "stuks"},
     {"stk", "stuks"},

@@ -734,7 +734,7 @@ void Punct::materialize(std::u32string_view chars, size_t start, lattice::Candid
 
 Dutch::Dutch()
     : formula_({"is gelijk aan", "kwadraat", "tot de derde macht", common::spaced_letters, true}, 1010000),
-      ibans_(DIGIT_WORDS, cardinal::raw, U"NL", 18, 1010000),
+      ibans_(DIGIT_WORDS, cardinal::raw, U"NL", 16, 1010000),
       classifiers_{&union_, &formula_, &ibans_} {}
 
 std::optional<std::string> Dutch::verbalize(const tag::FieldList & fields) const {

@@ -115,6 +115,27 @@ class Dutch : public pipeline::Grammar {
         if (std::optional<std::u32string> dollars = common::dollar_decimal_points_as_commas(out ? *out : chars, U'.')) {
             out = std::move(dollars);
         }
+        // sectie A–C: a span of letters.
+        if (std::optional<std::u32string> letters = common::letter_span_dashes_as(out ? *out : chars, U"tot")) {
+            out = std::move(letters);
+        }
+        // v2.14.1: a version's numbers apart from its v, which versie already says.
+        if (std::optional<std::u32string> versions =
+                common::glued_version_vs_apart(out ? *out : chars, {U"versie", U"Versie"})) {
+            out = std::move(versions);
+        }
+        // de 90+3e minuut: a match's added time.
+        if (std::optional<std::u32string> added = common::added_minutes_before_words_as(
+                out ? *out : chars, U"plus", U"plus", {U"e", U"ste"}, {U"minuut", U"min."})) {
+            out = std::move(added);
+        }
+        // Kenteken 12-ABC-3: a number plate, its letters named and its digits one by one.
+        if (std::optional<std::u32string> plates = common::grouped_plates_after_words_said(
+                out ? *out : chars,
+                {U"Kenteken", U"kenteken", U"Kentekenplaat", U"kentekenplaat", U"Nummerplaat", U"nummerplaat"},
+                {"nul", "een", "twee", "drie", "vier", "vijf", "zes", "zeven", "acht", "negen"})) {
+            out = std::move(plates);
+        }
         // Wind NW 5 Bft: a compass point after the wind.
         if (std::optional<std::u32string> winds =
                 common::wind_directions_named(out ? *out : chars, {U"wind", U"Wind", U"Wind:"},
@@ -334,6 +355,11 @@ class Dutch : public pipeline::Grammar {
                  return common::dose_schedules_said(
                      c, {U"nul", U"een", U"twee", U"drie", U"vier", U"vijf", U"zes", U"zeven", U"acht", U"negen"},
                      U"een half");
+             },
+             // 6,022 × 10²³ mol⁻¹: a unit's minus first power.
+             [](std::u32string_view c) {
+                 return common::inverse_units_as(c,
+                                                 {{U"mol", U"per mol"}, {U"s", U"per seconde"}, {U"K", U"per kelvin"}});
              },
              // 2 H₂ + O₂ → 2 H₂O: a reaction's arrow.
              [](std::u32string_view c) { return common::reaction_signs_as(c, U"+", U"reageert tot"); },

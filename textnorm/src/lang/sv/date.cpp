@@ -278,8 +278,9 @@ std::vector<std::pair<size_t, std::string>> match_date(std::u32string_view chars
     // So is one after kom or ut (kom ut) with no word after it: upplagan kom 1999; and after a
     // verb of a life or a reign with no word or a preposition after it: Karl XII stupade 1718.
     static constexpr std::u32string_view CAME_WORDS[] = {U"kom", U"ut"};
-    static constexpr std::u32string_view LIFE_WORDS[] = {
-        U"stupade", U"avled", U"kröntes", U"mördades", U"tronen", U"erövrades", U"grundade", U"stiftades", U"föll"};
+    static constexpr std::u32string_view LIFE_WORDS[] = {U"stupade", U"avled",     U"kröntes",    U"mördades",
+                                                         U"tronen",  U"erövrades", U"grundade",   U"stiftades",
+                                                         U"föll",    U"landade",   U"lanserades", U"sköts"};
     static constexpr std::u32string_view AFTER_YEAR[] = {U"i",     U"vid", U"på",  U"och", U"efter",
                                                          U"under", U"som", U"med", U"av"};
     const size_t lone_run = common::digit_run_end(r.substr(0, std::min<size_t>(r.size(), 5)), 0);

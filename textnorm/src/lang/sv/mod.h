@@ -5,6 +5,7 @@
 // verbalizers of the token classes.
 
 #include "date.h"
+#include "number.h"
 #include "sink.h"
 
 #include "../common.h"
@@ -111,6 +112,20 @@ class Swedish : public pipeline::Grammar {
                       U"Sändningsnummer", U"Sändningsnummer:"},
                      {U"noll", U"ett", U"två", U"tre", U"fyra", U"fem", U"sex", U"sju", U"åtta", U"nio"}, 12, true);
              },
+             // sone A–C: a span of letters.
+             [](std::u32string_view c) { return common::letter_span_dashes_as(c, U"till"); },
+             // v2.14.1: a version's numbers apart from its v, which the word before may say.
+             [](std::u32string_view c) {
+                 return common::glued_version_vs_apart(c, {U"version", U"Version", U"versionen"});
+             },
+             // Reg.nr ABC 123: a number plate, its letters named and its digits one by one.
+             [](std::u32string_view c) {
+                 return common::grouped_plates_after_words_said(
+                     c,
+                     {U"Reg.nr", U"reg.nr", U"Reg.nr.", U"reg.nr.", U"Regnr", U"regnr", U"Registreringsnummer",
+                      U"registreringsnummer", U"Registreringsnumret", U"registreringsnumret"},
+                     {"noll", "ett", "två", "tre", "fyra", "fem", "sex", "sju", "åtta", "nio"});
+             },
              // 4,7 % alk.: alcohol by volume.
              [](std::u32string_view c) {
                  return common::percent_marks_as(c, {{U"alk", U"alkohol"}});
@@ -123,6 +138,15 @@ class Swedish : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::time_signatures_as(c, {U"takt", U"taktart"},
                                                    {{4, U"fjärdedels"}, {8, U"åttondels"}, {16, U"sextondels"}});
+             },
+             // Na⁺, Cl⁻: an ion's sign.
+             [](std::u32string_view c) {
+                 return common::chemical_formulas_said(c, number::cardinal, U"plus", U"minus", U"ger");
+             },
+             // 6,022 × 10²³ mol⁻¹: a unit's minus first power.
+             [](std::u32string_view c) {
+                 return common::inverse_units_as(c,
+                                                 {{U"mol", U"per mol"}, {U"s", U"per sekund"}, {U"K", U"per kelvin"}});
              },
              // 2 H₂ + O₂ → 2 H₂O: a reaction's arrow.
              [](std::u32string_view c) { return common::reaction_signs_as(c, U"+", U"ger"); },

@@ -148,8 +148,9 @@ std::string_view before(std::u32string_view chars, size_t pos, Of of) {
     if (!word) {
         return {};
     }
-    // The second of two joined ordinals takes the first one's ending: im 18. und 19. Jahrhundert.
-    if (word->text == U"und" || word->text == U"oder" || word->text == U"bis") {
+    // The second of two joined ordinals takes the first one's ending: im 18. und 19. Jahrhundert,
+    // in der 90. plus 3. Minute.
+    if (word->text == U"und" || word->text == U"oder" || word->text == U"bis" || word->text == U"plus") {
         const std::optional<Word> first = word_before_joined(chars, word->start);
         if (const std::optional<std::string_view> ending = first ? ending_after(chars, *first, of) : std::nullopt) {
             return *ending;

@@ -212,7 +212,8 @@ const text::Row * minute_row() {
 }
 
 // Whether a capital glued to a number at `p` names a seat, a runway, a model, a class or a house
-// rather than a unit: Sitz 23A, Landebahn 27L, Leopard 2A6, Klasse 9A, Saal 3A, Hauptstraße 4A.
+// rather than a unit: Sitz 23A, Landebahn 27L, Leopard 2A6, Klasse 9A, Saal 3A, Hauptstraße 4A,
+// and a race after an article: einen 10K.
 bool letter_code_at(std::u32string_view chars, size_t p, const Num & num) {
     const Int * integer = std::get_if<Int>(&num);
     if (integer == nullptr || integer->end != p || p >= chars.size() || chars[p] < 'A' || chars[p] > 'Z' ||
@@ -222,9 +223,9 @@ bool letter_code_at(std::u32string_view chars, size_t p, const Num & num) {
     if (is_digit(common::char_at(chars, p + 1))) {
         return true;
     }
-    static constexpr std::u32string_view WORDS[] = {U"Sitz",  U"Platz", U"Reihe",  U"Sitzplatz", U"Landebahn",
-                                                    U"Piste", U"Bahn",  U"Runway", U"Startbahn", U"Klasse",
-                                                    U"Saal",  U"Raum",  U"Zimmer", U"Hörsaal",   U"RWY"};
+    static constexpr std::u32string_view WORDS[] = {
+        U"Sitz",   U"Platz", U"Reihe", U"Sitzplatz", U"Landebahn", U"Piste", U"Bahn",  U"Runway", U"Startbahn",
+        U"Klasse", U"Saal",  U"Raum",  U"Zimmer",    U"Hörsaal",   U"RWY",   U"einen", U"beim"};
     const size_t start = integer->start;
     if (common::word_before_ends_in(chars, start,
                                     {U"straße", U"str.", U"gasse", U"weg", U"allee", U"platz", U"ring"})) {

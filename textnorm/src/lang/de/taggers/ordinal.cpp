@@ -50,8 +50,25 @@ unsigned roman_value(std::u32string_view letters) {
 
 struct Ruler {
     std::string article;  // der or die
-    size_t      start;    // of the name
+    size_t start;         // of the name, or of the title before it
+    bool genitive;        // a name with its s: Karls V. is Karls des fünften
 };
+
+// Where a ruler's title ends before the name at `start` (one space between) starts, or `start`:
+// unter Kaiser Karl V. takes its case from unter.
+size_t title_start(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view TITLES[] = {U"Kaiser", U"Kaiserin", U"König",  U"Königin", U"Papst",
+                                                     U"Zar",    U"Zarin",    U"Herzog", U"Fürst",   U"Kurfürst",
+                                                     U"Graf",   U"Prinz",    U"Sultan", U"Pharao"};
+    for (const std::u32string_view title : TITLES) {
+        const size_t at = start - 1 - title.size();
+        if (start > title.size() + 1 && chars[start - 1] == ' ' && chars.substr(at, title.size()) == title &&
+            (at == 0 || !common::is_alphabetic(chars[at - 1]))) {
+            return at;
+        }
+    }
+    return start;
+}
 
 // The ruler's name before `pos` (one space between), or none.
 std::optional<Ruler> regnal_name(std::u32string_view chars, size_t pos) {
@@ -72,10 +89,17 @@ std::optional<Ruler> regnal_name(std::u32string_view chars, size_t pos) {
     while (start > 0 && pos - 1 - start <= LONGEST_NAME && common::is_alphabetic(chars[start - 1])) {
         --start;
     }
+    if (start > 0 && common::is_alphabetic(chars[start - 1])) {
+        return std::nullopt;
+    }
     const std::u32string_view word = chars.substr(start, pos - 1 - start);
+    const bool genitive = word.size() > 1 && word.back() == 's';
     for (const auto & [name, article] : NAMES) {
-        if (name == word && (start == 0 || !common::is_alphabetic(chars[start - 1]))) {
-            return Ruler{article, start};
+        if (name == word) {
+            return Ruler{article, title_start(chars, start), false};
+        }
+        if (genitive && article == "der" && name == word.substr(0, word.size() - 1)) {
+            return Ruler{"des", start, true};
         }
     }
     return std::nullopt;
@@ -85,6 +109,9 @@ std::optional<Ruler> regnal_name(std::u32string_view chars, size_t pos) {
 // name asks for: unter Ludwig XIV. is unter Ludwig dem vierzehnten.
 std::pair<std::string, std::string_view> regnal_forms(std::u32string_view chars, const Ruler & ruler) {
     const bool feminine = ruler.article == "die";
+    if (ruler.genitive) {
+        return {ruler.article, "ten"};
+    }
     switch (measure::case_after(chars, ruler.start)) {
     case measure::Case::Dative:
         return {feminine ? "der" : "dem", "ten"};
@@ -262,7 +289,11 @@ void Ordinal::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
         }
         tag.close();
     };
-    if (chars[a] == '.') {
+    // The point after the number of a paragraph, a section or an item ends the sentence: § 7 Abs. 3.
+    static constexpr std::u32string_view NUMBERING[] = {U"§",    U"Abs.", U"Art.", U"Nr.", U"Ziff.",
+                                                        U"lit.", U"Satz", U"Kap.", U"Gl.", U"Gleis"};
+    const bool numbered = common::any_word_before(chars, pos, NUMBERING) && common::sentence_ends(chars, a + 1);
+    if (chars[a] == '.' && !numbered) {
         sink.push(a + 1, 1100000 + *c, write);
     }
     for (std::u32string_view ending : ENDINGS) {

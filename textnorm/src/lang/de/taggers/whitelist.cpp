@@ -1281,8 +1281,11 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
         const size_t end = pos + row.first.size();
         if (chars.substr(pos, row.first.size()) == row.first && end + 1 < chars.size() && chars[end] == ' ' &&
             digit(chars[end + 1])) {
-            const std::string_view words =
-                row.first == U"S." && after_numbered(chars, pos, U"Abs. ") ? "satz" : row.second;
+            // After the number of a paragraph, a section or an article S. is a sentence: § 5 S. 2.
+            const bool sentence =
+                row.first == U"S." && (after_numbered(chars, pos, U"Abs. ") || after_numbered(chars, pos, U"§ ") ||
+                                       after_numbered(chars, pos, U"Art. "));
+            const std::string_view words = sentence ? "satz" : row.second;
             sink.push(end, 1010000, [&](std::string & out) { common::field(out, "name", words); });
         }
     }
