@@ -632,6 +632,13 @@ class Ko : public pipeline::Grammar {
         return common::rewrite_in_turn(
             text, per_unit_prices(text),
             {reference_codes,
+             [](std::u32string_view c) {
+                 // A quarter over its year, in brackets too ("(Q3/2026)" 이천이십육년 삼 분기).
+                 return common::quarters_over_years_said(
+                     c, [](std::u32string_view year, int quarter, std::u32string_view) {
+                         return std::u32string(year) + U"년 " + char32_t(U'0' + quarter) + U"분기";
+                     });
+             },
              ion_charges,
              inverse_units,
              plates,
