@@ -922,6 +922,14 @@ TEST(TrText, EverydayTexts) {
         {"Daire 4/8. katta, asansörlü.", "Daire sekiz katlı binada dördüncü katta, asansörlü."},
         {"Gün doğumu 07:12, gün batımı 17:05, gün uzunluğu 9 sa 53 dk",
          "Gün doğumu yedi on iki, gün batımı on yedi sıfır beş, gün uzunluğu dokuz saat elli üç dakika"},
+        {"Q3/2026 bilançosu açıklandı.", "iki bin yirmi altı üçüncü çeyrek bilançosu açıklandı."},
+        {"230 V/50 Hz şebeke.", "iki yüz otuz volt / elli hertz şebeke."},
+        {"Kargo takip numarası 1234 5678 9012.",
+         "Kargo takip numarası bir iki üç dört beş altı yedi sekiz dokuz sıfır bir iki."},
+        {"Yazılımı v2.14.1 sürümüne güncelleyin, modemin adresi 192.168.0.1.",
+         "Yazılımı iki nokta on dört nokta bir sürümüne güncelleyin, modemin adresi yüz doksan iki nokta yüz altmış "
+         "sekiz nokta sıfır nokta bir."},
+        {"Ortalama tempo 5:12/km.", "Ortalama tempo kilometre başına beş dakika on iki saniye."},
     };
     textnorm_test::check(cases, "tr");
 }

@@ -23954,7 +23954,8 @@ std::optional<std::u32string> month_point_years_named(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> inverse_units_as(std::u32string_view chars, std::initializer_list<WrittenAndSaid> units) {
+std::optional<std::u32string> inverse_units_as(std::u32string_view chars, std::initializer_list<WrittenAndSaid> units,
+                                               bool word_after) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t power = chars.find(U"\u207B\u00B9"); power != std::u32string_view::npos;
@@ -23963,7 +23964,9 @@ std::optional<std::u32string> inverse_units_as(std::u32string_view chars, std::i
             return power > u.first.size() && chars.substr(power - u.first.size(), u.first.size()) == u.first &&
                    chars[power - u.first.size() - 1] == ' ';
         });
-        if (unit == units.end() || is_alphanumeric(char_at(chars, power + 2))) {
+        const char32_t after = char_at(chars, power + 2);
+        if (unit == units.end() ||
+            (word_after ? is_ascii_letter(after) || is_ascii_digit(after) : is_alphanumeric(after))) {
             continue;
         }
         insert_at(out, chars, copied, power - unit->first.size(), unit->second);
@@ -24396,6 +24399,81 @@ std::optional<std::u32string> letter_ranges_as(std::u32string_view chars,
         insert_at(out, chars, copied, dash - 1, text::decode_utf8(*first));
         out->append(U" ").append(to).append(U" ").append(text::decode_utf8(*last));
         copied = dash + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> ion_charges_said(
+    std::u32string_view chars, const std::function<std::u32string(int, bool, std::u32string_view)> & say) {
+    constexpr size_t LONGEST_FORMULA = 12;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find_first_of(U"\u207A\u207B"); sign != std::u32string_view::npos;
+         sign = chars.find_first_of(U"\u207A\u207B", sign + 1)) {
+        const char32_t digit = sign > 0 ? superscript_digit(chars[sign - 1]) : 0;
+        const size_t raised = digit != 0 ? sign - 1 : sign;
+        size_t start = raised;
+        while (start > copied && raised - start < LONGEST_FORMULA &&
+               (is_ascii_letter(chars[start - 1]) || is_ascii_digit(chars[start - 1]) ||
+                (chars[start - 1] >= U'\u2080' && chars[start - 1] <= U'\u2089'))) {
+            --start;
+        }
+        // A word of a script without blanks may stand about it ("とCl⁻イオン"), a Latin one not.
+        const char32_t before = start > 0 ? chars[start - 1] : 0;
+        const char32_t after = char_at(chars, sign + 1);
+        const std::optional<Formula> ion =
+            start < raised ? chemical_formula(chars.substr(start, sign + 1 - start), 0) : std::nullopt;
+        if (!ion || ion->sign == 0 || is_ascii_letter(before) || is_ascii_digit(before) || is_ascii_letter(after) ||
+            is_ascii_digit(after) || superscript_digit(after) != 0) {
+            continue;
+        }
+        insert_at(
+            out, chars, copied, raised,
+            say(digit != 0 ? static_cast<int>(digit - '0') : 0, chars[sign] == U'\u207A', chars.substr(sign + 1)));
+        copied = sign + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> glued_measure_slashes_spaced(std::u32string_view chars) {
+    constexpr size_t LONGEST_UNIT = 3;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        size_t unit = slash;
+        while (unit > copied && slash - unit <= LONGEST_UNIT && is_ascii_letter(chars[unit - 1])) {
+            --unit;
+        }
+        const size_t digits_end = digit_run_end(chars, slash + 1);
+        size_t after = digits_end;
+        while (after < chars.size() && after - digits_end <= LONGEST_UNIT && is_ascii_letter(chars[after])) {
+            ++after;
+        }
+        const bool hundred = chars.substr(slash + 1, digits_end - slash - 1) == U"100";
+        if (unit == slash || slash - unit > LONGEST_UNIT || unit == 0 || !is_ascii_digit(chars[unit - 1]) ||
+            digits_end == slash + 1 || hundred || after == digits_end || after - digits_end > LONGEST_UNIT ||
+            is_ascii_letter(char_at(chars, after)) || is_ascii_digit(char_at(chars, after))) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" / ");
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> quarters_over_years_said(
+    std::u32string_view chars,
+    const std::function<std::u32string(std::u32string_view, int, std::u32string_view)> & say) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t q = chars.find(U'Q'); q != std::u32string_view::npos; q = chars.find(U'Q', q + 1)) {
+        const std::optional<FiscalPeriod> period = q >= copied ? fiscal_period(chars, q) : std::nullopt;
+        if (!period || period->letters != "Q" || period->quarter.empty() || !period->next.empty()) {
+            continue;
+        }
+        insert_at(out, chars, copied, q,
+                  say(text::decode_utf8(period->year), period->quarter[0] - '0', chars.substr(0, q)));
+        copied = period->end;
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -6774,9 +6774,10 @@ std::optional<std::u32string> month_point_years_named(std::u32string_view chars,
                                                       std::u32string_view joiner);
 
 // The text with each unit of `units` raised to "⁻¹" after a blank ("6,022 × 10²³ mol⁻¹") written
-// as its words in `units` ("por mol"): the unit after a blank, "⁻¹", then no letter or digit.
-// Nothing when the text holds none.
-std::optional<std::u32string> inverse_units_as(std::u32string_view chars, std::initializer_list<WrittenAndSaid> units);
+// as its words in `units` ("por mol"): the unit after a blank, "⁻¹", then no letter or digit,
+// or with `word_after` no ASCII one (a particle glued, "K⁻¹이다"). Nothing when the text holds none.
+std::optional<std::u32string> inverse_units_as(std::u32string_view chars, std::initializer_list<WrittenAndSaid> units,
+                                               bool word_after = false);
 
 // The text with `delta` and a blank for each "Δ" of a change before its quantity's capital, and
 // `equals` for an equals sign between blanks after it ("ΔH = −286 kJ/mol" as "delta H igual a
@@ -7082,5 +7083,26 @@ std::optional<std::u32string> glued_version_vs_apart(std::u32string_view chars,
 // letter, digit or mark of a number, the dash, one ASCII capital, no letter or digit after.
 // Nothing when the text holds none.
 std::optional<std::u32string> letter_span_dashes_as(std::u32string_view chars, std::u32string_view to);
+
+// The text with the charge of each ion ("Na⁺", "Fe³⁺", "SO₄²⁻", as chemical_formula reads one,
+// no ASCII letter or digit before it) written as `say` gives it: the charge's one superscript digit
+// (0 for none), whether it is positive, and the text after the sign; no ASCII letter or digit nor
+// a superscript digit after the sign ("K⁻¹"). Nothing when the text holds none.
+std::optional<std::u32string> ion_charges_said(
+    std::u32string_view chars, const std::function<std::u32string(int, bool, std::u32string_view)> & say);
+
+// The text with a blank on each side of each slash between two measures glued to their numbers
+// ("220V/50Hz" as "220V / 50Hz", a mains supply), so that each reads: an ASCII digit and one to
+// three ASCII letters before "/", then ASCII digits other than 100 and one to three ASCII letters,
+// no ASCII letter or digit after them. A rate ("km/h", "5l/100km") stays. Nothing when the text
+// holds none.
+std::optional<std::u32string> glued_measure_slashes_spaced(std::u32string_view chars);
+
+// The text with each quarter over its year that fiscal_period finds ("Q3/2026") written as `say`
+// gives it, from the year's ASCII digits, the quarter (1 to 4) and the text before it (for a
+// case, "του Q3/2026"). Nothing when the text holds none.
+std::optional<std::u32string> quarters_over_years_said(
+    std::u32string_view chars,
+    const std::function<std::u32string(std::u32string_view, int, std::u32string_view)> & say);
 
 }  // namespace talvex_textnorm::lang::common

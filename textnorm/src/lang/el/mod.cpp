@@ -275,6 +275,28 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
     return common::rewrite_in_turn(
         original, std::nullopt,
         {dois,
+         [](std::u32string_view c) {
+             // A quarter over its year ("Q3/2026" τρίτο τρίμηνο του 2026), in the genitive after an
+             // article's ("του τρίτου τριμήνου").
+             static constexpr std::u32string_view ORDINALS[] = {U"πρώτο", U"δεύτερο", U"τρίτο", U"τέταρτο"};
+             return common::quarters_over_years_said(
+                 c, [](std::u32string_view year, int quarter, std::u32string_view before) {
+                     const std::u32string_view article = before.substr(before.size() < 4 ? 0 : before.size() - 4);
+                     const bool genitive = article == U"του " || article == U"Του ";
+                     std::u32string words(ORDINALS[quarter - 1]);
+                     return genitive ? words.append(U"υ τριμήνου του ").append(year)
+                                     : words.append(U" τρίμηνο του ").append(year);
+                 });
+         },
+         [](std::u32string_view c) {
+             return common::inverse_units_as(
+                 c, {{U"mol", U"ανά μολ"}, {U"s", U"ανά δευτερόλεπτο"}, {U"K", U"ανά κέλβιν"}});
+         },
+         [](std::u32string_view c) {
+             // A tracking or card number in groups of four, digit by digit ("1234 5678 9012").
+             return common::digit_groups_said(
+                 c, {U"μηδέν", U"ένα", U"δύο", U"τρία", U"τέσσερα", U"πέντε", U"έξι", U"επτά", U"οκτώ", U"εννέα"});
+         },
          [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); },
          [](std::u32string_view c) {
              return common::batch_codes_after_words_said(
@@ -295,6 +317,7 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
          [](std::u32string_view c) { return common::memory_size_pairs_as(c, U", "); },
          [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"έως", U""); },
          [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U", ", U", "); },
+         common::slashes_between_measures_spaced,
          [](std::u32string_view c) { return common::bit_depths_as(c, U"μπιτ", U", "); },
          [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
          [](std::u32string_view c) { return common::glued_times_before_numbers_as(c, U"×"); },

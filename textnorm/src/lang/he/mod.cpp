@@ -2227,6 +2227,7 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
          [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
          [](std::u32string_view c) { return common::glued_times_before_numbers_as(c, U"×"); },
          [](std::u32string_view c) { return common::video_mode_slashes_as(c, U" "); },
+         common::glued_measure_slashes_spaced,
          [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"או"); },
          [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"לליטר"); },
          [](std::u32string_view c) {
@@ -2244,6 +2245,19 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
          zero_led_day_months,
          closed_day_months_after_dating_words,
          quarters_of_years,
+         [](std::u32string_view c) {
+             // A quarter over its year ("Q3/2026" הרבעון השלישי של 2026).
+             static constexpr std::u32string_view ORDINALS[] = {U"הראשון", U"השני", U"השלישי", U"הרביעי"};
+             return common::quarters_over_years_said(c, [](std::u32string_view year, int quarter, std::u32string_view) {
+                 return U"הרבעון " + std::u32string(ORDINALS[quarter - 1]) + U" של " + std::u32string(year);
+             });
+         },
+         [](std::u32string_view c) {
+             return common::inverse_units_as(c, {{U"mol", U"למול"}, {U"s", U"לשנייה"}, {U"K", U"לקלווין"}});
+         },
+         [](std::u32string_view c) {
+             return common::pace_unit_as_per_km(c, {U" לק\"מ", U" לק״מ"}, '0');
+         },
          scaled_amount_commas_as_points,
          room_letters,
          [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },

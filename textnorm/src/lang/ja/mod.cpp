@@ -160,6 +160,20 @@ std::optional<std::u32string> carbon_equivalents(std::u32string_view chars) {
                                                  {{U"km", U"毎キロメートル"}, {U"kWh", U"毎キロワット時"}});
 }
 
+// An ion's charge by its words ("Fe³⁺" Fe三プラス, "Cl⁻" Clマイナス).
+std::optional<std::u32string> ion_charges(std::u32string_view chars) {
+    static constexpr std::u32string_view DIGITS[] = {U"",   U"一", U"二", U"三", U"四",
+                                                     U"五", U"六", U"七", U"八", U"九"};
+    return common::ion_charges_said(chars, [](int charge, bool positive, std::u32string_view) {
+        return std::u32string(DIGITS[charge]) + (positive ? U"プラス" : U"マイナス");
+    });
+}
+
+// A unit to the power minus one as per the unit ("J mol⁻¹ K⁻¹" J毎モル毎ケルビン).
+std::optional<std::u32string> inverse_units(std::u32string_view chars) {
+    return common::inverse_units_as(chars, {{U"mol", U"毎モル"}, {U"s", U"毎秒"}, {U"K", U"毎ケルビン"}}, true);
+}
+
 // A reference code's slash said, no fraction ("JD-2025/14" JD-二千二十五スラッシュ十四).
 std::optional<std::u32string> reference_codes(std::u32string_view chars) {
     return common::reference_code_slashes_as(chars, U"スラッシュ");
@@ -204,6 +218,7 @@ public:
              [](std::u32string_view c) { return common::bit_depths_as(c, U"ビット", U"、"); },
              [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U"対", U"、"); },
              [](std::u32string_view c) { return common::video_mode_slashes_as(c, U"、"); },
+             common::glued_measure_slashes_spaced,
              [](std::u32string_view c) { return common::glued_times_before_numbers_as(c, U"×"); },
              [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"から", U""); },
              [](std::u32string_view c) {
@@ -215,6 +230,8 @@ public:
                      c, {{U"/μL", U"毎マイクロリットル"}, {U"/µL", U"毎マイクロリットル"}});
              },
              reference_codes,
+             ion_charges,
+             inverse_units,
              carbon_equivalents,
              greek_deltas,
              greek_letters,

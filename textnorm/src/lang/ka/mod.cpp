@@ -1645,6 +1645,16 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
     return common::rewrite_in_turn(
         original, std::nullopt,
         {dois,
+         [](std::u32string_view c) {
+             // A quarter over its year ("Q3/2026" 2026 წლის მესამე კვარტალი).
+             static constexpr std::u32string_view ORDINALS[] = {U"პირველი", U"მეორე", U"მესამე", U"მეოთხე"};
+             return common::quarters_over_years_said(c, [](std::u32string_view year, int quarter, std::u32string_view) {
+                 return std::u32string(year) + U" წლის " + std::u32string(ORDINALS[quarter - 1]) + U" კვარტალი";
+             });
+         },
+         [](std::u32string_view c) {
+             return common::inverse_units_as(c, {{U"mol", U"მოლზე"}, {U"s", U"წამში"}, {U"K", U"კელვინზე"}});
+         },
          [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); },
          [](std::u32string_view c) {
              return common::batch_codes_after_words_said(
@@ -1660,6 +1670,7 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
          [](std::u32string_view c) { return common::memory_size_pairs_as(c, U", "); },
          [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"–", U""); },
          [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U", ", U", "); },
+         common::slashes_between_measures_spaced,
          [](std::u32string_view c) { return common::bit_depths_as(c, U"ბიტი", U", "); },
          [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
          [](std::u32string_view c) { return common::glued_times_before_numbers_as(c, U"გამრავლებული"); },

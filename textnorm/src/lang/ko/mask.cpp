@@ -164,7 +164,8 @@ uint16_t digit_mask(Chars chars, size_t k, size_t run_end, bool frac, bool dotte
         (text::among(U".,", f) && common::decimal_sided_angle_at(chars, k)) ||
         taggers::whitelist::quarter_of_four_end(chars, k) > k || common::oil_grade_at(chars, k) ||
         (text::among(U"xX", f) && run_end == k + 1 && chars[k] == '0') ||
-        (f == '-' && common::cas_number(chars, k, {})) || (f == '.' && common::dotted_numbers(chars, k))) {
+        (f == '-' && common::cas_number(chars, k, {})) ||
+        (f == '.' && taggers::whitelist::dotted_before_particle(chars, k))) {
         m |= bit(WHITELIST);
     }
     if (f == U'분' || f == U'시' || f == U'초' || f == '\'' || f == U'′' ||

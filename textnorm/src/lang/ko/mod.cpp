@@ -571,6 +571,19 @@ std::optional<std::u32string> carbon_equivalents(std::u32string_view chars) {
                                                  {{U"km", U" 퍼 킬로미터"}, {U"kWh", U" 퍼 킬로와트시"}});
 }
 
+// An ion's charge by its words ("Fe³⁺" Fe 삼 플러스, "Cl⁻" Cl 마이너스).
+std::optional<std::u32string> ion_charges(std::u32string_view chars) {
+    return common::ion_charges_said(chars, [](int charge, bool positive, std::u32string_view) {
+        const std::u32string count = charge != 0 ? U" " + text::decode_utf8(number::SINO_DIGITS[charge]) : U"";
+        return count + (positive ? U" 플러스" : U" 마이너스");
+    });
+}
+
+// A unit to the power minus one as per the unit ("J mol⁻¹ K⁻¹" J 퍼 몰 퍼 켈빈).
+std::optional<std::u32string> inverse_units(std::u32string_view chars) {
+    return common::inverse_units_as(chars, {{U"mol", U"퍼 몰"}, {U"s", U"퍼 초"}, {U"K", U"퍼 켈빈"}}, true);
+}
+
 // A reference code's slash said, no fraction ("JD-2025/14" JD-이천이십오 슬래시 십사).
 std::optional<std::u32string> reference_codes(std::u32string_view chars) {
     return common::reference_code_slashes_as(chars, U"슬래시");
@@ -619,6 +632,15 @@ class Ko : public pipeline::Grammar {
         return common::rewrite_in_turn(
             text, per_unit_prices(text),
             {reference_codes,
+             [](std::u32string_view c) {
+                 // A quarter over its year, in brackets too ("(Q3/2026)" 이천이십육년 삼 분기).
+                 return common::quarters_over_years_said(
+                     c, [](std::u32string_view year, int quarter, std::u32string_view) {
+                         return std::u32string(year) + U"년 " + char32_t(U'0' + quarter) + U"분기";
+                     });
+             },
+             ion_charges,
+             inverse_units,
              plates,
              [](std::u32string_view c) {
                  // A mark out of a top after a score's word ("점수 650/750" 칠백오십 점 만점에 육백오십 점).
@@ -643,6 +665,7 @@ class Ko : public pipeline::Grammar {
              [](std::u32string_view c) { return common::bit_depths_as(c, U"비트", U", "); },
              [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" 대 ", U","); },
              [](std::u32string_view c) { return common::video_mode_slashes_as(c, U" "); },
+             common::glued_measure_slashes_spaced,
              carbon_equivalents,
              greek_deltas,
              greek_letters,

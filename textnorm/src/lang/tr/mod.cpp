@@ -1319,6 +1319,13 @@ std::optional<std::u32string> match_records(std::u32string_view chars) {
     return out;
 }
 
+std::optional<std::u32string> quarters_of_years(std::u32string_view chars) {
+    static constexpr std::u32string_view ORDINALS[] = {U"birinci", U"ikinci", U"üçüncü", U"dördüncü"};
+    return common::quarters_over_years_said(chars, [](std::u32string_view year, int quarter, std::u32string_view) {
+        return std::u32string(year) + U" " + std::u32string(ORDINALS[quarter - 1]) + U" çeyrek";
+    });
+}
+
 namespace {
 
 // Whether a room's word and a blank stand before `digit`, perhaps with a block's one or two

@@ -171,6 +171,10 @@ std::optional<std::u32string> match_records(std::u32string_view chars);
 // time; nothing when it holds none.
 std::optional<std::u32string> room_number_points(std::u32string_view chars);
 
+// The text with each quarter over its year written as the year and the quarter's ordinal
+// ("Q3/2026" as "2026 üçüncü çeyrek"); nothing when it holds none.
+std::optional<std::u32string> quarters_of_years(std::u32string_view chars);
+
 class Turkish : public pipeline::Grammar {
   public:
     Turkish();
@@ -201,6 +205,12 @@ class Turkish : public pipeline::Grammar {
         return common::rewrite_in_turn(
             text, std::nullopt,
             {dois,
+             quarters_of_years,
+             [](std::u32string_view c) {
+                 // A tracking or card number in groups of four, digit by digit ("1234 5678 9012").
+                 return common::digit_groups_said(
+                     c, {U"sıfır", U"bir", U"iki", U"üç", U"dört", U"beş", U"altı", U"yedi", U"sekiz", U"dokuz"});
+             },
              [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); },
              [](std::u32string_view c) {
                  return common::batch_codes_after_words_said(
@@ -225,6 +235,7 @@ class Turkish : public pipeline::Grammar {
              [](std::u32string_view c) { return common::memory_size_pairs_as(c, U", "); },
              [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"ila", U""); },
              [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U", ", U", "); },
+             common::slashes_between_measures_spaced,
              [](std::u32string_view c) { return common::bit_depths_as(c, U"bit", U", "); },
              [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
              [](std::u32string_view c) { return common::video_mode_slashes_as(c, U" "); },

@@ -138,6 +138,22 @@ std::optional<std::u32string> carbon_equivalents(std::u32string_view chars) {
     return common::carbon_dioxide_equivalents_as(chars, U"", U"当量", {{U"km", U"每千米"}, {U"kWh", U"每千瓦时"}});
 }
 
+// An ion's charge by its words ("Fe³⁺" Fe三价正离子, "Cl⁻离子" Cl负离子).
+std::optional<std::u32string> ion_charges(std::u32string_view chars) {
+    static constexpr std::u32string_view DIGITS[] = {U"",   U"一", U"二", U"三", U"四",
+                                                     U"五", U"六", U"七", U"八", U"九"};
+    return common::ion_charges_said(chars, [](int charge, bool positive, std::u32string_view after) {
+        const std::u32string valence = charge != 0 ? std::u32string(DIGITS[charge]) + U"价" : U"";
+        const bool named = after.substr(0, 2) == U"离子" || after.substr(0, 2) == U"離子";
+        return valence + (positive ? U"正" : U"负") + (named ? U"" : U"离子");
+    });
+}
+
+// A unit to the power minus one as per the unit ("J mol⁻¹ K⁻¹" J每摩尔每开尔文).
+std::optional<std::u32string> inverse_units(std::u32string_view chars) {
+    return common::inverse_units_as(chars, {{U"mol", U"每摩尔"}, {U"s", U"每秒"}, {U"K", U"每开尔文"}});
+}
+
 // A reference code's slash said, no fraction ("JD-2025/14" JD-两千零二十五斜杠十四).
 std::optional<std::u32string> reference_codes(std::u32string_view chars) {
     return common::reference_code_slashes_as(chars, U"斜杠");
@@ -229,12 +245,15 @@ class Zh : public pipeline::Grammar {
              [](std::u32string_view c) { return common::bit_depths_as(c, U"位", U"、"); },
              [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U"比", U"、"); },
              [](std::u32string_view c) { return common::video_mode_slashes_as(c, U"、"); },
+             common::glued_measure_slashes_spaced,
              [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"到", U""); },
              [](std::u32string_view c) {
                  return common::numbers_paired_after_words_as(c, {U"视力", U"視力", U"Visus", U"尺码", U"尺碼"}, U"、");
              },
              [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"每升"); },
              reference_codes,
+             ion_charges,
+             inverse_units,
              carbon_equivalents,
              greek_deltas,
              greek_letters,

@@ -407,6 +407,19 @@ size_t quarter_of_four_end(Chars chars, size_t start) {
     return quarter ? start + 5 : start;
 }
 
+std::optional<common::DottedNumbers> dotted_before_particle(Chars chars, size_t start) {
+    const auto numeric = [](char32_t c) { return is_ascii_digit(c) || c == '.'; };
+    if (!is_ascii_digit(chars[start]) || (start > 0 && numeric(chars[start - 1]))) {
+        return std::nullopt;
+    }
+    size_t run = start;
+    while (run < chars.size() && numeric(chars[run])) {
+        ++run;
+    }
+    const bool particle = char_at(chars, run) >= 0xAC00 && char_at(chars, run) <= 0xD7A3;
+    return common::dotted_numbers(particle ? chars.substr(0, run) : chars, start);
+}
+
 // A DOI, its number and marks said one by one ("doi:10.1000/182" 디오아이 일영 점 일영영영
 // 슬래시 일팔이); a mark of the sentence after it stays.
 void doi(Chars chars, size_t start, Spans & result) {
@@ -511,9 +524,9 @@ Spans tag(Chars chars, size_t start) {
         graph_utils::name_field(text, chars[start] == U'\u25B2' ? "상승" : "하락");
         graph_utils::add(result, start + 1, std::move(text), 0);
     }
-    // A version or an address of three numbers or more, each read whole: "10.12.3" 십점십이점삼.
-    if (const std::optional<common::DottedNumbers> dotted =
-            is_ascii_digit(chars[start]) ? common::dotted_numbers(chars, start) : std::nullopt) {
+    // A version or an address of three numbers or more, each read whole: "10.12.3" 십점십이점삼, a
+    // particle glued after it ("192.168.0.1입니다").
+    if (const std::optional<common::DottedNumbers> dotted = dotted_before_particle(chars, start)) {
         std::string words;
         // A part led by a zero is read digit by digit ("1.05.3" 일점영오점삼).
         const auto part = [&](size_t from, size_t to) {
