@@ -24478,4 +24478,119 @@ std::optional<std::u32string> quarters_over_years_said(
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> grouped_plates_after_words_said(std::u32string_view chars,
+                                                              std::initializer_list<std::u32string_view> words,
+                                                              const std::array<std::string_view, 10> & digits) {
+    constexpr size_t MOST_GROUPS = 4;
+    constexpr size_t MOST_CHARACTERS = 9;
+    const auto plate_char = [](char32_t c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos < chars.size(); ++pos) {
+        if (chars[pos - 1] != ' ' || !plate_char(chars[pos]) || !label_word_before(chars, pos, words)) {
+            continue;
+        }
+        size_t end = pos;
+        size_t groups = 0;
+        size_t characters = 0;
+        bool capital = false;
+        bool digit = false;
+        std::u32string spoken;
+        while (groups < MOST_GROUPS && characters <= MOST_CHARACTERS) {
+            for (; end < chars.size() && plate_char(chars[end]); ++end, ++characters) {
+                if (!spoken.empty()) {
+                    spoken.push_back(' ');
+                }
+                if (is_ascii_digit(chars[end])) {
+                    digit = true;
+                    spoken.append(text::decode_utf8(digits[static_cast<size_t>(chars[end] - '0')]));
+                } else {
+                    capital = true;
+                    spoken.push_back(chars[end]);
+                }
+            }
+            ++groups;
+            const char32_t apart = char_at(chars, end);
+            if ((apart != ' ' && apart != '-') || !plate_char(char_at(chars, end + 1))) {
+                break;
+            }
+            ++end;
+        }
+        if (groups < 2 || characters > MOST_CHARACTERS || !capital || !digit || is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, spoken);
+        copied = end;
+        pos = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> securities_numbers_said(std::u32string_view chars,
+                                                      const std::array<std::string_view, 10> & digits) {
+    constexpr size_t LENGTH = 12;
+    const auto capital = [](char32_t c) { return c >= 'A' && c <= 'Z'; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos + LENGTH <= chars.size(); ++pos) {
+        if ((pos > 0 && is_alphanumeric(chars[pos - 1])) || !capital(chars[pos]) || !capital(chars[pos + 1])) {
+            continue;
+        }
+        const std::u32string_view code = chars.substr(pos, LENGTH);
+        const std::u32string_view body = code.substr(2, LENGTH - 3);
+        if (!std::all_of(body.begin(), body.end(), [&](char32_t c) { return capital(c) || is_ascii_digit(c); }) ||
+            std::none_of(body.begin(), body.end(), is_ascii_digit) || !is_ascii_digit(code.back()) ||
+            is_alphanumeric(char_at(chars, pos + LENGTH))) {
+            continue;
+        }
+        std::u32string spoken;
+        for (const char32_t c : code) {
+            if (!spoken.empty()) {
+                spoken.push_back(' ');
+            }
+            if (is_ascii_digit(c)) {
+                spoken.append(text::decode_utf8(digits[static_cast<size_t>(c - '0')]));
+            } else {
+                spoken.push_back(c);
+            }
+        }
+        insert_at(out, chars, copied, pos, spoken);
+        copied = pos + LENGTH;
+        pos = copied - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> glued_version_vs_apart(std::u32string_view chars,
+                                                     std::initializer_list<std::u32string_view> words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t v = chars.find('v'); v != std::u32string_view::npos; v = chars.find('v', v + 1)) {
+        if (!is_ascii_digit(char_at(chars, v + 1)) || !v_version(chars, v)) {
+            continue;
+        }
+        const bool named = any_word_before(chars, v, words);
+        insert_at(out, chars, copied, v, named ? U"" : U"v ");
+        copied = v + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> letter_span_dashes_as(std::u32string_view chars, std::u32string_view to) {
+    const auto capital = [](char32_t c) { return c >= 'A' && c <= 'Z'; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t dash = chars.find(U'\u2013'); dash != std::u32string_view::npos;
+         dash = chars.find(U'\u2013', dash + 1)) {
+        if (dash == 0 || !capital(chars[dash - 1]) || !capital(char_at(chars, dash + 1)) ||
+            (dash > 1 && (is_alphanumeric(chars[dash - 2]) || text::among(U".,-+", chars[dash - 2]))) ||
+            is_alphanumeric(char_at(chars, dash + 2))) {
+            continue;
+        }
+        insert_at(out, chars, copied, dash, std::u32string(U" ").append(to).append(U" "));
+        copied = dash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common
