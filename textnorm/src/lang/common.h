@@ -6957,4 +6957,18 @@ std::optional<std::u32string> unit_slashes_before_words_as(std::u32string_view c
 // right before it.
 std::optional<ColonScore> listed_set_score(std::u32string_view chars, size_t pos);
 
+// The text with the plus of each minute of added time after an ordinal's point ("90.+3 minutě",
+// "90.+3. min") written as a blank, `plus`, a blank and the added minute as an ordinal of its own
+// ("90. plus 3. minutě"), so that both agree with the minute's word: 45, 90, 105 or 120 in ASCII
+// digits after no letter, digit or point, ".+", one or two digits, a point if any, then a blank
+// and a letter. Nothing when the text holds none.
+std::optional<std::u32string> added_minute_ordinals_as(std::u32string_view chars, std::u32string_view plus);
+
+// The text with each quarter or half of a year after a slash ("Q3/2026", "H1/2025", as quarter
+// finds it) written as its ordinal with a point, a blank, `quarter` or `half`, a blank and the
+// year ("3. čtvrtletí 2026"), so that the grammar reads the ordinal in the case around it: after no
+// letter, digit or slash, before no letter, digit or slash. Nothing when the text holds none.
+std::optional<std::u32string> quarters_named(std::u32string_view chars, std::u32string_view quarter,
+                                             std::u32string_view half);
+
 }  // namespace talvex_textnorm::lang::common
