@@ -1359,6 +1359,8 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Výsledky za Q3/2026 a výhled na H1/2027.",
          "Výsledky za třetí čtvrtletí dva tisíce dvacet šest a výhled na první pololetí dva tisíce dvacet sedm."},
         {"Podporuje Wi-Fi 6E a Bluetooth 5.3.", "Podporuje Wi-Fi šest E a Bluetooth pět tečka tři."},
+        {"Beton třídy C20/25, lehký LC25/28 a C8/10.",
+         "Beton třídy C dvacet lomeno dvacet pět, lehký LC dvacet pět lomeno dvacet osm a C osm lomeno deset."},
         {"Akcie ČEZ (ISIN CZ0005112300) posílily o 1,2 %.",
          "Akcie ČEZ (ISIN cé zet nula nula nula pět jedna jedna dva tři nula nula) posílily o jednu celou dvě "
          "procenta."},

@@ -1231,6 +1231,7 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
          "Skladba trvá štyri minúty tridsaťpäť sekúnd, pieseň trvá tri minúty jedna sekunda."},
         {"Výsledky za Q3/2026 a výhľad na H1/2027.",
          "Výsledky za tretí štvrťrok dvetisíc dvadsaťšesť a výhľad na prvý polrok dvetisíc dvadsaťsedem."},
+        {"Betón triedy C20/25 a C30/37.", "Betón triedy C dvadsať lomeno dvadsaťpäť a C tridsať lomeno tridsaťsedem."},
         {"Zásielka číslo RR123456789SK príde zajtra.",
          "Zásielka číslo RR jeden dva tri štyri päť šesť sedem osem deväť SK príde zajtra."},
         {"Polmaratón zabehol za 1:45:30, tempom 5:12 min/km.",

@@ -24031,4 +24031,26 @@ std::optional<std::u32string> quarters_named(std::u32string_view chars, std::u32
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> concrete_classes_said(std::u32string_view chars, std::u32string_view slash) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t letter = chars.find('C'); letter != std::u32string_view::npos; letter = chars.find('C', letter + 1)) {
+        const size_t start = letter > 0 && chars[letter - 1] == 'L' ? letter - 1 : letter;
+        const size_t mark = digit_run_end(chars, letter + 1);
+        const size_t end = char_at(chars, mark) == '/' ? digit_run_end(chars, mark + 1) : mark;
+        const char32_t after = char_at(chars, end);
+        if ((start > 0 && is_alphanumeric(chars[start - 1])) || mark == letter + 1 || mark - letter - 1 > 2 ||
+            end - mark != 3 || is_alphanumeric(after) || after == '/' ||
+            small_digits_value(chars.substr(mark + 1, 2), 2) <=
+                small_digits_value(chars.substr(letter + 1, mark - letter - 1), 2)) {
+            continue;
+        }
+        insert_at(out, chars, copied, letter + 1, U" ");
+        out->append(chars.substr(letter + 1, mark - letter - 1)).append(U" ").append(slash).append(U" ");
+        out->append(chars.substr(mark + 1, 2));
+        copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

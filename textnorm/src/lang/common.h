@@ -6971,4 +6971,10 @@ std::optional<std::u32string> added_minute_ordinals_as(std::u32string_view chars
 std::optional<std::u32string> quarters_named(std::u32string_view chars, std::u32string_view quarter,
                                              std::u32string_view half);
 
+// The text with each strength class of concrete ("C20/25", "LC25/28") written with its letters,
+// its two strengths and `slash` apart by blanks ("C 20 lomeno 25"), so that it reads as a class
+// and no fraction: "C" or "LC" after no letter or digit, one or two ASCII digits, "/", two digits
+// above the first, then no letter, digit or slash. Nothing when the text holds none.
+std::optional<std::u32string> concrete_classes_said(std::u32string_view chars, std::u32string_view slash);
+
 }  // namespace talvex_textnorm::lang::common
