@@ -1593,6 +1593,8 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         {"Przesyłka nr RR123456789PL dotrze jutro.",
          "Przesyłka numer er er jeden dwa trzy cztery pięć sześć siedem osiem dziewięć pe el dotrze jutro."},
         {"Kod ISIN: PLPKN0000018.", "Kod ISIN: pe el pe ka en zero zero zero zero zero jeden osiem."},
+        {"RPP obniżyła stopy o 50 pb, rentowność wzrosła o 1 pb.",
+         "RPP obniżyła stopy o pięćdziesiąt punktów bazowych, rentowność wzrosła o jeden punkt bazowy."},
         {"Zgodnie z art. 5 ust. 1 lit. a RODO i art. 415 i nast. kodeksu.",
          "Zgodnie z artykułem pięć ustęp jeden litera a RODO i artykuł czterysta piętnaście i następne kodeksu."},
         {"Router pod adresem 192.168.0.1 ma wersję v2.14.1.",
