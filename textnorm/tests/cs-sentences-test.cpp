@@ -1351,6 +1351,27 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
          "Teploty od mínus pěti do plus dva stupně Celsia, na horách až mínus dvanáct stupňů Celsia."},
         {"Karel IV. se narodil 14. 5. 1316 v Praze.",
          "Karel Čtvrtý se narodil čtrnáctého května tisíc tři sta šestnáct v Praze."},
+        // an added minute, a track's length, a quarter, a version after its standard, codes, an address and a race
+        {"Gól v 90.+3 minutě, penalta ve 45.+2. minutě.",
+         "Gól v devadesáté plus třetí minutě, penalta ve čtyřicáté páté plus druhé minutě."},
+        {"Skladba trvá 4:35, píseň má délku 3:01.",
+         "Skladba trvá čtyři minuty třicet pět sekund, píseň má délku tři minuty jedna sekunda."},
+        {"Výsledky za Q3/2026 a výhled na H1/2027.",
+         "Výsledky za třetí čtvrtletí dva tisíce dvacet šest a výhled na první pololetí dva tisíce dvacet sedm."},
+        {"Podporuje Wi-Fi 6E a Bluetooth 5.3.", "Podporuje Wi-Fi šest E a Bluetooth pět tečka tři."},
+        {"Beton třídy C20/25, lehký LC25/28 a C8/10.",
+         "Beton třídy C dvacet lomeno dvacet pět, lehký LC dvacet pět lomeno dvacet osm a C osm lomeno deset."},
+        {"Akcie ČEZ (ISIN CZ0005112300) posílily o 1,2 %.",
+         "Akcie ČEZ (ISIN cé zet nula nula nula pět jedna jedna dva tři nula nula) posílily o jednu celou dvě "
+         "procenta."},
+        {"Zásilka číslo CZ123456789CZ dorazí zítra.",
+         "Zásilka číslo cé zet jedna dva tři čtyři pět šest sedm osm devět cé zet dorazí zítra."},
+        {"Router na adrese 192.168.0.1 má verzi v2.14.1.",
+         "Router na adrese sto devadesát dva tečka sto šedesát osm tečka nula tečka jedna má verzi dva tečka čtrnáct "
+         "tečka jedna."},
+        {"Půlmaraton zaběhl za 1:45:30, tempem 5:12 min/km.",
+         "Půlmaraton zaběhl za jednu hodinu čtyřicet pět minut třicet sekund, tempem pět minut dvanáct sekund na "
+         "kilometr."},
     };
     textnorm_test::check(cases, "cs");
 }

@@ -947,6 +947,18 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
         {"A győztes ideje 2:03:45.", "A győztes ideje két óra három perc negyvenöt másodperc."},
         {"A hőmérséklet −5 és +2 °C között alakul.", "A hőmérséklet mínusz öt és plusz két Celsius-fok között alakul."},
         {"XIV. Lajos francia király volt.", "tizennegyedik Lajos francia király volt."},
+        // a track's length, an inverse unit, a model's number after its name, an added minute, a concrete's class and
+        // an area's adjective
+        {"A dal hossza 4:35, a klip játékideje 3:01.",
+         "A dal hossza négy perc harmincöt másodperc, a klip játékideje három perc egy másodperc."},
+        {"Az Avogadro-állandó 6,022 × 10²³ mol⁻¹.",
+         "Az Avogadro-állandó hat egész huszonkét ezred szorozva tíz a huszonharmadik hatványon per mol."},
+        {"A gép Mach 2 sebességgel repül.", "A gép Mach kettő sebességgel repül."},
+        {"Az USB-C 3.2 Gen 2 port 10 Gb/s sebességű.",
+         "Az USB-C három egész két tized Gen kettő port tíz Gb/s sebességű."},
+        {"Gól a 90+3. percben.", "Gól a kilencven plusz harmadik percben."},
+        {"C20/25 beton, a 2,5 mm²-es kábel és 10 cm²-es lap.",
+         "C húsz per huszonöt beton, a két egész öt tized négyzetmilliméteres kábel és tíz négyzetcentiméteres lap."},
     });
 }
 

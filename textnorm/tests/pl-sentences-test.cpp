@@ -1582,6 +1582,26 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
          "Jan Kowalski, urodzony tysiąc dziewięćset jeden, zmarły tysiąc dziewięćset siedemdziesiąt osiem."},
         {"Podawać i.v. co 8 h.", "Podawać dożylnie co osiem godzin."},
         {"Kościół pochodzi z XIII w.", "Kościół pochodzi z trzynastego wieku."},
+        // an added minute, a track's length, a quarter, codes and a timetable
+        {"Gol w 90.+3 min., karny w 45.+2. minucie.",
+         "Gol w dziewięćdziesiątej plus trzeciej minucie, karny w czterdziestej piątej plus drugiej minucie."},
+        {"Utwór trwa 4:35, piosenka trwa 3:01.",
+         "Utwór trwa cztery minuty trzydzieści pięć sekund, piosenka trwa trzy minuty jedna sekunda."},
+        {"Wyniki za Q3/2026 i prognoza na H1/2027.",
+         "Wyniki za trzeci kwartał dwa tysiące dwadzieścia sześć i prognoza na pierwsze półrocze dwa tysiące "
+         "dwadzieścia siedem."},
+        {"Przesyłka nr RR123456789PL dotrze jutro.",
+         "Przesyłka numer er er jeden dwa trzy cztery pięć sześć siedem osiem dziewięć pe el dotrze jutro."},
+        {"Kod ISIN: PLPKN0000018.", "Kod ISIN: pe el pe ka en zero zero zero zero zero jeden osiem."},
+        {"RPP obniżyła stopy o 50 pb, rentowność wzrosła o 1 pb.",
+         "RPP obniżyła stopy o pięćdziesiąt punktów bazowych, rentowność wzrosła o jeden punkt bazowy."},
+        {"Zgodnie z art. 5 ust. 1 lit. a RODO i art. 415 i nast. kodeksu.",
+         "Zgodnie z artykułem pięć ustęp jeden litera a RODO i artykuł czterysta piętnaście i następne kodeksu."},
+        {"Router pod adresem 192.168.0.1 ma wersję v2.14.1.",
+         "Router pod adresem sto dziewięćdziesiąt dwa kropka sto sześćdziesiąt osiem kropka zero kropka jeden ma "
+         "wersję dwa kropka czternaście kropka jeden."},
+        {"Kursuje pn.–pt., pociąg ma opóźnienie +5 min.",
+         "Kursuje od poniedziałku do piątku, pociąg ma opóźnienie plus pięć minut."},
     };
     check(cases, "pl");
 }

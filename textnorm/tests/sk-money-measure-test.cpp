@@ -69,7 +69,7 @@ TEST(SkMoneyTables, LinesWithTooFewFieldsAreSkipped) {
     for (const money::Noun & unit : measure::units()) {
         markers += money::split_markers(unit.markers).size();
     }
-    EXPECT_EQ(markers, 161u);
+    EXPECT_EQ(markers, 162u);
     std::vector<std::string> m_bucket;
     for (const money::ScaleMarker & s : measure::unit_suffixes()['m']) {
         m_bucket.push_back(s.marker);

@@ -1224,6 +1224,19 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         {"Víťaz dobehol v čase 2:03:45.", "Víťaz dobehol v čase dve hodiny tri minúty štyridsaťpäť sekúnd."},
         {"Mária Terézia vládla 1740–1780.",
          "Mária Terézia vládla tisíc sedemsto štyridsať až tisíc sedemsto osemdesiat."},
+        // an added minute, a track's length, a quarter, a parcel's code and a race
+        {"Gól v 90.+3 minúte, penalta v 45.+2. minúte.",
+         "Gól v deväťdesiatej plus tretej minúte, penalta v štyridsiatej piatej plus druhej minúte."},
+        {"Skladba trvá 4:35, pieseň trvá 3:01.",
+         "Skladba trvá štyri minúty tridsaťpäť sekúnd, pieseň trvá tri minúty jedna sekunda."},
+        {"Výsledky za Q3/2026 a výhľad na H1/2027.",
+         "Výsledky za tretí štvrťrok dvetisíc dvadsaťšesť a výhľad na prvý polrok dvetisíc dvadsaťsedem."},
+        {"Betón triedy C20/25 a C30/37.", "Betón triedy C dvadsať lomeno dvadsaťpäť a C tridsať lomeno tridsaťsedem."},
+        {"Zásielka číslo RR123456789SK príde zajtra.",
+         "Zásielka číslo RR jeden dva tri štyri päť šesť sedem osem deväť SK príde zajtra."},
+        {"Polmaratón zabehol za 1:45:30, tempom 5:12 min/km.",
+         "Polmaratón zabehol za jednu hodinu štyridsaťpäť minút tridsať sekúnd, tempom päť minút dvanásť sekúnd na "
+         "kilometer."},
     };
     check(cases, "sk");
 }

@@ -24593,4 +24593,74 @@ std::optional<std::u32string> letter_span_dashes_as(std::u32string_view chars, s
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> added_minute_ordinals_as(std::u32string_view chars, std::u32string_view plus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(U".+"); sign != std::u32string_view::npos; sign = chars.find(U".+", sign + 2)) {
+        size_t start = sign;
+        while (start > 0 && sign - start < 4 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const std::u32string_view minute = chars.substr(start, sign - start);
+        const size_t end = digit_run_end(chars, sign + 2);
+        const size_t after = char_at(chars, end) == '.' ? end + 1 : end;
+        if ((minute != U"45" && minute != U"90" && minute != U"105" && minute != U"120") ||
+            (start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.')) || end == sign + 2 ||
+            end - sign - 2 > 2 || char_at(chars, after) != ' ' || !is_alphabetic(char_at(chars, after + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, sign + 1, U" ");
+        out->append(plus).push_back(' ');
+        out->append(chars.substr(sign + 2, end - sign - 2)).push_back('.');
+        copied = after;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> quarters_named(std::u32string_view chars, std::u32string_view quarter,
+                                             std::u32string_view half) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/', 2); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        const size_t start = slash - 2;
+        const size_t end = slash + 5;
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        const char32_t after = char_at(chars, end);
+        if (end > chars.size() || is_alphanumeric(before) || before == '/' || is_alphanumeric(after) || after == '/') {
+            continue;
+        }
+        if (!common::quarter(text::encode_utf8(chars.substr(start, end - start)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, start, U"");
+        out->append(chars.substr(start + 1, 1)).append(U". ").append(chars[start] == 'Q' ? quarter : half);
+        out->push_back(' ');
+        out->append(chars.substr(slash + 1, 4));
+        copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> concrete_classes_said(std::u32string_view chars, std::u32string_view slash) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t letter = chars.find('C'); letter != std::u32string_view::npos; letter = chars.find('C', letter + 1)) {
+        const size_t start = letter > 0 && chars[letter - 1] == 'L' ? letter - 1 : letter;
+        const size_t mark = digit_run_end(chars, letter + 1);
+        const size_t end = char_at(chars, mark) == '/' ? digit_run_end(chars, mark + 1) : mark;
+        const char32_t after = char_at(chars, end);
+        if ((start > 0 && is_alphanumeric(chars[start - 1])) || mark == letter + 1 || mark - letter - 1 > 2 ||
+            end - mark != 3 || is_alphanumeric(after) || after == '/' ||
+            small_digits_value(chars.substr(mark + 1, 2), 2) <=
+                small_digits_value(chars.substr(letter + 1, mark - letter - 1), 2)) {
+            continue;
+        }
+        insert_at(out, chars, copied, letter + 1, U" ");
+        out->append(chars.substr(letter + 1, mark - letter - 1)).append(U" ").append(slash).append(U" ");
+        out->append(chars.substr(mark + 1, 2));
+        copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -7105,4 +7105,24 @@ std::optional<std::u32string> quarters_over_years_said(
     std::u32string_view chars,
     const std::function<std::u32string(std::u32string_view, int, std::u32string_view)> & say);
 
+// The text with the plus of each minute of added time after an ordinal's point ("90.+3 minutě",
+// "90.+3. min") written as a blank, `plus`, a blank and the added minute as an ordinal of its own
+// ("90. plus 3. minutě"), so that both agree with the minute's word: 45, 90, 105 or 120 in ASCII
+// digits after no letter, digit or point, ".+", one or two digits, a point if any, then a blank
+// and a letter. Nothing when the text holds none.
+std::optional<std::u32string> added_minute_ordinals_as(std::u32string_view chars, std::u32string_view plus);
+
+// The text with each quarter or half of a year after a slash ("Q3/2026", "H1/2025", as quarter
+// finds it) written as its ordinal with a point, a blank, `quarter` or `half`, a blank and the
+// year ("3. čtvrtletí 2026"), so that the grammar reads the ordinal in the case around it: after no
+// letter, digit or slash, before no letter, digit or slash. Nothing when the text holds none.
+std::optional<std::u32string> quarters_named(std::u32string_view chars, std::u32string_view quarter,
+                                             std::u32string_view half);
+
+// The text with each strength class of concrete ("C20/25", "LC25/28") written with its letters,
+// its two strengths and `slash` apart by blanks ("C 20 lomeno 25"), so that it reads as a class
+// and no fraction: "C" or "LC" after no letter or digit, one or two ASCII digits, "/", two digits
+// above the first, then no letter, digit or slash. Nothing when the text holds none.
+std::optional<std::u32string> concrete_classes_said(std::u32string_view chars, std::u32string_view slash);
+
 }  // namespace talvex_textnorm::lang::common

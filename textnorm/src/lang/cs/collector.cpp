@@ -1640,11 +1640,12 @@ char noun_case(std::u32string_view chars, size_t pos) {
 // The books of the Bible whose chapter and verse follow with a comma: «J 3,16», «Mt 5,3».
 constexpr std::array<std::u32string_view, 8> BIBLE_BOOKS = {U"J", U"Jan", U"Mt", U"Mk", U"L", U"Lk", U"Ž", U"Gn"};
 
-// The words that join two ordinals sharing one noun: «15. a 16. století».
-constexpr std::initializer_list<std::u32string_view> ORDINAL_JOINTS = {U"a", U"až", U"nebo"};
+// The words that join two ordinals sharing one noun: «15. a 16. století», «90. plus 3. minutě».
+constexpr std::initializer_list<std::u32string_view> ORDINAL_JOINTS = {U"a", U"až", U"nebo", U"plus"};
 
-constexpr std::array<std::u32string_view, 6> VERSION_WORDS = {U"verze", U"Verze", U"verzi",
-                                                              U"Verzi", U"verzí", U"Verzí"};
+// «verze 2.1», «Bluetooth 5.3.»: a version follows, no date.
+constexpr std::array<std::u32string_view, 11> VERSION_WORDS = {
+    U"verze", U"Verze", U"verzi", U"Verzi", U"verzí", U"Verzí", U"USB", U"HDMI", U"PCIe", U"Bluetooth", U"Android"};
 
 // The words of a room whose floor and number follow, no date: «v místnosti H 1.05.».
 constexpr std::array<std::u32string_view, 14> ROOM_WORDS = {

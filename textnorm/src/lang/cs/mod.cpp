@@ -526,6 +526,11 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
         : minus ? std::move(minus)
                 : std::move(spaced),
         {common::kda_scores_apart,
+         // Skladba trvá 4:35: a track's minutes and seconds, no clock time.
+         [](std::u32string_view c) {
+             return common::durations_after_words_in(c, {U"trvá", U"délka", U"délku", U"stopáž"},
+                                                     {U"min", U"s", U"h", U"hod"}, U"min", U"sec");
+         },
          // 1–0–1: a dose in the morning, at noon and in the evening.
          [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); },
          [](std::u32string_view c) { return common::marks_out_of_before_words_as(c, {U"bod"}, U"z"); },
@@ -542,9 +547,10 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
          common::comma_grouped_point_decimals_as_comma_decimals,
          [](std::u32string_view c) {
              return common::batch_codes_after_words_spelled(
-                 c,
-                 {U"LOT", U"LOT:", U"Lot", U"Lot:", U"šarže", U"šarže:", U"Šarže", U"Šarže:", U"kód", U"kód:", U"Kód",
-                  U"Kód:", U"rezervace", U"rezervace:", U"pasu", U"pasu:", U"zásilky", U"zásilky:"},
+                 c, {U"LOT",           U"LOT:",          U"Lot",  U"Lot:",  U"šarže",   U"šarže:",
+                     U"Šarže",         U"Šarže:",        U"kód",  U"kód:",  U"Kód",     U"Kód:",
+                     U"rezervace",     U"rezervace:",    U"pasu", U"pasu:", U"zásilky", U"zásilky:",
+                     U"Zásilka číslo", U"zásilka číslo", U"ISIN", U"ISIN:"},
                  &LETTER_NAMES, &DIGITS);
          },
          [](std::u32string_view c) {
@@ -594,6 +600,9 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
              return common::number_triples_apart(c, {U"bilanc", U"výhr", U"remíz", U"proher", U"skór", U"NPK"}, U", ");
          },
          [](std::u32string_view c) { return common::kelvins_written(c, U"kelvin", U"kelvin"); },
+         [](std::u32string_view c) { return common::added_minute_ordinals_as(c, U"plus"); },
+         [](std::u32string_view c) { return common::quarters_named(c, U"čtvrtletí", U"pololetí"); },
+         [](std::u32string_view c) { return common::concrete_classes_said(c, U"lomeno"); },
          [](std::u32string_view c) { return common::added_minutes_said(c, U"plus", U"plus"); },
          [](std::u32string_view c) {
              return common::match_minute_marks_near(

@@ -350,6 +350,10 @@ bool noun_starts(std::string_view text, bool measure) {
                        std::find(std::begin(NOT_NOUNS), std::end(NOT_NOUNS), word) == std::end(NOT_NOUNS));
 }
 
+// The names whose number is a model's or a speed's, no count of a noun after it.
+constexpr std::string_view NUMBERED_NAMES[] = {"Mach",    "Gen",         "Apollo", "Android", "Bluetooth",
+                                               "Windows", "PlayStation", "Xbox",   "iPhone"};
+
 // Two before a noun is "két": "két ház", "tizenkét kilométer", "két egész öt tized"; `next` is
 // the spoken text after `words`, which a `measure` holds with its units.
 void attributive_two(std::string & words, std::string_view next, bool measure) {
@@ -1073,6 +1077,16 @@ public:
                  return common::runtime_minute_marks_as(c, {U"film", U"játékidő", U"hossz", U"időtartam", U"vetítés"},
                                                         U"perc");
              },
+             [](std::u32string_view c) {
+                 return common::inverse_units_as(
+                     c, {{U"mol", U"per mol"}, {U"s", U"per másodperc"}, {U"K", U"per kelvin"}});
+             },
+             [](std::u32string_view c) { return common::concrete_classes_said(c, U"per"); },
+             // A dal hossza 4:35: a track's minutes and seconds, no clock time.
+             [](std::u32string_view c) {
+                 return common::durations_after_words_in(c, {U"hossza", U"játékidő", U"játékideje", U"időtartam"},
+                                                         {U"perc", U"óra", U"mp", U"s", U"h"}, U"perc", U"másodperc");
+             },
              school_class_letters_apart, common::pace_blank_before_per_km_dropped, common::masked_digits_apart,
              [](std::u32string_view c) {
                  return common::serial_number_digits_apart(c, {U"gyári szám", U"sorozatszám"});
@@ -1159,7 +1173,10 @@ public:
             if (i > 0 && common::starts_with(spoken[i], ".)") && date[i - 1]) {
                 spoken[i].erase(0, 1);
             }
-            if (numeric[i]) {
+            // A model's or a speed's number after its name stays whole: "Mach kettő", "Gen kettő port".
+            const bool after_name = i > 0 && std::find(std::begin(NUMBERED_NAMES), std::end(NUMBERED_NAMES),
+                                                       spoken[i - 1]) != std::end(NUMBERED_NAMES);
+            if (numeric[i] && !after_name) {
                 // A number of one word before a word: a score's last number stays as it is.
                 const bool word_next = i + 1 < items.size() && !numeric[i + 1] &&
                                        spoken[i].find(' ') == std::string::npos;

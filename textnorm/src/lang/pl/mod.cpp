@@ -524,6 +524,35 @@ std::optional<std::u32string> flat_marks_in_addresses(std::u32string_view chars)
     return out;
 }
 
+// The text with the "v" glued before a version after its word dropped, so that it is not read
+// again: «wersji v2.14.1» wersji dwa kropka czternaście kropka jeden. "v" or "V" after the word
+// and a blank, then ASCII digits, a point and a digit («wersja v1» keeps its letter).
+std::optional<std::u32string> version_marks_after_word_dropped(std::u32string_view chars) {
+    static constexpr std::array<std::u32string_view, 8> VERSION_WORDS = {U"wersja", U"Wersja", U"wersji", U"Wersji",
+                                                                         U"wersję", U"Wersję", U"wersją", U"Wersją"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mark = 1; mark + 1 < chars.size(); ++mark) {
+        if ((chars[mark] != 'v' && chars[mark] != 'V') || !common::is_ascii_digit(chars[mark + 1]) ||
+            word_before(chars, mark, VERSION_WORDS) == std::u32string_view::npos) {
+            continue;
+        }
+        const size_t point = common::digit_run_end(chars, mark + 1);
+        if (common::char_at(chars, point) != '.' || !common::is_ascii_digit(common::char_at(chars, point + 1))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, mark - copied));
+        copied = mark + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A half before a word of three letters or more in small letters, «1/2 szklanki mleka», «½
 // łyżeczki» pół szklanki, pół łyżeczki; a unit («1/2 kg»), a sum («1/2 + 1/3», its sign spoken
 // already) and «1 1/2» keep their readings.
@@ -733,9 +762,10 @@ public:
              common::comma_grouped_point_decimals_as_comma_decimals,
              [](std::u32string_view c) {
                  return common::batch_codes_after_words_spelled(
-                     c,
-                     {U"LOT", U"LOT:", U"Lot", U"Lot:", U"serii", U"serii:", U"kod", U"kod:", U"Kod", U"Kod:",
-                      U"rezerwacji", U"rezerwacji:", U"paszportu", U"paszportu:"},
+                     c, {U"LOT",        U"LOT:",         U"Lot",          U"Lot:",       U"serii",
+                         U"serii:",     U"kod",          U"kod:",         U"Kod",        U"Kod:",
+                         U"rezerwacji", U"rezerwacji:",  U"paszportu",    U"paszportu:", U"przesyłki",
+                         U"przesyłki:", U"Przesyłka nr", U"przesyłka nr", U"ISIN",       U"ISIN:"},
                      &LETTER_NAMES, &DIGIT_WORDS);
              },
              [](std::u32string_view c) {
@@ -785,6 +815,9 @@ public:
                  return common::unit_symbols_after_words_named(c, {U"na", U"Na", U"za", U"Za"},
                                                                quantities::unit_accusative);
              },
+             [](std::u32string_view c) { return common::added_minute_ordinals_as(c, U"plus"); },
+             [](std::u32string_view c) { return common::quarters_named(c, U"kwartał", U"półrocze"); },
+             version_marks_after_word_dropped,
              [](std::u32string_view c) { return common::added_minutes_said(c, U"plus", U"plus"); },
              [](std::u32string_view c) {
                  return common::match_minute_marks_near(
@@ -794,6 +827,11 @@ public:
              [](std::u32string_view c) {
                  return common::runtime_minute_marks_as(c, {U"film", U"seans", U"czas trwania", U"trwa", U"długoś"},
                                                         U"min");
+             },
+             // Utwór trwa 4:35: a track's minutes and seconds, no clock time.
+             [](std::u32string_view c) {
+                 return common::durations_after_words_in(c, {U"trwa", U"długość", U"czas trwania"},
+                                                         {U"min", U"s", U"h", U"godz"}, U"min", U"s");
              },
              [](std::u32string_view c) {
                  return common::long_grouped_numbers_as_digits(c, 18, DIGIT_WORDS, "przecinek");

@@ -145,17 +145,20 @@ const std::map<std::u32string, NounForm, std::less<>> & noun_forms() {
 
 std::optional<OrdinalForm> form_before_noun(std::u32string_view chars, size_t start, size_t end) {
     auto found = noun_forms().find(common::word_after(chars, end));
-    // «w 15. i 78. minucie»: the first of two joined ordinals agrees with the noun after both.
+    // «w 15. i 78. minucie», «w 90. plus 3. minucie»: the first of two joined ordinals agrees with the noun after both.
     if (found == noun_forms().end()) {
-        found = noun_forms().find(common::noun_after_next_ordinal(chars, end, {U"i", U"a", U"lub", U"oraz", U"albo"}));
+        found = noun_forms().find(
+            common::noun_after_next_ordinal(chars, end, {U"i", U"a", U"lub", U"oraz", U"albo", U"plus"}));
     }
     if (found == noun_forms().end()) {
         return std::nullopt;
     }
     const NounForm & noun = found->second;
-    // «w 15. i 78. min.»: the second of two joined ordinals takes the preposition before the first.
+    // «w 15. i 78. min.», «w 90. plus 3. min.»: the second of two joined ordinals takes the preposition before the
+    // first.
     size_t head = start;
-    for (std::u32string_view joint : {std::u32string_view(U" i "), std::u32string_view(U" a ")}) {
+    for (std::u32string_view joint :
+         {std::u32string_view(U" i "), std::u32string_view(U" a "), std::u32string_view(U" plus ")}) {
         if (start >= joint.size() + 2 && chars.substr(start - joint.size(), joint.size()) == joint &&
             chars[start - joint.size() - 1] == '.' && common::is_ascii_digit(chars[start - joint.size() - 2])) {
             head = start - joint.size() - 2;

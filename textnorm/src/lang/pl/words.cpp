@@ -219,8 +219,9 @@ void ordinal_minute(const Call & call) {
     while (from > 0 && pos - 3 - from < 2 && common::is_ascii_digit(call.chars[from - 1])) {
         --from;
     }
-    // The first of two joined ordinals: «w 15. i 78. min.».
-    for (std::u32string_view joint : {std::u32string_view(U"i "), std::u32string_view(U"a ")}) {
+    // The first of two joined ordinals: «w 15. i 78. min.», «w 90. plus 3. min.».
+    for (std::u32string_view joint :
+         {std::u32string_view(U"i "), std::u32string_view(U"a "), std::u32string_view(U"plus ")}) {
         if (from >= joint.size() + 4 && call.chars.substr(from - joint.size(), joint.size()) == joint &&
             call.chars[from - joint.size() - 1] == ' ' && call.chars[from - joint.size() - 2] == '.') {
             from -= joint.size() + 2;

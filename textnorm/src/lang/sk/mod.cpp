@@ -322,6 +322,11 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
         : minus ? std::move(minus)
                 : std::move(spaced),
         {common::kda_scores_apart,
+         // Skladba trvá 4:35: a track's minutes and seconds, no clock time.
+         [](std::u32string_view c) {
+             return common::durations_after_words_in(c, {U"trvá", U"dĺžka", U"stopáž"}, {U"min", U"s", U"h", U"hod"},
+                                                     U"min", U"sek");
+         },
          // 1–0–1: a dose in the morning, at noon and in the evening.
          [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); },
          [](std::u32string_view c) { return common::marks_out_of_before_words_as(c, {U"bod"}, U"z"); },
@@ -386,6 +391,9 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
              return common::number_triples_apart(c, {U"bilanc", U"výhr", U"remíz", U"prehr", U"skór", U"NPK"}, U", ");
          },
          [](std::u32string_view c) { return common::kelvins_written(c, U"kelvin", U"kelvin"); },
+         [](std::u32string_view c) { return common::added_minute_ordinals_as(c, U"plus"); },
+         [](std::u32string_view c) { return common::quarters_named(c, U"štvrťrok", U"polrok"); },
+         [](std::u32string_view c) { return common::concrete_classes_said(c, U"lomeno"); },
          [](std::u32string_view c) { return common::added_minutes_said(c, U"plus", U"plus"); },
          [](std::u32string_view c) {
              return common::match_minute_marks_near(

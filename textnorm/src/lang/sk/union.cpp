@@ -554,8 +554,9 @@ Text agreed_ordinal(std::u32string_view chars, size_t start, size_t end, std::st
         {U"úroveň", 'f'},   {U"úrovne", 'o'},     {U"úrovni", 'o'},     {U"hra", 'f'},       {U"hru", 'a'},
         {U"hre", 'o'},      {U"veta", 'f'},       {U"skladba", 'f'},    {U"rade", 'l'},      {U"radu", 'g'},
     }};
-    // «v 15. a 16. storočí», «1. a 2. mája»: the first of two joined ordinals agrees with the noun after both.
-    const std::u32string_view joined = common::noun_after_next_ordinal(chars, end, {U"a", U"až", U"alebo"});
+    // «v 15. a 16. storočí», «1. a 2. mája», «v 90. plus 3. minúte»: the first of two joined ordinals agrees with
+    // the noun after both.
+    const std::u32string_view joined = common::noun_after_next_ordinal(chars, end, {U"a", U"až", U"alebo", U"plus"});
     const std::u32string_view noun = joined.empty() ? common::word_after(chars, end) : joined;
     if (!joined.empty()) {
         const std::string written = " " + text::encode_utf8(joined);
