@@ -1090,6 +1090,8 @@ TEST(ThSentences, NewsRecipesAndTimetables) {
         {"ลมแรง 30–40 กม./ชม.", "ลมแรงสามสิบถึงสี่สิบกิโลเมตรต่อชั่วโมง"},
         // A row of badminton games: a lost game reads as a score.
         {"รัชนกชนะ 21-18, 19-21, 21-15", "รัชนกชนะยี่สิบเอ็ดต่อสิบแปด,สิบเก้าต่อยี่สิบเอ็ด,ยี่สิบเอ็ดต่อสิบห้า"},
+        // A time signature reads as musicians say it, no fraction.
+        {"เพลงนี้อัตราจังหวะ 3/4 ใช้ 3/4 ถ้วย", "เพลงนี้อัตราจังหวะสามสี่ใช้เศษสามส่วนสี่ถ้วย"},
     };
     check(cases, "th");
 }

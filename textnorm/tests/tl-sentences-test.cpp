@@ -886,6 +886,8 @@ TEST(TlSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
          "mole."},
         {"Reaksiyon ΔH = −286 kJ/mol.",
          "Reaksiyon delta H ay katumbas ng minus dalawang daan at walumpu't anim na kilojoule kada mole."},
+        // A lost set reads as a score, no range.
+        {"Panalo 6-3, 4-6, 7-6.", "Panalo anim laban sa tatlo, apat laban sa anim, pito laban sa anim."},
     };
     check(cases, "tl");
 }

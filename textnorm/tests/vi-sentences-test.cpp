@@ -367,9 +367,9 @@ TEST(ViSentences, TelephoneNumbers) {
          "Hóa đơn kỳ mười hai năm hai nghìn hai mươi sáu, tuần ba năm hai nghìn hai mươi mốt."},
         {"Tuần 45/2021 có mưa.", "Tuần bốn mươi lăm năm hai nghìn hai mươi mốt có mưa."},
         {"Biển số 29A-123.45.", "Biển số hai chín A, một hai ba, bốn năm."},
-        {"Xe BKS: 51G1-2345 bị phạt.", "Xe BKS: năm một G một, hai ba bốn năm bị phạt."},
+        {"Xe BKS: 51G1-2345 bị phạt.", "Xe BKS: năm mốt G một, hai ba bốn năm bị phạt."},
         {"Xe biển số 51H12345, biển số 29B112345.",
-         "Xe biển số năm một H, một hai ba bốn năm, biển số hai chín B một, một hai ba bốn năm."},
+         "Xe biển số năm mốt H, một hai ba bốn năm, biển số hai chín B một, một hai ba bốn năm."},
         {"Laptop pin 4 cell, 2 ADC.", "Laptop pin bốn cell, hai ADC."},
         {"Gieo cấy 10 nghìn ha lúa, chở 1,5 triệu m3 đất.",
          "Gieo cấy mười nghìn héc ta lúa, chở một phẩy năm triệu mét khối đất."},
@@ -902,6 +902,9 @@ TEST(ViSentences, SchoolMenuBankTrainAndLabelTexts) {
         // A row of badminton games reads as scores.
         {"Nguyễn Tiến Minh thắng 21-18, 19-21, 21-15.",
          "Nguyễn Tiến Minh thắng hai mươi mốt mười tám, mười chín hai mươi mốt, hai mươi mốt mười lăm."},
+        // A plate's province reads as its number is said short.
+        {"Xe mang biển 30A-123.45 và biển số 15B-11111.",
+         "Xe mang biển ba mươi A, một hai ba, bốn năm và biển số mười lăm B, một một một một một."},
     };
     check(cases, "vi");
 }

@@ -3137,6 +3137,41 @@ size_t joined_duration_start(std::u32string_view chars, size_t end) {
     return std::u32string_view::npos;
 }
 
+// The text with each time signature after จังหวะ ("จังหวะ 3/4", "อัตราจังหวะ 6/8") written with a blank
+// for its slash, as musicians say it: สามสี่, no fraction. A beat's note is 2, 4, 8 or 16.
+std::optional<std::u32string> meters_said(std::u32string_view chars) {
+    static constexpr std::u32string_view WORD = U"จังหวะ";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(WORD); at != std::u32string_view::npos; at = chars.find(WORD, at + 1)) {
+        size_t p = at + WORD.size() + (common::char_at(chars, at + WORD.size()) == U' ' ? 1 : 0);
+        const size_t beats = p;
+        while (p < chars.size() && p - beats < 2 && is_digit(chars[p])) {
+            ++p;
+        }
+        const size_t slash = p;
+        size_t end = slash + 1;
+        while (end < chars.size() && end - slash <= 2 && is_digit(chars[end])) {
+            ++end;
+        }
+        const std::u32string_view note = chars.substr(slash + 1, end - slash - 1);
+        if (slash == beats || chars[beats] == U'0' || common::char_at(chars, slash) != U'/' ||
+            (note != U"2" && note != U"4" && note != U"8" && note != U"16") ||
+            common::is_alphanumeric(common::char_at(chars, end)) || common::char_at(chars, end) == U'/') {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, slash - copied)).append(U" ");
+        copied = slash + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The text with each time taken or length after ด้วยเวลา, ทำเวลา, ความยาว, ระยะเวลา or มาราธอน and a blank
 // ("เข้าเส้นชัยด้วยเวลา 2:08:35", "ความยาว 1:02:30", "ระยะเวลา 3:45"), and each one joined to it by และ
 // or หรือ, written as its parts above zero before their units' words. Thai words run on, so the word
@@ -3486,6 +3521,7 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
          [](std::u32string_view c) {
              return common::floors_of_building_as(c, {U"รอบที่", U"รอบ"}, U"จาก");
          },
+         meters_said,
          // "ไซซ์ 38/40": a garment's two sizes, no fraction.
          [](std::u32string_view c) {
              return common::floors_of_building_as(c, {U"ไซซ์", U"ไซส์"}, U"ทับ");

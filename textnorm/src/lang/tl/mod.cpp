@@ -431,7 +431,9 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
              return common::runtime_marks_as_minutes(c, {U"pelikula", U"haba", U"tagal", U"runtime"}, U"minuto");
          },
          [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U", "); },
-         energy_per_area_years_said, clock_ranges_before_day_parts,
+         // "6-3, 4-6": a lost set reads as a score, no range.
+         [](std::u32string_view c) { return common::lost_sets_in_rows_as(c, U":"); }, energy_per_area_years_said,
+         clock_ranges_before_day_parts,
          // "45°30′ N": a coordinate's side as the glued one reads.
          [](std::u32string_view c) {
              return common::coordinate_sides_joined(c, {U"N", U"S", U"E", U"W"});
