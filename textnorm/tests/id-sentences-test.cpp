@@ -1039,6 +1039,16 @@ TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"Durasi lagu 4:35.", "Durasi lagu empat menit tiga puluh lima detik."},
         {"Bilangan Avogadro 6,022 × 10²³ mol⁻¹.",
          "Bilangan Avogadro enam koma nol dua dua kali sepuluh pangkat dua puluh tiga per mol."},
+        // Mains power's two measures; a quarter in Roman numerals; a booking's code.
+        {"Kabel NYM 2 × 2,5 mm², tegangan 220 V/50 Hz.",
+         "Kabel NYM dua kali dua koma lima milimeter persegi, tegangan dua ratus dua puluh volt, lima puluh hertz."},
+        {"Laba bersih kuartal III/2025 mencapai Rp3,4 triliun.",
+         "Laba bersih kuartal tiga tahun dua ribu dua puluh lima mencapai tiga koma empat triliun rupiah."},
+        {"Kode booking ABC12X, pelat nomor B 1234 XYZ.",
+         "Kode booking A B C satu dua X, pelat nomor B satu dua tiga empat X Y Z."},
+        {"Update ke versi 2.14.1, buka 192.168.0.1.",
+         "Update ke versi dua titik empat belas titik satu, buka seratus sembilan puluh dua titik seratus enam puluh "
+         "delapan titik nol titik satu."},
     };
     check(cases, "id");
 }

@@ -905,6 +905,21 @@ TEST(ViSentences, SchoolMenuBankTrainAndLabelTexts) {
         // A plate's province reads as its number is said short.
         {"Xe mang biển 30A-123.45 và biển số 15B-11111.",
          "Xe mang biển ba mươi A, một hai ba, bốn năm và biển số mười lăm B, một một một một một."},
+        // A port's and a radio's versions read with chấm; a booking's code reads no number.
+        {"Hỗ trợ Wi-Fi 6E, USB-C 3.2 Gen 2 và Bluetooth 5.3.",
+         "Hỗ trợ Wi-Fi sáu E, USB-C ba chấm hai Gen hai và Bluetooth năm chấm ba."},
+        {"Mã đặt chỗ ABC12X, chuyến bay VN213 bị hoãn 45 phút.",
+         "Mã đặt chỗ A B C một hai X, chuyến bay VN hai một ba bị hoãn bốn mươi lăm phút."},
+        // An index's points, a quarter, an address and a race's time.
+        {"VN-Index tăng 12,35 điểm (+1,02%), lợi nhuận quý 3/2025 đạt 3,4 nghìn tỷ đồng.",
+         "VN-Index tăng mười hai phẩy ba năm điểm (cộng một phẩy không hai phần trăm), lợi nhuận quý ba năm hai nghìn "
+         "hai mươi lăm đạt ba phẩy bốn nghìn tỷ đồng."},
+        {"Truy cập 192.168.1.1, cập nhật lên phiên bản 2.14.1.",
+         "Truy cập một trăm chín mươi hai chấm một trăm sáu mươi tám chấm một chấm một, cập nhật lên phiên bản hai "
+         "chấm mười bốn chấm một."},
+        {"Chạy pace 5:30/km, hoàn thành bán marathon trong 1:45:30.",
+         "Chạy pace năm phút ba mươi giây một ki lô mét, hoàn thành bán marathon trong một giờ bốn mươi lăm phút ba "
+         "mươi giây."},
     };
     check(cases, "vi");
 }

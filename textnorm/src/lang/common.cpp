@@ -23983,4 +23983,13 @@ std::optional<std::u32string> delta_signs_as(std::u32string_view chars, std::u32
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> slashes_between_measures_as(std::u32string_view chars, std::u32string_view joint) {
+    return slashes_written_as(chars, joint, [&](size_t slash) {
+        const size_t unit = measure_unit_start_before(chars, slash);
+        const bool electric =
+            std::any_of(chars.begin() + unit, chars.begin() + slash, [](char32_t c) { return c >= 'A' && c <= 'Z'; });
+        return unit != slash && electric && measure_starts_at(chars, slash + 1);
+    });
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -6957,4 +6957,10 @@ std::optional<std::u32string> unit_slashes_before_words_as(std::u32string_view c
 // right before it.
 std::optional<ColonScore> listed_set_score(std::u32string_view chars, size_t pos);
 
+// The text with `joint` for each slash glued between two measures that
+// slashes_between_measures_spaced takes, the first unit with a capital as a volt's or a watt's
+// ("230 V/50 Hz" as "230 V, 50 Hz" for ", "), so that each measure reads with its unit; a count per
+// a time ("8 biji/24 jam") keeps its slash. Nothing when the text holds none.
+std::optional<std::u32string> slashes_between_measures_as(std::u32string_view chars, std::u32string_view joint);
+
 }  // namespace talvex_textnorm::lang::common

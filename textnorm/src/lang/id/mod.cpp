@@ -752,6 +752,8 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
              return common::runtime_marks_as_minutes(c, {U"film", U"durasi", U"berdurasi", U"runtime"}, U"menit");
          },
          [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U", "); },
+         // "220 V/50 Hz": two measures, each with its unit.
+         [](std::u32string_view c) { return common::slashes_between_measures_as(c, U", "); },
          [](std::u32string_view c) { return common::rating_stars_named(c, U"bintang", U"bintang"); },
          [](std::u32string_view c) { return common::lap_times_as(c, U",", false, U"menit", U"detik", true); },
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033", false); },

@@ -702,6 +702,8 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
                                                     U"minit");
          },
          [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U", "); },
+         // "220 V/50 Hz": two measures, each with its unit.
+         [](std::u32string_view c) { return common::slashes_between_measures_as(c, U", "); },
          // "kWh/(m²·a)": a house's energy use per square metre and year.
          [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"per", U"tahun"); },
          // "45°30′ N": a coordinate's side as the glued one reads.
