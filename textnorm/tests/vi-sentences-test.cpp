@@ -920,6 +920,8 @@ TEST(ViSentences, SchoolMenuBankTrainAndLabelTexts) {
         {"Chạy pace 5:30/km, hoàn thành bán marathon trong 1:45:30.",
          "Chạy pace năm phút ba mươi giây một ki lô mét, hoàn thành bán marathon trong một giờ bốn mươi lăm phút ba "
          "mươi giây."},
+        // Billions after a currency's sign.
+        {"Doanh thu đạt $4.2bn, giá $4.20.", "Doanh thu đạt bốn phẩy hai tỷ đô la, giá bốn đô la hai mươi xu."},
     };
     check(cases, "vi");
 }

@@ -1744,7 +1744,8 @@ std::optional<std::string> signed_number(std::string_view rest) {
 }
 
 // A version: the major number, then one or more parts of "." and one to `longest_part` digits,
-// said one by one (10.0.19045 สิบจุดศูนย์จุดหนึ่งเก้าศูนย์สี่ห้า).
+// each a number as programmers say it (2.14.1 สองจุดสิบสี่จุดหนึ่ง), but a zero, one led by a zero
+// or one longer than three digits, a build's, said digit by digit (10.0.19045 สิบจุดศูนย์จุดหนึ่งเก้าศูนย์สี่ห้า).
 std::optional<std::string> version_number(std::string_view rest, size_t longest_part) {
     const size_t dot = rest.find('.');
     if (dot == std::string_view::npos || !common::only_ascii_digits(rest.substr(0, dot))) {
@@ -1757,7 +1758,12 @@ std::optional<std::string> version_number(std::string_view rest, size_t longest_
         if (part.empty() || part.size() > longest_part || !common::only_ascii_digits(part)) {
             return std::nullopt;
         }
-        *words += "จุด" + *number::digit_words(part);
+        const bool spelled = part.size() > 3 || part[0] == '0';
+        const std::optional<std::string> said = spelled ? number::digit_words(part) : number::counted(part);
+        if (!said) {
+            return std::nullopt;
+        }
+        *words += "จุด" + *said;
         at = next;
     }
     return words;

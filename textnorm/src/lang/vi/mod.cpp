@@ -842,6 +842,12 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
                   U"Lô", U"lô", U"Lô SX", U"Số lô SX"},
                  {U"không", U"một", U"hai", U"ba", U"bốn", U"năm", U"sáu", U"bảy", U"tám", U"chín"});
          },
+         // "$4.2bn": billions after a currency's sign.
+         [](std::u32string_view c) {
+             return common::big_scaled_currency_amounts_named(c,
+                                                              {{'$', U"đô la"}, {U'€', U"ơ rô"}, {U'£', U"bảng Anh"}},
+                                                              ',', {U"tỷ", U"tỷ", U"nghìn tỷ", U"nghìn tỷ"});
+         },
          // "Mã đặt chỗ ABC12X": a booking's code, no number heard in it.
          [](std::u32string_view c) {
              return common::batch_codes_after_words_said(
