@@ -180,7 +180,7 @@ TEST(MsSentences, MoneyAndMeasures) {
         {"Harga RM5 sahaja.", "Harga lima ringgit sahaja."},
         // A tyre's load index and speed letter hold no volt or watt; a battery's volts stay.
         {"Tayar 205/55 R16 91V, 225/45ZR17 94W, bateri 12V.",
-         "Tayar dua ratus lima per lima puluh lima R enam belas sembilan puluh satu V, dua ratus dua puluh lima "
+         "Tayar dua ratus lima lima puluh lima R enam belas sembilan puluh satu V, dua ratus dua puluh lima "
          "empat puluh lima ZR tujuh belas sembilan puluh empat W, bateri dua belas volt."},
         {"VIN: 1HGCM82633A004352.", "VIN: satu H G C M lapan dua enam tiga tiga A kosong kosong empat tiga lima dua."},
         // A part's number one character by one, no litres or thousands; a short one stays a number.
@@ -980,6 +980,8 @@ TEST(MsSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"Tamat separuh maraton dalam 1:45:30, pace 5:30/km.",
          "Tamat separuh maraton dalam satu jam empat puluh lima minit tiga puluh saat, pace lima minit tiga puluh saat "
          "per kilometer."},
+        // A tyre's size reads as a code, no division.
+        {"Tayar bersaiz 225/45ZR17.", "Tayar bersaiz dua ratus dua puluh lima empat puluh lima ZR tujuh belas."},
     };
     check(cases, "ms");
 }

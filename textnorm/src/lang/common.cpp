@@ -23992,4 +23992,18 @@ std::optional<std::u32string> slashes_between_measures_as(std::u32string_view ch
     });
 }
 
+std::optional<std::u32string> tyre_slashes_as(std::u32string_view chars, std::u32string_view joint) {
+    return slashes_written_as(chars, joint, [&](size_t slash) {
+        if (slash < 3 || digit_run_start(chars, slash, 3) != slash - 3 || chars[slash - 3] == '0' ||
+            (slash > 3 && (is_alphanumeric(chars[slash - 4]) || text::among(U".,/-", chars[slash - 4]))) ||
+            digit_run_end(chars, slash + 1) != slash + 3) {
+            return false;
+        }
+        size_t rim = slash + 3 + (char_at(chars, slash + 3) == ' ' ? 1 : 0);
+        rim += char_at(chars, rim) == 'Z' ? 1 : 0;
+        return char_at(chars, rim) == 'R' && digit_run_end(chars, rim + 1) == rim + 3 &&
+               !is_alphanumeric(char_at(chars, rim + 3));
+    });
+}
+
 }  // namespace talvex_textnorm::lang::common

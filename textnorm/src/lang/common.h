@@ -6963,4 +6963,10 @@ std::optional<ColonScore> listed_set_score(std::u32string_view chars, size_t pos
 // a time ("8 biji/24 jam") keeps its slash. Nothing when the text holds none.
 std::optional<std::u32string> slashes_between_measures_as(std::u32string_view chars, std::u32string_view joint);
 
+// The text with `joint` for the slash of each tyre size ("205/55 R16" as "205 55 R16" for a blank),
+// so that its width and ratio read as the code's two numbers and no division: three ASCII digits
+// not led by 0 after no letter, digit or mark of a number, "/", two digits, perhaps a blank, "R" or
+// "ZR", then two digits with no letter or digit after them. Nothing when the text holds none.
+std::optional<std::u32string> tyre_slashes_as(std::u32string_view chars, std::u32string_view joint);
+
 }  // namespace talvex_textnorm::lang::common

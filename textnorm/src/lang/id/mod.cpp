@@ -741,6 +741,8 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
                  {U"nol", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"delapan", U"sembilan"},
                  U", ");
          },
+         // "205/55 R16": a tyre's width and ratio, no division.
+         [](std::u32string_view c) { return common::tyre_slashes_as(c, U" "); },
          [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, number::cardinal); },
          [](std::u32string_view c) {
              return common::part_numbers_said(
