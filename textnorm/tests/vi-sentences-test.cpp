@@ -922,6 +922,8 @@ TEST(ViSentences, SchoolMenuBankTrainAndLabelTexts) {
          "mươi giây."},
         // Billions after a currency's sign.
         {"Doanh thu đạt $4.2bn, giá $4.20.", "Doanh thu đạt bốn phẩy hai tỷ đô la, giá bốn đô la hai mươi xu."},
+        // A race's distance as runners say it; a price's thousands stay.
+        {"Chạy 10K hết 52:30, vé giá 10K.", "Chạy mười ca hết năm mươi hai phút ba mươi giây, vé giá mười nghìn."},
     };
     check(cases, "vi");
 }

@@ -24006,4 +24006,25 @@ std::optional<std::u32string> tyre_slashes_as(std::u32string_view chars, std::u3
     });
 }
 
+std::optional<std::u32string> race_distances_after_words_as(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> words,
+                                                            std::u32string_view k) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U'K'); at != std::u32string_view::npos; at = chars.find(U'K', at + 1)) {
+        const size_t start = digit_run_start(chars, at, 3);
+        const size_t word_end = start - (start > 0 && chars[start - 1] == ' ' ? 1 : 0);
+        const bool after_word = std::any_of(words.begin(), words.end(), [&](std::u32string_view word) {
+            return word_end >= word.size() && chars.substr(word_end - word.size(), word.size()) == word;
+        });
+        if (start == at || at - start > 2 || chars[start] == '0' || !after_word ||
+            is_alphanumeric(char_at(chars, at + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, k);
+        copied = at + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -6969,4 +6969,12 @@ std::optional<std::u32string> slashes_between_measures_as(std::u32string_view ch
 // "ZR", then two digits with no letter or digit after them. Nothing when the text holds none.
 std::optional<std::u32string> tyre_slashes_as(std::u32string_view chars, std::u32string_view joint);
 
+// The text with `k` for the "K" of each race's distance glued after one or two ASCII digits not led
+// by 0 right after one of `words` or a blank after it ("วิ่ง 10K" as "วิ่ง 10เค" for "เค"), so that
+// it reads as runners say it and no kelvin or thousand: no letter or digit after the "K". The
+// words may run on from letters before them, as Thai writes. Nothing when the text holds none.
+std::optional<std::u32string> race_distances_after_words_as(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> words,
+                                                            std::u32string_view k);
+
 }  // namespace talvex_textnorm::lang::common

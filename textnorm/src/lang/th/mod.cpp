@@ -3589,6 +3589,10 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
              return common::floors_of_building_as(c, {U"รอบที่", U"รอบ"}, U"จาก");
          },
          meters_said, plates_said,
+         // "วิ่ง 10K": a race's distance, สิบเค.
+         [](std::u32string_view c) {
+             return common::race_distances_after_words_as(c, {U"วิ่ง", U"ระยะ"}, U"เค");
+         },
          // "ไซซ์ 38/40": a garment's two sizes, no fraction.
          [](std::u32string_view c) {
              return common::floors_of_building_as(c, {U"ไซซ์", U"ไซส์"}, U"ทับ");

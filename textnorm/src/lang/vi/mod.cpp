@@ -842,6 +842,10 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
                   U"Lô", U"lô", U"Lô SX", U"Số lô SX"},
                  {U"không", U"một", U"hai", U"ba", U"bốn", U"năm", U"sáu", U"bảy", U"tám", U"chín"});
          },
+         // "chạy 10K": a race's distance, mười ca, no thousand.
+         [](std::u32string_view c) {
+             return common::race_distances_after_words_as(c, {U"chạy", U"Chạy", U"cự ly", U"Cự ly"}, U" ca");
+         },
          // "$4.2bn": billions after a currency's sign.
          [](std::u32string_view c) {
              return common::big_scaled_currency_amounts_named(c,
