@@ -300,7 +300,7 @@ TEST(IdSentences, MeasuresAndTelephones) {
         {"Berat 2,5 kg saja.", "Berat dua koma lima kilogram saja."},
         // A tyre's load index and speed letter hold no volt or watt; a battery's volts stay.
         {"Ban 205/55 R16 91V, 225/45ZR17 94W, aki 12V.",
-         "Ban dua ratus lima per lima puluh lima R enam belas sembilan puluh satu V, dua ratus dua puluh lima empat "
+         "Ban dua ratus lima lima puluh lima R enam belas sembilan puluh satu V, dua ratus dua puluh lima empat "
          "puluh lima ZR tujuh belas sembilan puluh empat W, aki dua belas volt."},
         // A vehicle's identification number one by one, no joule, watt or thousands in it.
         {"VIN WVWZZZ1JZ3W386752, VIN WVWZZZ1JZ3W38675.",
@@ -1039,6 +1039,21 @@ TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"Durasi lagu 4:35.", "Durasi lagu empat menit tiga puluh lima detik."},
         {"Bilangan Avogadro 6,022 × 10²³ mol⁻¹.",
          "Bilangan Avogadro enam koma nol dua dua kali sepuluh pangkat dua puluh tiga per mol."},
+        // Mains power's two measures; a quarter in Roman numerals; a booking's code.
+        {"Kabel NYM 2 × 2,5 mm², tegangan 220 V/50 Hz.",
+         "Kabel NYM dua kali dua koma lima milimeter persegi, tegangan dua ratus dua puluh volt, lima puluh hertz."},
+        {"Laba bersih kuartal III/2025 mencapai Rp3,4 triliun.",
+         "Laba bersih kuartal tiga tahun dua ribu dua puluh lima mencapai tiga koma empat triliun rupiah."},
+        {"Kode booking ABC12X, pelat nomor B 1234 XYZ.",
+         "Kode booking A B C satu dua X, pelat nomor B satu dua tiga empat X Y Z."},
+        {"Update ke versi 2.14.1, buka 192.168.0.1.",
+         "Update ke versi dua titik empat belas titik satu, buka seratus sembilan puluh dua titik seratus enam puluh "
+         "delapan titik nol titik satu."},
+        // A tyre's size reads as a code, no division; an uptake per kilogram and minute.
+        {"Ban mobil ukuran 205/55 R16 91V, tekanan darah 120/80 mmHg.",
+         "Ban mobil ukuran dua ratus lima lima puluh lima R enam belas sembilan puluh satu V, tekanan darah seratus "
+         "dua puluh per delapan puluh milimeter air raksa."},
+        {"VO₂max saya 52 ml/kg/menit.", "VO dua max saya lima puluh dua mililiter per kilogram per menit."},
     };
     check(cases, "id");
 }

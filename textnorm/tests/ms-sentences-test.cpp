@@ -180,7 +180,7 @@ TEST(MsSentences, MoneyAndMeasures) {
         {"Harga RM5 sahaja.", "Harga lima ringgit sahaja."},
         // A tyre's load index and speed letter hold no volt or watt; a battery's volts stay.
         {"Tayar 205/55 R16 91V, 225/45ZR17 94W, bateri 12V.",
-         "Tayar dua ratus lima per lima puluh lima R enam belas sembilan puluh satu V, dua ratus dua puluh lima "
+         "Tayar dua ratus lima lima puluh lima R enam belas sembilan puluh satu V, dua ratus dua puluh lima "
          "empat puluh lima ZR tujuh belas sembilan puluh empat W, bateri dua belas volt."},
         {"VIN: 1HGCM82633A004352.", "VIN: satu H G C M lapan dua enam tiga tiga A kosong kosong empat tiga lima dua."},
         // A part's number one character by one, no litres or thousands; a short one stays a number.
@@ -967,6 +967,21 @@ TEST(MsSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
          "Tempo seratus dua puluh lapan BPM, meter tiga perempat, panjang lagu empat minit tiga puluh lima saat."},
         {"Nombor Avogadro 6.022 × 10²³ mol⁻¹.",
          "Nombor Avogadro enam perpuluhan kosong dua dua darab sepuluh kuasa dua puluh tiga per mol."},
+        // An identity card's number digit by digit; a port's and a radio's versions; mains power's two measures.
+        {"No. kad pengenalan 900101-14-5678.",
+         "nombor kad pengenalan sembilan kosong kosong satu kosong satu satu empat lima enam tujuh lapan."},
+        {"Menyokong Wi-Fi 6E, USB-C 3.2 Gen 2 dan Bluetooth 5.3.",
+         "Menyokong Wi-Fi enam E, USB-C tiga titik dua Gen dua dan Bluetooth lima titik tiga."},
+        {"Kabel 2.5 mm², voltan 240 V/50 Hz.",
+         "Kabel dua perpuluhan lima milimeter persegi, voltan dua ratus empat puluh volt, lima puluh hertz."},
+        {"Indeks FBM KLCI naik 1.2% kepada 1,605.45 mata, ringgit dibuka pada 4.4650.",
+         "Indeks FBM KLCI naik satu perpuluhan dua peratus kepada seribu enam ratus lima perpuluhan empat lima mata, "
+         "ringgit dibuka pada empat perpuluhan empat enam lima kosong."},
+        {"Tamat separuh maraton dalam 1:45:30, pace 5:30/km.",
+         "Tamat separuh maraton dalam satu jam empat puluh lima minit tiga puluh saat, pace lima minit tiga puluh saat "
+         "per kilometer."},
+        // A tyre's size reads as a code, no division.
+        {"Tayar bersaiz 225/45ZR17.", "Tayar bersaiz dua ratus dua puluh lima empat puluh lima ZR tujuh belas."},
     };
     check(cases, "ms");
 }

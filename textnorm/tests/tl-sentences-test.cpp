@@ -886,6 +886,22 @@ TEST(TlSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
          "mole."},
         {"Reaksiyon ΔH = −286 kJ/mol.",
          "Reaksiyon delta H ay katumbas ng minus dalawang daan at walumpu't anim na kilojoule kada mole."},
+        // A lost set reads as a score, no range.
+        {"Panalo 6-3, 4-6, 7-6.", "Panalo anim laban sa tatlo, apat laban sa anim, pito laban sa anim."},
+        // A race's length after its word; a screen's inches glued by a hyphen; codes digit by digit.
+        {"Natapos ang half marathon sa 1:45:30.",
+         "Natapos ang half marathon sa isang oras apatnapu't limang minuto tatlumpung segundo."},
+        {"Natapos sa 10:30 ng umaga.", "Natapos sa ika-sampu at tatlumpung minuto ng umaga."},
+        {"Ang 6.7-inch na screen at 10-inch na tablet.",
+         "Ang anim punto pitong inch na screen at sampung inch na tablet."},
+        {"Booking code ABC12X, G.R. No. 123456.",
+         "Booking code A B C isa dalawa X, G.R. bilang isa dalawa tatlo apat lima anim."},
+        // Mains power's two measures; a version and an address.
+        {"Wire na 2.0 mm², 220 V/60 Hz.",
+         "Wire na dalawa punto walang parisukat na milimetro, dalawang daan at dalawampung volt, animnapung hertz."},
+        {"I-update sa version 2.14.1, pumunta sa 192.168.1.1.",
+         "I-update sa version dalawa tuldok labing-apat tuldok isa, pumunta sa isang daan at siyamnapu't dalawa tuldok "
+         "isang daan at animnapu't walo tuldok isa tuldok isa."},
     };
     check(cases, "tl");
 }

@@ -367,9 +367,9 @@ TEST(ViSentences, TelephoneNumbers) {
          "Hóa đơn kỳ mười hai năm hai nghìn hai mươi sáu, tuần ba năm hai nghìn hai mươi mốt."},
         {"Tuần 45/2021 có mưa.", "Tuần bốn mươi lăm năm hai nghìn hai mươi mốt có mưa."},
         {"Biển số 29A-123.45.", "Biển số hai chín A, một hai ba, bốn năm."},
-        {"Xe BKS: 51G1-2345 bị phạt.", "Xe BKS: năm một G một, hai ba bốn năm bị phạt."},
+        {"Xe BKS: 51G1-2345 bị phạt.", "Xe BKS: năm mốt G một, hai ba bốn năm bị phạt."},
         {"Xe biển số 51H12345, biển số 29B112345.",
-         "Xe biển số năm một H, một hai ba bốn năm, biển số hai chín B một, một hai ba bốn năm."},
+         "Xe biển số năm mốt H, một hai ba bốn năm, biển số hai chín B một, một hai ba bốn năm."},
         {"Laptop pin 4 cell, 2 ADC.", "Laptop pin bốn cell, hai ADC."},
         {"Gieo cấy 10 nghìn ha lúa, chở 1,5 triệu m3 đất.",
          "Gieo cấy mười nghìn héc ta lúa, chở một phẩy năm triệu mét khối đất."},
@@ -902,6 +902,28 @@ TEST(ViSentences, SchoolMenuBankTrainAndLabelTexts) {
         // A row of badminton games reads as scores.
         {"Nguyễn Tiến Minh thắng 21-18, 19-21, 21-15.",
          "Nguyễn Tiến Minh thắng hai mươi mốt mười tám, mười chín hai mươi mốt, hai mươi mốt mười lăm."},
+        // A plate's province reads as its number is said short.
+        {"Xe mang biển 30A-123.45 và biển số 15B-11111.",
+         "Xe mang biển ba mươi A, một hai ba, bốn năm và biển số mười lăm B, một một một một một."},
+        // A port's and a radio's versions read with chấm; a booking's code reads no number.
+        {"Hỗ trợ Wi-Fi 6E, USB-C 3.2 Gen 2 và Bluetooth 5.3.",
+         "Hỗ trợ Wi-Fi sáu E, USB-C ba chấm hai Gen hai và Bluetooth năm chấm ba."},
+        {"Mã đặt chỗ ABC12X, chuyến bay VN213 bị hoãn 45 phút.",
+         "Mã đặt chỗ A B C một hai X, chuyến bay VN hai một ba bị hoãn bốn mươi lăm phút."},
+        // An index's points, a quarter, an address and a race's time.
+        {"VN-Index tăng 12,35 điểm (+1,02%), lợi nhuận quý 3/2025 đạt 3,4 nghìn tỷ đồng.",
+         "VN-Index tăng mười hai phẩy ba năm điểm (cộng một phẩy không hai phần trăm), lợi nhuận quý ba năm hai nghìn "
+         "hai mươi lăm đạt ba phẩy bốn nghìn tỷ đồng."},
+        {"Truy cập 192.168.1.1, cập nhật lên phiên bản 2.14.1.",
+         "Truy cập một trăm chín mươi hai chấm một trăm sáu mươi tám chấm một chấm một, cập nhật lên phiên bản hai "
+         "chấm mười bốn chấm một."},
+        {"Chạy pace 5:30/km, hoàn thành bán marathon trong 1:45:30.",
+         "Chạy pace năm phút ba mươi giây một ki lô mét, hoàn thành bán marathon trong một giờ bốn mươi lăm phút ba "
+         "mươi giây."},
+        // Billions after a currency's sign.
+        {"Doanh thu đạt $4.2bn, giá $4.20.", "Doanh thu đạt bốn phẩy hai tỷ đô la, giá bốn đô la hai mươi xu."},
+        // A race's distance as runners say it; a price's thousands stay.
+        {"Chạy 10K hết 52:30, vé giá 10K.", "Chạy mười ca hết năm mươi hai phút ba mươi giây, vé giá mười nghìn."},
     };
     check(cases, "vi");
 }

@@ -24663,4 +24663,48 @@ std::optional<std::u32string> concrete_classes_said(std::u32string_view chars, s
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> slashes_between_measures_as(std::u32string_view chars, std::u32string_view joint) {
+    return slashes_written_as(chars, joint, [&](size_t slash) {
+        const size_t unit = measure_unit_start_before(chars, slash);
+        const bool electric =
+            std::any_of(chars.begin() + unit, chars.begin() + slash, [](char32_t c) { return c >= 'A' && c <= 'Z'; });
+        return unit != slash && electric && measure_starts_at(chars, slash + 1);
+    });
+}
+
+std::optional<std::u32string> tyre_slashes_as(std::u32string_view chars, std::u32string_view joint) {
+    return slashes_written_as(chars, joint, [&](size_t slash) {
+        if (slash < 3 || digit_run_start(chars, slash, 3) != slash - 3 || chars[slash - 3] == '0' ||
+            (slash > 3 && (is_alphanumeric(chars[slash - 4]) || text::among(U".,/-", chars[slash - 4]))) ||
+            digit_run_end(chars, slash + 1) != slash + 3) {
+            return false;
+        }
+        size_t rim = slash + 3 + (char_at(chars, slash + 3) == ' ' ? 1 : 0);
+        rim += char_at(chars, rim) == 'Z' ? 1 : 0;
+        return char_at(chars, rim) == 'R' && digit_run_end(chars, rim + 1) == rim + 3 &&
+               !is_alphanumeric(char_at(chars, rim + 3));
+    });
+}
+
+std::optional<std::u32string> race_distances_after_words_as(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> words,
+                                                            std::u32string_view k) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U'K'); at != std::u32string_view::npos; at = chars.find(U'K', at + 1)) {
+        const size_t start = digit_run_start(chars, at, 3);
+        const size_t word_end = start - (start > 0 && chars[start - 1] == ' ' ? 1 : 0);
+        const bool after_word = std::any_of(words.begin(), words.end(), [&](std::u32string_view word) {
+            return word_end >= word.size() && chars.substr(word_end - word.size(), word.size()) == word;
+        });
+        if (start == at || at - start > 2 || chars[start] == '0' || !after_word ||
+            is_alphanumeric(char_at(chars, at + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, k);
+        copied = at + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

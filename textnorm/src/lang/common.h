@@ -7125,4 +7125,24 @@ std::optional<std::u32string> quarters_named(std::u32string_view chars, std::u32
 // above the first, then no letter, digit or slash. Nothing when the text holds none.
 std::optional<std::u32string> concrete_classes_said(std::u32string_view chars, std::u32string_view slash);
 
+// The text with `joint` for each slash glued between two measures that
+// slashes_between_measures_spaced takes, the first unit with a capital as a volt's or a watt's
+// ("230 V/50 Hz" as "230 V, 50 Hz" for ", "), so that each measure reads with its unit; a count per
+// a time ("8 biji/24 jam") keeps its slash. Nothing when the text holds none.
+std::optional<std::u32string> slashes_between_measures_as(std::u32string_view chars, std::u32string_view joint);
+
+// The text with `joint` for the slash of each tyre size ("205/55 R16" as "205 55 R16" for a blank),
+// so that its width and ratio read as the code's two numbers and no division: three ASCII digits
+// not led by 0 after no letter, digit or mark of a number, "/", two digits, perhaps a blank, "R" or
+// "ZR", then two digits with no letter or digit after them. Nothing when the text holds none.
+std::optional<std::u32string> tyre_slashes_as(std::u32string_view chars, std::u32string_view joint);
+
+// The text with `k` for the "K" of each race's distance glued after one or two ASCII digits not led
+// by 0 right after one of `words` or a blank after it ("วิ่ง 10K" as "วิ่ง 10เค" for "เค"), so that
+// it reads as runners say it and no kelvin or thousand: no letter or digit after the "K". The
+// words may run on from letters before them, as Thai writes. Nothing when the text holds none.
+std::optional<std::u32string> race_distances_after_words_as(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> words,
+                                                            std::u32string_view k);
+
 }  // namespace talvex_textnorm::lang::common

@@ -741,6 +741,8 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
                  {U"nol", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"delapan", U"sembilan"},
                  U", ");
          },
+         // "205/55 R16": a tyre's width and ratio, no division.
+         [](std::u32string_view c) { return common::tyre_slashes_as(c, U" "); },
          [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, number::cardinal); },
          [](std::u32string_view c) {
              return common::part_numbers_said(
@@ -752,6 +754,8 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
              return common::runtime_marks_as_minutes(c, {U"film", U"durasi", U"berdurasi", U"runtime"}, U"menit");
          },
          [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U", "); },
+         // "220 V/50 Hz": two measures, each with its unit.
+         [](std::u32string_view c) { return common::slashes_between_measures_as(c, U", "); },
          [](std::u32string_view c) { return common::rating_stars_named(c, U"bintang", U"bintang"); },
          [](std::u32string_view c) { return common::lap_times_as(c, U",", false, U"menit", U"detik", true); },
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033", false); },

@@ -131,11 +131,12 @@ void postcode(std::string_view t, const Step & step) {
         }
     }
     // An account's or an identity card's number, digit by digit, its hyphens unsaid: "No. Akaun:
-    // 1234-5678-9012", "No. KP: 900101-14-5678".
-    for (std::string_view name : {"akaun ", "Akaun ", "akaun: ", "Akaun: ", "KP ", "KP: "}) {
+    // 1234-5678-9012", "No. KP: 900101-14-5678", "kad pengenalan 900101-14-5678".
+    for (std::string_view name : {"akaun ", "Akaun ", "akaun: ", "Akaun: ", "KP ", "KP: ", "pengenalan ",
+                                  "pengenalan: ", "MyKad ", "MyKad: "}) {
         const std::string_view code = starts_with(t, name) ? t.substr(name.size()) : std::string_view();
         const std::string digits = common::without_inner_dashes(code);
-        const bool card = name[0] == 'K';
+        const bool card = name[0] != 'a' && name[0] != 'A';
         const std::optional<std::string> words =
             card ? (digits.size() == 12 ? number::digits(digits) : std::nullopt)
                  : (digits.size() >= 8 && digits.size() <= 16 ? number::digits(digits) : std::nullopt);
@@ -164,7 +165,7 @@ void postcode(std::string_view t, const Step & step) {
 
 // A version after its word, its points read titik: "versi 2.1" versi dua titik satu, "iOS 17.2".
 void version(std::string_view t, const Step & step) {
-    for (std::string_view name : {"versi ", "Versi ", "iOS ", "Android "}) {
+    for (std::string_view name : {"versi ", "Versi ", "iOS ", "Android ", "USB ", "USB-C ", "Bluetooth "}) {
         const std::string_view number = starts_with(t, name) ? t.substr(name.size()) : std::string_view();
         const std::optional<std::vector<std::string>> parts =
             number.find('.') != std::string_view::npos ? serial::number_list(number, '.') : std::nullopt;

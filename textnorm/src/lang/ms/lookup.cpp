@@ -50,15 +50,17 @@ const std::array<Index, TABLE_FILES.size()> & tables() {
 // books of the Bible: the context words of the calendar, Roman-numeral and era readings,
 // the postcode's name, the maker before an aircraft's type, the names of a surah and a runway,
 // the words a version follows, those of a discount, the word of a flight and its airlines' codes,
-// the names of an account's and an identity card's number, and the word of a booking.
-constexpr std::array<std::string_view, 66> CONTEXT_WORDS = {
-    "poskod",   "boeing",    "no",    "tahun",       "era",     "abad",     "pukul",    "pkl",    "jam",      "bab",
-    "bahagian", "jilid",     "volum", "volume",      "seksyen", "fasal",    "pasal",    "ayat",   "lampiran", "buku",
-    "siri",     "peringkat", "tahap", "fasa",        "kelas",   "semester", "suku",     "perang", "dunia",    "sm",
-    "seu",      "bc",        "bce",   "ad",          "ce",      "eu",       "m",        "h",      "i",        "v",
-    "x",        "l",         "c",     "d",           "qs",      "surah",    "landasan", "versi",  "ios",      "android",
-    "diskaun",  "potongan",  "sale",  "penerbangan", "mh",      "ak",       "od",       "fy",     "tr",       "sq",
-    "ga",       "akaun",     "kp",    "tengah",      "tgh",     "tempahan",
+// the names of an account's and an identity card's number, the word of a booking, and the names
+// of a port and a radio whose version follows.
+constexpr std::array<std::string_view, 71> CONTEXT_WORDS = {
+    "poskod",   "boeing",   "no",       "tahun",      "era",     "abad",    "pukul",    "pkl",       "jam",
+    "bab",      "bahagian", "jilid",    "volum",      "volume",  "seksyen", "fasal",    "pasal",     "ayat",
+    "lampiran", "buku",     "siri",     "peringkat",  "tahap",   "fasa",    "kelas",    "semester",  "suku",
+    "perang",   "dunia",    "sm",       "seu",        "bc",      "bce",     "ad",       "ce",        "eu",
+    "m",        "h",        "i",        "v",          "x",       "l",       "c",        "d",         "qs",
+    "surah",    "landasan", "versi",    "ios",        "android", "diskaun", "potongan", "sale",      "penerbangan",
+    "mh",       "ak",       "od",       "fy",         "tr",      "sq",      "ga",       "akaun",     "kp",
+    "tengah",   "tgh",      "tempahan", "pengenalan", "mykad",   "usb",     "usb-c",    "bluetooth",
 };
 
 // The tables whose key words start spans across a blank, the regnal table among them.

@@ -690,6 +690,8 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
                  {U"kosong", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"lapan", U"sembilan"},
                  U", ");
          },
+         // "205/55 R16": a tyre's width and ratio, no division.
+         [](std::u32string_view c) { return common::tyre_slashes_as(c, U" "); },
          [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, number::cardinal); },
          [](std::u32string_view c) {
              return common::part_numbers_said(
@@ -702,6 +704,8 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
                                                     U"minit");
          },
          [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U", "); },
+         // "220 V/50 Hz": two measures, each with its unit.
+         [](std::u32string_view c) { return common::slashes_between_measures_as(c, U", "); },
          // "kWh/(m²·a)": a house's energy use per square metre and year.
          [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"per", U"tahun"); },
          // "45°30′ N": a coordinate's side as the glued one reads.

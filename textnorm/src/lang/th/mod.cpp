@@ -1744,7 +1744,8 @@ std::optional<std::string> signed_number(std::string_view rest) {
 }
 
 // A version: the major number, then one or more parts of "." and one to `longest_part` digits,
-// said one by one (10.0.19045 สิบจุดศูนย์จุดหนึ่งเก้าศูนย์สี่ห้า).
+// each a number as programmers say it (2.14.1 สองจุดสิบสี่จุดหนึ่ง), but a zero, one led by a zero
+// or one longer than three digits, a build's, said digit by digit (10.0.19045 สิบจุดศูนย์จุดหนึ่งเก้าศูนย์สี่ห้า).
 std::optional<std::string> version_number(std::string_view rest, size_t longest_part) {
     const size_t dot = rest.find('.');
     if (dot == std::string_view::npos || !common::only_ascii_digits(rest.substr(0, dot))) {
@@ -1757,7 +1758,12 @@ std::optional<std::string> version_number(std::string_view rest, size_t longest_
         if (part.empty() || part.size() > longest_part || !common::only_ascii_digits(part)) {
             return std::nullopt;
         }
-        *words += "จุด" + *number::digit_words(part);
+        const bool spelled = part.size() > 3 || part[0] == '0';
+        const std::optional<std::string> said = spelled ? number::digit_words(part) : number::counted(part);
+        if (!said) {
+            return std::nullopt;
+        }
+        *words += "จุด" + *said;
         at = next;
     }
     return words;
@@ -3137,6 +3143,102 @@ size_t joined_duration_start(std::u32string_view chars, size_t end) {
     return std::u32string_view::npos;
 }
 
+// The text with each number plate after ทะเบียน ("ทะเบียน กข 1234", "ทะเบียนรถ 1กข 234") written as
+// it is read aloud: each letter by its name (กอ ขอ), each digit apart. A plate is perhaps a digit,
+// one to three consonants, perhaps a blank, then one to four digits, no letter or digit after.
+std::optional<std::u32string> plates_said(std::u32string_view chars) {
+    static constexpr std::u32string_view WORD = U"ทะเบียน";
+    const auto consonant = [&](size_t i) { return i < chars.size() && chars[i] >= U'ก' && chars[i] <= U'ฮ'; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(WORD); at != std::u32string_view::npos; at = chars.find(WORD, at + 1)) {
+        size_t p = at + WORD.size();
+        if (chars.substr(p, 2) == U"รถ") {
+            p += 2;
+        }
+        p += common::char_at(chars, p) == U' ' ? 1 : 0;
+        const size_t start = p;
+        p += is_digit(common::char_at(chars, p)) ? 1 : 0;
+        const size_t letters = p;
+        while (p - letters < 3 && consonant(p)) {
+            ++p;
+        }
+        const size_t letters_end = p;
+        p += common::char_at(chars, p) == U' ' ? 1 : 0;
+        const size_t digits = p;
+        while (p - digits < 4 && is_digit(common::char_at(chars, p))) {
+            ++p;
+        }
+        if (letters_end == letters || p == digits || common::is_alphanumeric(common::char_at(chars, p)) ||
+            is_digit(common::char_at(chars, p))) {
+            continue;
+        }
+        std::string said;
+        if (letters > start) {
+            said += *number::digit_words(text::encode_utf8(chars.substr(start, 1))) + " ";
+        }
+        for (size_t i = letters; i < letters_end; ++i) {
+            said += text::encode_utf8(chars.substr(i, 1)) + "อ";
+        }
+        said += " " + *number::digit_words(text::encode_utf8(chars.substr(digits, p - digits)));
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start - copied)).append(text::decode_utf8(said));
+        copied = p;
+        at = p - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// The text with `said` for the slash of each pair of numbers after `word` and perhaps a blank
+// whose two parts `fits` takes (one or two digits before the slash, up to four after, neither led
+// by a zero, no letter, digit or slash after). Nothing when the text holds none.
+template <class Fits>
+std::optional<std::u32string> slash_after_word_as(std::u32string_view chars, std::u32string_view word,
+                                                  std::u32string_view said, Fits fits) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(word); at != std::u32string_view::npos; at = chars.find(word, at + 1)) {
+        size_t p = at + word.size() + (common::char_at(chars, at + word.size()) == U' ' ? 1 : 0);
+        const size_t left = p;
+        while (p < chars.size() && p - left < 2 && is_digit(chars[p])) {
+            ++p;
+        }
+        const size_t slash = p;
+        size_t end = slash + 1;
+        while (end < chars.size() && end - slash <= 4 && is_digit(chars[end])) {
+            ++end;
+        }
+        if (slash == left || end == slash + 1 || chars[left] == U'0' || common::char_at(chars, slash) != U'/' ||
+            chars[slash + 1] == U'0' || common::is_alphanumeric(common::char_at(chars, end)) ||
+            common::char_at(chars, end) == U'/' ||
+            !fits(chars.substr(left, slash - left), chars.substr(slash + 1, end - slash - 1))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, slash - copied)).append(said);
+        copied = slash + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// "จังหวะ 3/4", "อัตราจังหวะ 6/8": a time signature as musicians say it, สามสี่, no fraction; a beat's
+// note is 2, 4, 8 or 16.
+std::optional<std::u32string> meters_said(std::u32string_view chars) {
+    return slash_after_word_as(chars, U"จังหวะ", U" ", [](std::u32string_view, std::u32string_view note) {
+        return note == U"2" || note == U"4" || note == U"8" || note == U"16";
+    });
+}
+
 // The text with each time taken or length after ด้วยเวลา, ทำเวลา, ความยาว, ระยะเวลา or มาราธอน and a blank
 // ("เข้าเส้นชัยด้วยเวลา 2:08:35", "ความยาว 1:02:30", "ระยะเวลา 3:45"), and each one joined to it by และ
 // or หรือ, written as its parts above zero before their units' words. Thai words run on, so the word
@@ -3485,6 +3587,11 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
          [](std::u32string_view c) { return common::times_between_inches(c, U"คูณ"); }, common::inch_marks_after_blank,
          [](std::u32string_view c) {
              return common::floors_of_building_as(c, {U"รอบที่", U"รอบ"}, U"จาก");
+         },
+         meters_said, plates_said,
+         // "วิ่ง 10K": a race's distance, สิบเค.
+         [](std::u32string_view c) {
+             return common::race_distances_after_words_as(c, {U"วิ่ง", U"ระยะ"}, U"เค");
          },
          // "ไซซ์ 38/40": a garment's two sizes, no fraction.
          [](std::u32string_view c) {

@@ -168,6 +168,30 @@ std::optional<std::u32string> joined_lengths_worded(std::u32string_view chars) {
     return out;
 }
 
+// The text with a blank for the hyphen between a number and "inch" glued after it ("6.7-inch na
+// screen" as "6.7 inch na screen"), so that it reads as a measure: a digit before the hyphen, no
+// letter after the word.
+std::optional<std::u32string> hyphened_inches_apart(std::u32string_view chars) {
+    constexpr std::u32string_view MARK = U"-inch";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(MARK); at != std::u32string_view::npos; at = chars.find(MARK, at + 1)) {
+        if (at == 0 || !common::is_ascii_digit(chars[at - 1]) ||
+            common::is_alphanumeric(common::char_at(chars, at + MARK.size()))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, at - copied)).append(U" ");
+        copied = at + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The text with a house's energy use per square metre and year ("120 kWh/(m²·a)", "kWh/m²a")
 // written as "/m² kada taon", as the unit per square metre reads: a letter before "/", then "m²",
 // perhaps in brackets, with "·" or nothing before the "a", and no letter or digit after it.
@@ -431,7 +455,17 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
              return common::runtime_marks_as_minutes(c, {U"pelikula", U"haba", U"tagal", U"runtime"}, U"minuto");
          },
          [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U", "); },
-         energy_per_area_years_said, clock_ranges_before_day_parts,
+         // "220 V/50 Hz": two measures, each with its unit.
+         [](std::u32string_view c) { return common::slashes_between_measures_as(c, U", "); }, hyphened_inches_apart,
+         // "Booking code ABC12X", "G.R. No. 123456": a code digit by digit.
+         [](std::u32string_view c) {
+             return common::batch_codes_after_words_said(
+                 c, {U"Booking code", U"booking code", U"Booking code:", U"booking code:", U"G.R. No.", U"GR No."},
+                 {U"wala", U"isa", U"dalawa", U"tatlo", U"apat", U"lima", U"anim", U"pito", U"walo", U"siyam"});
+         },
+         // "6-3, 4-6": a lost set reads as a score, no range.
+         [](std::u32string_view c) { return common::lost_sets_in_rows_as(c, U":"); }, energy_per_area_years_said,
+         clock_ranges_before_day_parts,
          // "45°30′ N": a coordinate's side as the glued one reads.
          [](std::u32string_view c) {
              return common::coordinate_sides_joined(c, {U"N", U"S", U"E", U"W"});
@@ -548,11 +582,12 @@ std::optional<std::u32string> Tagalog::rewrites(std::u32string_view chars) const
         out = std::move(lengths);
     }
     // "natapos sa 2:08:35", "1:02:03.4": a time taken, no clock time; so is a length, "haba 1:02:30".
-    if (std::optional<std::u32string> taken = common::hours_taken_after(
-            out ? *out : chars,
-            {U"natapos sa", U"tinapos sa", U"nagtapos sa", U"Nagtapos sa", U"nagtapos siya sa", U"Nagtapos siya sa",
-             U"oras na", U"haba", U"haba:", U"tagal", U"tagal:", U"maraton", U"marathon"},
-            {U"oras", U"minuto", U"segundo"})) {
+    if (std::optional<std::u32string> taken =
+            common::hours_taken_after(out ? *out : chars,
+                                      {U"natapos sa", U"tinapos sa", U"nagtapos sa", U"Nagtapos sa",
+                                       U"nagtapos siya sa", U"Nagtapos siya sa", U"oras na", U"haba", U"haba:",
+                                       U"tagal", U"tagal:", U"maraton", U"marathon", U"maraton sa", U"marathon sa"},
+                                      {U"oras", U"minuto", U"segundo"})) {
         out = std::move(taken);
     }
     if (std::optional<std::u32string> taken =

@@ -842,8 +842,28 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
                   U"Lô", U"lô", U"Lô SX", U"Số lô SX"},
                  {U"không", U"một", U"hai", U"ba", U"bốn", U"năm", U"sáu", U"bảy", U"tám", U"chín"});
          },
+         // "chạy 10K": a race's distance, mười ca, no thousand.
+         [](std::u32string_view c) {
+             return common::race_distances_after_words_as(c, {U"chạy", U"Chạy", U"cự ly", U"Cự ly"}, U" ca");
+         },
+         // "$4.2bn": billions after a currency's sign.
+         [](std::u32string_view c) {
+             return common::big_scaled_currency_amounts_named(c,
+                                                              {{'$', U"đô la"}, {U'€', U"ơ rô"}, {U'£', U"bảng Anh"}},
+                                                              ',', {U"tỷ", U"tỷ", U"nghìn tỷ", U"nghìn tỷ"});
+         },
+         // "Mã đặt chỗ ABC12X": a booking's code, no number heard in it.
+         [](std::u32string_view c) {
+             return common::batch_codes_after_words_said(
+                 c,
+                 {U"Mã đặt chỗ", U"mã đặt chỗ", U"Mã đặt chỗ:", U"mã đặt chỗ:", U"Mã đặt vé", U"mã đặt vé", U"Mã vé",
+                  U"mã vé", U"Mã booking", U"mã booking", U"Mã đơn hàng", U"mã đơn hàng"},
+                 {U"không", U"một", U"hai", U"ba", U"bốn", U"năm", U"sáu", U"bảy", U"tám", U"chín"}, 12, true);
+         },
          [](std::u32string_view c) { return common::rating_stars_named(c, U"sao", U"sao"); },
          common::number_hyphen_words_apart, common::bit_depth_rate_slashes_apart,
+         // "220 V/50 Hz": two measures, each with its unit.
+         [](std::u32string_view c) { return common::slashes_between_measures_as(c, U", "); },
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"inch"); },
          [](std::u32string_view c) { return common::times_between_inches(c, U"nhân"); }, inch_marks_said,
          screen_inch_primes_said,

@@ -87,9 +87,26 @@ std::string tag(std::string_view country, std::string_view number) {
     return text;
 }
 
+// A plate's province as its number is said short: 29 "hai chín", 30 "ba mươi", 51 "năm mốt",
+// 15 "mười lăm".
+std::string province(char tens, char units) {
+    if (tens == '0') {
+        return std::string(graph_utils::digit_word(tens)) + " " + std::string(graph_utils::digit_word(units));
+    }
+    std::string out = tens == '1' ? "mười" : std::string(graph_utils::digit_word(tens));
+    if (units == '0') {
+        return tens == '1' ? out : out + " mươi";
+    }
+    const std::string_view unit = units == '5'                  ? "lăm"
+                                  : units == '1' && tens != '1' ? "mốt"
+                                                                : graph_utils::digit_word(units);
+    return out + " " + std::string(unit);
+}
+
 // A plate: the province's two digits, a series of one or two capitals or a capital and a
 // digit, a dash, then three digits, a dot and two, or four or five digits ("29A-123.45",
-// "51LD-12345"), the dash maybe left out; each group reads digit by digit.
+// "51LD-12345"), the dash maybe left out; the province reads as a number, each other group
+// digit by digit.
 void plate(std::u32string_view chars, size_t p, std::vector<lattice::Candidate> & out) {
     const auto capital = [&](size_t i) { return i < chars.size() && chars[i] >= U'A' && chars[i] <= U'Z'; };
     if (!digits_at(chars, p, 2) || !capital(p + 2)) {
@@ -116,7 +133,8 @@ void plate(std::u32string_view chars, size_t p, std::vector<lattice::Candidate> 
     if (!digits_at(chars, q, 3)) {
         return;
     }
-    std::string text = spell(chars.substr(p, 2)) + " " + text::encode_utf8(chars.substr(p + 2, 1));
+    std::string text = province(static_cast<char>(chars[p]), static_cast<char>(chars[p + 1])) + " " +
+                       text::encode_utf8(chars.substr(p + 2, 1));
     if (second) {
         text +=
             " " + (digit_at(chars, p + 3) ? spell(chars.substr(p + 3, 1)) : text::encode_utf8(chars.substr(p + 3, 1)));
@@ -306,7 +324,7 @@ bool after_account_word(std::u32string_view chars, size_t p) {
 }
 
 bool after_plate_word(std::u32string_view chars, size_t p) {
-    static constexpr std::u32string_view WORDS[] = {U"biển số",     U"biển số:",       U"biển số xe",
+    static constexpr std::u32string_view WORDS[] = {U"biển",        U"biển số",        U"biển số:",       U"biển số xe",
                                                     U"biển số xe:", U"biển kiểm soát", U"biển kiểm soát:"};
     return std::any_of(std::begin(WORDS), std::end(WORDS),
                        [&](std::u32string_view word) { return common::word_before_either_case(chars, p, word); }) ||
