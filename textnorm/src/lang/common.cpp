@@ -24095,31 +24095,6 @@ std::optional<std::u32string> inverse_unit_products_slashed(std::u32string_view 
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> isins_after_words_apart(std::u32string_view chars,
-                                                      std::initializer_list<std::u32string_view> words) {
-    constexpr size_t LENGTH = 12;
-    const auto is_capital = [](char32_t c) { return c >= 'A' && c <= 'Z'; };
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = 1; pos + LENGTH <= chars.size(); ++pos) {
-        if (chars[pos - 1] != ' ' || !is_capital(chars[pos]) || !is_capital(chars[pos + 1]) ||
-            is_alphanumeric(char_at(chars, pos + LENGTH)) || !is_ascii_digit(chars[pos + LENGTH - 1])) {
-            continue;
-        }
-        const std::u32string_view code = chars.substr(pos, LENGTH);
-        if (!any_word_before(chars, pos, words) ||
-            !std::all_of(code.begin(), code.end(), [&](char32_t c) { return is_capital(c) || is_ascii_digit(c); })) {
-            continue;
-        }
-        std::u32string apart;
-        append_apart(apart, code);
-        insert_at(out, chars, copied, pos, apart);
-        copied = pos + LENGTH;
-        pos = copied;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 namespace {
 
 // Appends each of the ASCII capitals and digits of `code` as `letter` and `digits` name them,
@@ -24131,7 +24106,8 @@ void append_spelled_code(std::u32string & out, std::u32string_view code,
         out.append(k > 0 ? U" " : U"");
         if (is_ascii_digit(code[k])) {
             out.append(digits[code[k] - U'0']);
-        } else if (const std::optional<std::string> name = letter(std::string(1, static_cast<char>(code[k])))) {
+        } else if (const std::optional<std::string> name =
+                       letter ? letter(std::string(1, static_cast<char>(code[k]))) : std::nullopt) {
             out.append(text::decode_utf8(*name));
         } else {
             out.push_back(code[k]);
@@ -24522,41 +24498,6 @@ std::optional<std::u32string> grouped_plates_after_words_said(std::u32string_vie
         insert_at(out, chars, copied, pos, spoken);
         copied = end;
         pos = end;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> securities_numbers_said(std::u32string_view chars,
-                                                      const std::array<std::string_view, 10> & digits) {
-    constexpr size_t LENGTH = 12;
-    const auto capital = [](char32_t c) { return c >= 'A' && c <= 'Z'; };
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = 0; pos + LENGTH <= chars.size(); ++pos) {
-        if ((pos > 0 && is_alphanumeric(chars[pos - 1])) || !capital(chars[pos]) || !capital(chars[pos + 1])) {
-            continue;
-        }
-        const std::u32string_view code = chars.substr(pos, LENGTH);
-        const std::u32string_view body = code.substr(2, LENGTH - 3);
-        if (!std::all_of(body.begin(), body.end(), [&](char32_t c) { return capital(c) || is_ascii_digit(c); }) ||
-            std::none_of(body.begin(), body.end(), is_ascii_digit) || !is_ascii_digit(code.back()) ||
-            is_alphanumeric(char_at(chars, pos + LENGTH))) {
-            continue;
-        }
-        std::u32string spoken;
-        for (const char32_t c : code) {
-            if (!spoken.empty()) {
-                spoken.push_back(' ');
-            }
-            if (is_ascii_digit(c)) {
-                spoken.append(text::decode_utf8(digits[static_cast<size_t>(c - '0')]));
-            } else {
-                spoken.push_back(c);
-            }
-        }
-        insert_at(out, chars, copied, pos, spoken);
-        copied = pos + LENGTH;
-        pos = copied - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -6979,13 +6979,6 @@ std::optional<std::u32string> named_plates_after_words_said(
 // Nothing when the text holds none.
 std::optional<std::u32string> inverse_unit_products_slashed(std::u32string_view chars);
 
-// The text with each ISIN after one of `words` ("ISIN DE0007164600", "ISIN: BG1100003166")
-// written with its characters apart ("D E 0 0 0 7 ..."), so that it reads as a code, letters and
-// digits one by one: the word ("ISIN", "ISIN:"), a blank, two ASCII capitals, nine ASCII capitals
-// or digits and a digit, no letter or digit after. Nothing when the text holds none.
-std::optional<std::u32string> isins_after_words_apart(std::u32string_view chars,
-                                                      std::initializer_list<std::u32string_view> words);
-
 // The text with each tyre size written out ("205/55 R16 91V" as "doscientos cinco barra cincuenta y
 // cinco erre dieciséis noventa y uno uve"): a width of three ASCII digits not led by 0 after no
 // letter or digit, "/", a ratio of two digits, a blank if any, "R" or "ZR", a rim of two digits
@@ -6997,7 +6990,8 @@ std::optional<std::u32string> tyre_sizes_said(std::u32string_view chars, std::u3
                                               std::optional<std::string> (*number)(std::string_view digits),
                                               std::optional<std::string> (*letter)(std::string_view));
 
-// The text with each ISIN spelled out ("DE0007164600"), its capitals as `letter` names them and its
+// The text with each ISIN spelled out ("DE0007164600"), its capitals as `letter` names them (as
+// written without it) and its
 // digits as `digits` name them, all apart, so that it reads as the code it is: two ASCII capitals,
 // nine ASCII capitals and digits with a digit among them and a check digit, after no letter or
 // digit and before none. Nothing when the text holds none.
@@ -7064,13 +7058,6 @@ std::optional<std::u32string> letter_ranges_as(std::u32string_view chars,
 std::optional<std::u32string> grouped_plates_after_words_said(std::u32string_view chars,
                                                               std::initializer_list<std::u32string_view> words,
                                                               const std::array<std::string_view, 10> & digits);
-
-// The text with each securities number (ISIN, "DE0007164600", "DE000BAY0017") written with its
-// characters apart, its capitals as they are and its digits in `digits`, so that it reads as a
-// code: two ASCII capitals, nine ASCII capitals and digits with a digit among them, a check digit,
-// no letter or digit before or after. Nothing when the text holds none.
-std::optional<std::u32string> securities_numbers_said(std::u32string_view chars,
-                                                      const std::array<std::string_view, 10> & digits);
 
 // The text with the small v glued to a version (v_version, "v2.14.1") set apart by a blank ("v
 // 2.14.1"), so that its numbers read as a version's, or left out after one of `words` and a

@@ -110,9 +110,7 @@ public:
                  return common::hours_after_slashed_words_as(c, {U"ч", U"часа"}, U"за");
              },
              runtime_minutes, played_minutes_seconds, part_numbers, number_plates,
-             [](std::u32string_view c) {
-                 return common::isins_after_words_apart(c, {U"ISIN", U"ISIN:"});
-             },
+             [](std::u32string_view c) { return common::isins_spelled(c, nullptr, common::ASCII_DIGIT_NAMES); },
              [](std::u32string_view c) {
                  // "до 1.6." до първи юни, no decimal.
                  return common::one_digit_closed_day_months_padded(

@@ -447,6 +447,8 @@ std::optional<std::u32string> added_time_ordinals_spaced(std::u32string_view cha
 
 constexpr std::array<std::string_view, 10> PHONE_DIGITS = {"null", "eins",  "zwei",   "drei", "vier",
                                                            "fünf", "sechs", "sieben", "acht", "neun"};
+constexpr std::array<std::u32string_view, 10> SPELLED_DIGITS = {U"null", U"eins",  U"zwei",   U"drei", U"vier",
+                                                                U"fünf", U"sechs", U"sieben", U"acht", U"neun"};
 
 // The German name of an ASCII letter, with its capital first but for "a" ("L" El), so that
 // no unit is read after a digit.
@@ -594,7 +596,7 @@ public:
             out = std::move(versions);
         }
         // DE0007164600: a securities number as a code.
-        if (std::optional<std::u32string> isins = common::securities_numbers_said(out ? *out : text, PHONE_DIGITS)) {
+        if (std::optional<std::u32string> isins = common::isins_spelled(out ? *out : text, nullptr, SPELLED_DIGITS)) {
             out = std::move(isins);
         }
         // 12 pm ET, 8:30 pm: a time on the twelve-hour clock, read as on the 24-hour one.

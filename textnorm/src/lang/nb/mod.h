@@ -138,8 +138,8 @@ class Norwegian : public pipeline::Grammar {
              [](std::u32string_view c) { return common::letter_span_dashes_as(c, U"til"); },
              // NO0010096985: a securities number as a code.
              [](std::u32string_view c) {
-                 return common::securities_numbers_said(
-                     c, {"null", "en", "to", "tre", "fire", "fem", "seks", "sju", "åtte", "ni"});
+                 return common::isins_spelled(
+                     c, nullptr, {U"null", U"en", U"to", U"tre", U"fire", U"fem", U"seks", U"sju", U"åtte", U"ni"});
              },
              // Rom H 1.05., f/1.4.: a room's number or an aperture that ends the text, no date.
              [](std::u32string_view c) {
