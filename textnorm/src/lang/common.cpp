@@ -2917,7 +2917,9 @@ std::optional<FigureReading> tyre_size(std::u32string_view chars, size_t start, 
         (r + 3 < chars.size() && is_alphanumeric(chars[r + 3]))) {
         return std::nullopt;
     }
-    return FigureReading{"{} {}  {}", {*width, *height, *rim}, chars.substr(z, r + 1 - z), 6, r + 3};
+    const std::string before_rim = words.tyre_slash.empty() ? "{} {} " : "{} " + std::string(words.tyre_slash) + " {} ";
+    return FigureReading{
+        before_rim + " {}", {*width, *height, *rim}, chars.substr(z, r + 1 - z), before_rim.size(), r + 3};
 }
 
 // A metric screw's or bolt's size ("M6x40", "M8 × 1.25"): M, the diameter, the word `by` and the
@@ -14745,9 +14747,16 @@ std::optional<std::u32string> signs_before_numbers_as(std::u32string_view chars,
             continue;
         }
         const size_t number = char_at(chars, pos + 1) == ' ' ? pos + 2 : pos + 1;
+        // After the word itself ("व्यास Ø 12 mm") the sign goes unsaid.
+        const size_t word_start = pos - std::min(pos, word.size() + 1);
+        const bool after_word = pos > word.size() && chars[pos - 1] == ' ' &&
+                                chars.substr(word_start, word.size()) == word &&
+                                (word_start == 0 || !is_alphanumeric(chars[word_start - 1]));
         if (is_ascii_digit(char_at(chars, number))) {
-            insert_at(out, chars, copied, pos, word);
-            out->append(U" ");
+            insert_at(out, chars, copied, pos, after_word ? U"" : word);
+            if (!after_word) {
+                out->append(U" ");
+            }
             copied = number;
         }
     }
@@ -23979,6 +23988,40 @@ std::optional<std::u32string> delta_signs_as(std::u32string_view chars, std::u32
             insert_at(out, chars, copied, sign + 3, equals);
             copied = sign + 4;
         }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+// Ions: each symbol's letters named, then the counts and charge as ASCII digits and the sign's word.
+std::optional<std::u32string> ions_said(std::u32string_view chars,
+                                        std::optional<std::string> (*letter)(std::string_view),
+                                        std::u32string_view plus, std::u32string_view minus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (chars[pos] < 'A' || chars[pos] > 'Z' || (pos > 0 && is_alphanumeric(chars[pos - 1]))) {
+            continue;
+        }
+        const std::optional<Formula> formula = chemical_formula(chars, pos);
+        if (!formula) {
+            continue;
+        }
+        if (formula->sign != 0) {
+            const std::string words = formula_words(
+                *formula, [](const std::string & digits) { return digits; },
+                [&](const std::string & symbol) {
+                    std::string names;
+                    for (const char c : symbol) {
+                        const std::optional<std::string> name = letter(std::string_view(&c, 1));
+                        names += (names.empty() ? "" : " ") + (name ? *name : std::string(1, c));
+                    }
+                    return names;
+                });
+            insert_at(out, chars, copied, pos, text::decode_utf8(words) + U" ");
+            out->append(formula->sign == '+' ? plus : minus);
+            copied = formula->end;
+        }
+        pos = formula->end - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -1428,6 +1428,8 @@ struct FigureWords {
     // ("1:02:03.4"); none reads no hours.
     std::string_view hour = {};
     std::string_view hours = {};
+    // The word said for a tyre size's slash ("205/55 R16"); none says nothing for it.
+    std::string_view tyre_slash = {};
 };
 // The reading at `start` of one of those shapes: its words, in which "{}" stands for the words
 // of each of `numbers` in turn, the Latin capitals (none, one, or "ZR" of a tyre) whose names
@@ -6956,5 +6958,13 @@ std::optional<std::u32string> unit_slashes_before_words_as(std::u32string_view c
 // side, and ", " (a blank before the comma or none) and another such score right after it or
 // right before it.
 std::optional<ColonScore> listed_set_score(std::u32string_view chars, size_t pos);
+
+// The text with each ion as chemical_formula finds it ("Na⁺", "Ca²⁺", "SO₄²⁻") written as the
+// names `letter` gives its symbols' letters (a letter without one as written), its counts and charge
+// in ASCII digits and `plus` or `minus` for its sign, parted by blanks ("सी ए 2 प्लस"), so that it
+// reads as chemists say it. A formula without a sign stays. Nothing when the text holds none.
+std::optional<std::u32string> ions_said(std::u32string_view chars,
+                                        std::optional<std::string> (*letter)(std::string_view),
+                                        std::u32string_view plus, std::u32string_view minus);
 
 }  // namespace talvex_textnorm::lang::common

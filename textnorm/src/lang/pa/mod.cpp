@@ -695,6 +695,7 @@ const common::FigureWords FIGURES = {
     "ਬਾਈ",
     "ਘੰਟਾ",
     "ਘੰਟੇ",
+    "ਬਟਾ",
 };
 
 // A day and a month number after a weekday or a date word ("ਸ਼ਨੀਵਾਰ, 14/6"): ਚੌਦਾਂ ਜੂਨ, no
@@ -776,8 +777,8 @@ void push_id_number(std::u32string_view chars, size_t pos, const Context & out) 
 }
 
 // The stems of the words of a rate's change, after which "bps" is basis points.
-constexpr std::initializer_list<std::u32string_view> RATE_CHANGE_STEMS = {U"ਕਟੌਤੀ", U"ਵਾਧ",    U"ਵਧ", U"ਘਟ",
-                                                                          U"ਕਮੀ",  U"ਗਿਰਾਵਟ", U"ਰੇਪੋ", U"ਵਿਆਜ"};
+constexpr std::initializer_list<std::u32string_view> RATE_CHANGE_STEMS = {U"ਕਟੌਤੀ",   U"ਵਾਧ", U"ਵਧ", U"ਘਟ",  U"ਕਮੀ",
+                                                                          U"ਗਿਰਾਵਟ", U"ਰੇਪੋ",  U"ਰੈਪੋ", U"ਵਿਆਜ"};
 
 // A number of basis points in a rate's change ("25 bps ਦਾ ਵਾਧਾ"): its number and ਬੇਸਿਸ ਪੁਆਇੰਟ.
 void push_basis_points(std::u32string_view chars, size_t pos, const Context & out) {
@@ -1150,6 +1151,17 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             common::colon_set_scores_dashed,
             // ("2H₂ + O₂ → 2H₂O": an equation's signs, then its coefficients apart.)
             [](std::u32string_view c) { return common::reaction_signs_as(c, U"ਪਲੱਸ", U"ਦਿੰਦਾ ਹੈ"); },
+            // "Na⁺", "SO₄²⁻": an ion's letters, charge and sign.
+            [](std::u32string_view c) { return common::ions_said(c, letter_words, U"ਪਲੱਸ", U"ਮਾਈਨਸ"); },
+            [](std::u32string_view c) {
+                return common::inverse_units_as(c, {{U"mol", U"ਪ੍ਰਤੀ ਮੋਲ"}, {U"s", U"ਪ੍ਰਤੀ ਸਕਿੰਟ"}, {U"K", U"ਪ੍ਰਤੀ ਕੈਲਵਿਨ"}});
+            },
+            // "ISIN INE002A01018": a security's code, its letters and digits one by one.
+            [](std::u32string_view c) {
+                static constexpr std::array<std::u32string_view, 10> DIGIT_NAMES = {
+                    U"ਸਿਫ਼ਰ", U"ਇੱਕ", U"ਦੋ", U"ਤਿੰਨ", U"ਚਾਰ", U"ਪੰਜ", U"ਛੇ", U"ਸੱਤ", U"ਅੱਠ", U"ਨੌਂ"};
+                return common::codes_after_words_spelled(c, {U"ISIN"}, letter_words, DIGIT_NAMES);
+            },
             common::formula_coefficients_apart,
             common::indian_plate_digits_apart,
             [](std::u32string_view c) { return common::glued_times_before_numbers_as(c, U"×"); },
