@@ -24026,4 +24026,55 @@ std::optional<std::u32string> ions_said(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+// "$3.4 billion" as "$3.4bn": the scale's word glued as its letters.
+std::optional<std::u32string> scale_words_after_amounts_glued(std::u32string_view chars) {
+    static constexpr std::pair<std::u32string_view, std::u32string_view> SCALES[] = {
+        {U" million", U"M"}, {U" billion", U"bn"}, {U" trillion", U"T"}};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!text::among(U"$€£¥₹", chars[pos]) || (pos > 0 && is_alphanumeric(chars[pos - 1])) ||
+            !is_ascii_digit(char_at(chars, pos + 1))) {
+            continue;
+        }
+        size_t end = pos + 1;
+        while (is_ascii_digit(char_at(chars, end)) ||
+               (text::among(U",.", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1)))) {
+            ++end;
+        }
+        for (const auto & [word, letters] : SCALES) {
+            if (chars.substr(end, word.size()) == word && !is_alphanumeric(char_at(chars, end + word.size()))) {
+                insert_at(out, chars, copied, end, letters);
+                copied = end + word.size();
+                break;
+            }
+        }
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+// "10K दौड़" as "10 km दौड़".
+std::optional<std::u32string> race_distances_before_words_in_km(std::u32string_view chars,
+                                                                std::initializer_list<std::u32string_view> words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t k = 1; k + 2 < chars.size(); ++k) {
+        if ((chars[k] != 'K' && chars[k] != 'k') || chars[k + 1] != ' ' || !is_ascii_digit(chars[k - 1])) {
+            continue;
+        }
+        const size_t start = k >= 2 && is_ascii_digit(chars[k - 2]) ? k - 2 : k - 1;
+        const bool clear = start == 0 || !(is_alphanumeric(chars[start - 1]) || text::among(U".,", chars[start - 1]));
+        const std::u32string_view after = chars.substr(k + 2);
+        if (chars[start] == '0' || !clear || std::none_of(words.begin(), words.end(), [&](std::u32string_view w) {
+                return after.substr(0, w.size()) == w;
+            })) {
+            continue;
+        }
+        insert_at(out, chars, copied, k, U" km");
+        copied = k + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

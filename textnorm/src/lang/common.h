@@ -6967,4 +6967,18 @@ std::optional<std::u32string> ions_said(std::u32string_view chars,
                                         std::optional<std::string> (*letter)(std::string_view),
                                         std::u32string_view plus, std::u32string_view minus);
 
+// The text with the English word of a scale after an amount led by a currency sign ("$3.4
+// billion", "€2 trillion") glued to it as its letters ("$3.4bn", "€2T"; million as "M"), so that
+// the amount reads as one: a sign of "$€£¥₹" after no letter or digit, ASCII digits perhaps
+// grouped by commas or with a point, one blank and "million", "billion" or "trillion" with no
+// letter or digit after. Nothing when the text holds none.
+std::optional<std::u32string> scale_words_after_amounts_glued(std::u32string_view chars);
+
+// The text with a race's distance in kilometres written short before one of `words` and a blank
+// ("10K दौड़", "5k रन") written with "km" ("10 km दौड़"), so that it reads as a distance and not as
+// thousands: one or two ASCII digits not led by 0 after no letter, digit, point or comma, "K" or
+// "k", a blank and a word that one of `words` starts. Nothing when the text holds none.
+std::optional<std::u32string> race_distances_before_words_in_km(std::u32string_view chars,
+                                                                std::initializer_list<std::u32string_view> words);
+
 }  // namespace talvex_textnorm::lang::common

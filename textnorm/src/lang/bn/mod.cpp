@@ -1680,6 +1680,11 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
                     U"শূন্য", U"এক", U"দুই", U"তিন", U"চার", U"পাঁচ", U"ছয়", U"সাত", U"আট", U"নয়"};
                 return common::codes_after_words_spelled(c, {U"ISIN"}, letter_words, DIGIT_NAMES);
             },
+            // "10K দৌড়": a race of ten kilometres, no ten thousand.
+            [](std::u32string_view c) {
+                return common::race_distances_before_words_in_km(c, {U"দৌড়", U"রান", U"রেস", U"ম্যারাথন"});
+            },
+            common::scale_words_after_amounts_glued,
             common::formula_coefficients_apart,
             common::indian_plate_digits_apart,
             [](std::u32string_view c) { return common::glued_times_before_numbers_as(c, U"×"); },

@@ -1154,6 +1154,11 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
                     U"શૂન્ય", U"એક", U"બે", U"ત્રણ", U"ચાર", U"પાંચ", U"છ", U"સાત", U"આઠ", U"નવ"};
                 return common::codes_after_words_spelled(c, {U"ISIN"}, letter_words, DIGIT_NAMES);
             },
+            // "10K દોડ": a race of ten kilometres, no ten thousand.
+            [](std::u32string_view c) {
+                return common::race_distances_before_words_in_km(c, {U"દોડ", U"રન", U"રેસ", U"મેરેથોન"});
+            },
+            common::scale_words_after_amounts_glued,
             common::formula_coefficients_apart,
             common::indian_plate_digits_apart,
             [](std::u32string_view c) { return common::glued_times_before_numbers_as(c, U"×"); },

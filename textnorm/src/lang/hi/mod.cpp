@@ -1260,6 +1260,11 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
                     U"शून्य", U"एक", U"दो", U"तीन", U"चार", U"पाँच", U"छह", U"सात", U"आठ", U"नौ"};
                 return common::codes_after_words_spelled(c, {U"ISIN"}, letter_words, DIGIT_NAMES);
             },
+            // "10K दौड़": a race of ten kilometres, no ten thousand.
+            [](std::u32string_view c) {
+                return common::race_distances_before_words_in_km(c, {U"दौड़", U"रन", U"रेस", U"मैराथन"});
+            },
+            common::scale_words_after_amounts_glued,
             common::formula_coefficients_apart,
             common::indian_plate_digits_apart,
             [](std::u32string_view c) { return common::glued_times_before_numbers_as(c, U"×"); },

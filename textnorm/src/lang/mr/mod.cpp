@@ -1212,6 +1212,11 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
                     U"शून्य", U"एक", U"दोन", U"तीन", U"चार", U"पाच", U"सहा", U"सात", U"आठ", U"नऊ"};
                 return common::codes_after_words_spelled(c, {U"ISIN"}, letter_words, DIGIT_NAMES);
             },
+            // "10K धाव": a race of ten kilometres, no ten thousand.
+            [](std::u32string_view c) {
+                return common::race_distances_before_words_in_km(c, {U"धाव", U"शर्यत", U"रन", U"मॅरेथॉन"});
+            },
+            common::scale_words_after_amounts_glued,
             common::formula_coefficients_apart,
             common::indian_plate_digits_apart,
             [](std::u32string_view c) { return common::glued_times_before_numbers_as(c, U"×"); },

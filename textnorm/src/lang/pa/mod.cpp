@@ -1162,6 +1162,11 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
                     U"ਸਿਫ਼ਰ", U"ਇੱਕ", U"ਦੋ", U"ਤਿੰਨ", U"ਚਾਰ", U"ਪੰਜ", U"ਛੇ", U"ਸੱਤ", U"ਅੱਠ", U"ਨੌਂ"};
                 return common::codes_after_words_spelled(c, {U"ISIN"}, letter_words, DIGIT_NAMES);
             },
+            // "10K ਦੌੜ": a race of ten kilometres, no ten thousand.
+            [](std::u32string_view c) {
+                return common::race_distances_before_words_in_km(c, {U"ਦੌੜ", U"ਰਨ", U"ਰੇਸ", U"ਮੈਰਾਥਨ"});
+            },
+            common::scale_words_after_amounts_glued,
             common::formula_coefficients_apart,
             common::indian_plate_digits_apart,
             [](std::u32string_view c) { return common::glued_times_before_numbers_as(c, U"×"); },

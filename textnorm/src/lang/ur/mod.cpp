@@ -818,7 +818,11 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
                  U"صفر", U"ایک", U"دو", U"تین", U"چار", U"پانچ", U"چھ", U"سات", U"آٹھ", U"نو"};
              return common::codes_after_words_spelled(c, {U"ISIN"}, letter_words, DIGIT_NAMES);
          },
-         common::formula_coefficients_apart,
+         // "10K دوڑ": a race of ten kilometres, no ten thousand.
+         [](std::u32string_view c) {
+             return common::race_distances_before_words_in_km(c, {U"دوڑ", U"رن", U"ریس", U"میراتھن"});
+         },
+         common::scale_words_after_amounts_glued, common::formula_coefficients_apart,
          [](std::u32string_view c) { return common::glued_times_before_numbers_as(c, U"×"); },
          [](std::u32string_view c) { return common::counted_doses_and_amounts_times_as(c, U"بار", U"ضرب"); },
          [](std::u32string_view c) { return common::grouped_thousand_marks_expanded(c, U','); },
