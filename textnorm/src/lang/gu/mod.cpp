@@ -1363,6 +1363,8 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"ઇંચ"); },
             [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"વ્યાસ"); },
+            // "12 GB + 256 GB": a sum of sizes or amounts.
+            [](std::u32string_view c) { return common::plus_after_words_as(c, U"વત્તા"); },
             [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"§", U"કલમ"); },
             [](std::u32string_view c) {
                 return common::bare_bus_letters_named(

@@ -1479,6 +1479,8 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             },
             [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"इंच"); },
             [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"व्यास"); },
+            // "12 GB + 256 GB": a sum of sizes or amounts.
+            [](std::u32string_view c) { return common::plus_after_words_as(c, U"प्लस"); },
             [](std::u32string_view c) {
                 return common::bare_bus_letters_named(c, U"बस", {U"का", U"की", U"के"},
                                                       {U"फ्यूज़", U"फ्यूज", U"सॉकेट", U"प्लग", U"चार्जर", U"करंट", U"एमसीबी",

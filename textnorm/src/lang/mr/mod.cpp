@@ -1427,6 +1427,8 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"इंच"); },
             [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"व्यास"); },
+            // "12 GB + 256 GB": a sum of sizes or amounts.
+            [](std::u32string_view c) { return common::plus_after_words_as(c, U"अधिक"); },
             [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"§", U"कलम"); },
             [](std::u32string_view c) {
                 return common::bare_bus_letters_named(

@@ -1364,6 +1364,8 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"ਇੰਚ"); },
             [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"ਵਿਆਸ"); },
+            // "12 GB + 256 GB": a sum of sizes or amounts.
+            [](std::u32string_view c) { return common::plus_after_words_as(c, U"ਪਲੱਸ"); },
             [](std::u32string_view c) {
                 return common::bare_bus_letters_named(
                     c, U"ਬੱਸ", {U"ਦਾ", U"ਦੀ", U"ਦੇ"},
