@@ -24077,4 +24077,23 @@ std::optional<std::u32string> race_distances_before_words_in_km(std::u32string_v
     return with_rest(std::move(out), chars, copied);
 }
 
+// "230 V / 50 Hz" as "230 V, 50 Hz".
+std::optional<std::u32string> spaced_slashes_between_measures_as(std::u32string_view chars, std::u32string_view apart) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U" / "); slash != std::u32string_view::npos; slash = chars.find(U" / ", slash + 1)) {
+        size_t letters = slash;
+        while (letters > 0 && slash - letters < 5 && is_ascii_letter(chars[letters - 1])) {
+            --letters;
+        }
+        if (letters == slash || slash - letters > 4 || letters < 2 || chars[letters - 1] != ' ' ||
+            !is_ascii_digit(chars[letters - 2]) || !is_ascii_digit(char_at(chars, slash + 3))) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, apart);
+        copied = slash + 3;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -6981,4 +6981,10 @@ std::optional<std::u32string> scale_words_after_amounts_glued(std::u32string_vie
 std::optional<std::u32string> race_distances_before_words_in_km(std::u32string_view chars,
                                                                 std::initializer_list<std::u32string_view> words);
 
+// The text with a slash between blanks after a measure and before a number ("230 V / 50 Hz",
+// a rating) written as `apart` ("230 V, 50 Hz"), so that no slash is left to read: an ASCII
+// digit, a blank and one to four ASCII letters before " / ", an ASCII digit after it. Nothing
+// when the text holds none.
+std::optional<std::u32string> spaced_slashes_between_measures_as(std::u32string_view chars, std::u32string_view apart);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1684,6 +1684,7 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) {
                 return common::race_distances_before_words_in_km(c, {U"দৌড়", U"রান", U"রেস", U"ম্যারাথন"});
             },
+            [](std::u32string_view c) { return common::spaced_slashes_between_measures_as(c, U", "); },
             common::scale_words_after_amounts_glued,
             common::formula_coefficients_apart,
             common::indian_plate_digits_apart,

@@ -1216,6 +1216,7 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) {
                 return common::race_distances_before_words_in_km(c, {U"धाव", U"शर्यत", U"रन", U"मॅरेथॉन"});
             },
+            [](std::u32string_view c) { return common::spaced_slashes_between_measures_as(c, U", "); },
             common::scale_words_after_amounts_glued,
             common::formula_coefficients_apart,
             common::indian_plate_digits_apart,
