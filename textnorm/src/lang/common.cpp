@@ -24096,4 +24096,68 @@ std::optional<std::u32string> spaced_slashes_between_measures_as(std::u32string_
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// Whether `c` is an ASCII capital.
+bool is_capital(char32_t c) {
+    return c >= 'A' && c <= 'Z';
+}
+
+// The end of a seat's or coach's code at `pos`, a capital and one to three ASCII digits or those
+// digits and a capital ("A1", "12B"), or `pos`; its capital in `letter`.
+size_t lettered_code_end(std::u32string_view chars, size_t pos, char32_t & letter) {
+    const bool letter_first = is_capital(char_at(chars, pos));
+    size_t end = pos + (letter_first ? 1 : 0);
+    const size_t digits = end;
+    while (is_ascii_digit(char_at(chars, end)) && end - digits < 4) {
+        ++end;
+    }
+    if (end == digits || end - digits > 3 || (!letter_first && !is_capital(char_at(chars, end)))) {
+        return pos;
+    }
+    letter = letter_first ? chars[pos] : chars[end];
+    return letter_first ? end : end + 1;
+}
+
+}  // namespace
+
+std::optional<std::u32string> lettered_code_ranges_as(std::u32string_view chars,
+                                                      std::optional<std::string> (*letter)(std::string_view),
+                                                      std::u32string_view to) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (pos > 0 && is_alphanumeric(chars[pos - 1])) {
+            continue;
+        }
+        char32_t first_letter = 0;
+        char32_t second_letter = 0;
+        const size_t first_end = lettered_code_end(chars, pos, first_letter);
+        if (first_end == pos || !text::among(U"-\u2013", char_at(chars, first_end))) {
+            continue;
+        }
+        const size_t second_end = lettered_code_end(chars, first_end + 1, second_letter);
+        if (second_end == first_end + 1 || second_letter != first_letter ||
+            is_capital(chars[pos]) != is_capital(chars[first_end + 1]) || is_alphanumeric(char_at(chars, second_end))) {
+            pos = first_end;
+            continue;
+        }
+        const std::string name_utf8 = letter(text::encode_utf8(std::u32string(1, first_letter))).value_or("");
+        if (name_utf8.empty()) {
+            continue;
+        }
+        const std::u32string name = text::decode_utf8(name_utf8);
+        const auto code = [&](size_t from, size_t end) {
+            const bool letter_first = is_capital(chars[from]);
+            const std::u32string_view digits = chars.substr(from + (letter_first ? 1 : 0), end - from - 1);
+            return letter_first ? name + U" " + std::u32string(digits) : std::u32string(digits) + U" " + name;
+        };
+        insert_at(out, chars, copied, pos,
+                  code(pos, first_end) + U" " + std::u32string(to) + U" " + code(first_end + 1, second_end));
+        copied = second_end;
+        pos = second_end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -6987,4 +6987,13 @@ std::optional<std::u32string> race_distances_before_words_in_km(std::u32string_v
 // when the text holds none.
 std::optional<std::u32string> spaced_slashes_between_measures_as(std::u32string_view chars, std::u32string_view apart);
 
+// The text with each range of seats' or coaches' codes joined by "-" or "–" ("A1–A4", "1A-4A")
+// written as the name `letter` gives their capital, their digits and `to` between them ("ए 1 से ए
+// 4"), so that the dash is said and no code reads as a unit: two codes of the same shape, a
+// capital and one to three ASCII digits or those digits and a capital, with the same capital,
+// after no letter or digit and before none. Nothing when the text holds none.
+std::optional<std::u32string> lettered_code_ranges_as(std::u32string_view chars,
+                                                      std::optional<std::string> (*letter)(std::string_view),
+                                                      std::u32string_view to);
+
 }  // namespace talvex_textnorm::lang::common

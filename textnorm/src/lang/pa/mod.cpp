@@ -1167,6 +1167,8 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
                 return common::race_distances_before_words_in_km(c, {U"ਦੌੜ", U"ਰਨ", U"ਰੇਸ", U"ਮੈਰਾਥਨ"});
             },
             [](std::u32string_view c) { return common::spaced_slashes_between_measures_as(c, U", "); },
+            // "कोच A1–A4", "सीट 1A–4A": a range of codes.
+            [](std::u32string_view c) { return common::lettered_code_ranges_as(c, letter_words, U"ਤੋਂ"); },
             common::scale_words_after_amounts_glued,
             common::formula_coefficients_apart,
             common::indian_plate_digits_apart,
