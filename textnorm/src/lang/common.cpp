@@ -2918,7 +2918,9 @@ std::optional<FigureReading> tyre_size(std::u32string_view chars, size_t start, 
         (r + 3 < chars.size() && is_alphanumeric(chars[r + 3]))) {
         return std::nullopt;
     }
-    return FigureReading{"{} {}  {}", {*width, *height, *rim}, chars.substr(z, r + 1 - z), 6, r + 3};
+    const std::string before_rim = words.tyre_slash.empty() ? "{} {} " : "{} " + std::string(words.tyre_slash) + " {} ";
+    return FigureReading{
+        before_rim + " {}", {*width, *height, *rim}, chars.substr(z, r + 1 - z), before_rim.size(), r + 3};
 }
 
 // A metric screw's or bolt's size ("M6x40", "M8 × 1.25"): M, the diameter, the word `by` and the
@@ -14746,9 +14748,16 @@ std::optional<std::u32string> signs_before_numbers_as(std::u32string_view chars,
             continue;
         }
         const size_t number = char_at(chars, pos + 1) == ' ' ? pos + 2 : pos + 1;
+        // After the word itself ("व्यास Ø 12 mm") the sign goes unsaid.
+        const size_t word_start = pos - std::min(pos, word.size() + 1);
+        const bool after_word = pos > word.size() && chars[pos - 1] == ' ' &&
+                                chars.substr(word_start, word.size()) == word &&
+                                (word_start == 0 || !is_alphanumeric(chars[word_start - 1]));
         if (is_ascii_digit(char_at(chars, number))) {
-            insert_at(out, chars, copied, pos, word);
-            out->append(U" ");
+            insert_at(out, chars, copied, pos, after_word ? U"" : word);
+            if (!after_word) {
+                out->append(U" ");
+            }
             copied = number;
         }
     }
@@ -24644,6 +24653,174 @@ std::optional<std::u32string> race_distances_after_words_as(std::u32string_view 
         }
         insert_at(out, chars, copied, at, k);
         copied = at + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+// Ions: each symbol's letters named, then the counts and charge as ASCII digits and the sign's word.
+std::optional<std::u32string> ions_said(std::u32string_view chars,
+                                        std::optional<std::string> (*letter)(std::string_view),
+                                        std::u32string_view plus, std::u32string_view minus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (chars[pos] < 'A' || chars[pos] > 'Z' || (pos > 0 && is_alphanumeric(chars[pos - 1]))) {
+            continue;
+        }
+        const std::optional<Formula> formula = chemical_formula(chars, pos);
+        if (!formula) {
+            continue;
+        }
+        if (formula->sign != 0) {
+            const std::string words = formula_words(
+                *formula, [](const std::string & digits) { return digits; },
+                [&](const std::string & symbol) {
+                    std::string names;
+                    for (const char c : symbol) {
+                        const std::optional<std::string> name = letter(std::string_view(&c, 1));
+                        names += (names.empty() ? "" : " ") + (name ? *name : std::string(1, c));
+                    }
+                    return names;
+                });
+            insert_at(out, chars, copied, pos, text::decode_utf8(words) + U" ");
+            out->append(formula->sign == '+' ? plus : minus);
+            copied = formula->end;
+        }
+        pos = formula->end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+// "$3.4 billion" as "$3.4bn": the scale's word glued as its letters.
+std::optional<std::u32string> scale_words_after_amounts_glued(std::u32string_view chars) {
+    static constexpr std::pair<std::u32string_view, std::u32string_view> SCALES[] = {
+        {U" million", U"M"}, {U" billion", U"bn"}, {U" trillion", U"T"}};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!text::among(U"$€£¥₹", chars[pos]) || (pos > 0 && is_alphanumeric(chars[pos - 1])) ||
+            !is_ascii_digit(char_at(chars, pos + 1))) {
+            continue;
+        }
+        size_t end = pos + 1;
+        while (is_ascii_digit(char_at(chars, end)) ||
+               (text::among(U",.", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1)))) {
+            ++end;
+        }
+        for (const auto & [word, letters] : SCALES) {
+            if (chars.substr(end, word.size()) == word && !is_alphanumeric(char_at(chars, end + word.size()))) {
+                insert_at(out, chars, copied, end, letters);
+                copied = end + word.size();
+                break;
+            }
+        }
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+// "10K दौड़" as "10 km दौड़".
+std::optional<std::u32string> race_distances_before_words_in_km(std::u32string_view chars,
+                                                                std::initializer_list<std::u32string_view> words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t k = 1; k + 2 < chars.size(); ++k) {
+        if ((chars[k] != 'K' && chars[k] != 'k') || chars[k + 1] != ' ' || !is_ascii_digit(chars[k - 1])) {
+            continue;
+        }
+        const size_t start = k >= 2 && is_ascii_digit(chars[k - 2]) ? k - 2 : k - 1;
+        const bool clear = start == 0 || !(is_alphanumeric(chars[start - 1]) || text::among(U".,", chars[start - 1]));
+        const std::u32string_view after = chars.substr(k + 2);
+        if (chars[start] == '0' || !clear || std::none_of(words.begin(), words.end(), [&](std::u32string_view w) {
+                return after.substr(0, w.size()) == w;
+            })) {
+            continue;
+        }
+        insert_at(out, chars, copied, k, U" km");
+        copied = k + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+// "230 V / 50 Hz" as "230 V, 50 Hz".
+std::optional<std::u32string> spaced_slashes_between_measures_as(std::u32string_view chars, std::u32string_view apart) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U" / "); slash != std::u32string_view::npos; slash = chars.find(U" / ", slash + 1)) {
+        size_t letters = slash;
+        while (letters > 0 && slash - letters < 5 && is_ascii_letter(chars[letters - 1])) {
+            --letters;
+        }
+        if (letters == slash || slash - letters > 4 || letters < 2 || chars[letters - 1] != ' ' ||
+            !is_ascii_digit(chars[letters - 2]) || !is_ascii_digit(char_at(chars, slash + 3))) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, apart);
+        copied = slash + 3;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Whether `c` is an ASCII capital.
+bool is_capital(char32_t c) {
+    return c >= 'A' && c <= 'Z';
+}
+
+// The end of a seat's or coach's code at `pos`, a capital and one to three ASCII digits or those
+// digits and a capital ("A1", "12B"), or `pos`; its capital in `letter`.
+size_t lettered_code_end(std::u32string_view chars, size_t pos, char32_t & letter) {
+    const bool letter_first = is_capital(char_at(chars, pos));
+    size_t end = pos + (letter_first ? 1 : 0);
+    const size_t digits = end;
+    while (is_ascii_digit(char_at(chars, end)) && end - digits < 4) {
+        ++end;
+    }
+    if (end == digits || end - digits > 3 || (!letter_first && !is_capital(char_at(chars, end)))) {
+        return pos;
+    }
+    letter = letter_first ? chars[pos] : chars[end];
+    return letter_first ? end : end + 1;
+}
+
+}  // namespace
+
+std::optional<std::u32string> lettered_code_ranges_as(std::u32string_view chars,
+                                                      std::optional<std::string> (*letter)(std::string_view),
+                                                      std::u32string_view to) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (pos > 0 && is_alphanumeric(chars[pos - 1])) {
+            continue;
+        }
+        char32_t first_letter = 0;
+        char32_t second_letter = 0;
+        const size_t first_end = lettered_code_end(chars, pos, first_letter);
+        if (first_end == pos || !text::among(U"-\u2013", char_at(chars, first_end))) {
+            continue;
+        }
+        const size_t second_end = lettered_code_end(chars, first_end + 1, second_letter);
+        if (second_end == first_end + 1 || second_letter != first_letter ||
+            is_capital(chars[pos]) != is_capital(chars[first_end + 1]) || is_alphanumeric(char_at(chars, second_end))) {
+            pos = first_end;
+            continue;
+        }
+        const std::string name_utf8 = letter(text::encode_utf8(std::u32string(1, first_letter))).value_or("");
+        if (name_utf8.empty()) {
+            continue;
+        }
+        const std::u32string name = text::decode_utf8(name_utf8);
+        const auto code = [&](size_t from, size_t end) {
+            const bool letter_first = is_capital(chars[from]);
+            const std::u32string_view digits = chars.substr(from + (letter_first ? 1 : 0), end - from - 1);
+            return letter_first ? name + U" " + std::u32string(digits) : std::u32string(digits) + U" " + name;
+        };
+        insert_at(out, chars, copied, pos,
+                  code(pos, first_end) + U" " + std::u32string(to) + U" " + code(first_end + 1, second_end));
+        copied = second_end;
+        pos = second_end - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

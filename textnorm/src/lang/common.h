@@ -1428,6 +1428,8 @@ struct FigureWords {
     // ("1:02:03.4"); none reads no hours.
     std::string_view hour = {};
     std::string_view hours = {};
+    // The word said for a tyre size's slash ("205/55 R16"); none says nothing for it.
+    std::string_view tyre_slash = {};
 };
 // The reading at `start` of one of those shapes: its words, in which "{}" stands for the words
 // of each of `numbers` in turn, the Latin capitals (none, one, or "ZR" of a tyre) whose names
@@ -7131,5 +7133,42 @@ std::optional<std::u32string> tyre_slashes_as(std::u32string_view chars, std::u3
 std::optional<std::u32string> race_distances_after_words_as(std::u32string_view chars,
                                                             std::initializer_list<std::u32string_view> words,
                                                             std::u32string_view k);
+
+// The text with each ion as chemical_formula finds it ("Na⁺", "Ca²⁺", "SO₄²⁻") written as the
+// names `letter` gives its symbols' letters (a letter without one as written), its counts and charge
+// in ASCII digits and `plus` or `minus` for its sign, parted by blanks ("सी ए 2 प्लस"), so that it
+// reads as chemists say it. A formula without a sign stays. Nothing when the text holds none.
+std::optional<std::u32string> ions_said(std::u32string_view chars,
+                                        std::optional<std::string> (*letter)(std::string_view),
+                                        std::u32string_view plus, std::u32string_view minus);
+
+// The text with the English word of a scale after an amount led by a currency sign ("$3.4
+// billion", "€2 trillion") glued to it as its letters ("$3.4bn", "€2T"; million as "M"), so that
+// the amount reads as one: a sign of "$€£¥₹" after no letter or digit, ASCII digits perhaps
+// grouped by commas or with a point, one blank and "million", "billion" or "trillion" with no
+// letter or digit after. Nothing when the text holds none.
+std::optional<std::u32string> scale_words_after_amounts_glued(std::u32string_view chars);
+
+// The text with a race's distance in kilometres written short before one of `words` and a blank
+// ("10K दौड़", "5k रन") written with "km" ("10 km दौड़"), so that it reads as a distance and not as
+// thousands: one or two ASCII digits not led by 0 after no letter, digit, point or comma, "K" or
+// "k", a blank and a word that one of `words` starts. Nothing when the text holds none.
+std::optional<std::u32string> race_distances_before_words_in_km(std::u32string_view chars,
+                                                                std::initializer_list<std::u32string_view> words);
+
+// The text with a slash between blanks after a measure and before a number ("230 V / 50 Hz",
+// a rating) written as `apart` ("230 V, 50 Hz"), so that no slash is left to read: an ASCII
+// digit, a blank and one to four ASCII letters before " / ", an ASCII digit after it. Nothing
+// when the text holds none.
+std::optional<std::u32string> spaced_slashes_between_measures_as(std::u32string_view chars, std::u32string_view apart);
+
+// The text with each range of seats' or coaches' codes joined by "-" or "–" ("A1–A4", "1A-4A")
+// written as the name `letter` gives their capital, their digits and `to` between them ("ए 1 से ए
+// 4"), so that the dash is said and no code reads as a unit: two codes of the same shape, a
+// capital and one to three ASCII digits or those digits and a capital, with the same capital,
+// after no letter or digit and before none. Nothing when the text holds none.
+std::optional<std::u32string> lettered_code_ranges_as(std::u32string_view chars,
+                                                      std::optional<std::string> (*letter)(std::string_view),
+                                                      std::u32string_view to);
 
 }  // namespace talvex_textnorm::lang::common

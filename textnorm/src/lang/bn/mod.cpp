@@ -564,6 +564,7 @@ const common::FigureWords FIGURES = {
     SECTION_WORDS,  "মিনিট",    "সেকেন্ড",      "প্রতি কিলোমিটার",
     YEAR_WORD,      DATE_WORDS, U",",          COORDINATE_MARKS,
     SIDES,          "বাই",      "ঘণ্টা",        "ঘণ্টা",
+    "বাই",
 };
 
 // Whether `before` ends in one of `words`, no letter or digit before it.
@@ -778,12 +779,12 @@ void push_cold_degrees(std::u32string_view chars, size_t start, std::vector<latt
 }
 
 // The readings that hang on the characters around their span, proposed at `start`.
-// Eight digits or more after PNR, ID or UTR are a booking's or a payment's, read digit by digit
-// ("PNR 4521367890", "ID 123456789012").
+// Eight digits or more after PNR (perhaps with its number word), ID or UTR are a booking's or a
+// payment's, read digit by digit ("PNR 4521367890", "ID 123456789012").
 void push_long_number(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    constexpr std::string_view WORDS[] = {"PNR", "PNR:", "ID", "ID:", "UTR", "UTR:"};
+    constexpr std::string_view WORDS[] = {"PNR", "PNR:", "ID", "ID:", "UTR", "UTR:", "PNR নম্বর", "PNR নম্বর"};
     if (const auto n = common::long_digits_after_sign(
-            chars, start, {U"PNR ", U"PNR: ", U"ID ", U"ID: ", U"UTR ", U"UTR: "}, 0x09E6)) {
+            chars, start, {U"PNR ", U"PNR: ", U"ID ", U"ID: ", U"UTR ", U"UTR: ", U"PNR নম্বর ", U"PNR নং "}, 0x09E6)) {
         push_words(out, n->end, [&] {
             return std::string(WORDS[n->sign]) + " " +
                    numbers::digitwise(text::encode_utf8(chars.substr(n->first, n->end - n->first))).value_or("");
@@ -1457,7 +1458,8 @@ std::optional<std::u32string> blank_for_hyphen_after_decimal(std::u32string_view
     size_t copied = 0;
     size_t run = 0;  // where the run of digits and points before p starts
     for (size_t p = 1; p + 1 < chars.size(); ++p) {
-        if (!digit(chars[p - 1]) && chars[p - 1] != '.') {
+        // A grouped whole part keeps its commas in the run (৭৪,০৮৫.৯৯-তে).
+        if (!digit(chars[p - 1]) && chars[p - 1] != '.' && !(chars[p - 1] == ',' && digit(chars[p]))) {
             run = p;
         }
         if (chars[p] != '-' || !digit(chars[p - 1]) || chars[p + 1] < 0x0985 || chars[p + 1] > 0x09B9 ||
@@ -1666,6 +1668,26 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
             common::colon_set_scores_dashed,
             // ("2H₂ + O₂ → 2H₂O": an equation's signs, then its coefficients apart.)
             [](std::u32string_view c) { return common::reaction_signs_as(c, U"প্লাস", U"দেয়"); },
+            // "Na⁺", "SO₄²⁻": an ion's letters, charge and sign.
+            [](std::u32string_view c) { return common::ions_said(c, letter_words, U"প্লাস", U"মাইনাস"); },
+            [](std::u32string_view c) {
+                return common::inverse_units_as(
+                    c, {{U"mol", U"প্রতি মোল"}, {U"s", U"প্রতি সেকেন্ড"}, {U"K", U"প্রতি কেলভিন"}});
+            },
+            // "ISIN INE002A01018": a security's code, its letters and digits one by one.
+            [](std::u32string_view c) {
+                static constexpr std::array<std::u32string_view, 10> DIGIT_NAMES = {
+                    U"শূন্য", U"এক", U"দুই", U"তিন", U"চার", U"পাঁচ", U"ছয়", U"সাত", U"আট", U"নয়"};
+                return common::codes_after_words_spelled(c, {U"ISIN"}, letter_words, DIGIT_NAMES);
+            },
+            // "10K দৌড়": a race of ten kilometres, no ten thousand.
+            [](std::u32string_view c) {
+                return common::race_distances_before_words_in_km(c, {U"দৌড়", U"রান", U"রেস", U"ম্যারাথন"});
+            },
+            [](std::u32string_view c) { return common::spaced_slashes_between_measures_as(c, U", "); },
+            // "कोच A1–A4", "सीट 1A–4A": a range of codes.
+            [](std::u32string_view c) { return common::lettered_code_ranges_as(c, letter_words, U"থেকে"); },
+            common::scale_words_after_amounts_glued,
             common::formula_coefficients_apart,
             common::indian_plate_digits_apart,
             [](std::u32string_view c) { return common::glued_times_before_numbers_as(c, U"×"); },
@@ -1851,6 +1873,8 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"ইঞ্চি"); },
             [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"ব্যাস"); },
+            // "12 GB + 256 GB": a sum of sizes or amounts.
+            [](std::u32string_view c) { return common::plus_after_words_as(c, U"প্লাস"); },
             [](std::u32string_view c) { return common::oil_grades(c, U"ডাব্লিউ"); },
             [](std::u32string_view c) {
                 return common::sign_dropped_before_word(c, {U"৳", U"₹", U"Tk.", U"Rs."},

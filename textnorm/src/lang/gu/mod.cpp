@@ -179,6 +179,7 @@ const common::FigureWords FIGURES = {
     0x0AE6,   U"\u0964",  CRICKET_WORDS, "{} વિકેટે {}",     "{} વિકેટે {}",  "ફૂટ",    "ઇંચ",   "દશાંશ",
     "એફ વાય", "લાખ",      "કરોડ",        "રૂપિયા",          SECTION_WORDS, "મિનિટ", "સેકન્ડ", "પ્રતિ કિલોમીટર",
     {},       DATE_WORDS, U",",          COORDINATE_MARKS, SIDES,         "બાય",   "કલાક", "કલાક",
+    "સ્લેશ",
 };
 
 // A day and a month number after a weekday or a date word ("શનિવાર, 14/6"): ચૌદ જૂન, no
@@ -238,12 +239,12 @@ void push_letter_number(std::u32string_view chars, size_t start, std::vector<lat
     }
 }
 
-// Eight digits or more after PNR, ID or UTR are a booking's or a payment's, read digit by digit
-// ("PNR 4521367890", "ID 123456789012").
+// Eight digits or more after PNR (perhaps with its number word), ID or UTR are a booking's or a
+// payment's, read digit by digit ("PNR 4521367890", "ID 123456789012").
 void push_long_number(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    constexpr std::string_view WORDS[] = {"PNR", "PNR:", "ID", "ID:", "UTR", "UTR:"};
+    constexpr std::string_view WORDS[] = {"PNR", "PNR:", "ID", "ID:", "UTR", "UTR:", "PNR નંબર"};
     if (const auto n = common::long_digits_after_sign(
-            chars, start, {U"PNR ", U"PNR: ", U"ID ", U"ID: ", U"UTR ", U"UTR: "}, 0x0AE6)) {
+            chars, start, {U"PNR ", U"PNR: ", U"ID ", U"ID: ", U"UTR ", U"UTR: ", U"PNR નંબર "}, 0x0AE6)) {
         push_words(out, n->end, [&] {
             return std::string(WORDS[n->sign]) + " " +
                    numbers::digitwise(text::encode_utf8(chars.substr(n->first, n->end - n->first))).value_or("");
@@ -1141,6 +1142,26 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             common::colon_set_scores_dashed,
             // ("2H₂ + O₂ → 2H₂O": an equation's signs, then its coefficients apart.)
             [](std::u32string_view c) { return common::reaction_signs_as(c, U"વત્તા", U"આપે છે"); },
+            // "Na⁺", "SO₄²⁻": an ion's letters, charge and sign.
+            [](std::u32string_view c) { return common::ions_said(c, letter_words, U"પ્લસ", U"માઇનસ"); },
+            [](std::u32string_view c) {
+                return common::inverse_units_as(c,
+                                                {{U"mol", U"પ્રતિ મોલ"}, {U"s", U"પ્રતિ સેકન્ડ"}, {U"K", U"પ્રતિ કેલ્વિન"}});
+            },
+            // "ISIN INE002A01018": a security's code, its letters and digits one by one.
+            [](std::u32string_view c) {
+                static constexpr std::array<std::u32string_view, 10> DIGIT_NAMES = {
+                    U"શૂન્ય", U"એક", U"બે", U"ત્રણ", U"ચાર", U"પાંચ", U"છ", U"સાત", U"આઠ", U"નવ"};
+                return common::codes_after_words_spelled(c, {U"ISIN"}, letter_words, DIGIT_NAMES);
+            },
+            // "10K દોડ": a race of ten kilometres, no ten thousand.
+            [](std::u32string_view c) {
+                return common::race_distances_before_words_in_km(c, {U"દોડ", U"રન", U"રેસ", U"મેરેથોન"});
+            },
+            [](std::u32string_view c) { return common::spaced_slashes_between_measures_as(c, U", "); },
+            // "कोच A1–A4", "सीट 1A–4A": a range of codes.
+            [](std::u32string_view c) { return common::lettered_code_ranges_as(c, letter_words, U"થી"); },
+            common::scale_words_after_amounts_glued,
             common::formula_coefficients_apart,
             common::indian_plate_digits_apart,
             [](std::u32string_view c) { return common::glued_times_before_numbers_as(c, U"×"); },
@@ -1345,6 +1366,8 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"ઇંચ"); },
             [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"વ્યાસ"); },
+            // "12 GB + 256 GB": a sum of sizes or amounts.
+            [](std::u32string_view c) { return common::plus_after_words_as(c, U"વત્તા"); },
             [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"§", U"કલમ"); },
             [](std::u32string_view c) {
                 return common::bare_bus_letters_named(

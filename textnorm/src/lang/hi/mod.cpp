@@ -430,6 +430,7 @@ const common::FigureWords FIGURES = {
     "इंच",          "दशमलव",          "एफ वाई",      "लाख",           "करोड़",          "रुपए",
     SECTION_WORDS, "मिनट",           "सेकंड",         "प्रति किलोमीटर", YEAR_WORD,       DATE_WORDS,
     U",",          COORDINATE_MARKS, SIDES,         "बाई",           "घंटा",           "घंटे",
+    "बटा",
 };
 
 // The end of a clock time of one or two digits, a colon and two digits at `at`, or 0.
@@ -1248,6 +1249,25 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             common::colon_set_scores_dashed,
             // ("2H₂ + O₂ → 2H₂O": an equation's signs, then its coefficients apart.)
             [](std::u32string_view c) { return common::reaction_signs_as(c, U"प्लस", U"देता है"); },
+            // "Na⁺", "SO₄²⁻": an ion's letters, charge and sign.
+            [](std::u32string_view c) { return common::ions_said(c, letter_words, U"प्लस", U"माइनस"); },
+            [](std::u32string_view c) {
+                return common::inverse_units_as(c, {{U"mol", U"प्रति मोल"}, {U"s", U"प्रति सेकंड"}, {U"K", U"प्रति केल्विन"}});
+            },
+            // "ISIN INE002A01018": a security's code, its letters and digits one by one.
+            [](std::u32string_view c) {
+                static constexpr std::array<std::u32string_view, 10> DIGIT_NAMES = {
+                    U"शून्य", U"एक", U"दो", U"तीन", U"चार", U"पाँच", U"छह", U"सात", U"आठ", U"नौ"};
+                return common::codes_after_words_spelled(c, {U"ISIN"}, letter_words, DIGIT_NAMES);
+            },
+            // "10K दौड़": a race of ten kilometres, no ten thousand.
+            [](std::u32string_view c) {
+                return common::race_distances_before_words_in_km(c, {U"दौड़", U"रन", U"रेस", U"मैराथन"});
+            },
+            [](std::u32string_view c) { return common::spaced_slashes_between_measures_as(c, U", "); },
+            // "कोच A1–A4", "सीट 1A–4A": a range of codes.
+            [](std::u32string_view c) { return common::lettered_code_ranges_as(c, letter_words, U"से"); },
+            common::scale_words_after_amounts_glued,
             common::formula_coefficients_apart,
             common::indian_plate_digits_apart,
             [](std::u32string_view c) { return common::glued_times_before_numbers_as(c, U"×"); },
@@ -1462,6 +1482,8 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             },
             [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"इंच"); },
             [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"व्यास"); },
+            // "12 GB + 256 GB": a sum of sizes or amounts.
+            [](std::u32string_view c) { return common::plus_after_words_as(c, U"प्लस"); },
             [](std::u32string_view c) {
                 return common::bare_bus_letters_named(c, U"बस", {U"का", U"की", U"के"},
                                                       {U"फ्यूज़", U"फ्यूज", U"सॉकेट", U"प्लग", U"चार्जर", U"करंट", U"एमसीबी",

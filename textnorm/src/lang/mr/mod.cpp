@@ -414,6 +414,7 @@ const common::FigureWords FIGURES = {
     "इंच",          "दशांश",           "एफ वाय",      "लाख",           "कोटी",      "रुपये",
     SECTION_WORDS, "मिनिटे",          "सेकंद",         "प्रति किलोमीटर", {},          DATE_WORDS,
     U",",          COORDINATE_MARKS, SIDES,         "बाय",           "तास",       "तास",
+    "बटे",
 };
 
 // A split of one minute ("1:32.456") takes the singular: एक मिनिट.
@@ -1199,6 +1200,26 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             common::colon_set_scores_dashed,
             // ("2H₂ + O₂ → 2H₂O": an equation's signs, then its coefficients apart.)
             [](std::u32string_view c) { return common::reaction_signs_as(c, U"अधिक", U"देते"); },
+            // "Na⁺", "SO₄²⁻": an ion's letters, charge and sign.
+            [](std::u32string_view c) { return common::ions_said(c, letter_words, U"प्लस", U"मायनस"); },
+            [](std::u32string_view c) {
+                return common::inverse_units_as(c,
+                                                {{U"mol", U"प्रति मोल"}, {U"s", U"प्रति सेकंद"}, {U"K", U"प्रति केल्व्हिन"}});
+            },
+            // "ISIN INE002A01018": a security's code, its letters and digits one by one.
+            [](std::u32string_view c) {
+                static constexpr std::array<std::u32string_view, 10> DIGIT_NAMES = {
+                    U"शून्य", U"एक", U"दोन", U"तीन", U"चार", U"पाच", U"सहा", U"सात", U"आठ", U"नऊ"};
+                return common::codes_after_words_spelled(c, {U"ISIN"}, letter_words, DIGIT_NAMES);
+            },
+            // "10K धाव": a race of ten kilometres, no ten thousand.
+            [](std::u32string_view c) {
+                return common::race_distances_before_words_in_km(c, {U"धाव", U"शर्यत", U"रन", U"मॅरेथॉन"});
+            },
+            [](std::u32string_view c) { return common::spaced_slashes_between_measures_as(c, U", "); },
+            // "कोच A1–A4", "सीट 1A–4A": a range of codes.
+            [](std::u32string_view c) { return common::lettered_code_ranges_as(c, letter_words, U"ते"); },
+            common::scale_words_after_amounts_glued,
             common::formula_coefficients_apart,
             common::indian_plate_digits_apart,
             [](std::u32string_view c) { return common::glued_times_before_numbers_as(c, U"×"); },
@@ -1409,6 +1430,8 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"इंच"); },
             [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"व्यास"); },
+            // "12 GB + 256 GB": a sum of sizes or amounts.
+            [](std::u32string_view c) { return common::plus_after_words_as(c, U"अधिक"); },
             [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"§", U"कलम"); },
             [](std::u32string_view c) {
                 return common::bare_bus_letters_named(

@@ -695,6 +695,7 @@ const common::FigureWords FIGURES = {
     "ਬਾਈ",
     "ਘੰਟਾ",
     "ਘੰਟੇ",
+    "ਬਟਾ",
 };
 
 // A day and a month number after a weekday or a date word ("ਸ਼ਨੀਵਾਰ, 14/6"): ਚੌਦਾਂ ਜੂਨ, no
@@ -776,8 +777,8 @@ void push_id_number(std::u32string_view chars, size_t pos, const Context & out) 
 }
 
 // The stems of the words of a rate's change, after which "bps" is basis points.
-constexpr std::initializer_list<std::u32string_view> RATE_CHANGE_STEMS = {U"ਕਟੌਤੀ", U"ਵਾਧ",    U"ਵਧ", U"ਘਟ",
-                                                                          U"ਕਮੀ",  U"ਗਿਰਾਵਟ", U"ਰੇਪੋ", U"ਵਿਆਜ"};
+constexpr std::initializer_list<std::u32string_view> RATE_CHANGE_STEMS = {U"ਕਟੌਤੀ",   U"ਵਾਧ", U"ਵਧ", U"ਘਟ",  U"ਕਮੀ",
+                                                                          U"ਗਿਰਾਵਟ", U"ਰੇਪੋ",  U"ਰੈਪੋ", U"ਵਿਆਜ"};
 
 // A number of basis points in a rate's change ("25 bps ਦਾ ਵਾਧਾ"): its number and ਬੇਸਿਸ ਪੁਆਇੰਟ.
 void push_basis_points(std::u32string_view chars, size_t pos, const Context & out) {
@@ -1150,6 +1151,25 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             common::colon_set_scores_dashed,
             // ("2H₂ + O₂ → 2H₂O": an equation's signs, then its coefficients apart.)
             [](std::u32string_view c) { return common::reaction_signs_as(c, U"ਪਲੱਸ", U"ਦਿੰਦਾ ਹੈ"); },
+            // "Na⁺", "SO₄²⁻": an ion's letters, charge and sign.
+            [](std::u32string_view c) { return common::ions_said(c, letter_words, U"ਪਲੱਸ", U"ਮਾਈਨਸ"); },
+            [](std::u32string_view c) {
+                return common::inverse_units_as(c, {{U"mol", U"ਪ੍ਰਤੀ ਮੋਲ"}, {U"s", U"ਪ੍ਰਤੀ ਸਕਿੰਟ"}, {U"K", U"ਪ੍ਰਤੀ ਕੈਲਵਿਨ"}});
+            },
+            // "ISIN INE002A01018": a security's code, its letters and digits one by one.
+            [](std::u32string_view c) {
+                static constexpr std::array<std::u32string_view, 10> DIGIT_NAMES = {
+                    U"ਸਿਫ਼ਰ", U"ਇੱਕ", U"ਦੋ", U"ਤਿੰਨ", U"ਚਾਰ", U"ਪੰਜ", U"ਛੇ", U"ਸੱਤ", U"ਅੱਠ", U"ਨੌਂ"};
+                return common::codes_after_words_spelled(c, {U"ISIN"}, letter_words, DIGIT_NAMES);
+            },
+            // "10K ਦੌੜ": a race of ten kilometres, no ten thousand.
+            [](std::u32string_view c) {
+                return common::race_distances_before_words_in_km(c, {U"ਦੌੜ", U"ਰਨ", U"ਰੇਸ", U"ਮੈਰਾਥਨ"});
+            },
+            [](std::u32string_view c) { return common::spaced_slashes_between_measures_as(c, U", "); },
+            // "कोच A1–A4", "सीट 1A–4A": a range of codes.
+            [](std::u32string_view c) { return common::lettered_code_ranges_as(c, letter_words, U"ਤੋਂ"); },
+            common::scale_words_after_amounts_glued,
             common::formula_coefficients_apart,
             common::indian_plate_digits_apart,
             [](std::u32string_view c) { return common::glued_times_before_numbers_as(c, U"×"); },
@@ -1347,6 +1367,8 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"ਇੰਚ"); },
             [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"ਵਿਆਸ"); },
+            // "12 GB + 256 GB": a sum of sizes or amounts.
+            [](std::u32string_view c) { return common::plus_after_words_as(c, U"ਪਲੱਸ"); },
             [](std::u32string_view c) {
                 return common::bare_bus_letters_named(
                     c, U"ਬੱਸ", {U"ਦਾ", U"ਦੀ", U"ਦੇ"},

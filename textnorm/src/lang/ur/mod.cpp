@@ -195,6 +195,7 @@ const common::FigureWords FIGURES = {
     "بائی",
     "گھنٹہ",
     "گھنٹے",
+    "بٹا",
 };
 
 // A day and a month number after a weekday or a date word ("ہفتہ، 14/6"): چودہ جون, no
@@ -806,7 +807,25 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
          common::colon_set_scores_dashed,
          // ("2H₂ + O₂ → 2H₂O": an equation's signs, then its coefficients apart.)
          [](std::u32string_view c) { return common::reaction_signs_as(c, U"پلس", U"دیتا ہے"); },
-         common::formula_coefficients_apart,
+         // "Na⁺", "SO₄²⁻": an ion's letters, charge and sign.
+         [](std::u32string_view c) { return common::ions_said(c, letter_words, U"پلس", U"مائنس"); },
+         [](std::u32string_view c) {
+             return common::inverse_units_as(c, {{U"mol", U"فی مول"}, {U"s", U"فی سیکنڈ"}, {U"K", U"فی کیلون"}});
+         },
+         // "ISIN INE002A01018": a security's code, its letters and digits one by one.
+         [](std::u32string_view c) {
+             static constexpr std::array<std::u32string_view, 10> DIGIT_NAMES = {
+                 U"صفر", U"ایک", U"دو", U"تین", U"چار", U"پانچ", U"چھ", U"سات", U"آٹھ", U"نو"};
+             return common::codes_after_words_spelled(c, {U"ISIN"}, letter_words, DIGIT_NAMES);
+         },
+         // "10K دوڑ": a race of ten kilometres, no ten thousand.
+         [](std::u32string_view c) {
+             return common::race_distances_before_words_in_km(c, {U"دوڑ", U"رن", U"ریس", U"میراتھن"});
+         },
+         [](std::u32string_view c) { return common::spaced_slashes_between_measures_as(c, U"، "); },
+         // "कोच A1–A4", "सीट 1A–4A": a range of codes.
+         [](std::u32string_view c) { return common::lettered_code_ranges_as(c, letter_words, U"سے"); },
+         common::scale_words_after_amounts_glued, common::formula_coefficients_apart,
          [](std::u32string_view c) { return common::glued_times_before_numbers_as(c, U"×"); },
          [](std::u32string_view c) { return common::counted_doses_and_amounts_times_as(c, U"بار", U"ضرب"); },
          [](std::u32string_view c) { return common::grouped_thousand_marks_expanded(c, U','); },

@@ -283,7 +283,7 @@ std::optional<std::pair<std::string, int64_t>> version(std::u32string_view t) {
                 words += ' ';
             }
             if (i > 0) {
-                words += "اعشاریہ ";
+                words += "ڈاٹ ";
             }
             words += part;
         }
