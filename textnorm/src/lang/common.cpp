@@ -23426,49 +23426,6 @@ std::optional<std::u32string> chemical_formulas_said(
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> number_plates_after_words_said(std::u32string_view chars,
-                                                             std::initializer_list<std::u32string_view> words,
-                                                             const std::array<std::string_view, 10> & digits) {
-    const auto capitals_end = [&](size_t at) {
-        size_t end = at;
-        while (end < chars.size() && end - at < 3 && chars[end] >= 'A' && chars[end] <= 'Z') {
-            ++end;
-        }
-        return end;
-    };
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = 1; pos < chars.size(); ++pos) {
-        if (chars[pos - 1] != ' ' || chars[pos] < 'A' || chars[pos] > 'Z' || !any_word_before(chars, pos, words)) {
-            continue;
-        }
-        const size_t letters = capitals_end(pos);
-        const size_t number_end = char_at(chars, letters) == ' ' ? digit_run_end(chars, letters + 1) : letters;
-        if (number_end == letters || number_end - letters > 5 || is_alphanumeric(char_at(chars, letters))) {
-            continue;
-        }
-        size_t end = number_end;
-        if (char_at(chars, end) == ' ' && capitals_end(end + 1) > end + 1) {
-            end = capitals_end(end + 1);
-        }
-        if (is_alphanumeric(char_at(chars, end))) {
-            continue;
-        }
-        std::u32string spoken;
-        append_apart(spoken, chars.substr(pos, letters - pos));
-        spoken.append(U" ").append(text::decode_utf8(
-            digit_words(text::encode_utf8(chars.substr(letters + 1, number_end - letters - 1)), digits)));
-        if (end > number_end) {
-            spoken.push_back(' ');
-            append_apart(spoken, chars.substr(number_end + 1, end - number_end - 1));
-        }
-        insert_at(out, chars, copied, pos, spoken);
-        copied = end;
-        pos = end;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> lost_games_in_rows_as(std::u32string_view chars, std::u32string_view apart) {
     constexpr size_t MOST_GAMES = 7;
     constexpr int HIGHEST = 30;

@@ -6904,15 +6904,6 @@ std::optional<std::u32string> chemical_formulas_said(
     std::u32string_view chars, const std::function<std::optional<std::string>(std::string_view)> & number,
     std::u32string_view plus, std::u32string_view minus, std::u32string_view yields, bool ions_only = false);
 
-// The text with a vehicle's number plate after one of `words` and a blank ("B 1234 XYZ")
-// written with its letters apart and its digits one by one in `digits` ("B satu dua tiga empat X
-// Y Z"), so that it reads as a code, no quantity: one to three ASCII capitals, a blank, one to
-// four ASCII digits, perhaps a blank and one to three capitals, no letter or digit after. Nothing
-// when the text holds none.
-std::optional<std::u32string> number_plates_after_words_said(std::u32string_view chars,
-                                                             std::initializer_list<std::u32string_view> words,
-                                                             const std::array<std::string_view, 10> & digits);
-
 // The text with `apart` for the hyphen or en dash of each lost game in a row of game scores
 // ("21-18, 19-21, 21-15", badminton's or volleyball's, as "21-18, 19 banding 21, 21-15"), so
 // that it reads as a score and not as a range: two to seven scores of numbers of one or two

@@ -607,7 +607,7 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
          },
          // "B 1234 XYZ": a number plate as a code.
          [](std::u32string_view c) {
-             return common::number_plates_after_words_said(
+             return common::grouped_plates_after_words_said(
                  c,
                  {U"nomor polisi", U"Nomor polisi", U"nopol", U"Nopol", U"pelat nomor", U"plat nomor", U"Plat nomor",
                   U"Pelat nomor"},

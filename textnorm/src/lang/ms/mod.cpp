@@ -605,7 +605,7 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
          [](std::u32string_view c) { return common::lost_games_in_rows_as(c, U" "); },
          // "WXY 1234": a number plate as a code.
          [](std::u32string_view c) {
-             return common::number_plates_after_words_said(
+             return common::grouped_plates_after_words_said(
                  c, {U"nombor pendaftaran", U"Nombor pendaftaran", U"nombor plat", U"Nombor plat", U"plat", U"Plat"},
                  DIGIT_NAMES);
          },

@@ -363,8 +363,8 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
         {[](std::u32string_view c) { return common::feet_inch_heights_worded(c, U"ft", U"in"); },
          // "Plaka ABC 1234": a number plate as a code.
          [](std::u32string_view c) {
-             return common::number_plates_after_words_said(c, {U"plaka", U"Plaka", U"plate no.", U"Plate no."},
-                                                           DIGIT_NAMES);
+             return common::grouped_plates_after_words_said(c, {U"plaka", U"Plaka", U"plate no.", U"Plate no."},
+                                                            DIGIT_NAMES);
          },
          // "Best before 12.2027": a month and a year.
          [](std::u32string_view c) {
