@@ -24237,7 +24237,8 @@ std::optional<std::u32string> concrete_classes_apart(std::u32string_view chars, 
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t p = chars.find(U'C'); p != std::u32string_view::npos; p = chars.find(U'C', p + 1)) {
-        if (p > 0 && is_alphanumeric(chars[p - 1])) {
+        const size_t start = p > 0 && chars[p - 1] == 'L' ? p - 1 : p;  // "LC25/28", a light concrete's
+        if (start > 0 && is_alphanumeric(chars[start - 1])) {
             continue;
         }
         const size_t cylinder = digit_run_end(chars, p + 1);
@@ -24251,7 +24252,9 @@ std::optional<std::u32string> concrete_classes_apart(std::u32string_view chars, 
         if (first.size() > second.size() || (first.size() == second.size() && first >= second)) {
             continue;
         }
-        insert_at(out, chars, copied, p, name);
+        insert_at(out, chars, copied, start,
+                  name.empty() ? chars.substr(start, p + 1 - start)
+                               : std::u32string(start < p ? U"L " : U"") + std::u32string(name));
         out->append(U" ").append(first).append(U" ").append(slash).append(U" ").append(second);
         copied = cube;
         p = cube - 1;
@@ -24543,28 +24546,6 @@ std::optional<std::u32string> quarters_named(std::u32string_view chars, std::u32
         out->append(chars.substr(start + 1, 1)).append(U". ").append(chars[start] == 'Q' ? quarter : half);
         out->push_back(' ');
         out->append(chars.substr(slash + 1, 4));
-        copied = end;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> concrete_classes_said(std::u32string_view chars, std::u32string_view slash) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t letter = chars.find('C'); letter != std::u32string_view::npos; letter = chars.find('C', letter + 1)) {
-        const size_t start = letter > 0 && chars[letter - 1] == 'L' ? letter - 1 : letter;
-        const size_t mark = digit_run_end(chars, letter + 1);
-        const size_t end = char_at(chars, mark) == '/' ? digit_run_end(chars, mark + 1) : mark;
-        const char32_t after = char_at(chars, end);
-        if ((start > 0 && is_alphanumeric(chars[start - 1])) || mark == letter + 1 || mark - letter - 1 > 2 ||
-            end - mark != 3 || is_alphanumeric(after) || after == '/' ||
-            small_digits_value(chars.substr(mark + 1, 2), 2) <=
-                small_digits_value(chars.substr(letter + 1, mark - letter - 1), 2)) {
-            continue;
-        }
-        insert_at(out, chars, copied, letter + 1, U" ");
-        out->append(chars.substr(letter + 1, mark - letter - 1)).append(U" ").append(slash).append(U" ");
-        out->append(chars.substr(mark + 1, 2));
         copied = end;
     }
     return with_rest(std::move(out), chars, copied);

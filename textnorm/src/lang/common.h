@@ -7010,7 +7010,8 @@ std::optional<std::u32string> processor_models_apart(std::u32string_view chars,
                                                      std::optional<std::string> (*letter)(std::string_view));
 
 // The text with each concrete's strength class written apart ("C20/25" as "ce 20 barra 25" with
-// `name` for the C and `slash` for the "/"): "C" after no letter or digit, a cylinder strength of
+// `name` for the C, its letters as written where `name` is empty, and `slash` for the "/"): "C" or
+// a light concrete's "LC" after no letter or digit, a cylinder strength of
 // one to three ASCII digits, "/", a greater cube strength of two or three digits and no letter or
 // digit after. Nothing when the text holds none.
 std::optional<std::u32string> concrete_classes_apart(std::u32string_view chars, std::u32string_view name,
@@ -7098,12 +7099,6 @@ std::optional<std::u32string> added_minute_ordinals_as(std::u32string_view chars
 // letter, digit or slash, before no letter, digit or slash. Nothing when the text holds none.
 std::optional<std::u32string> quarters_named(std::u32string_view chars, std::u32string_view quarter,
                                              std::u32string_view half);
-
-// The text with each strength class of concrete ("C20/25", "LC25/28") written with its letters,
-// its two strengths and `slash` apart by blanks ("C 20 lomeno 25"), so that it reads as a class
-// and no fraction: "C" or "LC" after no letter or digit, one or two ASCII digits, "/", two digits
-// above the first, then no letter, digit or slash. Nothing when the text holds none.
-std::optional<std::u32string> concrete_classes_said(std::u32string_view chars, std::u32string_view slash);
 
 // The text with `joint` for each slash glued between two measures that
 // slashes_between_measures_spaced takes, the first unit with a capital as a volt's or a watt's

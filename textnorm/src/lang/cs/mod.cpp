@@ -602,7 +602,7 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
          [](std::u32string_view c) { return common::kelvins_written(c, U"kelvin", U"kelvin"); },
          [](std::u32string_view c) { return common::added_minute_ordinals_as(c, U"plus"); },
          [](std::u32string_view c) { return common::quarters_named(c, U"čtvrtletí", U"pololetí"); },
-         [](std::u32string_view c) { return common::concrete_classes_said(c, U"lomeno"); },
+         [](std::u32string_view c) { return common::concrete_classes_apart(c, U"", U"lomeno"); },
          [](std::u32string_view c) { return common::added_minutes_said(c, U"plus", U"plus"); },
          [](std::u32string_view c) {
              return common::match_minute_marks_near(

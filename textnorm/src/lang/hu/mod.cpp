@@ -1081,7 +1081,7 @@ public:
                  return common::inverse_units_as(
                      c, {{U"mol", U"per mol"}, {U"s", U"per másodperc"}, {U"K", U"per kelvin"}});
              },
-             [](std::u32string_view c) { return common::concrete_classes_said(c, U"per"); },
+             [](std::u32string_view c) { return common::concrete_classes_apart(c, U"", U"per"); },
              // A dal hossza 4:35: a track's minutes and seconds, no clock time.
              [](std::u32string_view c) {
                  return common::durations_after_words_in(c, {U"hossza", U"játékidő", U"játékideje", U"időtartam"},
