@@ -24332,12 +24332,16 @@ std::optional<std::u32string> letter_ranges_as(std::u32string_view chars,
     for (size_t dash = chars.find(U'\u2013'); dash != std::u32string_view::npos;
          dash = chars.find(U'\u2013', dash + 1)) {
         if (dash == 0 || !is_ascii_capital(chars[dash - 1]) || !is_ascii_capital(char_at(chars, dash + 1)) ||
-            chars[dash + 1] <= chars[dash - 1] || (dash > 1 && is_alphanumeric(chars[dash - 2])) ||
+            chars[dash + 1] <= chars[dash - 1] ||
+            (dash > 1 && (is_alphanumeric(chars[dash - 2]) || text::among(U".,-+", chars[dash - 2]))) ||
             is_alphanumeric(char_at(chars, dash + 2))) {
             continue;
         }
-        const std::optional<std::string> first = letter(std::string(1, static_cast<char>(chars[dash - 1])));
-        const std::optional<std::string> last = letter(std::string(1, static_cast<char>(chars[dash + 1])));
+        const auto name = [&](char32_t c) {
+            return letter ? letter(std::string(1, static_cast<char>(c))) : std::string(1, static_cast<char>(c));
+        };
+        const std::optional<std::string> first = name(chars[dash - 1]);
+        const std::optional<std::string> last = name(chars[dash + 1]);
         if (!first || !last) {
             continue;
         }
@@ -24482,23 +24486,6 @@ std::optional<std::u32string> glued_version_vs_apart(std::u32string_view chars,
         const bool named = any_word_before(chars, v, words);
         insert_at(out, chars, copied, v, named ? U"" : U"v ");
         copied = v + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> letter_span_dashes_as(std::u32string_view chars, std::u32string_view to) {
-    const auto capital = [](char32_t c) { return c >= 'A' && c <= 'Z'; };
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t dash = chars.find(U'\u2013'); dash != std::u32string_view::npos;
-         dash = chars.find(U'\u2013', dash + 1)) {
-        if (dash == 0 || !capital(chars[dash - 1]) || !capital(char_at(chars, dash + 1)) ||
-            (dash > 1 && (is_alphanumeric(chars[dash - 2]) || text::among(U".,-+", chars[dash - 2]))) ||
-            is_alphanumeric(char_at(chars, dash + 2))) {
-            continue;
-        }
-        insert_at(out, chars, copied, dash, std::u32string(U" ").append(to).append(U" "));
-        copied = dash + 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

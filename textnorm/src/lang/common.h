@@ -7036,8 +7036,9 @@ std::optional<std::u32string> lettered_quarters_named(std::u32string_view chars,
                                                       std::u32string_view of);
 
 // The text with each range of two letters joined by an en dash ("Sektor A–C", a platform's
-// sections) written as the names `letter` gives them with `to` between ("a a ce"): two ASCII
-// capitals, the second after the first in the alphabet, with no letter or digit about them.
+// sections) written as the names `letter` gives them (as written without it) with `to` between
+// ("a a ce"): two ASCII capitals, the second after the first in the alphabet, with no letter,
+// digit or mark of a number before them and no letter or digit after.
 // Nothing when the text holds none.
 std::optional<std::u32string> letter_ranges_as(std::u32string_view chars,
                                                std::optional<std::string> (*letter)(std::string_view),
@@ -7058,12 +7059,6 @@ std::optional<std::u32string> grouped_plates_after_words_said(std::u32string_vie
 // blank ("Version v2.14.1" as "Version 2.14.1"). Nothing when the text holds none.
 std::optional<std::u32string> glued_version_vs_apart(std::u32string_view chars,
                                                      std::initializer_list<std::u32string_view> words);
-
-// The text with the en dash of a span of letters ("Abschnitte A–C", a platform's sections, a
-// ticket's zones) written as a blank, `to` and a blank ("A bis C"): one ASCII capital after no
-// letter, digit or mark of a number, the dash, one ASCII capital, no letter or digit after.
-// Nothing when the text holds none.
-std::optional<std::u32string> letter_span_dashes_as(std::u32string_view chars, std::u32string_view to);
 
 // The text with the charge of each ion ("Na⁺", "Fe³⁺", "SO₄²⁻", as chemical_formula reads one,
 // no ASCII letter or digit before it) written as `say` gives it: the charge's one superscript digit

@@ -85,7 +85,7 @@ class Danish : public pipeline::Grammar {
                  return common::floors_of_building_as(c, {U"etage", U"Etage"}, U" af ");
              },
              // sone A–C: a span of letters.
-             [](std::u32string_view c) { return common::letter_span_dashes_as(c, U"til"); },
+             [](std::u32string_view c) { return common::letter_ranges_as(c, nullptr, U"til"); },
              // v2.14.1: a version's numbers apart from its v, which the word before may say.
              [](std::u32string_view c) {
                  return common::glued_version_vs_apart(c, {U"version", U"Version", U"versionen"});

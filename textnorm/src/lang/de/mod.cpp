@@ -587,7 +587,7 @@ public:
             out = std::move(plates);
         }
         // Abschnitte A–C: a span of letters.
-        if (std::optional<std::u32string> letters = common::letter_span_dashes_as(out ? *out : text, U"bis")) {
+        if (std::optional<std::u32string> letters = common::letter_ranges_as(out ? *out : text, nullptr, U"bis")) {
             out = std::move(letters);
         }
         // v2.14.1: a version's numbers apart from its v, which Version already says.

@@ -135,7 +135,7 @@ class Norwegian : public pipeline::Grammar {
                      {"null", "en", "to", "tre", "fire", "fem", "seks", "sju", "åtte", "ni"});
              },
              // sone A–C: a span of letters.
-             [](std::u32string_view c) { return common::letter_span_dashes_as(c, U"til"); },
+             [](std::u32string_view c) { return common::letter_ranges_as(c, nullptr, U"til"); },
              // NO0010096985: a securities number as a code.
              [](std::u32string_view c) {
                  return common::isins_spelled(

@@ -116,7 +116,7 @@ class Dutch : public pipeline::Grammar {
             out = std::move(dollars);
         }
         // sectie A–C: a span of letters.
-        if (std::optional<std::u32string> letters = common::letter_span_dashes_as(out ? *out : chars, U"tot")) {
+        if (std::optional<std::u32string> letters = common::letter_ranges_as(out ? *out : chars, nullptr, U"tot")) {
             out = std::move(letters);
         }
         // v2.14.1: a version's numbers apart from its v, which versie already says.

@@ -113,7 +113,7 @@ class Swedish : public pipeline::Grammar {
                      {U"noll", U"ett", U"två", U"tre", U"fyra", U"fem", U"sex", U"sju", U"åtta", U"nio"}, 12, true);
              },
              // sone A–C: a span of letters.
-             [](std::u32string_view c) { return common::letter_span_dashes_as(c, U"till"); },
+             [](std::u32string_view c) { return common::letter_ranges_as(c, nullptr, U"till"); },
              // v2.14.1: a version's numbers apart from its v, which the word before may say.
              [](std::u32string_view c) {
                  return common::glued_version_vs_apart(c, {U"version", U"Version", U"versionen"});
