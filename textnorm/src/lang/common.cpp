@@ -21822,39 +21822,55 @@ std::optional<std::u32string> currency_scale_letters_glued(std::u32string_view c
 namespace {
 
 // The start of the one to four ASCII letters of a unit that end at `end` after a number and a
-// blank; `end` itself when none stand there.
-size_t measure_unit_start_before(std::u32string_view chars, size_t end) {
+// blank (or none, when `glued`); `end` itself when none stand there.
+size_t measure_unit_start_before(std::u32string_view chars, size_t end, bool glued = false) {
     size_t start = end;
     while (start > 0 && end - start < 5 && is_ascii_letter(chars[start - 1])) {
         --start;
     }
+    const bool spaced = start >= 2 && chars[start - 1] == ' ' && is_ascii_digit(chars[start - 2]);
     const bool measured =
-        start < end && end - start <= 4 && start >= 2 && chars[start - 1] == ' ' && is_ascii_digit(chars[start - 2]);
+        start < end && end - start <= 4 && (spaced || (glued && start >= 1 && is_ascii_digit(chars[start - 1])));
     return measured ? start : end;
 }
 
 // Whether a number other than a hundred ("l/100 km" is a rate) and one to four ASCII letters of a
-// unit start at `pos`, a blank between them, with no letter or digit after them.
-bool measure_starts_at(std::u32string_view chars, size_t pos) {
+// unit start at `pos`, a blank between them (or none, when `glued`), with no letter or digit after
+// them (no ASCII one, when `glued`).
+bool measure_starts_at(std::u32string_view chars, size_t pos, bool glued = false) {
     size_t end = digit_run_end(chars, pos);
     if (end > pos && char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1))) {
         end = digit_run_end(chars, end + 1);
     }
-    const size_t unit = end + 1;
+    const size_t unit = char_at(chars, end) == ' ' ? end + 1 : glued ? end : chars.size() + 1;
     size_t unit_end = unit;
     while (unit_end - unit < 5 && is_ascii_letter(char_at(chars, unit_end))) {
         ++unit_end;
     }
-    return end > pos && chars.substr(pos, end - pos) != U"100" && char_at(chars, end) == ' ' && unit_end > unit &&
-           unit_end - unit <= 4 && !is_alphanumeric(char_at(chars, unit_end));
+    // (A glued unit may run into the words of a script without blanks: "50Hz电源".)
+    const char32_t after = char_at(chars, unit_end);
+    return end > pos && chars.substr(pos, end - pos) != U"100" && unit_end > unit && unit_end - unit <= 4 &&
+           !(glued ? is_ascii_letter(after) || is_ascii_digit(after) : is_alphanumeric(after));
+}
+
+}  // namespace
+
+namespace {
+
+std::optional<std::u32string> measure_slashes_spaced(std::u32string_view chars, bool glued) {
+    return slashes_written_as(chars, U" / ", [&](size_t slash) {
+        return measure_unit_start_before(chars, slash, glued) != slash && measure_starts_at(chars, slash + 1, glued);
+    });
 }
 
 }  // namespace
 
 std::optional<std::u32string> slashes_between_measures_spaced(std::u32string_view chars) {
-    return slashes_written_as(chars, U" / ", [&](size_t slash) {
-        return measure_unit_start_before(chars, slash) != slash && measure_starts_at(chars, slash + 1);
-    });
+    return measure_slashes_spaced(chars, false);
+}
+
+std::optional<std::u32string> slashes_between_glued_measures_spaced(std::u32string_view chars) {
+    return measure_slashes_spaced(chars, true);
 }
 
 std::optional<std::u32string> grouped_thousands_before_k_as(std::u32string_view chars, std::u32string_view k) {
@@ -24384,32 +24400,6 @@ std::optional<std::u32string> ion_charges_said(
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> glued_measure_slashes_spaced(std::u32string_view chars) {
-    constexpr size_t LONGEST_UNIT = 3;
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
-        size_t unit = slash;
-        while (unit > copied && slash - unit <= LONGEST_UNIT && is_ascii_letter(chars[unit - 1])) {
-            --unit;
-        }
-        const size_t digits_end = digit_run_end(chars, slash + 1);
-        size_t after = digits_end;
-        while (after < chars.size() && after - digits_end <= LONGEST_UNIT && is_ascii_letter(chars[after])) {
-            ++after;
-        }
-        const bool hundred = chars.substr(slash + 1, digits_end - slash - 1) == U"100";
-        if (unit == slash || slash - unit > LONGEST_UNIT || unit == 0 || !is_ascii_digit(chars[unit - 1]) ||
-            digits_end == slash + 1 || hundred || after == digits_end || after - digits_end > LONGEST_UNIT ||
-            is_ascii_letter(char_at(chars, after)) || is_ascii_digit(char_at(chars, after))) {
-            continue;
-        }
-        insert_at(out, chars, copied, slash, U" / ");
-        copied = slash + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> quarters_over_years_said(
     std::u32string_view chars,
     const std::function<std::u32string(std::u32string_view, int, std::u32string_view)> & say) {
@@ -24539,12 +24529,24 @@ std::optional<std::u32string> quarters_named(std::u32string_view chars, std::u32
 }
 
 std::optional<std::u32string> slashes_between_measures_as(std::u32string_view chars, std::u32string_view joint) {
-    return slashes_written_as(chars, joint, [&](size_t slash) {
-        const size_t unit = measure_unit_start_before(chars, slash);
-        const bool electric =
-            std::any_of(chars.begin() + unit, chars.begin() + slash, [](char32_t c) { return c >= 'A' && c <= 'Z'; });
-        return unit != slash && electric && measure_starts_at(chars, slash + 1);
-    });
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        // ("230 V / 50 Hz": a slash between blanks goes with them.)
+        const bool spaced = slash > 0 && chars[slash - 1] == ' ' && char_at(chars, slash + 1) == ' ';
+        const size_t unit_end = spaced ? slash - 1 : slash;
+        const size_t unit = measure_unit_start_before(chars, unit_end);
+        const bool electric = std::any_of(chars.begin() + unit, chars.begin() + unit_end,
+                                          [](char32_t c) { return c >= 'A' && c <= 'Z'; });
+        const bool measures =
+            spaced ? is_ascii_digit(char_at(chars, slash + 2)) : electric && measure_starts_at(chars, slash + 1);
+        if (unit == unit_end || unit_end < copied || !measures) {
+            continue;
+        }
+        insert_at(out, chars, copied, unit_end, joint);
+        copied = spaced ? slash + 2 : slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
 }
 
 std::optional<std::u32string> tyre_slashes_as(std::u32string_view chars, std::u32string_view joint) {
@@ -24668,24 +24670,6 @@ std::optional<std::u32string> race_distances_before_words_in_km(std::u32string_v
 }
 
 // "230 V / 50 Hz" as "230 V, 50 Hz".
-std::optional<std::u32string> spaced_slashes_between_measures_as(std::u32string_view chars, std::u32string_view apart) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find(U" / "); slash != std::u32string_view::npos; slash = chars.find(U" / ", slash + 1)) {
-        size_t letters = slash;
-        while (letters > 0 && slash - letters < 5 && is_ascii_letter(chars[letters - 1])) {
-            --letters;
-        }
-        if (letters == slash || slash - letters > 4 || letters < 2 || chars[letters - 1] != ' ' ||
-            !is_ascii_digit(chars[letters - 2]) || !is_ascii_digit(char_at(chars, slash + 3))) {
-            continue;
-        }
-        insert_at(out, chars, copied, slash, apart);
-        copied = slash + 3;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 namespace {
 
 // Whether `c` is an ASCII capital.

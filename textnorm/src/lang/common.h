@@ -6407,6 +6407,9 @@ std::optional<std::u32string> currency_scale_letters_glued(std::u32string_view c
 // 100, a blank and one to four ASCII letters with no letter or digit after them. A rate ("km/h",
 // "l/100 km") and a pair of codes ("4G/5G") stay. Nothing when the text holds none.
 std::optional<std::u32string> slashes_between_measures_spaced(std::u32string_view chars);
+// As slashes_between_measures_spaced, the units also glued to their numbers ("220V/50Hz", a mains
+// supply).
+std::optional<std::u32string> slashes_between_glued_measures_spaced(std::u32string_view chars);
 
 // The text with the "k" or "K" glued after a number of grouped thousands ("1,040k", a screen's dots)
 // written as a blank and `k` ("1,040 కె"), the letter as the grammar says it after a short number
@@ -7067,13 +7070,6 @@ std::optional<std::u32string> glued_version_vs_apart(std::u32string_view chars,
 std::optional<std::u32string> ion_charges_said(
     std::u32string_view chars, const std::function<std::u32string(int, bool, std::u32string_view)> & say);
 
-// The text with a blank on each side of each slash between two measures glued to their numbers
-// ("220V/50Hz" as "220V / 50Hz", a mains supply), so that each reads: an ASCII digit and one to
-// three ASCII letters before "/", then ASCII digits other than 100 and one to three ASCII letters,
-// no ASCII letter or digit after them. A rate ("km/h", "5l/100km") stays. Nothing when the text
-// holds none.
-std::optional<std::u32string> glued_measure_slashes_spaced(std::u32string_view chars);
-
 // The text with each quarter over its year that fiscal_period finds ("Q3/2026") written as `say`
 // gives it, from the year's ASCII digits, the quarter (1 to 4) and the text before it (for a
 // case, "του Q3/2026"). Nothing when the text holds none.
@@ -7098,7 +7094,8 @@ std::optional<std::u32string> quarters_named(std::u32string_view chars, std::u32
 // The text with `joint` for each slash glued between two measures that
 // slashes_between_measures_spaced takes, the first unit with a capital as a volt's or a watt's
 // ("230 V/50 Hz" as "230 V, 50 Hz" for ", "), so that each measure reads with its unit; a count per
-// a time ("8 biji/24 jam") keeps its slash. Nothing when the text holds none.
+// a time ("8 biji/24 jam") keeps its slash. A slash between blanks after such a unit and before a
+// digit goes with its blanks ("230 V / 50 Hz"). Nothing when the text holds none.
 std::optional<std::u32string> slashes_between_measures_as(std::u32string_view chars, std::u32string_view joint);
 
 // The text with `joint` for the slash of each tyre size ("205/55 R16" as "205 55 R16" for a blank),
@@ -7136,12 +7133,6 @@ std::optional<std::u32string> scale_words_after_amounts_glued(std::u32string_vie
 // "k", a blank and a word that one of `words` starts. Nothing when the text holds none.
 std::optional<std::u32string> race_distances_before_words_in_km(std::u32string_view chars,
                                                                 std::initializer_list<std::u32string_view> words);
-
-// The text with a slash between blanks after a measure and before a number ("230 V / 50 Hz",
-// a rating) written as `apart` ("230 V, 50 Hz"), so that no slash is left to read: an ASCII
-// digit, a blank and one to four ASCII letters before " / ", an ASCII digit after it. Nothing
-// when the text holds none.
-std::optional<std::u32string> spaced_slashes_between_measures_as(std::u32string_view chars, std::u32string_view apart);
 
 // The text with each range of seats' or coaches' codes joined by "-" or "–" ("A1–A4", "1A-4A")
 // written as the name `letter` gives their capital, their digits and `to` between them ("ए 1 से ए

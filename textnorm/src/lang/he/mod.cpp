@@ -2227,7 +2227,7 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
          [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
          [](std::u32string_view c) { return common::glued_times_before_numbers_as(c, U"×"); },
          [](std::u32string_view c) { return common::video_mode_slashes_as(c, U" "); },
-         common::glued_measure_slashes_spaced,
+         common::slashes_between_glued_measures_spaced,
          [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"או"); },
          [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"לליטר"); },
          [](std::u32string_view c) {

@@ -218,7 +218,7 @@ public:
              [](std::u32string_view c) { return common::bit_depths_as(c, U"ビット", U"、"); },
              [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U"対", U"、"); },
              [](std::u32string_view c) { return common::video_mode_slashes_as(c, U"、"); },
-             common::glued_measure_slashes_spaced,
+             common::slashes_between_glued_measures_spaced,
              [](std::u32string_view c) { return common::glued_times_before_numbers_as(c, U"×"); },
              [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"から", U""); },
              [](std::u32string_view c) {

@@ -665,7 +665,7 @@ class Ko : public pipeline::Grammar {
              [](std::u32string_view c) { return common::bit_depths_as(c, U"비트", U", "); },
              [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" 대 ", U","); },
              [](std::u32string_view c) { return common::video_mode_slashes_as(c, U" "); },
-             common::glued_measure_slashes_spaced,
+             common::slashes_between_glued_measures_spaced,
              carbon_equivalents,
              greek_deltas,
              greek_letters,

@@ -1216,7 +1216,7 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) {
                 return common::race_distances_before_words_in_km(c, {U"धाव", U"शर्यत", U"रन", U"मॅरेथॉन"});
             },
-            [](std::u32string_view c) { return common::spaced_slashes_between_measures_as(c, U", "); },
+            [](std::u32string_view c) { return common::slashes_between_measures_as(c, U", "); },
             // "कोच A1–A4", "सीट 1A–4A": a range of codes.
             [](std::u32string_view c) { return common::lettered_code_ranges_as(c, letter_words, U"ते"); },
             common::scale_words_after_amounts_glued,

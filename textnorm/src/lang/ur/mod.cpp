@@ -822,7 +822,7 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) {
              return common::race_distances_before_words_in_km(c, {U"دوڑ", U"رن", U"ریس", U"میراتھن"});
          },
-         [](std::u32string_view c) { return common::spaced_slashes_between_measures_as(c, U"، "); },
+         [](std::u32string_view c) { return common::slashes_between_measures_as(c, U"، "); },
          // "कोच A1–A4", "सीट 1A–4A": a range of codes.
          [](std::u32string_view c) { return common::lettered_code_ranges_as(c, letter_words, U"سے"); },
          common::scale_words_after_amounts_glued, common::formula_coefficients_apart,

@@ -245,7 +245,7 @@ class Zh : public pipeline::Grammar {
              [](std::u32string_view c) { return common::bit_depths_as(c, U"位", U"、"); },
              [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U"比", U"、"); },
              [](std::u32string_view c) { return common::video_mode_slashes_as(c, U"、"); },
-             common::glued_measure_slashes_spaced,
+             common::slashes_between_glued_measures_spaced,
              [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"到", U""); },
              [](std::u32string_view c) {
                  return common::numbers_paired_after_words_as(c, {U"视力", U"視力", U"Visus", U"尺码", U"尺碼"}, U"、");
