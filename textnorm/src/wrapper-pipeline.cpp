@@ -453,8 +453,21 @@ std::optional<std::string_view> even_split_word(std::string_view code) {
 // asterisks that only mark, full-width digits, numbers grouped by commas where the comma is
 // the decimal mark, dates with slashes, a tilde before an amount, a season's two years with a slash (where the
 // grammar would read a fraction) and a plus sign before an amount.
+// The word for kelvin after a power of ten in the languages whose own rules leave the "K".
+std::optional<std::string_view> kelvin_word(std::string_view code) {
+    static constexpr std::pair<std::string_view, std::string_view> WORDS[] = {
+        {"ar", "كلفن"},   {"cs", "kelvinů"}, {"el", "κέλβιν"},   {"en", "kelvin"},  {"gu", "કેલ્વિન"},
+        {"he", "קלווין"}, {"hi", "केल्विन"},   {"ja", "ケルビン"}, {"ka", "კელვინი"}, {"ko", "켈빈"},
+        {"pa", "ਕੈਲਵਿਨ"},  {"ro", "kelvini"}, {"sk", "kelvinov"}, {"th", "เคลวิน"},   {"tl", "kelvin"},
+        {"tr", "kelvin"}, {"ur", "کیلون"},   {"vi", "kelvin"},   {"zh", "开尔文"}};
+    return entry_of(WORDS, code);
+}
+
 Rewrite pre_rules(std::string_view text, std::string_view code) {
     Rewrite r = then(marking_asterisks(text), text, estimated_signs_dropped);
+    if (const std::optional<std::string_view> kelvin = kelvin_word(code)) {
+        r = then(std::move(r), text, [&](std::string_view t) { return kelvin_after_powers(t, *kelvin); });
+    }
     if (code_in(code, {"ja", "ko", "zh"})) {
         r = then(std::move(r), text, fold_fullwidth_digits);
     }

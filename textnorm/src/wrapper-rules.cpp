@@ -9773,27 +9773,39 @@ Rewrite en_docket_numbers(std::string_view text) {
     });
 }
 
-Rewrite en_astronomy_units(std::string_view text) {
-    if (text.find(" K") == std::string_view::npos && text.find(" mag") == std::string_view::npos) {
+Rewrite kelvin_after_powers(std::string_view text, std::string_view kelvin) {
+    if (text.find('K') == std::string_view::npos) {
         return std::nullopt;
     }
-    // "2.3 × 10⁶ K" kelvin after a power of ten; "−1.46 mag" a star's magnitude after a decimal
-    // ("a 30 mag" may be a rifle's).
+    // "2.3 × 10⁶ K", "10⁶K": kelvin after a power of ten.
+    return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
+        const size_t power_end = i > 0 && c[i - 1] == ' ' ? i - 1 : i;
+        if (c[i] != 'K' || power_end < 3 || superscript_digit(c[power_end - 1]) < 0 ||
+            (i + 1 < c.size() && (is_ascii_letter(c[i + 1]) || is_ascii_digit(c[i + 1])))) {
+            return i;
+        }
+        size_t power = power_end - 1;
+        while (power > 0 && (superscript_digit(c[power - 1]) >= 0 || c[power - 1] == U'\u207B')) {
+            --power;
+        }
+        if (power < 2 || c.compare(power - 2, 2, U"10") != 0) {
+            return i;
+        }
+        out += kelvin;
+        return i + 1;
+    });
+}
+
+Rewrite en_astronomy_units(std::string_view text) {
+    if (text.find(" mag") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "−1.46 mag": a star's magnitude after a decimal ("a 30 mag" may be a rifle's).
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
         if (i < 4 || c[i - 1] != ' ') {
             return i;
         }
         const std::u32string_view word = word_starting_at(c, i);
-        if (word == U"K" && superscript_digit(c[i - 2]) >= 0) {
-            size_t power = i - 2;
-            while (power > 0 && (superscript_digit(c[power - 1]) >= 0 || c[power - 1] == U'\u207B')) {
-                --power;
-            }
-            if (power >= 2 && c.compare(power - 2, 2, U"10") == 0) {
-                out += "kelvin";
-                return i + 1;
-            }
-        }
         if (word == U"mag" && ascii_digit_at(c, i - 2)) {
             size_t number = i - 2;
             while (number > 0 && ascii_digit_at(c, number - 1)) {

@@ -135,6 +135,8 @@ Rewrite en_prescription_codes(std::string_view text);
 Rewrite en_lettered_rules(std::string_view text);
 Rewrite en_docket_numbers(std::string_view text);
 Rewrite en_astronomy_units(std::string_view text);
+// Kelvin after a power of ten, "2.3 × 10⁶ K", written as `kelvin`.
+Rewrite kelvin_after_powers(std::string_view text, std::string_view kelvin);
 Rewrite en_at_settings(std::string_view text);
 Rewrite en_age_brackets(std::string_view text);
 Rewrite en_inch_threads(std::string_view text);

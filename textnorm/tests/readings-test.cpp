@@ -296,6 +296,20 @@ TEST(Readings, PowersInFrenchItalianSpanishAndPortuguese) {
     check_in_languages(cases);
 }
 
+// Kelvin after a power of ten, where the grammars left the "K" as written; a decimal point in a
+// Georgian mantissa is no e-notation.
+TEST(Readings, KelvinAfterAPowerOfTen) {
+    const std::tuple<const char *, const char *, const char *> cases[] = {
+        {"cs", "Teplota 2,3 × 10⁶ K.", "Teplota dvě celé tři krát deset na šestou kelvinů."},
+        {"ro", "Coroana are 2,3 × 10⁶ K.", "Coroana are doi virgulă trei ori zece la puterea șase kelvini."},
+        {"tr", "Sıcaklık 2,3 × 10⁶ K.", "Sıcaklık iki virgül üç çarpı on üzeri altı kelvin."},
+        {"zh", "日冕温度为10⁶K。", "日冕温度为十的六次方开尔文。"},
+        {"ka", "T 2.3 × 10⁶ K.", "T ორი მთელი სამი გამრავლებული ათი მეექვსე ხარისხში კელვინი."},
+        {"hi", "तापमान 10⁶ K है।", "तापमान दस टु द पावर छह केल्विन है।"},
+    };
+    check_in_languages(cases);
+}
+
 // The subscript digits of a chemical formula, where the grammars left them as written; a
 // variable's index stays.
 TEST(Readings, ChemicalFormulasWithSubscriptDigits) {

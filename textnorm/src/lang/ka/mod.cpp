@@ -1193,7 +1193,8 @@ std::optional<std::u32string> times_before_powers_of_ten(std::u32string_view cha
 
 // The text with each product of a number and a raised power of ten ("3·10⁸", "2,5 × 10⁻³", its
 // sign written out by the wrapper as გამრავლებული) written in e-notation ("3e8", "2,5e-3"),
-// which the measure reads with a unit after it, or nothing when it holds none.
+// which the measure reads with a unit after it, or nothing when it holds none. A mantissa with a
+// decimal point ("2.3 × 10⁶") is left to the plain reading.
 std::optional<std::u32string> powers_of_ten(std::u32string_view chars) {
     static constexpr std::u32string_view TIMES = U" გამრავლებული ";
     std::optional<std::u32string> out;
@@ -1225,7 +1226,7 @@ std::optional<std::u32string> powers_of_ten(std::u32string_view chars) {
         }
         if (first == mantissa || !common::is_ascii_digit(chars[first]) ||
             !common::is_ascii_digit(chars[mantissa - 1]) ||
-            (first > 0 && (common::is_alphanumeric(chars[first - 1]) || text::among(U",-–", chars[first - 1]))) ||
+            (first > 0 && (common::is_alphanumeric(chars[first - 1]) || text::among(U".,-–", chars[first - 1]))) ||
             (first > 1 && chars[first - 1] == ' ' && common::is_ascii_digit(chars[first - 2])) || exponent.empty() ||
             common::superscript_digit(common::char_at(chars, end)) != 0) {
             continue;
