@@ -1749,6 +1749,7 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
          "Es gilt paragraf fünf in verbindung mit paragraf sieben absatz drei des Vertrags. Die S eins fährt ab gleis "
          "drei um sechs "
          "uhr zwölf, heute drei mal zehn wiederholungen, Proxima Centauri ist vier komma zwei lichtjahre entfernt."},
+        {"Mein VO₂max ist 52.", "Mein V O zwei max ist zwei und fünfzig."},
         // A race after an article is no temperature; a year after a verb of an event; a vehicle's number as a code.
         {"Ich laufe morgen einen 10K. Apollo 11 landete 1969 auf dem Mond. Die FIN lautet WVWZZZ1JZXW000001.",
          "Ich laufe morgen einen zehn K. Apollo elf landete neunzehn hundert neun und sechzig auf dem Mond. Die FIN "

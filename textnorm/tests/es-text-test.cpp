@@ -480,6 +480,8 @@ TEST(SpanishText, Ordinals) {
         {"Neumático 225/45ZR17 94W.",
          "Neumático doscientos veinticinco barra cuarenta y cinco zeta erre diecisiete noventa y cuatro uve doble."},
         {"Véanse los arts. 1101 y ss. del CC.", "Véanse los artículos mil ciento uno y siguientes del CC."},
+        {"Mi VO2máx es de 52 y el tuyo, VO₂max 48.",
+         "Mi V O dos máx es de cincuenta y dos y el tuyo, V O dos max cuarenta y ocho."},
         {"Tubería de 1/2″ y racor de 3/4 pulgadas.", "Tubería de media pulgada y racor de tres cuartos de pulgada."},
         {"Actualiza a la versión v2.14.1 antes del lunes.",
          "Actualiza a la versión dos punto catorce punto uno antes del lunes."},
