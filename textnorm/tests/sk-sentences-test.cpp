@@ -269,6 +269,9 @@ TEST(SkSentences, AddressesNumbersAndWords) {
         {"Verzia v2.1 a IP 192.168.0.1.",
          "Verzia dva bodka jeden a IP jeden deväť dva bodka jeden šesť osem bodka nula bodka jeden."},
         {"Vyšla v2.3, vo verzii v1.2 je chyba.", "Vyšla verzia dva bodka tri, vo verzii jeden bodka dva je chyba."},
+        // A version at a sentence's end is no date.
+        {"Podporuje Bluetooth 5.3. Verzia 2.1. Prišiel 5.3.",
+         "Podporuje Bluetooth päť bodka tri. Verzia dva bodka jeden. Prišiel piateho marca."},
         {"Kapitola IV sa začína.", "Kapitola štvrtá sa začína."},
         // The numeral's point at the end of a sentence is also its full stop.
         {"Vládol Karol IV. Potom zomrel.", "Vládol Karol štvrtý. Potom zomrel."},

@@ -1079,6 +1079,16 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    // «Bluetooth 5.3.», «verzia 2.1.» at a sentence's end: a version and the sentence's point, no date.
+    static constexpr std::array<std::u32string_view, 6> TECHNOLOGIES = {U"USB",       U"HDMI",    U"PCIe",
+                                                                        U"Bluetooth", U"Android", U"iOS"};
+    if (id / KIND_SPAN == DATE && std::count(text.begin(), text.end(), '.') == 1 && text.back() != '.' &&
+        (common::any_word_before(chars, start, VERSION_WORDS) || common::any_word_before(chars, start, TECHNOLOGIES))) {
+        if (const Text words = electronic::version(text, 2)) {
+            candidate.text = name_tag(*words);
+            return;
+        }
+    }
     // A date after "k" in the dative: «k 31. 12. 2023» k tridsiatemu prvému decembru dvetisíc dvadsaťtri.
     if (id / KIND_SPAN == DATE && count_case(chars, start, candidate.end) == 'd') {
         const std::vector<Costed> dates = date_readings(text);
