@@ -6823,7 +6823,9 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         U"subscribers", U"followers", U"passengers", U"downloads", U"views",       U"patients", U"workers",
         U"refugees",    U"tourists",  U"copies",     U"members",   U"fans",        U"students", U"readers",
         U"votes",       U"cases",     U"births",     U"deaths",    U"inhabitants", U"migrants", U"immigrants",
-        U"pupils",      U"employees", U"vehicles",   U"cars",      U"barrels",     U"shares",   U"tickets"};
+        U"pupils",      U"employees", U"vehicles",   U"cars",      U"barrels",     U"shares",   U"tickets",
+        U"ballots",     U"doses",     U"streams",    U"listeners", U"signatures",  U"devices",  U"accounts",
+        U"tonnes"};
     // "Class 3B students", "Room 3B patients": a class or a room with its letter.
     static constexpr std::u32string_view LABELS[] = {U"class", U"grade", U"year", U"form",  U"room",
                                                      U"flat",  U"apt",   U"unit", U"suite", U"gate"};
@@ -9868,12 +9870,13 @@ Rewrite en_age_brackets(std::string_view text) {
 }
 
 Rewrite en_inch_threads(std::string_view text) {
-    static constexpr std::u32string_view SERIES[] = {U"UNC", U"UNF", U"UNEF", U"NPT", U"BSP", U"BSW"};
-    if (text.find("-") == std::string_view::npos || text.find("N") == std::string_view::npos) {
+    static constexpr std::u32string_view SERIES[] = {U"UNC",    U"UNF",    U"UNEF", U"NPT",   U"BSP",   U"BSW",
+                                                     U"thread", U"tripod", U"bolt", U"bolts", U"screw", U"screws"};
+    if (text.find("-") == std::string_view::npos) {
         return std::nullopt;
     }
-    // "3/8-16 UNC", "1/4-20 UNF": a bolt's size in inches and its threads an inch, "three eighths
-    // sixteen".
+    // "3/8-16 UNC", "1/4-20 UNF", "a 1/4-20 tripod thread": a bolt's size in inches and its threads
+    // an inch, "three eighths sixteen".
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
         if (!ascii_digit_at(c, i) || !starts_free_number(c, i)) {
             return i;

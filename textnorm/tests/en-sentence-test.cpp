@@ -477,6 +477,10 @@ TEST(EnglishSentences, SymbolsScienceAndTechnology) {
         {"RAM at 6000 MT/s; torque 80 ft-lbs; use 16d nails or an 8d nail.",
          "RAM at six thousand megatransfers per second; torque eighty foot pounds; use sixteen penny nails or an eight "
          "penny nail."},
+        {"A 1/4-20 tripod thread; H0 is ~70 km/s/Mpc; 5 x 400m w/ 90s rest.",
+         "A one quarter twenty tripod thread; H zero is approximately seventy kilometers per second per megaparsec; "
+         "five "
+         "by four hundred meters with ninety seconds rest."},
     });
 }
 
@@ -1701,6 +1705,7 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
          "five; he was born eighteen fifty, died nineteen twelve."},
         {"Salah scored on 12' and 78'; a 12' boat.",
          "Salah scored on twelve minutes and seventy eight minutes; a twelve foot boat."},
+        {"Early voting: 41.2m ballots cast.", "Early voting: forty one point two million ballots cast."},
     });
 }
 
