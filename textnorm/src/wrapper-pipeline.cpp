@@ -304,13 +304,14 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_prescription_codes);
         r = then(std::move(r), text, en_lettered_rules);
         r = then(std::move(r), text, en_docket_numbers);
-        r = then(std::move(r), text, en_astronomy_units);
+        r = then(std::move(r), text, en_star_magnitudes);
         r = then(std::move(r), text, en_at_settings);
         r = then(std::move(r), text, en_age_brackets);
         r = then(std::move(r), text, en_inch_threads);
         r = then(std::move(r), text, en_slot_lanes);
         r = then(std::move(r), text, en_departure_words);
         r = then(std::move(r), text, en_bank_holidays);
+        r = then(std::move(r), text, en_british_samples);
         r = then(std::move(r), text, en_penny_nails);
         r = then(std::move(r), text, en_age_groups);
         r = then(std::move(r), text, en_gazetteer_words);

@@ -9798,7 +9798,7 @@ Rewrite kelvin_after_powers(std::string_view text, std::string_view kelvin) {
     });
 }
 
-Rewrite en_astronomy_units(std::string_view text) {
+Rewrite en_star_magnitudes(std::string_view text) {
     if (text.find(" mag") == std::string_view::npos) {
         return std::nullopt;
     }
@@ -9950,23 +9950,16 @@ Rewrite en_bank_holidays(std::string_view text) {
     static constexpr std::pair<std::u32string_view, std::string_view> DAYS[] = {
         {U"Mon", "Monday"}, {U"Tue", "Tuesday"},  {U"Wed", "Wednesday"}, {U"Thu", "Thursday"},
         {U"Fri", "Friday"}, {U"Sat", "Saturday"}, {U"Sun", "Sunday"}};
-    if (text.find("BH") == std::string_view::npos && text.find("GB ") == std::string_view::npos) {
+    if (text.find("BH") == std::string_view::npos) {
         return std::nullopt;
     }
-    // "Sun & BH 08:00", "Sun/BH": a timetable's day and bank holidays; "2,000 GB adults" Great
-    // Britain's people, no gigabytes.
+    // "Sun & BH 08:00", "Sun/BH": a timetable's day and bank holidays.
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
-        static constexpr std::u32string_view PEOPLE[] = {U"adults", U"residents", U"voters", U"households"};
         if (!starts_word(c, i)) {
             return i;
         }
         const std::u32string_view word = word_starting_at(c, i);
         const size_t end = i + word.size();
-        if (word == U"GB" && i > 1 && ascii_digit_at(c, i - 2) && c.compare(end, 1, U" ") == 0 &&
-            listed(PEOPLE, word_starting_at(c, end + 1))) {
-            out += "G B";
-            return end;
-        }
         const std::string_view day = words_for(DAYS, word);
         const size_t holidays = c.compare(end, 1, U"/") == 0       ? end + 1
                                 : c.compare(end, 3, U" & ") == 0   ? end + 3
@@ -9978,6 +9971,22 @@ Rewrite en_bank_holidays(std::string_view text) {
         }
         out.append(day).append(" and bank holidays");
         return holidays + after.size();
+    });
+}
+
+Rewrite en_british_samples(std::string_view text) {
+    static constexpr std::u32string_view PEOPLE[] = {U"adults", U"residents", U"voters", U"households"};
+    if (text.find(" GB ") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "2,000 GB adults": a poll's sample of Great Britain's people, no gigabytes.
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (c.compare(i, 3, U"GB ") != 0 || i < 2 || c[i - 1] != ' ' || !ascii_digit_at(c, i - 2) ||
+            !listed(PEOPLE, word_starting_at(c, i + 3))) {
+            return i;
+        }
+        out += "G B";
+        return i + 2;
     });
 }
 

@@ -134,7 +134,7 @@ Rewrite en_number_plates(std::string_view text);
 Rewrite en_prescription_codes(std::string_view text);
 Rewrite en_lettered_rules(std::string_view text);
 Rewrite en_docket_numbers(std::string_view text);
-Rewrite en_astronomy_units(std::string_view text);
+Rewrite en_star_magnitudes(std::string_view text);
 // Kelvin after a power of ten, "2.3 × 10⁶ K", written as `kelvin`.
 Rewrite kelvin_after_powers(std::string_view text, std::string_view kelvin);
 Rewrite en_at_settings(std::string_view text);
@@ -143,6 +143,7 @@ Rewrite en_inch_threads(std::string_view text);
 Rewrite en_slot_lanes(std::string_view text);
 Rewrite en_departure_words(std::string_view text);
 Rewrite en_bank_holidays(std::string_view text);
+Rewrite en_british_samples(std::string_view text);
 Rewrite en_penny_nails(std::string_view text);
 Rewrite en_age_groups(std::string_view text);
 Rewrite en_gazetteer_words(std::string_view text);

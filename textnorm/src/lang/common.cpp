@@ -23268,15 +23268,15 @@ std::optional<std::u32string> letter_led_codes_after_words_spelled(std::u32strin
                                                                    std::initializer_list<std::u32string_view> words,
                                                                    const std::array<std::string_view, 26> & names,
                                                                    const std::array<std::string_view, 10> & digits) {
-    const auto capital = [](char32_t c) { return c >= U'A' && c <= U'Z'; };
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t p = 1; p + 2 < chars.size(); ++p) {
-        if (chars[p - 1] != U' ' || !capital(chars[p]) || chars[p + 1] != U' ' || !is_ascii_digit(chars[p + 2])) {
+        if (chars[p - 1] != U' ' || !is_ascii_capital(chars[p]) || chars[p + 1] != U' ' ||
+            !is_ascii_digit(chars[p + 2])) {
             continue;
         }
         size_t end = p + 2;
-        while (end < chars.size() && (is_ascii_digit(chars[end]) || capital(chars[end]))) {
+        while (end < chars.size() && (is_ascii_digit(chars[end]) || is_ascii_capital(chars[end]))) {
             ++end;
         }
         const char32_t after = char_at(chars, end);
@@ -23772,14 +23772,13 @@ std::optional<std::u32string> colon_set_scores_dashed(std::u32string_view chars)
 
 std::optional<std::u32string> dashed_flight_numbers_apart(std::u32string_view chars,
                                                           std::initializer_list<std::u32string_view> words) {
-    const auto capital = [](char32_t c) { return c >= 'A' && c <= 'Z'; };
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t dash = chars.find('-', 2); dash != std::u32string_view::npos; dash = chars.find('-', dash + 1)) {
         const size_t code = dash - 2;
         const char32_t a = chars[code], b = chars[code + 1];
-        const bool mixed = (capital(a) && is_ascii_digit(b)) || (is_ascii_digit(a) && capital(b));
-        const bool lettered = capital(a) && capital(b) && any_word_before(chars, code, words);
+        const bool mixed = (is_ascii_capital(a) && is_ascii_digit(b)) || (is_ascii_digit(a) && is_ascii_capital(b));
+        const bool lettered = is_ascii_capital(a) && is_ascii_capital(b) && any_word_before(chars, code, words);
         const size_t end = digit_run_end(chars, dash + 1);
         if ((!mixed && !lettered) || (code > 0 && is_alphanumeric(chars[code - 1])) || end == dash + 1 ||
             chars[dash + 1] == '0' || end - dash - 1 > 4 || is_alphanumeric(char_at(chars, end)) ||
@@ -23794,7 +23793,6 @@ std::optional<std::u32string> dashed_flight_numbers_apart(std::u32string_view ch
 }
 
 std::optional<std::u32string> spaced_number_plates_joined(std::u32string_view chars) {
-    const auto capital = [](char32_t c) { return c >= 'A' && c <= 'Z'; };
     // The end of a run of `most` or fewer characters that `is_part` takes from `from`, or `from`.
     const auto run = [&](size_t from, size_t most, auto is_part) {
         size_t end = from;
@@ -23803,18 +23801,18 @@ std::optional<std::u32string> spaced_number_plates_joined(std::u32string_view ch
         }
         return end - from <= most ? end : from;
     };
-    const auto digit = [](char32_t c) { return is_ascii_digit(c); };
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t start = 0; start + 2 < chars.size(); ++start) {
-        if (!capital(chars[start]) || !capital(chars[start + 1]) || chars[start + 2] != ' ' ||
+        if (!is_ascii_capital(chars[start]) || !is_ascii_capital(chars[start + 1]) || chars[start + 2] != ' ' ||
             (start > 0 && is_alphanumeric(chars[start - 1]))) {
             continue;
         }
         const size_t office = start + 3;
-        const size_t office_end = run(office, 2, digit);
-        const size_t series_end = char_at(chars, office_end) == ' ' ? run(office_end + 1, 3, capital) : office_end;
-        const size_t end = char_at(chars, series_end) == ' ' ? run(series_end + 1, 4, digit) : series_end;
+        const size_t office_end = run(office, 2, is_ascii_digit);
+        const size_t series_end =
+            char_at(chars, office_end) == ' ' ? run(office_end + 1, 3, is_ascii_capital) : office_end;
+        const size_t end = char_at(chars, series_end) == ' ' ? run(series_end + 1, 4, is_ascii_digit) : series_end;
         if (office_end == office || series_end <= office_end + 1 || end <= series_end + 1 ||
             is_alphanumeric(char_at(chars, end))) {
             continue;
@@ -24095,10 +24093,6 @@ void append_spelled_code(std::u32string & out, std::u32string_view code,
             out.push_back(code[k]);
         }
     }
-}
-
-bool is_ascii_capital(char32_t c) {
-    return c >= U'A' && c <= U'Z';
 }
 
 // The end of the run of ASCII capitals at `pos`.
@@ -24669,24 +24663,18 @@ std::optional<std::u32string> race_distances_before_words_in_km(std::u32string_v
     return with_rest(std::move(out), chars, copied);
 }
 
-// "230 V / 50 Hz" as "230 V, 50 Hz".
 namespace {
-
-// Whether `c` is an ASCII capital.
-bool is_capital(char32_t c) {
-    return c >= 'A' && c <= 'Z';
-}
 
 // The end of a seat's or coach's code at `pos`, a capital and one to three ASCII digits or those
 // digits and a capital ("A1", "12B"), or `pos`; its capital in `letter`.
 size_t lettered_code_end(std::u32string_view chars, size_t pos, char32_t & letter) {
-    const bool letter_first = is_capital(char_at(chars, pos));
+    const bool letter_first = is_ascii_capital(char_at(chars, pos));
     size_t end = pos + (letter_first ? 1 : 0);
     const size_t digits = end;
     while (is_ascii_digit(char_at(chars, end)) && end - digits < 4) {
         ++end;
     }
-    if (end == digits || end - digits > 3 || (!letter_first && !is_capital(char_at(chars, end)))) {
+    if (end == digits || end - digits > 3 || (!letter_first && !is_ascii_capital(char_at(chars, end)))) {
         return pos;
     }
     letter = letter_first ? chars[pos] : chars[end];
@@ -24712,7 +24700,8 @@ std::optional<std::u32string> lettered_code_ranges_as(std::u32string_view chars,
         }
         const size_t second_end = lettered_code_end(chars, first_end + 1, second_letter);
         if (second_end == first_end + 1 || second_letter != first_letter ||
-            is_capital(chars[pos]) != is_capital(chars[first_end + 1]) || is_alphanumeric(char_at(chars, second_end))) {
+            is_ascii_capital(chars[pos]) != is_ascii_capital(chars[first_end + 1]) ||
+            is_alphanumeric(char_at(chars, second_end))) {
             pos = first_end;
             continue;
         }
@@ -24722,7 +24711,7 @@ std::optional<std::u32string> lettered_code_ranges_as(std::u32string_view chars,
         }
         const std::u32string name = text::decode_utf8(name_utf8);
         const auto code = [&](size_t from, size_t end) {
-            const bool letter_first = is_capital(chars[from]);
+            const bool letter_first = is_ascii_capital(chars[from]);
             const std::u32string_view digits = chars.substr(from + (letter_first ? 1 : 0), end - from - 1);
             return letter_first ? name + U" " + std::u32string(digits) : std::u32string(digits) + U" " + name;
         };

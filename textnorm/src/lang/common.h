@@ -229,6 +229,10 @@ bool spaced_dash_at(std::u32string_view chars, size_t k);
 inline bool is_ascii_digit(char32_t c) {
     return c >= '0' && c <= '9';
 }
+// 'A' to 'Z' only.
+inline bool is_ascii_capital(char32_t c) {
+    return c >= 'A' && c <= 'Z';
+}
 // 'A' to 'Z' and 'a' to 'z' only.
 inline bool is_ascii_letter(char32_t c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
