@@ -339,6 +339,8 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_win_draw_loss_records);
         r = then(std::move(r), text, en_dated_reference_slashes);
         r = then(std::move(r), text, en_energy_per_area_years);
+        r = then(std::move(r), text, en_hex_literals);
+        r = then(std::move(r), text, en_knots);
         r = then(std::move(r), text, en_ticket_counts);
         r = then(std::move(r), text, en_pointed_day_months);
         r = then(std::move(r), text, en_countdown_times);
@@ -347,6 +349,7 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_lakhs_per_annum);
         r = then(std::move(r), text, en_tax_codes);
         r = then(std::move(r), text, [](std::string_view t) { return blank_thousands(t, ',', false, true); });
+        r = then(std::move(r), text, en_statement_credits);
         r = then(std::move(r), text, en_currency_after_amount);
         r = then(std::move(r), text, en_hyphened_fractions);
         r = then(std::move(r), text, en_serial_codes);

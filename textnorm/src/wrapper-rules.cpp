@@ -1217,7 +1217,9 @@ Rewrite en_number_sign(std::string_view text) {
     std::string out;
     bool changed = false;
     for (size_t i = 0; i < c.size(); ++i) {
-        if (c[i] == '#' && (i == 0 || !word_at(c, i - 1))) {
+        // (A dial code's "*#06#" is spelled later.)
+        const bool free = i == 0 || (!word_at(c, i - 1) && c[i - 1] != '*');
+        if (c[i] == '#' && free) {
             if (const size_t end = code_after_number_sign(c, i + 1); end != 0) {
                 out += "number";
                 spell_code(c, i + 1, end, out);
@@ -1245,14 +1247,14 @@ Rewrite en_number_sign(std::string_view text) {
             ++dashes;
             ++code_end;
         }
-        if (c[i] == '#' && dashes >= 2 && !word_at(c, code_end) && (i == 0 || !word_at(c, i - 1))) {
+        if (c[i] == '#' && dashes >= 2 && !word_at(c, code_end) && free) {
             out += code == i + 3 ? "number:" : "number";
             spell_dashed_code(c, code, code_end, capitals, out);
             i = code_end - 1;
             changed = true;
             continue;
         }
-        if (c[i] == '#' && ascii_digit_at(c, i + 1) && (i == 0 || !word_at(c, i - 1))) {
+        if (c[i] == '#' && ascii_digit_at(c, i + 1) && free) {
             out += "number ";
             changed = true;
         } else {
@@ -1431,6 +1433,24 @@ Rewrite en_dialed_numbers(std::string_view text) {
             changed = true;
             continue;
         }
+        // "*100#", "*#06#": a code dialed on a phone, its keys one by one.
+        if ((c[i] == '*' || c[i] == '#') && !(i > 0 && (word_at(c, i - 1) || text::among(U"*#", c[i - 1])))) {
+            size_t end = i;
+            bool digit = false;
+            while (end < c.size() && end - i < 24 && (ascii_digit_at(c, end) || text::among(U"*#", c[end]))) {
+                digit = digit || ascii_digit_at(c, end);
+                ++end;
+            }
+            if (digit && c[end - 1] == '#' && !word_at(c, end)) {
+                for (size_t k = i; k < end; ++k) {
+                    out += k > i ? " " : "";
+                    out += c[k] == '*' ? "star" : c[k] == '#' ? "hash" : std::string(1, static_cast<char>(c[k]));
+                }
+                i = end - 1;
+                changed = true;
+                continue;
+            }
+        }
         // "IBAN GB29 NWBK 6016 …": each character, group by group.
         if (const size_t end = iban_end(c, i); end != 0) {
             for (size_t g = i; g < end; g += 5) {
@@ -1443,8 +1463,8 @@ Rewrite en_dialed_numbers(std::string_view text) {
         }
         // "Sort code 12-34-56": three pairs.
         if (sort_code_at(c, i)) {
-            out += text::encode_utf8(std::u32string_view(c.data() + i, 2)) + " ";
-            out += text::encode_utf8(std::u32string_view(c.data() + i + 3, 2)) + " ";
+            out += text::encode_utf8(std::u32string_view(c.data() + i, 2)) + ", ";
+            out += text::encode_utf8(std::u32string_view(c.data() + i + 3, 2)) + ", ";
             out += text::encode_utf8(std::u32string_view(c.data() + i + 6, 2));
             i += 7;
             changed = true;
@@ -1481,7 +1501,11 @@ Rewrite en_dialed_numbers(std::string_view text) {
             changed = true;
             continue;
         }
-        if (end - i < 3 || !dialed_number_ends(c, end)) {
+        // ("Squawk 7700 was set": a transponder's code counts nothing, whatever follows it.)
+        static constexpr std::u32string_view SQUAWKED[] = {U"squawk", U"Squawk", U"squawking", U"squawks"};
+        const bool squawked = after_words && listed(SQUAWKED, word_ending_at(c, i - 1)) && end == i + 4 &&
+                              (end == c.size() || c[end] == ' ');
+        if (end - i < 3 || !(squawked || dialed_number_ends(c, end))) {
             text::append_utf8(out, c[i]);
             continue;
         }
@@ -2719,11 +2743,42 @@ size_t tyre_size_said(const std::u32string & c, size_t k, std::string & out) {
     return rim_end;
 }
 
+// Whether the word before k names a size ("size 38/40"), or k follows a list of sizes that does
+// ("sizes 8/10, 12/14 and 16/18"): a few spans back at most.
+bool after_size_word(const std::u32string & c, size_t k) {
+    static constexpr std::u32string_view SIZE_WORDS[] = {U"size", U"sizes", U"Size", U"Sizes", U"EU", U"UK"};
+    for (int spans = 0; spans < 6 && k > 1 && c[k - 1] == ' '; ++spans) {
+        if (listed(SIZE_WORDS, word_ending_at(c, k - 1))) {
+            return true;
+        }
+        // (The comma may stand apart: "8/10 , 12/14".)
+        const size_t joint = c[k - 2] == ','                                ? (k > 2 && c[k - 3] == ' ' ? k - 3 : k - 2)
+                             : k >= 5 && c.compare(k - 5, 5, U" and ") == 0 ? k - 5
+                                                                            : k;
+        size_t from = joint;
+        while (from > 0 && (ascii_digit_at(c, from - 1) || c[from - 1] == '/')) {
+            --from;
+        }
+        if (joint == k || from == joint || c.find('/', from) >= joint) {
+            return false;
+        }
+        k = from;
+    }
+    return false;
+}
+
 Rewrite en_scores(std::string_view text) {
     if (text.find('/') == std::string_view::npos) {
         return std::nullopt;
     }
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        // "W32/L34": a pair of jeans by its waist and its leg.
+        if (c[i] == 'W' && starts_word(c, i) && short_run_end(c, i + 1, 2) == i + 3 &&
+            c.compare(i + 3, 2, U"/L") == 0 && short_run_end(c, i + 5, 2) == i + 7 && !word_at(c, i + 7)) {
+            out += text::encode_utf8(std::u32string_view(c.data() + i, 3)) + " L" +
+                   text::encode_utf8(std::u32string_view(c.data() + i + 5, 2));
+            return i + 7;
+        }
         // ("P215/65R16", "LT265/70R17": a passenger car's or a light truck's tyre.)
         const size_t service = c[i] == 'P' ? 1 : c.compare(i, 2, U"LT") == 0 ? 2 : 0;
         if (service > 0 && !(i > 0 && word_at(c, i - 1))) {
@@ -2763,8 +2818,15 @@ Rewrite en_scores(std::string_view text) {
             };
             const bool memory_and_storage = choices.size() == 2 && c.compare(unit, 2, U"GB") == 0 &&
                                             size_of(i, choices[1] - 1) <= 32 && size_of(choices[1], choices_end) >= 64;
+            // "RAM 7.8/16 GB", "120/500 GB used": what is used of the whole.
+            const std::u32string_view first(c.data() + i, choices.back() - 1 - i);
+            const bool used_of_whole =
+                choices.size() == 2 &&
+                (first.find('.') != std::u32string_view::npos ||
+                 word_starting_at(c, one_blank_past(c, unit + word_starting_at(c, unit).size())) == U"used");
+            const char * const last_joint = used_of_whole ? " of " : memory_and_storage ? " and " : " or ";
             for (size_t k = 0; k < choices.size(); ++k) {
-                out += k == 0 ? "" : k + 1 == choices.size() ? (memory_and_storage ? " and " : " or ") : ", ";
+                out += k == 0 ? "" : k + 1 == choices.size() ? last_joint : ", ";
                 const size_t part_end = k + 1 < choices.size() ? choices[k + 1] - 1 : choices_end;
                 out += text::encode_utf8(std::u32string_view(c.data() + choices[k], part_end - choices[k]));
             }
@@ -2849,8 +2911,9 @@ Rewrite en_scores(std::string_view text) {
         // "Metacritic 92/100.": a mark out of a hundred ("1/100" stays a hundredth).
         const bool centile = scale == "100" && slash - i == 2 && c[i] != '0' && alone;
         static constexpr std::u32string_view NUMBERED[] = {
-            U"track", U"disc",  U"episode", U"part",     U"page", U"slide", U"step", U"day",    U"chapter", U"photo",
-            U"lap",   U"round", U"game",    U"question", U"week", U"stage", U"rank", U"ranked", U"attempt"};
+            U"track", U"disc",    U"episode", U"part",   U"page",    U"slide", U"step",
+            U"day",   U"chapter", U"photo",   U"lap",    U"round",   U"game",  U"question",
+            U"week",  U"stage",   U"rank",    U"ranked", U"attempt", U"retry", U"try"};
         const bool numbered =
             i > 1 && c[i - 1] == ' ' && listed_in_either_case(NUMBERED, std::u32string(word_ending_at(c, i - 1)));
         // "England were 245/6", "India 320/4 (45 overs)", "Australia 350/8 declared": a batting
@@ -2873,10 +2936,9 @@ Rewrite en_scores(std::string_view text) {
         // "in 3/4 time", "a 6/8 meter": a time signature, its two numbers.
         // "size 38/40", "sizes 10/12": a size that spans two.
         // ("Serving size 2/3 cup" is a share of a cup.)
-        static constexpr std::u32string_view SIZE_WORDS[] = {U"size", U"sizes", U"Size", U"Sizes", U"EU", U"UK"};
         static constexpr std::u32string_view SHARED[] = {U"cup",  U"cups",     U"tsp",        U"tbsp",
                                                          U"inch", U"teaspoon", U"tablespoon", U"oz"};
-        const bool sized = i > 1 && c[i - 1] == ' ' && listed(SIZE_WORDS, word_ending_at(c, i - 1)) &&
+        const bool sized = after_size_word(c, i) &&
                            std::strtod(score.c_str(), nullptr) < std::strtod(scale.c_str(), nullptr) &&
                            !listed(SHARED, next);
         if (sized && score.find('.') == std::string::npos && scale.find('.') == std::string::npos) {
@@ -4350,7 +4412,7 @@ Rewrite en_two_part_numbers(std::string_view text) {
     static constexpr std::u32string_view NAMING[] = {
         U"Boeing", U"Airbus", U"Cessna",  U"RTX",        U"GTX",     U"RX",    U"Flight", U"flight", U"Room",
         U"Bus",    U"Route",  U"Highway", U"Interstate", U"Section", U"BWV",   U"Error",  U"error",  U"HTTP",
-        U"Xbox",   U"SR",     U"port",    U"Port",       U"Form",    U"Forms", U"BMW"};
+        U"Xbox",   U"SR",     U"port",    U"Port",       U"Form",    U"Forms", U"BMW",    U"status", U"Status"};
     // And abbreviations: "Rm. 204", "H.R. 3684".
     static constexpr std::u32string_view POINTED_NAMING[] = {U"Rm.", U"H.R."};
     // And words after it: "the 737 MAX", "a 404 error".
@@ -4415,11 +4477,16 @@ Rewrite en_two_part_numbers(std::string_view text) {
             return i;
         }
         const size_t code_blank = i - 2 - before.size();  // before the airline's code, when there is one
-        const bool airline = before.size() == 2 && is_ascii_capital(before[0]) && is_ascii_capital(before[1]) &&
-                             i > 5 && c[code_blank] == ' ' &&
-                             (word_before_is(c, code_blank, U"flight") || word_before_is(c, code_blank, U"flights") ||
-                              (c[code_blank - 1] == ':' && word_before_is(c, code_blank - 1, U"flights")));
         const size_t after = i + digits;
+        // ("BA 117 to JFK", "LH 441 from Frankfurt": a flight by where it flies.)
+        const size_t place = c.compare(after, 4, U" to ") == 0     ? after + 4
+                             : c.compare(after, 6, U" from ") == 0 ? after + 6
+                                                                   : 0;
+        const bool airline = before.size() == 2 && is_ascii_capital(before[0]) && is_ascii_capital(before[1]) &&
+                             ((place > 0 && place < c.size() && is_ascii_capital(c[place])) ||
+                              (i > 5 && c[code_blank] == ' ' &&
+                               (word_before_is(c, code_blank, U"flight") || word_before_is(c, code_blank, U"flights") ||
+                                (c[code_blank - 1] == ':' && word_before_is(c, code_blank - 1, U"flights")))));
         const bool named_by_next =
             after + 1 < c.size() && c[after] == ' ' && listed(NAMED_BY_NEXT, word_starting_at(c, after + 1));
         const bool pointed =
@@ -4750,6 +4817,27 @@ Rewrite en_currency_codes(std::string_view text) {
         out += after;
         out += text::encode_utf8(std::u32string_view(c.data() + i, end - i));
         return end + 4;
+    });
+}
+
+Rewrite en_statement_credits(std::string_view text) {
+    if (text.find("R") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "£1,234.56 CR", "$50.00 DR": a bank statement's balance in credit or overdrawn.
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        const bool mark =
+            c[i] == ' ' && (c.compare(i + 1, 2, U"CR") == 0 || c.compare(i + 1, 2, U"DR") == 0) && !word_at(c, i + 3);
+        size_t amount = i;
+        while (mark && amount > 0 && i - amount < 16 &&
+               (ascii_digit_at(c, amount - 1) || c[amount - 1] == ',' || c[amount - 1] == '.')) {
+            --amount;
+        }
+        if (amount == i || amount == 0 || !text::among(U"\u00A3$\u20AC", c[amount - 1])) {
+            return i;
+        }
+        out += c[i + 1] == 'C' ? " credit" : " debit";
+        return i + 3;
     });
 }
 
@@ -5519,6 +5607,52 @@ Rewrite en_energy_per_area_years(std::string_view text) {
     return read ? std::optional<std::string>(text::encode_utf8(*read)) : std::nullopt;
 }
 
+Rewrite en_hex_literals(std::string_view text) {
+    if (text.find("0x") == std::string_view::npos && text.find("0X") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "0xC1900101": an error code's digits and letters one by one.
+    static constexpr std::array<std::u32string_view, 10> DIGITS = {U"zero", U"one", U"two",   U"three", U"four",
+                                                                   U"five", U"six", U"seven", U"eight", U"nine"};
+    const std::optional<std::u32string> spelled = lang::common::hex_literal_words(text::decode_utf8(text), DIGITS);
+    return spelled ? std::optional<std::string>(text::encode_utf8(*spelled)) : std::nullopt;
+}
+
+Rewrite en_knots(std::string_view text) {
+    if (text.find("kt") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "reduce speed to 280 kt", "Wind SW 25 kt gusting 40 kt": knots where a speed is spoken of
+    // ("a 15 kt warhead" is left to the table).
+    static constexpr std::u32string_view SPOKEN_OF[] = {U"speed", U"wind", U"Wind", U"gust",   U"cruis",
+                                                        U"knot",  U"kts",  U"FL",   U"descen", U"climb"};
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        const size_t number_end = i > 0 && c[i - 1] == ' ' ? i - 1 : i;
+        if (c.compare(i, 2, U"kt") != 0 || word_at(c, i + 2) || number_end == 0 || !ascii_digit_at(c, number_end - 1) ||
+            (number_end == i && i > 1 && !ascii_digit_at(c, i - 1))) {
+            return i;
+        }
+        // (The words of the same clause, a few back at most.)
+        const size_t from = number_end > 48 ? number_end - 48 : 0;
+        std::u32string_view before(c.data() + from, number_end - from);
+        if (const size_t mark = before.find_last_of(U";!?"); mark != std::u32string_view::npos) {
+            before.remove_prefix(mark + 1);
+        }
+        const bool speed = c.compare(i + 2, 8, U" gusting") == 0 ||
+                           std::any_of(std::begin(SPOKEN_OF), std::end(SPOKEN_OF), [&](std::u32string_view w) {
+                               return before.find(w) != std::u32string_view::npos;
+                           });
+        if (!speed) {
+            return i;
+        }
+        const bool one =
+            number_end >= 1 && c[number_end - 1] == '1' && (number_end == 1 || !word_at(c, number_end - 2));
+        out += number_end == i ? " " : "";
+        out += one ? "knot" : "knots";
+        return i + 2;
+    });
+}
+
 Rewrite en_ticket_counts(std::string_view text) {
     if (text.find("\u00d7") == std::string_view::npos && text.find(" x ") == std::string_view::npos) {
         return std::nullopt;
@@ -6186,10 +6320,14 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     if (starts_word(c, i) && digits_at(i, 4) && c.compare(i + 4, 1, U"-") == 0 && digits_at(i + 5, 2) &&
         c.compare(i + 7, 1, U"-") == 0 && digits_at(i + 8, 2) && c.compare(i + 10, 1, U"T") == 0 &&
         digits_at(i + 11, 2) && c.compare(i + 13, 1, U":") == 0 && digits_at(i + 14, 2)) {
-        size_t k = i + 16;
-        const bool seconds = c.compare(k, 1, U":") == 0 && digits_at(k + 1, 2);
-        const bool zero_seconds = seconds && c[k + 1] == '0' && c[k + 2] == '0';
-        k += seconds ? 3 : 0;
+        const bool seconds = c.compare(i + 16, 1, U":") == 0 && digits_at(i + 17, 2);
+        const size_t seconds_end = seconds ? i + 19 : i + 16;
+        // ("08:15:02.123Z": a log's fraction of a second.)
+        const size_t fraction_digits =
+            seconds && c.compare(seconds_end, 1, U".") == 0 ? short_run_end(c, seconds_end + 1, 9) : seconds_end;
+        const size_t fraction_end = fraction_digits > seconds_end + 1 ? fraction_digits : seconds_end;
+        const bool zero_seconds = seconds && fraction_end == seconds_end && c[i + 17] == '0' && c[i + 18] == '0';
+        size_t k = fraction_end;
         const size_t time_end = zero_seconds ? i + 16 : k;
         const bool utc = c.compare(k, 1, U"Z") == 0;
         // "+02:00", "-05:30": the offset from UTC, its hours without a leading zero.
@@ -6206,8 +6344,15 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         }
         k += utc ? 1 : offset ? 6 : 0;
         if (!word_at(c, k)) {
-            out += text::encode_utf8(std::u32string_view(c.data() + i, 10)) + " at " +
-                   text::encode_utf8(std::u32string_view(c.data() + i + 11, time_end - i - 11)) + zone;
+            out += text::encode_utf8(std::u32string_view(c.data() + i, 10)) + " at ";
+            if (fraction_end > seconds_end) {
+                const size_t second = c[i + 17] == '0' ? i + 18 : i + 17;
+                out += text::encode_utf8(std::u32string_view(c.data() + i + 11, 5)) + " and " +
+                       text::encode_utf8(std::u32string_view(c.data() + second, fraction_end - second)) + " seconds";
+            } else {
+                out += text::encode_utf8(std::u32string_view(c.data() + i + 11, time_end - i - 11));
+            }
+            out += zone;
             return k;
         }
     }
@@ -6241,9 +6386,11 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         (count_end + 2 == c.size() || !text::among(U"'/", c[count_end + 2]))) {
         return with(count_end, " tonnes", count_end + 2);
     }
-    // "0.9 t/yr", "5 t/day" (its slash already read "per"): tonnes per a span of time.
+    // "0.9 t/yr", "5 t/day" (its slash already read "per"), "8.5 t/ha": tonnes per a span of time or
+    // of land.
     static constexpr std::pair<std::u32string_view, std::string_view> SPANS[] = {
-        {U"yr", "year"}, {U"year", "year"}, {U"day", "day"}, {U"h", "hour"}, {U"hr", "hour"}};
+        {U"yr", "year"}, {U"year", "year"},  {U"day", "day"},  {U"h", "hour"},
+        {U"hr", "hour"}, {U"ha", "hectare"}, {U"acre", "acre"}};
     const size_t amount_end = number_start ? plain_number_end(c, i) : i;
     const size_t per_at = amount_end == i                             ? 0
                           : c.compare(amount_end, 3, U" t/") == 0     ? amount_end + 3
@@ -7334,7 +7481,12 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     static constexpr std::u32string_view AT_TIME[] = {U"at",      U"from",    U"until",  U"till", U"by",
                                                       U"before",  U"after",   U"to",     U"and",  U"Departure",
                                                       U"Arrival", U"departs", U"arrives"};
-    const bool colon = time_end > 4 && c[time_end - 3] == ':';
+    // ("at 23.40hrs": the point of a police report's clock, glued to its word and after a word of time;
+    // "after 12.50 hrs of searching" is a while.)
+    const bool colon = time_end > 4 && (c[time_end - 3] == ':' ||
+                                        (c[time_end - 3] == '.' && time_end == i && time_end > 7 &&
+                                         c[time_end - 6] == ' ' && listed(AT_TIME, word_ending_at(c, time_end - 6)) &&
+                                         c.compare(i + hours_word, 3, U" of") != 0));
     const size_t hour = time_end - (colon ? 5 : 4);
     // "0800-1730 hrs": a range of them.
     const size_t first = !colon && time_end >= 9 && text::among(U"-\u2013", c[hour - 1]) ? hour - 5 : hour;

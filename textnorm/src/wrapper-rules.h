@@ -94,6 +94,8 @@ Rewrite en_weekday_days(std::string_view text);
 // become the month's name and the day.
 Rewrite en_month_day(std::string_view text);
 Rewrite en_month_year(std::string_view text);
+// A bank statement's "CR" and "DR" after an amount become "credit" and "debit".
+Rewrite en_statement_credits(std::string_view text);
 Rewrite en_currency_after_amount(std::string_view text);
 // A currency's code before or after an amount ("USD 500", "100 EUR") becomes its sign before it.
 Rewrite en_currency_codes(std::string_view text);
@@ -170,6 +172,10 @@ Rewrite en_win_draw_loss_records(std::string_view text);
 Rewrite en_dated_reference_slashes(std::string_view text);
 
 Rewrite en_energy_per_area_years(std::string_view text);
+// "kt" after a number where a speed is spoken of becomes "knots".
+Rewrite en_knots(std::string_view text);
+// A hex literal ("0x80070005") spelled digit by digit and letter by letter.
+Rewrite en_hex_literals(std::string_view text);
 
 Rewrite en_ticket_counts(std::string_view text);
 

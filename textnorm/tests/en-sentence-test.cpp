@@ -581,7 +581,7 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
          "two fifty six and AES one twenty eight; rated four point five plus stars."},
         {"IBAN GB29 NWBK 6016 1331 9268 19, sort code 12-34-56; the code 12-34-56.",
          "IBAN G B two nine, N W B K, six zero one six, one three three one, nine two six eight, one nine, sort code "
-         "twelve thirty four fifty six; the code twelve-thirty four-fifty six."},
+         "twelve, thirty four, fifty six; the code twelve-thirty four-fifty six."},
         {"Size UK 8/EU 36; shoe size UK 9/US 10/EU 43.",
          "Size UK eight, EU thirty six; shoe size UK nine, US ten, EU forty three."},
         {"Lap 37/58, round 3/12 and week 4/52; LeBron: 32 pts, 8 reb, 11 ast.",
@@ -1436,7 +1436,7 @@ TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
         // of digits alone with its dash said; a sort code's pairs and a range stay.
         {"Booking ref. HTL-8842-KX; your reference is ABC-1234; Ref: 123-456; INV-2024-0012; sort code 12-34-56.",
          "Booking ref. H T L eight eight four two K X; your reference is A B C one two three four; Ref: one two three "
-         "dash four five six; I N V twenty twenty four zero zero one two; sort code twelve thirty four fifty six."},
+         "dash four five six; I N V twenty twenty four zero zero one two; sort code twelve, thirty four, fifty six."},
         {"Order 2024-03-15 shipped; for booking: 020-7946-0958.",
          "Order march fifteenth twenty twenty four shipped; for booking: zero two zero, seven nine four six, zero nine "
          "five eight."},
@@ -1706,6 +1706,38 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
         {"Salah scored on 12' and 78'; a 12' boat.",
          "Salah scored on twelve minutes and seventy eight minutes; a twelve foot boat."},
         {"Early voting: 41.2m ballots cast.", "Early voting: forty one point two million ballots cast."},
+        // Statements and tariffs: a salary per annum, a price per month, a balance in credit, a dial code.
+        {"Salary £35k pa; fibre from £35pm; balance £1,234.56 CR, then $50.00 DR; meet at 5 pm.",
+         "Salary thirty five thousand pounds per annum; fibre from thirty five pounds per month; balance one thousand "
+         "two hundred and thirty four pounds fifty six pence credit, then fifty dollars debit; meet at five PM."},
+        {"Dial *100# or *#06#; sort code 20-00-00.",
+         "Dial star one zero zero hash or star hash zero six hash; sort code twenty, zero zero, zero zero."},
+        // Logs: what is used of the whole, a try of so many, a timestamp's fraction of a second.
+        {"RAM 7.8/16 GB, disk 120/500 GB used; choose 8/16 GB.",
+         "RAM seven point eight of sixteen gigabytes, disk one hundred and twenty of five hundred gigabytes used; "
+         "choose eight or sixteen gigabytes."},
+        {"[2026-03-14T08:15:02.123Z] WARN retry 3/5",
+         "[march fourteenth twenty twenty six at eight fifteen and two point one two three seconds UTC] WARN retry "
+         "three of five"},
+        // Sizes in a list, a pair of jeans; tonnes per hectare.
+        {"Kids' sizes 110/116 and 122/128; sizes 8/10, 12/14 and 16/18; jeans W32/L34.",
+         "Kids' sizes one hundred and ten to one hundred and sixteen and one hundred and twenty two to one hundred and "
+         "twenty eight; sizes eight to ten, twelve to fourteen and sixteen to eighteen; jeans W thirty two L thirty "
+         "four."},
+        {"Yields reached 8.5 t/ha (3.5 t/acre).",
+         "Yields reached eight point five tonnes per hectare (three point five tonnes per acre)."},
+        // A flight by where it flies, a transponder's code, a police report's clock.
+        {"BA 117 to JFK and LH 441 from Frankfurt; it rose from 100 to 200.",
+         "BA one seventeen to JFK and LH four forty one from Frankfurt; it rose from one hundred to two hundred."},
+        {"Descend to FL240, speed 280 kt; wind SW 25 kt gusting 40 kt; a 15 kt warhead.",
+         "Descend to flight level two four zero, speed two hundred and eighty knots; wind southwest twenty five knots "
+         "gusting forty knots; a fifteen KT warhead."},
+        {"Error 0xC1900101, then status 503; founded in 753 BC, sacked in 410 AD; paper of 180gsm.",
+         "Error zero x C one nine zero zero one zero one, then status five oh three; founded in seven fifty three BC, "
+         "sacked in four ten AD; paper of one hundred and eighty grams per square meter."},
+        {"Squawk 7700 was set; the call came at 23.40hrs, after 12.50 hrs of searching.",
+         "Squawk seven seven zero zero was set; the call came at twenty three forty hours, after twelve point five "
+         "zero hours of searching."},
     });
 }
 

@@ -328,6 +328,25 @@ std::vector<YearReading> year(std::u32string_view chars, size_t pos, const EndTe
             out.push_back({short_end, *words});
         }
     }
+    // "753 BC", "705 BC", "700 BC": a year of three digits before its era, in two parts (a dotted
+    // era's year is the table's).
+    static constexpr std::u32string_view PLAIN_ERAS[] = {U"BC", U"AD", U"BCE", U"CE"};
+    const bool plain_era = std::any_of(std::begin(PLAIN_ERAS), std::end(PLAIN_ERAS), [&](std::u32string_view e) {
+        return common::starts_with(chars, era, e) &&
+               !(era + e.size() < len && common::is_ascii_letter(chars[era + e.size()]));
+    });
+    if (short_end == pos + 3 && chars[pos] != U'0' && plain_era && keep(short_end)) {
+        const bool hundred = chars[pos + 1] == U'0' && chars[pos + 2] == U'0';
+        const std::optional<std::string> head =
+            cardinal::hundred_component(slice(chars, pos, hundred ? pos + 3 : pos + 1));
+        const std::optional<std::string> tail = hundred ? std::optional<std::string>("")
+                                                : chars[pos + 1] == U'0'
+                                                    ? cardinal::single_digits(slice(chars, pos + 2, pos + 3))
+                                                    : cardinal::hundred_component(slice(chars, pos + 1, pos + 3));
+        if (head && tail) {
+            out.push_back({short_end, hundred ? *head : join({*head, chars[pos + 1] == U'0' ? " oh " : " ", *tail})});
+        }
+    }
     for (size_t g : {size_t{4}, size_t{3}}) {
         if (pos + g > len) {
             continue;
