@@ -5653,6 +5653,33 @@ Rewrite en_knots(std::string_view text) {
     });
 }
 
+Rewrite en_hardiness_zone_ranges(std::string_view text) {
+    if (text.find("one") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "Zone 5a-8b", "zones 4-7": a span of a plant's hardiness zones, "five a to eight b".
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        static constexpr std::u32string_view ZONES[] = {U"zone", U"Zone", U"zones", U"Zones", U"USDA"};
+        const auto zone_end = [&](size_t k) {
+            const size_t digits = short_run_end(c, k, 2);
+            const size_t end =
+                digits > k && digits < c.size() && (c[digits] == 'a' || c[digits] == 'b') ? digits + 1 : digits;
+            return end > k && !word_at(c, end) ? end : k;
+        };
+        const size_t first_end = i > 1 && c[i - 1] == ' ' && listed(ZONES, word_ending_at(c, i - 1)) ? zone_end(i) : i;
+        if (first_end == i || first_end + 1 >= c.size() || !text::among(U"-\u2013", c[first_end])) {
+            return i;
+        }
+        const size_t last_end = zone_end(first_end + 1);
+        if (last_end == first_end + 1 || !ends_free_number(c, last_end)) {
+            return i;
+        }
+        out += text::encode_utf8(std::u32string_view(c.data() + i, first_end - i)) + " to " +
+               text::encode_utf8(std::u32string_view(c.data() + first_end + 1, last_end - first_end - 1));
+        return last_end;
+    });
+}
+
 Rewrite en_ticket_counts(std::string_view text) {
     if (text.find("\u00d7") == std::string_view::npos && text.find(" x ") == std::string_view::npos) {
         return std::nullopt;

@@ -172,6 +172,8 @@ Rewrite en_win_draw_loss_records(std::string_view text);
 Rewrite en_dated_reference_slashes(std::string_view text);
 
 Rewrite en_energy_per_area_years(std::string_view text);
+// A span of hardiness zones ("Zone 5a-8b") reads "to" for its dash.
+Rewrite en_hardiness_zone_ranges(std::string_view text);
 // "kt" after a number where a speed is spoken of becomes "knots".
 Rewrite en_knots(std::string_view text);
 // A hex literal ("0x80070005") spelled digit by digit and letter by letter.

@@ -1735,6 +1735,10 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
         {"Error 0xC1900101, then status 503; founded in 753 BC, sacked in 410 AD; paper of 180gsm.",
          "Error zero x C one nine zero zero one zero one, then status five oh three; founded in seven fifty three BC, "
          "sacked in four ten AD; paper of one hundred and eighty grams per square meter."},
+        {"Hardy in zone 5a-8b; 180 bu/acre, 2 lb/acre; total-vm: 8388608kB.",
+         "Hardy in zone five a to eight b; one hundred and eighty bushels per acre, two pounds per acre; total-vm: "
+         "eight "
+         "million three hundred and eighty eight thousand six hundred and eight kilobytes."},
         {"Squawk 7700 was set; the call came at 23.40hrs, after 12.50 hrs of searching.",
          "Squawk seven seven zero zero was set; the call came at twenty three forty hours, after twelve point five "
          "zero hours of searching."},
