@@ -179,7 +179,7 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
          "Use M eight by forty screws, an M ten by one point two five thread and four by fifty wood screws; a seventy "
          "amp hour battery, twelve volts seventy amp hours."},
         {"Buy 2x4s, 2x10s and 2x4 studs; a 2'x4' sheet, 4′ × 8′ plywood.",
-         "Buy two by fours, two by tens and two by four studs; a two foot by four feet sheet, four feet by eight feet "
+         "Buy two by fours, two by tens and two by four studs; a two foot by four foot sheet, four feet by eight feet "
          "plywood."},
         {"Tires P215/65R16 98H and LT265/70R17; call 1-800-555-0199 ext 42.",
          "Tires P two fifteen sixty five R sixteen ninety eight H and LT two sixty five seventy R seventeen; call one, "
@@ -189,7 +189,7 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
          "four, thirty six, forty eight, sixty plus seven; the two to one win; a one in two point five chance."},
         {"London NW1 6XE, SW1A 1AA and B12 3CD; 40km NE of Izmir; she benched 100kg x 5, a 4m x 3.5m room.",
          "London N W one, six X E, S W one A, one A A and B twelve, three C D; forty kilometers northeast of Izmir; "
-         "she benched one hundred kilograms times five, a four meter by three point five meters room."},
+         "she benched one hundred kilograms times five, a four meter by three point five meter room."},
         {"In: J. Doe (Ed.), Handbook (2nd ed., pp. 33–58); Doe and Roe (Eds.) 2020.",
          "In: J. Doe (editor), Handbook (second edition, pages thirty three to fifty eight); Doe and Roe (editors) "
          "twenty twenty."},
@@ -333,7 +333,7 @@ TEST(EnglishSentences, MeasuresInRanges) {
     en_test::expect_sentences({
         {"Walk 2-3 km daily.", "Walk two to three kilometers daily."},
         {"It took 6-8 ft and 2 - 3 mi.", "It took six to eight feet and two to three miles."},
-        {"A 2 x 4 ft board and a 2x4 ft one.", "A two by four feet board and a two by four feet one."},
+        {"A 2 x 4 ft board and a 2x4 ft one.", "A two by four foot board and a two by four foot one."},
         {"From 1,000-2,000 km away.", "From one thousand to two thousand kilometers away."},
     });
 }

@@ -163,7 +163,7 @@ TEST(EnglishSentences, EverydayShapes) {
         {"I'll call 100 people.", "I'll call one hundred people."},
         // Dimensions and doses, pages and dates written short.
         {"A 2 x 4 board, a 30 x 40 x 50 cm box, a 3x3 grid.",
-         "A two by four board, a thirty by forty by fifty centimeters box, a three by three grid."},
+         "A two by four board, a thirty by forty by fifty centimeter box, a three by three grid."},
         {"Take 2 x 500 mg.", "Take two times five hundred milligrams."},
         {"See p. 15, built c. 1450.", "See page fifteen, built circa fourteen fifty."},
         // Aircraft, clock shapes and money before the noun it qualifies.
@@ -1216,7 +1216,7 @@ TEST(EnglishSentences, PlansLabsMenusRatingsOddsDosesAndAccounts) {
         // A screen's resolution in two parts each; a size in millimeters and a product stay counts.
         {"A 3840 × 2160 panel, 1280x720 video; a 1200 × 800 mm desk; 1234 × 5678 = 7006652.",
          "A thirty eight forty by twenty one sixty panel, twelve eighty by seven twenty video; a twelve hundred by "
-         "eight hundred millimeters desk; one thousand two hundred and thirty four times five thousand six hundred "
+         "eight hundred millimeter desk; one thousand two hundred and thirty four times five thousand six hundred "
          "and seventy eight equals seven million six thousand six hundred and fifty two."},
         {"At 1 atm (101.3 kPa, 1013 hPa), use a 1:10 dilution; meet at 1:10 today.",
          "At one atmosphere (one hundred and one point three kilopascals, one thousand and thirteen hectopascals), "
@@ -1739,6 +1739,9 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
          "Hardy in zone five a to eight b; one hundred and eighty bushels per acre, two pounds per acre; total-vm: "
          "eight "
          "million three hundred and eighty eight thousand six hundred and eight kilobytes."},
+        {"Cut a 4'x8' sheet and a 10 ft by 12 ft shed; the room is 12' x 14'.",
+         "Cut a four foot by eight foot sheet and a ten foot by twelve foot shed; the room is twelve feet by fourteen "
+         "feet."},
         {"Squawk 7700 was set; the call came at 23.40hrs, after 12.50 hrs of searching.",
          "Squawk seven seven zero zero was set; the call came at twenty three forty hours, after twelve point five "
          "zero hours of searching."},

@@ -93,7 +93,7 @@ bool hyphened_size_ends(std::u32string_view chars, size_t unit_start, size_t uni
 // Whether the measure from `start` to `end` qualifies the noun after it, "a 5 km run", "a 3 hr
 // drive", "one 20mg tablet", "the 10 km run" (after "the" or "his" only a noun of the list, as "the 5 km was" goes on
 // with a verb), or is joined to its unit by a hyphen, "the 5-km run": its unit is then singular.
-bool qualifies_noun(std::u32string_view chars, size_t start, size_t end, bool hyphened) {
+bool qualifies_noun(std::u32string_view chars, size_t start, size_t end, bool hyphened, int hops = 0) {
     static constexpr std::u32string_view ARTICLES[] = {U"a", U"an", U"A", U"An", U"one", U"One"};
     static constexpr std::u32string_view DETERMINERS[] = {U"the",  U"The",  U"this", U"This", U"that",  U"That",
                                                           U"his",  U"her",  U"my",   U"our",  U"their", U"its",
@@ -138,7 +138,25 @@ bool qualifies_noun(std::u32string_view chars, size_t start, size_t end, bool hy
     while (article > 0 && is_letter(chars[article - 1])) {
         --article;
     }
-    const std::u32string_view word = chars.substr(article, start - 1 - article);
+    std::u32string_view word = chars.substr(article, start - 1 - article);
+    // "a 4' by 8' sheet", "a 10 ft by 12 ft shed": the last size of a product qualifies the noun
+    // as the first does.
+    if ((word == U"by" || word == U"x") && hops < 2 && article > 1 && chars[article - 1] == U' ') {
+        const auto token_start = [&](size_t blank) {
+            size_t k = blank;
+            while (k > 0 && chars[k - 1] != U' ') {
+                --k;
+            }
+            return k;
+        };
+        size_t size_start = token_start(article - 1);
+        if (size_start > 1 && size_start < article - 1 && !is_ascii_digit(chars[size_start])) {
+            size_start = token_start(size_start - 1);  // the unit apart from its number
+        }
+        if (size_start < article - 1 && is_ascii_digit(chars[size_start])) {
+            return qualifies_noun(chars, size_start, end, hyphened, hops + 1);
+        }
+    }
     const auto listed_in = [](const auto & list, std::u32string_view w) {
         return std::find(std::begin(list), std::end(list), w) != std::end(list);
     };
