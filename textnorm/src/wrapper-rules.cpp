@@ -4026,7 +4026,8 @@ Rewrite en_rate_slash(std::string_view text) {
             out += " per ";
             return i + 1;
         }
-        // "240 inhabitants/km²", "60 words/min", "3.4 miles/kWh": a count of things per unit.
+        // "240 inhabitants/km²", "60 words/min", "3.4 miles/kWh", "1,200 trees/ha": a count of things per
+        // unit.
         static constexpr std::pair<std::u32string_view, std::string_view> UNITS[] = {{U"km\u00B2", "square kilometer"},
                                                                                      {U"m\u00B2", "square meter"},
                                                                                      {U"mi\u00B2", "square mile"},
@@ -4036,7 +4037,8 @@ Rewrite en_rate_slash(std::string_view text) {
                                                                                      {U"yr", "year"},
                                                                                      {U"sec", "second"},
                                                                                      {U"kWh", "kilowatt hour"},
-                                                                                     {U"gal", "gallon"}};
+                                                                                     {U"gal", "gallon"},
+                                                                                     {U"ha", "hectare"}};
         const size_t unit_end =
             i + 1 + after.size() + (i + 1 + after.size() < c.size() && c[i + 1 + after.size()] == U'\u00B2');
         const std::string_view unit = words_for(UNITS, std::u32string_view(c.data() + i + 1, unit_end - i - 1));
@@ -9234,8 +9236,10 @@ Rewrite en_last_digits(std::string_view text) {
             }
         }
         const size_t end = short_run_end(c, i, 4);
+        // ("acct. ending 4321": the holder cut short.)
+        const size_t holder_end = ending >= 9 && c[ending - 8] == '.' ? ending - 8 : ending - 7;
         if (word_ending_at(c, ending) != U"ending" || ending < 8 || c[ending - 7] != ' ' ||
-            !listed(HOLDERS, word_ending_at(c, ending - 7)) || end < i + 2 || !ends_free_number(c, end)) {
+            !listed(HOLDERS, word_ending_at(c, holder_end)) || end < i + 2 || !ends_free_number(c, end)) {
             return i;
         }
         for (size_t k = i; k < end; ++k) {
@@ -10215,21 +10219,39 @@ Rewrite en_age_groups(std::string_view text) {
 }
 
 Rewrite en_gazetteer_words(std::string_view text) {
-    if (text.find("pop.") == std::string_view::npos && text.find("d.") == std::string_view::npos) {
+    if (text.find("pop.") == std::string_view::npos && text.find("d.") == std::string_view::npos &&
+        text.find("at.") == std::string_view::npos && text.find("ong.") == std::string_view::npos) {
         return std::nullopt;
     }
-    // "pop. 12,345": a population; "b. 1850, d. 1912": died in a year.
+    // "pop. 12,345": a population; "b. 1850, d. 1912": died in a year; "lat. 45° N, long. 7° E": a
+    // latitude and a longitude.
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
         if (!starts_word(c, i)) {
             return i;
         }
         const std::u32string_view word = word_starting_at(c, i);
         const size_t end = i + word.size();
-        if (c.compare(end, 2, U". ") != 0 || !ascii_digit_at(c, end + 2)) {
+        const bool signed_number = c.compare(end, 2, U". ") == 0 && end + 3 < c.size() &&
+                                   text::among(U"-\u2212", c[end + 2]) && ascii_digit_at(c, end + 3);
+        if (c.compare(end, 2, U". ") != 0 || !(ascii_digit_at(c, end + 2) || signed_number)) {
             return i;
         }
-        if (word == U"pop") {
-            out += "population";
+        static constexpr std::pair<std::u32string_view, std::string_view> WORDS[] = {{U"pop", "population"},
+                                                                                     {U"lat", "latitude"},
+                                                                                     {U"Lat", "Latitude"},
+                                                                                     {U"long", "longitude"},
+                                                                                     {U"Long", "Longitude"}};
+        // (A longitude after its latitude: "so long. 5 days later" is the word.)
+        std::u32string_view recent(c.data() + (i > 40 ? i - 40 : 0), std::min<size_t>(i, 40));
+        if (const size_t mark = recent.find_last_of(U";!?"); mark != std::u32string_view::npos) {
+            recent.remove_prefix(mark + 1);
+        }
+        const bool after_latitude =
+            recent.find(U"lat. ") != std::u32string_view::npos || recent.find(U"Lat. ") != std::u32string_view::npos;
+        const bool longitude = word == U"long" || word == U"Long";
+        if (const std::string_view said = words_for(WORDS, word);
+            !said.empty() && (!longitude || after_latitude) && (ascii_digit_at(c, end + 2) || word != U"pop")) {
+            out += said;
             return end + 1;
         }
         if (word == U"d" && short_run_end(c, end + 2, 4) == end + 6 && !word_at(c, end + 6) &&

@@ -1742,6 +1742,13 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
         {"Cut a 4'x8' sheet and a 10 ft by 12 ft shed; the room is 12' x 14'.",
          "Cut a four foot by eight foot sheet and a ten foot by twelve foot shed; the room is twelve feet by fourteen "
          "feet."},
+        {"Mt. Rainier (elev. 14,411 ft) lies at lat. 46.85, long. -121.76; it was so long. 5 days later.",
+         "Mount Rainier (elevation fourteen thousand four hundred and eleven feet) lies at latitude forty six point "
+         "eight "
+         "five, longitude minus one hundred and twenty one point seven six; it was so long. five days later."},
+        {"Autopay saves $5/line; pay from acct. ending 4321; 1,200 trees/ha.",
+         "Autopay saves five dollars per line; pay from account ending four three two one; one thousand two hundred "
+         "trees per hectare."},
         {"Squawk 7700 was set; the call came at 23.40hrs, after 12.50 hrs of searching.",
          "Squawk seven seven zero zero was set; the call came at twenty three forty hours, after twelve point five "
          "zero hours of searching."},
