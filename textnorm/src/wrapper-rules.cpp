@@ -2771,7 +2771,32 @@ Rewrite en_scores(std::string_view text) {
     if (text.find('/') == std::string_view::npos) {
         return std::nullopt;
     }
+    static constexpr std::u32string_view WINDS[] = {U"wind", U"winds"};
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        // "wind 250/12", "Wind 270/15G25KT": a wind's direction digit by digit at its speed, gusting.
+        const bool wind =
+            i >= 5 && c[i - 1] == ' ' && listed_in_either_case(WINDS, std::u32string(word_ending_at(c, i - 1)));
+        const size_t speed_end =
+            wind && short_run_end(c, i, 3) == i + 3 && c.compare(i + 3, 1, U"/") == 0 ? short_run_end(c, i + 4, 2) : i;
+        const size_t gust_end =
+            speed_end > i + 4 && c.compare(speed_end, 1, U"G") == 0 ? short_run_end(c, speed_end + 1, 2) : speed_end;
+        const bool gusting = gust_end > speed_end + 1;
+        const size_t wind_end = c.compare(gusting ? gust_end : speed_end, 2, U"KT") == 0
+                                    ? (gusting ? gust_end : speed_end) + 2
+                                    : (gusting ? gust_end : speed_end);
+        if (speed_end > i + 4 && (gusting || gust_end == speed_end) && !word_at(c, wind_end) &&
+            std::stoi(text::encode_utf8(std::u32string_view(c.data() + i, 3))) <= 360) {
+            const size_t speed = c[i + 4] == '0' && speed_end == i + 6 ? i + 5 : i + 4;  // "05" is five
+            out += std::string(1, static_cast<char>(c[i])) + " " + std::string(1, static_cast<char>(c[i + 1])) + " " +
+                   std::string(1, static_cast<char>(c[i + 2])) + " at " +
+                   text::encode_utf8(std::u32string_view(c.data() + speed, speed_end - speed));
+            out += gusting
+                       ? " gusting " +
+                             text::encode_utf8(std::u32string_view(c.data() + speed_end + 1, gust_end - speed_end - 1))
+                       : "";
+            out += wind_end > gust_end ? " knots" : "";
+            return wind_end;
+        }
         // "W32/L34": a pair of jeans by its waist and its leg.
         if (c[i] == 'W' && starts_word(c, i) && short_run_end(c, i + 1, 2) == i + 3 &&
             c.compare(i + 3, 2, U"/L") == 0 && short_run_end(c, i + 5, 2) == i + 7 && !word_at(c, i + 7)) {
@@ -3027,7 +3052,7 @@ bool short_word_point_goes(const std::u32string & c, size_t k, bool eras) {
 }
 
 // Whether a file number may start at i: after "No.", "ref" or "reference" ("case no. 123/26"),
-// after "number" and what it numbers before a dash ("Policy number 123-456-789"), or with a year
+// after "number" and what it numbers before a dash or a slash ("Policy number 123-456-789"), or with a year
 // as one of its two parts after a law's or a case's noun ("Law 15/2020"; "in case 1/2 fail" is
 // a fraction).
 bool file_number_at(const std::u32string & c, size_t i) {
@@ -3051,8 +3076,11 @@ bool file_number_at(const std::u32string & c, size_t i) {
     const bool numbered_thing =
         word_start > 1 && c[word_start - 1] == ' ' &&
         listed_in_either_case(NUMBERED_THINGS, std::u32string(word_ending_at(c, word_start - 1)));
-    if (listed_in_either_case(REFERENCE_WORDS, word) || (listed_in_either_case(NUMBER_WORD, word) && numbered_thing &&
-                                                         c.compare(short_run_end(c, i, 6), 1, U"-") == 0)) {
+    // ("Reference number: 13/123456/26": its parts apart by slashes.)
+    const size_t digits_end = short_run_end(c, i, 6);
+    if (listed_in_either_case(REFERENCE_WORDS, word) ||
+        (listed_in_either_case(NUMBER_WORD, word) && numbered_thing && digits_end > i && digits_end < c.size() &&
+         text::among(U"-/", c[digits_end]))) {
         return true;
     }
     if (mark) {
@@ -4823,13 +4851,19 @@ Rewrite en_currency_codes(std::string_view text) {
 }
 
 Rewrite en_statement_credits(std::string_view text) {
-    if (text.find("R") == std::string_view::npos) {
+    if (text.find_first_of("RD") == std::string_view::npos) {
         return std::nullopt;
     }
-    // "£1,234.56 CR", "$50.00 DR": a bank statement's balance in credit or overdrawn.
+    // "£1,234.56 CR", "$50.00 DR", "£1,987.65 OD": a bank statement's balance in credit, in debit or
+    // overdrawn.
+    static constexpr std::pair<std::u32string_view, std::string_view> MARKS[] = {
+        {U"CR", " credit"}, {U"DR", " debit"}, {U"OD", " overdrawn"}};
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
-        const bool mark =
-            c[i] == ' ' && (c.compare(i + 1, 2, U"CR") == 0 || c.compare(i + 1, 2, U"DR") == 0) && !word_at(c, i + 3);
+        const std::string_view said =
+            c[i] == ' ' && !word_at(c, i + 3)
+                ? words_for(MARKS, std::u32string_view(c.data() + i + 1, std::min<size_t>(2, c.size() - i - 1)))
+                : std::string_view();
+        const bool mark = !said.empty();
         size_t amount = i;
         while (mark && amount > 0 && i - amount < 16 &&
                (ascii_digit_at(c, amount - 1) || c[amount - 1] == ',' || c[amount - 1] == '.')) {
@@ -4838,7 +4872,7 @@ Rewrite en_statement_credits(std::string_view text) {
         if (amount == i || amount == 0 || !text::among(U"\u00A3$\u20AC", c[amount - 1])) {
             return i;
         }
-        out += c[i + 1] == 'C' ? " credit" : " debit";
+        out += said;
         return i + 3;
     });
 }
@@ -8066,9 +8100,9 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += blanks ? "to" : " to ";
         return i + 1;
     }
-    // "6:00 PM | Show 7:30 PM": a bar between blanks parts a list.
+    // "6:00 PM | Show 7:30 PM", "TESCO 2345 | -£23.45": a bar between blanks parts a list.
     if (x == '|' && blanks && i > 1 && (word_at(c, i - 2) || text::among(U").%", c[i - 2])) &&
-        (word_at(c, i + 2) || (i + 2 < c.size() && c[i + 2] == '('))) {
+        (word_at(c, i + 2) || (i + 2 < c.size() && text::among(U"(-+\u2212\u00A3$\u20AC", c[i + 2])))) {
         out.back() = ',';
         return i + 1;
     }

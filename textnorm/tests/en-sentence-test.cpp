@@ -1749,6 +1749,14 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
         {"Autopay saves $5/line; pay from acct. ending 4321; 1,200 trees/ha.",
          "Autopay saves five dollars per line; pay from account ending four three two one; one thousand two hundred "
          "trees per hectare."},
+        {"Runway 26R, wind 250/12; Wind 270/15G25KT; wind 090/05KT.",
+         "Runway twenty six right, wind two five zero at twelve; Wind two seven zero at fifteen gusting twenty five "
+         "knots; wind zero nine zero at five knots."},
+        {"03 Jan | TESCO 2345 | -£23.45 | £1,987.65 OD; reference number: 13/123456/26.",
+         "the third of january, TESCO twenty three forty five, minus twenty three pounds forty five pence, one "
+         "thousand "
+         "nine hundred and eighty seven pounds sixty five pence overdrawn; reference number: thirteen slash one two "
+         "three four five six slash twenty six."},
         {"Squawk 7700 was set; the call came at 23.40hrs, after 12.50 hrs of searching.",
          "Squawk seven seven zero zero was set; the call came at twenty three forty hours, after twelve point five "
          "zero hours of searching."},
