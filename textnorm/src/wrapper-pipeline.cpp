@@ -340,6 +340,7 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_dated_reference_slashes);
         r = then(std::move(r), text, en_energy_per_area_years);
         r = then(std::move(r), text, en_hex_literals);
+        r = then(std::move(r), text, en_ipv6_addresses);
         r = then(std::move(r), text, en_knots);
         r = then(std::move(r), text, en_hardiness_zone_ranges);
         r = then(std::move(r), text, en_ticket_counts);

@@ -5716,6 +5716,69 @@ Rewrite en_hardiness_zone_ranges(std::string_view text) {
     });
 }
 
+Rewrite en_ipv6_addresses(std::string_view text) {
+    if (text.find("::") == std::string_view::npos && std::count(text.begin(), text.end(), ':') < 7) {
+        return std::nullopt;
+    }
+    // "2001:db8::1", "[::1]:3000", "fe80::1ff:fe23:4567:890a": an IPv6 address, its hex digits one by
+    // one, group by group, with its colons said ("::" a double colon).
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        const auto hex = [&](size_t k) { return k < c.size() && c[k] < 0x80 && std::isxdigit(static_cast<int>(c[k])); };
+        if (!(hex(i) || c.compare(i, 2, U"::") == 0) || (i > 0 && (word_at(c, i - 1) || c[i - 1] == ':'))) {
+            return i;
+        }
+        size_t end = i, groups = 0, doubles = 0, long_groups = 0;
+        bool digit = false, letter = false;
+        while (end < c.size() && end - i < 48) {
+            const size_t group = end;
+            while (hex(end) && end - group < 5) {
+                ++end;
+            }
+            if (end - group > 4) {
+                return i;
+            }
+            groups += end > group ? 1 : 0;
+            long_groups += end >= group + 3 ? 1 : 0;
+            for (size_t k = group; k < end; ++k) {
+                (is_ascii_digit(c[k]) ? digit : letter) = true;
+            }
+            if (c.compare(end, 2, U"::") == 0) {
+                ++doubles;
+                end += 2;
+            } else if (c.compare(end, 1, U":") == 0 && hex(end + 1)) {
+                ++end;
+            } else {
+                break;
+            }
+        }
+        // ("a::b" is a name in code, "1:2:3:4:5:6:7:8" a ratio.)
+        const bool address = doubles == 1 ? digit : groups == 8 && (letter || long_groups > 0);
+        if (doubles > 1 || !address || word_at(c, end)) {
+            return i;
+        }
+        // "[::1]:3000": the port after the bracketed address.
+        const bool port = i > 0 && c[i - 1] == '[' && c.compare(end, 2, U"]:") == 0 && ascii_digit_at(c, end + 2);
+        if (port) {
+            out.pop_back();
+        }
+        for (size_t k = i; k < end; ++k) {
+            if (c.compare(k, 2, U"::") == 0) {
+                out += k > i ? " double colon" : "double colon";
+                ++k;
+            } else if (c[k] == ':') {
+                out += " colon";
+            } else {
+                // (Digits as words, so that no letter after one reads as a unit: "85a3".)
+                out += k > i ? " " : "";
+                out += is_ascii_digit(c[k]) ? std::string(DIGIT_WORDS[c[k] - '0'])
+                                            : std::string(1, static_cast<char>(std::toupper(static_cast<int>(c[k]))));
+            }
+        }
+        out += port ? " port " : "";
+        return port ? end + 2 : end;
+    });
+}
+
 Rewrite en_ticket_counts(std::string_view text) {
     if (text.find("\u00d7") == std::string_view::npos && text.find(" x ") == std::string_view::npos) {
         return std::nullopt;

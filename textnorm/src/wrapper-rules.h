@@ -176,6 +176,8 @@ Rewrite en_energy_per_area_years(std::string_view text);
 Rewrite en_hardiness_zone_ranges(std::string_view text);
 // "kt" after a number where a speed is spoken of becomes "knots".
 Rewrite en_knots(std::string_view text);
+// An IPv6 address ("2001:db8::1") spelled group by group with its colons said.
+Rewrite en_ipv6_addresses(std::string_view text);
 // A hex literal ("0x80070005") spelled digit by digit and letter by letter.
 Rewrite en_hex_literals(std::string_view text);
 
