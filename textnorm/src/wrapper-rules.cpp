@@ -1326,7 +1326,7 @@ bool dialed_number_ends(const std::u32string & c, size_t k) {
 }
 
 // The end of two groups or more of two to four digits apart by blanks at k, one of three or
-// more, six digits in all, after "number", "No.", a microchip or an IMEI and up to three capitals
+// more, six digits in all, after "number", "No.", a microchip, an IMEI or a word to dial and up to three capitals
 // ("No. GB 123 4567 89"), a colon or "is" ("number: 12 3456 7890"),
 // the end or a mark after them; or 0.
 size_t digit_groups_after_number(const std::u32string & c, size_t k) {
@@ -1345,8 +1345,9 @@ size_t digit_groups_after_number(const std::u32string & c, size_t k) {
     }
     const bool dotted = number_end > 2 && c[number_end - 1] == '.';  // "No. 123 4567 89"
     const std::u32string_view number = word_ending_at(c, dotted ? number_end - 1 : number_end);
-    // ("Microchip 985 112 003 456 789", "IMEI 356 938 035 643 809".)
-    static constexpr std::u32string_view LABELS[] = {U"number", U"Microchip", U"microchip", U"IMEI"};
+    // ("Microchip 985 112 003 456 789", "IMEI 356 938 035 643 809", "Dial 0044 20 7946 0958".)
+    static constexpr std::u32string_view LABELS[] = {U"number", U"Microchip", U"microchip", U"IMEI",
+                                                     U"Dial",   U"dial",      U"Call",      U"call"};
     if ((capitals && c[number_end] != ' ') || !(dotted ? number == U"No" || number == U"no" : listed(LABELS, number))) {
         return 0;
     }
@@ -1363,7 +1364,8 @@ size_t digit_groups_after_number(const std::u32string & c, size_t k) {
             break;
         }
     }
-    const bool device = !dotted && number != U"number";  // a word may follow its code
+    // (A word may follow a device's code.)
+    const bool device = !dotted && (number == U"Microchip" || number == U"microchip" || number == U"IMEI");
     return groups >= 2 && longest >= 3 && digits >= 6 && (device || dialed_number_ends(c, end)) ? end : 0;
 }
 

@@ -1761,6 +1761,8 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
         {"Listening on [::1]:3000 and 2001:db8::85a3; std::vector, a::b and 1:2:3:4:5:6:7:8.",
          "Listening on double colon one port three thousand and two zero zero one colon D B eight double colon eight "
          "five A three; std::vector, a::b and one to two to three to four to five to six to seven to eight."},
+        {"Dial 0044 20 7946 0958 now.",
+         "Dial zero zero four four, two zero, seven nine four six, zero nine five eight now."},
         {"Squawk 7700 was set; the call came at 23.40hrs, after 12.50 hrs of searching.",
          "Squawk seven seven zero zero was set; the call came at twenty three forty hours, after twelve point five "
          "zero hours of searching."},
