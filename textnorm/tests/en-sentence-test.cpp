@@ -1763,6 +1763,9 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
          "five A three; std::vector, a::b and one to two to three to four to five to six to seven to eight."},
         {"Dial 0044 20 7946 0958 now.",
          "Dial zero zero four four, two zero, seven nine four six, zero nine five eight now."},
+        {"Rome's kings ruled 753–509 BC; the site was used c. 800–1050 AD.",
+         "Rome's kings ruled seven fifty three to five oh nine BC; the site was used circa eight hundred to ten fifty "
+         "AD."},
         {"Squawk 7700 was set; the call came at 23.40hrs, after 12.50 hrs of searching.",
          "Squawk seven seven zero zero was set; the call came at twenty three forty hours, after twelve point five "
          "zero hours of searching."},

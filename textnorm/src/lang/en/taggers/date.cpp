@@ -284,6 +284,32 @@ std::optional<std::string> two_digit_year(std::u32string_view chars, size_t pos)
     return cardinal::single_digits(digits);
 }
 
+bool era_at(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view ERAS[] = {U"BC", U"AD", U"BCE", U"CE"};
+    return std::any_of(std::begin(ERAS), std::end(ERAS), [&](std::u32string_view e) {
+        return common::starts_with(chars, pos, e) &&
+               !(pos + e.size() < chars.size() && common::is_ascii_letter(chars[pos + e.size()]));
+    });
+}
+
+std::optional<std::string> three_digit_year(std::u32string_view chars, size_t pos) {
+    if (pos + 3 > chars.size() || chars[pos] == U'0' ||
+        !std::all_of(chars.begin() + pos, chars.begin() + pos + 3,
+                     [](char32_t x) { return common::is_ascii_digit(x); })) {
+        return std::nullopt;
+    }
+    const bool hundred = chars[pos + 1] == U'0' && chars[pos + 2] == U'0';
+    const std::optional<std::string> head = cardinal::hundred_component(slice(chars, pos, hundred ? pos + 3 : pos + 1));
+    const std::optional<std::string> tail = hundred ? std::optional<std::string>("")
+                                            : chars[pos + 1] == U'0'
+                                                ? cardinal::single_digits(slice(chars, pos + 2, pos + 3))
+                                                : cardinal::hundred_component(slice(chars, pos + 1, pos + 3));
+    if (!head || !tail) {
+        return std::nullopt;
+    }
+    return hundred ? *head : join({*head, chars[pos + 1] == U'0' ? " oh " : " ", *tail});
+}
+
 std::vector<YearReading> year(std::u32string_view chars, size_t pos, const EndTest & keep) {
     std::vector<YearReading> out;
     const size_t len = chars.size();
@@ -328,23 +354,10 @@ std::vector<YearReading> year(std::u32string_view chars, size_t pos, const EndTe
             out.push_back({short_end, *words});
         }
     }
-    // "753 BC", "705 BC", "700 BC": a year of three digits before its era, in two parts (a dotted
-    // era's year is the table's).
-    static constexpr std::u32string_view PLAIN_ERAS[] = {U"BC", U"AD", U"BCE", U"CE"};
-    const bool plain_era = std::any_of(std::begin(PLAIN_ERAS), std::end(PLAIN_ERAS), [&](std::u32string_view e) {
-        return common::starts_with(chars, era, e) &&
-               !(era + e.size() < len && common::is_ascii_letter(chars[era + e.size()]));
-    });
-    if (short_end == pos + 3 && chars[pos] != U'0' && plain_era && keep(short_end)) {
-        const bool hundred = chars[pos + 1] == U'0' && chars[pos + 2] == U'0';
-        const std::optional<std::string> head =
-            cardinal::hundred_component(slice(chars, pos, hundred ? pos + 3 : pos + 1));
-        const std::optional<std::string> tail = hundred ? std::optional<std::string>("")
-                                                : chars[pos + 1] == U'0'
-                                                    ? cardinal::single_digits(slice(chars, pos + 2, pos + 3))
-                                                    : cardinal::hundred_component(slice(chars, pos + 1, pos + 3));
-        if (head && tail) {
-            out.push_back({short_end, hundred ? *head : join({*head, chars[pos + 1] == U'0' ? " oh " : " ", *tail})});
+    // "753 BC", "700 BC": a year of three digits before its era (a dotted era's year is the table's).
+    if (short_end == pos + 3 && era_at(chars, era)) {
+        if (std::optional<std::string> words = three_digit_year(chars, pos); words && keep(short_end)) {
+            out.push_back({short_end, std::move(*words)});
         }
     }
     for (size_t g : {size_t{4}, size_t{3}}) {

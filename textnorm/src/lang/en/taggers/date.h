@@ -36,6 +36,10 @@ std::string pluralize_s(std::string_view text);
 // The readings of four digits (and a plural s) at the start of `chars`; ends count from there.
 std::vector<YearReading> four_digit_year(std::u32string_view chars, const EndTest & keep);
 std::optional<std::string> two_digit_year(std::u32string_view chars, size_t pos);
+// Whether an era written plainly ("BC", "AD", "BCE", "CE") starts at `pos`, no letter after it.
+bool era_at(std::u32string_view chars, size_t pos);
+// A year of three digits at `pos` in two parts: seven fifty three, seven oh five, seven hundred.
+std::optional<std::string> three_digit_year(std::u32string_view chars, size_t pos);
 // Every year reading at `pos`: four-digit years, decades, years with an era suffix.
 std::vector<YearReading> year(std::u32string_view chars, size_t pos, const EndTest & keep);
 // The words of a recorded year, read again from the text.

@@ -270,6 +270,34 @@ void Range::candidates(std::u32string_view chars, size_t start, std::vector<latt
         }
     }
 
+    // "800–1050 AD", "753–509 BC": two years of three or four digits before their era.
+    if (digit) {
+        const auto era_year = [&](size_t at, size_t end) -> std::optional<std::string> {
+            if (end == at + 3) {
+                return date::three_digit_year(chars, at);
+            }
+            const std::vector<Words> years = end == at + 4 ? date_years(chars, at, 4) : std::vector<Words>();
+            return years.empty() ? std::nullopt : std::optional<std::string>(years.front().words);
+        };
+        size_t first_end = start;
+        while (digit_at(chars, first_end) && first_end < start + 5) {
+            ++first_end;
+        }
+        for (size_t s : second_starts(chars, first_end)) {
+            size_t second_end = s;
+            while (digit_at(chars, second_end) && second_end < s + 5) {
+                ++second_end;
+            }
+            const std::optional<std::string> from = era_year(start, first_end);
+            const std::optional<std::string> to = from ? era_year(s, second_end) : std::nullopt;
+            // (Before the plain range of the two counts, which they are not.)
+            constexpr int64_t YEARS_BEFORE_COUNTS = -1000;
+            if (to && char_at(chars, second_end, U' ') && date::era_at(chars, second_end + 1)) {
+                add(*from + " to " + *to, second_end, YEARS_BEFORE_COUNTS);
+            }
+        }
+    }
+
     // A day range before a month name: 12-15 June, 1 - 3 March 2024 ("the 1st-3rd June" has its "the").
     if (dash) {
         const bool the_before =
