@@ -508,6 +508,35 @@ std::u32string_view word_ending_before(std::u32string_view chars, size_t start) 
     return chars.substr(word, start - 1 - word);
 }
 
+// "صالحة حتى 09/28", "تاريخ الانتهاء 09/28": a card's month and year of expiry, the year in full
+// ("09/2028"), so that it reads as a month and a year.
+std::optional<std::u32string> expiry_years(std::u32string_view chars) {
+    static constexpr std::u32string_view WORDS[] = {U"حتى",    U"الانتهاء", U"انتهاء", U"الصلاحية",
+                                                    U"صلاحية", U"ينتهي",    U"تنتهي"};
+    const auto two_digits = [&](size_t k) {
+        return k + 2 <= chars.size() && common::is_ascii_digit(chars[k]) && common::is_ascii_digit(chars[k + 1]);
+    };
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const bool shape = two_digits(i) && common::char_at(chars, i + 2) == '/' && two_digits(i + 3) &&
+                           char_util::left_edge(chars, i) && char_util::right_edge(chars, i + 5) &&
+                           !(common::char_at(chars, i + 5) == '/' || common::char_at(chars, i + 5) == '.');
+        const int month = shape ? (chars[i] - '0') * 10 + (chars[i + 1] - '0') : 0;
+        const int year = shape ? (chars[i + 3] - '0') * 10 + (chars[i + 4] - '0') : 0;
+        const std::u32string_view before = word_ending_before(chars, i);
+        if (month < 1 || month > 12 || year <= 12 ||
+            std::find(std::begin(WORDS), std::end(WORDS), before) == std::end(WORDS)) {
+            out.push_back(chars[i]);
+            continue;
+        }
+        out.append(chars.substr(i, 3)).append(U"20").append(chars.substr(i + 3, 2));
+        i += 4;
+        changed = true;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
 // Whether a range of years at `start` stands where a period is named: in brackets after a name
 // ("ابن خلدون (1332-1406 م)"), after a word of years ("في الفترة 1500-1600 م") or after من or
 // بين and such a word or a reign's verb ("حكم من 1500 إلى 1520 م"); "مسافة 1000-2000 م" are
@@ -1539,9 +1568,12 @@ std::optional<std::u32string> long_digit_groups_apart(std::u32string_view chars)
 }
 
 // "اطلب *166#", "*#06#": a code keyed on a phone, نجمة and مربع for its signs and its digits one
-// by one; "اتصل على 911", "اتصل بـ 997": a short number to call, digit by digit.
+// by one; "اتصل على 911", "اتصل بـ 997": a short number to call, and "رمز التحقق 482913" a code to
+// key in, digit by digit.
 std::optional<std::u32string> dialed_codes(std::u32string_view chars) {
     static constexpr std::u32string_view CALLING[] = {U"على", U"اتصل", U"اتصلوا", U"اطلب", U"بالرقم", U"الرقم"};
+    static constexpr std::u32string_view CODES[] = {U"رمز",    U"الرمز", U"كود",     U"الكود",
+                                                    U"التحقق", U"السري", U"التفعيل", U"المرور"};
     const auto digit_at = [&](size_t k) { return common::is_ascii_digit(common::char_at(chars, k)); };
     std::u32string out;
     bool changed = false;
@@ -1558,16 +1590,20 @@ std::optional<std::u32string> dialed_codes(std::u32string_view chars) {
         const bool after_bi =
             i >= 4 && chars.substr(i - 3, 3) == U"بـ " && word_ending_before(chars, i - 3).substr(0, 3) == U"اتص";
         size_t short_end = i;
-        while (!keyed && digit_at(short_end) && short_end - i < 6) {
+        while (!keyed && digit_at(short_end) && short_end - i < 9) {
             ++short_end;
         }
         const std::u32string_view before = word_ending_before(chars, i);
+        // "رمز التحقق 482913", "الرمز السري 1234", "كود 4829": a code to key in.
+        const bool coded = short_end - i >= 4 && short_end - i <= 8 && !digit_at(short_end) &&
+                           char_util::left_edge(chars, i) && char_util::right_edge(chars, short_end) &&
+                           std::find(std::begin(CODES), std::end(CODES), before) != std::end(CODES);
         const bool called =
             short_end - i >= 3 && short_end - i <= 5 && !digit_at(short_end) && char_util::left_edge(chars, i) &&
             char_util::right_edge(chars, short_end) &&
             (after_bi || std::find(std::begin(CALLING), std::end(CALLING), before) != std::end(CALLING)) &&
             (before != U"على" || word_ending_before(chars, i - before.size() - 1).substr(0, 3) == U"اتص");
-        if (!keyed && !called) {
+        if (!keyed && !called && !coded) {
             out.push_back(chars[i]);
             continue;
         }
@@ -2119,7 +2155,7 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
          [](std::u32string_view c) { return common::date_ranges_joined(c, U" إلى ", {}); },
          // ("الطابق 4/7": a floor of a building of so many.)
          [](std::u32string_view c) { return common::floors_of_building_as(c, {U"الطابق"}, U" من "); }, with_year_word,
-         dashed_reference_numbers, spaced_part_codes, bits_slash_rates,
+         expiry_years, dashed_reference_numbers, spaced_part_codes, bits_slash_rates,
          [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U" "); },
          common::formula_coefficients_apart,
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"بوصة"); }, set_scores, discount_signs,
