@@ -6445,14 +6445,17 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     const auto digits_at = [&](size_t from, size_t n) {
         return from + n <= c.size() && std::all_of(c.begin() + from, c.begin() + from + n, is_ascii_digit);
     };
+    // ("2026-03-14 08:15:02,123": a log's date and time apart by a blank, with their seconds.)
+    const bool seconds = i + 19 <= c.size() && c[i + 16] == ':' && digits_at(i + 17, 2);
     if (starts_word(c, i) && digits_at(i, 4) && c.compare(i + 4, 1, U"-") == 0 && digits_at(i + 5, 2) &&
-        c.compare(i + 7, 1, U"-") == 0 && digits_at(i + 8, 2) && c.compare(i + 10, 1, U"T") == 0 &&
-        digits_at(i + 11, 2) && c.compare(i + 13, 1, U":") == 0 && digits_at(i + 14, 2)) {
-        const bool seconds = c.compare(i + 16, 1, U":") == 0 && digits_at(i + 17, 2);
+        c.compare(i + 7, 1, U"-") == 0 && digits_at(i + 8, 2) &&
+        (c.compare(i + 10, 1, U"T") == 0 || (c.compare(i + 10, 1, U" ") == 0 && seconds)) && digits_at(i + 11, 2) &&
+        c.compare(i + 13, 1, U":") == 0 && digits_at(i + 14, 2)) {
         const size_t seconds_end = seconds ? i + 19 : i + 16;
         // ("08:15:02.123Z": a log's fraction of a second.)
-        const size_t fraction_digits =
-            seconds && c.compare(seconds_end, 1, U".") == 0 ? short_run_end(c, seconds_end + 1, 9) : seconds_end;
+        const size_t fraction_digits = seconds && seconds_end < c.size() && text::among(U".,", c[seconds_end])
+                                           ? short_run_end(c, seconds_end + 1, 9)
+                                           : seconds_end;
         const size_t fraction_end = fraction_digits > seconds_end + 1 ? fraction_digits : seconds_end;
         const bool zero_seconds = seconds && fraction_end == seconds_end && c[i + 17] == '0' && c[i + 18] == '0';
         size_t k = fraction_end;
@@ -6475,8 +6478,11 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
             out += text::encode_utf8(std::u32string_view(c.data() + i, 10)) + " at ";
             if (fraction_end > seconds_end) {
                 const size_t second = c[i + 17] == '0' ? i + 18 : i + 17;
-                out += text::encode_utf8(std::u32string_view(c.data() + i + 11, 5)) + " and " +
-                       text::encode_utf8(std::u32string_view(c.data() + second, fraction_end - second)) + " seconds";
+                std::string seconds_said =
+                    text::encode_utf8(std::u32string_view(c.data() + second, fraction_end - second));
+                std::replace(seconds_said.begin(), seconds_said.end(), ',', '.');  // "02,123" as "2.123"
+                out +=
+                    text::encode_utf8(std::u32string_view(c.data() + i + 11, 5)) + " and " + seconds_said + " seconds";
             } else {
                 out += text::encode_utf8(std::u32string_view(c.data() + i + 11, time_end - i - 11));
             }

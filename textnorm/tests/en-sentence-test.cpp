@@ -1766,6 +1766,9 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
         {"Rome's kings ruled 753–509 BC; the site was used c. 800–1050 AD.",
          "Rome's kings ruled seven fifty three to five oh nine BC; the site was used circa eight hundred to ten fifty "
          "AD."},
+        {"ERROR 2026-03-14 08:15:02,123 on Ubuntu 22.04.3 LTS.",
+         "ERROR march fourteenth twenty twenty six at eight fifteen and two point one two three seconds on Ubuntu "
+         "twenty two point oh four point three LTS."},
         {"Squawk 7700 was set; the call came at 23.40hrs, after 12.50 hrs of searching.",
          "Squawk seven seven zero zero was set; the call came at twenty three forty hours, after twelve point five "
          "zero hours of searching."},

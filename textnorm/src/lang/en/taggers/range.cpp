@@ -452,7 +452,13 @@ void Range::candidates(std::u32string_view chars, size_t start, std::vector<latt
             const lazy::Restore guard(false, lazy::NO_TARGET, 0);
             const std::string digits(slice(chars, p, p + length));
             std::optional<std::pair<std::string, int64_t>> n;
-            if (length < 5) {
+            const bool zero_led = length >= 2 && digits[0] == '0' && digits.find_first_not_of('0') != std::string::npos;
+            if (zero_led && length < 4) {
+                // "22.04.3": a group led by a zero, twenty two oh four.
+                if (auto rest = cardinal::graph_with_and_best(digits.substr(digits.find_first_not_of('0')))) {
+                    n.emplace("oh " + rest->first, rest->second);
+                }
+            } else if (length < 5) {
                 n = cardinal::graph_with_and_best(digits);
             } else if (std::optional<std::string> one_by_one = cardinal::single_digits(digits)) {
                 n.emplace(std::move(*one_by_one), 0);  // a build's number digit by digit
