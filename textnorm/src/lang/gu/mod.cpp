@@ -1293,6 +1293,8 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) { return common::match_minutes_as(c, U"મી મિનિટ", {U"માં"}, U'\u0AE6'); },
             common::thousands_written_out,
+            // "NPK 12-12-17": a fertiliser's grade, a list of numbers.
+            [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },
             // "USB-C 3.2", "120.0.6099.109", "*123#", "Build 22631.4602", "0x80070005": versions, a dialled code, a
             // build, a hex code.
             [](std::u32string_view c) { return common::usb_versions_as(c, U"પોઇન્ટ"); },
