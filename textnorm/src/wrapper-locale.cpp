@@ -293,6 +293,9 @@ size_t expression(const std::u32string & c, size_t i, std::string_view code, con
     const std::string_view factorial = words.factorial;
     // "30 × 20 × 10 cm": a size, which these grammars read by its x ("30 x 20 x 10 cm"), no product.
     static constexpr std::u32string_view LENGTHS[] = {U"mm", U"cm", U"m", U"km", U"in", U"ft"};
+    // "12 × 10 फीट": feet or metres in the script's words.
+    static constexpr std::u32string_view SCRIPT_LENGTHS[] = {U"फीट", U"फ़ीट",  U"फुट", U"फूट",   U"मीटर", U"ফুট",  U"মিটার",
+                                                             U"ફૂટ",  U"મીટર", U"ਫੁੱਟ", U"ਮੀਟਰ", U"فٹ",   U"میٹر"};
     size_t unit_end = end + 1 < n && c[end] == ' ' ? end + 1 : end;
     while (unit_end > end && unit_end < n && is_word_char(c[unit_end]) && !text::is_digit(c[unit_end])) {
         ++unit_end;
@@ -300,10 +303,23 @@ size_t expression(const std::u32string & c, size_t i, std::string_view code, con
     const std::u32string_view unit =
         unit_end > end + 1 ? std::u32string_view(c.data() + end + 1, unit_end - end - 1) : std::u32string_view();
     const bool sides = std::all_of(pairs.begin(), pairs.end(), [](const Pair & p) { return p.sign == U'\u00D7'; });
+    const size_t unit_at = end + 1 < n && c[end] == ' ' ? end + 1 : n;
+    const bool script_length = std::any_of(std::begin(SCRIPT_LENGTHS), std::end(SCRIPT_LENGTHS), [&](auto length) {
+        return c.compare(unit_at, length.size(), length) == 0 &&
+               (unit_at + length.size() == n || !is_word_char(c[unit_at + length.size()]));
+    });
     const bool size =
-        sides && !unit.empty() &&
-        (pairs.size() >= 2 || std::find(std::begin(LENGTHS), std::end(LENGTHS), unit) != std::end(LENGTHS));
-    if (size && code_in(code, {"hi", "bn", "pa", "gu", "mr", "ur", "te", "kn", "ml", "ta", "or"})) {
+        sides && ((!unit.empty() && (pairs.size() >= 2 ||
+                                     std::find(std::begin(LENGTHS), std::end(LENGTHS), unit) != std::end(LENGTHS))) ||
+                  script_length);
+    // "1920 × 1080": a screen's size, two whole numbers of three or four digits.
+    const auto screen_side = [&](size_t from, size_t to) {
+        return to - from >= 3 && to - from <= 4 && c[from] != '0' &&
+               std::all_of(c.begin() + from, c.begin() + to, text::is_digit);
+    };
+    const bool screen = pairs.size() == 1 && pairs[0].sign == U'\u00D7' && screen_side(i, e0) &&
+                        screen_side(pairs[0].start, pairs[0].end);
+    if ((size || screen) && code_in(code, {"hi", "bn", "pa", "gu", "mr", "ur", "te", "kn", "ml", "ta", "or"})) {
         for (size_t k = i; k < end; ++k) {
             text::append_utf8(out, c[k] == U'\u00D7' ? U'x' : c[k]);
         }
@@ -454,7 +470,8 @@ std::u32string symbol_pass(std::u32string c, std::string_view code, const Symbol
         }
         const bool negative =
             x == '-' && i + 1 < n && text::is_digit(c[i + 1]) && (i == 0 || text::among(U" (", c[i - 1]));
-        const bool number = text::is_digit(x) && (i == 0 || (after_free && !text::among(U".,/:-&#", c[i - 1])));
+        // ("*121*1#": a number after a star is a dialled code's.)
+        const bool number = text::is_digit(x) && (i == 0 || (after_free && !text::among(U".,/:-&#*", c[i - 1])));
         if (i >= quiet_until && (number || negative)) {
             size_t chain_end = 0;
             if (const size_t next = expression(c, i, code, words, out, chain_end)) {

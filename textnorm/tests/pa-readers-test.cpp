@@ -93,20 +93,25 @@ TEST(PaTaggers, TagTextsOfTheWorkedExamples) {
         {numeric::fraction_tag, "1 / 2", "fraction { numerator: \"ਇੱਕ\" denominator: \"ਦੋ\" }"},
         {numeric::fraction_tag, "2⅓", "fraction { integer_part: \"ਦੋ\" numerator: \"ਇੱਕ\" denominator: \"ਤਿੰਨ\" }"},
         {commerce::money_tag, "1₹", "money { integer_part: \"ਇੱਕ\" currency_maj: \"ਰੁਪਏ\" }"},
-        {commerce::money_tag, "$5,05", "money { currency_maj: \"ਡਾਲਰ\" integer_part: \"ਪੰਜ\" fractional_part: \"ਪੰਜ\" currency_min: \"ਸੈਂਟ\" }"},
-        {commerce::money_tag, "$5.00", "money { currency_maj: \"ਡਾਲਰ\" integer_part: \"ਪੰਜ\" fractional_part: \"ਸਿਫ਼ਰ ਸਿਫ਼ਰ\" }"},
+        {commerce::money_tag, "$5,05",
+         "money { currency_maj: \"ਡਾਲਰ\" integer_part: \"ਪੰਜ\" fractional_part: \"ਪੰਜ\" currency_min: \"ਸੈਂਟ\" }"},
+        {commerce::money_tag, "$5.00", "money { currency_maj: \"ਡਾਲਰ\" integer_part: \"ਪੰਜ\" }"},
         {commerce::money_tag, "$5,00", "money { currency_maj: \"ਡਾਲਰ\" integer_part: \"ਪੰਜ\" }"},
         {commerce::money_tag, "$5,005", "money { currency_maj: \"ਡਾਲਰ\" integer_part: \"ਪੰਜ ਹਜ਼ਾਰ ਪੰਜ\" }"},
-        {commerce::money_tag, "CHF5.25", "money { currency_maj: \"ਸਵਿਸ ਫ੍ਰੈਂਕ\" integer_part: \"ਪੰਜ\" fractional_part: \"ਦੋ ਪੰਜ\" }"},
+        {commerce::money_tag, "CHF5.25",
+         "money { currency_maj: \"ਸਵਿਸ ਫ੍ਰੈਂਕ\" integer_part: \"ਪੰਜ\" fractional_part: \"ਦੋ ਪੰਜ\" }"},
         {commerce::money_tag, "-$5", "money { negative: \"true\" currency_maj: \"ਡਾਲਰ\" integer_part: \"ਪੰਜ\" }"},
         {commerce::money_tag, "$5-10", "money { currency_maj: \"ਡਾਲਰ\" integer_part: \"ਪੰਜ ਤੋਂ ਦਸ\" }"},
-        {commerce::money_tag, "₹50/kg", "money { currency_maj: \"ਰੁਪਏ\" integer_part: \"ਪੰਜਾਹ\" morphosyntactic_features: \"ਪ੍ਰਤੀ ਕਿਲੋਗ੍ਰਾਮ\" }"},
+        {commerce::money_tag, "₹50/kg",
+         "money { currency_maj: \"ਰੁਪਏ\" integer_part: \"ਪੰਜਾਹ\" morphosyntactic_features: \"ਪ੍ਰਤੀ ਕਿਲੋਗ੍ਰਾਮ\" }"},
         {commerce::measure_tag, "5 x", "measure { cardinal { integer: \"ਪੰਜ\" } units: \"ਬਾਈ\" }"},
         {commerce::measure_tag, "1990 s", "measure { cardinal { integer: \"ਇੱਕ ਹਜ਼ਾਰ ਨੌਂ ਸੌ ਨੱਬੇ\" } units: \"ਸਕਿੰਟ\" }"},
         {commerce::measure_tag, "5µg", "measure { cardinal { integer: \"ਪੰਜ\" } units: \"ਮਾਈਕ੍ਰੋਗ੍ਰਾਮ\" }"},
         {commerce::measure_tag, "5μg", "measure { cardinal { integer: \"ਪੰਜ\" } units: \"ਮਾਈਕ੍ਰੋਗ੍ਰਾਮ\" }"},
-        {commerce::telephone_tag, "+919876543210", "telephone { country_code: \"ਪਲੱਸ ਨੌਂ ਇੱਕ ਨੌਂ\" number_part: \"ਅੱਠ ਸੱਤ ਛੇ ਪੰਜ ਚਾਰ ਤਿੰਨ ਦੋ ਇੱਕ ਸਿਫ਼ਰ\" }"},
-        {commerce::telephone_tag, "+1 (555) 123-4567", "name: \"ਪਲੱਸ\u00A0ਇੱਕ\u00A0ਪੰਜ\u00A0ਪੰਜ\u00A0ਪੰਜ\u00A0ਇੱਕ\u00A0ਦੋ\u00A0ਤਿੰਨ\u00A0ਚਾਰ\u00A0ਪੰਜ\u00A0ਛੇ\u00A0ਸੱਤ\""},
+        {commerce::telephone_tag, "+919876543210",
+         "telephone { country_code: \"ਪਲੱਸ ਨੌਂ ਇੱਕ ਨੌਂ\" number_part: \"ਅੱਠ ਸੱਤ ਛੇ ਪੰਜ ਚਾਰ ਤਿੰਨ ਦੋ ਇੱਕ ਸਿਫ਼ਰ\" }"},
+        {commerce::telephone_tag, "+1 (555) 123-4567",
+         "name: \"ਪਲੱਸ\u00A0ਇੱਕ\u00A0ਪੰਜ\u00A0ਪੰਜ\u00A0ਪੰਜ\u00A0ਇੱਕ\u00A0ਦੋ\u00A0ਤਿੰਨ\u00A0ਚਾਰ\u00A0ਪੰਜ\u00A0ਛੇ\u00A0ਸੱਤ\""},
         {date_time::date_tag, "2020-01-15", "date { year: \"ਦੋ ਹਜ਼ਾਰ ਵੀਹ\" month: \"ਜਨਵਰੀ\" day: \"ਪੰਦਰਾਂ\" }"},
         {date_time::date_tag, "500BC", "date { year: \"ਪੰਜ ਸੌ\" era: \"ਈਸਾ ਪੂਰਵ\" }"},
         {date_time::date_tag, "ਜਨਵਰੀ 2020 ਈ.", "date { month: \"ਜਨਵਰੀ\" year: \"ਦੋ ਹਜ਼ਾਰ ਵੀਹ\" era: \"ਈਸਵੀ\" }"},
@@ -155,7 +160,7 @@ TEST(PaIndexes, RowsByFirstAndLastCharacter) {
     EXPECT_TRUE(commerce::quantity_index().has_prefix("ਲ"));
     EXPECT_FALSE(commerce::quantity_index().has_prefix("ਲੱਖਾ"));
     EXPECT_EQ(commerce::currency_starts().size(), 33u);
-    EXPECT_EQ(commerce::unit_ends().size(), 46u);
+    EXPECT_EQ(commerce::unit_ends().size(), 47u);
     EXPECT_EQ(numeric::ordinal_chars(), U"ਲਾਜਥਵਂੇੀstndrh");
     EXPECT_EQ(date_time::day_keys().size(), 263u);
     EXPECT_TRUE(date_time::month_prefixes().overlaps("ਜਨਵਰੀਆਂ"));

@@ -24723,4 +24723,189 @@ std::optional<std::u32string> lettered_code_ranges_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> usb_versions_as(std::u32string_view chars, std::u32string_view point) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"USB"); at != std::u32string_view::npos; at = chars.find(U"USB", at + 3)) {
+        size_t p = at + 3;
+        if (at > 0 && is_alphanumeric(chars[at - 1])) {
+            continue;
+        }
+        if (char_at(chars, p) == '-' && is_ascii_capital(char_at(chars, p + 1))) {
+            p += 2;
+        }
+        const bool version = char_at(chars, p) == ' ' && is_ascii_digit(char_at(chars, p + 1)) &&
+                             char_at(chars, p + 2) == '.' && is_ascii_digit(char_at(chars, p + 3)) &&
+                             !is_alphanumeric(char_at(chars, p + 4)) &&
+                             !(char_at(chars, p + 4) == '.' && is_ascii_digit(char_at(chars, p + 5)));
+        if (!version) {
+            continue;
+        }
+        insert_at(out, chars, copied, p + 2, U" ");
+        out->append(point).append(U" ");
+        copied = p + 3;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> dialled_codes_said(std::u32string_view chars, std::u32string_view star,
+                                                 std::u32string_view hash) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U'*'); at != std::u32string_view::npos; at = chars.find(U'*', at + 1)) {
+        if (at > 0 && chars[at - 1] != ' ') {
+            continue;
+        }
+        size_t end = at;
+        bool grouped = true;
+        while (grouped && char_at(chars, end) == '*') {
+            const size_t group_end = digit_run_end(chars, end + 1);
+            grouped = group_end > end + 1 && group_end - end - 1 <= 4;
+            end = grouped ? group_end : end;
+        }
+        if (!grouped || char_at(chars, end) != '#' || is_alphanumeric(char_at(chars, end + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, star);
+        for (size_t k = at + 1; k < end; ++k) {
+            out->push_back(' ');
+            if (chars[k] == '*') {
+                out->append(star);
+            } else {
+                out->push_back(chars[k]);
+            }
+        }
+        out->append(U" ").append(hash);
+        copied = end + 1;
+        at = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> build_numbers_apart(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> words,
+                                                  std::u32string_view point) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 1; p < chars.size(); ++p) {
+        if (chars[p - 1] != ' ' || !is_ascii_digit(chars[p])) {
+            continue;
+        }
+        size_t end = digit_run_end(chars, p);
+        size_t points = 0;
+        while (char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1))) {
+            end = digit_run_end(chars, end + 1);
+            ++points;
+        }
+        if (points == 0 || is_alphanumeric(char_at(chars, end)) || !label_word_before(chars, p, words)) {
+            p = end;
+            continue;
+        }
+        insert_at(out, chars, copied, p, U"");
+        for (size_t k = p; k < end; ++k) {
+            out->append(k > p ? U" " : U"");
+            if (chars[k] == '.') {
+                out->append(point);
+            } else {
+                out->push_back(chars[k]);
+            }
+        }
+        copied = end;
+        p = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> ibans_spelled(std::u32string_view chars,
+                                            std::optional<std::string> (*letter)(std::string_view),
+                                            const std::array<std::u32string_view, 10> & digits) {
+    const auto code_char = [&](size_t k) {
+        return is_ascii_digit(char_at(chars, k)) || is_ascii_capital(char_at(chars, k));
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find(U"IBAN"); p != std::u32string_view::npos; p = chars.find(U"IBAN", p + 1)) {
+        const size_t start = p + 4 + (char_at(chars, p + 4) == ':' ? 2 : 1);
+        static constexpr std::u32string_view LABEL[] = {U"IBAN"};
+        if (char_at(chars, start - 1) != ' ' || !label_word_before(chars, start, LABEL) ||
+            !is_ascii_capital(char_at(chars, start)) || !is_ascii_capital(char_at(chars, start + 1)) ||
+            !is_ascii_digit(char_at(chars, start + 2)) || !is_ascii_digit(char_at(chars, start + 3))) {
+            continue;
+        }
+        size_t end = start;
+        size_t count = 0;
+        while (true) {
+            size_t group = end;
+            while (code_char(group)) {
+                ++group;
+            }
+            if (group == end || is_alphanumeric(char_at(chars, group))) {
+                break;
+            }
+            count += group - end;
+            end = group;
+            if (char_at(chars, end) != ' ' || !code_char(end + 1)) {
+                break;
+            }
+            ++end;
+        }
+        end -= char_at(chars, end - 1) == ' ' ? 1 : 0;
+        if (count < 15 || count > 34) {
+            continue;
+        }
+        insert_at(out, chars, copied, start, U"");
+        bool first = true;
+        for (size_t k = start; k < end; ++k) {
+            if (chars[k] == ' ') {
+                continue;
+            }
+            out->append(first ? U"" : U" ");
+            first = false;
+            const std::optional<std::string> name =
+                is_ascii_digit(chars[k]) ? std::nullopt : letter(std::string(1, static_cast<char>(chars[k])));
+            if (name) {
+                out->append(text::decode_utf8(*name));
+            } else if (is_ascii_digit(chars[k])) {
+                out->append(digits[chars[k] - U'0']);
+            } else {
+                out->push_back(chars[k]);
+            }
+        }
+        copied = end;
+        p = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> long_dotted_versions_as(std::u32string_view chars, std::u32string_view point) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p < chars.size(); ++p) {
+        if (!is_ascii_digit(chars[p]) ||
+            (p > 0 && (is_alphanumeric(chars[p - 1]) || text::among(U".,", chars[p - 1])))) {
+            continue;
+        }
+        std::vector<size_t> points;
+        size_t end = digit_run_end(chars, p);
+        bool long_number = end - p >= 4;
+        bool short_numbers = end - p <= 6;
+        while (char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1))) {
+            points.push_back(end);
+            const size_t next = digit_run_end(chars, end + 1);
+            long_number = long_number || next - end - 1 >= 4;
+            short_numbers = short_numbers && next - end - 1 <= 6;
+            end = next;
+        }
+        if (points.size() >= 3 && long_number && short_numbers && !is_alphanumeric(char_at(chars, end))) {
+            for (const size_t at : points) {
+                insert_at(out, chars, copied, at, U" ");
+                out->append(point).append(U" ");
+                copied = at + 1;
+            }
+        }
+        p = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -7147,4 +7147,41 @@ std::optional<std::u32string> lettered_code_ranges_as(std::u32string_view chars,
                                                       std::optional<std::string> (*letter)(std::string_view),
                                                       std::u32string_view to);
 
+// The text with the point of each USB version after "USB" or "USB-" and one capital, and a blank
+// ("USB-C 3.2 Gen 2", "USB 2.0") written as a blank, `point` and a blank ("USB-C 3 point 2"), so
+// that it reads as its users say it and no decimal: one ASCII digit, a point and one digit, no
+// letter, digit or point and digit after. Nothing when the text holds none.
+std::optional<std::u32string> usb_versions_as(std::u32string_view chars, std::u32string_view point);
+
+// The text with each dialled service code ("*123#", "*99*1#") written as `star`, its digits apart
+// and `hash` between blanks ("star 1 2 3 hash"), so that no digits read as a number: "*" after the
+// text's start or a blank, groups of one to four ASCII digits joined by "*", then "#" before no
+// letter or digit. Nothing when the text holds none.
+std::optional<std::u32string> dialled_codes_said(std::u32string_view chars, std::u32string_view star,
+                                                 std::u32string_view hash);
+
+// The text with a build's number after one of `words` and a blank ("Build 22631.4602") written
+// with its digits apart and `point` for each point between blanks ("Build 2 2 6 3 1 point 4 6 0
+// 2"), so that it reads as a code: groups of ASCII digits joined by single points, one point at
+// least, no letter or digit after, nor a point before a digit. Nothing when the text holds none.
+std::optional<std::u32string> build_numbers_apart(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> words,
+                                                  std::u32string_view point);
+
+// The text with an IBAN after "IBAN" and a blank or a colon and a blank ("IBAN DE89 3704 0044 0532
+// 0130 00") spelled out as codes_after_words_spelled spells a code, its groups' blanks unsaid, so
+// that no group reads as a number: two capitals, two digits, then groups of ASCII capitals and
+// digits parted by single blanks, 15 to 34 characters in all, no letter or digit after them.
+// Nothing when the text holds none.
+std::optional<std::u32string> ibans_spelled(std::u32string_view chars,
+                                            std::optional<std::string> (*letter)(std::string_view),
+                                            const std::array<std::u32string_view, 10> & digits);
+
+// The text with each point of a version of four numbers or more, one of them of four digits or
+// more ("Chrome 120.0.6099.109", which dotted_numbers leaves), written as a blank, `point` and a
+// blank, so that each number reads whole and no decimal: one to six ASCII digits each, joined by
+// single points, no letter, digit, point or comma before and no letter or digit after, nor a point
+// and a digit. Nothing when the text holds none.
+std::optional<std::u32string> long_dotted_versions_as(std::u32string_view chars, std::u32string_view point);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1121,6 +1121,10 @@ std::optional<std::string> number_words(std::string_view digits) {
         ->text;
 }
 
+// The digits' words, for codes read one by one.
+constexpr std::array<std::u32string_view, 10> DIGIT_NAMES = {U"শূন্য", U"এক", U"দুই",  U"তিন", U"চার",
+                                                             U"পাঁচ", U"ছয়", U"সাত", U"আট",  U"নয়"};
+
 // The name of a letter beside "≠" ("a ≠ b" এ বি-র সমান নয়).
 std::optional<std::string> letter_words(std::string_view letter) {
     const std::optional<std::string_view> name = latin_letter_name(static_cast<unsigned char>(letter[0]));
@@ -1674,12 +1678,11 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
                 return common::inverse_units_as(
                     c, {{U"mol", U"প্রতি মোল"}, {U"s", U"প্রতি সেকেন্ড"}, {U"K", U"প্রতি কেলভিন"}});
             },
-            // "ISIN INE002A01018": a security's code, its letters and digits one by one.
+            // "ISIN INE002A01018", "BIC COBADEFFXXX": a security's or a bank's code, its letters and digits one by one.
             [](std::u32string_view c) {
-                static constexpr std::array<std::u32string_view, 10> DIGIT_NAMES = {
-                    U"শূন্য", U"এক", U"দুই", U"তিন", U"চার", U"পাঁচ", U"ছয়", U"সাত", U"আট", U"নয়"};
-                return common::codes_after_words_spelled(c, {U"ISIN"}, letter_words, DIGIT_NAMES);
+                return common::codes_after_words_spelled(c, {U"ISIN", U"BIC", U"SWIFT"}, letter_words, DIGIT_NAMES);
             },
+            [](std::u32string_view c) { return common::ibans_spelled(c, letter_words, DIGIT_NAMES); },
             // "10K দৌড়": a race of ten kilometres, no ten thousand.
             [](std::u32string_view c) {
                 return common::race_distances_before_words_in_km(c, {U"দৌড়", U"রান", U"রেস", U"ম্যারাথন"});
@@ -1821,6 +1824,23 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) { return common::match_minutes_as(c, U"তম মিনিট", {U"এ"}, U'\u09E6'); },
             common::thousands_written_out,
+            // "USB-C 3.2", "120.0.6099.109", "*123#", "Build 22631.4602", "0x80070005": versions, a dialled code, a
+            // build, a hex code.
+            [](std::u32string_view c) { return common::usb_versions_as(c, U"পয়েন্ট"); },
+            [](std::u32string_view c) { return common::long_dotted_versions_as(c, U"ডট"); },
+            [](std::u32string_view c) { return common::dialled_codes_said(c, U"স্টার", U"হ্যাশ"); },
+            // "Squawk 7700", "Ref. 2026-000123": codes, their digits one by one.
+            [](std::u32string_view c) {
+                return common::serial_number_digits_apart(
+                    c, {U"squawk", U"স্কোয়াক", U"ref.", U"রেফারেন্স নম্বর", U"রেফারেন্স নং"});
+            },
+            [](std::u32string_view c) {
+                return common::build_numbers_apart(c, {U"Build", U"build", U"বিল্ড"}, U"পয়েন্ট");
+            },
+            [](std::u32string_view c) {
+                return common::named_hex_literal_words(c, DIGIT_NAMES, U"এক্স",
+                                                       {U"এ", U"বি", U"সি", U"ডি", U"ই", U"এফ"});
+            },
             [](std::u32string_view c) { return common::sign_between_measures(c, U"বাই"); },
             common::alternating_volts,
             common::masked_digits_apart,

@@ -1066,6 +1066,10 @@ std::optional<std::string> number_words(std::string_view digits) {
         ->words;
 }
 
+// The digits' words, for codes read one by one.
+constexpr std::array<std::u32string_view, 10> DIGIT_NAMES = {U"શૂન્ય", U"એક", U"બે",   U"ત્રણ", U"ચાર",
+                                                             U"પાંચ", U"છ",  U"સાત", U"આઠ",  U"નવ"};
+
 // The name of a letter beside "≠" ("a ≠ b" એ બીની બરાબર નથી).
 std::optional<std::string> letter_words(std::string_view letter) {
     const std::optional<std::string_view> name = serial::letter(static_cast<unsigned char>(letter[0]));
@@ -1148,12 +1152,11 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
                 return common::inverse_units_as(c,
                                                 {{U"mol", U"પ્રતિ મોલ"}, {U"s", U"પ્રતિ સેકન્ડ"}, {U"K", U"પ્રતિ કેલ્વિન"}});
             },
-            // "ISIN INE002A01018": a security's code, its letters and digits one by one.
+            // "ISIN INE002A01018", "BIC COBADEFFXXX": a security's or a bank's code, its letters and digits one by one.
             [](std::u32string_view c) {
-                static constexpr std::array<std::u32string_view, 10> DIGIT_NAMES = {
-                    U"શૂન્ય", U"એક", U"બે", U"ત્રણ", U"ચાર", U"પાંચ", U"છ", U"સાત", U"આઠ", U"નવ"};
-                return common::codes_after_words_spelled(c, {U"ISIN"}, letter_words, DIGIT_NAMES);
+                return common::codes_after_words_spelled(c, {U"ISIN", U"BIC", U"SWIFT"}, letter_words, DIGIT_NAMES);
             },
+            [](std::u32string_view c) { return common::ibans_spelled(c, letter_words, DIGIT_NAMES); },
             // "10K દોડ": a race of ten kilometres, no ten thousand.
             [](std::u32string_view c) {
                 return common::race_distances_before_words_in_km(c, {U"દોડ", U"રન", U"રેસ", U"મેરેથોન"});
@@ -1290,6 +1293,24 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) { return common::match_minutes_as(c, U"મી મિનિટ", {U"માં"}, U'\u0AE6'); },
             common::thousands_written_out,
+            // "NPK 12-12-17": a fertiliser's grade, a list of numbers.
+            [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },
+            // "USB-C 3.2", "120.0.6099.109", "*123#", "Build 22631.4602", "0x80070005": versions, a dialled code, a
+            // build, a hex code.
+            [](std::u32string_view c) { return common::usb_versions_as(c, U"પોઇન્ટ"); },
+            [](std::u32string_view c) { return common::long_dotted_versions_as(c, U"ડૉટ"); },
+            [](std::u32string_view c) { return common::dialled_codes_said(c, U"સ્ટાર", U"હેશ"); },
+            // "Squawk 7700", "Ref. 2026-000123": codes, their digits one by one.
+            [](std::u32string_view c) {
+                return common::serial_number_digits_apart(c, {U"squawk", U"સ્ક્વૉક", U"ref.", U"સંદર્ભ નંબર", U"રેફરન્સ નંબર"});
+            },
+            [](std::u32string_view c) {
+                return common::build_numbers_apart(c, {U"Build", U"build", U"બિલ્ડ"}, U"પોઇન્ટ");
+            },
+            [](std::u32string_view c) {
+                return common::named_hex_literal_words(c, DIGIT_NAMES, U"એક્સ",
+                                                       {U"એ", U"બી", U"સી", U"ડી", U"ઈ", U"એફ"});
+            },
             [](std::u32string_view c) { return common::sign_between_measures(c, U"બાય"); },
             common::alternating_volts,
             common::masked_digits_apart,

@@ -1096,6 +1096,10 @@ std::optional<std::string> number_words(std::string_view digits) {
         ->first;
 }
 
+// The digits' words, for codes read one by one.
+constexpr std::array<std::u32string_view, 10> DIGIT_NAMES = {U"शून्य", U"एक", U"दो",  U"तीन", U"चार",
+                                                             U"पाँच", U"छह", U"सात", U"आठ",  U"नौ"};
+
 // The name of a letter beside "≠" ("a ≠ b" ए बी के बराबर नहीं है).
 std::optional<std::string> letter_words(std::string_view letter) {
     const std::string_view name = letter_name(static_cast<unsigned char>(letter[0]));
@@ -1254,12 +1258,11 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             [](std::u32string_view c) {
                 return common::inverse_units_as(c, {{U"mol", U"प्रति मोल"}, {U"s", U"प्रति सेकंड"}, {U"K", U"प्रति केल्विन"}});
             },
-            // "ISIN INE002A01018": a security's code, its letters and digits one by one.
+            // "ISIN INE002A01018", "BIC COBADEFFXXX": a security's or a bank's code, its letters and digits one by one.
             [](std::u32string_view c) {
-                static constexpr std::array<std::u32string_view, 10> DIGIT_NAMES = {
-                    U"शून्य", U"एक", U"दो", U"तीन", U"चार", U"पाँच", U"छह", U"सात", U"आठ", U"नौ"};
-                return common::codes_after_words_spelled(c, {U"ISIN"}, letter_words, DIGIT_NAMES);
+                return common::codes_after_words_spelled(c, {U"ISIN", U"BIC", U"SWIFT"}, letter_words, DIGIT_NAMES);
             },
+            [](std::u32string_view c) { return common::ibans_spelled(c, letter_words, DIGIT_NAMES); },
             // "10K दौड़": a race of ten kilometres, no ten thousand.
             [](std::u32string_view c) {
                 return common::race_distances_before_words_in_km(c, {U"दौड़", U"रन", U"रेस", U"मैराथन"});
@@ -1402,6 +1405,23 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             },
             [](std::u32string_view c) { return common::match_minutes_as(c, U"वें मिनट", {U"में"}, U'\u0966'); },
             common::thousands_written_out,
+            // "USB-C 3.2", "120.0.6099.109", "*123#", "Build 22631.4602", "0x80070005": versions, a dialled code, a
+            // build, a hex code.
+            [](std::u32string_view c) { return common::usb_versions_as(c, U"पॉइंट"); },
+            [](std::u32string_view c) { return common::long_dotted_versions_as(c, U"डॉट"); },
+            [](std::u32string_view c) { return common::dialled_codes_said(c, U"स्टार", U"हैश"); },
+            // "Squawk 7700", "Ref. 2026-000123": codes, their digits one by one.
+            [](std::u32string_view c) {
+                return common::serial_number_digits_apart(
+                    c, {U"squawk", U"स्क्वॉक", U"स्क्वाक", U"ref.", U"संदर्भ संख्या", U"संदर्भ नंबर", U"रेफरेंस नंबर"});
+            },
+            [](std::u32string_view c) {
+                return common::build_numbers_apart(c, {U"Build", U"build", U"बिल्ड"}, U"पॉइंट");
+            },
+            [](std::u32string_view c) {
+                return common::named_hex_literal_words(c, DIGIT_NAMES, U"एक्स",
+                                                       {U"ए", U"बी", U"सी", U"डी", U"ई", U"एफ"});
+            },
             [](std::u32string_view c) { return common::sign_between_measures(c, U"बाई"); },
             common::alternating_volts,
             common::masked_digits_apart,

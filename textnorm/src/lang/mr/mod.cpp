@@ -1049,6 +1049,10 @@ std::optional<std::string> number_words(std::string_view digits) {
 // The words of number that decline as nouns.
 constexpr std::string_view NOUN_NUMBERS[] = {"शून्य", "एक", "शंभर", "हजार", "लाख"};
 
+// The digits' words, for codes read one by one.
+constexpr std::array<std::u32string_view, 10> DIGIT_NAMES = {U"शून्य", U"एक",  U"दोन", U"तीन", U"चार",
+                                                             U"पाच", U"सहा", U"सात", U"आठ",  U"नऊ"};
+
 // The name of a letter beside "≠" ("a ≠ b" ए बीच्या बरोबर नाही).
 std::optional<std::string> letter_words(std::string_view letter) {
     const std::optional<std::string_view> name = serial::letter(static_cast<unsigned char>(letter[0]));
@@ -1206,12 +1210,11 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
                 return common::inverse_units_as(c,
                                                 {{U"mol", U"प्रति मोल"}, {U"s", U"प्रति सेकंद"}, {U"K", U"प्रति केल्व्हिन"}});
             },
-            // "ISIN INE002A01018": a security's code, its letters and digits one by one.
+            // "ISIN INE002A01018", "BIC COBADEFFXXX": a security's or a bank's code, its letters and digits one by one.
             [](std::u32string_view c) {
-                static constexpr std::array<std::u32string_view, 10> DIGIT_NAMES = {
-                    U"शून्य", U"एक", U"दोन", U"तीन", U"चार", U"पाच", U"सहा", U"सात", U"आठ", U"नऊ"};
-                return common::codes_after_words_spelled(c, {U"ISIN"}, letter_words, DIGIT_NAMES);
+                return common::codes_after_words_spelled(c, {U"ISIN", U"BIC", U"SWIFT"}, letter_words, DIGIT_NAMES);
             },
+            [](std::u32string_view c) { return common::ibans_spelled(c, letter_words, DIGIT_NAMES); },
             // "10K धाव": a race of ten kilometres, no ten thousand.
             [](std::u32string_view c) {
                 return common::race_distances_before_words_in_km(c, {U"धाव", U"शर्यत", U"रन", U"मॅरेथॉन"});
@@ -1348,6 +1351,25 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
                 return common::match_minutes_as(c, U"व्या मिनिटा", {U"मध्ये", U"ला"}, U'\u0966');
             },
             common::thousands_written_out,
+            // "NPK 12-12-17": a fertiliser's grade, a list of numbers.
+            [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },
+            // "USB-C 3.2", "120.0.6099.109", "*123#", "Build 22631.4602", "0x80070005": versions, a dialled code, a
+            // build, a hex code.
+            [](std::u32string_view c) { return common::usb_versions_as(c, U"पॉइंट"); },
+            [](std::u32string_view c) { return common::long_dotted_versions_as(c, U"डॉट"); },
+            [](std::u32string_view c) { return common::dialled_codes_said(c, U"स्टार", U"हॅश"); },
+            // "Squawk 7700", "Ref. 2026-000123": codes, their digits one by one.
+            [](std::u32string_view c) {
+                return common::serial_number_digits_apart(c,
+                                                          {U"squawk", U"स्क्वॉक", U"ref.", U"संदर्भ क्रमांक", U"रेफरन्स नंबर"});
+            },
+            [](std::u32string_view c) {
+                return common::build_numbers_apart(c, {U"Build", U"build", U"बिल्ड"}, U"पॉइंट");
+            },
+            [](std::u32string_view c) {
+                return common::named_hex_literal_words(c, DIGIT_NAMES, U"एक्स",
+                                                       {U"ए", U"बी", U"सी", U"डी", U"ई", U"एफ"});
+            },
             [](std::u32string_view c) { return common::sign_between_measures(c, U"बाय"); },
             common::alternating_volts,
             common::masked_digits_apart,

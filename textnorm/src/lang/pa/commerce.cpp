@@ -175,9 +175,7 @@ Exit read_amount(std::string_view amount, Money & m, bool build, int64_t & cost)
         cost = c;
         return Exit::READ;
     };
-    if (point && !frac.empty() && all_zero_digits(frac)) {
-        return decimal(*w + DECIMAL_BONUS);
-    }
+    // ("₹1,250.00": no paise, the rupees alone.)
     if (frac.empty() || all_zero_digits(frac)) {
         cost = *w;
         return Exit::READ;

@@ -1062,6 +1062,10 @@ std::optional<std::string> number_words(std::string_view digits) {
     return reading ? std::optional<std::string>(reading->words) : std::nullopt;
 }
 
+// The digits' words, for codes read one by one.
+constexpr std::array<std::u32string_view, 10> DIGIT_NAMES = {U"ਸਿਫ਼ਰ", U"ਇੱਕ", U"ਦੋ",  U"ਤਿੰਨ", U"ਚਾਰ",
+                                                             U"ਪੰਜ",   U"ਛੇ",  U"ਸੱਤ", U"ਅੱਠ",  U"ਨੌਂ"};
+
 // The name of a letter beside "≠" ("a ≠ b" ਏ ਬੀ ਦੇ ਬਰਾਬਰ ਨਹੀਂ ਹੈ).
 std::optional<std::string> letter_words(std::string_view letter) {
     const std::optional<std::string_view> name = context::letter(static_cast<unsigned char>(letter[0]));
@@ -1156,12 +1160,11 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) {
                 return common::inverse_units_as(c, {{U"mol", U"ਪ੍ਰਤੀ ਮੋਲ"}, {U"s", U"ਪ੍ਰਤੀ ਸਕਿੰਟ"}, {U"K", U"ਪ੍ਰਤੀ ਕੈਲਵਿਨ"}});
             },
-            // "ISIN INE002A01018": a security's code, its letters and digits one by one.
+            // "ISIN INE002A01018", "BIC COBADEFFXXX": a security's or a bank's code, its letters and digits one by one.
             [](std::u32string_view c) {
-                static constexpr std::array<std::u32string_view, 10> DIGIT_NAMES = {
-                    U"ਸਿਫ਼ਰ", U"ਇੱਕ", U"ਦੋ", U"ਤਿੰਨ", U"ਚਾਰ", U"ਪੰਜ", U"ਛੇ", U"ਸੱਤ", U"ਅੱਠ", U"ਨੌਂ"};
-                return common::codes_after_words_spelled(c, {U"ISIN"}, letter_words, DIGIT_NAMES);
+                return common::codes_after_words_spelled(c, {U"ISIN", U"BIC", U"SWIFT"}, letter_words, DIGIT_NAMES);
             },
+            [](std::u32string_view c) { return common::ibans_spelled(c, letter_words, DIGIT_NAMES); },
             // "10K ਦੌੜ": a race of ten kilometres, no ten thousand.
             [](std::u32string_view c) {
                 return common::race_distances_before_words_in_km(c, {U"ਦੌੜ", U"ਰਨ", U"ਰੇਸ", U"ਮੈਰਾਥਨ"});
@@ -1291,6 +1294,23 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) { return common::match_minutes_as(c, U"ਵੇਂ ਮਿੰਟ", {U"ਵਿੱਚ"}, U'\u0A66'); },
             common::thousands_written_out,
+            // "USB-C 3.2", "120.0.6099.109", "*123#", "Build 22631.4602", "0x80070005": versions, a dialled code, a
+            // build, a hex code.
+            [](std::u32string_view c) { return common::usb_versions_as(c, U"ਪੁਆਇੰਟ"); },
+            [](std::u32string_view c) { return common::long_dotted_versions_as(c, U"ਡਾਟ"); },
+            [](std::u32string_view c) { return common::dialled_codes_said(c, U"ਸਟਾਰ", U"ਹੈਸ਼"); },
+            // "Squawk 7700", "Ref. 2026-000123", "ਟਰੇਨ 12013": codes, their digits one by one.
+            [](std::u32string_view c) {
+                return common::serial_number_digits_apart(
+                    c, {U"squawk", U"ਸਕੁਆਕ", U"ref.", U"ਹਵਾਲਾ ਨੰਬਰ", U"ਰੈਫਰੈਂਸ ਨੰਬਰ", U"ਟਰੇਨ", U"ਟ੍ਰੇਨ", U"ਰੇਲਗੱਡੀ"});
+            },
+            [](std::u32string_view c) {
+                return common::build_numbers_apart(c, {U"Build", U"build", U"ਬਿਲਡ"}, U"ਪੁਆਇੰਟ");
+            },
+            [](std::u32string_view c) {
+                return common::named_hex_literal_words(c, DIGIT_NAMES, U"ਐਕਸ",
+                                                       {U"ਏ", U"ਬੀ", U"ਸੀ", U"ਡੀ", U"ਈ", U"ਐੱਫ"});
+            },
             [](std::u32string_view c) { return common::sign_between_measures(c, U"ਬਾਈ"); },
             common::alternating_volts,
             common::masked_digits_apart,

@@ -705,6 +705,10 @@ std::optional<std::string> number_words(std::string_view digits) {
     return reading ? std::optional<std::string>(reading->words) : std::nullopt;
 }
 
+// The digits' words, for codes read one by one.
+constexpr std::array<std::u32string_view, 10> DIGIT_NAMES = {U"صفر",  U"ایک", U"دو",  U"تین", U"چار",
+                                                             U"پانچ", U"چھ",  U"سات", U"آٹھ", U"نو"};
+
 // The name of a letter beside "≠" ("a ≠ b" اے بی کے برابر نہیں ہے).
 std::optional<std::string> letter_words(std::string_view letter) {
     return std::string(verbalize::letter_name(letter[0]));
@@ -812,12 +816,11 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) {
              return common::inverse_units_as(c, {{U"mol", U"فی مول"}, {U"s", U"فی سیکنڈ"}, {U"K", U"فی کیلون"}});
          },
-         // "ISIN INE002A01018": a security's code, its letters and digits one by one.
+         // "ISIN INE002A01018", "BIC COBADEFFXXX": a security's or a bank's code, its letters and digits one by one.
          [](std::u32string_view c) {
-             static constexpr std::array<std::u32string_view, 10> DIGIT_NAMES = {
-                 U"صفر", U"ایک", U"دو", U"تین", U"چار", U"پانچ", U"چھ", U"سات", U"آٹھ", U"نو"};
-             return common::codes_after_words_spelled(c, {U"ISIN"}, letter_words, DIGIT_NAMES);
+             return common::codes_after_words_spelled(c, {U"ISIN", U"BIC", U"SWIFT"}, letter_words, DIGIT_NAMES);
          },
+         [](std::u32string_view c) { return common::ibans_spelled(c, letter_words, DIGIT_NAMES); },
          // "10K دوڑ": a race of ten kilometres, no ten thousand.
          [](std::u32string_view c) {
              return common::race_distances_before_words_in_km(c, {U"دوڑ", U"رن", U"ریس", U"میراتھن"});
@@ -933,6 +936,23 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
              return common::added_time_minutes_as(c, U"جمع", U"پلس", U"منٹ", {U"میں"}, U'\u06F0');
          },
          [](std::u32string_view c) { return common::match_minutes_as(c, U"ویں منٹ", {U"میں"}, U'\u06F0'); },
+         // "USB-C 3.2", "120.0.6099.109", "*123#", "Build 22631.4602", "0x80070005": versions, a dialled code, a build,
+         // a hex code.
+         [](std::u32string_view c) { return common::usb_versions_as(c, U"پوائنٹ"); },
+         [](std::u32string_view c) { return common::long_dotted_versions_as(c, U"ڈاٹ"); },
+         [](std::u32string_view c) { return common::dialled_codes_said(c, U"اسٹار", U"ہیش"); },
+         // "Squawk 7700", "Ref. 2026-000123": codes, their digits one by one.
+         [](std::u32string_view c) {
+             return common::serial_number_digits_apart(c,
+                                                       {U"squawk", U"اسکواک", U"ref.", U"ریفرنس نمبر", U"حوالہ نمبر"});
+         },
+         [](std::u32string_view c) {
+             return common::build_numbers_apart(c, {U"Build", U"build", U"بلڈ"}, U"پوائنٹ");
+         },
+         [](std::u32string_view c) {
+             return common::named_hex_literal_words(c, DIGIT_NAMES, U"ایکس",
+                                                    {U"اے", U"بی", U"سی", U"ڈی", U"ای", U"ایف"});
+         },
          common::thousands_written_out, [](std::u32string_view c) { return common::sign_between_measures(c, U"بائی"); },
          common::alternating_volts, common::masked_digits_apart,
          [](std::u32string_view c) { return common::clause_letters_apart(c, letter_words); },
