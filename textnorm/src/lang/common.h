@@ -3423,7 +3423,8 @@ std::optional<ColonScore> hours_after_day_range(std::u32string_view chars, size_
 std::optional<std::u32string> losing_tiebreaks_apart(std::u32string_view chars);
 std::optional<std::u32string> losing_tiebreaks_as_colons(std::u32string_view chars);
 
-// The text with the slash of odds after one of `words` (lower case) and a blank written as `word`
+// The text with the slash of odds after one of `words` (lower case, perhaps shortened with a
+// point: "gr.") and a blank written as `word`
 // between blanks ("Odds 5/2" as "Odds 5 til 2"): one to three digits each side, no letter, digit,
 // slash or point and digit after. Nothing when it holds none.
 std::optional<std::u32string> odds_slashes_as(std::u32string_view chars,
@@ -7146,5 +7147,29 @@ std::optional<std::u32string> race_distances_before_words_in_km(std::u32string_v
 std::optional<std::u32string> lettered_code_ranges_as(std::u32string_view chars,
                                                       std::optional<std::string> (*letter)(std::string_view),
                                                       std::u32string_view to);
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with each short code after one of `words` written digit by digit as `digits` names
+// them, a blank between, and `point` for a point between its groups ("Squawk 7700" as "Squawk
+// sieben sieben null null", "KB5034441" as "KB fünf null drei ...", "Build 22631.4602"), so that
+// no quantity or decimal is heard: the word after no letter or digit, then one blank, a colon and
+// a blank, or nothing, then ASCII digits, perhaps groups of them joined by single points, no
+// letter or digit after the last, nor a comma and a digit. Nothing when the text holds none.
+std::optional<std::u32string> code_digits_after_words_named(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> words,
+                                                            const std::array<std::u32string_view, 10> & digits,
+                                                            std::u32string_view point);
+
+// The text with each bank's code after one of `words` and a blank or a colon and a blank (a BIC,
+// "BIC COBADEFFXXX") written with its capitals apart and its digits as `digits` names them
+// ("C O B A D E F F X X X", "A B N A N L twee A"), so that it is spelled, not read as a word nor
+// a unit: eight or eleven ASCII capitals and digits, the first six capitals, no letter or digit
+// after them. Nothing when the text holds none.
+std::optional<std::u32string> bank_codes_after_words_spelled(std::u32string_view chars,
+                                                             std::initializer_list<std::u32string_view> words,
+                                                             const std::array<std::u32string_view, 10> & digits);
 
 }  // namespace talvex_textnorm::lang::common

@@ -595,6 +595,18 @@ public:
                 common::glued_version_vs_apart(out ? *out : text, {U"Version", U"version", U"Firmware"})) {
             out = std::move(versions);
         }
+        // Squawk 7700, KB5034441: a code digit by digit.
+        if (std::optional<std::u32string> codes = common::code_digits_after_words_named(
+                out ? *out : text, {U"Squawk", U"squawk", U"Transpondercode", U"KB"}, SPELLED_DIGITS, U"punkt")) {
+            out = std::move(codes);
+        }
+        // BIC COBADEFFXXX: a bank's code spelled.
+        if (std::optional<std::u32string> banks = common::bank_codes_after_words_spelled(
+                out ? *out : text,
+                {U"BIC", U"BIC:", U"SWIFT", U"SWIFT:", U"Swift", U"Swift:", U"BIC/SWIFT", U"BIC/SWIFT:"},
+                SPELLED_DIGITS)) {
+            out = std::move(banks);
+        }
         // DE0007164600: a securities number as a code.
         if (std::optional<std::u32string> isins = common::isins_spelled(out ? *out : text, nullptr, SPELLED_DIGITS)) {
             out = std::move(isins);
@@ -616,8 +628,8 @@ public:
             out = std::move(chips);
         }
         // Visus 20/20, Größe 38/40: a sight or a size read as its two numbers, no fraction.
-        if (std::optional<std::u32string> sights =
-                common::odds_slashes_as(out ? *out : text, {U"visus", U"sehschärfe", U"sehkraft", U"größe"}, U"")) {
+        if (std::optional<std::u32string> sights = common::odds_slashes_as(
+                out ? *out : text, {U"visus", U"sehschärfe", U"sehkraft", U"größe", U"gr."}, U"")) {
             out = std::move(sights);
         }
         // 20 Hz–20 kHz: a range of two measures.

@@ -86,6 +86,18 @@ class Swedish : public pipeline::Grammar {
             chars, std::nullopt,
             {// f/1.4: a lens's aperture, its point a comma.
              [](std::u32string_view c) { return common::apertures(c, U',', U"till"); },
+             // Squawk 7700, KB5034441, build 22631.4602: a code digit by digit.
+             [](std::u32string_view c) {
+                 return common::code_digits_after_words_named(
+                     c, {U"squawk", U"Squawk", U"KB", U"build", U"Build", U"transponderkod"},
+                     {U"noll", U"ett", U"två", U"tre", U"fyra", U"fem", U"sex", U"sju", U"åtta", U"nio"}, U"punkt");
+             },
+             // BIC COBADEFFXXX: a bank's code spelled.
+             [](std::u32string_view c) {
+                 return common::bank_codes_after_words_spelled(
+                     c, {U"BIC", U"BIC:", U"SWIFT", U"SWIFT:", U"Swift", U"Swift:", U"BIC/SWIFT", U"BIC/SWIFT:"},
+                     {U"noll", U"ett", U"två", U"tre", U"fyra", U"fem", U"sex", U"sju", U"åtta", U"nio"});
+             },
              // ml/min/1,73 m²: a rate per a body's surface.
              [](std::u32string_view c) { return common::body_surface_slashes_as(c, U"per", U','); },
              // 59.3293° N: decimal degrees, their point a comma.
@@ -315,7 +327,8 @@ class Swedish : public pipeline::Grammar {
              },
              // Visus 20/20, storlek 38/40: a sight or a size read as its two numbers, no fraction.
              [](std::u32string_view c) {
-                 return common::odds_slashes_as(c, {U"visus", U"syn", U"synskärpa", U"storlek", U"storleken"}, U"");
+                 return common::odds_slashes_as(c, {U"visus", U"syn", U"synskärpa", U"storlek", U"storleken", U"stl."},
+                                                U"");
              },
              // −0,3 pp: percentage points.
              [](std::u32string_view c) {
