@@ -1785,6 +1785,16 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         // A bank's code spelled, after BIC or Swift:.
         {"Überweisung an BIC COBADEFFXXX, Swift: DEUTDEDBFRA.",
          "Überweisung an BIC C O B A D E F F X X X, Swift: D E U T D E D B F R A."},
+        // Ø before a temperature or a speed is an average, before a length a diameter.
+        {"Die Jahresmitteltemperatur beträgt Ø 9,6 °C, das Rohr hat Ø 6 mm.",
+         "Die Jahresmitteltemperatur beträgt durchschnittlich neun komma sechs grad celsius, das Rohr hat Durchmesser "
+         "sechs millimeter."},
+        // Memory in use of all, no fraction.
+        {"CPU 87 %, RAM 7,8/16 GB.", "CPU sieben und achtzig prozent, RAM sieben komma acht von sechzehn gigabytes."},
+        // A parcel's number and a postcode after their words are codes, digit by digit.
+        {"Die Sendung 00340434161234567890 ist unterwegs, die PLZ 10115 gehört zu Berlin.",
+         "Die Sendung null null drei vier null vier drei vier eins sechs eins zwei drei vier fünf sechs sieben acht "
+         "neun null ist unterwegs, die PLZ eins null eins eins fünf gehört zu Berlin."},
     };
     check(cases, "de");
 }

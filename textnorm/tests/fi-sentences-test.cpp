@@ -1271,6 +1271,10 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         {"Tilisiirto FI21 1234 5600 0007 85, BIC NDEAFIHH.",
          "Tilisiirto FI kaksikymmentäyksi yksi kaksi kolme neljä viisi kuusi nolla nolla nolla nolla nolla seitsemän "
          "kahdeksan viisi, BIC N D E A F I H H."},
+        // A parcel's number after its word is a code, digit by digit, no raw digits.
+        {"Lähetys 70730123456789012 on matkalla.",
+         "Lähetys seitsemän nolla seitsemän kolme nolla yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan "
+         "yhdeksän nolla yksi kaksi on matkalla."},
     };
     textnorm_test::check(cases, "fi");
 }

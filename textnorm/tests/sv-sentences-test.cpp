@@ -1139,6 +1139,8 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
          "Staden ligger på sextio grader nordlig bredd och har tjugofem invånare per kvadratkilometer."},
         // A bank's code spelled; a wind's strength in beaufort.
         {"Betala till BIC ESSESESS, det blåser 6 Bft.", "Betala till BIC E S S E S E S S, det blåser sex beaufort."},
+        // Memory in use of all, no fraction.
+        {"CPU 87 %, RAM 7,8/16 GB.", "CPU åttiosju procent, RAM sju komma åtta av sexton gigabyte."},
     };
     check(cases, "sv");
 }

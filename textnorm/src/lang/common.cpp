@@ -24810,4 +24810,36 @@ std::optional<std::u32string> bank_codes_after_words_spelled(std::u32string_view
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> signs_before_measures_as(std::u32string_view chars, std::u32string_view signs,
+                                                       std::initializer_list<std::u32string_view> units,
+                                                       std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p < chars.size(); ++p) {
+        if (signs.find(chars[p]) == std::u32string_view::npos || (p > 0 && is_alphanumeric(chars[p - 1]))) {
+            continue;
+        }
+        const size_t number = blank_at(chars, p + 1) ? p + 2 : p + 1;
+        size_t end = digit_run_end(chars, number);
+        if (end == number) {
+            continue;
+        }
+        if (text::among(U",.", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1))) {
+            end = digit_run_end(chars, end + 1);
+        }
+        const size_t unit = blank_at(chars, end) ? end + 1 : end;
+        const bool measure = std::any_of(units.begin(), units.end(), [&](std::u32string_view u) {
+            return chars.substr(unit, u.size()) == u && !is_alphabetic(char_at(chars, unit + u.size()));
+        });
+        if (!measure) {
+            continue;
+        }
+        insert_at(out, chars, copied, p, word);
+        out->push_back(U' ');
+        copied = number;
+        p = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

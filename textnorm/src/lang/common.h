@@ -7172,4 +7172,13 @@ std::optional<std::u32string> bank_codes_after_words_spelled(std::u32string_view
                                                              std::initializer_list<std::u32string_view> words,
                                                              const std::array<std::u32string_view, 10> & digits);
 
+// The text with each of `signs` before a number and one of `units` written as `word` and a blank
+// ("Ø 9,6 °C" as "durchschnittlich 9,6 °C"), where the sign stands for an average and not a
+// diameter: the sign after no letter or digit, perhaps a blank, ASCII digits, perhaps a comma or
+// a point and digits, perhaps a blank, then one of `units` and no letter after it. Nothing when the
+// text holds none.
+std::optional<std::u32string> signs_before_measures_as(std::u32string_view chars, std::u32string_view signs,
+                                                       std::initializer_list<std::u32string_view> units,
+                                                       std::u32string_view word);
+
 }  // namespace talvex_textnorm::lang::common

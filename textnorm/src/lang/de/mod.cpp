@@ -595,9 +595,12 @@ public:
                 common::glued_version_vs_apart(out ? *out : text, {U"Version", U"version", U"Firmware"})) {
             out = std::move(versions);
         }
-        // Squawk 7700, KB5034441: a code digit by digit.
-        if (std::optional<std::u32string> codes = common::code_digits_after_words_named(
-                out ? *out : text, {U"Squawk", U"squawk", U"Transpondercode", U"KB"}, SPELLED_DIGITS, U"punkt")) {
+        // Squawk 7700, KB5034441, PLZ 10115, Sendung 00340434161234567890: a code digit by digit.
+        if (std::optional<std::u32string> codes =
+                common::code_digits_after_words_named(out ? *out : text,
+                                                      {U"Squawk", U"squawk", U"Transpondercode", U"KB", U"PLZ",
+                                                       U"Sendung", U"Sendungsnummer", U"Paketnummer"},
+                                                      SPELLED_DIGITS, U"punkt")) {
             out = std::move(codes);
         }
         // BIC COBADEFFXXX: a bank's code spelled.
@@ -653,6 +656,11 @@ public:
         }
         if (std::optional<std::u32string> waists = common::waist_length_slashes_apart(out ? *out : text)) {
             out = std::move(waists);
+        }
+        // Ø 9,6 °C: an average.
+        if (std::optional<std::u32string> averages = common::signs_before_measures_as(
+                out ? *out : text, U"Ø⌀", {U"°C", U"%", U"€", U"EUR", U"km/h"}, U"durchschnittlich")) {
+            out = std::move(averages);
         }
         // Ø 6 mm: a diameter.
         if (std::optional<std::u32string> diameters =
@@ -765,11 +773,12 @@ public:
                 common::lap_times_as(out ? *out : text, U",", false, U"min", U"s", true)) {
             out = std::move(laps);
         }
-        // Note 9/10, Runde 52/57: a mark over its scale, a lap of the laps, no fraction.
+        // Note 9/10, Runde 52/57, RAM 7,8/16 GB: a mark over its scale, a lap of the laps, a memory in use
+        // of all, no fraction.
         if (std::optional<std::u32string> marks =
                 common::marks_out_of_as(out ? *out : text,
                                         {U"note", U"bewertung", U"wertung", U"benotung", U"rating", U"score", U"runde",
-                                         U"punkte", U"punktzahl"},
+                                         U"punkte", U"punktzahl", U"ram", U"arbeitsspeicher"},
                                         U"von")) {
             out = std::move(marks);
         }

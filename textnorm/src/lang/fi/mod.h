@@ -179,7 +179,7 @@ public:
                  return common::code_digits_after_words_named(
                      c,
                      {U"squawk", U"Squawk", U"KB", U"build", U"Build", U"squawk-koodi", U"squawk-koodiksi",
-                      U"transponderikoodi"},
+                      U"transponderikoodi", U"Lähetys", U"lähetys", U"Seurantanumero", U"seurantanumero"},
                      {U"nolla", U"yksi", U"kaksi", U"kolme", U"neljä", U"viisi", U"kuusi", U"seitsemän", U"kahdeksan",
                       U"yhdeksän"},
                      U"piste");

@@ -307,10 +307,12 @@ class Swedish : public pipeline::Grammar {
              [](std::u32string_view c) { return common::lap_times_as(c, U",", false, U"min", U"s", true); },
              // § 4.2: a section's number, no decimal nor date.
              [](std::u32string_view c) { return common::section_points_as(c, U"punkt"); },
-             // Betyg 9/10, varv 52/57: a mark over its scale, a lap of the laps, no fraction.
+             // Betyg 9/10, varv 52/57, RAM 7,8/16 GB: a mark over its scale, a lap of the laps, a memory in
+             // use of all, no fraction.
              [](std::u32string_view c) {
                  return common::marks_out_of_as(
-                     c, {U"betyg", U"betyget", U"omdöme", U"omdömet", U"rating", U"score", U"varv"}, U"av");
+                     c, {U"betyg", U"betyget", U"omdöme", U"omdömet", U"rating", U"score", U"varv", U"ram", U"minne"},
+                     U"av");
              },
              // 12 €/6 €: two prices, no price per unit.
              common::slashes_between_prices_spaced,
