@@ -1275,6 +1275,8 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         {"Lähetys 70730123456789012 on matkalla.",
          "Lähetys seitsemän nolla seitsemän kolme nolla yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan "
          "yhdeksän nolla yksi kaksi on matkalla."},
+        // A parcel's weight keeps its number.
+        {"Lähetys 5 kg on matkalla.", "Lähetys viisi kilogrammaa on matkalla."},
     };
     textnorm_test::check(cases, "fi");
 }

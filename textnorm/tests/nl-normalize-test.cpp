@@ -1014,6 +1014,9 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         // A bank's code spelled, its digit no ampere; a size over a slash, no digits one by one.
         {"Maak over naar BIC ABNANL2A, kinderbroek in maat 110/116.",
          "Maak over naar BIC A B N A N L twee A, kinderbroek in maat honderdtien honderdzestien."},
+        // A shortened unit's point before a comma is no mark of its own.
+        {"Looptijd 24 mnd., tot 250 Mbit/s.",
+         "Looptijd vierentwintig maanden, tot tweehonderdvijftig megabit per seconde."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -1141,6 +1141,10 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Betala till BIC ESSESESS, det blåser 6 Bft.", "Betala till BIC E S S E S E S S, det blåser sex beaufort."},
         // Memory in use of all, no fraction.
         {"CPU 87 %, RAM 7,8/16 GB.", "CPU åttiosju procent, RAM sju komma åtta av sexton gigabyte."},
+        // A parcel's number after its word is a code, digit by digit; a parcel's weight keeps its number.
+        {"Paketet 70730123456789012 är skickat, paketet 25 kg väger mycket.",
+         "Paketet sju noll sju tre noll ett två tre fyra fem sex sju åtta nio noll ett två är skickat, paketet "
+         "tjugofem kilogram väger mycket."},
     };
     check(cases, "sv");
 }

@@ -24735,7 +24735,7 @@ namespace talvex_textnorm::lang::common {
 std::optional<std::u32string> code_digits_after_words_named(std::u32string_view chars,
                                                             std::initializer_list<std::u32string_view> words,
                                                             const std::array<std::u32string_view, 10> & digits,
-                                                            std::u32string_view point) {
+                                                            std::u32string_view point, size_t fewest) {
     const auto glued_to_word = [&](size_t p) {
         return std::any_of(words.begin(), words.end(), [&](std::u32string_view word) {
             return p >= word.size() && chars.substr(p - word.size(), word.size()) == word &&
@@ -24756,7 +24756,7 @@ std::optional<std::u32string> code_digits_after_words_named(std::u32string_view 
         while (char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1))) {
             end = digit_run_end(chars, end + 1);
         }
-        if (is_alphanumeric(char_at(chars, end)) ||
+        if (end - p < fewest || is_alphanumeric(char_at(chars, end)) ||
             (char_at(chars, end) == ',' && is_ascii_digit(char_at(chars, end + 1)))) {
             p = end;
             continue;
@@ -24838,6 +24838,26 @@ std::optional<std::u32string> signs_before_measures_as(std::u32string_view chars
         out->push_back(U' ');
         copied = number;
         p = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> shortening_points_before_commas_dropped(
+    std::u32string_view chars, std::initializer_list<std::u32string_view> words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find('.'); p != std::u32string_view::npos; p = chars.find('.', p + 1)) {
+        if (!text::among(U",;", char_at(chars, p + 1))) {
+            continue;
+        }
+        const bool shortened = std::any_of(words.begin(), words.end(), [&](std::u32string_view word) {
+            return p >= word.size() && chars.substr(p - word.size(), word.size()) == word &&
+                   (p == word.size() || !is_alphabetic(chars[p - word.size() - 1]));
+        });
+        if (shortened) {
+            insert_at(out, chars, copied, p, U"");
+            copied = p + 1;
+        }
     }
     return with_rest(std::move(out), chars, copied);
 }

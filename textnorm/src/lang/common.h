@@ -7156,12 +7156,13 @@ namespace talvex_textnorm::lang::common {
 // them, a blank between, and `point` for a point between its groups ("Squawk 7700" as "Squawk
 // sieben sieben null null", "KB5034441" as "KB fünf null drei ...", "Build 22631.4602"), so that
 // no quantity or decimal is heard: the word after no letter or digit, then one blank, a colon and
-// a blank, or nothing, then ASCII digits, perhaps groups of them joined by single points, no
-// letter or digit after the last, nor a comma and a digit. Nothing when the text holds none.
+// a blank, or nothing, then `fewest` ASCII digits or more, perhaps groups of them joined by single
+// points, no letter or digit after the last, nor a comma and a digit. Nothing when the text holds
+// none.
 std::optional<std::u32string> code_digits_after_words_named(std::u32string_view chars,
                                                             std::initializer_list<std::u32string_view> words,
                                                             const std::array<std::u32string_view, 10> & digits,
-                                                            std::u32string_view point);
+                                                            std::u32string_view point, size_t fewest = 1);
 
 // The text with each bank's code after one of `words` and a blank or a colon and a blank (a BIC,
 // "BIC COBADEFFXXX") written with its capitals apart and its digits as `digits` names them
@@ -7180,5 +7181,16 @@ std::optional<std::u32string> bank_codes_after_words_spelled(std::u32string_view
 std::optional<std::u32string> signs_before_measures_as(std::u32string_view chars, std::u32string_view signs,
                                                        std::initializer_list<std::u32string_view> units,
                                                        std::u32string_view word);
+
+// The text with the point of each of `words` shortened before a comma or a semicolon left out
+// ("24 mnd., tot" as "24 mnd, tot"), so that the point, which ends no sentence there, is not read
+// as a mark of its own after the word's reading: the word after no letter, then ".", then "," or
+// ";". Nothing when the text holds none.
+std::optional<std::u32string> shortening_points_before_commas_dropped(std::u32string_view chars,
+                                                                      std::initializer_list<std::u32string_view> words);
+
+// The fewest digits of a parcel's number after its word, which code_digits_after_words_named
+// takes so that a parcel's weight ("Sendung 2 kg") keeps its number.
+constexpr size_t FEWEST_PARCEL_NUMBER_DIGITS = 10;
 
 }  // namespace talvex_textnorm::lang::common

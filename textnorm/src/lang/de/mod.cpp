@@ -595,13 +595,17 @@ public:
                 common::glued_version_vs_apart(out ? *out : text, {U"Version", U"version", U"Firmware"})) {
             out = std::move(versions);
         }
-        // Squawk 7700, KB5034441, PLZ 10115, Sendung 00340434161234567890: a code digit by digit.
-        if (std::optional<std::u32string> codes =
-                common::code_digits_after_words_named(out ? *out : text,
-                                                      {U"Squawk", U"squawk", U"Transpondercode", U"KB", U"PLZ",
-                                                       U"Sendung", U"Sendungsnummer", U"Paketnummer"},
-                                                      SPELLED_DIGITS, U"punkt")) {
+        // Squawk 7700, KB5034441, PLZ 10115: a code digit by digit.
+        if (std::optional<std::u32string> codes = common::code_digits_after_words_named(
+                out ? *out : text, {U"Squawk", U"squawk", U"Transpondercode", U"KB", U"PLZ"}, SPELLED_DIGITS,
+                U"punkt")) {
             out = std::move(codes);
+        }
+        // Sendung 00340434161234567890: a parcel's number digit by digit, no weight (Sendung 2 kg).
+        if (std::optional<std::u32string> parcels = common::code_digits_after_words_named(
+                out ? *out : text, {U"Sendung", U"Sendungsnummer", U"Paketnummer"}, SPELLED_DIGITS, U"punkt",
+                common::FEWEST_PARCEL_NUMBER_DIGITS)) {
+            out = std::move(parcels);
         }
         // BIC COBADEFFXXX: a bank's code spelled.
         if (std::optional<std::u32string> banks = common::bank_codes_after_words_spelled(

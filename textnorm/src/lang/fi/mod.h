@@ -179,10 +179,18 @@ public:
                  return common::code_digits_after_words_named(
                      c,
                      {U"squawk", U"Squawk", U"KB", U"build", U"Build", U"squawk-koodi", U"squawk-koodiksi",
-                      U"transponderikoodi", U"Lähetys", U"lähetys", U"Seurantanumero", U"seurantanumero"},
+                      U"transponderikoodi"},
                      {U"nolla", U"yksi", U"kaksi", U"kolme", U"neljä", U"viisi", U"kuusi", U"seitsemän", U"kahdeksan",
                       U"yhdeksän"},
                      U"piste");
+             },
+             // Lähetys 70730123456789012: a parcel's number digit by digit, no weight (lähetys 5 kg).
+             [](std::u32string_view c) {
+                 return common::code_digits_after_words_named(
+                     c, {U"Lähetys", U"lähetys", U"Seurantanumero", U"seurantanumero"},
+                     {U"nolla", U"yksi", U"kaksi", U"kolme", U"neljä", U"viisi", U"kuusi", U"seitsemän", U"kahdeksan",
+                      U"yhdeksän"},
+                     U"piste", common::FEWEST_PARCEL_NUMBER_DIGITS);
              },
              // BIC COBADEFFXXX: a bank's code spelled.
              [](std::u32string_view c) {

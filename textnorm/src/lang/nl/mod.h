@@ -304,6 +304,11 @@ class Dutch : public pipeline::Grammar {
             chars, std::move(out),
             {// ml/min/1,73 m²: a rate per a body's surface.
              [](std::u32string_view c) { return common::body_surface_slashes_as(c, U"per", U','); },
+             // 24 mnd., tot: a shortened unit's point before a comma.
+             [](std::u32string_view c) {
+                 return common::shortening_points_before_commas_dropped(
+                     c, {U"mnd", U"wk", U"jr", U"st", U"stk", U"el", U"tl", U"min", U"sec", U"mln", U"mld"});
+             },
              // Squawk 7700, KB5034441, build 22631.4602: a code digit by digit.
              [](std::u32string_view c) {
                  return common::code_digits_after_words_named(

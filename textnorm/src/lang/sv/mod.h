@@ -92,6 +92,13 @@ class Swedish : public pipeline::Grammar {
                      c, {U"squawk", U"Squawk", U"KB", U"build", U"Build", U"transponderkod"},
                      {U"noll", U"ett", U"två", U"tre", U"fyra", U"fem", U"sex", U"sju", U"åtta", U"nio"}, U"punkt");
              },
+             // Paketet 70730123456789012: a parcel's number digit by digit, no weight (paketet 2 kg).
+             [](std::u32string_view c) {
+                 return common::code_digits_after_words_named(
+                     c, {U"Paketet", U"paketet", U"Kollinummer", U"kollinummer", U"Försändelsen", U"försändelsen"},
+                     {U"noll", U"ett", U"två", U"tre", U"fyra", U"fem", U"sex", U"sju", U"åtta", U"nio"}, U"punkt",
+                     common::FEWEST_PARCEL_NUMBER_DIGITS);
+             },
              // BIC COBADEFFXXX: a bank's code spelled.
              [](std::u32string_view c) {
                  return common::bank_codes_after_words_spelled(
