@@ -1277,6 +1277,8 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
          "yhdeksän nolla yksi kaksi on matkalla."},
         // A parcel's weight keeps its number.
         {"Lähetys 5 kg on matkalla.", "Lähetys viisi kilogrammaa on matkalla."},
+        // A closing p.a. is also the sentence's full stop.
+        {"Korko on 3,25 % p.a.", "Korko on kolme pilkku kaksi viisi prosenttia vuodessa."},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -136,7 +136,8 @@ struct Span {
 
 // Abbreviations that may close a sentence: their point is then also its full stop, as is the
 // point of an abbreviated month (15. tammik.).
-constexpr std::array<std::string_view, 6> CLOSING_ABBREVIATIONS = {"jne.", "tms.", "etc.", "ym.", "yms.", "sis. alv."};
+constexpr std::array<std::string_view, 7> CLOSING_ABBREVIATIONS = {"jne.", "tms.",      "etc.", "ym.",
+                                                                   "yms.", "sis. alv.", "p.a."};
 
 // Whether `text` is a day and a month in digits with their points alone: 14.5.
 bool is_day_month(std::string_view text) {
