@@ -1110,6 +1110,27 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         {"Nationalbanken hævede renten med 25 bp, opdater til version v2.14.1, zone A–C.",
          "Nationalbanken hævede renten med femogtyve basispoint, opdater til version to punktum fjorten punktum et, "
          "zone A til C."},
+        // A bank's code spelled; a card's masked digits one by one.
+        {"Overfør til BIC DABADKKK, køb med kort **** 1234.",
+         "Overfør til BIC D A B A D K K K, køb med kort et to tre fire."},
+        // A transponder's code, an update's and a build's number digit by digit.
+        {"Flyet satte squawk 7700, pc'en fik opdatering KB5034441 og build 22631.4602.",
+         "Flyet satte squawk syv syv nul nul, pc'en fik opdatering KB fem nul tre fire fire fire et og build to to "
+         "seks tre et punktum fire seks nul to."},
+        // Sizes over a slash after str., no fraction.
+        {"Jakken findes i str. 38/40, børnebukserne i str. 110/116.",
+         "Jakken findes i størrelse otteogtredive fyrre, børnebukserne i størrelse hundrede og ti hundrede og "
+         "seksten."},
+        // Rates per hectare and per square metre.
+        {"Gød med 200 kg/ha og vand med 20 l/m², udbyttet blev 65 hkg/ha.",
+         "Gød med tohundrede kilo per hektar og vand med tyve liter per kvadratmeter, udbyttet blev femogtres "
+         "hektokilo per hektar."},
+        // A latitude and inhabitants per square kilometre.
+        {"Byen ligger på 55° n.br. og har 137 indb./km².",
+         "Byen ligger på femoghalvtreds grader nordlig bredde og har hundrede og syvogtredive indbyggere per "
+         "kvadratkilometer."},
+        // VO₂max is a name, its max no letters.
+        {"Min VO₂max er 52.", "Min V O to max er tooghalvtreds."},
     };
     textnorm_test::check(cases, "da");
 }

@@ -1765,6 +1765,36 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         {"Die IBAN lautet DE89 3704 0044 0532 0130 00.",
          "Die IBAN lautet D E neun und achtzig drei sieben null vier null null vier vier null fünf drei zwei null eins "
          "drei null null null."},
+        // A transponder's code and an update's number digit by digit, no quantities.
+        {"Landung auf Piste 27L, Squawk 7700, danach Update KB5034441 und Build 22631.4602.",
+         "Landung auf Piste sieben und zwanzig L, Squawk sieben sieben null null, danach Update KB fünf null drei vier "
+         "vier vier eins und Build zwei zwei sechs drei eins punkt vier sechs null zwei."},
+        // A size over a slash after Gr., no fraction.
+        {"Die Jacke gibt es in Gr. 38/40 und XL.", "Die Jacke gibt es in größe acht und dreißig vierzig und XL."},
+        // A yield per hectare and a distance at sea in their units.
+        {"Der Ertrag lag bei 65 dt/ha, das Schiff war noch 12 NM entfernt.",
+         "Der Ertrag lag bei fünf und sechzig dezitonnen pro hektar, das Schiff war noch zwölf seemeilen entfernt."},
+        // Inhabitants, per square kilometre, and a latitude.
+        {"Die Stadt hat 83,2 Mio. Einw., 233 Einw./km² und liegt auf 45° n. Br.",
+         "Die Stadt hat drei und achtzig komma zwei millionen Einwohner, zwei hundert drei und dreißig Einwohner pro "
+         "Quadratkilometer und liegt auf fünf und vierzig grad nördlicher Breite."},
+        // Roads are names; a kilometre post and a speed.
+        {"Auf der B 96 bei km 123,5 fuhr er 87 km/h statt 50.",
+         "Auf der B sechs und neunzig bei kilometer ein hundert drei und zwanzig komma fünf fuhr er sieben und achtzig "
+         "kilometer pro stunde statt fünfzig."},
+        // A bank's code spelled, after BIC or Swift:.
+        {"Überweisung an BIC COBADEFFXXX, Swift: DEUTDEDBFRA.",
+         "Überweisung an BIC C O B A D E F F X X X, Swift: D E U T D E D B F R A."},
+        // Ø before a temperature or a speed is an average, before a length a diameter.
+        {"Die Jahresmitteltemperatur beträgt Ø 9,6 °C, das Rohr hat Ø 6 mm.",
+         "Die Jahresmitteltemperatur beträgt durchschnittlich neun komma sechs grad celsius, das Rohr hat Durchmesser "
+         "sechs millimeter."},
+        // Memory in use of all, no fraction.
+        {"CPU 87 %, RAM 7,8/16 GB.", "CPU sieben und achtzig prozent, RAM sieben komma acht von sechzehn gigabytes."},
+        // A parcel's number and a postcode after their words are codes, digit by digit.
+        {"Die Sendung 00340434161234567890 ist unterwegs, die PLZ 10115 gehört zu Berlin.",
+         "Die Sendung null null drei vier null vier drei vier eins sechs eins zwei drei vier fünf sechs sieben acht "
+         "neun null ist unterwegs, die PLZ eins null eins eins fünf gehört zu Berlin."},
     };
     check(cases, "de");
 }

@@ -1250,6 +1250,35 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         // A version's glued v is said once: left out after versio.
         {"Päivitä versioon v2.14.1, lataa v3.0.1.",
          "Päivitä versioon kaksi piste neljätoista piste yksi, lataa versio kolme piste nolla piste yksi."},
+        // A number with a scale word takes the case of the noun after it, the scale word too.
+        {"Liikevaihto kasvoi 3,4 mrd. euroon, tulos 3,4 mrd. euron tasolla.",
+         "Liikevaihto kasvoi kolmeen pilkku neljään miljardiin euroon, tulos kolmen pilkku neljän miljardin euron "
+         "tasolla."},
+        {"Kulut laskivat 2,5 milj. euroon, 12 milj. eurosta 3 mrd. eurolla.",
+         "Kulut laskivat kahteen pilkku viiteen miljoonaan euroon, kahdestatoista miljoonasta eurosta kolmella "
+         "miljardilla eurolla."},
+        // A transponder's code, an update's and a build's number digit by digit; a runway's side letter.
+        {"Kone laskeutui kiitotielle 22L ja vaihtoi squawk-koodiksi 7700, päivitys KB5034441 ja build 22631.4602.",
+         "Kone laskeutui kiitotielle kaksikymmentäkaksi L ja vaihtoi squawk-koodiksi seitsemän seitsemän nolla nolla, "
+         "päivitys KB viisi nolla kolme neljä neljä neljä yksi ja build kaksi kaksi kuusi kolme yksi piste neljä kuusi "
+         "nolla kaksi."},
+        // Rates per hectare.
+        {"Lannoitteena 200 kg/ha, sato oli 65 dt/ha.",
+         "Lannoitteena kaksisataa kiloa hehtaarille, sato oli kuusikymmentäviisi desitonnia hehtaarilta."},
+        // VO₂max is a name, its letters named.
+        {"Minun VO₂max on 52.", "Minun vee oo kaksi max on viisikymmentäkaksi."},
+        // A bank's code spelled.
+        {"Tilisiirto FI21 1234 5600 0007 85, BIC NDEAFIHH.",
+         "Tilisiirto FI kaksikymmentäyksi yksi kaksi kolme neljä viisi kuusi nolla nolla nolla nolla nolla seitsemän "
+         "kahdeksan viisi, BIC N D E A F I H H."},
+        // A parcel's number after its word is a code, digit by digit, no raw digits.
+        {"Lähetys 70730123456789012 on matkalla.",
+         "Lähetys seitsemän nolla seitsemän kolme nolla yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan "
+         "yhdeksän nolla yksi kaksi on matkalla."},
+        // A parcel's weight keeps its number.
+        {"Lähetys 5 kg on matkalla.", "Lähetys viisi kilogrammaa on matkalla."},
+        // A closing p.a. is also the sentence's full stop.
+        {"Korko on 3,25 % p.a.", "Korko on kolme pilkku kaksi viisi prosenttia vuodessa."},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -1085,6 +1085,24 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         // The sections that follow one; a tracking number after its label in small letters.
         {"Se §§ 12 flg. i loven, sporingsnummer: LA123456789NO.",
          "Se paragrafene tolv og følgende i loven, sporingsnummer: L A en to tre fire fem seks sju åtte ni N O."},
+        // A bank's code spelled; a card's masked digits one by one.
+        {"Overfør til BIC DNBANOKKXXX, kjøp med kort **** 1234.",
+         "Overfør til BIC D N B A N O K K X X X, kjøp med kort en to tre fire."},
+        // A transponder's code, an update's and a build's number digit by digit.
+        {"Flyet satte squawk 7700, PC-en fikk oppdatering KB5034441 og build 22631.4602.",
+         "Flyet satte squawk sju sju null null, PC-en fikk oppdatering KB fem null tre fire fire fire en og build to "
+         "to seks tre en punktum fire seks null to."},
+        // Sizes over a slash after str., no fraction.
+        {"Jakken finnes i str. 38/40, barnebuksa i str. 110/116.",
+         "Jakken finnes i størrelse trettiåtte førti, barnebuksa i størrelse hundre og ti hundre og seksten."},
+        // Rates per hectare and per square metre.
+        {"Gjødsle med 200 kg/ha og vann med 20 l/m², avlingen ble 65 dt/ha.",
+         "Gjødsle med to hundre kilo per hektar og vann med tjue liter per kvadratmeter, avlingen ble sekstifem "
+         "desitonn per hektar."},
+        // Nautical miles, a latitude and inhabitants per square kilometre.
+        {"Fartøyet var 12 NM unna, byen ligger på 60° n.br. og har 15 innb./km².",
+         "Fartøyet var tolv nautiske mil unna, byen ligger på seksti grader nordlig bredde og har femten innbyggere "
+         "per kvadratkilometer."},
     };
     textnorm_test::check(cases, "nb");
 }

@@ -999,6 +999,24 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         // An IBAN without its label, of the country's length.
         {"Maak over naar NL91 ABNA 0417 1643 00 vandaag.",
          "Maak over naar N L eenennegentig A B N A nul vier een zeven een zes vier drie nul nul vandaag."},
+        // A transponder's code, an update's and a build's number digit by digit.
+        {"Het toestel zette squawk 7700, de pc kreeg update KB5034441 en build 22631.4602.",
+         "Het toestel zette squawk zeven zeven nul nul, de pc kreeg update KB vijf nul drie vier vier vier een en "
+         "build twee twee zes drie een punt vier zes nul twee."},
+        // Rates per hectare and per square metre.
+        {"Bemest met 200 kg/ha en geef 20 l/m², de opbrengst was 65 ton/ha.",
+         "Bemest met tweehonderd kilogram per hectare en geef twintig liter per vierkante meter, de opbrengst was "
+         "vijfenzestig ton per hectare."},
+        // Inhabitants per square kilometre.
+        {"Dat is 522 inw./km².", "Dat is vijfhonderdtweeëntwintig inwoners per vierkante kilometer."},
+        // VO₂max is a name, its letters named.
+        {"Mijn VO₂max is 52.", "Mijn V O twee max is tweeënvijftig."},
+        // A bank's code spelled, its digit no ampere; a size over a slash, no digits one by one.
+        {"Maak over naar BIC ABNANL2A, kinderbroek in maat 110/116.",
+         "Maak over naar BIC A B N A N L twee A, kinderbroek in maat honderdtien honderdzestien."},
+        // A shortened unit's point before a comma is no mark of its own.
+        {"Looptijd 24 mnd., tot 250 Mbit/s.",
+         "Looptijd vierentwintig maanden, tot tweehonderdvijftig megabit per seconde."},
     };
     textnorm_test::check(cases, "nl");
 }

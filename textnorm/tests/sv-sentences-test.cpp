@@ -1124,6 +1124,27 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
          "Uppdatera till version två punkt fjorton punkt ett, biljetten gäller zon A till C."},
         // A year after a verb of an event.
         {"Apollo 11 landade 1969.", "Apollo elva landade nittonsextionio."},
+        // A transponder's code, an update's and a build's number digit by digit.
+        {"Planet satte squawk 7700, datorn fick uppdatering KB5034441 och build 22631.4602.",
+         "Planet satte squawk sju sju noll noll, datorn fick uppdatering KB fem noll tre fyra fyra fyra ett och build "
+         "två två sex tre ett punkt fyra sex noll två."},
+        // Sizes over a slash after stl., no fraction.
+        {"Jackan finns i stl. 38/40, barnbyxorna i stl. 110/116.",
+         "Jackan finns i storlek trettioåtta fyrtio, barnbyxorna i storlek hundratio hundrasexton."},
+        // A yield per hectare; NM at sea is nautical miles, no nanometres.
+        {"Skörden blev 65 dt/ha och fartyget var 12 NM bort.",
+         "Skörden blev sextiofem deciton per hektar och fartyget var tolv nautiska mil bort."},
+        // A latitude and inhabitants per square kilometre.
+        {"Staden ligger på 60° n.br. och har 25 inv./km².",
+         "Staden ligger på sextio grader nordlig bredd och har tjugofem invånare per kvadratkilometer."},
+        // A bank's code spelled; a wind's strength in beaufort.
+        {"Betala till BIC ESSESESS, det blåser 6 Bft.", "Betala till BIC E S S E S E S S, det blåser sex beaufort."},
+        // Memory in use of all, no fraction.
+        {"CPU 87 %, RAM 7,8/16 GB.", "CPU åttiosju procent, RAM sju komma åtta av sexton gigabyte."},
+        // A parcel's number after its word is a code, digit by digit; a parcel's weight keeps its number.
+        {"Paketet 70730123456789012 är skickat, paketet 25 kg väger mycket.",
+         "Paketet sju noll sju tre noll ett två tre fyra fem sex sju åtta nio noll ett två är skickat, paketet "
+         "tjugofem kilogram väger mycket."},
     };
     check(cases, "sv");
 }

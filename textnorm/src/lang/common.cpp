@@ -9090,7 +9090,12 @@ std::optional<std::u32string> odds_slashes_as(std::u32string_view chars,
             (text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1)))) {
             continue;
         }
-        const std::u32string before = lower_word_before(chars, start - 1).first;
+        // A word may be shortened with a point: "Gr. 38/40".
+        const bool shortened = char_at(chars, start - 2) == '.';
+        std::u32string before = lower_word_before(chars, shortened ? start - 2 : start - 1).first;
+        if (shortened && !before.empty()) {
+            before += U'.';
+        }
         if (std::find(words.begin(), words.end(), before) == words.end()) {
             continue;
         }
@@ -24904,6 +24909,140 @@ std::optional<std::u32string> long_dotted_versions_as(std::u32string_view chars,
             }
         }
         p = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> code_digits_after_words_named(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> words,
+                                                            const std::array<std::u32string_view, 10> & digits,
+                                                            std::u32string_view point, size_t fewest) {
+    const auto glued_to_word = [&](size_t p) {
+        return std::any_of(words.begin(), words.end(), [&](std::u32string_view word) {
+            return p >= word.size() && chars.substr(p - word.size(), word.size()) == word &&
+                   (p == word.size() || !is_alphanumeric(chars[p - word.size() - 1]));
+        });
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 1; p < chars.size(); ++p) {
+        if (!is_ascii_digit(chars[p]) || is_ascii_digit(chars[p - 1])) {
+            continue;
+        }
+        const bool glued = glued_to_word(p);
+        if (!glued && !label_word_before(chars, p, words)) {
+            continue;
+        }
+        size_t end = digit_run_end(chars, p);
+        while (char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1))) {
+            end = digit_run_end(chars, end + 1);
+        }
+        if (end - p < fewest || is_alphanumeric(char_at(chars, end)) ||
+            (char_at(chars, end) == ',' && is_ascii_digit(char_at(chars, end + 1)))) {
+            p = end;
+            continue;
+        }
+        insert_at(out, chars, copied, p, glued ? U" " : U"");
+        for (size_t k = p; k < end; ++k) {
+            if (chars[k] == '.') {
+                out->append(U" ").append(point);
+            } else {
+                out->append(k > p ? U" " : U"").append(digits[chars[k] - U'0']);
+            }
+        }
+        copied = end;
+        p = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> bank_codes_after_words_spelled(std::u32string_view chars,
+                                                             std::initializer_list<std::u32string_view> words,
+                                                             const std::array<std::u32string_view, 10> & digits) {
+    constexpr size_t BANK_LETTERS = 6;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 1; p < chars.size(); ++p) {
+        if (!is_ascii_capital(chars[p]) || chars[p - 1] != ' ' || !label_word_before(chars, p, words)) {
+            continue;
+        }
+        size_t end = p;
+        while (end < chars.size() && (is_ascii_capital(chars[end]) || is_ascii_digit(chars[end]))) {
+            ++end;
+        }
+        const bool letters_first = std::all_of(chars.begin() + p, chars.begin() + std::min(end, p + BANK_LETTERS),
+                                               [](char32_t c) { return is_ascii_capital(c); });
+        if ((end - p != 8 && end - p != 11) || !letters_first || is_alphanumeric(char_at(chars, end))) {
+            p = end;
+            continue;
+        }
+        insert_at(out, chars, copied, p, U"");
+        for (size_t k = p; k < end; ++k) {
+            out->append(k > p ? U" " : U"");
+            if (is_ascii_digit(chars[k])) {
+                out->append(digits[chars[k] - U'0']);
+            } else {
+                out->push_back(chars[k]);
+            }
+        }
+        copied = end;
+        p = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> signs_before_measures_as(std::u32string_view chars, std::u32string_view signs,
+                                                       std::initializer_list<std::u32string_view> units,
+                                                       std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p < chars.size(); ++p) {
+        if (signs.find(chars[p]) == std::u32string_view::npos || (p > 0 && is_alphanumeric(chars[p - 1]))) {
+            continue;
+        }
+        const size_t number = blank_at(chars, p + 1) ? p + 2 : p + 1;
+        size_t end = digit_run_end(chars, number);
+        if (end == number) {
+            continue;
+        }
+        if (text::among(U",.", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1))) {
+            end = digit_run_end(chars, end + 1);
+        }
+        const size_t unit = blank_at(chars, end) ? end + 1 : end;
+        const bool measure = std::any_of(units.begin(), units.end(), [&](std::u32string_view u) {
+            return chars.substr(unit, u.size()) == u && !is_alphabetic(char_at(chars, unit + u.size()));
+        });
+        if (!measure) {
+            continue;
+        }
+        insert_at(out, chars, copied, p, word);
+        out->push_back(U' ');
+        copied = number;
+        p = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> shortening_points_before_commas_dropped(
+    std::u32string_view chars, std::initializer_list<std::u32string_view> words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find('.'); p != std::u32string_view::npos; p = chars.find('.', p + 1)) {
+        if (!text::among(U",;", char_at(chars, p + 1))) {
+            continue;
+        }
+        const bool shortened = std::any_of(words.begin(), words.end(), [&](std::u32string_view word) {
+            return p >= word.size() && chars.substr(p - word.size(), word.size()) == word &&
+                   (p == word.size() || !is_alphabetic(chars[p - word.size() - 1]));
+        });
+        if (shortened) {
+            insert_at(out, chars, copied, p, U"");
+            copied = p + 1;
+        }
     }
     return with_rest(std::move(out), chars, copied);
 }

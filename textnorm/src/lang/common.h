@@ -3423,7 +3423,8 @@ std::optional<ColonScore> hours_after_day_range(std::u32string_view chars, size_
 std::optional<std::u32string> losing_tiebreaks_apart(std::u32string_view chars);
 std::optional<std::u32string> losing_tiebreaks_as_colons(std::u32string_view chars);
 
-// The text with the slash of odds after one of `words` (lower case) and a blank written as `word`
+// The text with the slash of odds after one of `words` (lower case, perhaps shortened with a
+// point: "gr.") and a blank written as `word`
 // between blanks ("Odds 5/2" as "Odds 5 til 2"): one to three digits each side, no letter, digit,
 // slash or point and digit after. Nothing when it holds none.
 std::optional<std::u32string> odds_slashes_as(std::u32string_view chars,
@@ -7183,5 +7184,50 @@ std::optional<std::u32string> ibans_spelled(std::u32string_view chars,
 // single points, no letter, digit, point or comma before and no letter or digit after, nor a point
 // and a digit. Nothing when the text holds none.
 std::optional<std::u32string> long_dotted_versions_as(std::u32string_view chars, std::u32string_view point);
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with each short code after one of `words` written digit by digit as `digits` names
+// them, a blank between, and `point` for a point between its groups ("Squawk 7700" as "Squawk
+// sieben sieben null null", "KB5034441" as "KB fünf null drei ...", "Build 22631.4602"), so that
+// no quantity or decimal is heard: the word after no letter or digit, then one blank, a colon and
+// a blank, or nothing, then `fewest` ASCII digits or more, perhaps groups of them joined by single
+// points, no letter or digit after the last, nor a comma and a digit. Nothing when the text holds
+// none.
+std::optional<std::u32string> code_digits_after_words_named(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> words,
+                                                            const std::array<std::u32string_view, 10> & digits,
+                                                            std::u32string_view point, size_t fewest = 1);
+
+// The text with each bank's code after one of `words` and a blank or a colon and a blank (a BIC,
+// "BIC COBADEFFXXX") written with its capitals apart and its digits as `digits` names them
+// ("C O B A D E F F X X X", "A B N A N L twee A"), so that it is spelled, not read as a word nor
+// a unit: eight or eleven ASCII capitals and digits, the first six capitals, no letter or digit
+// after them. Nothing when the text holds none.
+std::optional<std::u32string> bank_codes_after_words_spelled(std::u32string_view chars,
+                                                             std::initializer_list<std::u32string_view> words,
+                                                             const std::array<std::u32string_view, 10> & digits);
+
+// The text with each of `signs` before a number and one of `units` written as `word` and a blank
+// ("Ø 9,6 °C" as "durchschnittlich 9,6 °C"), where the sign stands for an average and not a
+// diameter: the sign after no letter or digit, perhaps a blank, ASCII digits, perhaps a comma or
+// a point and digits, perhaps a blank, then one of `units` and no letter after it. Nothing when the
+// text holds none.
+std::optional<std::u32string> signs_before_measures_as(std::u32string_view chars, std::u32string_view signs,
+                                                       std::initializer_list<std::u32string_view> units,
+                                                       std::u32string_view word);
+
+// The text with the point of each of `words` shortened before a comma or a semicolon left out
+// ("24 mnd., tot" as "24 mnd, tot"), so that the point, which ends no sentence there, is not read
+// as a mark of its own after the word's reading: the word after no letter, then ".", then "," or
+// ";". Nothing when the text holds none.
+std::optional<std::u32string> shortening_points_before_commas_dropped(std::u32string_view chars,
+                                                                      std::initializer_list<std::u32string_view> words);
+
+// The fewest digits of a parcel's number after its word, which code_digits_after_words_named
+// takes so that a parcel's weight ("Sendung 2 kg") keeps its number.
+constexpr size_t FEWEST_PARCEL_NUMBER_DIGITS = 10;
 
 }  // namespace talvex_textnorm::lang::common

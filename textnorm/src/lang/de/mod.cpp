@@ -595,6 +595,25 @@ public:
                 common::glued_version_vs_apart(out ? *out : text, {U"Version", U"version", U"Firmware"})) {
             out = std::move(versions);
         }
+        // Squawk 7700, KB5034441, PLZ 10115: a code digit by digit.
+        if (std::optional<std::u32string> codes = common::code_digits_after_words_named(
+                out ? *out : text, {U"Squawk", U"squawk", U"Transpondercode", U"KB", U"PLZ"}, SPELLED_DIGITS,
+                U"punkt")) {
+            out = std::move(codes);
+        }
+        // Sendung 00340434161234567890: a parcel's number digit by digit, no weight (Sendung 2 kg).
+        if (std::optional<std::u32string> parcels = common::code_digits_after_words_named(
+                out ? *out : text, {U"Sendung", U"Sendungsnummer", U"Paketnummer"}, SPELLED_DIGITS, U"punkt",
+                common::FEWEST_PARCEL_NUMBER_DIGITS)) {
+            out = std::move(parcels);
+        }
+        // BIC COBADEFFXXX: a bank's code spelled.
+        if (std::optional<std::u32string> banks = common::bank_codes_after_words_spelled(
+                out ? *out : text,
+                {U"BIC", U"BIC:", U"SWIFT", U"SWIFT:", U"Swift", U"Swift:", U"BIC/SWIFT", U"BIC/SWIFT:"},
+                SPELLED_DIGITS)) {
+            out = std::move(banks);
+        }
         // DE0007164600: a securities number as a code.
         if (std::optional<std::u32string> isins = common::isins_spelled(out ? *out : text, nullptr, SPELLED_DIGITS)) {
             out = std::move(isins);
@@ -616,8 +635,8 @@ public:
             out = std::move(chips);
         }
         // Visus 20/20, Größe 38/40: a sight or a size read as its two numbers, no fraction.
-        if (std::optional<std::u32string> sights =
-                common::odds_slashes_as(out ? *out : text, {U"visus", U"sehschärfe", U"sehkraft", U"größe"}, U"")) {
+        if (std::optional<std::u32string> sights = common::odds_slashes_as(
+                out ? *out : text, {U"visus", U"sehschärfe", U"sehkraft", U"größe", U"gr."}, U"")) {
             out = std::move(sights);
         }
         // 20 Hz–20 kHz: a range of two measures.
@@ -641,6 +660,11 @@ public:
         }
         if (std::optional<std::u32string> waists = common::waist_length_slashes_apart(out ? *out : text)) {
             out = std::move(waists);
+        }
+        // Ø 9,6 °C: an average.
+        if (std::optional<std::u32string> averages = common::signs_before_measures_as(
+                out ? *out : text, U"Ø⌀", {U"°C", U"%", U"€", U"EUR", U"km/h"}, U"durchschnittlich")) {
+            out = std::move(averages);
         }
         // Ø 6 mm: a diameter.
         if (std::optional<std::u32string> diameters =
@@ -753,11 +777,12 @@ public:
                 common::lap_times_as(out ? *out : text, U",", false, U"min", U"s", true)) {
             out = std::move(laps);
         }
-        // Note 9/10, Runde 52/57: a mark over its scale, a lap of the laps, no fraction.
+        // Note 9/10, Runde 52/57, RAM 7,8/16 GB: a mark over its scale, a lap of the laps, a memory in use
+        // of all, no fraction.
         if (std::optional<std::u32string> marks =
                 common::marks_out_of_as(out ? *out : text,
                                         {U"note", U"bewertung", U"wertung", U"benotung", U"rating", U"score", U"runde",
-                                         U"punkte", U"punktzahl"},
+                                         U"punkte", U"punktzahl", U"ram", U"arbeitsspeicher"},
                                         U"von")) {
             out = std::move(marks);
         }

@@ -263,6 +263,46 @@ std::vector<Spoken> decimal_extras(std::string_view text) {
     return out;
 }
 
+std::optional<std::string> scaled_number_in_case(std::string_view text, Agreement next) {
+    std::string_view ending;
+    switch (next) {
+        case Agreement::GENITIVE:
+        case Agreement::ILLATIVE_COUNT:
+            ending = "n";
+            break;
+        case Agreement::INESSIVE_COUNT:
+            ending = "ssa";
+            break;
+        case Agreement::ELATIVE_COUNT:
+            ending = "sta";
+            break;
+        case Agreement::ADESSIVE_COUNT:
+            ending = "lla";
+            break;
+        default:
+            return std::nullopt;
+    }
+    for (const Scale & row : SCALES) {
+        if (!common::ends_with(text, row.suffix)) {
+            continue;
+        }
+        const std::string_view amount = drop_final_blank(text.substr(0, text.size() - row.suffix.size()));
+        const std::optional<std::string> words =
+            next == Agreement::GENITIVE ? genitive_words(amount) : counted_case_words(next, amount);
+        if (!words) {
+            return std::nullopt;
+        }
+        // The stem drops the partitive's a (miljardin); the illative doubles its last vowel
+        // (miljardiin, miljoonaan).
+        std::string scale(row.word.substr(0, row.word.size() - 1));
+        if (next == Agreement::ILLATIVE_COUNT) {
+            scale += scale.back();
+        }
+        return *words + " " + scale + std::string(ending);
+    }
+    return std::nullopt;
+}
+
 double embedded_number_weight(std::string_view text) {
     const size_t first = first_of(text, "0123456789");
     if (first == std::string_view::npos) {

@@ -22,6 +22,9 @@ std::vector<Spoken> decimal_or_cardinal(std::string_view text);
 std::vector<Spoken> decimal_extras(std::string_view text);
 // A range of two numbers, one or both with a decimal comma, and no unit.
 std::vector<Spoken> decimal_ranges(std::string_view text);
+// A number with a scale word (3,4 mrd.) in the case the noun after it asks for, the scale word
+// too: kolmeen pilkku neljään miljardiin before euroon; nothing for other agreements.
+std::optional<std::string> scaled_number_in_case(std::string_view text, Agreement next);
 // The grouping penalty of the first number in `text` (0 when it has none).
 double embedded_number_weight(std::string_view text);
 // Parts of 1 to 4 digits joined by full stops, at least `min_parts` of them.

@@ -136,7 +136,8 @@ struct Span {
 
 // Abbreviations that may close a sentence: their point is then also its full stop, as is the
 // point of an abbreviated month (15. tammik.).
-constexpr std::array<std::string_view, 6> CLOSING_ABBREVIATIONS = {"jne.", "tms.", "etc.", "ym.", "yms.", "sis. alv."};
+constexpr std::array<std::string_view, 7> CLOSING_ABBREVIATIONS = {"jne.", "tms.",      "etc.", "ym.",
+                                                                   "yms.", "sis. alv.", "p.a."};
 
 // Whether `text` is a day and a month in digits with their points alone: 14.5.
 bool is_day_month(std::string_view text) {
@@ -147,11 +148,11 @@ bool is_day_month(std::string_view text) {
 }
 
 // Words after which 23A is a seat, a school class or a room, no current: paikka 23A, luokka 9A,
-// sali 3A, RWY 27L (its first letter lowered as after_word looks it up).
-constexpr std::array<std::string_view, 20> SEAT_WORDS = {
-    "paikka",     "paikan", "paikalla", "paikalle",  "paikat",     "istuin",   "istuimella",
-    "istuimelle", "luokka", "luokan",   "luokalla",  "luokalle",   "luokassa", "sali",
-    "salissa",    "saliin", "huone",    "huoneessa", "huoneeseen", "rWY"};
+// sali 3A, RWY 27L, kiitotielle 22L (its first letter lowered as after_word looks it up).
+constexpr std::array<std::string_view, 24> SEAT_WORDS = {
+    "paikka", "paikan",    "paikalla",   "paikalle", "paikat",   "istuin",      "istuimella",  "istuimelle",
+    "luokka", "luokan",    "luokalla",   "luokalle", "luokassa", "sali",        "salissa",     "saliin",
+    "huone",  "huoneessa", "huoneeseen", "rWY",      "kiitotie", "kiitotielle", "kiitotiellä", "kiitotieltä"};
 // Words after which 9.10. is a time, no date: klo 9.10., kello on 9.10.
 constexpr std::array<std::u32string_view, 4> CLOCK_WORDS = {U"klo", U"Klo", U"kello", U"Kello"};
 constexpr std::array<std::u32string_view, 2> CLOCK_VERBS = {U"on", U"oli"};
@@ -407,6 +408,12 @@ void emit(const Span & span, std::vector<lattice::Candidate> & out) {
                 return;
             }
         }
+    }
+    // A number with a scale word agrees with the noun after it, the scale word too: 3,4 mrd.
+    // euron tasolla is kolmen pilkku neljän miljardin euron tasolla.
+    if (const std::optional<std::string> words = scaled_number_in_case(t, span.next)) {
+        out.push_back({tag(*words), span.end, to_weight(1.05), CARDINAL});
+        return;
     }
     if ((common::is_ascii_digit(span.first) || span.first == '-' || span.first == U'\u2212') && simple_measure(t)) {
         out.push_back(lazy(span.end, 1100000, MEASURE));

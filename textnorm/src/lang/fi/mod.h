@@ -174,6 +174,31 @@ public:
             chars, std::move(out),
             {// ml/min/1,73 m²: a rate per a body's surface.
              [](std::u32string_view c) { return common::body_surface_slashes_as(c, U"per", U','); },
+             // Squawk 7700, KB5034441, build 22631.4602: a code digit by digit.
+             [](std::u32string_view c) {
+                 return common::code_digits_after_words_named(
+                     c,
+                     {U"squawk", U"Squawk", U"KB", U"build", U"Build", U"squawk-koodi", U"squawk-koodiksi",
+                      U"transponderikoodi"},
+                     {U"nolla", U"yksi", U"kaksi", U"kolme", U"neljä", U"viisi", U"kuusi", U"seitsemän", U"kahdeksan",
+                      U"yhdeksän"},
+                     U"piste");
+             },
+             // Lähetys 70730123456789012: a parcel's number digit by digit, no weight (lähetys 5 kg).
+             [](std::u32string_view c) {
+                 return common::code_digits_after_words_named(
+                     c, {U"Lähetys", U"lähetys", U"Seurantanumero", U"seurantanumero"},
+                     {U"nolla", U"yksi", U"kaksi", U"kolme", U"neljä", U"viisi", U"kuusi", U"seitsemän", U"kahdeksan",
+                      U"yhdeksän"},
+                     U"piste", common::FEWEST_PARCEL_NUMBER_DIGITS);
+             },
+             // BIC COBADEFFXXX: a bank's code spelled.
+             [](std::u32string_view c) {
+                 return common::bank_codes_after_words_spelled(
+                     c, {U"BIC", U"BIC:", U"SWIFT", U"SWIFT:", U"Swift", U"Swift:", U"BIC/SWIFT", U"BIC/SWIFT:"},
+                     {U"nolla", U"yksi", U"kaksi", U"kolme", U"neljä", U"viisi", U"kuusi", U"seitsemän", U"kahdeksan",
+                      U"yhdeksän"});
+             },
              // kerros 3/5: a floor of all the building's floors.
              floors_of_building_said,
              // versioon v2.14.1: the version's v, which versio says already.

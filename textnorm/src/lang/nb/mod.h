@@ -97,6 +97,18 @@ class Norwegian : public pipeline::Grammar {
             chars, std::nullopt,
             {// ml/min/1,73 m²: a rate per a body's surface.
              [](std::u32string_view c) { return common::body_surface_slashes_as(c, U"per", U','); },
+             // Squawk 7700, KB5034441, build 22631.4602: a code digit by digit.
+             [](std::u32string_view c) {
+                 return common::code_digits_after_words_named(
+                     c, {U"squawk", U"Squawk", U"KB", U"build", U"Build", U"transponderkode"},
+                     {U"null", U"en", U"to", U"tre", U"fire", U"fem", U"seks", U"sju", U"åtte", U"ni"}, U"punktum");
+             },
+             // BIC COBADEFFXXX: a bank's code spelled.
+             [](std::u32string_view c) {
+                 return common::bank_codes_after_words_spelled(
+                     c, {U"BIC", U"BIC:", U"SWIFT", U"SWIFT:", U"Swift", U"Swift:", U"BIC/SWIFT", U"BIC/SWIFT:"},
+                     {U"null", U"en", U"to", U"tre", U"fire", U"fem", U"seks", U"sju", U"åtte", U"ni"});
+             },
              // fikk 5-: a school mark's minus.
              [](std::u32string_view c) {
                  return common::mark_minuses_after_words_as(
@@ -360,7 +372,7 @@ class Norwegian : public pipeline::Grammar {
              // Visus 20/20, størrelse 38/40: a sight or a size read as its two numbers, no fraction.
              [](std::u32string_view c) {
                  return common::odds_slashes_as(
-                     c, {U"visus", U"syn", U"synsstyrke", U"synsskarphet", U"størrelse", U"størrelsen"}, U"");
+                     c, {U"visus", U"syn", U"synsstyrke", U"synsskarphet", U"størrelse", U"størrelsen", U"str."}, U"");
              },
              // −0,3 pp: percentage points.
              [](std::u32string_view c) {

@@ -20,8 +20,11 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 118> ABBREVIATIONS = {{
+constexpr std::array<Pair, 121> ABBREVIATIONS = {{
+    {"inw./km²", "inwoners per vierkante kilometer"},
     {"HbA1c", "H b A een c"},
+    {"VO₂max", "V O twee max"},
+    {"VO2max", "V O twee max"},
     {"slpk.", "slaapkamers"},
     {"woonopp.", "woonoppervlakte"},
     {"Woonopp.", "Woonoppervlakte"},

@@ -17,8 +17,11 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 167> UNITS = {{
+constexpr std::array<Pair, 170> UNITS = {{
     {"km/h", "kilometer per uur"},
+    {"kg/ha", "kilogram per hectare"},
+    {"ton/ha", "ton per hectare"},
+    {"l/m²", "liter per vierkante meter"},
     {"kmh", "kilometer per uur"},
     {"km/u", "kilometer per uur"},
     {"mph", "mijl per uur"},

@@ -304,6 +304,24 @@ class Dutch : public pipeline::Grammar {
             chars, std::move(out),
             {// ml/min/1,73 m²: a rate per a body's surface.
              [](std::u32string_view c) { return common::body_surface_slashes_as(c, U"per", U','); },
+             // 24 mnd., tot: a shortened unit's point before a comma.
+             [](std::u32string_view c) {
+                 return common::shortening_points_before_commas_dropped(
+                     c, {U"mnd", U"wk", U"jr", U"st", U"stk", U"el", U"tl", U"min", U"sec", U"mln", U"mld"});
+             },
+             // Squawk 7700, KB5034441, build 22631.4602: a code digit by digit.
+             [](std::u32string_view c) {
+                 return common::code_digits_after_words_named(
+                     c, {U"squawk", U"Squawk", U"KB", U"build", U"Build", U"transpondercode"},
+                     {U"nul", U"een", U"twee", U"drie", U"vier", U"vijf", U"zes", U"zeven", U"acht", U"negen"},
+                     U"punt");
+             },
+             // BIC COBADEFFXXX: a bank's code spelled.
+             [](std::u32string_view c) {
+                 return common::bank_codes_after_words_spelled(
+                     c, {U"BIC", U"BIC:", U"SWIFT", U"SWIFT:", U"Swift", U"Swift:", U"BIC/SWIFT", U"BIC/SWIFT:"},
+                     {U"nul", U"een", U"twee", U"drie", U"vier", U"vijf", U"zes", U"zeven", U"acht", U"negen"});
+             },
              // een 6-: a school mark's minus.
              [](std::u32string_view c) {
                  return common::mark_minuses_after_words_as(
@@ -438,9 +456,9 @@ class Dutch : public pipeline::Grammar {
                 common::odds_slashes_as(out ? *out : chars, {U"odds", U"quotering", U"quotum"}, U"tegen")) {
             out = std::move(odds);
         }
-        // Visus 20/20: a sight read as its two numbers, no fraction.
-        if (std::optional<std::u32string> sights =
-                common::odds_slashes_as(out ? *out : chars, {U"visus", U"gezichtsscherpte", U"zicht"}, U"")) {
+        // Visus 20/20, maat 110/116: a sight or a size read as its two numbers, no fraction.
+        if (std::optional<std::u32string> sights = common::odds_slashes_as(
+                out ? *out : chars, {U"visus", U"gezichtsscherpte", U"zicht", U"maat", U"mt."}, U"")) {
             out = std::move(sights);
         }
         // −0,3 pp: percentage points.

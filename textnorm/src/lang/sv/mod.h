@@ -86,6 +86,25 @@ class Swedish : public pipeline::Grammar {
             chars, std::nullopt,
             {// f/1.4: a lens's aperture, its point a comma.
              [](std::u32string_view c) { return common::apertures(c, U',', U"till"); },
+             // Squawk 7700, KB5034441, build 22631.4602: a code digit by digit.
+             [](std::u32string_view c) {
+                 return common::code_digits_after_words_named(
+                     c, {U"squawk", U"Squawk", U"KB", U"build", U"Build", U"transponderkod"},
+                     {U"noll", U"ett", U"två", U"tre", U"fyra", U"fem", U"sex", U"sju", U"åtta", U"nio"}, U"punkt");
+             },
+             // Paketet 70730123456789012: a parcel's number digit by digit, no weight (paketet 2 kg).
+             [](std::u32string_view c) {
+                 return common::code_digits_after_words_named(
+                     c, {U"Paketet", U"paketet", U"Kollinummer", U"kollinummer", U"Försändelsen", U"försändelsen"},
+                     {U"noll", U"ett", U"två", U"tre", U"fyra", U"fem", U"sex", U"sju", U"åtta", U"nio"}, U"punkt",
+                     common::FEWEST_PARCEL_NUMBER_DIGITS);
+             },
+             // BIC COBADEFFXXX: a bank's code spelled.
+             [](std::u32string_view c) {
+                 return common::bank_codes_after_words_spelled(
+                     c, {U"BIC", U"BIC:", U"SWIFT", U"SWIFT:", U"Swift", U"Swift:", U"BIC/SWIFT", U"BIC/SWIFT:"},
+                     {U"noll", U"ett", U"två", U"tre", U"fyra", U"fem", U"sex", U"sju", U"åtta", U"nio"});
+             },
              // ml/min/1,73 m²: a rate per a body's surface.
              [](std::u32string_view c) { return common::body_surface_slashes_as(c, U"per", U','); },
              // 59.3293° N: decimal degrees, their point a comma.
@@ -295,10 +314,12 @@ class Swedish : public pipeline::Grammar {
              [](std::u32string_view c) { return common::lap_times_as(c, U",", false, U"min", U"s", true); },
              // § 4.2: a section's number, no decimal nor date.
              [](std::u32string_view c) { return common::section_points_as(c, U"punkt"); },
-             // Betyg 9/10, varv 52/57: a mark over its scale, a lap of the laps, no fraction.
+             // Betyg 9/10, varv 52/57, RAM 7,8/16 GB: a mark over its scale, a lap of the laps, a memory in
+             // use of all, no fraction.
              [](std::u32string_view c) {
                  return common::marks_out_of_as(
-                     c, {U"betyg", U"betyget", U"omdöme", U"omdömet", U"rating", U"score", U"varv"}, U"av");
+                     c, {U"betyg", U"betyget", U"omdöme", U"omdömet", U"rating", U"score", U"varv", U"ram", U"minne"},
+                     U"av");
              },
              // 12 €/6 €: two prices, no price per unit.
              common::slashes_between_prices_spaced,
@@ -315,7 +336,8 @@ class Swedish : public pipeline::Grammar {
              },
              // Visus 20/20, storlek 38/40: a sight or a size read as its two numbers, no fraction.
              [](std::u32string_view c) {
-                 return common::odds_slashes_as(c, {U"visus", U"syn", U"synskärpa", U"storlek", U"storleken"}, U"");
+                 return common::odds_slashes_as(c, {U"visus", U"syn", U"synskärpa", U"storlek", U"storleken", U"stl."},
+                                                U"");
              },
              // −0,3 pp: percentage points.
              [](std::u32string_view c) {
