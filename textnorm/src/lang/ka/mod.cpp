@@ -1663,6 +1663,12 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
                  {U"ნული", U"ერთი", U"ორი", U"სამი", U"ოთხი", U"ხუთი", U"ექვსი", U"შვიდი", U"რვა", U"ცხრა"}, 20, true);
          },
          [](std::u32string_view c) {
+             // A transponder's squawk code, digit by digit ("Squawk 7700").
+             return common::batch_codes_after_words_said(
+                 c, {U"Squawk", U"squawk", U"სქვოქი"},
+                 {U"ნული", U"ერთი", U"ორი", U"სამი", U"ოთხი", U"ხუთი", U"ექვსი", U"შვიდი", U"რვა", U"ცხრა"}, 4);
+         },
+         [](std::u32string_view c) {
              return common::durations_after_words(c, {U"ხანგრძლივობა", U"ხანგრძლივობით"}, {U"საათი", U"წუთი", U"წამი"},
                                                   {});
          },
@@ -1729,6 +1735,10 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
          },
          common::year_for_open_dates,
          [](std::u32string_view c) { return common::sign_between_measures(c, U"გამრავლებული"); },
+         [](std::u32string_view c) { return common::times_after_unit(c, U"გამრავლებული", U"x×"); },
+         [](std::u32string_view c) {
+             return common::build_numbers_as(c, {U"Build", U"build", U"ბილდი"}, U"წერტილი");
+         },
          [](std::u32string_view c) {
              return common::runtime_marks_in_clause_as(c, {U"ხანგრძლივობ", U"ფილმ"}, U" წუთი");
          },
