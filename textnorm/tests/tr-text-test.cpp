@@ -937,6 +937,8 @@ TEST(TrText, EverydayTexts) {
         {"VO₂max 52, faiz oranı yıllık %3,25", "V O iki maks elli iki, faiz oranı yıllık yüzde üç virgül yirmi beş"},
         {"Kalan paket için *123# tuşlayın, bakiye için *100#.",
          "Kalan paket için yıldız bir iki üç kare tuşlayın, bakiye için yıldız bir sıfır sıfır kare."},
+        {"Havale Ref. 2026-000123 ile yapıldı.",
+         "Havale Ref. iki sıfır iki altı sıfır sıfır sıfır bir iki üç ile yapıldı."},
     };
     textnorm_test::check(cases, "tr");
 }

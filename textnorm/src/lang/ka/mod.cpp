@@ -648,7 +648,8 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
     // "აბონენტის ნომერი: 1002345678" ერთი ნული ნული ორი …; so is one in groups of seven digits
     // or more ("შეკვეთის ნომერი 123-4567890").
     if (const std::optional<common::DigitWords> id = common::identifier_digits(
-            chars, start, {U"ნომერი:", U"ნომერი", U"კოდი:", U"კოდი", U"ანგარიში:", U"ანგარიში"}, DIGITS);
+            chars, start,
+            {U"ნომერი:", U"ნომერი", U"კოდი:", U"კოდი", U"ანგარიში:", U"ანგარიში", U"რეფ.", U"Ref.", U"ref."}, DIGITS);
         id && (common::digit_run_end(chars, start) - start >= 6 ||
                std::count_if(chars.begin() + start, chars.begin() + id->end, common::is_ascii_digit) >= 7)) {
         return std::make_pair(id->end, id->words);
