@@ -939,6 +939,7 @@ TEST(TrText, EverydayTexts) {
          "Kalan paket için yıldız bir iki üç kare tuşlayın, bakiye için yıldız bir sıfır sıfır kare."},
         {"Havale Ref. 2026-000123 ile yapıldı.",
          "Havale Ref. iki sıfır iki altı sıfır sıfır sıfır bir iki üç ile yapıldı."},
+        {"Hız 250 kn, mesafe 12 NM", "Hız iki yüz elli knot, mesafe on iki deniz mili"},
     };
     textnorm_test::check(cases, "tr");
 }
