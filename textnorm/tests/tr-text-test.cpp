@@ -930,6 +930,16 @@ TEST(TrText, EverydayTexts) {
          "Yazılımı iki nokta on dört nokta bir sürümüne güncelleyin, modemin adresi yüz doksan iki nokta yüz altmış "
          "sekiz nokta sıfır nokta bir."},
         {"Ortalama tempo 5:12/km.", "Ortalama tempo kilometre başına beş dakika on iki saniye."},
+        // A squawk code reads digit by digit, a build's number as two whole numbers.
+        {"Squawk 7700 verdi, Build 22631.4602 yüklendi.",
+         "Squawk yedi yedi sıfır sıfır verdi, Build yirmi iki bin altı yüz otuz bir nokta dört bin altı yüz iki "
+         "yüklendi."},
+        {"VO₂max 52, faiz oranı yıllık %3,25", "V O iki maks elli iki, faiz oranı yıllık yüzde üç virgül yirmi beş"},
+        {"Kalan paket için *123# tuşlayın, bakiye için *100#.",
+         "Kalan paket için yıldız bir iki üç kare tuşlayın, bakiye için yıldız bir sıfır sıfır kare."},
+        {"Havale Ref. 2026-000123 ile yapıldı.",
+         "Havale Ref. iki sıfır iki altı sıfır sıfır sıfır bir iki üç ile yapıldı."},
+        {"Hız 250 kn, mesafe 12 NM", "Hız iki yüz elli knot, mesafe on iki deniz mili"},
     };
     textnorm_test::check(cases, "tr");
 }

@@ -6787,11 +6787,13 @@ std::optional<RaceTime> pace_per_km(std::u32string_view chars, size_t start) {
     return RaceTime{found->minutes.substr(zero_minutes ? 1 : 0), found->seconds, true, found->end};
 }
 
-std::optional<std::u32string> times_after_unit(std::u32string_view chars, std::u32string_view word) {
+std::optional<std::u32string> times_after_unit(std::u32string_view chars, std::u32string_view word,
+                                               std::u32string_view signs) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t p = 2; p + 2 < chars.size(); ++p) {
-        if (chars[p] != 'x' || chars[p - 1] != ' ' || chars[p + 1] != ' ' || !is_ascii_digit(chars[p + 2])) {
+        if (!text::among(signs, chars[p]) || chars[p - 1] != ' ' || chars[p + 1] != ' ' ||
+            !is_ascii_digit(chars[p + 2])) {
             continue;
         }
         const size_t unit_end = chars[p - 2] == '.' ? p - 2 : p - 1;
@@ -16118,7 +16120,7 @@ std::optional<std::u32string> labelled_number_rows_listed(std::u32string_view ch
             }
         }
         const char32_t after = char_at(chars, end);
-        if (!whole || is_alphanumeric(after) ||
+        if (!whole || (is_alphanumeric(after) && after < 0x3000) ||
             ((after == mark || text::among(U".,", after)) && is_ascii_digit(char_at(chars, end + 1)))) {
             i = first - 1;
             continue;
@@ -25043,6 +25045,64 @@ std::optional<std::u32string> shortening_points_before_commas_dropped(
             insert_at(out, chars, copied, p, U"");
             copied = p + 1;
         }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> build_numbers_as(std::u32string_view chars,
+                                               std::initializer_list<std::u32string_view> words,
+                                               std::u32string_view point) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) || (pos > 0 && is_ascii_digit(chars[pos - 1])) ||
+            std::none_of(words.begin(), words.end(),
+                         [&](std::u32string_view w) { return word_shortly_before(chars, pos, w, 1); })) {
+            continue;
+        }
+        const size_t dot = digits_end(chars, pos, 6);
+        const size_t end = char_at(chars, dot) == '.' ? digits_end(chars, dot + 1, 6) : dot;
+        const char32_t after = char_at(chars, end);
+        pos = std::max(pos, end > 0 ? end - 1 : 0);
+        if (end <= dot + 1 || is_ascii_digit(after) || is_ascii_letter(after) ||
+            (text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, dot, U" " + std::u32string(point) + U" ");
+        copied = dot + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> service_codes_said(std::u32string_view chars, std::u32string_view star,
+                                                 std::u32string_view hash,
+                                                 const std::array<std::u32string_view, 10> & digits) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (chars[pos] != '*' || (pos > 0 && (is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '*'))) {
+            continue;
+        }
+        size_t end = pos;
+        while (char_at(chars, end) == '*') {
+            const size_t group_end = digits_end(chars, end + 1, 4);
+            if (group_end == end + 1) {
+                break;
+            }
+            end = group_end;
+        }
+        const char32_t after = char_at(chars, end + 1);
+        if (end == pos || char_at(chars, end) != '#' || is_ascii_digit(after) || is_ascii_letter(after)) {
+            pos = std::max(pos, end);
+            continue;
+        }
+        std::u32string words;
+        for (size_t k = pos; k < end; ++k) {
+            words.append(words.empty() ? U"" : U" ").append(chars[k] == '*' ? star : digits[chars[k] - '0']);
+        }
+        insert_at(out, chars, copied, pos, words + U" " + std::u32string(hash));
+        copied = end + 1;
+        pos = end;
     }
     return with_rest(std::move(out), chars, copied);
 }

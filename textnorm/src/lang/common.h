@@ -2891,11 +2891,12 @@ std::optional<std::u32string> sign_dropped_before_word(std::u32string_view chars
 // after it. The minutes and the seconds without leading zeros and where "km" ends.
 std::optional<RaceTime> pace_per_km(std::u32string_view chars, size_t start);
 
-// The text with `word` for each "x" between blanks after a number and its unit of one to five
-// letters, perhaps with a point, and before a digit ("3 kg x 2,49 €", "2 buc. x 1,99 lei" as
-// "3 kg ori 2,49 €"), not where the same unit follows the second number ("120 cm x 60 cm", a
-// size); nothing when it holds none.
-std::optional<std::u32string> times_after_unit(std::u32string_view chars, std::u32string_view word);
+// The text with `word` for each "x" (or other of `signs`) between blanks after a number and its
+// unit of one to five letters, perhaps with a point, and before a digit ("3 kg x 2,49 €", "2 buc.
+// x 1,99 lei" as "3 kg ori 2,49 €"), not where the same unit follows the second number ("120 cm x
+// 60 cm", a size); nothing when it holds none.
+std::optional<std::u32string> times_after_unit(std::u32string_view chars, std::u32string_view word,
+                                               std::u32string_view signs = U"x");
 
 // The text with `by` for the x or "×" of each screw's size ("M6x40", "M8 × 60" as "M6 por 40"): a
 // capital M, one or two digits, an x or "×" glued or between blanks, then one to three digits;
@@ -5032,8 +5033,8 @@ inline constexpr std::array<LabelledRow, 3> LISTED_NUMBER_ROWS = {{{U"NPK", '-'}
 // The text with `between` for each mark of a row after its label (LISTED_NUMBER_ROWS), so that
 // no date or fraction is heard in it ("NPK 10-10-10" as "NPK 10, 10, 10"): the label after no
 // letter or digit, perhaps a colon, one blank, then three numbers of one to three ASCII digits
-// joined by the label's mark, no letter or digit after, nor the mark, a point or a comma and a
-// digit. Nothing when it holds none.
+// joined by the label's mark, no letter below U+3000 or digit after (a Korean particle may be
+// glued), nor the mark, a point or a comma and a digit. Nothing when it holds none.
 std::optional<std::u32string> labelled_number_rows_listed(std::u32string_view chars, std::u32string_view between);
 
 // The text with the star after each rating with a decimal written as `star` ("4.7★" as "4.7점",
@@ -7184,6 +7185,23 @@ std::optional<std::u32string> ibans_spelled(std::u32string_view chars,
 // single points, no letter, digit, point or comma before and no letter or digit after, nor a point
 // and a digit. Nothing when the text holds none.
 std::optional<std::u32string> long_dotted_versions_as(std::u32string_view chars, std::u32string_view point);
+
+// The text with the point of a build's number after one of `words` written as `point` between
+// blanks ("Build 22631.4602" as "Build 22631 nokta 4602"), so that each part reads as a whole
+// number and no decimal is heard: the word, perhaps a blank, one to six ASCII digits, ".", one to
+// six more, then no letter, digit, nor a point or a comma and a digit. Nothing when it holds none.
+std::optional<std::u32string> build_numbers_as(std::u32string_view chars,
+                                               std::initializer_list<std::u32string_view> words,
+                                               std::u32string_view point);
+
+// The text with each service code dialled on a phone ("*100#", "*121*3#") written with `star` and
+// `hash` for its signs and its digits one by one as `digits` names them, blanks between ("yıldız
+// bir sıfır sıfır kare"), so that no number is heard in it: "*" after no letter, digit or "*",
+// groups of one to four ASCII digits parted by "*", then "#" with no ASCII letter or digit after.
+// Nothing when the text holds none.
+std::optional<std::u32string> service_codes_said(std::u32string_view chars, std::u32string_view star,
+                                                 std::u32string_view hash,
+                                                 const std::array<std::u32string_view, 10> & digits);
 
 }  // namespace talvex_textnorm::lang::common
 

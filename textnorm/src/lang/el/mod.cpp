@@ -275,6 +275,10 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
     return common::rewrite_in_turn(
         original, std::nullopt,
         {dois,
+         [](std::u32string_view c) { return common::ip_ports_apart(c, U"άνω κάτω τελεία"); },
+         [](std::u32string_view c) {
+             return common::build_numbers_as(c, {U"Build", U"build"}, U"τελεία");
+         },
          [](std::u32string_view c) {
              // A quarter over its year ("Q3/2026" τρίτο τρίμηνο του 2026), in the genitive after an
              // article's ("του τρίτου τριμήνου").
@@ -303,6 +307,12 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
                  c, {U"αριθμός πλαισίου", U"Αριθμός πλαισίου", U"αριθμός αποστολής", U"Αριθμός αποστολής", U"VIN"},
                  {U"μηδέν", U"ένα", U"δύο", U"τρία", U"τέσσερα", U"πέντε", U"έξι", U"επτά", U"οκτώ", U"εννέα"}, 20,
                  true);
+         },
+         [](std::u32string_view c) {
+             // A transponder's squawk code, digit by digit ("Squawk 7700").
+             return common::batch_codes_after_words_said(
+                 c, {U"Squawk", U"squawk"},
+                 {U"μηδέν", U"ένα", U"δύο", U"τρία", U"τέσσερα", U"πέντε", U"έξι", U"επτά", U"οκτώ", U"εννέα"}, 4);
          },
          [](std::u32string_view c) { return common::dose_times_as(c, U"φορές", U'0'); },
          [](std::u32string_view c) { return common::countdown_signs_as(c, U"μείον", U"συν"); },

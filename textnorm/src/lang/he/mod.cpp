@@ -2201,6 +2201,9 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
          [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); },
          expiry_month_points,
          [](std::u32string_view c) {
+             return common::build_numbers_as(c, {U"Build", U"build", U"בילד"}, U"נקודה");
+         },
+         [](std::u32string_view c) {
              return common::codes_after_words_spelled(
                  c, {U"שלדה", U"VIN"}, serial::letters,
                  {U"אפס", U"אחת", U"שתיים", U"שלוש", U"ארבע", U"חמש", U"שש", U"שבע", U"שמונה", U"תשע"});
@@ -2214,6 +2217,12 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
          [](std::u32string_view c) {
              return common::processor_models_said(
                  c, {U"אפס", U"אחת", U"שתיים", U"שלוש", U"ארבע", U"חמש", U"שש", U"שבע", U"שמונה", U"תשע"});
+         },
+         [](std::u32string_view c) {
+             // A transponder's squawk code, digit by digit ("סקוואק 7700").
+             return common::batch_codes_after_words_said(
+                 c, {U"Squawk", U"squawk", U"סקוואק"},
+                 {U"אפס", U"אחת", U"שתיים", U"שלוש", U"ארבע", U"חמש", U"שש", U"שבע", U"שמונה", U"תשע"}, 4);
          },
          [](std::u32string_view c) { return common::equated_kelvins_as(c, U" שווה ", U"קלווין"); },
          [](std::u32string_view c) { return common::seconds_after_powers_of_ten_as(c, U"שניות"); },

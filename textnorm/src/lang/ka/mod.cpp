@@ -648,7 +648,8 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
     // "აბონენტის ნომერი: 1002345678" ერთი ნული ნული ორი …; so is one in groups of seven digits
     // or more ("შეკვეთის ნომერი 123-4567890").
     if (const std::optional<common::DigitWords> id = common::identifier_digits(
-            chars, start, {U"ნომერი:", U"ნომერი", U"კოდი:", U"კოდი", U"ანგარიში:", U"ანგარიში"}, DIGITS);
+            chars, start,
+            {U"ნომერი:", U"ნომერი", U"კოდი:", U"კოდი", U"ანგარიში:", U"ანგარიში", U"რეფ.", U"Ref.", U"ref."}, DIGITS);
         id && (common::digit_run_end(chars, start) - start >= 6 ||
                std::count_if(chars.begin() + start, chars.begin() + id->end, common::is_ascii_digit) >= 7)) {
         return std::make_pair(id->end, id->words);
@@ -1663,6 +1664,12 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
                  {U"ნული", U"ერთი", U"ორი", U"სამი", U"ოთხი", U"ხუთი", U"ექვსი", U"შვიდი", U"რვა", U"ცხრა"}, 20, true);
          },
          [](std::u32string_view c) {
+             // A transponder's squawk code, digit by digit ("Squawk 7700").
+             return common::batch_codes_after_words_said(
+                 c, {U"Squawk", U"squawk", U"სქვოქი"},
+                 {U"ნული", U"ერთი", U"ორი", U"სამი", U"ოთხი", U"ხუთი", U"ექვსი", U"შვიდი", U"რვა", U"ცხრა"}, 4);
+         },
+         [](std::u32string_view c) {
              return common::durations_after_words(c, {U"ხანგრძლივობა", U"ხანგრძლივობით"}, {U"საათი", U"წუთი", U"წამი"},
                                                   {});
          },
@@ -1729,6 +1736,10 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
          },
          common::year_for_open_dates,
          [](std::u32string_view c) { return common::sign_between_measures(c, U"გამრავლებული"); },
+         [](std::u32string_view c) { return common::times_after_unit(c, U"გამრავლებული", U"x×"); },
+         [](std::u32string_view c) {
+             return common::build_numbers_as(c, {U"Build", U"build", U"ბილდი"}, U"წერტილი");
+         },
          [](std::u32string_view c) {
              return common::runtime_marks_in_clause_as(c, {U"ხანგრძლივობ", U"ფილმ"}, U" წუთი");
          },

@@ -659,7 +659,14 @@ class Ko : public pipeline::Grammar {
              [](std::u32string_view c) { return common::equated_kelvins_as(c, U" = ", U"켈빈"); },
              [](std::u32string_view c) { return common::memory_size_pairs_as(c, U" "); },
              [](std::u32string_view c) {
-                 return common::numbers_paired_after_words_as(c, {U"시력", U"Visus"}, U" ");
+                 return common::numbers_paired_after_words_as(c, {U"시력", U"Visus", U"사이즈"}, U" ");
+             },
+             [](std::u32string_view c) {
+                 return common::build_numbers_as(c, {U"빌드", U"Build", U"build"}, U"점");
+             },
+             [](std::u32string_view c) {
+                 return common::service_codes_said(
+                     c, U"별표", U"샵", {U"영", U"일", U"이", U"삼", U"사", U"오", U"육", U"칠", U"팔", U"구"});
              },
              [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"에서", U"까지"); },
              [](std::u32string_view c) { return common::bit_depths_as(c, U"비트", U", "); },

@@ -828,10 +828,11 @@ std::optional<common::DigitWords> identifier(std::u32string_view chars, size_t p
     if (std::optional<common::DigitWords> cas = common::cas_number(chars, pos, DIGITS)) {
         return cas;
     }
-    const std::optional<common::DigitWords> id = common::identifier_digits(
-        chars, pos,
-        {U"numarası", U"numarası:", U"numaranız", U"numaranız:", U"kodu:", U"kodunuz:", U"no.", U"no:", U"No.", U"No:"},
-        DIGITS);
+    const std::optional<common::DigitWords> id =
+        common::identifier_digits(chars, pos,
+                                  {U"numarası", U"numarası:", U"numaranız", U"numaranız:", U"kodu:", U"kodunuz:",
+                                   U"no.", U"no:", U"No.", U"No:", U"Ref.", U"ref."},
+                                  DIGITS);
     // A telephone number starts with 0 or is grouped by blanks or points; the telephone reader has
     // it. An invoice's or a reference's groups joined by hyphens or slashes stay ("2024/0153").
     const auto joined = [&](size_t end) {

@@ -220,9 +220,23 @@ class Turkish : public pipeline::Grammar {
                      {U"sıfır", U"bir", U"iki", U"üç", U"dört", U"beş", U"altı", U"yedi", U"sekiz", U"dokuz"}, 20,
                      true);
              },
+             [](std::u32string_view c) {
+                 // A transponder's squawk code, digit by digit ("Squawk 7700").
+                 return common::batch_codes_after_words_said(
+                     c, {U"Squawk", U"squawk"},
+                     {U"sıfır", U"bir", U"iki", U"üç", U"dört", U"beş", U"altı", U"yedi", U"sekiz", U"dokuz"}, 4);
+             },
              [](std::u32string_view c) { return common::floor_of_floors(c, U". kat", U" katlı binada "); },
              [](std::u32string_view c) { return common::countdown_signs_as(c, U"eksi", U"artı"); },
              [](std::u32string_view c) { return common::glued_times_signs_as(c, U"kez"); },
+             [](std::u32string_view c) {
+                 return common::build_numbers_as(c, {U"Build", U"build", U"Derleme", U"derleme"}, U"nokta");
+             },
+             [](std::u32string_view c) {
+                 return common::service_codes_said(
+                     c, U"yıldız", U"kare",
+                     {U"sıfır", U"bir", U"iki", U"üç", U"dört", U"beş", U"altı", U"yedi", U"sekiz", U"dokuz"});
+             },
              [](std::u32string_view c) {
                  return common::processor_models_said(
                      c, {U"sıfır", U"bir", U"iki", U"üç", U"dört", U"beş", U"altı", U"yedi", U"sekiz", U"dokuz"});

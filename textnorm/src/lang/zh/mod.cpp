@@ -174,6 +174,27 @@ std::optional<std::u32string> expiry_months(std::u32string_view chars) {
                                                     {U"至", U"到"}, U"年", U"月");
 }
 
+// A year of four digits glued to the 年 that a blank parts it from ("1618–1648 年", "2020 年"),
+// so that it reads as a year, digit by digit, and 年 is said once.
+std::optional<std::u32string> years_glued(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U" 年"); at != std::u32string_view::npos; at = chars.find(U" 年", at + 1)) {
+        if (at < 4 || common::digit_run_end(chars, at - 4) != at || (at > 4 && common::is_ascii_digit(chars[at - 5]))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, at - copied));
+        copied = at + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A car's plate after its province and letter, its digits one by one ("京A·12345" 京A一二三四五).
 std::optional<std::u32string> plates(std::u32string_view chars) {
     static constexpr std::u32string_view DIGITS[] = {U"零", U"一", U"二", U"三", U"四",
@@ -228,6 +249,7 @@ class Zh : public pipeline::Grammar {
             {dois,
              marks_out_of,
              expiry_months,
+             years_glued,
              plates,
              [](std::u32string_view c) { return common::countdown_signs_as(c, U"减", U"加"); },
              [](std::u32string_view c) { return common::zero_led_month_days_named(c, U"月", U"日"); },
@@ -249,6 +271,9 @@ class Zh : public pipeline::Grammar {
              [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"到", U""); },
              [](std::u32string_view c) {
                  return common::numbers_paired_after_words_as(c, {U"视力", U"視力", U"Visus", U"尺码", U"尺碼"}, U"、");
+             },
+             [](std::u32string_view c) {
+                 return common::build_numbers_as(c, {U"内部版本", U"Build", U"build"}, U"点");
              },
              [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"每升"); },
              reference_codes,

@@ -261,18 +261,21 @@ template <class S> void verse(std::u32string_view chars, size_t at, int64_t weig
     }
 }
 
-template <class S> void aircraft(std::u32string_view chars, size_t at, int64_t weight, S & sink) {
-    static constexpr std::u32string_view MAKERS[] = {U"ボーイング", U"Boeing"};
+template <class S>
+void code_after_word(std::u32string_view chars, size_t at, int64_t weight, S & sink) {
+    // A maker before a type of three digits, a transponder's squawk before a code of four.
+    static constexpr std::pair<std::u32string_view, size_t> WORDS[] = {
+        {U"ボーイング", 3}, {U"Boeing", 3}, {U"スコーク", 4}, {U"Squawk", 4}, {U"squawk", 4}};
     const size_t p = char_at(chars, at) == ' ' ? at + 1 : at;
-    const bool maker = std::any_of(std::begin(MAKERS), std::end(MAKERS), [&](std::u32string_view w) {
-        return at >= w.size() && chars.substr(at - w.size(), w.size()) == w;
+    const auto word = std::find_if(std::begin(WORDS), std::end(WORDS), [&](const auto & w) {
+        return at >= w.first.size() && chars.substr(at - w.first.size(), w.first.size()) == w.first;
     });
-    if (!maker || digit_run_end(chars, p) != p + 3) {
+    if (word == std::end(WORDS) || digit_run_end(chars, p) != p + word->second) {
         return;
     }
-    sink.push(p + 3, weight, 0, [&](std::string & out) {
+    sink.push(p + word->second, weight, 0, [&](std::string & out) {
         out += "cardinal { integer: \"";
-        for (size_t k = p; k < p + 3; ++k) {
+        for (size_t k = p; k < p + word->second; ++k) {
             spell_into(chars.substr(k, 1), out);
         }
         out += "\" }";
@@ -497,9 +500,12 @@ void sided_angle(std::u32string_view chars, size_t p, int64_t weight, S & sink) 
         return;
     }
     static constexpr std::string_view PARTS[] = {"度", "分", "秒"};
+    // A side written before it already is said once ("北緯 35°41′N").
+    const std::u32string side = text::decode_utf8(SIDES[angle->side]);
+    const bool named = common::word_shortly_before(chars, p, side, 1);
     sink.push(p + angle->end, weight, 0, [&](std::string & out) {
         out += "cardinal { integer: \"";
-        out += SIDES[angle->side];
+        out += named ? "" : SIDES[angle->side];
         for (size_t k = 0; k < 3; ++k) {
             if (const std::optional<std::string> & digits = angle->parts[k]) {
                 spell_into(text::decode_utf8(*digits), out);
@@ -522,8 +528,8 @@ template void e_number<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void e_number<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void verse<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void verse<Nth>(std::u32string_view, size_t, int64_t, Nth &);
-template void aircraft<Spans>(std::u32string_view, size_t, int64_t, Spans &);
-template void aircraft<Nth>(std::u32string_view, size_t, int64_t, Nth &);
+template void code_after_word<Spans>(std::u32string_view, size_t, int64_t, Spans &);
+template void code_after_word<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void oil_grade<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void oil_grade<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void english_name<Spans>(std::u32string_view, size_t, int64_t, Spans &);

@@ -94,9 +94,10 @@ template <class S> void e_number(std::u32string_view chars, size_t p, int64_t we
 // Chapter and verse after a book of the Bible and at most one blank ("ヨハネ3:16"
 // 三章十六節, a psalm 篇), and a range of verses ("マタイ5:3-12" 五章三節から十二節).
 template <class S> void verse(std::u32string_view chars, size_t p, int64_t weight, S & sink);
-// An aircraft's type of three digits after its maker and at most one blank, digit by digit
-// ("ボーイング747" 七四七).
-template <class S> void aircraft(std::u32string_view chars, size_t p, int64_t weight, S & sink);
+// A code after its word and at most one blank, digit by digit: an aircraft's type of three digits
+// after its maker ("ボーイング747" 七四七), a squawk of four ("スコーク7700" 七七零零).
+template <class S>
+void code_after_word(std::u32string_view chars, size_t p, int64_t weight, S & sink);
 // A motor oil's grade ("5W-30"): 五ダブリュー三十, not watts and a dash.
 template <class S>
 void oil_grade(std::u32string_view chars, size_t p, int64_t weight, S & sink);

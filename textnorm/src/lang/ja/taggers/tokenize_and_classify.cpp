@@ -148,7 +148,7 @@ template <class S> void Union::run(Kind kind, std::u32string_view chars, size_t 
         cardinal::power(chars, p, CARDINAL_WEIGHT, sink);
         cardinal::e_number(chars, p, CARDINAL_WEIGHT, sink);
         cardinal::verse(chars, p, VERSE_WEIGHT, sink);
-        cardinal::aircraft(chars, p, VERSE_WEIGHT, sink);
+        cardinal::code_after_word(chars, p, VERSE_WEIGHT, sink);
         cardinal::oil_grade(chars, p, VERSE_WEIGHT, sink);
         cardinal::english_name(chars, p, VERSE_WEIGHT, sink);
         cardinal::quarter(chars, p, QUARTER_WEIGHT, sink);

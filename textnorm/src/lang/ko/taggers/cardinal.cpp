@@ -119,11 +119,10 @@ bool after_je_range(Chars chars, size_t p) {
     return first < p - 1 && after_je(chars, first);
 }
 
-// "보잉" or "Boeing", and at most one blank, right before `p`.
-bool after_aircraft_maker(Chars chars, size_t p) {
-    static constexpr std::u32string_view MAKERS[] = {U"보잉", U"Boeing"};
+// Whether one of `words`, and at most one blank, stands right before `p`.
+bool after_one_of(Chars chars, size_t p, std::initializer_list<std::u32string_view> words) {
     const size_t b = p > 0 && chars[p - 1] == ' ' ? p - 1 : p;
-    return std::any_of(std::begin(MAKERS), std::end(MAKERS), [&](std::u32string_view w) {
+    return std::any_of(words.begin(), words.end(), [&](std::u32string_view w) {
         return b >= w.size() && chars.substr(b - w.size(), w.size()) == w;
     });
 }
@@ -445,10 +444,19 @@ void tag(Chars chars, size_t start, SpanCallback report) {
     }
     // An aircraft's type after its maker, digit by digit, a little cheaper than the
     // cardinal: "보잉 747" 보잉 칠사칠.
-    if (n == start && after_aircraft_maker(chars, start) && digit_run_end(chars, start) == start + 3) {
+    if (n == start && after_one_of(chars, start, {U"보잉", U"Boeing"}) && digit_run_end(chars, start) == start + 3) {
         report(start + 3, -1, false, [&](std::string & out) {
             out += "cardinal { integer: \"";
             decimal::push_digit_syllables(chars, start, start + 3, out);
+            out += "\" }";
+        });
+    }
+    // A transponder's squawk code, digit by digit: "스쿼크 7700" 스쿼크 칠칠영영.
+    if (n == start && after_one_of(chars, start, {U"스쿼크", U"Squawk", U"squawk"}) &&
+        digit_run_end(chars, start) == start + 4) {
+        report(start + 4, -1, false, [&](std::string & out) {
+            out += "cardinal { integer: \"";
+            decimal::push_digit_syllables(chars, start, start + 4, out);
             out += "\" }";
         });
     }
@@ -465,10 +473,11 @@ void tag(Chars chars, size_t start, SpanCallback report) {
             out += "\" }";
         });
     }
-    // The last digits of a masked card's number, digit by digit: "****1234", "**** 1234" 일이삼사.
-    if (const size_t run = digit_run_end(chars, start); n == start && run - start >= 2 && run - start <= 6 &&
-                                                        after_card_mask(chars, start) &&
-                                                        !common::is_alphanumeric(char_at(chars, run))) {
+    // The last digits of a masked card's number, digit by digit, a particle may follow: "****1234",
+    // "**** 1234로" 일이삼사.
+    if (const size_t run = digit_run_end(chars, start);
+        n == start && run - start >= 2 && run - start <= 6 && after_card_mask(chars, start) &&
+        !common::is_ascii_letter(char_at(chars, run)) && !is_ascii_digit(char_at(chars, run))) {
         report(run, -1, false, [&](std::string & out) {
             out += "cardinal { integer: \"";
             decimal::push_digit_syllables(chars, start, run, out);

@@ -250,10 +250,12 @@ void sided_angle(Chars chars, size_t start, Spans & result) {
         return;
     }
     static constexpr std::string_view PARTS[] = {"도", "분", "초"};
-    std::string words(SIDES[angle->side]);
+    // A side written before it already is said once ("북위 37°33′N").
+    const bool named = common::word_shortly_before(chars, start, text::decode_utf8(SIDES[angle->side]), 1);
+    std::string words(named ? "" : SIDES[angle->side]);
     for (size_t k = 0; k < 3; ++k) {
         if (const std::optional<std::string> & digits = angle->parts[k]) {
-            words += "\u00A0";
+            words += words.empty() ? "" : "\u00A0";
             if (*digits == "0") {
                 words += number::SINO_DIGITS[0];
             } else {

@@ -303,7 +303,7 @@ bool after_code_word(Chars chars, size_t at) {
         U"账号",   U"尾号",   U"工号",   U"学号",   U"邮政编码", U"验证码", U"密码",   U"航班号", U"车次",
         U"批号",   U"波音",   U"Boeing", U"卡号",   U"证号",     U"考号",   U"序列号", U"户号",   U"合同号",
         U"会员号", U"QQ",     U"微信",   U"预订号", U"预约号",   U"确认号", U"房号",   U"取件码", U"QQ号",
-        U"芯片号", U"发票号", U"运单号", U"提单号", U"箱号"};
+        U"芯片号", U"发票号", U"运单号", U"提单号", U"箱号",     U"应答机", U"应答码", U"Squawk", U"squawk"};
     // A flight's number after its airline's letters ("航班 CA 1234").
     static constexpr std::u32string_view FLIGHTS[] = {U"航班"};
     const auto word_before = [&](size_t end, const auto & words) {

@@ -362,12 +362,12 @@ void race_time(Chars chars, size_t p, Sink & sink) {
 }
 
 // An angle and its side, a latitude or a longitude ("45° N" 北纬四十五度, "35°41′22″N"
-// 北纬三十五度四十一分二十二秒); a side written before it already is said once ("北纬45° N").
+// 北纬三十五度四十一分二十二秒); a side written before it already is said once ("北纬45° N", "北纬 45°N").
 void sided_angle(Chars chars, size_t p, Sink & sink) {
     static constexpr std::u32string_view SIDES[] = {U"北纬", U"南纬", U"东经", U"西经"};
     // In decimal degrees too: "37.5°N" 北纬三十七点五度.
     if (const std::optional<common::DecimalSidedAngle> decimal = common::decimal_sided_angle_at(chars, p)) {
-        const bool said = p >= 2 && chars.substr(p - 2, 2) == SIDES[decimal->side];
+        const bool said = common::word_shortly_before(chars, p, SIDES[decimal->side], 1);
         sink.offer(decimal->end, 0, [&](std::string & t) {
             std::string words = said ? std::string() : text::encode_utf8(SIDES[decimal->side]);
             cardinal::just_cardinal(decimal->whole, words);
@@ -395,7 +395,7 @@ void sided_angle(Chars chars, size_t p, Sink & sink) {
     const std::optional<common::SidedAngle> angle =
         letter ? common::sided_angle_at(chars, p) : common::sided_angle_at(chars.substr(p), 0);
     static constexpr std::string_view PARTS[] = {"度", "分", "秒"};
-    const bool named = angle && p >= 2 && chars.substr(p - 2, 2) == SIDES[angle->side];
+    const bool named = angle && common::word_shortly_before(chars, p, SIDES[angle->side], 1);
     if (!angle || (p > 0 && (is_ascii_digit(chars[p - 1]) || common::is_ascii_letter(chars[p - 1]))) ||
         (p > 1 && text::among(U".,", chars[p - 1]) && is_ascii_digit(chars[p - 2])) ||
         (!letter && p >= 2 && common::sided_angle_at(chars, p - 2))) {
