@@ -1053,7 +1053,7 @@ TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"Ban mobil ukuran 205/55 R16 91V, tekanan darah 120/80 mmHg.",
          "Ban mobil ukuran dua ratus lima lima puluh lima R enam belas sembilan puluh satu V, tekanan darah seratus "
          "dua puluh per delapan puluh milimeter air raksa."},
-        {"VO₂max saya 52 ml/kg/menit.", "VO dua max saya lima puluh dua mililiter per kilogram per menit."},
+        {"VO₂max saya 52 ml/kg/menit.", "V O dua max saya lima puluh dua mililiter per kilogram per menit."},
     };
     check(cases, "id");
 }

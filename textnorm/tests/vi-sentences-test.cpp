@@ -924,6 +924,8 @@ TEST(ViSentences, SchoolMenuBankTrainAndLabelTexts) {
         {"Doanh thu đạt $4.2bn, giá $4.20.", "Doanh thu đạt bốn phẩy hai tỷ đô la, giá bốn đô la hai mươi xu."},
         // A race's distance as runners say it; a price's thousands stay.
         {"Chạy 10K hết 52:30, vé giá 10K.", "Chạy mười ca hết năm mươi hai phút ba mươi giây, vé giá mười nghìn."},
+        // A fitness test's VO₂max names its letters.
+        {"Chỉ số VO₂max của tôi là 52.", "Chỉ số V O hai max của tôi là năm mươi hai."},
     };
     check(cases, "vi");
 }

@@ -755,7 +755,7 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
          [](std::u32string_view c) { return common::rating_stars_named(c, U"bintang", U"bintang"); },
          [](std::u32string_view c) { return common::lap_times_as(c, U" perpuluhan ", true, U"minit", U"saat"); },
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033", false); },
-         [](std::u32string_view c) { return common::times_between_inches(c, U"darab"); },
+         [](std::u32string_view c) { return common::times_between_inches(c, U"kali"); },
          [](std::u32string_view c) {
              return common::vehicle_ids_apart(
                  c, {U"kosong", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"lapan", U"sembilan"});

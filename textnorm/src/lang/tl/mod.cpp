@@ -513,7 +513,7 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
          },
          [](std::u32string_view c) { return common::rating_stars_named(c, U"bituin", U"bituin"); },
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033", false); },
-         [](std::u32string_view c) { return common::times_between_inches(c, U"beses"); },
+         [](std::u32string_view c) { return common::times_between_inches(c, U"by"); },
          [](std::u32string_view c) {
              return common::vehicle_ids_apart(
                  c, {U"wala", U"isa", U"dalawa", U"tatlo", U"apat", U"lima", U"anim", U"pito", U"walo", U"siyam"});
