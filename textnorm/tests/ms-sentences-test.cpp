@@ -986,6 +986,20 @@ TEST(MsSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"VO₂max saya 52, skrin 1920 × 1080, jarak tanaman 30 × 40 cm, 3 × 4 = 12.",
          "V O dua max saya lima puluh dua, skrin seribu sembilan ratus dua puluh kali seribu lapan puluh, jarak "
          "tanaman tiga puluh kali empat puluh sentimeter, tiga darab empat sama dengan dua belas."},
+        // An IBAN as a code, a rate per hectare, a transponder's and a dialled service code, and a registration's plate
+        // as codes.
+        {"Pindahan ke IBAN DE89 3704 0044 0532 0130 00, kad **** 1234 didebit −RM45.90.",
+         "Pindahan ke IBAN D E lapan puluh sembilan tiga tujuh kosong empat kosong kosong empat empat kosong lima tiga "
+         "dua kosong satu tiga kosong kosong kosong, kad satu dua tiga empat didebit negatif empat puluh lima ringgit "
+         "sembilan puluh sen."},
+        {"Baja NPK 15-15-15 kadar 200 kg/ha, hasil padi 5.5 tan/ha.",
+         "Baja NPK lima belas, lima belas, lima belas kadar dua ratus kilogram per hektar, hasil padi lima perpuluhan "
+         "lima tan per hektar."},
+        {"Juruterbang menetapkan Squawk 7700, dail *100# untuk semak baki.",
+         "Juruterbang menetapkan Squawk tujuh tujuh kosong kosong, dail bintang satu kosong kosong pagar untuk semak "
+         "baki."},
+        {"Kereta bernombor pendaftaran WXY 1234 dipandu pada 140 km/j.",
+         "Kereta bernombor pendaftaran W X Y satu dua tiga empat dipandu pada seratus empat puluh kilometer per jam."},
     };
     check(cases, "ms");
 }

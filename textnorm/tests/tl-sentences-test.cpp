@@ -905,6 +905,18 @@ TEST(TlSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"Ang VO₂max ko ay 52, screen na 1920 × 1080, layo ng tanim 30 × 40 cm, 3 × 4 = 12.",
          "Ang V O dalawa max ko ay limampu't dalawa, screen na isang libo siyam na daan at dalawampu by isang libo "
          "walumpu, layo ng tanim tatlumpu by apatnapung sentimetro, tatlong beses apat ay katumbas ng labindalawa."},
+        // An IBAN, a dialled service code, a transponder's code and a plate after plakang as codes; a yield per hectare
+        // and memory used of its size that already read right.
+        {"Mag-transfer sa IBAN DE89 3704 0044 0532 0130 00, BIC COBADEFFXXX.",
+         "Mag-transfer sa IBAN D E walumpu't siyam tatlo pito wala apat wala wala apat apat wala lima tatlo dalawa "
+         "wala isa tatlo wala wala wala, BIC COBADEFFXXX."},
+        {"I-dial ang *143# para sa promo, Squawk 7700 ang piloto.",
+         "I-dial ang star isa apat tatlo hash para sa promo, Squawk pito pito wala wala ang piloto."},
+        {"Sasakyang may plakang ABC 1234, tumatakbo sa 87 km/h.",
+         "Sasakyang may plakang A B C isa dalawa tatlo apat, tumatakbo sa walumpu't pitong kilometro kada oras."},
+        {"Ani ng palay 4.5 tonelada/ha, CPU 87%, RAM 7.8/16 GB.",
+         "Ani ng palay apat punto limang tonelada kada ektarya, CPU walumpu't pitong porsiyento, RAM pito punto walo "
+         "sa labing-anim na gigabyte."},
     };
     check(cases, "tl");
 }
