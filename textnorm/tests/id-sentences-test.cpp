@@ -1072,6 +1072,9 @@ TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
          "Transfer ke IBAN D E delapan puluh sembilan tiga tujuh nol empat nol nol empat empat nol lima tiga dua nol "
          "satu tiga nol nol nol, kartu satu dua tiga empat terdebet negatif empat puluh lima ribu sembilan ratus "
          "rupiah."},
+        // A runway's side after the English word, no litre.
+        {"Pesawat mendarat di runway 25L, lalu parkir.",
+         "Pesawat mendarat di runway dua puluh lima kiri, lalu parkir."},
     };
     check(cases, "id");
 }

@@ -1000,6 +1000,8 @@ TEST(MsSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
          "baki."},
         {"Kereta bernombor pendaftaran WXY 1234 dipandu pada 140 km/j.",
          "Kereta bernombor pendaftaran W X Y satu dua tiga empat dipandu pada seratus empat puluh kilometer per jam."},
+        // A runway's side after the English word, no litre.
+        {"Pesawat mendarat di runway 32R KLIA.", "Pesawat mendarat di runway tiga puluh dua kanan KLIA."},
     };
     check(cases, "ms");
 }
