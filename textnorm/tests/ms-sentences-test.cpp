@@ -1002,6 +1002,9 @@ TEST(MsSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
          "Kereta bernombor pendaftaran W X Y satu dua tiga empat dipandu pada seratus empat puluh kilometer per jam."},
         // A runway's side after the English word, no litre.
         {"Pesawat mendarat di runway 32R KLIA.", "Pesawat mendarat di runway tiga puluh dua kanan KLIA."},
+        // Blood alcohol per a hundred millilitres.
+        {"Kadar alkohol 80 mg/100 ml, had 50 km/j.",
+         "Kadar alkohol lapan puluh miligram per seratus mililiter, had lima puluh kilometer per jam."},
     };
     check(cases, "ms");
 }

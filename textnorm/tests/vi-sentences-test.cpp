@@ -942,6 +942,9 @@ TEST(ViSentences, SchoolMenuBankTrainAndLabelTexts) {
          "không không không, thẻ một hai ba bốn bị trừ âm bốn mươi lăm nghìn chín trăm đồng."},
         {"Tàu chở 20.000 TEU, mớn nước 14,5 m, gió cấp 6.",
          "Tàu chở hai mươi nghìn TEU, mớn nước mười bốn phẩy năm mét, gió cấp sáu."},
+        // A yearly mean's decimal after năm is no year.
+        {"Nhiệt độ trung bình năm 23,5 °C, năm 23 và năm 2023.",
+         "Nhiệt độ trung bình năm hai mươi ba phẩy năm độ C, năm hai mươi ba và năm hai nghìn hai mươi ba."},
     };
     check(cases, "vi");
 }

@@ -3496,6 +3496,10 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
          // "W32/L34": a pair of jeans' waist and length; "RAM 7.8/16 GB" what is used of its size.
          common::waist_length_slashes_apart,
          [](std::u32string_view c) { return common::memory_shares_as(c, U" จาก "); },
+         // "ไซส์ 38/40": a size of clothes, no fraction.
+         [](std::u32string_view c) {
+             return common::numbers_paired_after_words_as(c, {U"ไซส์", U"ไซซ์", U"size", U"Size"}, U" ทับ ");
+         },
          // "21-18, 19-21": a lost game reads as a score, no range.
          [](std::u32string_view c) { return common::lost_games_in_rows_as(c, U" ต่อ "); },
          // "6-3, 4-6": a lost set reads as a score, no range.
