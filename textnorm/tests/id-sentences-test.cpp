@@ -1075,6 +1075,9 @@ TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         // A runway's side after the English word, no litre.
         {"Pesawat mendarat di runway 25L, lalu parkir.",
          "Pesawat mendarat di runway dua puluh lima kiri, lalu parkir."},
+        // Nautical miles in capitals, newton metres apart.
+        {"Kapal berada 12 NM dari pelabuhan, torsi 250 Nm.",
+         "Kapal berada dua belas mil laut dari pelabuhan, torsi dua ratus lima puluh newton meter."},
     };
     check(cases, "id");
 }

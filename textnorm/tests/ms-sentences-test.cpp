@@ -1005,6 +1005,9 @@ TEST(MsSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         // Blood alcohol per a hundred millilitres.
         {"Kadar alkohol 80 mg/100 ml, had 50 km/j.",
          "Kadar alkohol lapan puluh miligram per seratus mililiter, had lima puluh kilometer per jam."},
+        // Nautical miles in capitals, newton metres apart.
+        {"Kapal berada 12 NM dari pelabuhan, tork 250 Nm.",
+         "Kapal berada dua belas batu nautika dari pelabuhan, tork dua ratus lima puluh newton meter."},
     };
     check(cases, "ms");
 }

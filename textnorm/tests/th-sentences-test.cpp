@@ -1133,6 +1133,8 @@ TEST(ThSentences, NewsRecipesAndTimetables) {
         // A size of clothes over a slash, no fraction; a half of a price stays one.
         {"ชุดเด็กไซส์ 110/116 เสื้อไซส์ 38/40 ราคา 1/2 ของราคาเต็ม",
          "ชุดเด็กไซส์หนึ่งร้อยสิบทับหนึ่งร้อยสิบหกเสื้อไซส์สามสิบแปดทับสี่สิบราคาเศษหนึ่งส่วนสองของราคาเต็ม"},
+        // Nautical miles in capitals, newton metres apart.
+        {"เรืออยู่ห่างฝั่ง 12 NM แรงบิด 250 Nm", "เรืออยู่ห่างฝั่งสิบสองไมล์ทะเลแรงบิดสองร้อยห้าสิบนิวตันเมตร"},
     };
     check(cases, "th");
 }

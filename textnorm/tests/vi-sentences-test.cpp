@@ -945,6 +945,9 @@ TEST(ViSentences, SchoolMenuBankTrainAndLabelTexts) {
         // A yearly mean's decimal after năm is no year.
         {"Nhiệt độ trung bình năm 23,5 °C, năm 23 và năm 2023.",
          "Nhiệt độ trung bình năm hai mươi ba phẩy năm độ C, năm hai mươi ba và năm hai nghìn hai mươi ba."},
+        // Nautical miles in capitals, newton metres apart.
+        {"Tàu cách cảng 12 NM, mô-men xoắn 250 Nm.",
+         "Tàu cách cảng mười hai hải lý, mô-men xoắn hai trăm năm mươi niu tơn mét."},
     };
     check(cases, "vi");
 }
