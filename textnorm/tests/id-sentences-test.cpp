@@ -1078,6 +1078,10 @@ TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         // Nautical miles in capitals, newton metres apart.
         {"Kapal berada 12 NM dari pelabuhan, torsi 250 Nm.",
          "Kapal berada dua belas mil laut dari pelabuhan, torsi dua ratus lima puluh newton meter."},
+        // A reference's abbreviation said, its number digit by digit.
+        {"No. Ref. 2026-000123, Ref. 8801234567.",
+         "nomor referensi dua nol dua enam nol nol nol satu dua tiga, referensi delapan delapan nol satu dua tiga "
+         "empat lima enam tujuh."},
     };
     check(cases, "id");
 }
