@@ -266,6 +266,13 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
             // "غرفة 3×4 م" ثلاثة في أربعة: a size, where "3 × 4 = 12" is a product.
             r = then(std::move(r), text,
                      [](std::string_view t) { return number_dimensions(t, '.', " في ", " ضرب ", true); });
+        } else if (code == "tl") {
+            // "30 × 40 cm", "1920 × 1080" thirty by forty: a size, where "3 × 4 = 12" is a product.
+            r = then(std::move(r), text,
+                     [](std::string_view t) { return number_dimensions(t, '.', " by ", " beses "); });
+        } else if (code == "ms") {
+            r = then(std::move(r), text,
+                     [](std::string_view t) { return number_dimensions(t, '.', " kali ", " darab "); });
         }
         return then(std::move(r), text, [&](std::string_view t) { return new_locale_pre(t, code, *words); });
     }

@@ -1053,7 +1053,35 @@ TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"Ban mobil ukuran 205/55 R16 91V, tekanan darah 120/80 mmHg.",
          "Ban mobil ukuran dua ratus lima lima puluh lima R enam belas sembilan puluh satu V, tekanan darah seratus "
          "dua puluh per delapan puluh milimeter air raksa."},
-        {"VO₂max saya 52 ml/kg/menit.", "VO dua max saya lima puluh dua mililiter per kilogram per menit."},
+        {"VO₂max saya 52 ml/kg/menit.", "V O dua max saya lima puluh dua mililiter per kilogram per menit."},
+        // A rate per hectare, a transponder's code digit by digit, a dialled service code and a number plate after
+        // berpelat as codes; a bank's readings that already read right.
+        {"Pupuk NPK 15-15-15 dosis 200 kg/ha, produktivitas padi 6,5 ton/ha.",
+         "Pupuk NPK lima belas, lima belas, lima belas dosis dua ratus kilogram per hektare, produktivitas padi enam "
+         "koma lima ton per hektare."},
+        {"Pilot memasang kode Squawk 7700 di FL350 dengan kecepatan 250 kn.",
+         "Pilot memasang kode Squawk tujuh tujuh nol nol di FL tiga ratus lima puluh dengan kecepatan dua ratus lima "
+         "puluh knot."},
+        {"Cek kuota dengan *888#, paket 10 GB Rp50.000/bulan.",
+         "Cek kuota dengan bintang delapan delapan delapan pagar, paket sepuluh gigabyte lima puluh ribu rupiah per "
+         "bulan."},
+        {"Mobil berpelat B 1234 XYZ melaju 87 km/jam di Km 123+500.",
+         "Mobil berpelat B satu dua tiga empat X Y Z melaju delapan puluh tujuh kilometer per jam di kilometer seratus "
+         "dua puluh tiga tambah lima ratus."},
+        {"Transfer ke IBAN DE89 3704 0044 0532 0130 00, kartu **** 1234 terdebet −Rp45.900.",
+         "Transfer ke IBAN D E delapan puluh sembilan tiga tujuh nol empat nol nol empat empat nol lima tiga dua nol "
+         "satu tiga nol nol nol, kartu satu dua tiga empat terdebet negatif empat puluh lima ribu sembilan ratus "
+         "rupiah."},
+        // A runway's side after the English word, no litre.
+        {"Pesawat mendarat di runway 25L, lalu parkir.",
+         "Pesawat mendarat di runway dua puluh lima kiri, lalu parkir."},
+        // Nautical miles in capitals, newton metres apart.
+        {"Kapal berada 12 NM dari pelabuhan, torsi 250 Nm.",
+         "Kapal berada dua belas mil laut dari pelabuhan, torsi dua ratus lima puluh newton meter."},
+        // A reference's abbreviation said, its number digit by digit.
+        {"No. Ref. 2026-000123, Ref. 8801234567.",
+         "nomor referensi dua nol dua enam nol nol nol satu dua tiga, referensi delapan delapan nol satu dua tiga "
+         "empat lima enam tujuh."},
     };
     check(cases, "id");
 }

@@ -99,7 +99,7 @@ TEST(MsGrammar, Registered) {
     const talvex_textnorm::pipeline::Grammar * g = talvex_textnorm::lang::grammar("ms");
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->code(), "ms");
-    EXPECT_EQ(g->classifiers().size(), 8u);
+    EXPECT_EQ(g->classifiers().size(), 9u);
     EXPECT_NE(g->punct(), nullptr);
 }
 

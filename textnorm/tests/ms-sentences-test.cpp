@@ -75,7 +75,7 @@ TEST(MsSentences, NumbersOrdinalsAndFractions) {
          "nombor KP sembilan kosong kosong satu kosong satu satu empat lima enam tujuh lapan, akaun lima tahun."},
         {"Rumah 3 bilik tidur, 1,500 kps.", "Rumah tiga bilik tidur, seribu lima ratus kaki persegi."},
         {"Dewasa: 2 biji x 3 kali sehari.", "Dewasa: dua biji tiga kali sehari."},
-        {"Buat 4 set x 10 ulangan, 3 x 12 minit.", "Buat empat set kali sepuluh ulangan, tiga darab dua belas minit."},
+        {"Buat 4 set x 10 ulangan, 3 x 12 minit.", "Buat empat set kali sepuluh ulangan, tiga kali dua belas minit."},
         {"Suhu 24°C–33°C, jarak 5 km - 10 km, hujan 50-70mm.",
          "Suhu dua puluh empat darjah Celsius sampai tiga puluh tiga darjah Celsius, jarak lima kilometer sampai "
          "sepuluh kilometer, hujan lima puluh sampai tujuh puluh milimeter."},
@@ -236,7 +236,7 @@ TEST(MsSentences, MoneyAndMeasures) {
         {"Berat 1.5kg sahaja.", "Berat satu perpuluhan lima kilogram sahaja."},
         {"Kamera 50 MP dan 12MP, fail MP3.", "Kamera lima puluh megapiksel dan dua belas megapiksel, fail MP tiga."},
         {"Video 4K@60 fps, 1920 × 1080 @ 144 Hz",
-         "Video empat K pada enam puluh fps, seribu sembilan ratus dua puluh darab seribu lapan puluh pada seratus "
+         "Video empat K pada enam puluh fps, seribu sembilan ratus dua puluh kali seribu lapan puluh pada seratus "
          "empat puluh empat hertz"},
         {"Laju 80km/jam tadi.", "Laju lapan puluh kilometer per jam tadi."},
         {"Panel solar 5 kWp tadi.", "Panel solar lima kilowatt puncak tadi."},
@@ -246,7 +246,7 @@ TEST(MsSentences, MoneyAndMeasures) {
          "Skrin dua puluh tujuh inci dan TV (lima puluh lima inci), paip satu perpuluhan lima inci."},
         {"Paip 1/2\" dan 3/4\", katanya \"1/2\" sahaja.",
          "Paip setengah inci dan tiga perempat inci, katanya \"setengah\" sahaja."},
-        {"Kayu 2\" x 4\", papan 2″ × 6″.", "Kayu dua inci darab empat inci, papan dua inci darab enam inci."},
+        {"Kayu 2\" x 4\", papan 2″ × 6″.", "Kayu dua inci kali empat inci, papan dua inci kali enam inci."},
         {"Paip 1½\" sahaja.", "Paip satu setengah inci sahaja."},
         // So is a double quote after a number that closes no quotation.
         {"Skrin 14\" dan TV 55\", katanya \"ada 2\" sahaja.",
@@ -800,7 +800,7 @@ TEST(MsSentences, ALeafletATimetableAndANewsReport) {
          "Penggunaan tenaga seratus dua puluh kilowatt-jam per meter persegi per tahun."},
         // The count of takes before a dose reads kali; a size stays a product.
         {"Ubat dimakan 3 x 1 biji sehari, kotak saiz 3 x 4 m.",
-         "Ubat dimakan tiga kali satu biji sehari, kotak saiz tiga darab empat meter."},
+         "Ubat dimakan tiga kali satu biji sehari, kotak saiz tiga kali empat meter."},
     };
     check(cases, "ms");
 }
@@ -838,7 +838,7 @@ TEST(MsSentences, ASportsPageAndAFinanceReport) {
         {"Masa maraton 2:05:37 pada 7.30 pagi.",
          "Masa maraton dua jam lima minit tiga puluh tujuh saat pada pukul tujuh tiga puluh minit pagi."},
         // Two tickets of a kind, no times; a product stays.
-        {"Tiket 2 × VIP dan 3×VIP, saiz 2 × 3 m.", "Tiket dua VIP dan tiga VIP, saiz dua darab tiga meter."},
+        {"Tiket 2 × VIP dan 3×VIP, saiz 2 × 3 m.", "Tiket dua VIP dan tiga VIP, saiz dua kali tiga meter."},
         // A price per unit without its currency says its slash.
         {"Petrol 3.47/liter, sewa 1,500/bulan.",
          "Petrol tiga perpuluhan empat tujuh per liter, sewa seribu lima ratus per bulan."},
@@ -982,6 +982,32 @@ TEST(MsSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
          "per kilometer."},
         // A tyre's size reads as a code, no division.
         {"Tayar bersaiz 225/45ZR17.", "Tayar bersaiz dua ratus dua puluh lima empat puluh lima ZR tujuh belas."},
+        // VO₂max names its letters; a size's and a screen's sign reads kali, a product's darab.
+        {"VO₂max saya 52, skrin 1920 × 1080, jarak tanaman 30 × 40 cm, 3 × 4 = 12.",
+         "V O dua max saya lima puluh dua, skrin seribu sembilan ratus dua puluh kali seribu lapan puluh, jarak "
+         "tanaman tiga puluh kali empat puluh sentimeter, tiga darab empat sama dengan dua belas."},
+        // An IBAN as a code, a rate per hectare, a transponder's and a dialled service code, and a registration's plate
+        // as codes.
+        {"Pindahan ke IBAN DE89 3704 0044 0532 0130 00, kad **** 1234 didebit −RM45.90.",
+         "Pindahan ke IBAN D E lapan puluh sembilan tiga tujuh kosong empat kosong kosong empat empat kosong lima tiga "
+         "dua kosong satu tiga kosong kosong kosong, kad satu dua tiga empat didebit negatif empat puluh lima ringgit "
+         "sembilan puluh sen."},
+        {"Baja NPK 15-15-15 kadar 200 kg/ha, hasil padi 5.5 tan/ha.",
+         "Baja NPK lima belas, lima belas, lima belas kadar dua ratus kilogram per hektar, hasil padi lima perpuluhan "
+         "lima tan per hektar."},
+        {"Juruterbang menetapkan Squawk 7700, dail *100# untuk semak baki.",
+         "Juruterbang menetapkan Squawk tujuh tujuh kosong kosong, dail bintang satu kosong kosong pagar untuk semak "
+         "baki."},
+        {"Kereta bernombor pendaftaran WXY 1234 dipandu pada 140 km/j.",
+         "Kereta bernombor pendaftaran W X Y satu dua tiga empat dipandu pada seratus empat puluh kilometer per jam."},
+        // A runway's side after the English word, no litre.
+        {"Pesawat mendarat di runway 32R KLIA.", "Pesawat mendarat di runway tiga puluh dua kanan KLIA."},
+        // Blood alcohol per a hundred millilitres.
+        {"Kadar alkohol 80 mg/100 ml, had 50 km/j.",
+         "Kadar alkohol lapan puluh miligram per seratus mililiter, had lima puluh kilometer per jam."},
+        // Nautical miles in capitals, newton metres apart.
+        {"Kapal berada 12 NM dari pelabuhan, tork 250 Nm.",
+         "Kapal berada dua belas batu nautika dari pelabuhan, tork dua ratus lima puluh newton meter."},
     };
     check(cases, "ms");
 }

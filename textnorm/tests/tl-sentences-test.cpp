@@ -398,7 +398,7 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"27″ na screen at TV (55″), tubo 1.5″.",
          "dalawampu't pitong pulgada na screen at TV (limampu't limang pulgada), tubo isa punto limang pulgada."},
         {"Tubo 1/2\" at 1 1/2\".", "Tubo kalahating pulgada at isa at kalahating pulgada."},
-        {"Kahoy 2\" x 4\".", "Kahoy dalawang pulgada beses apat na pulgada."},
+        {"Kahoy 2\" x 4\".", "Kahoy dalawang pulgada by apat na pulgada."},
         // A metric screw's size and a diameter's sign.
         {"Turnilyo M8×40 at M6x20, drill Ø 6 mm.",
          "Turnilyo M walo beses apatnapu at M anim beses dalawampu, drill diyametro anim na milimetro."},
@@ -486,7 +486,7 @@ TEST(TlSentences, MoneyAndMeasures) {
          "Upa labindalawang libo limang daang piso bawat buwan dagdag isang libo walong daang piso, a dagdag b ay "
          "katumbas ng c"},
         {"Video 4K@60 fps, 1920 × 1080 @ 144 Hz",
-         "Video apat na K sa animnapung fps, isang libo siyam na daan at dalawampu beses isang libo walumpu sa isang "
+         "Video apat na K sa animnapung fps, isang libo siyam na daan at dalawampu by isang libo walumpu sa isang "
          "daan at apatnapu't apat na hertz"},
         {"WBC 4.5–11.0 × 10⁹/L, platelet 150 × 10⁹/l.",
          "WBC apat punto lima hanggang labing-isa punto wala beses sampu sa kapangyarihan ng siyam kada litro, "
@@ -755,8 +755,7 @@ TEST(TlSentences, ASportsPageAndAFinanceReport) {
         {"Nanalo siya sa maraton 2:05:37.",
          "Nanalo siya sa maraton dalawang oras limang minuto tatlumpu't pitong segundo."},
         // Two tickets of a kind, no times; a product stays.
-        {"Tiket 2 × VIP at 3×VIP, sukat 2 × 3 m.",
-         "Tiket dalawang VIP at tatlong VIP, sukat dalawang beses tatlong metro."},
+        {"Tiket 2 × VIP at 3×VIP, sukat 2 × 3 m.", "Tiket dalawang VIP at tatlong VIP, sukat dalawa by tatlong metro."},
         // A pair of currencies reads one against the other; another slash of capitals stays.
         {"Ang ETH/USD ay bumaba, EUR/USD 1.0850, USD/PHP 58.50, TCP/IP.",
          "Ang ETH kontra dolyar ay bumaba, euro kontra dolyar isa punto wala walo lima wala, dolyar kontra piso "
@@ -902,6 +901,22 @@ TEST(TlSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"I-update sa version 2.14.1, pumunta sa 192.168.1.1.",
          "I-update sa version dalawa tuldok labing-apat tuldok isa, pumunta sa isang daan at siyamnapu't dalawa tuldok "
          "isang daan at animnapu't walo tuldok isa tuldok isa."},
+        // VO₂max names its letters; a size's and a screen's sign reads by, a product's beses.
+        {"Ang VO₂max ko ay 52, screen na 1920 × 1080, layo ng tanim 30 × 40 cm, 3 × 4 = 12.",
+         "Ang V O dalawa max ko ay limampu't dalawa, screen na isang libo siyam na daan at dalawampu by isang libo "
+         "walumpu, layo ng tanim tatlumpu by apatnapung sentimetro, tatlong beses apat ay katumbas ng labindalawa."},
+        // An IBAN, a dialled service code, a transponder's code and a plate after plakang as codes; a yield per hectare
+        // and memory used of its size that already read right.
+        {"Mag-transfer sa IBAN DE89 3704 0044 0532 0130 00, BIC COBADEFFXXX.",
+         "Mag-transfer sa IBAN D E walumpu't siyam tatlo pito wala apat wala wala apat apat wala lima tatlo dalawa "
+         "wala isa tatlo wala wala wala, BIC COBADEFFXXX."},
+        {"I-dial ang *143# para sa promo, Squawk 7700 ang piloto.",
+         "I-dial ang star isa apat tatlo hash para sa promo, Squawk pito pito wala wala ang piloto."},
+        {"Sasakyang may plakang ABC 1234, tumatakbo sa 87 km/h.",
+         "Sasakyang may plakang A B C isa dalawa tatlo apat, tumatakbo sa walumpu't pitong kilometro kada oras."},
+        {"Ani ng palay 4.5 tonelada/ha, CPU 87%, RAM 7.8/16 GB.",
+         "Ani ng palay apat punto limang tonelada kada ektarya, CPU walumpu't pitong porsiyento, RAM pito punto walo "
+         "sa labing-anim na gigabyte."},
     };
     check(cases, "tl");
 }

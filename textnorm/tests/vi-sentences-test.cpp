@@ -924,6 +924,30 @@ TEST(ViSentences, SchoolMenuBankTrainAndLabelTexts) {
         {"Doanh thu đạt $4.2bn, giá $4.20.", "Doanh thu đạt bốn phẩy hai tỷ đô la, giá bốn đô la hai mươi xu."},
         // A race's distance as runners say it; a price's thousands stay.
         {"Chạy 10K hết 52:30, vé giá 10K.", "Chạy mười ca hết năm mươi hai phút ba mươi giây, vé giá mười nghìn."},
+        // A fitness test's VO₂max names its letters.
+        {"Chỉ số VO₂max của tôi là 52.", "Chỉ số V O hai max của tôi là năm mươi hai."},
+        // A yield per hectare in quintals, a transponder's code and a reference as digits, a dialled service code, a
+        // pair of jeans' sizes, a bra's cup and a sheet's thread count; a bank's and a ship's readings that already
+        // read right.
+        {"Năng suất lúa đạt 65 tạ/ha, bón 200 kg/ha phân NPK 16-16-8.",
+         "Năng suất lúa đạt sáu mươi lăm tạ trên héc ta, bón hai trăm ki lô gam trên héc ta phân NPK mười sáu, mười "
+         "sáu, tám."},
+        {"Phi công bật mã Squawk 7700, số tham chiếu 2026-000123.",
+         "Phi công bật mã Squawk bảy bảy không không, số tham chiếu hai không hai sáu không không không một hai ba."},
+        {"Soạn tin hoặc bấm *101#, quần jean W32/L34, áo ngực 75B, chăn ga 300 TC.",
+         "Soạn tin hoặc bấm sao một không một thăng, quần jean W ba mươi hai L ba mươi tư, áo ngực bảy mươi lăm B, "
+         "chăn ga ba trăm T C."},
+        {"Chuyển khoản tới IBAN DE89 3704 0044 0532 0130 00, thẻ **** 1234 bị trừ −45.900 đ.",
+         "Chuyển khoản tới IBAN D E tám mươi chín ba bảy không bốn không không bốn bốn không năm ba hai không một ba "
+         "không không không, thẻ một hai ba bốn bị trừ âm bốn mươi lăm nghìn chín trăm đồng."},
+        {"Tàu chở 20.000 TEU, mớn nước 14,5 m, gió cấp 6.",
+         "Tàu chở hai mươi nghìn TEU, mớn nước mười bốn phẩy năm mét, gió cấp sáu."},
+        // A yearly mean's decimal after năm is no year.
+        {"Nhiệt độ trung bình năm 23,5 °C, năm 23 và năm 2023.",
+         "Nhiệt độ trung bình năm hai mươi ba phẩy năm độ C, năm hai mươi ba và năm hai nghìn hai mươi ba."},
+        // Nautical miles in capitals, newton metres apart.
+        {"Tàu cách cảng 12 NM, mô-men xoắn 250 Nm.",
+         "Tàu cách cảng mười hai hải lý, mô-men xoắn hai trăm năm mươi niu tơn mét."},
     };
     check(cases, "vi");
 }

@@ -25107,4 +25107,75 @@ std::optional<std::u32string> service_codes_said(std::u32string_view chars, std:
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> dialled_service_codes_said(std::u32string_view chars, std::u32string_view star,
+                                                         std::u32string_view hash,
+                                                         const std::array<std::u32string_view, 10> & digits) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (chars[i] != '*' || (i > 0 && chars[i - 1] != ' ' && chars[i - 1] != '(')) {
+            continue;
+        }
+        size_t end = i;
+        bool whole = true;
+        while (whole && char_at(chars, end) == '*') {
+            const size_t group = digit_run_end(chars, end + 1);
+            whole = group > end + 1 && group - end - 1 <= 4;
+            end = group;
+        }
+        if (!whole || char_at(chars, end) != '#' || is_alphanumeric(char_at(chars, end + 1))) {
+            i = end > i ? end - 1 : i;
+            continue;
+        }
+        insert_at(out, chars, copied, i, U"");
+        for (size_t k = i; k <= end; ++k) {
+            if (k > i) {
+                out->push_back(' ');
+            }
+            out->append(chars[k] == '*' ? star : chars[k] == '#' ? hash : digits[chars[k] - '0']);
+        }
+        copied = end + 1;
+        i = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> memory_shares_as(std::u32string_view chars, std::u32string_view word) {
+    static constexpr std::u32string_view UNITS[] = {U"KB", U"MB", U"GB", U"TB", U"GiB", U"TiB"};
+    const auto number_end = [&](size_t at) {
+        size_t end = digit_run_end(chars, at);
+        if (end > at && (char_at(chars, end) == '.' || char_at(chars, end) == ',') &&
+            is_ascii_digit(char_at(chars, end + 1))) {
+            end = digit_run_end(chars, end + 1);
+        }
+        return end;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!is_ascii_digit(chars[i]) ||
+            (i > 0 && (is_alphanumeric(chars[i - 1]) || text::among(U"-\u2212+.,/:", chars[i - 1])))) {
+            continue;
+        }
+        const size_t slash = number_end(i);
+        const bool decimal = digit_run_end(chars, i) < slash;
+        i = slash - 1;
+        const size_t total = slash + 1;
+        const size_t end = decimal && char_at(chars, slash) == '/' ? number_end(total) : total;
+        if (end == total) {
+            continue;
+        }
+        const size_t unit = char_at(chars, end) == ' ' ? end + 1 : end;
+        const bool memory = std::any_of(std::begin(UNITS), std::end(UNITS), [&](std::u32string_view u) {
+            return chars.substr(unit, u.size()) == u && !is_alphanumeric(char_at(chars, unit + u.size()));
+        });
+        if (memory) {
+            insert_at(out, chars, copied, slash, word);
+            copied = slash + 1;
+            i = end - 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -7203,6 +7203,21 @@ std::optional<std::u32string> service_codes_said(std::u32string_view chars, std:
                                                  std::u32string_view hash,
                                                  const std::array<std::u32string_view, 10> & digits);
 
+// The text with each service code dialled on a phone ("*100#", "*123*1#") written with `star`,
+// each digit as `digits` names it and `hash`, all apart ("bintang satu kosong kosong pagar"), so
+// that no number is heard in it: "*" after no letter, digit or mark, groups of one to four ASCII
+// digits parted by "*", then "#" and no letter or digit. Nothing when the text holds none.
+std::optional<std::u32string> dialled_service_codes_said(std::u32string_view chars, std::u32string_view star,
+                                                         std::u32string_view hash,
+                                                         const std::array<std::u32string_view, 10> & digits);
+
+// The text with the slash between what is used of a memory or a disk and its size written as
+// `word` ("RAM 7.8/16 GB" as "RAM 7.8 จาก 16 GB"), no fraction: ASCII digits, a point or a comma
+// and decimals, after no letter, digit or mark of a number, "/", ASCII digits perhaps with
+// decimals, a blank or none and "KB", "MB", "GB", "TB", "GiB" or "TiB", no letter or digit after
+// ("RAM/ROM 8/256 GB", two sizes, and "1/2 GB" stay). Nothing when the text holds none.
+std::optional<std::u32string> memory_shares_as(std::u32string_view chars, std::u32string_view word);
+
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {

@@ -610,8 +610,20 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
              return common::grouped_plates_after_words_said(
                  c,
                  {U"nomor polisi", U"Nomor polisi", U"nopol", U"Nopol", U"pelat nomor", U"plat nomor", U"Plat nomor",
-                  U"Pelat nomor"},
+                  U"Pelat nomor", U"berpelat", U"berplat"},
                  DIGITS);
+         },
+         // "*888#": a service code dialled, its signs said and its digits one by one.
+         [](std::u32string_view c) {
+             return common::dialled_service_codes_said(
+                 c, U"bintang", U"pagar",
+                 {U"nol", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"delapan", U"sembilan"});
+         },
+         // "Squawk 7700": a transponder's code digit by digit.
+         [](std::u32string_view c) {
+             return common::batch_codes_after_words_said(
+                 c, {U"Squawk", U"squawk"},
+                 {U"nol", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"delapan", U"sembilan"});
          },
          // "sebelum 12.2027": a best-before month and year.
          [](std::u32string_view c) {

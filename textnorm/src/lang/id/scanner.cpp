@@ -256,15 +256,17 @@ std::string star_words(common::Stars stars) {
 }
 
 // A runway's number and side: "landasan 27L" landasan dua puluh tujuh kiri, "landasan pacu
-// 09R" landasan pacu nol sembilan kanan.
+// 09R" landasan pacu nol sembilan kanan, "runway 25L" runway dua puluh lima kiri.
 std::optional<std::string> runway(std::string_view text) {
-    static constexpr std::string_view WORDS[] = {"landasan pacu ", "landasan "};
+    static constexpr std::string_view WORDS[] = {"landasan pacu ", "landasan ", "runway "};
     static constexpr std::pair<char, std::string_view> SIDES[] = {{'L', "kiri"}, {'R', "kanan"}, {'C', "tengah"}};
-    if (text.empty() || (text[0] != 'l' && text[0] != 'L')) {
+    if (text.empty()) {
         return std::nullopt;
     }
-    const std::string_view * word = std::find_if(std::begin(WORDS), std::end(WORDS),
-                                                 [&](std::string_view w) { return starts_with(text.substr(1), w.substr(1)); });
+    const char first = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    const std::string_view * word = std::find_if(std::begin(WORDS), std::end(WORDS), [&](std::string_view w) {
+        return first == w[0] && starts_with(text.substr(1), w.substr(1));
+    });
     if (word == std::end(WORDS) || text.size() != word->size() + 3) {
         return std::nullopt;
     }

@@ -52,7 +52,7 @@ const std::array<Index, TABLE_FILES.size()> & tables() {
 // the words a version follows, those of a discount, the word of a flight and its airlines' codes,
 // the names of an account's and an identity card's number, the word of a booking, and the names
 // of a port and a radio whose version follows.
-constexpr std::array<std::string_view, 71> CONTEXT_WORDS = {
+constexpr std::array<std::string_view, 72> CONTEXT_WORDS = {
     "poskod",   "boeing",   "no",       "tahun",      "era",     "abad",    "pukul",    "pkl",       "jam",
     "bab",      "bahagian", "jilid",    "volum",      "volume",  "seksyen", "fasal",    "pasal",     "ayat",
     "lampiran", "buku",     "siri",     "peringkat",  "tahap",   "fasa",    "kelas",    "semester",  "suku",
@@ -60,7 +60,7 @@ constexpr std::array<std::string_view, 71> CONTEXT_WORDS = {
     "m",        "h",        "i",        "v",          "x",       "l",       "c",        "d",         "qs",
     "surah",    "landasan", "versi",    "ios",        "android", "diskaun", "potongan", "sale",      "penerbangan",
     "mh",       "ak",       "od",       "fy",         "tr",      "sq",      "ga",       "akaun",     "kp",
-    "tengah",   "tgh",      "tempahan", "pengenalan", "mykad",   "usb",     "usb-c",    "bluetooth",
+    "tengah",   "tgh",      "tempahan", "pengenalan", "mykad",   "usb",     "usb-c",    "bluetooth", "runway",
 };
 
 // The tables whose key words start spans across a blank, the regnal table among them.

@@ -323,7 +323,10 @@ Malay::Malay()
                 1010000),
       masked_cards_(DIGIT_NAMES, 1010000),
       gaps_(said_gap, 1010000),
-      classifiers_{&union_, &formula_, &postcodes_, &card_ends_, &accounts_, &numbered_, &masked_cards_, &gaps_} {}
+      // An IBAN after its word: the letters, the check digits as a number, the rest digit by digit.
+      ibans_(DIGIT_NAMES, number::cardinal, U"", 0, 1010000),
+      classifiers_{&union_,    &formula_,      &postcodes_, &card_ends_, &accounts_,
+                   &numbered_, &masked_cards_, &gaps_,      &ibans_} {}
 
 const lattice::Classifier * Malay::punct() const {
     return &marks();
@@ -606,8 +609,22 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
          // "WXY 1234": a number plate as a code.
          [](std::u32string_view c) {
              return common::grouped_plates_after_words_said(
-                 c, {U"nombor pendaftaran", U"Nombor pendaftaran", U"nombor plat", U"Nombor plat", U"plat", U"Plat"},
+                 c,
+                 {U"nombor pendaftaran", U"Nombor pendaftaran", U"pendaftaran", U"nombor plat", U"Nombor plat", U"plat",
+                  U"Plat"},
                  DIGIT_NAMES);
+         },
+         // "*100#": a service code dialled, its signs said and its digits one by one.
+         [](std::u32string_view c) {
+             return common::dialled_service_codes_said(
+                 c, U"bintang", U"pagar",
+                 {U"kosong", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"lapan", U"sembilan"});
+         },
+         // "Squawk 7700": a transponder's code digit by digit.
+         [](std::u32string_view c) {
+             return common::batch_codes_after_words_said(
+                 c, {U"Squawk", U"squawk"},
+                 {U"kosong", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"lapan", U"sembilan"});
          },
          // "sebelum 12.2027": a best-before month and year.
          [](std::u32string_view c) {
@@ -755,7 +772,7 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
          [](std::u32string_view c) { return common::rating_stars_named(c, U"bintang", U"bintang"); },
          [](std::u32string_view c) { return common::lap_times_as(c, U" perpuluhan ", true, U"minit", U"saat"); },
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033", false); },
-         [](std::u32string_view c) { return common::times_between_inches(c, U"darab"); },
+         [](std::u32string_view c) { return common::times_between_inches(c, U"kali"); },
          [](std::u32string_view c) {
              return common::vehicle_ids_apart(
                  c, {U"kosong", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"lapan", U"sembilan"});

@@ -52,6 +52,7 @@ private:
     common::DigitsAfterWords numbered_;
     common::MaskedCardNumbers masked_cards_;
     common::RaceGaps gaps_;
+    common::Ibans ibans_;
     pipeline::Classifiers classifiers_;
 };
 

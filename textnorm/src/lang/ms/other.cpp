@@ -300,22 +300,22 @@ std::string star_words(common::Stars stars) {
 namespace {
 
 // A runway's number and side: "landasan 27L" landasan dua puluh tujuh kiri, "landasan 09R"
-// landasan kosong sembilan kanan.
+// landasan kosong sembilan kanan, "runway 32R" runway tiga puluh dua kanan.
 std::optional<std::string> runway(std::string_view text) {
     static constexpr std::pair<char, std::string_view> SIDES[] = {{'L', "kiri"}, {'R', "kanan"}, {'C', "tengah"}};
-    constexpr std::string_view WORD = "landasan ";
-    if (text.size() != WORD.size() + 3 || (text[0] != 'l' && text[0] != 'L') ||
-        text.substr(1, WORD.size() - 1) != WORD.substr(1)) {
+    const size_t word = text.size() < 3 ? 0 : text.size() - 3;
+    const std::string_view name = text.substr(0, word);
+    if (name != "landasan " && name != "Landasan " && name != "runway " && name != "Runway ") {
         return std::nullopt;
     }
-    const std::string_view number = text.substr(WORD.size(), 2);
+    const std::string_view number = text.substr(word, 2);
     const auto * side = std::find_if(std::begin(SIDES), std::end(SIDES),
                                      [&](const std::pair<char, std::string_view> & s) { return s.first == text.back(); });
     const std::optional<std::string> words = number[0] == '0' ? number::digits(number) : number::cardinal(number);
     if (side == std::end(SIDES) || !words) {
         return std::nullopt;
     }
-    return name(std::string(text.substr(0, WORD.size())) + *words + " " + std::string(side->second));
+    return other::name(std::string(name) + *words + " " + std::string(side->second));
 }
 
 }  // namespace

@@ -1678,6 +1678,8 @@ constexpr Listed LISTED_WORDS[] = {
     {"O₃", "O สาม", 30000},
     {"O₂", "O สอง", 30000},
     {"H₂", "H สอง", 30000},
+    {"VO₂max", "V O สอง max", 30000},
+    {"VO2max", "V O สอง max", 30000},
     {"N₂", "N สอง", 30000},
     {"CH₄", "CH สี่", 30000},
     {"NH₃", "NH สาม", 30000},
@@ -3486,6 +3488,18 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
     const std::optional<std::u32string> said = common::rewrite_in_turn(
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::tyre_load_indexes_parted(c, number::number); },
+         // "*123#": a service code dialled, its signs said and its digits one by one.
+         [](std::u32string_view c) {
+             return common::dialled_service_codes_said(
+                 c, U"ดอกจัน", U"สี่เหลี่ยม", {U"ศูนย์", U"หนึ่ง", U"สอง", U"สาม", U"สี่", U"ห้า", U"หก", U"เจ็ด", U"แปด", U"เก้า"});
+         },
+         // "W32/L34": a pair of jeans' waist and length; "RAM 7.8/16 GB" what is used of its size.
+         common::waist_length_slashes_apart,
+         [](std::u32string_view c) { return common::memory_shares_as(c, U" จาก "); },
+         // "ไซส์ 38/40": a size of clothes, no fraction.
+         [](std::u32string_view c) {
+             return common::numbers_paired_after_words_as(c, {U"ไซส์", U"ไซซ์", U"size", U"Size"}, U" ทับ ");
+         },
          // "21-18, 19-21": a lost game reads as a score, no range.
          [](std::u32string_view c) { return common::lost_games_in_rows_as(c, U" ต่อ "); },
          // "6-3, 4-6": a lost set reads as a score, no range.

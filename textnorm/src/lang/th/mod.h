@@ -7,6 +7,7 @@
 
 #include "../../pipeline.h"
 #include "../common.h"
+#include "number.h"
 
 namespace talvex_textnorm::lang::th {
 
@@ -55,10 +56,15 @@ public:
         accounts_(DIGIT_NAMES, {U"บัญชี", U"บัญชีเลขที่", U"บัญชี:"}, 10, 12, 1010000, "", true),
         bookings_(DIGIT_NAMES, {U"หมายเลขการจอง", U"รหัสการจอง", U"เลขที่การจอง"}, 6, 16, 1010000, "", true),
         // An order's or a document's number: "หมายเลข 123456" (a small "หมายเลข 3" is a count).
-        numbered_(DIGIT_NAMES, {U"หมายเลข", U"เลขที่"}, 5, 16, 1060000, "", true),
+        numbered_(DIGIT_NAMES, {U"หมายเลข", U"เลขที่", U"อ้างอิง", U"Ref."}, 5, 16, 1060000, "", true),
+        // A transponder's code: "Squawk 7700".
+        squawks_(DIGIT_NAMES, {U"Squawk", U"squawk", U"สควอว์ก"}, 4, 4, 1010000, "", true),
         masked_cards_(DIGIT_NAMES, 1010000, ""),
         gaps_(said_gap, 1010000),
-        classifiers_{&union_, &formula_, &card_ends_, &accounts_, &bookings_, &numbered_, &masked_cards_, &gaps_} {}
+        // An IBAN after its word: the letters, the check digits as a number, the rest digit by digit.
+        ibans_(DIGIT_NAMES, number::cardinal, U"", 0, 1010000),
+        classifiers_{&union_,    &formula_, &card_ends_,    &accounts_, &bookings_,
+                     &numbered_, &squawks_, &masked_cards_, &gaps_,     &ibans_} {}
 
   std::string_view code() const override {
       return "th"; }
@@ -78,8 +84,10 @@ private:
     common::DigitsAfterWords accounts_;
     common::DigitsAfterWords bookings_;
     common::DigitsAfterWords numbered_;
+    common::DigitsAfterWords squawks_;
     common::MaskedCardNumbers masked_cards_;
     common::RaceGaps gaps_;
+    common::Ibans ibans_;
     pipeline::Classifiers classifiers_;
 };
 

@@ -350,8 +350,10 @@ Tagalog::Tagalog()
                  4, 4, 1010000),
       masked_cards_(DIGIT_NAMES, 1010000),
       gaps_(said_gap, 1010000),
+      // An IBAN after its word: the letters, the check digits as a number, the rest digit by digit.
+      ibans_(DIGIT_NAMES, graph_utils::cardinal, U"", 0, 1010000),
       classifiers_{&taggers_,  &formula_,   &card_ends_,    &accounts_, &bookings_,
-                   &numbered_, &zip_codes_, &masked_cards_, &gaps_} {}
+                   &numbered_, &zip_codes_, &masked_cards_, &gaps_,     &ibans_} {}
 
 std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) const {
     // 0x80070005: a hex literal digit by digit; "7-6(5)", a tie-break's points apart.
@@ -363,8 +365,20 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
         {[](std::u32string_view c) { return common::feet_inch_heights_worded(c, U"ft", U"in"); },
          // "Plaka ABC 1234": a number plate as a code.
          [](std::u32string_view c) {
-             return common::grouped_plates_after_words_said(c, {U"plaka", U"Plaka", U"plate no.", U"Plate no."},
-                                                            DIGIT_NAMES);
+             return common::grouped_plates_after_words_said(
+                 c, {U"plaka", U"Plaka", U"plakang", U"plate no.", U"Plate no."}, DIGIT_NAMES);
+         },
+         // "*143#": a service code dialled, its signs said and its digits one by one.
+         [](std::u32string_view c) {
+             return common::dialled_service_codes_said(
+                 c, U"star", U"hash",
+                 {U"wala", U"isa", U"dalawa", U"tatlo", U"apat", U"lima", U"anim", U"pito", U"walo", U"siyam"});
+         },
+         // "Squawk 7700": a transponder's code digit by digit.
+         [](std::u32string_view c) {
+             return common::batch_codes_after_words_said(
+                 c, {U"Squawk", U"squawk"},
+                 {U"wala", U"isa", U"dalawa", U"tatlo", U"apat", U"lima", U"anim", U"pito", U"walo", U"siyam"});
          },
          // "Best before 12.2027": a month and a year.
          [](std::u32string_view c) {
@@ -513,7 +527,7 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
          },
          [](std::u32string_view c) { return common::rating_stars_named(c, U"bituin", U"bituin"); },
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033", false); },
-         [](std::u32string_view c) { return common::times_between_inches(c, U"beses"); },
+         [](std::u32string_view c) { return common::times_between_inches(c, U"by"); },
          [](std::u32string_view c) {
              return common::vehicle_ids_apart(
                  c, {U"wala", U"isa", U"dalawa", U"tatlo", U"apat", U"lima", U"anim", U"pito", U"walo", U"siyam"});

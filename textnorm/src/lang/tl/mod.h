@@ -73,6 +73,7 @@ private:
     common::DigitsAfterWords zip_codes_;
     common::MaskedCardNumbers masked_cards_;
     common::RaceGaps gaps_;
+    common::Ibans ibans_;
     pipeline::Classifiers classifiers_;
 };
 

@@ -531,7 +531,10 @@ void Scan::year_words(size_t start) const {
             }
         });
     }
-    if (common::starts_with(chars_, start, U"năm ")) {
+    // "năm 23,5 °C" holds no year: a decimal follows.
+    const size_t digits_end = common::digit_run_end(chars_, start + 4);
+    const bool decimal = char_at(chars_, digits_end, U',') && digit_at(chars_, digits_end + 1);
+    if (!decimal && common::starts_with(chars_, start, U"năm ")) {
         years(start + 4, [&](size_t end, int64_t cost, const std::string & year) {
             emit(end, cost, {{"year", year}});
             if (char_at(chars_, end, U' ')) {

@@ -26,7 +26,7 @@ struct Row {
     std::string_view    spoken;
 };
 
-constexpr std::array<Row, 79> WHITELIST_LABELS = {{
+constexpr std::array<Row, 81> WHITELIST_LABELS = {{
     {U"&", "và"},
     {U"©", "bản quyền"},
     {U"®", "đã đăng ký"},
@@ -60,6 +60,8 @@ constexpr std::array<Row, 79> WHITELIST_LABELS = {{
     {U"O₂", "O hai"},
     {U"N₂", "N hai"},
     {U"SO₂", "SO hai"},
+    {U"VO₂max", "V O hai max"},
+    {U"VO2max", "V O hai max"},
     {U"NO₂", "NO hai"},
     {U"CH₄", "CH bốn"},
     {U"O₃", "O ba"},

@@ -38,12 +38,12 @@ std::string measure_text(bool negative, std::string_view number_class, std::stri
 }
 
 // Words before a number that a letter labels: 'lớp 5A', 'nhà 221B', 'ngõ 15A', 'ghế 14C',
-// 'quốc lộ 1A', 'đường băng 27L', 'tầng 12A', 'sân ga 4b', 'xe buýt 12A', 'cỡ 75B' hold no ampere, byte,
-// coulomb or litre; nor do 'sảnh 2B', 'bàn 7A'.
-constexpr std::array<std::u32string_view, 30> LABELLED = {
-    U"lớp", U"số",   U"nhà", U"ngõ",   U"ngách", U"hẻm", U"kiệt", U"phòng", U"hộ",   U"lô",
-    U"tòa", U"dãy",  U"khu", U"ghế",   U"lộ",    U"toa", U"cửa",  U"băng",  U"tầng", U"lầu",
-    U"ga",  U"cổng", U"bến", U"tuyến", U"buýt",  U"bus", U"cỡ",   U"size",  U"sảnh", U"bàn",
+// 'quốc lộ 1A', 'đường băng 27L', 'tầng 12A', 'sân ga 4b', 'xe buýt 12A', 'cỡ 75B', 'áo ngực 75B' hold no
+// ampere, byte, coulomb or litre; nor do 'sảnh 2B', 'bàn 7A'.
+constexpr std::array<std::u32string_view, 31> LABELLED = {
+    U"lớp", U"số",    U"nhà",  U"ngõ", U"ngách", U"hẻm",  U"kiệt", U"phòng", U"hộ",   U"lô", U"tòa",
+    U"dãy", U"khu",   U"ghế",  U"lộ",  U"toa",   U"cửa",  U"băng", U"tầng",  U"lầu",  U"ga", U"cổng",
+    U"bến", U"tuyến", U"buýt", U"bus", U"cỡ",    U"size", U"sảnh", U"bàn",   U"ngực",
 };
 
 // Whether one of LABELLED, in lower case or capitalised, and one space end at `p`.

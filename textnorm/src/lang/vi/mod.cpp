@@ -256,7 +256,7 @@ Vi::Vi()
       bookings_(DIGIT_NAMES, {U"đặt chỗ", U"đặt chỗ:", U"đặt phòng", U"đặt phòng:", U"mã", U"Mã", U"mã:", U"Mã:"}, 6,
                 16, 1010000),
       // An order's or a ticket's number after số: "đơn hàng số 123456" (a small "số 3" is a count).
-      numbered_(DIGIT_NAMES, {U"số"}, 5, 16, 1060000),
+      numbered_(DIGIT_NAMES, {U"số", U"tham chiếu", U"tham chiếu:"}, 5, 16, 1060000),
       masked_cards_(DIGIT_NAMES, 1010000),
       gaps_(said_gap, 1010000),
       // An IBAN after its word: the letters, the check digits as a number, the rest digit by digit.
@@ -732,6 +732,20 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
          [](std::u32string_view c) {
              return common::dose_schedules_after_words_said(c, {U"Liều", U"liều"}, DIGIT_NAMES);
          },
+         // "*101#": a service code dialled, its signs said and its digits one by one.
+         [](std::u32string_view c) {
+             return common::dialled_service_codes_said(
+                 c, U"sao", U"thăng",
+                 {U"không", U"một", U"hai", U"ba", U"bốn", U"năm", U"sáu", U"bảy", U"tám", U"chín"});
+         },
+         // "Squawk 7700": a transponder's code digit by digit.
+         [](std::u32string_view c) {
+             return common::batch_codes_after_words_said(
+                 c, {U"Squawk", U"squawk"},
+                 {U"không", U"một", U"hai", U"ba", U"bốn", U"năm", U"sáu", U"bảy", U"tám", U"chín"});
+         },
+         // "W32/L34": a pair of jeans' waist and length.
+         common::waist_length_slashes_apart,
          // "Na⁺", "2H₂ + O₂ → 2H₂O": an ion's sign and a reaction's arrow.
          [](std::u32string_view c) {
              return common::chemical_formulas_said(c, load_index_words, U"cộng", U"trừ", U"tạo thành");
