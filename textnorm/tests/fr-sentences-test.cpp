@@ -1441,6 +1441,8 @@ TEST(FrenchSentences, PrintedSentences) {
         {"Appelez le 0 800 123 456 ou le 0 805 012 000.",
          "Appelez le zéro huit cents cent vingt-trois quatre cent cinquante-six ou le zéro huit cent cinq zéro douze "
          "zéro zéro zéro."},
+        {"Composez *123# pour votre crédit, carte **** 1234.",
+         "Composez étoile un deux trois dièse pour votre crédit, carte un deux trois quatre."},
     };
     check(cases, "fr");
 }

@@ -1402,6 +1402,7 @@ TEST(ItalianSentences, PrintedSentences) {
         {"Bonifico rif. 2026-000123; resa di 65 q/ha e 1 q/ha.",
          "Bonifico riferimento due zero due sei, zero zero zero uno due tre; resa di sessantacinque quintali per "
          "ettaro e un quintale per ettaro."},
+        {"Digita *123# per il credito.", "Digita asterisco uno due tre cancelletto per il credito."},
     };
     check(cases, "it");
 }

@@ -1365,5 +1365,8 @@ TEST(PortugueseText, PrintedSentences) {
         {"Adubação de 200 kg/ha, rendimento de 65 sc/ha e 1 t/ha; tecido de 200 g/m².",
          "Adubação de duzentos quilogramas por hectare, rendimento de sessenta e cinco sacas por hectare e uma "
          "tonelada por hectare; tecido de duzentos gramas por metro quadrado."},
+        {"Ligue *100# para saber o saldo ou *144*2#.",
+         "Ligue asterisco um zero zero cerquilha para saber o saldo ou asterisco um quatro quatro asterisco dois "
+         "cerquilha."},
     });
 }

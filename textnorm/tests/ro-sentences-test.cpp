@@ -1202,6 +1202,7 @@ TEST(RoSentences, PrintedSentences) {
         {"Plata cu ref. 2026-000123; 200 kg/ha, 65 q/ha și 200 g/m².",
          "Plata cu ref. doi zero doi șase, zero zero zero unu doi trei; două sute de kilograme la hectar, șaizeci și "
          "cinci de chintale la hectar și două sute de grame pe metru pătrat."},
+        {"Formați *133# pentru credit.", "Formați steluță unu trei trei diez pentru credit."},
     };
     check(cases, "ro");
 }

@@ -24823,4 +24823,38 @@ std::optional<std::u32string> hyphened_references_after_labels_apart(std::u32str
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> service_codes_as(std::u32string_view chars, std::u32string_view star,
+                                               std::u32string_view hash) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t start = chars.find('*'); start != std::u32string_view::npos; start = chars.find('*', start + 1)) {
+        if (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U"*#", chars[start - 1]))) {
+            continue;
+        }
+        std::vector<std::u32string_view> groups;
+        size_t end = start;
+        while (char_at(chars, end) == '*') {
+            const size_t group_end = digit_run_end(chars, end + 1);
+            if (group_end == end + 1 || group_end - end - 1 > 4) {
+                break;
+            }
+            groups.push_back(chars.substr(end + 1, group_end - end - 1));
+            end = group_end;
+        }
+        if (groups.empty() || char_at(chars, end) != '#' || is_alphanumeric(char_at(chars, end + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, start, U"");
+        for (const std::u32string_view group : groups) {
+            out->append(star).push_back(' ');
+            append_apart(*out, group);
+            out->push_back(' ');
+        }
+        out->append(hash);
+        copied = end + 1;
+        start = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -7172,4 +7172,11 @@ std::optional<std::u32string> hyphened_references_after_labels_apart(std::u32str
                                                                      std::initializer_list<std::u32string_view> labels,
                                                                      std::u32string_view apart);
 
+// The text with each short code dialled for a service ("*100#", "*123*2#") written with `star`
+// and `hash` for its marks and its digits apart ("*100#" as "asterisco 1 0 0 cerquilha"), so that
+// they read one by one: "*" after no letter, digit or mark, one to four ASCII digits, perhaps more
+// such groups after a "*", then "#" and no letter or digit. Nothing when the text holds none.
+std::optional<std::u32string> service_codes_as(std::u32string_view chars, std::u32string_view star,
+                                               std::u32string_view hash);
+
 }  // namespace talvex_textnorm::lang::common

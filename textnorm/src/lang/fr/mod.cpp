@@ -339,6 +339,7 @@ public:
              [](std::u32string_view c) { return common::times_signs_before_slashes_as(c, U"fois", U"fois"); },
              [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"par", U"an"); },
              common::update_numbers_apart,
+             [](std::u32string_view c) { return common::service_codes_as(c, U"étoile", U"dièse"); },
              [](std::u32string_view c) {
                  return common::hyphened_references_after_labels_apart(
                      c, {U"Réf.", U"réf.", U"Référence", U"référence"}, U" , ");
