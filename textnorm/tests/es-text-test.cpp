@@ -782,21 +782,25 @@ TEST(SpanishText, Telephones) {
         {"+34 912 345 678", "más treinta y cuatro nueve uno dos tres cuatro cinco seis siete ocho"},
         {"(555) 123-4567", "cinco cinco cinco uno dos tres cuatro cinco seis siete"},
         {"1234 5678", "uno dos tres cuatro cinco seis siete ocho"},
-        {"192.168.1.1", "uno nueve dos punto uno seis ocho punto uno punto uno"},
-        {"el ip es 10.0.0.1", "el i p es uno cero punto cero punto cero punto uno"},
+        {"192.168.1.1", "ciento noventa y dos punto ciento sesenta y ocho punto uno punto uno"},
+        {"La IP 10.0.0.21 no responde.", "La IP diez punto cero punto cero punto veintiuno no responde."},
+        {"el ip es 10.0.0.1", "el i p es diez punto cero punto cero punto uno"},
         {"llámame al 600 123 456", "llámame al seis cero cero uno dos tres cuatro cinco seis"},
         {"(012) 345-6789", "cero uno dos tres cuatro cinco seis siete ocho nueve"},
         {"800-AYUDA", "ochocientos AYUDA"},
         // Nine digits in a run after the word of a telephone are a number to call; elsewhere a count.
-        {"Tel.: 612345678, Telf. 912345678 o Móvil: 712345678.", "Teléfono: seis uno dos tres cuatro cinco seis siete "
-                                                                  "ocho, Teléfono nueve uno dos tres cuatro cinco seis "
-                                                                  "siete ocho o Móvil: siete uno dos tres cuatro cinco "
-                                                                  "seis siete ocho."},
-        {"Hay 912345678 personas", "Hay novecientos doce millones trescientos cuarenta y cinco mil seiscientas setenta "
-                                   "y ocho personas"},
+        {"Tel.: 612345678, Telf. 912345678 o Móvil: 712345678.",
+         "Teléfono: seis uno dos tres cuatro cinco seis siete "
+         "ocho, Teléfono nueve uno dos tres cuatro cinco seis "
+         "siete ocho o Móvil: siete uno dos tres cuatro cinco "
+         "seis siete ocho."},
+        {"Hay 912345678 personas",
+         "Hay novecientos doce millones trescientos cuarenta y cinco mil seiscientas setenta "
+         "y ocho personas"},
         // A word in small letters after 800 follows a count, no number to call.
-        {"Hay 7.800 casas y 7.800 millones de euros.", "Hay siete mil ochocientas casas y siete mil ochocientos "
-                                                       "millones de euros."},
+        {"Hay 7.800 casas y 7.800 millones de euros.",
+         "Hay siete mil ochocientas casas y siete mil ochocientos "
+         "millones de euros."},
         {"800 123 4567", "ocho cero cero uno dos tres cuatro cinco seis siete"},
         {"912 345 678 ext. 12", "nueve uno dos tres cuatro cinco seis siete ocho extensión uno dos"},
         // Nine digits in pairs after an area of two or three.
@@ -1539,6 +1543,13 @@ TEST(SpanishText, PrintedSentences) {
         {"Solución inyectable 2,5 mg/ml, vía i.v. o i.m.",
          "Solución inyectable dos coma cinco miligramos por mililitro, vía intravenosa o intramuscular."},
         {"ΔH = −286 kJ/mol", "delta hache es igual a menos doscientos ochenta y seis kilojulios por mol"},
+        {"Error al instalar la actualización KB5034441; squawk 7700.",
+         "Error al instalar la actualización KB cinco cero tres cuatro cuatro cuatro uno; squawk siete siete cero "
+         "cero."},
+        {"Riego de 20 l/m² a la semana.", "Riego de veinte litros por metro cuadrado a la semana."},
+        {"Transferencia con ref. 2026-000123, tipo 3 %.",
+         "Transferencia con referencia dos cero dos seis, cero cero cero uno dos tres, tipo tres por ciento."},
+        {"Pedido 2026-000123.", "Pedido dos mil veintiséis - cero cero cero uno dos tres."},
     };
     expect_all(cases, std::size(cases));
 }

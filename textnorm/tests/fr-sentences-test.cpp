@@ -1430,6 +1430,19 @@ TEST(FrenchSentences, PrintedSentences) {
          "Immatriculation a bé, cent vingt-trois, cé dé, mise en circulation mars deux mille dix-neuf."},
         {"Posologie : 1-0-1 pendant 7 jours.", "Posologie: un, zéro, un pendant sept jours."},
         {"ΔH = −286 kJ/mol", "delta H égale moins deux cent quatre-vingt-six kilojoules par mole"},
+        {"Mon VO₂max est de 52.", "Mon V O deux max est de cinquante-deux."},
+        {"Erreur lors de l'installation de KB5034441 ; squawk 7700.",
+         "Erreur lors de l'installation de KB cinq zéro trois quatre quatre quatre un; squawk sept sept zéro zéro."},
+        {"Build 22631.4602 installé.",
+         "Build vingt-deux mille six cent trente et un point quatre mille six cent deux installé."},
+        {"Virement réf. 2026-000123 ; engrais 200 kg/ha, rendement 65 q/ha, grammage 200 g/m².",
+         "Virement référence deux zéro deux six, zéro zéro zéro un deux trois; engrais deux cents kilogrammes à "
+         "l'hectare, rendement soixante-cinq quintaux à l'hectare, grammage deux cents grammes par mètre carré."},
+        {"Appelez le 0 800 123 456 ou le 0 805 012 000.",
+         "Appelez le zéro huit cents cent vingt-trois quatre cent cinquante-six ou le zéro huit cent cinq zéro douze "
+         "zéro zéro zéro."},
+        {"Composez *123# pour votre crédit, carte **** 1234.",
+         "Composez étoile un deux trois dièse pour votre crédit, carte un deux trois quatre."},
     };
     check(cases, "fr");
 }

@@ -1394,6 +1394,15 @@ TEST(ItalianSentences, PrintedSentences) {
         {"Soluzione iniettabile 2,5 mg/ml, per via e.v. o i.m.",
          "Soluzione iniettabile due virgola cinque milligrammi per millilitro, per via endovena o intramuscolo."},
         {"ΔH = −286 kJ/mol", "delta H uguale a meno duecento ottantasei kilojoule per mole"},
+        {"Il mio VO₂max è 52.", "Il mio V O due max è cinquantadue."},
+        {"Errore durante l'installazione di KB5034441.",
+         "Errore durante l'installazione di KB cinque zero tre quattro quattro quattro uno."},
+        {"Squawk 7700 dopo il decollo.", "Squawk sette sette zero zero dopo il decollo."},
+        {"Irrigare con 20 l/m² a settimana.", "Irrigare con venti litri per metro quadrato a settimana."},
+        {"Bonifico rif. 2026-000123; resa di 65 q/ha e 1 q/ha.",
+         "Bonifico riferimento due zero due sei, zero zero zero uno due tre; resa di sessantacinque quintali per "
+         "ettaro e un quintale per ettaro."},
+        {"Digita *123# per il credito.", "Digita asterisco uno due tre cancelletto per il credito."},
     };
     check(cases, "it");
 }

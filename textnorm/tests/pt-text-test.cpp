@@ -771,9 +771,13 @@ TEST(PortugueseText, TelephoneNumbers) {
         {"ligue para 11 3456-7890", "ligue para um um três quatro cinco seis sete oito nove zero"},
         {"+55 11 98765-4321", "mais cinco cinco um um nove oito sete seis cinco quatro três dois um"},
         {"11 98765-4321 ramal 12", "um um nove oito sete seis cinco quatro três dois um ramal um dois"},
-        {"O servidor 192.168.0.1 caiu", "O servidor um nove dois ponto um seis oito ponto zero ponto um caiu"},
-        {"Ligue-se a 10.0.0.1:8080.",
-         "Ligue-se a um zero ponto zero ponto zero ponto um dois pontos oito mil e oitenta."},
+        {"O servidor 192.168.0.1 caiu",
+         "O servidor cento e noventa e dois ponto cento e sessenta e oito ponto zero ponto um caiu"},
+        {"O servidor com IP 10.0.0.254 não responde, meu VO₂máx é 52 e o seu, VO2max 48.",
+         "O servidor com IP dez ponto zero ponto zero ponto duzentos e cinquenta e quatro não responde, meu V O dois "
+         "máx é "
+         "cinquenta e dois e o seu, V O dois max quarenta e oito."},
+        {"Ligue-se a 10.0.0.1:8080.", "Ligue-se a dez ponto zero ponto zero ponto um dois pontos oito mil e oitenta."},
         // An area code in brackets: two digits in Brazil, three in North America.
         {"Ligue (11) 91234-5678 ou (555) 123-4567.",
          "Ligue um um nove um dois três quatro cinco seis sete oito ou cinco "
@@ -1351,5 +1355,18 @@ TEST(PortugueseText, PrintedSentences) {
         {"Matrícula AA-12-BB, primeiro registo 03/2019.",
          "Matrícula a a, doze, bê bê, primeiro registo março de dois mil e dezenove."},
         {"ΔH = −286 kJ/mol", "delta H igual a menos duzentos e oitenta e seis quilojoules por mol"},
+        {"Erro 0x80070005 ao instalar a atualização KB5034441.",
+         "Erro zero x oito zero zero sete zero zero zero cinco ao instalar a atualização KB cinco zero três quatro "
+         "quatro quatro um."},
+        {"Build 22631.4602 instalado; squawk 7700 às 08:15.",
+         "Build vinte e dois mil seiscentos e trinta e um ponto quatro mil seiscentos e dois instalado; squawk sete "
+         "sete zero zero às oito horas e quinze."},
+        {"Regue com 20 l/m² a cada semana.", "Regue com vinte litros por metro quadrado a cada semana."},
+        {"Adubação de 200 kg/ha, rendimento de 65 sc/ha e 1 t/ha; tecido de 200 g/m².",
+         "Adubação de duzentos quilogramas por hectare, rendimento de sessenta e cinco sacas por hectare e uma "
+         "tonelada por hectare; tecido de duzentos gramas por metro quadrado."},
+        {"Ligue *100# para saber o saldo ou *144*2#.",
+         "Ligue asterisco um zero zero cerquilha para saber o saldo ou asterisco um quatro quatro asterisco dois "
+         "cerquilha."},
     });
 }

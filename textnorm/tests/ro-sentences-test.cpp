@@ -1193,6 +1193,16 @@ TEST(RoSentences, PrintedSentences) {
         {"Număr de înmatriculare B 123 ABC, prima înmatriculare 03/2019.",
          "Număr de înmatriculare be, unu doi trei, a be ce, prima înmatriculare martie două mii nouăsprezece."},
         {"ΔH = −286 kJ/mol", "delta H egal cu minus două sute optzeci și șase de kilojouli pe mol"},
+        {"Eroare la instalarea KB5034441; squawk 7700 după decolare.",
+         "Eroare la instalarea KB cinci zero trei patru patru patru unu; squawk șapte șapte zero zero după decolare."},
+        {"Build 22631.4602 instalat.",
+         "Build douăzeci și două de mii șase sute treizeci și unu punct patru mii șase sute doi instalat."},
+        {"Am un VO₂max de 52 și tu VO2max 48.",
+         "Am un V O doi max de cincizeci și doi și tu V O doi max patruzeci și opt."},
+        {"Plata cu ref. 2026-000123; 200 kg/ha, 65 q/ha și 200 g/m².",
+         "Plata cu ref. doi zero doi șase, zero zero zero unu doi trei; două sute de kilograme la hectar, șaizeci și "
+         "cinci de chintale la hectar și două sute de grame pe metru pătrat."},
+        {"Formați *133# pentru credit.", "Formați steluță unu trei trei diez pentru credit."},
     };
     check(cases, "ro");
 }

@@ -18679,7 +18679,10 @@ std::optional<std::u32string> energy_per_area_years_as(std::u32string_view chars
         const size_t area = slash + 1 + (bracket ? 1 : 0);
         const size_t a = area + 2 + (text::among(U"\u00B7\u22C5 ", char_at(chars, area + 2)) ? 1 : 0);
         const size_t end = a + 1 + (bracket ? 1 : 0);
+        // After a blank an "a" is a word ("20 l/m² a settimana") unless watt-hours stand before.
+        const bool blank = char_at(chars, area + 2) == ' ';
         const bool energy = slash > 0 && is_ascii_letter(chars[slash - 1]) && starts_with(chars, area, U"m²") &&
+                            (!blank || (slash >= 2 && chars.substr(slash - 2, 2) == U"Wh")) &&
                             char_at(chars, a) == 'a' && (!bracket || char_at(chars, a + 1) == ')') &&
                             !is_alphanumeric(char_at(chars, end));
         if (!energy) {
@@ -25174,6 +25177,137 @@ std::optional<std::u32string> memory_shares_as(std::u32string_view chars, std::u
             copied = slash + 1;
             i = end - 1;
         }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> update_numbers_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t kb = chars.find(U"KB"); kb != std::u32string_view::npos; kb = chars.find(U"KB", kb + 2)) {
+        const size_t first = kb + 2;
+        size_t end = first;
+        while (end < chars.size() && is_ascii_digit(chars[end])) {
+            ++end;
+        }
+        if ((kb > 0 && is_alphanumeric(chars[kb - 1])) || end - first < 6 || end - first > 8 ||
+            is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, first, U" ");
+        append_apart(*out, chars.substr(first, end - first));
+        copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> build_points_after_labels_as(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> labels,
+                                                           std::u32string_view point) {
+    const auto digits_end = [&](size_t pos) {
+        size_t end = pos;
+        while (end < chars.size() && end - pos < 7 && is_ascii_digit(chars[end])) {
+            ++end;
+        }
+        return end > pos && end - pos < 7 ? end : pos;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t dot = chars.find('.'); dot != std::u32string_view::npos; dot = chars.find('.', dot + 1)) {
+        size_t first = dot;
+        while (first > 0 && dot - first < 7 && is_ascii_digit(chars[first - 1])) {
+            --first;
+        }
+        const size_t end = digits_end(dot + 1);
+        const bool build = first < dot && end > dot + 1 && !is_alphanumeric(char_at(chars, end)) &&
+                           !(char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1))) &&
+                           any_word_before(chars, first, labels);
+        if (!build) {
+            continue;
+        }
+        insert_at(out, chars, copied, dot, U" ");
+        out->append(point).push_back(' ');
+        copied = dot + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> hyphened_references_after_labels_apart(std::u32string_view chars,
+                                                                     std::initializer_list<std::u32string_view> labels,
+                                                                     std::u32string_view apart) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) || (pos > 0 && is_alphanumeric(chars[pos - 1])) ||
+            !label_word_before(chars, pos, labels)) {
+            continue;
+        }
+        std::vector<std::u32string_view> groups;
+        size_t end = pos;
+        size_t digits = 0;
+        for (;;) {
+            const size_t group_end = digit_run_end(chars, end);
+            if (group_end == end || group_end - end > 8) {
+                break;
+            }
+            groups.push_back(chars.substr(end, group_end - end));
+            digits += group_end - end;
+            end = group_end;
+            if (char_at(chars, end) != '-' || !is_ascii_digit(char_at(chars, end + 1))) {
+                break;
+            }
+            ++end;
+        }
+        const char32_t after = char_at(chars, end);
+        const bool reference = groups.size() >= 2 && digits >= 8 && digits <= 24 && !is_alphanumeric(after) &&
+                               after != '-' && !(text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)));
+        if (!reference) {
+            pos = end;
+            continue;
+        }
+        insert_at(out, chars, copied, pos, U"");
+        for (size_t g = 0; g < groups.size(); ++g) {
+            if (g > 0) {
+                out->append(apart);
+            }
+            append_apart(*out, groups[g]);
+        }
+        copied = end;
+        pos = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> service_codes_as(std::u32string_view chars, std::u32string_view star,
+                                               std::u32string_view hash) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t start = chars.find('*'); start != std::u32string_view::npos; start = chars.find('*', start + 1)) {
+        if (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U"*#", chars[start - 1]))) {
+            continue;
+        }
+        std::vector<std::u32string_view> groups;
+        size_t end = start;
+        while (char_at(chars, end) == '*') {
+            const size_t group_end = digit_run_end(chars, end + 1);
+            if (group_end == end + 1 || group_end - end - 1 > 4) {
+                break;
+            }
+            groups.push_back(chars.substr(end + 1, group_end - end - 1));
+            end = group_end;
+        }
+        if (groups.empty() || char_at(chars, end) != '#' || is_alphanumeric(char_at(chars, end + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, start, U"");
+        for (const std::u32string_view group : groups) {
+            out->append(star).push_back(' ');
+            append_apart(*out, group);
+            out->push_back(' ');
+        }
+        out->append(hash);
+        copied = end + 1;
+        start = end;
     }
     return with_rest(std::move(out), chars, copied);
 }

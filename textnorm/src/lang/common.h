@@ -5627,8 +5627,9 @@ std::optional<std::u32string> plus_before_currency_signs_as(std::u32string_view 
 
 // The text with an energy per square metre and year after a unit ("kWh/(m²·a)", "kWh/m²a", a
 // house's energy use) written as a blank, `per`, " m² ", `per`, a blank and `year` ("kWh प्रति m²
-// प्रति वर्ष"): a letter before "/", then "m²", perhaps in brackets, with "·", "⋅", a blank or
-// nothing before the "a"; no letter or digit after it. Nothing when the text holds none.
+// प्रति वर्ष"): a letter before "/", then "m²", perhaps in brackets, with "·", "⋅", a blank (after
+// "Wh" alone) or nothing before the "a"; no letter or digit after it. Nothing when the text holds
+// none.
 std::optional<std::u32string> energy_per_area_years_as(std::u32string_view chars, std::u32string_view per,
                                                        std::u32string_view year);
 
@@ -7217,6 +7218,37 @@ std::optional<std::u32string> dialled_service_codes_said(std::u32string_view cha
 // decimals, a blank or none and "KB", "MB", "GB", "TB", "GiB" or "TiB", no letter or digit after
 // ("RAM/ROM 8/256 GB", two sizes, and "1/2 GB" stay). Nothing when the text holds none.
 std::optional<std::u32string> memory_shares_as(std::u32string_view chars, std::u32string_view word);
+
+// The text with the digits of an update's number glued to "KB" set apart after a blank
+// ("KB5034441" as "KB 5 0 3 4 4 4 1"), so that they read one by one as a code: "KB" after no
+// letter or digit, six to eight ASCII digits, no letter or digit after them. Nothing when the text
+// holds none.
+std::optional<std::u32string> update_numbers_apart(std::u32string_view chars);
+
+// The text with the point of a build's number after one of `labels` and a blank written as
+// `point` between blanks ("Build 22631.4602" as "Build 22631 punct 4602"), so that neither a
+// decimal nor a sentence's end reads: one to six ASCII digits, a point and one to six more, no
+// letter, digit or point after them. Nothing when the text holds none.
+std::optional<std::u32string> build_points_after_labels_as(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> labels,
+                                                           std::u32string_view point);
+
+// The text with a reference of digit groups joined by hyphens after one of `labels`
+// (label_word_before) written digit by digit, its groups parted by `apart` ("Ref. 2026-000123" as
+// "Ref. 2 0 2 6, 0 0 0 1 2 3"), so that no quantity or telephone is heard in it: two groups or
+// more of one to eight ASCII digits joined by single hyphens, eight to twenty-four digits in all,
+// no letter, digit or hyphen after them, nor a point or a comma and a digit. Nothing when the
+// text holds none.
+std::optional<std::u32string> hyphened_references_after_labels_apart(std::u32string_view chars,
+                                                                     std::initializer_list<std::u32string_view> labels,
+                                                                     std::u32string_view apart);
+
+// The text with each short code dialled for a service ("*100#", "*123*2#") written with `star`
+// and `hash` for its marks and its digits apart ("*100#" as "asterisco 1 0 0 cerquilha"), so that
+// they read one by one: "*" after no letter, digit or mark, one to four ASCII digits, perhaps more
+// such groups after a "*", then "#" and no letter or digit. Nothing when the text holds none.
+std::optional<std::u32string> service_codes_as(std::u32string_view chars, std::u32string_view star,
+                                               std::u32string_view hash);
 
 }  // namespace talvex_textnorm::lang::common
 

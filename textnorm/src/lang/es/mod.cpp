@@ -530,6 +530,14 @@ public:
              [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"a", U""); },
              [](std::u32string_view c) { return common::times_signs_before_slashes_as(c, U"veces", U"vez"); },
              [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"por", U"año"); },
+             common::update_numbers_apart,
+             [](std::u32string_view c) {
+                 return common::hyphened_references_after_labels_apart(
+                     c, {U"Ref.", U"ref.", U"Referencia", U"referencia"}, U" , ");
+             },
+             [](std::u32string_view c) {
+                 return common::code_digits_after_labels_apart(c, {U"Squawk", U"squawk"});
+             },
              [](std::u32string_view c) { return common::countdown_signs_as(c, U"menos", U"más"); },
              [](std::u32string_view c) { return common::counts_per_hours_as(c, U"cada"); },
              [](std::u32string_view c) {

@@ -338,6 +338,18 @@ public:
              [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"à", U""); },
              [](std::u32string_view c) { return common::times_signs_before_slashes_as(c, U"fois", U"fois"); },
              [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"par", U"an"); },
+             common::update_numbers_apart,
+             [](std::u32string_view c) { return common::service_codes_as(c, U"étoile", U"dièse"); },
+             [](std::u32string_view c) {
+                 return common::hyphened_references_after_labels_apart(
+                     c, {U"Réf.", U"réf.", U"Référence", U"référence"}, U" , ");
+             },
+             [](std::u32string_view c) {
+                 return common::build_points_after_labels_as(c, {U"Build", U"build"}, U"point");
+             },
+             [](std::u32string_view c) {
+                 return common::code_digits_after_labels_apart(c, {U"Squawk", U"squawk"});
+             },
              [](std::u32string_view c) { return common::countdown_signs_as(c, U"moins", U"plus"); },
              [](std::u32string_view c) { return common::counts_per_hours_as(c, U"par"); },
              [](std::u32string_view c) {

@@ -28,7 +28,7 @@ using graph_utils::number;
 constexpr std::array<uint64_t, 14> WEIGHTS = {1010000, 1020000, 1030000, 1040000, 1050000, 1050000, 1060000,
                                               1065000, 1070000, 1080000, 1090000, 1100000, 1120000, VERBATIM_WEIGHT};
 
-constexpr size_t MAX_ABBREVIATION = 6;
+constexpr size_t MAX_ABBREVIATION = 8;
 constexpr size_t MAX_DECADE = 9;
 constexpr size_t MAX_ORDINAL_DIGITS = 4;
 
@@ -682,7 +682,7 @@ std::optional<std::string_view> dotted_era(std::string_view text) {
     return std::nullopt;
 }
 
-void without_digit(Sink & sink, std::string_view text, const Traits & t) {
+void abbreviation_records(Sink & sink, std::string_view text) {
     if (text.size() <= MAX_ABBREVIATION) {
         for (const std::vector<std::string> & row : abbreviations()) {
             if (row.size() == 2 && row[0] == text) {
@@ -690,6 +690,10 @@ void without_digit(Sink & sink, std::string_view text, const Traits & t) {
             }
         }
     }
+}
+
+void without_digit(Sink & sink, std::string_view text, const Traits & t) {
+    abbreviation_records(sink, text);
     if (const std::optional<std::string_view> era = dotted_era(text)) {
         sink.words(ABBREVIATION, std::string(*era));
     }
@@ -720,6 +724,8 @@ void without_digit(Sink & sink, std::string_view text, const Traits & t) {
 }
 
 void with_digit(Sink & sink, std::string_view text, const Traits & t) {
+    // VO2max.
+    abbreviation_records(sink, text);
     if (t.letter || t.date_mark) {
         dates(sink, text);
     }

@@ -2,6 +2,8 @@
 
 #include "cardinal.h"
 
+#include "../graph_utils.h"
+
 #include "../../common.h"
 
 #include <algorithm>
@@ -147,9 +149,9 @@ void ip_group_ends(std::u32string_view chars, size_t at, size_t k, IpEnds & ends
     }
 }
 
-// Four groups of one to three digits joined by ".", read digit by digit. The groups are
-// found first, so that words are written for whole addresses only, and only when `spoken`
-// (a collecting run needs the ends alone).
+// Four groups of one to three digits joined by ".", each read as a number (a group with a
+// leading zero digit by digit). The groups are found first, so that words are written for
+// whole addresses only, and only when `spoken` (a collecting run needs the ends alone).
 std::vector<Read> ip_addresses(std::u32string_view chars, size_t p, bool spoken) {
     std::vector<IpEnds> found;
     IpEnds ends{};
@@ -160,6 +162,10 @@ std::vector<Read> ip_addresses(std::u32string_view chars, size_t p, bool spoken)
         for (size_t k = 0, at = p; spoken && k < IP_GROUPS; at = e[k] + 1, ++k) {
             if (k > 0) {
                 words += " punto ";
+            }
+            if (chars[at] != '0' || e[k] == at + 1) {
+                words += graph_utils::strip_cardinal_apocope(cardinal::words_at(chars, at, e[k]));
+                continue;
             }
             for (size_t i = at; i < e[k]; ++i) {
                 if (i > at) {
@@ -274,6 +280,10 @@ std::vector<Read> extensions(std::u32string_view chars, size_t end) {
     std::vector<Read> out;
     for (size_t k = 0; k < count; ++k) {
         const size_t s = starts[k];
+        // Digits glued to the number go on with it: 2026-000123 has no extension.
+        if (s == end) {
+            continue;
+        }
         std::string words = "extensi\xC3\xB3n";
         for (size_t n = 1; n <= 4 && digit_at(chars, s + n - 1); ++n) {
             words += " " + digit_word(chars[s + n - 1]);

@@ -637,6 +637,37 @@ void telephone(std::u32string_view chars, size_t pos, std::vector<lattice::Candi
     out.push_back({std::move(tag), e, 1010000, 0});
 }
 
+// A special number of a zero, "8" and two digits, then two groups of three, apart by blanks,
+// "0 800 123 456": zéro huit cents cent vingt-trois quatre cent cinquante-six.
+void special_number(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    const auto digits = [&](size_t from, size_t count) {
+        return from + count <= chars.size() &&
+               std::all_of(chars.begin() + from, chars.begin() + from + count, cardinal::is_ascii_digit);
+    };
+    const size_t e = pos + 13;
+    const bool special = (pos == 0 || !common::is_alphanumeric(chars[pos - 1])) && chars.substr(pos, 3) == U"0 8" &&
+                         digits(pos + 3, 2) && common::char_at(chars, pos + 5) == ' ' && digits(pos + 6, 3) &&
+                         common::char_at(chars, pos + 9) == ' ' && digits(pos + 10, 3) &&
+                         !common::is_alphanumeric(common::char_at(chars, e)) &&
+                         !(text::among(U".,", common::char_at(chars, e)) && digits(e + 1, 1));
+    if (!special) {
+        return;
+    }
+    std::string words = "zéro";
+    lazy::Text writer(words);
+    for (const size_t group : {pos + 2, pos + 6, pos + 10}) {
+        writer.push(' ');
+        const size_t lead = chars[group] == '0' ? (chars[group + 1] == '0' ? 2 : 1) : 0;
+        for (size_t k = 0; k < lead; ++k) {
+            writer.push_str("zéro ");
+        }
+        cardinal::reading_into(chars.substr(group + lead, 3 - lead), writer);
+    }
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), e, 1010000, 0});
+}
+
 struct Currency {
     char32_t sign;
     std::u32string_view code;
@@ -1614,6 +1645,7 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     cas(chars, pos, out);
     dashed_code(chars, pos, out);
     telephone(chars, pos, out);
+    special_number(chars, pos, out);
     euros_and_cents(chars, pos, out);
     price_per_unit(chars, pos, out);
     metres(chars, pos, out);
