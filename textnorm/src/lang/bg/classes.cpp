@@ -81,7 +81,7 @@ struct Flags {
     bool date_mark = false;
     bool dated = false;  // the first character may begin a date
     bool after_time_word = false;  // "в", "до", "от", ... and a blank stand before the span
-    bool after_version_word = false;  // "версия" and a blank stand before the span
+    bool after_version_word = false;  // "версия" or a Latin name and a blank stand before the span
     bool after_hour_word = false;  // "в", "във" or "около" and a blank stand before the span
     bool after_year_word = false;  // "през" and a blank stand before the span
     bool before_era = false;       // a blank and a written era stand after the span ("44 г. пр. Хр.")
@@ -723,6 +723,26 @@ bool after_word(std::u32string_view chars, size_t start, const std::array<std::u
     return false;
 }
 
+// Whether a product's Latin name and a blank stand before `start`, a version's: «Bluetooth 5.3»,
+// «USB-C 3.2»; no currency's code, whose amount's point groups thousands («EUR 1.234»).
+bool after_latin_name(std::u32string_view chars, size_t start) {
+    static constexpr std::array<std::u32string_view, 8> CURRENCIES = {U"EUR", U"USD", U"BGN", U"GBP",
+                                                                      U"CHF", U"RON", U"TRY", U"JPY"};
+    if (start < 3 || chars[start - 1] != U' ') {
+        return false;
+    }
+    size_t from = start - 1;
+    while (from > 0 && start - 1 - from <= 12 &&
+           (common::is_ascii_letter(chars[from - 1]) ||
+            (chars[from - 1] == '-' && from >= 2 && common::is_ascii_letter(chars[from - 2])))) {
+        --from;
+    }
+    const std::u32string_view name = chars.substr(from, start - 1 - from);
+    return name.size() >= 2 && name.size() <= 12 && common::is_ascii_letter(name[0]) &&
+           (from == 0 || boundary(chars[from - 1])) &&
+           std::find(CURRENCIES.begin(), CURRENCIES.end(), name) == CURRENCIES.end();
+}
+
 // "с" is said "със" before a number whose first word starts with с or з: «с 100 лв.» със сто
 // лева, «с 7 гола» със седем гола, but «с 1000 лв.» с хиляда лева.
 std::optional<std::string> long_with(std::u32string_view chars, size_t start) {
@@ -1287,7 +1307,7 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
     const char32_t first = chars[start];
     Flags f;
     f.after_time_word = after_word(chars, start, TIME_WORDS);
-    f.after_version_word = after_word(chars, start, VERSION_WORDS);
+    f.after_version_word = after_word(chars, start, VERSION_WORDS) || after_latin_name(chars, start);
     f.after_hour_word = after_word(chars, start, HOUR_WORDS);
     f.after_year_word = after_word(chars, start, YEAR_WORDS);
     f.after_na = after_word(chars, start, NA_WORDS);

@@ -2442,7 +2442,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                         opens_from_until(chars, start, candidate.end)) &&
                        money::genitive_words(buffer, candidate)) {
                 // «вместо 4990 руб.» вместо четырех тысяч девятисот девяноста рублей.
-            } else if (k == CARDINAL && agreement::genitive_before(chars, start) && has_quantity_word(buffer)) {
+            } else if (k == CARDINAL && ((agreement::genitive_before(chars, start) && has_quantity_word(buffer)) ||
+                                         common::any_word_before(chars, start, INSTEAD_WORDS))) {
+                // «87 км/ч вместо 60» вместо шестидесяти.
                 genitive_count(buffer, candidate);
             } else if (const std::optional<std::string> dative =
                            k == CARDINAL && common::any_word_before(chars, start, TOWARD_WORDS)
