@@ -24946,4 +24946,23 @@ std::optional<std::u32string> update_numbers_apart(std::u32string_view chars) {
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> postal_item_codes_apart(std::u32string_view chars) {
+    constexpr size_t LENGTH = 13;
+    const auto capitals_at = [&](size_t at) { return is_ascii_capital(chars[at]) && is_ascii_capital(chars[at + 1]); };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at + LENGTH <= chars.size(); ++at) {
+        if ((at > 0 && is_alphanumeric(chars[at - 1])) || !capitals_at(at) || digit_run_end(chars, at + 2) != at + 11 ||
+            !capitals_at(at + 11) || is_alphanumeric(char_at(chars, at + LENGTH))) {
+            continue;
+        }
+        insert_at(out, chars, copied, at + 2, U" ");
+        append_apart(*out, chars.substr(at + 2, 9));
+        out->push_back(' ');
+        copied = at + 11;
+        at += LENGTH - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -7193,4 +7193,10 @@ std::optional<std::u32string> hyphened_codes_after_labels_apart(std::u32string_v
 // seven ASCII digits, no letter or digit after them. Nothing when the text holds none.
 std::optional<std::u32string> update_numbers_apart(std::u32string_view chars);
 
+// The text with the digits of each postal item's code ("RA123456789BG") set apart, one by one,
+// from its letters ("RA 1 2 3 4 5 6 7 8 9 BG"), so that it reads as a code: two ASCII capitals,
+// nine ASCII digits and two capitals, after and before no letter or digit. Nothing when the text
+// holds none.
+std::optional<std::u32string> postal_item_codes_apart(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

@@ -312,11 +312,13 @@ void read_end(std::string_view span, char32_t first, char32_t last, const Flags 
             return;
         }
     }
-    // "размер 38/40": two sizes of clothing, no fraction.
-    if (f.after_size_word && span.size() == 5 && span[2] == '/' && span[0] != '0' && span[3] != '0' &&
-        common::all_ascii_digits(span.substr(0, 2)) && common::all_ascii_digits(span.substr(3))) {
-        const std::optional<std::string> a = numeric::number(span.substr(0, 2), MASCULINE);
-        const std::optional<std::string> b = a ? numeric::number(span.substr(3), MASCULINE) : std::nullopt;
+    // "размер 38/40", "детски 110/116": two sizes of clothing, no fraction.
+    const size_t slash = span.find('/');
+    if (f.after_size_word && (slash == 2 || slash == 3) && span.size() - slash - 1 >= 2 &&
+        span.size() - slash - 1 <= 3 && span[0] != '0' && span[slash + 1] != '0' &&
+        common::all_ascii_digits(span.substr(0, slash)) && common::all_ascii_digits(span.substr(slash + 1))) {
+        const std::optional<std::string> a = numeric::number(span.substr(0, slash), MASCULINE);
+        const std::optional<std::string> b = a ? numeric::number(span.substr(slash + 1), MASCULINE) : std::nullopt;
         if (b) {
             sink.fixed(NUMBER_CLASS, 1010000, {{*a + " " + *b, 0}});
             return;
@@ -630,7 +632,8 @@ constexpr std::array<std::u32string_view, 2> UNTIL_WORDS = {U"до", U"До"};
 constexpr std::array<std::u32string_view, 10> AGE_WORDS = {U"деца", U"Деца",   U"децата", U"Децата",  U"дете",
                                                            U"Дете", U"детето", U"Детето", U"възраст", U"възрастта"};
 // The words before two sizes of clothing: "размер 38/40".
-constexpr std::array<std::u32string_view, 4> SIZE_WORDS = {U"размер", U"Размер", U"размер:", U"Размер:"};
+constexpr std::array<std::u32string_view, 10> SIZE_WORDS = {U"размер", U"Размер", U"размер:", U"Размер:", U"размери",
+                                                            U"детски", U"Детски", U"детска",  U"ръст",    U"Ръст"};
 // The words before a version: "версия 3.12".
 constexpr std::array<std::u32string_view, 10> VERSION_WORDS = {U"версия", U"Версия", U"версии", U"Версии", U"пач",
                                                                U"Пач",    U"пача",   U"Пача",   U"патч",   U"Патч"};

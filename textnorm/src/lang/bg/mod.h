@@ -205,7 +205,7 @@ public:
                  return common::used_of_totals_as(c, {U"GB", U"TB", U"MB", U"ГБ", U"ТБ", U"МБ"}, U"от");
              },
              [](std::u32string_view c) { return common::short_codes_said(c, U"звездичка", U"диез"); },
-             common::waist_length_sizes_apart, common::update_numbers_apart,
+             common::waist_length_sizes_apart, common::update_numbers_apart, common::postal_item_codes_apart,
              [](std::u32string_view c) {
                  return common::hyphened_codes_after_labels_apart(c, {U"Ref.", U"Реф."}, U", ");
              },

@@ -1538,9 +1538,10 @@ std::optional<std::string_view> infinity_after_preposition(std::u32string_view c
 // Two sizes of clothing after a word for size or height, "размер 38/40": "тридцать восемь сорок", no
 // fraction.
 std::optional<std::string> clothing_sizes(std::u32string_view chars, size_t start, std::string_view span) {
-    const auto sizes = common::size_pair_after_words(chars, start, span,
-                                                     {U"размер", U"Размер", U"размер:", U"Размер:", U"размера",
-                                                      U"размеры", U"Размеры", U"размеров", U"рост", U"Рост"});
+    const auto sizes =
+        common::size_pair_after_words(chars, start, span,
+                                      {U"размер", U"Размер", U"размер:", U"Размер:", U"размера", U"размеры", U"Размеры",
+                                       U"размеров", U"рост", U"Рост", U"детский", U"Детский", U"детская", U"детские"});
     if (!sizes) {
         return std::nullopt;
     }
