@@ -25312,4 +25312,246 @@ std::optional<std::u32string> service_codes_as(std::u32string_view chars, std::u
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> weights_times_repetitions_by(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> units,
+                                                           std::u32string_view times, std::u32string_view by) {
+    const auto digit = [&](size_t i) { return is_ascii_digit(char_at(chars, i)); };
+    const auto unit_at = [&](size_t at) {
+        for (std::u32string_view unit : units) {
+            if (chars.substr(at, unit.size()) == unit && !is_alphanumeric(char_at(chars, at + unit.size()))) {
+                return true;
+            }
+        }
+        return false;
+    };
+    // A short word with a point after the count, a counted item's ("5 кг x 3 шт."), is no repetition.
+    const auto abbreviation_at = [&](size_t at) {
+        size_t end = at;
+        while (end < chars.size() && end - at <= 3 && is_alphabetic(chars[end])) {
+            ++end;
+        }
+        return end > at && end - at <= 3 && char_at(chars, end) == '.';
+    };
+    const auto weight_ends_at = [&](size_t end) {
+        for (std::u32string_view unit : units) {
+            if (end < unit.size() + 1 || chars.substr(end - unit.size(), unit.size()) != unit) {
+                continue;
+            }
+            const size_t start = end - unit.size();
+            if (digit(start - 1) || (chars[start - 1] == ' ' && start >= 2 && digit(start - 2))) {
+                return true;
+            }
+        }
+        return false;
+    };
+    // Where the count after a sign that ends at `from` ends; `from` when none stands there.
+    const auto count_end = [&](size_t from) {
+        const size_t end = digit_run_end(chars, from);
+        const char32_t after = char_at(chars, end);
+        const bool count = end > from && end - from <= 2 && !is_alphanumeric(after) &&
+                           !((after == ',' || after == '.') && digit(end + 1)) &&
+                           !(after == ' ' && (unit_at(end + 1) || abbreviation_at(end + 1)));
+        return count ? end : from;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 2; p + 2 < chars.size(); ++p) {
+        if ((chars[p] != U'×' && chars[p] != 'x' && chars[p] != U'х') || chars[p - 1] != ' ' || chars[p + 1] != ' ' ||
+            !weight_ends_at(p - 1)) {
+            continue;
+        }
+        size_t end = count_end(p + 2);
+        if (end == p + 2) {
+            continue;
+        }
+        insert_at(out, chars, copied, p - 1, by);
+        copied = p + 2;
+        // Sets after the repetitions, "× 5 × 3", as the shared steps may have said the sign already.
+        for (;;) {
+            const size_t sign = chars.substr(end, 3) == U" × " ? 3 : starts_with(chars, end, times) ? times.size() : 0;
+            const size_t next = sign > 0 ? count_end(end + sign) : end;
+            if (next == end + sign) {
+                break;
+            }
+            insert_at(out, chars, copied, end, by);
+            copied = end + sign;
+            end = next;
+        }
+        p = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> short_codes_said(std::u32string_view chars, std::u32string_view star,
+                                               std::u32string_view hash) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find(U'*'); p != std::u32string_view::npos; p = chars.find(U'*', p + 1)) {
+        if (p > 0 && (is_alphanumeric(chars[p - 1]) || text::among(U"*#+", chars[p - 1]))) {
+            continue;
+        }
+        size_t end = p;
+        bool whole = false;
+        while (char_at(chars, end) == '*') {
+            const size_t digits = digit_run_end(chars, end + 1);
+            if (digits == end + 1 || digits - end - 1 > 4) {
+                break;
+            }
+            end = digits;
+            whole = char_at(chars, end) == '#' && !is_alphanumeric(char_at(chars, end + 1));
+        }
+        if (!whole) {
+            continue;
+        }
+        insert_at(out, chars, copied, p, U"");
+        for (size_t k = p; k <= end; ++k) {
+            if (chars[k] == '*' || chars[k] == '#') {
+                out->append(k > p ? U" " : U"").append(chars[k] == '*' ? star : hash);
+                out->append(chars[k] == '*' ? U" " : U"");
+            } else {
+                out->push_back(chars[k]);
+            }
+        }
+        copied = end + 1;
+        p = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> used_of_totals_as(std::u32string_view chars,
+                                                std::initializer_list<std::u32string_view> units,
+                                                std::u32string_view of) {
+    const auto number_at = [&](size_t from, size_t to) {
+        std::string digits;
+        for (size_t k = from; k < to; ++k) {
+            digits.push_back(chars[k] == ',' ? '.' : static_cast<char>(chars[k]));
+        }
+        return std::stod(digits);
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        size_t begin = slash;
+        while (begin > 0 && slash - begin < 8 && is_ascii_digit(chars[begin - 1])) {
+            --begin;
+        }
+        if (begin == slash || begin < 2 || (chars[begin - 1] != ',' && chars[begin - 1] != '.') ||
+            !is_ascii_digit(chars[begin - 2])) {
+            continue;
+        }
+        const size_t mark = begin - 1;
+        begin = mark;
+        while (begin > 0 && mark - begin < 6 && is_ascii_digit(chars[begin - 1])) {
+            --begin;
+        }
+        const size_t end = digit_run_end(chars, slash + 1);
+        if ((begin > 0 && (is_alphanumeric(chars[begin - 1]) || text::among(U".,/-", chars[begin - 1]))) ||
+            end == slash + 1 || end - slash > 6 || char_at(chars, end) != ' ' ||
+            number_at(begin, slash) >= number_at(slash + 1, end)) {
+            continue;
+        }
+        const bool unit = std::any_of(units.begin(), units.end(), [&](std::u32string_view u) {
+            return starts_with(chars, end + 1, u) && !is_alphanumeric(char_at(chars, end + 1 + u.size()));
+        });
+        if (unit) {
+            insert_at(out, chars, copied, slash, U" ");
+            out->append(of).push_back(' ');
+            copied = slash + 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> waist_length_sizes_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        if (slash < 3 || chars[slash - 3] != 'W' || !is_ascii_digit(chars[slash - 2]) ||
+            !is_ascii_digit(chars[slash - 1]) || char_at(chars, slash + 1) != 'L' ||
+            !is_ascii_digit(char_at(chars, slash + 2)) || !is_ascii_digit(char_at(chars, slash + 3)) ||
+            (slash > 3 && is_alphanumeric(chars[slash - 4])) || is_alphanumeric(char_at(chars, slash + 4))) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> hyphened_codes_after_labels_apart(std::u32string_view chars,
+                                                                std::initializer_list<std::u32string_view> labels,
+                                                                std::u32string_view apart) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        const auto label = std::find_if(labels.begin(), labels.end(),
+                                        [&](std::u32string_view l) { return starts_with(chars, at, l); });
+        if (label == labels.end() || (at > 0 && is_alphanumeric(chars[at - 1])) ||
+            char_at(chars, at + label->size()) != ' ') {
+            continue;
+        }
+        const size_t first = at + label->size() + 1;
+        std::vector<std::pair<size_t, size_t>> groups;
+        size_t end = first;
+        while (groups.size() < 4) {
+            const size_t digits = digit_run_end(chars, end);
+            if (digits - end < 2 || digits - end > 12) {
+                break;
+            }
+            groups.emplace_back(end, digits);
+            end = digits;
+            if (char_at(chars, end) != '-' || !is_ascii_digit(char_at(chars, end + 1))) {
+                break;
+            }
+            ++end;
+        }
+        if (groups.size() < 2 || groups.back().second != end || is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, first, U"");
+        for (const auto & [from, to] : groups) {
+            out->append(from == first ? U"" : apart);
+            append_apart(*out, chars.substr(from, to - from));
+        }
+        copied = end;
+        at = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> update_numbers_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"KB"); at != std::u32string_view::npos; at = chars.find(U"KB", at + 1)) {
+        const size_t end = digit_run_end(chars, at + 2);
+        if ((at > 0 && is_alphanumeric(chars[at - 1])) || end - (at + 2) < 6 || end - (at + 2) > 7 ||
+            is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, at + 2, U" ");
+        append_apart(*out, chars.substr(at + 2, end - at - 2));
+        copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> postal_item_codes_apart(std::u32string_view chars) {
+    constexpr size_t LENGTH = 13;
+    const auto capitals_at = [&](size_t at) { return is_ascii_capital(chars[at]) && is_ascii_capital(chars[at + 1]); };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at + LENGTH <= chars.size(); ++at) {
+        if ((at > 0 && is_alphanumeric(chars[at - 1])) || !capitals_at(at) || digit_run_end(chars, at + 2) != at + 11 ||
+            !capitals_at(at + 11) || is_alphanumeric(char_at(chars, at + LENGTH))) {
+            continue;
+        }
+        insert_at(out, chars, copied, at + 2, U" ");
+        append_apart(*out, chars.substr(at + 2, 9));
+        out->push_back(' ');
+        copied = at + 11;
+        at += LENGTH - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

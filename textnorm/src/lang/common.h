@@ -7250,6 +7250,58 @@ std::optional<std::u32string> hyphened_references_after_labels_apart(std::u32str
 std::optional<std::u32string> service_codes_as(std::u32string_view chars, std::u32string_view star,
                                                std::u32string_view hash);
 
+// The text with each spaced times sign between a lift's weight and its repetitions written as `by`
+// ("80 kg × 5", "100 кг × 5 × 3" as "80 kg на 5", "100 кг на 5 на 3"): a number whose last digit
+// stands glued or one blank before one of `units`, a blank, "×", "x" or "х", a blank and one or two
+// ASCII digits with no letter, digit or decimal after, nor a blank and one of `units` (a size's) or
+// a short word with a point (a count of pieces, "3 шт."); a further " × " or `times` (as the
+// shared steps say a sign between numbers) and a count after them the same. Nothing when the text
+// holds none.
+std::optional<std::u32string> weights_times_repetitions_by(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> units,
+                                                           std::u32string_view times, std::u32string_view by);
+
+// The text with each operator's short code ("*100#", "*102*1#") written with `star` and `hash`
+// for its signs, apart from its numbers ("звёздочка 100 решётка"): "*" after no letter, digit or
+// sign, groups of one to four ASCII digits parted by "*", then "#" before no letter or digit.
+// Nothing when the text holds none.
+std::optional<std::u32string> short_codes_said(std::u32string_view chars, std::u32string_view star,
+                                               std::u32string_view hash);
+
+// The text with the slash between a used amount with decimals and its whole total before one of
+// `units` written as a blank, `of` and a blank ("RAM 7,8/16 GB" as "RAM 7,8 из 16 GB"): ASCII
+// digits, a comma or a point and digits after no letter, digit or mark of a number, the slash,
+// a whole number above the first, a blank and the unit with no letter or digit after it. Nothing
+// when the text holds none.
+std::optional<std::u32string> used_of_totals_as(std::u32string_view chars,
+                                                std::initializer_list<std::u32string_view> units,
+                                                std::u32string_view of);
+
+// The text with the slash of a trousers' size ("W32/L34") written as a blank ("W32 L34"): "W",
+// two ASCII digits, the slash, "L" and two digits, after and before no letter or digit. Nothing
+// when the text holds none.
+std::optional<std::u32string> waist_length_sizes_apart(std::u32string_view chars);
+
+// The text with a reference code of digit groups joined by hyphens after one of `labels` and a
+// blank ("Ref. 2026-000123") written digit by digit, a blank between the digits and `apart` between
+// the groups ("Ref. 2 0 2 6, 0 0 0 1 2 3"), so that no group reads as a quantity: two to four groups
+// of two to twelve ASCII digits, no letter or digit after the last. Nothing when the text holds
+// none.
+std::optional<std::u32string> hyphened_codes_after_labels_apart(std::u32string_view chars,
+                                                                std::initializer_list<std::u32string_view> labels,
+                                                                std::u32string_view apart);
+
+// The text with the number of each update glued to its "KB" ("KB5034441") set apart digit by
+// digit ("KB 5 0 3 4 4 4 1"), so that it reads as a code: "KB" after no letter or digit, six or
+// seven ASCII digits, no letter or digit after them. Nothing when the text holds none.
+std::optional<std::u32string> update_numbers_apart(std::u32string_view chars);
+
+// The text with the digits of each postal item's code ("RA123456789BG") set apart, one by one,
+// from its letters ("RA 1 2 3 4 5 6 7 8 9 BG"), so that it reads as a code: two ASCII capitals,
+// nine ASCII digits and two capitals, after and before no letter or digit. Nothing when the text
+// holds none.
+std::optional<std::u32string> postal_item_codes_apart(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {

@@ -81,7 +81,7 @@ struct Flags {
     bool date_mark = false;
     bool dated = false;  // the first character may begin a date
     bool after_time_word = false;  // "в", "до", "от", ... and a blank stand before the span
-    bool after_version_word = false;  // "версия" and a blank stand before the span
+    bool after_version_word = false;  // "версия" or a Latin name and a blank stand before the span
     bool after_hour_word = false;  // "в", "във" or "около" and a blank stand before the span
     bool after_year_word = false;  // "през" and a blank stand before the span
     bool before_era = false;       // a blank and a written era stand after the span ("44 г. пр. Хр.")
@@ -312,11 +312,13 @@ void read_end(std::string_view span, char32_t first, char32_t last, const Flags 
             return;
         }
     }
-    // "размер 38/40": two sizes of clothing, no fraction.
-    if (f.after_size_word && span.size() == 5 && span[2] == '/' && span[0] != '0' && span[3] != '0' &&
-        common::all_ascii_digits(span.substr(0, 2)) && common::all_ascii_digits(span.substr(3))) {
-        const std::optional<std::string> a = numeric::number(span.substr(0, 2), MASCULINE);
-        const std::optional<std::string> b = a ? numeric::number(span.substr(3), MASCULINE) : std::nullopt;
+    // "размер 38/40", "детски 110/116": two sizes of clothing, no fraction.
+    const size_t slash = span.find('/');
+    if (f.after_size_word && (slash == 2 || slash == 3) && span.size() - slash - 1 >= 2 &&
+        span.size() - slash - 1 <= 3 && span[0] != '0' && span[slash + 1] != '0' &&
+        common::all_ascii_digits(span.substr(0, slash)) && common::all_ascii_digits(span.substr(slash + 1))) {
+        const std::optional<std::string> a = numeric::number(span.substr(0, slash), MASCULINE);
+        const std::optional<std::string> b = a ? numeric::number(span.substr(slash + 1), MASCULINE) : std::nullopt;
         if (b) {
             sink.fixed(NUMBER_CLASS, 1010000, {{*a + " " + *b, 0}});
             return;
@@ -630,7 +632,8 @@ constexpr std::array<std::u32string_view, 2> UNTIL_WORDS = {U"до", U"До"};
 constexpr std::array<std::u32string_view, 10> AGE_WORDS = {U"деца", U"Деца",   U"децата", U"Децата",  U"дете",
                                                            U"Дете", U"детето", U"Детето", U"възраст", U"възрастта"};
 // The words before two sizes of clothing: "размер 38/40".
-constexpr std::array<std::u32string_view, 4> SIZE_WORDS = {U"размер", U"Размер", U"размер:", U"Размер:"};
+constexpr std::array<std::u32string_view, 10> SIZE_WORDS = {U"размер", U"Размер", U"размер:", U"Размер:", U"размери",
+                                                            U"детски", U"Детски", U"детска",  U"ръст",    U"Ръст"};
 // The words before a version: "версия 3.12".
 constexpr std::array<std::u32string_view, 10> VERSION_WORDS = {U"версия", U"Версия", U"версии", U"Версии", U"пач",
                                                                U"Пач",    U"пача",   U"Пача",   U"патч",   U"Патч"};
@@ -721,6 +724,26 @@ bool after_word(std::u32string_view chars, size_t start, const std::array<std::u
         }
     }
     return false;
+}
+
+// Whether a product's Latin name and a blank stand before `start`, a version's: «Bluetooth 5.3»,
+// «USB-C 3.2»; no currency's code, whose amount's point groups thousands («EUR 1.234»).
+bool after_latin_name(std::u32string_view chars, size_t start) {
+    static constexpr std::array<std::u32string_view, 8> CURRENCIES = {U"EUR", U"USD", U"BGN", U"GBP",
+                                                                      U"CHF", U"RON", U"TRY", U"JPY"};
+    if (start < 3 || chars[start - 1] != U' ') {
+        return false;
+    }
+    size_t from = start - 1;
+    while (from > 0 && start - 1 - from <= 12 &&
+           (common::is_ascii_letter(chars[from - 1]) ||
+            (chars[from - 1] == '-' && from >= 2 && common::is_ascii_letter(chars[from - 2])))) {
+        --from;
+    }
+    const std::u32string_view name = chars.substr(from, start - 1 - from);
+    return name.size() >= 2 && name.size() <= 12 && common::is_ascii_letter(name[0]) &&
+           (from == 0 || boundary(chars[from - 1])) &&
+           std::find(CURRENCIES.begin(), CURRENCIES.end(), name) == CURRENCIES.end();
 }
 
 // "с" is said "със" before a number whose first word starts with с or з: «с 100 лв.» със сто
@@ -1287,7 +1310,7 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
     const char32_t first = chars[start];
     Flags f;
     f.after_time_word = after_word(chars, start, TIME_WORDS);
-    f.after_version_word = after_word(chars, start, VERSION_WORDS);
+    f.after_version_word = after_word(chars, start, VERSION_WORDS) || after_latin_name(chars, start);
     f.after_hour_word = after_word(chars, start, HOUR_WORDS);
     f.after_year_word = after_word(chars, start, YEAR_WORDS);
     f.after_na = after_word(chars, start, NA_WORDS);

@@ -201,6 +201,21 @@ public:
              },
              [](std::u32string_view c) { return common::slashed_ordinals_as(c, U", "); }, short_weekdays_named,
              [](std::u32string_view c) {
+                 // "RAM 7,8/16 GB" седем цяло и осем от шестнадесет гигабайта.
+                 return common::used_of_totals_as(c, {U"GB", U"TB", U"MB", U"ГБ", U"ТБ", U"МБ"}, U"от");
+             },
+             [](std::u32string_view c) { return common::short_codes_said(c, U"звездичка", U"диез"); },
+             common::waist_length_sizes_apart, common::update_numbers_apart, common::postal_item_codes_apart,
+             [](std::u32string_view c) {
+                 return common::hyphened_codes_after_labels_apart(c, {U"Ref.", U"Реф."}, U", ");
+             },
+             [](std::u32string_view c) {
+                 // "0x80070005" нула екс осем нула нула седем ...
+                 return common::named_hex_literal_words(
+                     c, {U"нула", U"едно", U"две", U"три", U"четири", U"пет", U"шест", U"седем", U"осем", U"девет"},
+                     U"екс", {U"ей", U"би", U"си", U"ди", U"и", U"еф"});
+             },
+             [](std::u32string_view c) {
                  // "8/256 GB" осем на двеста петдесет и шест гигабайта.
                  return common::memory_pairs_by(c, {U"GB", U"TB", U"ГБ", U"ТБ"}, U"на");
              }});

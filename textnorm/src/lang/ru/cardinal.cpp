@@ -74,10 +74,12 @@ size_t version_lead(std::string_view text) {
             return text::decode_utf8(word).size() + 1;
         }
     }
-    // A product's Latin name: "Python 3.12", "iOS 17.2".
+    // A product's Latin name: "Python 3.12", "iOS 17.2", "USB-C 3.2".
     size_t letters = 0;
     while (letters < text.size() && letters <= 12 &&
-           common::is_ascii_letter(static_cast<unsigned char>(text[letters]))) {
+           (common::is_ascii_letter(static_cast<unsigned char>(text[letters])) ||
+            (text[letters] == '-' && letters > 0 && letters + 1 < text.size() &&
+             common::is_ascii_letter(static_cast<unsigned char>(text[letters + 1]))))) {
         ++letters;
     }
     // A currency's code leads an amount, no version: "USD 12.50".
@@ -642,7 +644,12 @@ std::string serial_words(std::string_view text, int kind) {
                           std::all_of(word.begin() + 1, word.end(), [](char c) { return c >= 'a' && c <= 'z'; }) &&
                           word.find_first_of("aeiouy") != std::string_view::npos;
         if (common::is_ascii_letter(static_cast<unsigned char>(word[0])) && !said) {
-            append_serial_segment(out, word, false);
+            // "USB-C 3.2" ю эс би си: the hyphen is not said.
+            for (size_t from = 0; from < word.size();) {
+                const size_t dash = std::min(word.find('-', from), word.size());
+                append_serial_segment(out, word.substr(from, dash - from), false);
+                from = dash + 1;
+            }
         } else {
             out = std::string(word);
         }

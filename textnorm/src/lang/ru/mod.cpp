@@ -495,6 +495,10 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
                                                   {U"приним", U"назнач", U"доз", U"повтор", U"подход"});
          },
          [](std::u32string_view c) {
+             // "Жим 80 кг × 5" восемьдесят килограмм на пять: a lift's weight and its repetitions.
+             return common::weights_times_repetitions_by(c, {U"кг", U"kg", U"lb"}, U" умножить на ", U" на ");
+         },
+         [](std::u32string_view c) {
              // "EUR -45,00" минус сорок пять евро.
              return common::debits_after_currency(c, {U"EUR", U"€", U"USD", U"$", U"RUB", U"₽", U"GBP", U"£"});
          },
@@ -522,6 +526,15 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
                                               U"", U" и более");
          },
          [](std::u32string_view c) { return common::slashed_ordinals_as(c, U", "); },
+         [](std::u32string_view c) {
+             // "RAM 7,8/16 ГБ" семь целых восемь десятых из шестнадцати гигабайт.
+             return common::used_of_totals_as(c, {U"ГБ", U"Гб", U"ТБ", U"МБ", U"GB", U"TB", U"MB"}, U"из");
+         },
+         [](std::u32string_view c) { return common::short_codes_said(c, U"звёздочка", U"решётка"); },
+         common::waist_length_sizes_apart,
+         [](std::u32string_view c) {
+             return common::hyphened_codes_after_labels_apart(c, {U"Ref.", U"Реф."}, U", ");
+         },
          [](std::u32string_view c) {
              // "8/256 ГБ" восемь на двести пятьдесят шесть гигабайт.
              return common::memory_pairs_by(c, {U"ГБ", U"Гб", U"ТБ", U"GB", U"TB"}, U"на");

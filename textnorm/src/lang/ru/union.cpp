@@ -1538,9 +1538,10 @@ std::optional<std::string_view> infinity_after_preposition(std::u32string_view c
 // Two sizes of clothing after a word for size or height, "размер 38/40": "тридцать восемь сорок", no
 // fraction.
 std::optional<std::string> clothing_sizes(std::u32string_view chars, size_t start, std::string_view span) {
-    const auto sizes = common::size_pair_after_words(chars, start, span,
-                                                     {U"размер", U"Размер", U"размер:", U"Размер:", U"размера",
-                                                      U"размеры", U"Размеры", U"размеров", U"рост", U"Рост"});
+    const auto sizes =
+        common::size_pair_after_words(chars, start, span,
+                                      {U"размер", U"Размер", U"размер:", U"Размер:", U"размера", U"размеры", U"Размеры",
+                                       U"размеров", U"рост", U"Рост", U"детский", U"Детский", U"детская", U"детские"});
     if (!sizes) {
         return std::nullopt;
     }
@@ -2442,7 +2443,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                         opens_from_until(chars, start, candidate.end)) &&
                        money::genitive_words(buffer, candidate)) {
                 // «вместо 4990 руб.» вместо четырех тысяч девятисот девяноста рублей.
-            } else if (k == CARDINAL && agreement::genitive_before(chars, start) && has_quantity_word(buffer)) {
+            } else if (k == CARDINAL && ((agreement::genitive_before(chars, start) && has_quantity_word(buffer)) ||
+                                         common::any_word_before(chars, start, INSTEAD_WORDS))) {
+                // «87 км/ч вместо 60» вместо шестидесяти.
                 genitive_count(buffer, candidate);
             } else if (const std::optional<std::string> dative =
                            k == CARDINAL && common::any_word_before(chars, start, TOWARD_WORDS)

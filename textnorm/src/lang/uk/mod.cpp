@@ -2405,9 +2405,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         }
     }
     // Two sizes of clothing, «розмір 38/40»: тридцять вісім – сорок, no fraction.
-    if (const auto sizes = common::size_pair_after_words(
-            chars, start, t,
-            {U"розмір", U"Розмір", U"розмір:", U"Розмір:", U"розміру", U"розміри", U"зріст", U"Зріст"})) {
+    if (const auto sizes =
+            common::size_pair_after_words(chars, start, t,
+                                          {U"розмір", U"Розмір", U"розмір:", U"Розмір:", U"розміру", U"розміри",
+                                           U"зріст", U"Зріст", U"дитячий", U"Дитячий", U"дитяча", U"дитячі"})) {
         const std::optional<std::string> first = cardinal::number(sizes->first, false, false);
         const std::optional<std::string> second = first ? cardinal::number(sizes->second, false, false) : std::nullopt;
         if (second) {

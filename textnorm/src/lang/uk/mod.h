@@ -218,6 +218,15 @@ public:
              },
              [](std::u32string_view c) { return common::slashed_ordinals_as(c, U", "); },
              [](std::u32string_view c) {
+                 // "RAM 7,8/16 ГБ" сім цілих вісім десятих з шістнадцяти гігабайтів.
+                 return common::used_of_totals_as(c, {U"ГБ", U"Гб", U"ТБ", U"МБ", U"GB", U"TB", U"MB"}, U"з");
+             },
+             [](std::u32string_view c) { return common::short_codes_said(c, U"зірочка", U"решітка"); },
+             common::waist_length_sizes_apart,
+             [](std::u32string_view c) {
+                 return common::hyphened_codes_after_labels_apart(c, {U"Ref.", U"Реф."}, U", ");
+             },
+             [](std::u32string_view c) {
                  // "8/256 ГБ" вісім на двісті п'ятдесят шість гігабайтів.
                  return common::memory_pairs_by(c, {U"ГБ", U"Гб", U"ТБ", U"GB", U"TB"}, U"на");
              }});
