@@ -25519,22 +25519,6 @@ std::optional<std::u32string> hyphened_codes_after_labels_apart(std::u32string_v
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> update_numbers_apart(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = chars.find(U"KB"); at != std::u32string_view::npos; at = chars.find(U"KB", at + 1)) {
-        const size_t end = digit_run_end(chars, at + 2);
-        if ((at > 0 && is_alphanumeric(chars[at - 1])) || end - (at + 2) < 6 || end - (at + 2) > 7 ||
-            is_alphanumeric(char_at(chars, end))) {
-            continue;
-        }
-        insert_at(out, chars, copied, at + 2, U" ");
-        append_apart(*out, chars.substr(at + 2, end - at - 2));
-        copied = end;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> postal_item_codes_apart(std::u32string_view chars) {
     constexpr size_t LENGTH = 13;
     const auto capitals_at = [&](size_t at) { return is_ascii_capital(chars[at]) && is_ascii_capital(chars[at + 1]); };

@@ -7291,11 +7291,6 @@ std::optional<std::u32string> hyphened_codes_after_labels_apart(std::u32string_v
                                                                 std::initializer_list<std::u32string_view> labels,
                                                                 std::u32string_view apart);
 
-// The text with the number of each update glued to its "KB" ("KB5034441") set apart digit by
-// digit ("KB 5 0 3 4 4 4 1"), so that it reads as a code: "KB" after no letter or digit, six or
-// seven ASCII digits, no letter or digit after them. Nothing when the text holds none.
-std::optional<std::u32string> update_numbers_apart(std::u32string_view chars);
-
 // The text with the digits of each postal item's code ("RA123456789BG") set apart, one by one,
 // from its letters ("RA 1 2 3 4 5 6 7 8 9 BG"), so that it reads as a code: two ASCII capitals,
 // nine ASCII digits and two capitals, after and before no letter or digit. Nothing when the text
