@@ -24723,4 +24723,24 @@ std::optional<std::u32string> lettered_code_ranges_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> update_numbers_said(std::u32string_view chars, std::u32string_view kb,
+                                                  const std::array<std::u32string_view, 10> & digits) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find(U"KB"); p != std::u32string_view::npos; p = chars.find(U"KB", p + 1)) {
+        const size_t end = digit_run_end(chars, p + 2);
+        if ((p > 0 && is_alphanumeric(chars[p - 1])) || end - p - 2 < 6 || end - p - 2 > 7 ||
+            is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, p, kb);
+        for (size_t k = p + 2; k < end; ++k) {
+            out->append(U" ").append(digits[chars[k] - U'0']);
+        }
+        copied = end;
+        p = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

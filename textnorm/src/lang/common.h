@@ -7147,4 +7147,10 @@ std::optional<std::u32string> lettered_code_ranges_as(std::u32string_view chars,
                                                       std::optional<std::string> (*letter)(std::string_view),
                                                       std::u32string_view to);
 
+// The text with each update's number ("KB5034441") written as `kb`, a blank and its digits one by
+// one as `digits` names them, so that it reads as a code and no quantity: "KB" after no letter or
+// digit, six or seven ASCII digits, no letter or digit after them. Nothing when it holds none.
+std::optional<std::u32string> update_numbers_said(std::u32string_view chars, std::u32string_view kb,
+                                                  const std::array<std::u32string_view, 10> & digits);
+
 }  // namespace talvex_textnorm::lang::common

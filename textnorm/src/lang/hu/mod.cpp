@@ -1245,9 +1245,10 @@ size_t range_dash_end(std::u32string_view chars, size_t end) {
 
 bool after_version_or_room_word(std::u32string_view chars, size_t p) {
     static constexpr std::u32string_view WORDS[] = {
-        U"Android",  U"Chrome",  U"Firefox",  U"iOS",     U"Java",   U"Linux",    U"macOS",   U"Office",
-        U"PHP",      U"Python",  U"Ubuntu",   U"Windows", U"verzió", U"Verzió",   U"terem",   U"Terem",
-        U"teremben", U"terembe", U"teremből", U"szoba",   U"Szoba",  U"szobában", U"szobába", U"iroda"};
+        U"Android", U"Chrome", U"Firefox",  U"iOS",     U"Java",      U"Linux",    U"macOS",   U"Office",
+        U"USB",     U"USB-C",  U"HDMI",     U"PCIe",    U"Bluetooth", U"PHP",      U"Python",  U"Ubuntu",
+        U"Windows", U"verzió", U"Verzió",   U"terem",   U"Terem",     U"teremben", U"terembe", U"teremből",
+        U"szoba",   U"Szoba",  U"szobában", U"szobába", U"iroda"};
     // 'terem H 1.05': a room's wing may stand between the word and its number.
     if (p >= 4 && chars[p - 1] == ' ' && chars[p - 2] >= 'A' && chars[p - 2] <= 'Z' && chars[p - 3] == ' ') {
         p -= 2;
@@ -1256,7 +1257,8 @@ bool after_version_or_room_word(std::u32string_view chars, size_t p) {
         return false;
     }
     size_t from = p - 1;
-    while (from > 0 && p - from <= 10 && common::is_alphabetic(chars[from - 1])) {
+    // A hyphen joins a name's parts: 'USB-C'.
+    while (from > 0 && p - from <= 10 && (common::is_alphabetic(chars[from - 1]) || chars[from - 1] == '-')) {
         --from;
     }
     const std::u32string_view word = chars.substr(from, p - 1 - from);
