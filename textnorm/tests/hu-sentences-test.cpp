@@ -961,6 +961,11 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
         // a fitness value and a technology's version
         {"Az én VO₂max értékem 52.", "Az én V O kettő max értékem ötvenkettő."},
         {"A Bluetooth 5.3 és az USB 3.2 gyorsabb.", "A Bluetooth öt pont három és az USB három pont kettő gyorsabb."},
+        // a runway, nautical miles, a child's size and a device's memory in use
+        {"A 27L pályán szállt le, a 09R pályára.", "A huszonhét L pályán szállt le, a nulla kilenc R pályára."},
+        {"Távolság 12 NM, irány 270°.", "Távolság tizenkét tengeri mérföld, irány kétszázhetven fok."},
+        {"Gyermekméret 110/116.", "Gyermekméret száztíz per száztizenhat."},
+        {"CPU 87%, RAM 7,8/16 GB.", "CPU nyolcvanhét százalék, RAM hét egész nyolc tized per tizenhat gigabájt."},
     });
 }
 

@@ -1615,6 +1615,11 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
          "Błąd zero iks osiem zero zero siedem zero zero zero pięć, zainstaluj aktualizację ka be pięć zero trzy "
          "cztery cztery cztery jeden."},
         {"Squawk 7700 oznacza niebezpieczeństwo.", "Squawk siedem siedem zero zero oznacza niebezpieczeństwo."},
+        // a dose and a yield per hectare and nautical miles
+        {"Nawóz NPK, dawka 200 kg/ha, plon 65 dt/ha.",
+         "Nawóz NPK, dawka dwieście kilogramów na hektar, plon sześćdziesiąt pięć decyton na hektar."},
+        {"Odległość 12 NM, potem 1 NM.", "Odległość dwanaście mil morskich, potem jedna mila morska."},
+        {"Przelew na konto z BIC WBKPPLPP.", "Przelew na konto z BIC wu be ka pe pe el pe pe."},
     };
     check(cases, "pl");
 }

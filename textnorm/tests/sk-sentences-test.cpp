@@ -1249,6 +1249,14 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
          "Chyba nula iks osem nula nula sedem nula nula nula päť pri inštalácii, nainštalujte aktualizáciu ká bé päť "
          "nula tri štyri štyri štyri jeden."},
         {"Squawk 7700 znamená núdzu.", "Squawk sedem sedem nula nula znamená núdzu."},
+        // a dose and a yield per hectare, nautical miles, a device's memory in use and a child's size
+        {"Hnojivo dávkujte 200 kg/ha, úroda 6,5 t/ha.",
+         "Hnojivo dávkujte dvesto kilogramov na hektár, úroda šesť celých päť desatín tony na hektár."},
+        {"Vzdialenosť 12 NM, kurz 270°.", "Vzdialenosť dvanásť námorných míľ, kurz dvesto sedemdesiat stupňov."},
+        {"Vyťaženie CPU 87 %, RAM 7,8/16 GB.",
+         "Vyťaženie CPU osemdesiatsedem percent, RAM sedem celých osem desatín z šestnástich gigabajtov."},
+        {"Detská veľkosť 110/116.", "Detská veľkosť sto desať lomeno sto šestnásť."},
+        {"Prevod na účet s BIC SUBASKBX.", "Prevod na účet s BIC es ú bé á es ká bé iks."},
     };
     check(cases, "sk");
 }

@@ -531,6 +531,10 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
                 : std::move(spaced),
         {common::kda_scores_apart,
          [](std::u32string_view c) {
+             return common::bank_codes_after_words_spelled(c, {U"BIC", U"BIC:", U"SWIFT", U"SWIFT:"}, LETTER_NAMES,
+                                                           DIGITS);
+         },
+         [](std::u32string_view c) {
              return common::named_hex_literal_words(c, CODE_DIGITS, U"iks", {U"á", U"bé", U"cé", U"dé", U"é", U"ef"});
          },
          [](std::u32string_view c) { return common::update_numbers_said(c, U"ká bé", CODE_DIGITS); },
@@ -633,6 +637,9 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
          [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"na litr"); },
          [](std::u32string_view c) {
              return common::memory_size_slashes_as(c, U"lomeno", {U"GB", U"TB"});
+         },
+         [](std::u32string_view c) {
+             return common::used_memory_slashes_as(c, U"z", {U"MB", U"GB", U"TB"});
          },
          common::processor_model_hyphens_apart, common::resolution_frame_rates_apart,
          [](std::u32string_view c) {

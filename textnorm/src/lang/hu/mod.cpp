@@ -1111,6 +1111,13 @@ public:
              [](std::u32string_view c) {
                  return common::memory_size_slashes_as(c, U"per", {U"GB", U"TB"});
              },
+             [](std::u32string_view c) {
+                 return common::used_memory_slashes_as(c, U"per", {U"MB", U"GB", U"TB"});
+             },
+             [](std::u32string_view c) {
+                 return common::size_pair_slashes_after_words_as(
+                     c, {U"méret", U"Méret", U"méret:", U"Méret:", U"Gyermekméret", U"gyermekméret", U"Gr."}, U"per");
+             },
              common::processor_model_hyphens_apart, common::resolution_frame_rates_apart,
              [](std::u32string_view c) {
                  return common::open_count_plus_signs_as(c, U"legalább",

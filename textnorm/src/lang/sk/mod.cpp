@@ -323,6 +323,10 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
                 : std::move(spaced),
         {common::kda_scores_apart,
          [](std::u32string_view c) {
+             return common::bank_codes_after_words_spelled(c, {U"BIC", U"BIC:", U"SWIFT", U"SWIFT:"}, LETTER_NAMES,
+                                                           number::UNITS);
+         },
+         [](std::u32string_view c) {
              return common::named_hex_literal_words(c, ID_DIGITS, U"iks", {U"á", U"bé", U"cé", U"dé", U"é", U"ef"});
          },
          [](std::u32string_view c) { return common::update_numbers_said(c, U"ká bé", ID_DIGITS); },
@@ -421,6 +425,13 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
          common::slashed_reference_hyphens_apart,
          [](std::u32string_view c) {
              return common::memory_size_slashes_as(c, U"lomeno", {U"GB", U"TB"});
+         },
+         [](std::u32string_view c) {
+             return common::used_memory_slashes_as(c, U"z", {U"MB", U"GB", U"TB"});
+         },
+         [](std::u32string_view c) {
+             return common::size_pair_slashes_after_words_as(
+                 c, {U"veľkosť", U"Veľkosť", U"veľkosť:", U"Veľkosť:", U"veľkosti", U"Veľ.", U"veľ."}, U"lomeno");
          },
          common::processor_model_hyphens_apart, common::resolution_frame_rates_apart,
          [](std::u32string_view c) {
