@@ -1372,6 +1372,22 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Půlmaraton zaběhl za 1:45:30, tempem 5:12 min/km.",
          "Půlmaraton zaběhl za jednu hodinu čtyřicet pět minut třicet sekund, tempem pět minut dvanáct sekund na "
          "kilometr."},
+        // a technology's version, a fitness value, codes of an error, an update and a transponder
+        {"Kabel USB-C 3.2 Gen 2 je rychlejší.", "Kabel USB-C tři tečka dva Gen dva je rychlejší."},
+        {"Můj VO₂max je 52.", "Můj V O dva max je padesát dva."},
+        {"Chyba 0x80070005 při instalaci, nainstalujte aktualizaci KB5034441.",
+         "Chyba nula iks osm nula nula sedm nula nula nula pět při instalaci, nainstalujte aktualizaci ká bé pět nula "
+         "tři čtyři čtyři čtyři jedna."},
+        {"Squawk 7700 znamená nouzi.", "Squawk sedm sedm nula nula znamená nouzi."},
+        // a dose and a yield per hectare, nautical miles and a device's memory in use
+        {"Hnojivo NPK dávkujte 200 kg/ha, výnos byl 65 q/ha.",
+         "Hnojivo NPK dávkujte dvě stě kilogramů na hektar, výnos byl šedesát pět metrických centů na hektar."},
+        {"Vzdálenost 12 NM, pak ještě 2,5 NM.",
+         "Vzdálenost dvanáct námořních mil, pak ještě dvě celé pět námořní míle."},
+        {"Vytížení CPU 87 %, RAM 7,8/16 GB.",
+         "Vytížení CPU osmdesát sedm procent, RAM sedm celých osm z šestnácti gigabajtů."},
+        {"Převod na účet s BIC GIBACZPX, SWIFT: COBADEFFXXX.",
+         "Převod na účet s BIC gé í bé á cé zet pé iks, SWIFT: cé ó bé á dé é ef ef iks iks iks."},
     };
     textnorm_test::check(cases, "cs");
 }

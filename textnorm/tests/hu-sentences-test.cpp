@@ -954,11 +954,18 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
         {"Az Avogadro-állandó 6,022 × 10²³ mol⁻¹.",
          "Az Avogadro-állandó hat egész huszonkét ezred szorozva tíz a huszonharmadik hatványon per mol."},
         {"A gép Mach 2 sebességgel repül.", "A gép Mach kettő sebességgel repül."},
-        {"Az USB-C 3.2 Gen 2 port 10 Gb/s sebességű.",
-         "Az USB-C három egész két tized Gen kettő port tíz Gb/s sebességű."},
+        {"Az USB-C 3.2 Gen 2 port 10 Gb/s sebességű.", "Az USB-C három pont kettő Gen kettő port tíz Gb/s sebességű."},
         {"Gól a 90+3. percben.", "Gól a kilencven plusz harmadik percben."},
         {"C20/25 beton, a 2,5 mm²-es kábel és 10 cm²-es lap.",
          "C húsz per huszonöt beton, a két egész öt tized négyzetmilliméteres kábel és tíz négyzetcentiméteres lap."},
+        // a fitness value and a technology's version
+        {"Az én VO₂max értékem 52.", "Az én V O kettő max értékem ötvenkettő."},
+        {"A Bluetooth 5.3 és az USB 3.2 gyorsabb.", "A Bluetooth öt pont három és az USB három pont kettő gyorsabb."},
+        // a runway, nautical miles, a child's size and a device's memory in use
+        {"A 27L pályán szállt le, a 09R pályára.", "A huszonhét L pályán szállt le, a nulla kilenc R pályára."},
+        {"Távolság 12 NM, irány 270°.", "Távolság tizenkét tengeri mérföld, irány kétszázhetven fok."},
+        {"Gyermekméret 110/116.", "Gyermekméret száztíz per száztizenhat."},
+        {"CPU 87%, RAM 7,8/16 GB.", "CPU nyolcvanhét százalék, RAM hét egész nyolc tized per tizenhat gigabájt."},
     });
 }
 

@@ -1602,6 +1602,24 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
          "wersję dwa kropka czternaście kropka jeden."},
         {"Kursuje pn.–pt., pociąg ma opóźnienie +5 min.",
          "Kursuje od poniedziałku do piątku, pociąg ma opóźnienie plus pięć minut."},
+        // an article after "z" and a code's name, a technology's version, a fitness value and codes
+        {"Obowiązek wynika z art. 415 k.c.", "Obowiązek wynika z artykułu czterysta piętnaście kodeksu cywilnego."},
+        {"Kara z art. 148 k.k. jest surowa, zgodnie z art. 30 k.p. umowa wygasła.",
+         "Kara z artykułu sto czterdzieści osiem kodeksu karnego jest surowa, zgodnie z artykułem trzydzieści kodeksu "
+         "pracy umowa wygasła."},
+        {"W związku z art. 415 k.c. sąd orzekł.",
+         "W związku z artykułem czterysta piętnaście kodeksu cywilnego sąd orzekł."},
+        {"Kabel USB-C 3.2 Gen 2 jest szybszy.", "Kabel USB C trzy kropka dwa Gen dwa jest szybszy."},
+        {"Mój VO₂max wynosi 52.", "Mój V O dwa max wynosi pięćdziesiąt dwa."},
+        {"Błąd 0x80070005, zainstaluj aktualizację KB5034441.",
+         "Błąd zero iks osiem zero zero siedem zero zero zero pięć, zainstaluj aktualizację ka be pięć zero trzy "
+         "cztery cztery cztery jeden."},
+        {"Squawk 7700 oznacza niebezpieczeństwo.", "Squawk siedem siedem zero zero oznacza niebezpieczeństwo."},
+        // a dose and a yield per hectare and nautical miles
+        {"Nawóz NPK, dawka 200 kg/ha, plon 65 dt/ha.",
+         "Nawóz NPK, dawka dwieście kilogramów na hektar, plon sześćdziesiąt pięć decyton na hektar."},
+        {"Odległość 12 NM, potem 1 NM.", "Odległość dwanaście mil morskich, potem jedna mila morska."},
+        {"Przelew na konto z BIC WBKPPLPP.", "Przelew na konto z BIC wu be ka pe pe el pe pe."},
     };
     check(cases, "pl");
 }

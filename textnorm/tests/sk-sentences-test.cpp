@@ -267,7 +267,7 @@ TEST(SkSentences, AddressesNumbersAndWords) {
          "Web h t t p s dvojbodka lomka lomka ab bodka cd a mail jan bodka novak zavináč ab bodka cd."},
         {"Píšte na www.example.sk.", "Píšte na w w w bodka example bodka sk."},
         {"Verzia v2.1 a IP 192.168.0.1.",
-         "Verzia dva bodka jeden a IP jeden deväť dva bodka jeden šesť osem bodka nula bodka jeden."},
+         "Verzia dva bodka jeden a IP sto deväťdesiatdva bodka sto šesťdesiatosem bodka nula bodka jeden."},
         {"Vyšla v2.3, vo verzii v1.2 je chyba.", "Vyšla verzia dva bodka tri, vo verzii jeden bodka dva je chyba."},
         // A version at a sentence's end is no date.
         {"Podporuje Bluetooth 5.3. Verzia 2.1. Prišiel 5.3.",
@@ -1240,6 +1240,23 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         {"Polmaratón zabehol za 1:45:30, tempom 5:12 min/km.",
          "Polmaratón zabehol za jednu hodinu štyridsaťpäť minút tridsať sekúnd, tempom päť minút dvanásť sekúnd na "
          "kilometer."},
+        // a technology's version, an address, a fitness value, codes of an error, an update and a transponder
+        {"Kábel USB-C 3.2 Gen 2 je rýchlejší.", "Kábel USB-C tri bodka dva Gen dva je rýchlejší."},
+        {"Adresa IP 192.168.0.1 je predvolená.",
+         "Adresa IP sto deväťdesiatdva bodka sto šesťdesiatosem bodka nula bodka jeden je predvolená."},
+        {"Môj VO₂max je 52.", "Môj V O dva max je päťdesiatdva."},
+        {"Chyba 0x80070005 pri inštalácii, nainštalujte aktualizáciu KB5034441.",
+         "Chyba nula iks osem nula nula sedem nula nula nula päť pri inštalácii, nainštalujte aktualizáciu ká bé päť "
+         "nula tri štyri štyri štyri jeden."},
+        {"Squawk 7700 znamená núdzu.", "Squawk sedem sedem nula nula znamená núdzu."},
+        // a dose and a yield per hectare, nautical miles, a device's memory in use and a child's size
+        {"Hnojivo dávkujte 200 kg/ha, úroda 6,5 t/ha.",
+         "Hnojivo dávkujte dvesto kilogramov na hektár, úroda šesť celých päť desatín tony na hektár."},
+        {"Vzdialenosť 12 NM, kurz 270°.", "Vzdialenosť dvanásť námorných míľ, kurz dvesto sedemdesiat stupňov."},
+        {"Vyťaženie CPU 87 %, RAM 7,8/16 GB.",
+         "Vyťaženie CPU osemdesiatsedem percent, RAM sedem celých osem desatín z šestnástich gigabajtov."},
+        {"Detská veľkosť 110/116.", "Detská veľkosť sto desať lomeno sto šestnásť."},
+        {"Prevod na účet s BIC SUBASKBX.", "Prevod na účet s BIC es ú bé á es ká bé iks."},
     };
     check(cases, "sk");
 }

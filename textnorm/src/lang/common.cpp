@@ -25538,4 +25538,113 @@ std::optional<std::u32string> postal_item_codes_apart(std::u32string_view chars)
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> update_numbers_said(std::u32string_view chars, std::u32string_view kb,
+                                                  const std::array<std::u32string_view, 10> & digits) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find(U"KB"); p != std::u32string_view::npos; p = chars.find(U"KB", p + 1)) {
+        const size_t end = digit_run_end(chars, p + 2);
+        if ((p > 0 && is_alphanumeric(chars[p - 1])) || end - p - 2 < 6 || end - p - 2 > 7 ||
+            is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, p, kb);
+        for (size_t k = p + 2; k < end; ++k) {
+            out->append(U" ").append(digits[chars[k] - U'0']);
+        }
+        copied = end;
+        p = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> size_pair_slashes_after_words_as(std::u32string_view chars,
+                                                               std::initializer_list<std::u32string_view> words,
+                                                               std::u32string_view slash) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find('/'); at != std::u32string_view::npos; at = chars.find('/', at + 1)) {
+        size_t start = at;
+        while (start > 0 && at - start < 4 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const size_t end = digit_run_end(chars, at + 1);
+        if (at - start < 2 || at - start > 3 || end - at - 1 < 2 || end - at - 1 > 3 || chars[start] == '0' ||
+            chars[at + 1] == '0' || (start > 0 && chars[start - 1] != ' ') || is_alphanumeric(char_at(chars, end)) ||
+            char_at(chars, end) == '/' || !any_word_before(chars, start, words)) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, U" ");
+        out->append(slash).append(U" ");
+        copied = at + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> used_memory_slashes_as(std::u32string_view chars, std::u32string_view of,
+                                                     std::initializer_list<std::u32string_view> units) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U'/'); at != std::u32string_view::npos; at = chars.find(U'/', at + 1)) {
+        size_t comma = at;
+        while (comma > 0 && at - comma < 3 && is_ascii_digit(chars[comma - 1])) {
+            --comma;
+        }
+        if (comma == at || comma == 0 || chars[comma - 1] != ',') {
+            continue;
+        }
+        size_t start = comma - 1;
+        while (start > 0 && comma - 1 - start < 4 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const size_t end = digit_run_end(chars, at + 1);
+        const uint64_t whole = small_whole_number(chars.substr(start, comma - 1 - start));
+        const uint64_t total = small_whole_number(chars.substr(at + 1, end - at - 1));
+        const bool led = start == 0 || !(is_alphanumeric(chars[start - 1]) || text::among(U".,/", chars[start - 1]));
+        const bool unit_after =
+            char_at(chars, end) == ' ' && std::any_of(units.begin(), units.end(), [&](auto unit) {
+                return starts_with(chars, end + 1, unit) && !is_alphanumeric(char_at(chars, end + 1 + unit.size()));
+            });
+        if (start == comma - 1 || comma - 1 - start > 3 || !led || chars[at + 1] == '0' || end == at + 1 ||
+            whole >= total || !unit_after) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, U" ");
+        out->append(of).push_back(U' ');
+        copied = at + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> bank_codes_after_words_spelled(std::u32string_view chars,
+                                                             std::initializer_list<std::u32string_view> words,
+                                                             const std::array<std::string_view, 26> & names,
+                                                             const std::array<std::string_view, 10> & digits) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 1; p < chars.size(); ++p) {
+        if (chars[p - 1] != ' ' || !is_ascii_capital(chars[p]) || !any_word_before(chars, p, words)) {
+            continue;
+        }
+        size_t end = p;
+        while (end < chars.size() && end - p < 12 && (is_ascii_capital(chars[end]) || is_ascii_digit(chars[end]))) {
+            ++end;
+        }
+        const bool capitals_first =
+            std::all_of(chars.begin() + p, chars.begin() + std::min(end, p + 6), is_ascii_capital);
+        if ((end - p != 8 && end - p != 11) || !capitals_first || is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, p, U"");
+        for (size_t k = p; k < end; ++k) {
+            out->append(k > p ? U" " : U"");
+            const std::string_view name = is_ascii_digit(chars[k]) ? digits[chars[k] - U'0'] : names[chars[k] - U'A'];
+            out->append(text::decode_utf8(name));
+        }
+        copied = end;
+        p = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -7297,6 +7297,37 @@ std::optional<std::u32string> hyphened_codes_after_labels_apart(std::u32string_v
 // holds none.
 std::optional<std::u32string> postal_item_codes_apart(std::u32string_view chars);
 
+// The text with each update's number ("KB5034441") written as `kb`, a blank and its digits one by
+// one as `digits` names them, so that it reads as a code and no quantity: "KB" after no letter or
+// digit, six or seven ASCII digits, no letter or digit after them. Nothing when it holds none.
+std::optional<std::u32string> update_numbers_said(std::u32string_view chars, std::u32string_view kb,
+                                                  const std::array<std::u32string_view, 10> & digits);
+
+// The text with the slash of each pair of clothing sizes after one of `words` and a blank
+// ("Größe 110/116") written as `slash` between blanks, so that no fraction reads it: two or three
+// ASCII digits not led by a zero, the slash and two or three more, no letter, digit or slash
+// after them. Nothing when the text holds none.
+std::optional<std::u32string> size_pair_slashes_after_words_as(std::u32string_view chars,
+                                                               std::initializer_list<std::u32string_view> words,
+                                                               std::u32string_view slash);
+
+// The text with `of` for the slash between the memory in use, written with a decimal comma, and
+// all of it before one of `units` ("RAM 7,8/16 GB" as "RAM 7,8 z 16 GB"): one to three ASCII
+// digits after no letter, digit, point or comma, a comma and one or two digits, the slash, a
+// whole number not led by a zero and larger than the first, a blank and the unit, no letter or
+// digit after it. Nothing when the text holds none.
+std::optional<std::u32string> used_memory_slashes_as(std::u32string_view chars, std::u32string_view of,
+                                                     std::initializer_list<std::u32string_view> units);
+
+// The text with each bank's BIC after one of `words` and a blank ("BIC COBADEFFXXX") spelled, each
+// letter by its name in `names` (A to Z) and each digit by `digits`, all apart, so that it reads
+// as a code and no word: six ASCII capitals, then two or five capitals or digits, no letter or
+// digit after them. Nothing when the text holds none.
+std::optional<std::u32string> bank_codes_after_words_spelled(std::u32string_view chars,
+                                                             std::initializer_list<std::u32string_view> words,
+                                                             const std::array<std::string_view, 26> & names,
+                                                             const std::array<std::string_view, 10> & digits);
+
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {

@@ -120,6 +120,10 @@ std::string star_rating(const common::Stars & stars) {
 constexpr std::array<std::string_view, 10> DIGITS = {"nula", "jedna", "dva",  "tři", "čtyři",
                                                      "pět",  "šest",  "sedm", "osm", "devět"};
 
+// The digits of a code, read one by one: «KB5034441» ká bé pět nula tři ...
+constexpr std::array<std::u32string_view, 10> CODE_DIGITS = {U"nula", U"jedna", U"dva",  U"tři", U"čtyři",
+                                                             U"pět",  U"šest",  U"sedm", U"osm", U"devět"};
+
 // A race time with its fraction: «1:23,45» jedna minuta a dvacet tři celých čtyřicet pět sekundy,
 // in the accusative «jednu minutu».
 std::string race_time(const common::TimedRace & race, bool accusative) {
@@ -526,6 +530,17 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
         : minus ? std::move(minus)
                 : std::move(spaced),
         {common::kda_scores_apart,
+         [](std::u32string_view c) {
+             return common::bank_codes_after_words_spelled(c, {U"BIC", U"BIC:", U"SWIFT", U"SWIFT:"}, LETTER_NAMES,
+                                                           DIGITS);
+         },
+         [](std::u32string_view c) {
+             return common::named_hex_literal_words(c, CODE_DIGITS, U"iks", {U"á", U"bé", U"cé", U"dé", U"é", U"ef"});
+         },
+         [](std::u32string_view c) { return common::update_numbers_said(c, U"ká bé", CODE_DIGITS); },
+         [](std::u32string_view c) {
+             return common::code_digits_after_labels_apart(c, {U"Squawk", U"squawk"});
+         },
          // Skladba trvá 4:35: a track's minutes and seconds, no clock time.
          [](std::u32string_view c) {
              return common::durations_after_words_in(c, {U"trvá", U"délka", U"délku", U"stopáž"},
@@ -622,6 +637,9 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
          [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"na litr"); },
          [](std::u32string_view c) {
              return common::memory_size_slashes_as(c, U"lomeno", {U"GB", U"TB"});
+         },
+         [](std::u32string_view c) {
+             return common::used_memory_slashes_as(c, U"z", {U"MB", U"GB", U"TB"});
          },
          common::processor_model_hyphens_apart, common::resolution_frame_rates_apart,
          [](std::u32string_view c) {

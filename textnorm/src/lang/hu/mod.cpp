@@ -1111,6 +1111,13 @@ public:
              [](std::u32string_view c) {
                  return common::memory_size_slashes_as(c, U"per", {U"GB", U"TB"});
              },
+             [](std::u32string_view c) {
+                 return common::used_memory_slashes_as(c, U"per", {U"MB", U"GB", U"TB"});
+             },
+             [](std::u32string_view c) {
+                 return common::size_pair_slashes_after_words_as(
+                     c, {U"méret", U"Méret", U"méret:", U"Méret:", U"Gyermekméret", U"gyermekméret", U"Gr."}, U"per");
+             },
              common::processor_model_hyphens_apart, common::resolution_frame_rates_apart,
              [](std::u32string_view c) {
                  return common::open_count_plus_signs_as(c, U"legalább",
@@ -1245,9 +1252,10 @@ size_t range_dash_end(std::u32string_view chars, size_t end) {
 
 bool after_version_or_room_word(std::u32string_view chars, size_t p) {
     static constexpr std::u32string_view WORDS[] = {
-        U"Android",  U"Chrome",  U"Firefox",  U"iOS",     U"Java",   U"Linux",    U"macOS",   U"Office",
-        U"PHP",      U"Python",  U"Ubuntu",   U"Windows", U"verzió", U"Verzió",   U"terem",   U"Terem",
-        U"teremben", U"terembe", U"teremből", U"szoba",   U"Szoba",  U"szobában", U"szobába", U"iroda"};
+        U"Android", U"Chrome", U"Firefox",  U"iOS",     U"Java",      U"Linux",    U"macOS",   U"Office",
+        U"USB",     U"USB-C",  U"HDMI",     U"PCIe",    U"Bluetooth", U"PHP",      U"Python",  U"Ubuntu",
+        U"Windows", U"verzió", U"Verzió",   U"terem",   U"Terem",     U"teremben", U"terembe", U"teremből",
+        U"szoba",   U"Szoba",  U"szobában", U"szobába", U"iroda"};
     // 'terem H 1.05': a room's wing may stand between the word and its number.
     if (p >= 4 && chars[p - 1] == ' ' && chars[p - 2] >= 'A' && chars[p - 2] <= 'Z' && chars[p - 3] == ' ') {
         p -= 2;
@@ -1256,7 +1264,8 @@ bool after_version_or_room_word(std::u32string_view chars, size_t p) {
         return false;
     }
     size_t from = p - 1;
-    while (from > 0 && p - from <= 10 && common::is_alphabetic(chars[from - 1])) {
+    // A hyphen joins a name's parts: 'USB-C'.
+    while (from > 0 && p - from <= 10 && (common::is_alphabetic(chars[from - 1]) || chars[from - 1] == '-')) {
         --from;
     }
     const std::u32string_view word = chars.substr(from, p - 1 - from);

@@ -24,6 +24,10 @@ namespace {
 
 constexpr int BRANCH_COUNT = 14;
 constexpr int64_t PUNCT_WEIGHT = 1100000;
+// The digits of a code, read one by one: «KB5034441» ka be pięć zero trzy ...
+constexpr std::array<std::u32string_view, 10> CODE_DIGITS = {U"zero", U"jeden", U"dwa",    U"trzy",  U"cztery",
+                                                             U"pięć", U"sześć", U"siedem", U"osiem", U"dziewięć"};
+
 constexpr std::array<std::string_view, 10> DIGIT_WORDS = {"zero", "jeden", "dwa",    "trzy",  "cztery",
                                                           "pięć", "sześć", "siedem", "osiem", "dziewięć"};
 
@@ -739,6 +743,18 @@ public:
         return common::rewrite_in_turn(
             written, out ? std::move(out) : std::move(spaced),
             {common::kda_scores_apart,
+             [](std::u32string_view c) {
+                 return common::bank_codes_after_words_spelled(c, {U"BIC", U"BIC:", U"SWIFT", U"SWIFT:"}, LETTER_NAMES,
+                                                               DIGIT_WORDS);
+             },
+             [](std::u32string_view c) {
+                 return common::named_hex_literal_words(c, CODE_DIGITS, U"iks",
+                                                        {U"a", U"be", U"ce", U"de", U"e", U"ef"});
+             },
+             [](std::u32string_view c) { return common::update_numbers_said(c, U"ka be", CODE_DIGITS); },
+             [](std::u32string_view c) {
+                 return common::code_digits_after_labels_apart(c, {U"Squawk", U"squawk"});
+             },
              // 1–0–1: a dose in the morning, at noon and in the evening.
              [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); },
              [](std::u32string_view c) {

@@ -428,10 +428,11 @@ void fractions(const Call & call) {
 }
 
 // The words before a version number or a room's floor and number, which are read with "kropka":
-// "wersja 3.12", "sala 2.14".
-constexpr std::array<std::u32string_view, 16> VERSION_WORDS = {
-    U"wersja", U"Wersja", U"wersji", U"Wersji", U"wersję", U"Wersję", U"wersją", U"Wersją",
-    U"sala",   U"Sala",   U"sali",   U"salę",   U"pokój",  U"Pokój",  U"pokoju", U"gabinet"};
+// "wersja 3.12", "USB-C 3.2", "sala 2.14".
+constexpr std::array<std::u32string_view, 21> VERSION_WORDS = {
+    U"wersja", U"Wersja", U"wersji", U"Wersji", U"wersję", U"Wersję",    U"wersją",
+    U"Wersją", U"USB",    U"USB-C",  U"HDMI",   U"PCIe",   U"Bluetooth", U"sala",
+    U"Sala",   U"sali",   U"salę",   U"pokój",  U"Pokój",  U"pokoju",    U"gabinet"};
 
 // A part of a version or a room's number: "12" dwanaście, "05" led by zero digit by digit.
 std::optional<std::string> version_part(std::string_view part) {

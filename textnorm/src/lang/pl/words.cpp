@@ -105,8 +105,9 @@ constexpr std::array<Governed, 73> GOVERNED_CASES = {{
 }};
 
 // Abbreviations that may close a sentence: their period is then also its full stop.
-constexpr std::array<std::string_view, 10> CLOSING = {"itd.",    "itp.",    "etc.",     "p.n.e.",   "n.e.",
-                                                      "pn.–pt.", "pn.-pt.", "pon.–pt.", "pon.-pt.", "n.p.m."};
+constexpr std::array<std::string_view, 15> CLOSING = {"itd.",    "itp.",    "etc.",     "p.n.e.",   "n.e.",
+                                                      "pn.–pt.", "pn.-pt.", "pon.–pt.", "pon.-pt.", "n.p.m.",
+                                                      "k.c.",    "k.k.",    "k.p.",     "k.p.c.",   "k.p.k."};
 
 // Whether `key` begins a key of GOVERNED_CASES.
 bool governed_prefix(std::string_view key) {
@@ -114,7 +115,18 @@ bool governed_prefix(std::string_view key) {
                        [&](const Governed & governed) { return common::starts_with(governed.key, key); });
 }
 
+// The words before "z" that ask for the instrumental: "zgodnie z art. 5" zgodnie z artykułem; a bare "z" is
+// "from" and asks for the genitive: "wynika z art. 415" z artykułu.
+constexpr std::array<std::u32string_view, 12> WITH_WORDS = {U"zgodnie", U"Zgodnie", U"niezgodnie", U"zgodny",
+                                                            U"zgodna",  U"zgodne",  U"związku",    U"zw.",
+                                                            U"wraz",    U"Wraz",    U"porównaniu", U"sprzeczny"};
+
 std::optional<std::string_view> governed_case(std::string_view key, std::u32string_view chars, size_t pos) {
+    const size_t with = word_before(chars, pos, std::array<std::u32string_view, 2>{U"z", U"Z"});
+    if (key == "art." && with != std::u32string_view::npos &&
+        word_before(chars, with, WITH_WORDS) == std::u32string_view::npos) {
+        return "artykułu";
+    }
     for (const Governed & governed : GOVERNED_CASES) {
         if (governed.key == key && word_before(chars, pos, std::array<std::u32string_view, 1>{governed.preposition}) !=
                                        std::u32string_view::npos) {

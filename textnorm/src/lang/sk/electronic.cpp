@@ -6,6 +6,7 @@
 #include "numeric.h"
 #include "time.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -57,6 +58,16 @@ bool ipv4_part(std::string_view part) {
         return false;
     }
     return std::stoi(std::string(part)) <= 255;
+}
+
+// An IPv4 address by its four numbers: «192.168.0.1» sto deväťdesiatdva bodka sto šesťdesiatosem bodka nula bodka
+// jeden.
+Text ipv4(std::string_view text) {
+    const std::vector<std::string_view> parts = common::split(text, '.');
+    if (parts.size() != 4 || !std::all_of(parts.begin(), parts.end(), ipv4_part)) {
+        return std::nullopt;
+    }
+    return numeric::pieces(text, '.', " bodka ", false, number::positive);
 }
 
 // A part of a version of two digits reads as a number (10.2 desať bodka dva), a longer one by
@@ -162,9 +173,8 @@ std::vector<std::string> electronic(std::string_view text) {
         }
         if (parts.size() == 3 && digit_parts && !date_or_grouped(parts, text)) {
             add(out, "", version(text, 3));
-        } else if (parts.size() == 4 && ipv4_part(parts[0]) && ipv4_part(parts[1]) && ipv4_part(parts[2]) &&
-                   ipv4_part(parts[3])) {
-            add(out, "", numeric::pieces(text, '.', " bodka ", false, numeric::digits));
+        } else {
+            add(out, "", ipv4(text));
         }
     }
     if (common::starts_with(text, "v") || common::starts_with(text, "V")) {
@@ -190,7 +200,8 @@ std::vector<std::string> electronic(std::string_view text) {
         static constexpr std::array<std::string_view, 5> PRICE_WORDS = {"Cena", "Suma", "Spolu", "Celkom", "Zostatok"};
         const bool price = common::contains(PRICE_WORDS, word) || money::matching_currencies(word) != 0;
         if (ascii_word && word[0] >= 'A' && word[0] <= 'Z' && !other_number && !clock && !price) {
-            add(out, std::string(word) + " ", version(rest, 2));
+            const Text address = ipv4(rest);
+            add(out, std::string(word) + " ", address ? address : version(rest, 2));
         }
     }
     return out;

@@ -244,7 +244,7 @@ Sk::Sk()
       classifiers_{&union_,  &math_signs_, &race_times_, &paces_,   &race_gaps_,
                    &equals_, &plus_,       &phones_,     &formula_, &ibans_} {}
 
-// The digits of a company's number, read one by one: «IČO: 12345678» jeden dva tri ...
+// The digits of a company's number or a code, read one by one: «IČO: 12345678» jeden dva tri ...
 constexpr std::array<std::u32string_view, 10> ID_DIGITS = {U"nula", U"jeden", U"dva",   U"tri",  U"štyri",
                                                            U"päť",  U"šesť",  U"sedem", U"osem", U"deväť"};
 
@@ -322,6 +322,17 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
         : minus ? std::move(minus)
                 : std::move(spaced),
         {common::kda_scores_apart,
+         [](std::u32string_view c) {
+             return common::bank_codes_after_words_spelled(c, {U"BIC", U"BIC:", U"SWIFT", U"SWIFT:"}, LETTER_NAMES,
+                                                           number::UNITS);
+         },
+         [](std::u32string_view c) {
+             return common::named_hex_literal_words(c, ID_DIGITS, U"iks", {U"á", U"bé", U"cé", U"dé", U"é", U"ef"});
+         },
+         [](std::u32string_view c) { return common::update_numbers_said(c, U"ká bé", ID_DIGITS); },
+         [](std::u32string_view c) {
+             return common::code_digits_after_labels_apart(c, {U"Squawk", U"squawk"});
+         },
          // Skladba trvá 4:35: a track's minutes and seconds, no clock time.
          [](std::u32string_view c) {
              return common::durations_after_words_in(c, {U"trvá", U"dĺžka", U"stopáž"}, {U"min", U"s", U"h", U"hod"},
@@ -414,6 +425,13 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
          common::slashed_reference_hyphens_apart,
          [](std::u32string_view c) {
              return common::memory_size_slashes_as(c, U"lomeno", {U"GB", U"TB"});
+         },
+         [](std::u32string_view c) {
+             return common::used_memory_slashes_as(c, U"z", {U"MB", U"GB", U"TB"});
+         },
+         [](std::u32string_view c) {
+             return common::size_pair_slashes_after_words_as(
+                 c, {U"veľkosť", U"Veľkosť", U"veľkosť:", U"Veľkosť:", U"veľkosti", U"Veľ.", U"veľ."}, U"lomeno");
          },
          common::processor_model_hyphens_apart, common::resolution_frame_rates_apart,
          [](std::u32string_view c) {

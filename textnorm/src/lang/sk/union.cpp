@@ -826,8 +826,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     static constexpr std::array<std::u32string_view, 8> ROOM_WORDS = {U"miestnosť",  U"Miestnosť",  U"miestnosti",
                                                                       U"Miestnosti", U"kancelária", U"Kancelária",
                                                                       U"kancelárii", U"učebňa"};
+    // «USB-C 3.2», «Bluetooth 5.3»: the version of a technology.
+    static constexpr std::array<std::u32string_view, 7> TECHNOLOGIES = {U"USB",       U"USB-C",   U"HDMI", U"PCIe",
+                                                                        U"Bluetooth", U"Android", U"iOS"};
     if (id / KIND_SPAN == DECIMAL && text.find('.') != std::string::npos &&
-        (common::any_word_before(chars, start, VERSION_WORDS) || common::any_word_before(chars, start, ROOM_WORDS))) {
+        (common::any_word_before(chars, start, VERSION_WORDS) || common::any_word_before(chars, start, ROOM_WORDS) ||
+         common::any_word_before(chars, start, TECHNOLOGIES))) {
         if (const Text words = electronic::version(text, 2)) {
             candidate.text = name_tag(*words);
             return;
@@ -1080,8 +1084,6 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         }
     }
     // «Bluetooth 5.3.», «verzia 2.1.» at a sentence's end: a version and the sentence's point, no date.
-    static constexpr std::array<std::u32string_view, 6> TECHNOLOGIES = {U"USB",       U"HDMI",    U"PCIe",
-                                                                        U"Bluetooth", U"Android", U"iOS"};
     if (id / KIND_SPAN == DATE && std::count(text.begin(), text.end(), '.') == 1 && text.back() != '.' &&
         (common::any_word_before(chars, start, VERSION_WORDS) || common::any_word_before(chars, start, TECHNOLOGIES))) {
         if (const Text words = electronic::version(text, 2)) {

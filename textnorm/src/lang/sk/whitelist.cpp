@@ -11,10 +11,12 @@ constexpr std::u32string_view SLOVAK_LETTERS = U"áäčďéíĺľňóôŕšťú�
 
 }  // namespace
 
-const std::array<std::pair<std::string_view, std::string_view>, 101> ABBREVIATIONS = {{
+const std::array<std::pair<std::string_view, std::string_view>, 103> ABBREVIATIONS = {{
     {"&", "a"},
     {"PM2,5", "PM dve celé päť"},
     {"PM2.5", "PM dve celé päť"},
+    {"VO₂max", "V O dva max"},
+    {"VO2max", "V O dva max"},
     {"≠", "sa nerovná"},
     {"∞", "nekonečno"},
     {"π", "pí"},

@@ -147,9 +147,10 @@ std::string integer_fields(bool negative, std::string_view words) {
 
 constexpr int64_t WEIGHT = 1080000;
 
-// Whether a seat, row, gate, runway or line word follows the blank at `end`.
+// Whether a seat, row, gate, runway or line word follows the blank at `end`, perhaps with an
+// ending ("pályán").
 bool before_seat(std::u32string_view chars, size_t end) {
-    static constexpr std::u32string_view WORDS[] = {U"ülés", U"hely",  U"sor",      U"kapu",  U"kifutó", U"pálya",
+    static constexpr std::u32string_view WORDS[] = {U"ülés", U"hely",  U"sor",      U"kapu",  U"kifutó", U"pály",
                                                     U"busz", U"bussz", U"villamos", U"troli", U"járat"};
     return common::char_at(chars, end) == ' ' &&
            std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view w) {
