@@ -6184,23 +6184,28 @@ std::optional<CommaDecimalRange> comma_decimal_range(std::string_view span) {
 }
 
 std::optional<std::u32string> endings_glued(std::u32string_view chars,
-                                            std::initializer_list<std::u32string_view> endings) {
+                                            std::initializer_list<std::u32string_view> endings, bool after_codes) {
     constexpr size_t MOST_DIGITS = 8;
     std::u32string out;
     size_t copied = 0;
     size_t digits = 0;
     size_t slashes = 0;
+    // Digits glued after ASCII letters end a code ("SBIN0001234").
+    bool lettered = false;
     // A group of digits after another is part of a number written in groups ("98765 43210").
     bool after_digits = false;
     for (size_t at = 0; at < chars.size(); ++at) {
         if (chars[at] != ' ') {
+            if (is_ascii_digit(chars[at]) && digits == 0) {
+                lettered = at > 0 && is_ascii_letter(chars[at - 1]);
+            }
             digits = is_ascii_digit(chars[at]) ? digits + 1 : 0;
             slashes += chars[at] == '/' ? 1 : 0;
             continue;
         }
         const char32_t before = at > 0 ? chars[at - 1] : 0;
         // One solidus parts a case's number from its year ("12/2024"); a date has two.
-        const bool number = slashes != 1 && !after_digits &&
+        const bool number = slashes != 1 && !after_digits && (after_codes || !lettered || !is_ascii_digit(before)) &&
                             ((is_ascii_digit(before) && digits <= MOST_DIGITS) || before == '%' ||
                              ((before == 'C' || before == 'F') && at > 1 && chars[at - 2] == U'°'));
         after_digits = is_ascii_digit(before);
@@ -24928,6 +24933,39 @@ std::optional<std::u32string> build_numbers_after_words_pointed(std::u32string_v
                                                                 std::initializer_list<std::u32string_view> words,
                                                                 std::u32string_view point) {
     return numbers_pointed_after_words(chars, words, point, 5, 3);
+}
+
+std::optional<std::u32string> decimal_shares_of_totals_as(std::u32string_view chars, std::u32string_view of) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        size_t share = slash;
+        while (share > 0 && is_ascii_digit(chars[share - 1])) {
+            --share;
+        }
+        const size_t mark = share - 1;
+        if (share == slash || share < 2 || chars[mark] != '.' || !is_ascii_digit(chars[mark - 1])) {
+            continue;
+        }
+        share = mark;
+        while (share > 0 && is_ascii_digit(chars[share - 1])) {
+            --share;
+        }
+        const size_t total_end = ascii_digits_end(chars, slash + 1);
+        const size_t unit = char_at(chars, total_end) == ' ' ? total_end + 1 : total_end;
+        if (share < copied ||
+            (share > 0 && (is_alphanumeric(chars[share - 1]) || text::among(U".,/-", chars[share - 1]))) ||
+            total_end == slash + 1 || total_end - slash - 1 > 5 || chars[slash + 1] == '0' ||
+            !is_ascii_letter(char_at(chars, unit))) {
+            continue;
+        }
+        insert_at(out, chars, copied, share, chars.substr(slash + 1, total_end - slash - 1));
+        out->append(of).push_back(' ');
+        out->append(chars.substr(share, slash - share));
+        copied = total_end;
+        slash = total_end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
 }
 
 }  // namespace talvex_textnorm::lang::common

@@ -2739,10 +2739,12 @@ std::optional<CommaDecimalRange> comma_decimal_range(std::string_view span);
 
 // `chars` with the blank dropped before each of `endings` written apart as a word after a number,
 // a percentage or a temperature ("2024 ൽ" as "2024ൽ", "5% ஆக" as "5%ஆக"), but not after a number
-// with one solidus ("12/2024"), a run of more than eight digits or a group after another (a phone's);
-// nothing when it holds none.
+// with one solidus ("12/2024"), a run of more than eight digits or a group after another (a phone's),
+// nor without `after_codes` after digits glued to ASCII letters (a code's, "SBIN0001234"); nothing
+// when it holds none.
 std::optional<std::u32string> endings_glued(std::u32string_view chars,
-                                            std::initializer_list<std::u32string_view> endings);
+                                            std::initializer_list<std::u32string_view> endings,
+                                            bool after_codes = true);
 
 // The text with a degree written "º" or "˚", or a blank between the mark and its scale, glued as
 // "°C" or "°F" after a number ("25º C", "-3 ° C", "98,6˚F" as "25°C", "-3 °C", "98,6°F"), as the
@@ -7187,5 +7189,12 @@ std::optional<std::u32string> service_codes_said(std::u32string_view chars, std:
 std::optional<std::u32string> build_numbers_after_words_pointed(std::u32string_view chars,
                                                                 std::initializer_list<std::u32string_view> words,
                                                                 std::u32string_view point);
+
+// The text with each share with decimals over a whole total before its unit ("RAM 7.8/16 GB")
+// written as the total, `of` and the share ("16 లో 7.8 GB"), so that it reads as so much of the
+// total and no fraction: ASCII digits, a point and ASCII digits after no letter, digit
+// or mark of a number, "/", one to five ASCII digits not led by 0, then a blank or none and an
+// ASCII letter. Nothing when the text holds none.
+std::optional<std::u32string> decimal_shares_of_totals_as(std::u32string_view chars, std::u32string_view of);
 
 }  // namespace talvex_textnorm::lang::common

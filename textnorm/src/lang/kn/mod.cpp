@@ -1596,6 +1596,10 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
                 return common::serial_number_digits_apart(c, {U"squawk", U"ಸ್ಕ್ವಾಕ್"});
             },
             [](std::u32string_view c) { return common::service_codes_said(c, U"ಸ್ಟಾರ್", U"ಹ್ಯಾಶ್"); },
+            // "8/256 GB": a phone's memory and its storage, no fraction.
+            common::memory_size_pairs_apart,
+            // "RAM 7.8/16 GB": so much of sixteen.
+            [](std::u32string_view c) { return common::decimal_shares_of_totals_as(c, U"ರಲ್ಲಿ"); },
             [](std::u32string_view c) {
                 return common::point_day_month_ranges_as(c, KN_FROM_MONTHS, U" ", KN_MONTHS, U"");
             },

@@ -1542,6 +1542,8 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
                 return common::serial_number_digits_apart(c, {U"squawk", U"സ്ക്വാക്ക്"});
             },
             [](std::u32string_view c) { return common::service_codes_said(c, U"സ്റ്റാർ", U"ഹാഷ്"); },
+            // "8/256 GB": a phone's memory and its storage, no fraction.
+            common::memory_size_pairs_apart,
             [](std::u32string_view c) {
                 return common::point_day_month_ranges_as(c, ML_MONTHS, U" മുതൽ ", ML_MONTHS, U" വരെ");
             },

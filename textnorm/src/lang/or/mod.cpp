@@ -1262,6 +1262,8 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     [](std::u32string_view c) {
                                         return common::service_codes_said(c, U"ଷ୍ଟାର୍", U"ହ୍ୟାସ୍");
                                     },
+                                    // "8/256 GB": a phone's memory and its storage, no fraction.
+                                    common::memory_size_pairs_apart,
                                     [](std::u32string_view c) {
                                         return common::rupee_ranges_before_scales(c, {U"ଲକ୍ଷ", U"କୋଟି"}, U" ରୁ ");
                                     },

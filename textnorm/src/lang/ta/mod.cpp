@@ -441,6 +441,10 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
                 return common::serial_number_digits_apart(c, {U"squawk", U"ஸ்குவாக்"});
             },
             [](std::u32string_view c) { return common::service_codes_said(c, U"ஸ்டார்", U"ஹேஷ்"); },
+            // "8/256 GB": a phone's memory and its storage, no fraction.
+            common::memory_size_pairs_apart,
+            // "RAM 7.8/16 GB": so much of sixteen.
+            [](std::u32string_view c) { return common::decimal_shares_of_totals_as(c, U" இல்"); },
             [](std::u32string_view c) {
                 return common::point_day_month_ranges_as(c, TA_MONTHS, U" முதல் ", TA_MONTHS, U" வரை");
             },
@@ -537,7 +541,7 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
             [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"Ø"); },
             [](std::u32string_view c) { return common::three_sizes(c, U"க்கு ", U"சமம்"); },
             [](std::u32string_view c) {
-                return common::endings_glued(c, {U"க்கு", U"க்குள்", U"இல்", U"ஐ", U"இன்"});
+                return common::endings_glued(c, {U"க்கு", U"க்குள்", U"இல்", U"ஐ", U"இன்"}, false);
             },
             common::degree_side_glued,
             common::version_release_apart,

@@ -1758,6 +1758,10 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
                 return common::serial_number_digits_apart(c, {U"squawk", U"స్క్వాక్"});
             },
             [](std::u32string_view c) { return common::service_codes_said(c, U"స్టార్", U"హ్యాష్"); },
+            // "8/256 GB": a phone's memory and its storage, no fraction.
+            common::memory_size_pairs_apart,
+            // "RAM 7.8/16 GB": so much of sixteen.
+            [](std::u32string_view c) { return common::decimal_shares_of_totals_as(c, U" లో"); },
             [](std::u32string_view c) {
                 return common::point_day_month_ranges_as(c, TE_MONTHS, U" నుండి ", TE_MONTHS, U" వరకు");
             },
