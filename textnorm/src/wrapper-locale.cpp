@@ -308,10 +308,16 @@ size_t expression(const std::u32string & c, size_t i, std::string_view code, con
         return c.compare(unit_at, length.size(), length) == 0 &&
                (unit_at + length.size() == n || !is_word_char(c[unit_at + length.size()]));
     });
+    // The Telugu, Kannada, Malayalam, Tamil and Odia words of lengths begin so ("30 × 40 సెం.మీ.").
+    static constexpr std::u32string_view LENGTH_STEMS[] = {U"సెం", U"మీ",   U"మి.మీ", U"అడుగ", U"ಸೆಂ",  U"ಮೀ", U"ಅಡಿ", U"സെ",
+                                                           U"മീ", U"അടി", U"செ",  U"மீ",    U"அடி", U"ସେ", U"ମି",  U"ଫୁଟ"};
+    const bool native_length =
+        unit_at < n && std::any_of(std::begin(LENGTH_STEMS), std::end(LENGTH_STEMS),
+                                   [&](std::u32string_view stem) { return c.compare(unit_at, stem.size(), stem) == 0; });
     const bool size =
         sides && ((!unit.empty() && (pairs.size() >= 2 ||
                                      std::find(std::begin(LENGTHS), std::end(LENGTHS), unit) != std::end(LENGTHS))) ||
-                  script_length);
+                  script_length || native_length);
     // "1920 × 1080": a screen's size, two whole numbers of three or four digits.
     const auto screen_side = [&](size_t from, size_t to) {
         return to - from >= 3 && to - from <= 4 && c[from] != '0' &&
@@ -319,6 +325,13 @@ size_t expression(const std::u32string & c, size_t i, std::string_view code, con
     };
     const bool screen = pairs.size() == 1 && pairs[0].sign == U'\u00D7' && screen_side(i, e0) &&
                         screen_side(pairs[0].start, pairs[0].end);
+    // (The Dravidian and Odia grammars read the times sign of a screen with their word for "by".)
+    if (screen && code_in(code, {"te", "kn", "ml", "ta", "or"})) {
+        for (size_t k = i; k < end; ++k) {
+            text::append_utf8(out, c[k]);
+        }
+        return end;
+    }
     if ((size || screen) && code_in(code, {"hi", "bn", "pa", "gu", "mr", "ur", "te", "kn", "ml", "ta", "or"})) {
         for (size_t k = i; k < end; ++k) {
             text::append_utf8(out, c[k] == U'\u00D7' ? U'x' : c[k]);
@@ -450,6 +463,14 @@ std::u32string symbol_pass(std::u32string c, std::string_view code, const Symbol
             out.push_back(' ');
             out += words.factorial;
             ++i;
+            continue;
+        }
+        // "*123*2#": a dialled service code, no product; these grammars read it as a code.
+        if (const size_t code_end = lang::common::service_code_end(c, i);
+            code_end > i && code_in(code, {"te", "kn", "ml", "ta", "or"})) {
+            for (; i < code_end; ++i) {
+                text::append_utf8(out, c[i]);
+            }
             continue;
         }
         if (x == '#' && i + 1 < n && text::is_digit(c[i + 1]) && (after_free && (i == 0 || c[i - 1] != '&'))) {

@@ -6184,23 +6184,28 @@ std::optional<CommaDecimalRange> comma_decimal_range(std::string_view span) {
 }
 
 std::optional<std::u32string> endings_glued(std::u32string_view chars,
-                                            std::initializer_list<std::u32string_view> endings) {
+                                            std::initializer_list<std::u32string_view> endings, bool after_codes) {
     constexpr size_t MOST_DIGITS = 8;
     std::u32string out;
     size_t copied = 0;
     size_t digits = 0;
     size_t slashes = 0;
+    // Digits glued after ASCII letters end a code ("SBIN0001234").
+    bool lettered = false;
     // A group of digits after another is part of a number written in groups ("98765 43210").
     bool after_digits = false;
     for (size_t at = 0; at < chars.size(); ++at) {
         if (chars[at] != ' ') {
+            if (is_ascii_digit(chars[at]) && digits == 0) {
+                lettered = at > 0 && is_ascii_letter(chars[at - 1]);
+            }
             digits = is_ascii_digit(chars[at]) ? digits + 1 : 0;
             slashes += chars[at] == '/' ? 1 : 0;
             continue;
         }
         const char32_t before = at > 0 ? chars[at - 1] : 0;
         // One solidus parts a case's number from its year ("12/2024"); a date has two.
-        const bool number = slashes != 1 && !after_digits &&
+        const bool number = slashes != 1 && !after_digits && (after_codes || !lettered || !is_ascii_digit(before)) &&
                             ((is_ascii_digit(before) && digits <= MOST_DIGITS) || before == '%' ||
                              ((before == 'C' || before == 'F') && at > 1 && chars[at - 2] == U'°'));
         after_digits = is_ascii_digit(before);
@@ -25643,6 +25648,246 @@ std::optional<std::u32string> bank_codes_after_words_spelled(std::u32string_view
         }
         copied = end;
         p = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The end of the spaced times sign at `pos` (" × " or " x "), or `pos` when none stands there.
+size_t spaced_times_sign_end(std::u32string_view chars, size_t pos) {
+    const bool sign = char_at(chars, pos) == ' ' && text::among(U"x\u00D7", char_at(chars, pos + 1)) &&
+                      char_at(chars, pos + 2) == ' ';
+    return sign ? pos + 3 : pos;
+}
+
+// Whether a product goes on at `pos`: blanks, then "=" or a times sign.
+bool product_goes_on(std::u32string_view chars, size_t pos) {
+    while (char_at(chars, pos) == ' ') {
+        ++pos;
+    }
+    return text::among(U"=x\u00D7", char_at(chars, pos));
+}
+
+// The end of the ASCII digits from `pos`.
+size_t ascii_digits_end(std::u32string_view chars, size_t pos) {
+    while (is_ascii_digit(char_at(chars, pos))) {
+        ++pos;
+    }
+    return pos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> spaced_screen_sizes_by(std::u32string_view chars, std::u32string_view by) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    const auto side = [&](size_t from, size_t end) { return end - from >= 3 && end - from <= 4 && chars[from] != '0'; };
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) || (pos > 0 && is_ascii_digit(chars[pos - 1]))) {
+            continue;
+        }
+        const size_t width_end = ascii_digits_end(chars, pos);
+        const size_t sign_end = spaced_times_sign_end(chars, width_end);
+        const size_t height_end = ascii_digits_end(chars, sign_end);
+        const char32_t before = pos > 0 ? chars[pos - 1] : U' ';
+        const bool before_sign = pos >= 2 && before == ' ' && text::among(U"x\u00D7", chars[pos - 2]);
+        const char32_t after = char_at(chars, height_end);
+        if (sign_end == width_end || !side(pos, width_end) || !side(sign_end, height_end) || is_alphanumeric(before) ||
+            text::among(U".,-+", before) || before_sign || is_alphanumeric(after) ||
+            ((after == '.' || after == ',') && is_ascii_digit(char_at(chars, height_end + 1))) ||
+            product_goes_on(chars, height_end)) {
+            pos = width_end;
+            continue;
+        }
+        insert_at(out, chars, copied, width_end, U" ");
+        out->append(by).push_back(' ');
+        copied = sign_end;
+        pos = height_end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> lifted_weights_times_as(std::u32string_view chars, std::u32string_view times) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) || (pos > 0 && is_ascii_digit(chars[pos - 1]))) {
+            continue;
+        }
+        size_t end = ascii_digits_end(chars, pos);
+        if (text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1))) {
+            end = ascii_digits_end(chars, end + 1);
+        }
+        const size_t unit = char_at(chars, end) == ' ' ? end + 1 : end;
+        size_t unit_end = unit;
+        for (const std::u32string_view name : {U"kg", U"lbs", U"lb"}) {
+            if (starts_with(chars, unit, name)) {
+                unit_end = unit + name.size();
+                break;
+            }
+        }
+        const size_t sign_end = spaced_times_sign_end(chars, unit_end);
+        const size_t count_end = ascii_digits_end(chars, sign_end);
+        const char32_t after = char_at(chars, count_end);
+        if (unit_end == unit || is_alphanumeric(char_at(chars, unit_end)) || sign_end == unit_end ||
+            count_end == sign_end || count_end - sign_end > 2 || chars[sign_end] == '0' || is_alphanumeric(after) ||
+            ((after == '.' || after == ',') && is_ascii_digit(char_at(chars, count_end + 1))) ||
+            product_goes_on(chars, count_end) ||
+            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '.'))) {
+            pos = end;
+            continue;
+        }
+        insert_at(out, chars, copied, unit_end, U" ");
+        out->append(chars.substr(sign_end, count_end - sign_end)).append(U" ").append(times);
+        copied = count_end;
+        pos = count_end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The text with the points between the numbers after one of `words` and a blank written as a blank,
+// `point` and a blank: numbers of one to `longest` ASCII digits joined by one to `most` single
+// points, the word after no letter or digit, no letter or digit after the last number.
+std::optional<std::u32string> numbers_pointed_after_words(std::u32string_view chars,
+                                                          std::initializer_list<std::u32string_view> words,
+                                                          std::u32string_view point, size_t longest, size_t most) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (pos > 0 && is_alphanumeric(chars[pos - 1])) {
+            continue;
+        }
+        size_t word_end = pos;
+        for (const std::u32string_view word : words) {
+            if (starts_with(chars, pos, word) && word.size() > word_end - pos) {
+                word_end = pos + word.size();
+            }
+        }
+        if (word_end == pos || char_at(chars, word_end) != ' ') {
+            continue;
+        }
+        std::vector<size_t> points;
+        size_t end = word_end + 1;
+        bool parts = true;
+        for (;;) {
+            const size_t part_end = ascii_digits_end(chars, end);
+            if (part_end == end || part_end - end > longest) {
+                parts = false;
+                break;
+            }
+            end = part_end;
+            if (char_at(chars, end) != '.' || !is_ascii_digit(char_at(chars, end + 1))) {
+                break;
+            }
+            points.push_back(end);
+            ++end;
+        }
+        if (!parts || points.empty() || points.size() > most || is_alphanumeric(char_at(chars, end))) {
+            pos = word_end;
+            continue;
+        }
+        for (const size_t at : points) {
+            insert_at(out, chars, copied, at, U" ");
+            out->append(point).push_back(' ');
+            copied = at + 1;
+        }
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace
+
+std::optional<std::u32string> port_versions_pointed(std::u32string_view chars, std::u32string_view point) {
+    return numbers_pointed_after_words(
+        chars, {U"USB", U"USB-A", U"USB-C", U"Bluetooth", U"HDMI", U"PCIe", U"DisplayPort", U"Thunderbolt"}, point, 2,
+        2);
+}
+
+size_t service_code_end(std::u32string_view chars, size_t pos) {
+    if (char_at(chars, pos) != '*' ||
+        (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U"*#", chars[pos - 1])))) {
+        return pos;
+    }
+    size_t end = pos + 1;
+    if (char_at(chars, end) == '#') {
+        ++end;
+    }
+    while (is_ascii_digit(char_at(chars, end)) || (char_at(chars, end) == '*' && is_ascii_digit(chars[end - 1]))) {
+        ++end;
+    }
+    const bool closed = end > pos + 1 && is_ascii_digit(chars[end - 1]) && char_at(chars, end) == '#' &&
+                        !is_alphanumeric(char_at(chars, end + 1));
+    return closed ? end + 1 : pos;
+}
+
+std::optional<std::u32string> service_codes_said(std::u32string_view chars, std::u32string_view star,
+                                                 std::u32string_view hash) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find('*'); pos != std::u32string_view::npos; pos = chars.find('*', pos + 1)) {
+        const size_t end = service_code_end(chars, pos);
+        if (end == pos) {
+            continue;
+        }
+        std::u32string said;
+        for (size_t k = pos; k < end; ++k) {
+            if (!said.empty()) {
+                said.push_back(' ');
+            }
+            if (chars[k] == '*') {
+                said.append(star);
+            } else if (chars[k] == '#') {
+                said.append(hash);
+            } else {
+                said.push_back(chars[k]);
+            }
+        }
+        insert_at(out, chars, copied, pos, said);
+        copied = end;
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> build_numbers_after_words_pointed(std::u32string_view chars,
+                                                                std::initializer_list<std::u32string_view> words,
+                                                                std::u32string_view point) {
+    return numbers_pointed_after_words(chars, words, point, 5, 3);
+}
+
+std::optional<std::u32string> decimal_shares_of_totals_as(std::u32string_view chars, std::u32string_view of) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        size_t share = slash;
+        while (share > 0 && is_ascii_digit(chars[share - 1])) {
+            --share;
+        }
+        const size_t mark = share - 1;
+        if (share == slash || share < 2 || chars[mark] != '.' || !is_ascii_digit(chars[mark - 1])) {
+            continue;
+        }
+        share = mark;
+        while (share > 0 && is_ascii_digit(chars[share - 1])) {
+            --share;
+        }
+        const size_t total_end = ascii_digits_end(chars, slash + 1);
+        const size_t unit = char_at(chars, total_end) == ' ' ? total_end + 1 : total_end;
+        if (share < copied ||
+            (share > 0 && (is_alphanumeric(chars[share - 1]) || text::among(U".,/-", chars[share - 1]))) ||
+            total_end == slash + 1 || total_end - slash - 1 > 5 || chars[slash + 1] == '0' ||
+            !is_ascii_letter(char_at(chars, unit))) {
+            continue;
+        }
+        insert_at(out, chars, copied, share, chars.substr(slash + 1, total_end - slash - 1));
+        out->append(of).push_back(' ');
+        out->append(chars.substr(share, slash - share));
+        copied = total_end;
+        slash = total_end - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -2739,10 +2739,12 @@ std::optional<CommaDecimalRange> comma_decimal_range(std::string_view span);
 
 // `chars` with the blank dropped before each of `endings` written apart as a word after a number,
 // a percentage or a temperature ("2024 ൽ" as "2024ൽ", "5% ஆக" as "5%ஆக"), but not after a number
-// with one solidus ("12/2024"), a run of more than eight digits or a group after another (a phone's);
-// nothing when it holds none.
+// with one solidus ("12/2024"), a run of more than eight digits or a group after another (a phone's),
+// nor without `after_codes` after digits glued to ASCII letters (a code's, "SBIN0001234"); nothing
+// when it holds none.
 std::optional<std::u32string> endings_glued(std::u32string_view chars,
-                                            std::initializer_list<std::u32string_view> endings);
+                                            std::initializer_list<std::u32string_view> endings,
+                                            bool after_codes = true);
 
 // The text with a degree written "º" or "˚", or a blank between the mark and its scale, glued as
 // "°C" or "°F" after a number ("25º C", "-3 ° C", "98,6˚F" as "25°C", "-3 °C", "98,6°F"), as the
@@ -7327,6 +7329,54 @@ std::optional<std::u32string> bank_codes_after_words_spelled(std::u32string_view
                                                              std::initializer_list<std::u32string_view> words,
                                                              const std::array<std::string_view, 26> & names,
                                                              const std::array<std::string_view, 10> & digits);
+
+// The text with `by` for each spaced times sign between the width and the height of a screen
+// ("1920 × 1080" as "1920 బై 1080"): "×" or "x" with a blank on each side, three or four ASCII
+// digits not led by 0 on each side, no letter, digit, mark of a number or times sign before the
+// first, nor a letter, digit, point, comma, "=" or another times sign after the second (a product,
+// "1234 × 5678 = ..."). Nothing when the text holds none.
+std::optional<std::u32string> spaced_screen_sizes_by(std::u32string_view chars, std::u32string_view by);
+
+// The text with a lift's weight times its repetitions ("80 kg × 5") written with the count and
+// `times` after it ("80 kg 5 సార్లు"): ASCII digits, perhaps with a point or a comma and digits, a
+// blank or none and "kg", "lb" or "lbs", a blank, "×" or "x", a blank and one or two ASCII digits
+// not led by 0, then no letter, digit, point or comma, nor "=" or another times sign. Nothing when
+// the text holds none.
+std::optional<std::u32string> lifted_weights_times_as(std::u32string_view chars, std::u32string_view times);
+
+// The text with the points of a version after the name of a port or a link ("USB-C 3.2",
+// "Bluetooth 5.3", "HDMI 2.1") and a blank written as a blank, `point` and a blank ("USB-C 3
+// పాయింట్ 2"), so that it reads as a version and no decimal: two or three numbers of one or two
+// ASCII digits joined by single points, the name after no letter or digit, no letter, digit or
+// point and digit after the last. Nothing when the text holds none.
+std::optional<std::u32string> port_versions_pointed(std::u32string_view chars, std::u32string_view point);
+
+// Where the dialled service code at `pos` ("*121#", "*123*2#", "*#06#") ends, or `pos`: a star
+// after no letter, digit or sign, groups of ASCII digits parted by stars, perhaps a hash first,
+// and a hash after a digit, no letter or digit after it.
+size_t service_code_end(std::u32string_view chars, size_t pos);
+
+// The text with each dialled service code (service_code_end) written as `star`, its digits one by
+// one and `hash` for the signs, blanks between ("స్టార్ 1 2 1 హ్యాష్"). Nothing when the text
+// holds none.
+std::optional<std::u32string> service_codes_said(std::u32string_view chars, std::u32string_view star,
+                                                 std::u32string_view hash);
+
+// The text with the points of a build's number after one of `words` and a blank ("Build
+// 22631.4602") written as a blank, `point` and a blank, so that its parts read as numbers and no
+// decimal: two to four numbers of one to five ASCII digits joined by single points, the word after
+// no letter or digit, no letter, digit or point and digit after the last. Nothing when the text
+// holds none.
+std::optional<std::u32string> build_numbers_after_words_pointed(std::u32string_view chars,
+                                                                std::initializer_list<std::u32string_view> words,
+                                                                std::u32string_view point);
+
+// The text with each share with decimals over a whole total before its unit ("RAM 7.8/16 GB")
+// written as the total, `of` and the share ("16 లో 7.8 GB"), so that it reads as so much of the
+// total and no fraction: ASCII digits, a point and ASCII digits after no letter, digit
+// or mark of a number, "/", one to five ASCII digits not led by 0, then a blank or none and an
+// ASCII letter. Nothing when the text holds none.
+std::optional<std::u32string> decimal_shares_of_totals_as(std::u32string_view chars, std::u32string_view of);
 
 }  // namespace talvex_textnorm::lang::common
 

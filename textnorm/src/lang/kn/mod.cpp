@@ -793,7 +793,7 @@ std::optional<std::pair<size_t, std::string>> dimensions(std::u32string_view cha
     // Before a Kannada unit of length or after or before a plot or a screen it is a size too
     // (30x40 ಸೈಟ್ ಮೂವತ್ತು ಬೈ ನಲವತ್ತು).
     const bool sized = common::sized_pair(chars, start, end, {U"ಸೈಟ್", U"ನಿವೇಶನ", U"ಅಳತೆ", U"ಪರದೆ", U"ಸ್ಕ್ರೀನ್"},
-                                          {U"ಅಡಿ", U"ಮೀಟರ್", U"ಸೈಟ್", U"ನಿವೇಶನ", U"ಪರದೆ", U"ಸ್ಕ್ರೀನ್"});
+                                          {U"ಅಡಿ", U"ಮೀಟರ್", U"ಸೆಂ.ಮೀ", U"ಮೀ.", U"ಸೈಟ್", U"ನಿವೇಶನ", U"ಪರದೆ", U"ಸ್ಕ್ರೀನ್"});
     return std::make_pair(end, other::name(*a + (sized ? " ಬೈ " : " ಗುಣಿಸು ") + *b));
 }
 
@@ -1584,6 +1584,22 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
     std::optional<std::u32string> rewritten = common::rewrite_in_turn(
         chars, std::move(out),
         {
+            // "1920 × 1080" is a screen, "80 kg × 5" a lift done five times, "USB-C 3.2" a version.
+            [](std::u32string_view c) { return common::spaced_screen_sizes_by(c, U"ಬೈ"); },
+            [](std::u32string_view c) { return common::lifted_weights_times_as(c, U"ಬಾರಿ"); },
+            [](std::u32string_view c) { return common::port_versions_pointed(c, U"ಪಾಯಿಂಟ್"); },
+            // A build, a transponder's squawk and a dialled service code ("*121#") are codes.
+            [](std::u32string_view c) {
+                return common::build_numbers_after_words_pointed(c, {U"Build", U"build", U"ಬಿಲ್ಡ್"}, U"ಪಾಯಿಂಟ್");
+            },
+            [](std::u32string_view c) {
+                return common::serial_number_digits_apart(c, {U"squawk", U"ಸ್ಕ್ವಾಕ್"});
+            },
+            [](std::u32string_view c) { return common::service_codes_said(c, U"ಸ್ಟಾರ್", U"ಹ್ಯಾಶ್"); },
+            // "8/256 GB": a phone's memory and its storage, no fraction.
+            common::memory_size_pairs_apart,
+            // "RAM 7.8/16 GB": so much of sixteen.
+            [](std::u32string_view c) { return common::decimal_shares_of_totals_as(c, U"ರಲ್ಲಿ"); },
             [](std::u32string_view c) {
                 return common::point_day_month_ranges_as(c, KN_FROM_MONTHS, U" ", KN_MONTHS, U"");
             },

@@ -1530,6 +1530,20 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
     std::optional<std::u32string> rewritten = common::rewrite_in_turn(
         chars, std::move(out),
         {
+            // "1920 × 1080" is a screen, "80 kg × 5" a lift done five times, "USB-C 3.2" a version.
+            [](std::u32string_view c) { return common::spaced_screen_sizes_by(c, U"ബൈ"); },
+            [](std::u32string_view c) { return common::lifted_weights_times_as(c, U"തവണ"); },
+            [](std::u32string_view c) { return common::port_versions_pointed(c, U"പോയിന്റ്"); },
+            // A build, a transponder's squawk and a dialled service code ("*121#") are codes.
+            [](std::u32string_view c) {
+                return common::build_numbers_after_words_pointed(c, {U"Build", U"build", U"ബിൽഡ്"}, U"പോയിന്റ്");
+            },
+            [](std::u32string_view c) {
+                return common::serial_number_digits_apart(c, {U"squawk", U"സ്ക്വാക്ക്"});
+            },
+            [](std::u32string_view c) { return common::service_codes_said(c, U"സ്റ്റാർ", U"ഹാഷ്"); },
+            // "8/256 GB": a phone's memory and its storage, no fraction.
+            common::memory_size_pairs_apart,
             [](std::u32string_view c) {
                 return common::point_day_month_ranges_as(c, ML_MONTHS, U" മുതൽ ", ML_MONTHS, U" വരെ");
             },

@@ -1246,7 +1246,25 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
     // An amount with decimals before the word of its currency ("2,340.50 ଟଙ୍କା") is read as after ₹;
     // a spaced times sign between two measures is ବାଇ (2.4 m × 1.2 m).
     return common::rewrite_in_turn(chars, std::move(paid),
-                                   {[](std::u32string_view c) {
+                                   {// "1920 × 1080" is a screen, "80 kg × 5" a lift done five times, "USB-C 3.2" a
+                                    // version.
+                                    [](std::u32string_view c) { return common::spaced_screen_sizes_by(c, U"ବାଇ"); },
+                                    [](std::u32string_view c) { return common::lifted_weights_times_as(c, U"ଥର"); },
+                                    [](std::u32string_view c) { return common::port_versions_pointed(c, U"ପଏଣ୍ଟ"); },
+                                    // A build, a transponder's squawk and a dialled service code ("*121#") are codes.
+                                    [](std::u32string_view c) {
+                                        return common::build_numbers_after_words_pointed(
+                                            c, {U"Build", U"build", U"ବିଲ୍ଡ"}, U"ପଏଣ୍ଟ");
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::serial_number_digits_apart(c, {U"squawk", U"ସ୍କ୍ୱାକ୍"});
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::service_codes_said(c, U"ଷ୍ଟାର୍", U"ହ୍ୟାସ୍");
+                                    },
+                                    // "8/256 GB": a phone's memory and its storage, no fraction.
+                                    common::memory_size_pairs_apart,
+                                    [](std::u32string_view c) {
                                         return common::rupee_ranges_before_scales(c, {U"ଲକ୍ଷ", U"କୋଟି"}, U" ରୁ ");
                                     },
                                     [](std::u32string_view c) { return common::reference_code_slashes_as(c, U"ସ୍ଲାସ୍"); },

@@ -430,6 +430,21 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
     std::optional<std::u32string> rewritten = common::rewrite_in_turn(
         chars, std::move(out),
         {
+            // "80 kg × 5" is a lift done five times, "USB-C 3.2" a version.
+            [](std::u32string_view c) { return common::lifted_weights_times_as(c, U"முறை"); },
+            [](std::u32string_view c) { return common::port_versions_pointed(c, U"பாயிண்ட்"); },
+            // A build, a transponder's squawk and a dialled service code ("*121#") are codes.
+            [](std::u32string_view c) {
+                return common::build_numbers_after_words_pointed(c, {U"Build", U"build", U"பில்ட்"}, U"பாயிண்ட்");
+            },
+            [](std::u32string_view c) {
+                return common::serial_number_digits_apart(c, {U"squawk", U"ஸ்குவாக்"});
+            },
+            [](std::u32string_view c) { return common::service_codes_said(c, U"ஸ்டார்", U"ஹேஷ்"); },
+            // "8/256 GB": a phone's memory and its storage, no fraction.
+            common::memory_size_pairs_apart,
+            // "RAM 7.8/16 GB": so much of sixteen.
+            [](std::u32string_view c) { return common::decimal_shares_of_totals_as(c, U" இல்"); },
             [](std::u32string_view c) {
                 return common::point_day_month_ranges_as(c, TA_MONTHS, U" முதல் ", TA_MONTHS, U" வரை");
             },
@@ -526,7 +541,7 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
             [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"Ø"); },
             [](std::u32string_view c) { return common::three_sizes(c, U"க்கு ", U"சமம்"); },
             [](std::u32string_view c) {
-                return common::endings_glued(c, {U"க்கு", U"க்குள்", U"இல்", U"ஐ", U"இன்"});
+                return common::endings_glued(c, {U"க்கு", U"க்குள்", U"இல்", U"ஐ", U"இன்"}, false);
             },
             common::degree_side_glued,
             common::version_release_apart,

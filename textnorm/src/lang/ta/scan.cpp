@@ -1734,11 +1734,17 @@ std::optional<std::pair<size_t, std::string>> times_x(std::u32string_view chars,
         return common::sized_pair(chars, start, end, {U"மனை", U"அளவு", U"பரப்பளவு", U"திரை"},
                                   {U"அடி", U"மீட்டர்", U"மனை", U"சதுர", U"திரை"});
     };
+    // A screen's width and height between blanks, 1920 × 1080, are a size wherever they stand.
+    const auto screen_side = [](const std::string & side) {
+        return side.size() >= 3 && side.size() <= 4 && side[0] != '0';
+    };
     std::optional<common::NumberPair> shape = common::times_x(chars, start);
+    bool screen = false;
     if (!shape) {
         // Between blanks only a size: 10 x 12 அடி.
         shape = common::spaced_times_x(chars, start);
-        if (shape && !sized_at(shape->end)) {
+        screen = shape && screen_side(shape->first) && screen_side(shape->second);
+        if (shape && !screen && !sized_at(shape->end)) {
             return std::nullopt;
         }
     }
@@ -1747,7 +1753,7 @@ std::optional<std::pair<size_t, std::string>> times_x(std::u32string_view chars,
     if (!right) {
         return std::nullopt;
     }
-    const bool sized = sized_at(shape->end);
+    const bool sized = screen || sized_at(shape->end);
     if (sized) {
         return std::make_pair(shape->end, name_field(number::dative_before(left->words, right->words)));
     }

@@ -1746,6 +1746,22 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
     std::optional<std::u32string> rewritten = common::rewrite_in_turn(
         chars, std::move(out),
         {
+            // "1920 × 1080" is a screen, "80 kg × 5" a lift done five times, "USB-C 3.2" a version.
+            [](std::u32string_view c) { return common::spaced_screen_sizes_by(c, U"బై"); },
+            [](std::u32string_view c) { return common::lifted_weights_times_as(c, U"సార్లు"); },
+            [](std::u32string_view c) { return common::port_versions_pointed(c, U"పాయింట్"); },
+            // A build, a transponder's squawk and a dialled service code ("*121#") are codes.
+            [](std::u32string_view c) {
+                return common::build_numbers_after_words_pointed(c, {U"Build", U"build", U"బిల్డ్"}, U"పాయింట్");
+            },
+            [](std::u32string_view c) {
+                return common::serial_number_digits_apart(c, {U"squawk", U"స్క్వాక్"});
+            },
+            [](std::u32string_view c) { return common::service_codes_said(c, U"స్టార్", U"హ్యాష్"); },
+            // "8/256 GB": a phone's memory and its storage, no fraction.
+            common::memory_size_pairs_apart,
+            // "RAM 7.8/16 GB": so much of sixteen.
+            [](std::u32string_view c) { return common::decimal_shares_of_totals_as(c, U" లో"); },
             [](std::u32string_view c) {
                 return common::point_day_month_ranges_as(c, TE_MONTHS, U" నుండి ", TE_MONTHS, U" వరకు");
             },

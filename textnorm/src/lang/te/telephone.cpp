@@ -217,6 +217,20 @@ void context_form(std::string_view text, size_t end, std::vector<lattice::Candid
         to_char += 5;
         ++groups;
     }
+    // So is a toll-free number in groups parted by blanks (టోల్ ఫ్రీ నంబర్ 1800 425 1234).
+    size_t grouped_end = to_char;
+    while (grouped_end + 1 < chars.size() && chars[grouped_end] == ' ' && numbers::is_digit(chars[grouped_end + 1])) {
+        grouped_end += 2;
+        while (grouped_end < chars.size() && numbers::is_digit(chars[grouped_end])) {
+            ++grouped_end;
+        }
+    }
+    if (groups == 1 && grouped_end > to_char &&
+        common::is_toll_free(
+            text::encode_utf8(std::u32string_view(chars).substr(from_char, grouped_end - from_char)))) {
+        groups += static_cast<size_t>(std::count(chars.begin() + to_char, chars.begin() + grouped_end, U' '));
+        to_char = grouped_end;
+    }
     // No rule reads a run of fewer digits than the least any rule asks for.
     const size_t fewest = std::min_element(RULES.begin(), RULES.end(), [](const Rule & a, const Rule & b) {
                               return a.least_digits < b.least_digits;
