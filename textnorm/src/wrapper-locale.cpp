@@ -465,14 +465,6 @@ std::u32string symbol_pass(std::u32string c, std::string_view code, const Symbol
             ++i;
             continue;
         }
-        // "*123*2#": a dialled service code, no product; these grammars read it as a code.
-        if (const size_t code_end = lang::common::service_code_end(c, i);
-            code_end > i && code_in(code, {"te", "kn", "ml", "ta", "or"})) {
-            for (; i < code_end; ++i) {
-                text::append_utf8(out, c[i]);
-            }
-            continue;
-        }
         if (x == '#' && i + 1 < n && text::is_digit(c[i + 1]) && (after_free && (i == 0 || c[i - 1] != '&'))) {
             // ("رقم الطلب #45821": the number is named already.)
             if (!number_named_before(c, i, text::decode_utf8(words.number))) {

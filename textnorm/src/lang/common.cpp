@@ -24763,40 +24763,6 @@ std::optional<std::u32string> usb_versions_as(std::u32string_view chars, std::u3
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> dialled_codes_said(std::u32string_view chars, std::u32string_view star,
-                                                 std::u32string_view hash) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = chars.find(U'*'); at != std::u32string_view::npos; at = chars.find(U'*', at + 1)) {
-        if (at > 0 && chars[at - 1] != ' ') {
-            continue;
-        }
-        size_t end = at;
-        bool grouped = true;
-        while (grouped && char_at(chars, end) == '*') {
-            const size_t group_end = digit_run_end(chars, end + 1);
-            grouped = group_end > end + 1 && group_end - end - 1 <= 4;
-            end = grouped ? group_end : end;
-        }
-        if (!grouped || char_at(chars, end) != '#' || is_alphanumeric(char_at(chars, end + 1))) {
-            continue;
-        }
-        insert_at(out, chars, copied, at, star);
-        for (size_t k = at + 1; k < end; ++k) {
-            out->push_back(' ');
-            if (chars[k] == '*') {
-                out->append(star);
-            } else {
-                out->push_back(chars[k]);
-            }
-        }
-        out->append(U" ").append(hash);
-        copied = end + 1;
-        at = end;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> build_numbers_apart(std::u32string_view chars,
                                                   std::initializer_list<std::u32string_view> words,
                                                   std::u32string_view point) {
@@ -25057,135 +25023,6 @@ std::optional<std::u32string> shortening_points_before_commas_dropped(
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> build_numbers_as(std::u32string_view chars,
-                                               std::initializer_list<std::u32string_view> words,
-                                               std::u32string_view point) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = 0; pos < chars.size(); ++pos) {
-        if (!is_ascii_digit(chars[pos]) || (pos > 0 && is_ascii_digit(chars[pos - 1])) ||
-            std::none_of(words.begin(), words.end(),
-                         [&](std::u32string_view w) { return word_shortly_before(chars, pos, w, 1); })) {
-            continue;
-        }
-        const size_t dot = digits_end(chars, pos, 6);
-        const size_t end = char_at(chars, dot) == '.' ? digits_end(chars, dot + 1, 6) : dot;
-        const char32_t after = char_at(chars, end);
-        pos = std::max(pos, end > 0 ? end - 1 : 0);
-        if (end <= dot + 1 || is_ascii_digit(after) || is_ascii_letter(after) ||
-            (text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)))) {
-            continue;
-        }
-        insert_at(out, chars, copied, dot, U" " + std::u32string(point) + U" ");
-        copied = dot + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> service_codes_said(std::u32string_view chars, std::u32string_view star,
-                                                 std::u32string_view hash,
-                                                 const std::array<std::u32string_view, 10> & digits) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = 0; pos < chars.size(); ++pos) {
-        if (chars[pos] != '*' || (pos > 0 && (is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '*'))) {
-            continue;
-        }
-        size_t end = pos;
-        while (char_at(chars, end) == '*') {
-            const size_t group_end = digits_end(chars, end + 1, 4);
-            if (group_end == end + 1) {
-                break;
-            }
-            end = group_end;
-        }
-        const char32_t after = char_at(chars, end + 1);
-        if (end == pos || char_at(chars, end) != '#' || is_ascii_digit(after) || is_ascii_letter(after)) {
-            pos = std::max(pos, end);
-            continue;
-        }
-        std::u32string words;
-        for (size_t k = pos; k < end; ++k) {
-            words.append(words.empty() ? U"" : U" ").append(chars[k] == '*' ? star : digits[chars[k] - '0']);
-        }
-        insert_at(out, chars, copied, pos, words + U" " + std::u32string(hash));
-        copied = end + 1;
-        pos = end;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> dialled_service_codes_said(std::u32string_view chars, std::u32string_view star,
-                                                         std::u32string_view hash,
-                                                         const std::array<std::u32string_view, 10> & digits) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t i = 0; i < chars.size(); ++i) {
-        if (chars[i] != '*' || (i > 0 && chars[i - 1] != ' ' && chars[i - 1] != '(')) {
-            continue;
-        }
-        size_t end = i;
-        bool whole = true;
-        while (whole && char_at(chars, end) == '*') {
-            const size_t group = digit_run_end(chars, end + 1);
-            whole = group > end + 1 && group - end - 1 <= 4;
-            end = group;
-        }
-        if (!whole || char_at(chars, end) != '#' || is_alphanumeric(char_at(chars, end + 1))) {
-            i = end > i ? end - 1 : i;
-            continue;
-        }
-        insert_at(out, chars, copied, i, U"");
-        for (size_t k = i; k <= end; ++k) {
-            if (k > i) {
-                out->push_back(' ');
-            }
-            out->append(chars[k] == '*' ? star : chars[k] == '#' ? hash : digits[chars[k] - '0']);
-        }
-        copied = end + 1;
-        i = end;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> memory_shares_as(std::u32string_view chars, std::u32string_view word) {
-    static constexpr std::u32string_view UNITS[] = {U"KB", U"MB", U"GB", U"TB", U"GiB", U"TiB"};
-    const auto number_end = [&](size_t at) {
-        size_t end = digit_run_end(chars, at);
-        if (end > at && (char_at(chars, end) == '.' || char_at(chars, end) == ',') &&
-            is_ascii_digit(char_at(chars, end + 1))) {
-            end = digit_run_end(chars, end + 1);
-        }
-        return end;
-    };
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t i = 0; i < chars.size(); ++i) {
-        if (!is_ascii_digit(chars[i]) ||
-            (i > 0 && (is_alphanumeric(chars[i - 1]) || text::among(U"-\u2212+.,/:", chars[i - 1])))) {
-            continue;
-        }
-        const size_t slash = number_end(i);
-        const bool decimal = digit_run_end(chars, i) < slash;
-        i = slash - 1;
-        const size_t total = slash + 1;
-        const size_t end = decimal && char_at(chars, slash) == '/' ? number_end(total) : total;
-        if (end == total) {
-            continue;
-        }
-        const size_t unit = char_at(chars, end) == ' ' ? end + 1 : end;
-        const bool memory = std::any_of(std::begin(UNITS), std::end(UNITS), [&](std::u32string_view u) {
-            return chars.substr(unit, u.size()) == u && !is_alphanumeric(char_at(chars, unit + u.size()));
-        });
-        if (memory) {
-            insert_at(out, chars, copied, slash, word);
-            copied = slash + 1;
-            i = end - 1;
-        }
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> update_numbers_apart(std::u32string_view chars) {
     std::optional<std::u32string> out;
     size_t copied = 0;
@@ -25202,37 +25039,6 @@ std::optional<std::u32string> update_numbers_apart(std::u32string_view chars) {
         insert_at(out, chars, copied, first, U" ");
         append_apart(*out, chars.substr(first, end - first));
         copied = end;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> build_points_after_labels_as(std::u32string_view chars,
-                                                           std::initializer_list<std::u32string_view> labels,
-                                                           std::u32string_view point) {
-    const auto digits_end = [&](size_t pos) {
-        size_t end = pos;
-        while (end < chars.size() && end - pos < 7 && is_ascii_digit(chars[end])) {
-            ++end;
-        }
-        return end > pos && end - pos < 7 ? end : pos;
-    };
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t dot = chars.find('.'); dot != std::u32string_view::npos; dot = chars.find('.', dot + 1)) {
-        size_t first = dot;
-        while (first > 0 && dot - first < 7 && is_ascii_digit(chars[first - 1])) {
-            --first;
-        }
-        const size_t end = digits_end(dot + 1);
-        const bool build = first < dot && end > dot + 1 && !is_alphanumeric(char_at(chars, end)) &&
-                           !(char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1))) &&
-                           any_word_before(chars, first, labels);
-        if (!build) {
-            continue;
-        }
-        insert_at(out, chars, copied, dot, U" ");
-        out->append(point).push_back(' ');
-        copied = dot + 1;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -25279,40 +25085,6 @@ std::optional<std::u32string> hyphened_references_after_labels_apart(std::u32str
         }
         copied = end;
         pos = end;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> service_codes_as(std::u32string_view chars, std::u32string_view star,
-                                               std::u32string_view hash) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t start = chars.find('*'); start != std::u32string_view::npos; start = chars.find('*', start + 1)) {
-        if (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U"*#", chars[start - 1]))) {
-            continue;
-        }
-        std::vector<std::u32string_view> groups;
-        size_t end = start;
-        while (char_at(chars, end) == '*') {
-            const size_t group_end = digit_run_end(chars, end + 1);
-            if (group_end == end + 1 || group_end - end - 1 > 4) {
-                break;
-            }
-            groups.push_back(chars.substr(end + 1, group_end - end - 1));
-            end = group_end;
-        }
-        if (groups.empty() || char_at(chars, end) != '#' || is_alphanumeric(char_at(chars, end + 1))) {
-            continue;
-        }
-        insert_at(out, chars, copied, start, U"");
-        for (const std::u32string_view group : groups) {
-            out->append(star).push_back(' ');
-            append_apart(*out, group);
-            out->push_back(' ');
-        }
-        out->append(hash);
-        copied = end + 1;
-        start = end;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -25387,42 +25159,6 @@ std::optional<std::u32string> weights_times_repetitions_by(std::u32string_view c
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> short_codes_said(std::u32string_view chars, std::u32string_view star,
-                                               std::u32string_view hash) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t p = chars.find(U'*'); p != std::u32string_view::npos; p = chars.find(U'*', p + 1)) {
-        if (p > 0 && (is_alphanumeric(chars[p - 1]) || text::among(U"*#+", chars[p - 1]))) {
-            continue;
-        }
-        size_t end = p;
-        bool whole = false;
-        while (char_at(chars, end) == '*') {
-            const size_t digits = digit_run_end(chars, end + 1);
-            if (digits == end + 1 || digits - end - 1 > 4) {
-                break;
-            }
-            end = digits;
-            whole = char_at(chars, end) == '#' && !is_alphanumeric(char_at(chars, end + 1));
-        }
-        if (!whole) {
-            continue;
-        }
-        insert_at(out, chars, copied, p, U"");
-        for (size_t k = p; k <= end; ++k) {
-            if (chars[k] == '*' || chars[k] == '#') {
-                out->append(k > p ? U" " : U"").append(chars[k] == '*' ? star : hash);
-                out->append(chars[k] == '*' ? U" " : U"");
-            } else {
-                out->push_back(chars[k]);
-            }
-        }
-        copied = end + 1;
-        p = end;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> used_of_totals_as(std::u32string_view chars,
                                                 std::initializer_list<std::u32string_view> units,
                                                 std::u32string_view of) {
@@ -25451,12 +25187,12 @@ std::optional<std::u32string> used_of_totals_as(std::u32string_view chars,
         }
         const size_t end = digit_run_end(chars, slash + 1);
         if ((begin > 0 && (is_alphanumeric(chars[begin - 1]) || text::among(U".,/-", chars[begin - 1]))) ||
-            end == slash + 1 || end - slash > 6 || char_at(chars, end) != ' ' ||
-            number_at(begin, slash) >= number_at(slash + 1, end)) {
+            end == slash + 1 || end - slash > 6 || number_at(begin, slash) >= number_at(slash + 1, end)) {
             continue;
         }
+        const size_t unit_at = char_at(chars, end) == ' ' ? end + 1 : end;
         const bool unit = std::any_of(units.begin(), units.end(), [&](std::u32string_view u) {
-            return starts_with(chars, end + 1, u) && !is_alphanumeric(char_at(chars, end + 1 + u.size()));
+            return starts_with(chars, unit_at, u) && !is_alphanumeric(char_at(chars, unit_at + u.size()));
         });
         if (unit) {
             insert_at(out, chars, copied, slash, U" ");
@@ -25581,41 +25317,6 @@ std::optional<std::u32string> size_pair_slashes_after_words_as(std::u32string_vi
         }
         insert_at(out, chars, copied, at, U" ");
         out->append(slash).append(U" ");
-        copied = at + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> used_memory_slashes_as(std::u32string_view chars, std::u32string_view of,
-                                                     std::initializer_list<std::u32string_view> units) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = chars.find(U'/'); at != std::u32string_view::npos; at = chars.find(U'/', at + 1)) {
-        size_t comma = at;
-        while (comma > 0 && at - comma < 3 && is_ascii_digit(chars[comma - 1])) {
-            --comma;
-        }
-        if (comma == at || comma == 0 || chars[comma - 1] != ',') {
-            continue;
-        }
-        size_t start = comma - 1;
-        while (start > 0 && comma - 1 - start < 4 && is_ascii_digit(chars[start - 1])) {
-            --start;
-        }
-        const size_t end = digit_run_end(chars, at + 1);
-        const uint64_t whole = small_whole_number(chars.substr(start, comma - 1 - start));
-        const uint64_t total = small_whole_number(chars.substr(at + 1, end - at - 1));
-        const bool led = start == 0 || !(is_alphanumeric(chars[start - 1]) || text::among(U".,/", chars[start - 1]));
-        const bool unit_after =
-            char_at(chars, end) == ' ' && std::any_of(units.begin(), units.end(), [&](auto unit) {
-                return starts_with(chars, end + 1, unit) && !is_alphanumeric(char_at(chars, end + 1 + unit.size()));
-            });
-        if (start == comma - 1 || comma - 1 - start > 3 || !led || chars[at + 1] == '0' || end == at + 1 ||
-            whole >= total || !unit_after) {
-            continue;
-        }
-        insert_at(out, chars, copied, at, U" ");
-        out->append(of).push_back(U' ');
         copied = at + 1;
     }
     return with_rest(std::move(out), chars, copied);
@@ -25748,9 +25449,10 @@ std::optional<std::u32string> lifted_weights_times_as(std::u32string_view chars,
 
 namespace {
 
-// The text with the points between the numbers after one of `words` and a blank written as a blank,
-// `point` and a blank: numbers of one to `longest` ASCII digits joined by one to `most` single
-// points, the word after no letter or digit, no letter or digit after the last number.
+// The text with the points between the numbers after one of `words` and a blank (or none after a
+// word of a script from U+2E80 on) written as a blank, `point` and a blank: numbers of one to
+// `longest` ASCII digits joined by one to `most` single points, the word after no letter or
+// digit, no letter or digit after the last number.
 std::optional<std::u32string> numbers_pointed_after_words(std::u32string_view chars,
                                                           std::initializer_list<std::u32string_view> words,
                                                           std::u32string_view point, size_t longest, size_t most) {
@@ -25766,11 +25468,13 @@ std::optional<std::u32string> numbers_pointed_after_words(std::u32string_view ch
                 word_end = pos + word.size();
             }
         }
-        if (word_end == pos || char_at(chars, word_end) != ' ') {
+        // (A word of a script without blanks may stand glued to the number: "内部版本22631.4602".)
+        const bool glued = word_end > pos && chars[word_end - 1] >= 0x2E80 && is_ascii_digit(char_at(chars, word_end));
+        if (word_end == pos || (char_at(chars, word_end) != ' ' && !glued)) {
             continue;
         }
         std::vector<size_t> points;
-        size_t end = word_end + 1;
+        size_t end = glued ? word_end : word_end + 1;
         bool parts = true;
         for (;;) {
             const size_t part_end = ascii_digits_end(chars, end);
@@ -25785,7 +25489,9 @@ std::optional<std::u32string> numbers_pointed_after_words(std::u32string_view ch
             points.push_back(end);
             ++end;
         }
-        if (!parts || points.empty() || points.size() > most || is_alphanumeric(char_at(chars, end))) {
+        // (A particle of a script without blanks may follow: "22631.4602로".)
+        const char32_t after = char_at(chars, end);
+        if (!parts || points.empty() || points.size() > most || (is_alphanumeric(after) && after < 0x3000)) {
             pos = word_end;
             continue;
         }
@@ -25819,13 +25525,17 @@ size_t service_code_end(std::u32string_view chars, size_t pos) {
     while (is_ascii_digit(char_at(chars, end)) || (char_at(chars, end) == '*' && is_ascii_digit(chars[end - 1]))) {
         ++end;
     }
+    // (A particle of a script without blanks may follow: "*123#을".)
+    const char32_t after = char_at(chars, end + 1);
     const bool closed = end > pos + 1 && is_ascii_digit(chars[end - 1]) && char_at(chars, end) == '#' &&
-                        !is_alphanumeric(char_at(chars, end + 1));
+                        !(is_alphanumeric(after) && after < 0x3000);
     return closed ? end + 1 : pos;
 }
 
 std::optional<std::u32string> service_codes_said(std::u32string_view chars, std::u32string_view star,
-                                                 std::u32string_view hash) {
+                                                 std::u32string_view hash,
+                                                 const std::array<std::u32string_view, 10> & digits,
+                                                 bool numbers_whole) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t pos = chars.find('*'); pos != std::u32string_view::npos; pos = chars.find('*', pos + 1)) {
@@ -25835,13 +25545,16 @@ std::optional<std::u32string> service_codes_said(std::u32string_view chars, std:
         }
         std::u32string said;
         for (size_t k = pos; k < end; ++k) {
-            if (!said.empty()) {
+            const bool digit = is_ascii_digit(chars[k]);
+            if (!said.empty() && !(numbers_whole && digit && is_ascii_digit(chars[k - 1]))) {
                 said.push_back(' ');
             }
             if (chars[k] == '*') {
                 said.append(star);
             } else if (chars[k] == '#') {
                 said.append(hash);
+            } else if (!digits[chars[k] - '0'].empty()) {
+                said.append(digits[chars[k] - '0']);
             } else {
                 said.push_back(chars[k]);
             }
@@ -25855,8 +25568,8 @@ std::optional<std::u32string> service_codes_said(std::u32string_view chars, std:
 
 std::optional<std::u32string> build_numbers_after_words_pointed(std::u32string_view chars,
                                                                 std::initializer_list<std::u32string_view> words,
-                                                                std::u32string_view point) {
-    return numbers_pointed_after_words(chars, words, point, 5, 3);
+                                                                std::u32string_view point, size_t most_points) {
+    return numbers_pointed_after_words(chars, words, point, 5, most_points);
 }
 
 std::optional<std::u32string> decimal_shares_of_totals_as(std::u32string_view chars, std::u32string_view of) {

@@ -7158,13 +7158,6 @@ std::optional<std::u32string> lettered_code_ranges_as(std::u32string_view chars,
 // letter, digit or point and digit after. Nothing when the text holds none.
 std::optional<std::u32string> usb_versions_as(std::u32string_view chars, std::u32string_view point);
 
-// The text with each dialled service code ("*123#", "*99*1#") written as `star`, its digits apart
-// and `hash` between blanks ("star 1 2 3 hash"), so that no digits read as a number: "*" after the
-// text's start or a blank, groups of one to four ASCII digits joined by "*", then "#" before no
-// letter or digit. Nothing when the text holds none.
-std::optional<std::u32string> dialled_codes_said(std::u32string_view chars, std::u32string_view star,
-                                                 std::u32string_view hash);
-
 // The text with a build's number after one of `words` and a blank ("Build 22631.4602") written
 // with its digits apart and `point` for each point between blanks ("Build 2 2 6 3 1 point 4 6 0
 // 2"), so that it reads as a code: groups of ASCII digits joined by single points, one point at
@@ -7189,51 +7182,11 @@ std::optional<std::u32string> ibans_spelled(std::u32string_view chars,
 // and a digit. Nothing when the text holds none.
 std::optional<std::u32string> long_dotted_versions_as(std::u32string_view chars, std::u32string_view point);
 
-// The text with the point of a build's number after one of `words` written as `point` between
-// blanks ("Build 22631.4602" as "Build 22631 nokta 4602"), so that each part reads as a whole
-// number and no decimal is heard: the word, perhaps a blank, one to six ASCII digits, ".", one to
-// six more, then no letter, digit, nor a point or a comma and a digit. Nothing when it holds none.
-std::optional<std::u32string> build_numbers_as(std::u32string_view chars,
-                                               std::initializer_list<std::u32string_view> words,
-                                               std::u32string_view point);
-
-// The text with each service code dialled on a phone ("*100#", "*121*3#") written with `star` and
-// `hash` for its signs and its digits one by one as `digits` names them, blanks between ("yıldız
-// bir sıfır sıfır kare"), so that no number is heard in it: "*" after no letter, digit or "*",
-// groups of one to four ASCII digits parted by "*", then "#" with no ASCII letter or digit after.
-// Nothing when the text holds none.
-std::optional<std::u32string> service_codes_said(std::u32string_view chars, std::u32string_view star,
-                                                 std::u32string_view hash,
-                                                 const std::array<std::u32string_view, 10> & digits);
-
-// The text with each service code dialled on a phone ("*100#", "*123*1#") written with `star`,
-// each digit as `digits` names it and `hash`, all apart ("bintang satu kosong kosong pagar"), so
-// that no number is heard in it: "*" after no letter, digit or mark, groups of one to four ASCII
-// digits parted by "*", then "#" and no letter or digit. Nothing when the text holds none.
-std::optional<std::u32string> dialled_service_codes_said(std::u32string_view chars, std::u32string_view star,
-                                                         std::u32string_view hash,
-                                                         const std::array<std::u32string_view, 10> & digits);
-
-// The text with the slash between what is used of a memory or a disk and its size written as
-// `word` ("RAM 7.8/16 GB" as "RAM 7.8 จาก 16 GB"), no fraction: ASCII digits, a point or a comma
-// and decimals, after no letter, digit or mark of a number, "/", ASCII digits perhaps with
-// decimals, a blank or none and "KB", "MB", "GB", "TB", "GiB" or "TiB", no letter or digit after
-// ("RAM/ROM 8/256 GB", two sizes, and "1/2 GB" stay). Nothing when the text holds none.
-std::optional<std::u32string> memory_shares_as(std::u32string_view chars, std::u32string_view word);
-
 // The text with the digits of an update's number glued to "KB" set apart after a blank
 // ("KB5034441" as "KB 5 0 3 4 4 4 1"), so that they read one by one as a code: "KB" after no
 // letter or digit, six to eight ASCII digits, no letter or digit after them. Nothing when the text
 // holds none.
 std::optional<std::u32string> update_numbers_apart(std::u32string_view chars);
-
-// The text with the point of a build's number after one of `labels` and a blank written as
-// `point` between blanks ("Build 22631.4602" as "Build 22631 punct 4602"), so that neither a
-// decimal nor a sentence's end reads: one to six ASCII digits, a point and one to six more, no
-// letter, digit or point after them. Nothing when the text holds none.
-std::optional<std::u32string> build_points_after_labels_as(std::u32string_view chars,
-                                                           std::initializer_list<std::u32string_view> labels,
-                                                           std::u32string_view point);
 
 // The text with a reference of digit groups joined by hyphens after one of `labels`
 // (label_word_before) written digit by digit, its groups parted by `apart` ("Ref. 2026-000123" as
@@ -7244,13 +7197,6 @@ std::optional<std::u32string> build_points_after_labels_as(std::u32string_view c
 std::optional<std::u32string> hyphened_references_after_labels_apart(std::u32string_view chars,
                                                                      std::initializer_list<std::u32string_view> labels,
                                                                      std::u32string_view apart);
-
-// The text with each short code dialled for a service ("*100#", "*123*2#") written with `star`
-// and `hash` for its marks and its digits apart ("*100#" as "asterisco 1 0 0 cerquilha"), so that
-// they read one by one: "*" after no letter, digit or mark, one to four ASCII digits, perhaps more
-// such groups after a "*", then "#" and no letter or digit. Nothing when the text holds none.
-std::optional<std::u32string> service_codes_as(std::u32string_view chars, std::u32string_view star,
-                                               std::u32string_view hash);
 
 // The text with each spaced times sign between a lift's weight and its repetitions written as `by`
 // ("80 kg × 5", "100 кг × 5 × 3" as "80 kg на 5", "100 кг на 5 на 3"): a number whose last digit
@@ -7263,18 +7209,11 @@ std::optional<std::u32string> weights_times_repetitions_by(std::u32string_view c
                                                            std::initializer_list<std::u32string_view> units,
                                                            std::u32string_view times, std::u32string_view by);
 
-// The text with each operator's short code ("*100#", "*102*1#") written with `star` and `hash`
-// for its signs, apart from its numbers ("звёздочка 100 решётка"): "*" after no letter, digit or
-// sign, groups of one to four ASCII digits parted by "*", then "#" before no letter or digit.
-// Nothing when the text holds none.
-std::optional<std::u32string> short_codes_said(std::u32string_view chars, std::u32string_view star,
-                                               std::u32string_view hash);
-
 // The text with the slash between a used amount with decimals and its whole total before one of
 // `units` written as a blank, `of` and a blank ("RAM 7,8/16 GB" as "RAM 7,8 из 16 GB"): ASCII
 // digits, a comma or a point and digits after no letter, digit or mark of a number, the slash,
-// a whole number above the first, a blank and the unit with no letter or digit after it. Nothing
-// when the text holds none.
+// a whole number above the first, a blank or none and the unit with no letter or digit after it.
+// Nothing when the text holds none.
 std::optional<std::u32string> used_of_totals_as(std::u32string_view chars,
                                                 std::initializer_list<std::u32string_view> units,
                                                 std::u32string_view of);
@@ -7313,14 +7252,6 @@ std::optional<std::u32string> size_pair_slashes_after_words_as(std::u32string_vi
                                                                std::initializer_list<std::u32string_view> words,
                                                                std::u32string_view slash);
 
-// The text with `of` for the slash between the memory in use, written with a decimal comma, and
-// all of it before one of `units` ("RAM 7,8/16 GB" as "RAM 7,8 z 16 GB"): one to three ASCII
-// digits after no letter, digit, point or comma, a comma and one or two digits, the slash, a
-// whole number not led by a zero and larger than the first, a blank and the unit, no letter or
-// digit after it. Nothing when the text holds none.
-std::optional<std::u32string> used_memory_slashes_as(std::u32string_view chars, std::u32string_view of,
-                                                     std::initializer_list<std::u32string_view> units);
-
 // The text with each bank's BIC after one of `words` and a blank ("BIC COBADEFFXXX") spelled, each
 // letter by its name in `names` (A to Z) and each digit by `digits`, all apart, so that it reads
 // as a code and no word: six ASCII capitals, then two or five capitals or digits, no letter or
@@ -7353,23 +7284,28 @@ std::optional<std::u32string> port_versions_pointed(std::u32string_view chars, s
 
 // Where the dialled service code at `pos` ("*121#", "*123*2#", "*#06#") ends, or `pos`: a star
 // after no letter, digit or sign, groups of ASCII digits parted by stars, perhaps a hash first,
-// and a hash after a digit, no letter or digit after it.
+// and a hash after a digit, no letter or digit after it (a letter of a script from U+3000 on may be
+// glued: "*123#을").
 size_t service_code_end(std::u32string_view chars, size_t pos);
 
-// The text with each dialled service code (service_code_end) written as `star`, its digits one by
-// one and `hash` for the signs, blanks between ("స్టార్ 1 2 1 హ్యాష్"). Nothing when the text
-// holds none.
+// The text with each dialled service code (service_code_end) written as `star`, its digits one
+// by one as `digits` names them (as written where it names none) and `hash` for the signs, blanks
+// between ("స్టార్ 1 2 1 హ్యాష్", "yıldız bir sıfır sıfır kare"); with `numbers_whole` each run of
+// digits stays one number ("звёздочка 100 решётка"). Nothing when the text holds none.
 std::optional<std::u32string> service_codes_said(std::u32string_view chars, std::u32string_view star,
-                                                 std::u32string_view hash);
+                                                 std::u32string_view hash,
+                                                 const std::array<std::u32string_view, 10> & digits = {},
+                                                 bool numbers_whole = false);
 
 // The text with the points of a build's number after one of `words` and a blank ("Build
-// 22631.4602") written as a blank, `point` and a blank, so that its parts read as numbers and no
-// decimal: two to four numbers of one to five ASCII digits joined by single points, the word after
-// no letter or digit, no letter, digit or point and digit after the last. Nothing when the text
-// holds none.
+// 22631.4602", "内部版本22631.4602" glued) written as a blank, `point` and a blank, so that its parts
+// read as numbers and no decimal: two to `most_points` + 1 numbers of one to five ASCII digits
+// joined by single points, the word after no letter or digit, no letter, digit or point and digit
+// after the last (a letter of a script from U+3000 on may be glued: "22631.4602로"). Nothing when
+// the text holds none.
 std::optional<std::u32string> build_numbers_after_words_pointed(std::u32string_view chars,
                                                                 std::initializer_list<std::u32string_view> words,
-                                                                std::u32string_view point);
+                                                                std::u32string_view point, size_t most_points = 3);
 
 // The text with each share with decimals over a whole total before its unit ("RAM 7.8/16 GB")
 // written as the total, `of` and the share ("16 లో 7.8 GB"), so that it reads as so much of the

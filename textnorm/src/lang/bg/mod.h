@@ -204,7 +204,7 @@ public:
                  // "RAM 7,8/16 GB" седем цяло и осем от шестнадесет гигабайта.
                  return common::used_of_totals_as(c, {U"GB", U"TB", U"MB", U"ГБ", U"ТБ", U"МБ"}, U"от");
              },
-             [](std::u32string_view c) { return common::short_codes_said(c, U"звездичка", U"диез"); },
+             [](std::u32string_view c) { return common::service_codes_said(c, U"звездичка", U"диез", {}, true); },
              common::waist_length_sizes_apart, common::update_numbers_apart, common::postal_item_codes_apart,
              [](std::u32string_view c) {
                  return common::hyphened_codes_after_labels_apart(c, {U"Ref.", U"Реф."}, U", ");

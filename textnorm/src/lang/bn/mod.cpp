@@ -1828,7 +1828,7 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
             // build, a hex code.
             [](std::u32string_view c) { return common::usb_versions_as(c, U"পয়েন্ট"); },
             [](std::u32string_view c) { return common::long_dotted_versions_as(c, U"ডট"); },
-            [](std::u32string_view c) { return common::dialled_codes_said(c, U"স্টার", U"হ্যাশ"); },
+            [](std::u32string_view c) { return common::service_codes_said(c, U"স্টার", U"হ্যাশ"); },
             // "Squawk 7700", "Ref. 2026-000123": codes, their digits one by one.
             [](std::u32string_view c) {
                 return common::serial_number_digits_apart(

@@ -639,7 +639,7 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
              return common::memory_size_slashes_as(c, U"lomeno", {U"GB", U"TB"});
          },
          [](std::u32string_view c) {
-             return common::used_memory_slashes_as(c, U"z", {U"MB", U"GB", U"TB"});
+             return common::used_of_totals_as(c, {U"MB", U"GB", U"TB"}, U"z");
          },
          common::processor_model_hyphens_apart, common::resolution_frame_rates_apart,
          [](std::u32string_view c) {

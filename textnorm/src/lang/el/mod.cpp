@@ -277,7 +277,7 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
         {dois,
          [](std::u32string_view c) { return common::ip_ports_apart(c, U"άνω κάτω τελεία"); },
          [](std::u32string_view c) {
-             return common::build_numbers_as(c, {U"Build", U"build"}, U"τελεία");
+             return common::build_numbers_after_words_pointed(c, {U"Build", U"build"}, U"τελεία", 1);
          },
          [](std::u32string_view c) {
              // A quarter over its year ("Q3/2026" τρίτο τρίμηνο του 2026), in the genitive after an

@@ -339,13 +339,13 @@ public:
              [](std::u32string_view c) { return common::times_signs_before_slashes_as(c, U"fois", U"fois"); },
              [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"par", U"an"); },
              common::update_numbers_apart,
-             [](std::u32string_view c) { return common::service_codes_as(c, U"étoile", U"dièse"); },
+             [](std::u32string_view c) { return common::service_codes_said(c, U"étoile", U"dièse"); },
              [](std::u32string_view c) {
                  return common::hyphened_references_after_labels_apart(
                      c, {U"Réf.", U"réf.", U"Référence", U"référence"}, U" , ");
              },
              [](std::u32string_view c) {
-                 return common::build_points_after_labels_as(c, {U"Build", U"build"}, U"point");
+                 return common::build_numbers_after_words_pointed(c, {U"Build", U"build"}, U"point", 1);
              },
              [](std::u32string_view c) {
                  return common::code_digits_after_labels_apart(c, {U"Squawk", U"squawk"});

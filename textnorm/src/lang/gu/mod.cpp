@@ -1299,7 +1299,7 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             // build, a hex code.
             [](std::u32string_view c) { return common::usb_versions_as(c, U"પોઇન્ટ"); },
             [](std::u32string_view c) { return common::long_dotted_versions_as(c, U"ડૉટ"); },
-            [](std::u32string_view c) { return common::dialled_codes_said(c, U"સ્ટાર", U"હેશ"); },
+            [](std::u32string_view c) { return common::service_codes_said(c, U"સ્ટાર", U"હેશ"); },
             // "Squawk 7700", "Ref. 2026-000123": codes, their digits one by one.
             [](std::u32string_view c) {
                 return common::serial_number_digits_apart(c, {U"squawk", U"સ્ક્વૉક", U"ref.", U"સંદર્ભ નંબર", U"રેફરન્સ નંબર"});

@@ -2201,7 +2201,7 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
          [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); },
          expiry_month_points,
          [](std::u32string_view c) {
-             return common::build_numbers_as(c, {U"Build", U"build", U"בילד"}, U"נקודה");
+             return common::build_numbers_after_words_pointed(c, {U"Build", U"build", U"בילד"}, U"נקודה", 1);
          },
          [](std::u32string_view c) {
              return common::codes_after_words_spelled(

@@ -1112,7 +1112,7 @@ public:
                  return common::memory_size_slashes_as(c, U"per", {U"GB", U"TB"});
              },
              [](std::u32string_view c) {
-                 return common::used_memory_slashes_as(c, U"per", {U"MB", U"GB", U"TB"});
+                 return common::used_of_totals_as(c, {U"MB", U"GB", U"TB"}, U"per");
              },
              [](std::u32string_view c) {
                  return common::size_pair_slashes_after_words_as(

@@ -615,7 +615,7 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
          },
          // "*888#": a service code dialled, its signs said and its digits one by one.
          [](std::u32string_view c) {
-             return common::dialled_service_codes_said(
+             return common::service_codes_said(
                  c, U"bintang", U"pagar",
                  {U"nol", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"delapan", U"sembilan"});
          },

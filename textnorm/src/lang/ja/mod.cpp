@@ -225,7 +225,7 @@ public:
                  return common::numbers_paired_after_words_as(c, {U"視力", U"Visus", U"サイズ"}, U"、");
              },
              [](std::u32string_view c) {
-                 return common::build_numbers_as(c, {U"ビルド", U"Build", U"build"}, U"点");
+                 return common::build_numbers_after_words_pointed(c, {U"ビルド", U"Build", U"build"}, U"点", 1);
              },
              [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"毎リットル"); },
              [](std::u32string_view c) {

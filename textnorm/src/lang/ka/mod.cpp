@@ -1738,7 +1738,7 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
          [](std::u32string_view c) { return common::sign_between_measures(c, U"გამრავლებული"); },
          [](std::u32string_view c) { return common::times_after_unit(c, U"გამრავლებული", U"x×"); },
          [](std::u32string_view c) {
-             return common::build_numbers_as(c, {U"Build", U"build", U"ბილდი"}, U"წერტილი");
+             return common::build_numbers_after_words_pointed(c, {U"Build", U"build", U"ბილდი"}, U"წერტილი", 1);
          },
          [](std::u32string_view c) {
              return common::runtime_marks_in_clause_as(c, {U"ხანგრძლივობ", U"ფილმ"}, U" წუთი");

@@ -662,7 +662,7 @@ class Ko : public pipeline::Grammar {
                  return common::numbers_paired_after_words_as(c, {U"시력", U"Visus", U"사이즈"}, U" ");
              },
              [](std::u32string_view c) {
-                 return common::build_numbers_as(c, {U"빌드", U"Build", U"build"}, U"점");
+                 return common::build_numbers_after_words_pointed(c, {U"빌드", U"Build", U"build"}, U"점", 1);
              },
              [](std::u32string_view c) {
                  return common::service_codes_said(

@@ -1357,7 +1357,7 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             // build, a hex code.
             [](std::u32string_view c) { return common::usb_versions_as(c, U"पॉइंट"); },
             [](std::u32string_view c) { return common::long_dotted_versions_as(c, U"डॉट"); },
-            [](std::u32string_view c) { return common::dialled_codes_said(c, U"स्टार", U"हॅश"); },
+            [](std::u32string_view c) { return common::service_codes_said(c, U"स्टार", U"हॅश"); },
             // "Squawk 7700", "Ref. 2026-000123": codes, their digits one by one.
             [](std::u32string_view c) {
                 return common::serial_number_digits_apart(c,

@@ -1298,7 +1298,7 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             // build, a hex code.
             [](std::u32string_view c) { return common::usb_versions_as(c, U"ਪੁਆਇੰਟ"); },
             [](std::u32string_view c) { return common::long_dotted_versions_as(c, U"ਡਾਟ"); },
-            [](std::u32string_view c) { return common::dialled_codes_said(c, U"ਸਟਾਰ", U"ਹੈਸ਼"); },
+            [](std::u32string_view c) { return common::service_codes_said(c, U"ਸਟਾਰ", U"ਹੈਸ਼"); },
             // "Squawk 7700", "Ref. 2026-000123", "ਟਰੇਨ 12013": codes, their digits one by one.
             [](std::u32string_view c) {
                 return common::serial_number_digits_apart(

@@ -530,7 +530,7 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
              // "RAM 7,8/16 ГБ" семь целых восемь десятых из шестнадцати гигабайт.
              return common::used_of_totals_as(c, {U"ГБ", U"Гб", U"ТБ", U"МБ", U"GB", U"TB", U"MB"}, U"из");
          },
-         [](std::u32string_view c) { return common::short_codes_said(c, U"звёздочка", U"решётка"); },
+         [](std::u32string_view c) { return common::service_codes_said(c, U"звёздочка", U"решётка", {}, true); },
          common::waist_length_sizes_apart,
          [](std::u32string_view c) {
              return common::hyphened_codes_after_labels_apart(c, {U"Ref.", U"Реф."}, U", ");

@@ -427,7 +427,7 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
              return common::memory_size_slashes_as(c, U"lomeno", {U"GB", U"TB"});
          },
          [](std::u32string_view c) {
-             return common::used_memory_slashes_as(c, U"z", {U"MB", U"GB", U"TB"});
+             return common::used_of_totals_as(c, {U"MB", U"GB", U"TB"}, U"z");
          },
          [](std::u32string_view c) {
              return common::size_pair_slashes_after_words_as(

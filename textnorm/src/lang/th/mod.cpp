@@ -3490,12 +3490,14 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
         {[](std::u32string_view c) { return common::tyre_load_indexes_parted(c, number::number); },
          // "*123#": a service code dialled, its signs said and its digits one by one.
          [](std::u32string_view c) {
-             return common::dialled_service_codes_said(
+             return common::service_codes_said(
                  c, U"ดอกจัน", U"สี่เหลี่ยม", {U"ศูนย์", U"หนึ่ง", U"สอง", U"สาม", U"สี่", U"ห้า", U"หก", U"เจ็ด", U"แปด", U"เก้า"});
          },
          // "W32/L34": a pair of jeans' waist and length; "RAM 7.8/16 GB" what is used of its size.
          common::waist_length_slashes_apart,
-         [](std::u32string_view c) { return common::memory_shares_as(c, U" จาก "); },
+         [](std::u32string_view c) {
+             return common::used_of_totals_as(c, {U"KB", U"MB", U"GB", U"TB", U"GiB", U"TiB"}, U"จาก");
+         },
          // "ไซส์ 38/40": a size of clothes, no fraction.
          [](std::u32string_view c) {
              return common::numbers_paired_after_words_as(c, {U"ไซส์", U"ไซซ์", U"size", U"Size"}, U" ทับ ");

@@ -370,7 +370,7 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
          },
          // "*143#": a service code dialled, its signs said and its digits one by one.
          [](std::u32string_view c) {
-             return common::dialled_service_codes_said(
+             return common::service_codes_said(
                  c, U"star", U"hash",
                  {U"wala", U"isa", U"dalawa", U"tatlo", U"apat", U"lima", U"anim", U"pito", U"walo", U"siyam"});
          },

@@ -230,7 +230,8 @@ class Turkish : public pipeline::Grammar {
              [](std::u32string_view c) { return common::countdown_signs_as(c, U"eksi", U"artı"); },
              [](std::u32string_view c) { return common::glued_times_signs_as(c, U"kez"); },
              [](std::u32string_view c) {
-                 return common::build_numbers_as(c, {U"Build", U"build", U"Derleme", U"derleme"}, U"nokta");
+                 return common::build_numbers_after_words_pointed(c, {U"Build", U"build", U"Derleme", U"derleme"},
+                                                                  U"nokta", 1);
              },
              [](std::u32string_view c) {
                  return common::service_codes_said(

@@ -221,7 +221,7 @@ public:
                  // "RAM 7,8/16 ГБ" сім цілих вісім десятих з шістнадцяти гігабайтів.
                  return common::used_of_totals_as(c, {U"ГБ", U"Гб", U"ТБ", U"МБ", U"GB", U"TB", U"MB"}, U"з");
              },
-             [](std::u32string_view c) { return common::short_codes_said(c, U"зірочка", U"решітка"); },
+             [](std::u32string_view c) { return common::service_codes_said(c, U"зірочка", U"решітка", {}, true); },
              common::waist_length_sizes_apart,
              [](std::u32string_view c) {
                  return common::hyphened_codes_after_labels_apart(c, {U"Ref.", U"Реф."}, U", ");

@@ -940,7 +940,7 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
          // a hex code.
          [](std::u32string_view c) { return common::usb_versions_as(c, U"پوائنٹ"); },
          [](std::u32string_view c) { return common::long_dotted_versions_as(c, U"ڈاٹ"); },
-         [](std::u32string_view c) { return common::dialled_codes_said(c, U"اسٹار", U"ہیش"); },
+         [](std::u32string_view c) { return common::service_codes_said(c, U"اسٹار", U"ہیش"); },
          // "Squawk 7700", "Ref. 2026-000123": codes, their digits one by one.
          [](std::u32string_view c) {
              return common::serial_number_digits_apart(c,

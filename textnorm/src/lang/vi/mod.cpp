@@ -734,7 +734,7 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
          },
          // "*101#": a service code dialled, its signs said and its digits one by one.
          [](std::u32string_view c) {
-             return common::dialled_service_codes_said(
+             return common::service_codes_said(
                  c, U"sao", U"thăng",
                  {U"không", U"một", U"hai", U"ba", U"bốn", U"năm", U"sáu", U"bảy", U"tám", U"chín"});
          },

@@ -273,7 +273,7 @@ class Zh : public pipeline::Grammar {
                  return common::numbers_paired_after_words_as(c, {U"视力", U"視力", U"Visus", U"尺码", U"尺碼"}, U"、");
              },
              [](std::u32string_view c) {
-                 return common::build_numbers_as(c, {U"内部版本", U"Build", U"build"}, U"点");
+                 return common::build_numbers_after_words_pointed(c, {U"内部版本", U"Build", U"build"}, U"点", 1);
              },
              [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"每升"); },
              reference_codes,
