@@ -24738,31 +24738,6 @@ std::optional<std::u32string> lettered_code_ranges_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> usb_versions_as(std::u32string_view chars, std::u32string_view point) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = chars.find(U"USB"); at != std::u32string_view::npos; at = chars.find(U"USB", at + 3)) {
-        size_t p = at + 3;
-        if (at > 0 && is_alphanumeric(chars[at - 1])) {
-            continue;
-        }
-        if (char_at(chars, p) == '-' && is_ascii_capital(char_at(chars, p + 1))) {
-            p += 2;
-        }
-        const bool version = char_at(chars, p) == ' ' && is_ascii_digit(char_at(chars, p + 1)) &&
-                             char_at(chars, p + 2) == '.' && is_ascii_digit(char_at(chars, p + 3)) &&
-                             !is_alphanumeric(char_at(chars, p + 4)) &&
-                             !(char_at(chars, p + 4) == '.' && is_ascii_digit(char_at(chars, p + 5)));
-        if (!version) {
-            continue;
-        }
-        insert_at(out, chars, copied, p + 2, U" ");
-        out->append(point).append(U" ");
-        copied = p + 3;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> build_numbers_apart(std::u32string_view chars,
                                                   std::initializer_list<std::u32string_view> words,
                                                   std::u32string_view point) {
@@ -25199,63 +25174,6 @@ std::optional<std::u32string> used_of_totals_as(std::u32string_view chars,
             out->append(of).push_back(' ');
             copied = slash + 1;
         }
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> waist_length_sizes_apart(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
-        if (slash < 3 || chars[slash - 3] != 'W' || !is_ascii_digit(chars[slash - 2]) ||
-            !is_ascii_digit(chars[slash - 1]) || char_at(chars, slash + 1) != 'L' ||
-            !is_ascii_digit(char_at(chars, slash + 2)) || !is_ascii_digit(char_at(chars, slash + 3)) ||
-            (slash > 3 && is_alphanumeric(chars[slash - 4])) || is_alphanumeric(char_at(chars, slash + 4))) {
-            continue;
-        }
-        insert_at(out, chars, copied, slash, U" ");
-        copied = slash + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> hyphened_codes_after_labels_apart(std::u32string_view chars,
-                                                                std::initializer_list<std::u32string_view> labels,
-                                                                std::u32string_view apart) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = 0; at < chars.size(); ++at) {
-        const auto label = std::find_if(labels.begin(), labels.end(),
-                                        [&](std::u32string_view l) { return starts_with(chars, at, l); });
-        if (label == labels.end() || (at > 0 && is_alphanumeric(chars[at - 1])) ||
-            char_at(chars, at + label->size()) != ' ') {
-            continue;
-        }
-        const size_t first = at + label->size() + 1;
-        std::vector<std::pair<size_t, size_t>> groups;
-        size_t end = first;
-        while (groups.size() < 4) {
-            const size_t digits = digit_run_end(chars, end);
-            if (digits - end < 2 || digits - end > 12) {
-                break;
-            }
-            groups.emplace_back(end, digits);
-            end = digits;
-            if (char_at(chars, end) != '-' || !is_ascii_digit(char_at(chars, end + 1))) {
-                break;
-            }
-            ++end;
-        }
-        if (groups.size() < 2 || groups.back().second != end || is_alphanumeric(char_at(chars, end))) {
-            continue;
-        }
-        insert_at(out, chars, copied, first, U"");
-        for (const auto & [from, to] : groups) {
-            out->append(from == first ? U"" : apart);
-            append_apart(*out, chars.substr(from, to - from));
-        }
-        copied = end;
-        at = end;
     }
     return with_rest(std::move(out), chars, copied);
 }

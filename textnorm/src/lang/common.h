@@ -7152,12 +7152,6 @@ std::optional<std::u32string> lettered_code_ranges_as(std::u32string_view chars,
                                                       std::optional<std::string> (*letter)(std::string_view),
                                                       std::u32string_view to);
 
-// The text with the point of each USB version after "USB" or "USB-" and one capital, and a blank
-// ("USB-C 3.2 Gen 2", "USB 2.0") written as a blank, `point` and a blank ("USB-C 3 point 2"), so
-// that it reads as its users say it and no decimal: one ASCII digit, a point and one digit, no
-// letter, digit or point and digit after. Nothing when the text holds none.
-std::optional<std::u32string> usb_versions_as(std::u32string_view chars, std::u32string_view point);
-
 // The text with a build's number after one of `words` and a blank ("Build 22631.4602") written
 // with its digits apart and `point` for each point between blanks ("Build 2 2 6 3 1 point 4 6 0
 // 2"), so that it reads as a code: groups of ASCII digits joined by single points, one point at
@@ -7217,20 +7211,6 @@ std::optional<std::u32string> weights_times_repetitions_by(std::u32string_view c
 std::optional<std::u32string> used_of_totals_as(std::u32string_view chars,
                                                 std::initializer_list<std::u32string_view> units,
                                                 std::u32string_view of);
-
-// The text with the slash of a trousers' size ("W32/L34") written as a blank ("W32 L34"): "W",
-// two ASCII digits, the slash, "L" and two digits, after and before no letter or digit. Nothing
-// when the text holds none.
-std::optional<std::u32string> waist_length_sizes_apart(std::u32string_view chars);
-
-// The text with a reference code of digit groups joined by hyphens after one of `labels` and a
-// blank ("Ref. 2026-000123") written digit by digit, a blank between the digits and `apart` between
-// the groups ("Ref. 2 0 2 6, 0 0 0 1 2 3"), so that no group reads as a quantity: two to four groups
-// of two to twelve ASCII digits, no letter or digit after the last. Nothing when the text holds
-// none.
-std::optional<std::u32string> hyphened_codes_after_labels_apart(std::u32string_view chars,
-                                                                std::initializer_list<std::u32string_view> labels,
-                                                                std::u32string_view apart);
 
 // The text with the digits of each postal item's code ("RA123456789BG") set apart, one by one,
 // from its letters ("RA 1 2 3 4 5 6 7 8 9 BG"), so that it reads as a code: two ASCII capitals,

@@ -205,9 +205,9 @@ public:
                  return common::used_of_totals_as(c, {U"GB", U"TB", U"MB", U"ГБ", U"ТБ", U"МБ"}, U"от");
              },
              [](std::u32string_view c) { return common::service_codes_said(c, U"звездичка", U"диез", {}, true); },
-             common::waist_length_sizes_apart, common::update_numbers_apart, common::postal_item_codes_apart,
+             common::waist_length_slashes_apart, common::update_numbers_apart, common::postal_item_codes_apart,
              [](std::u32string_view c) {
-                 return common::hyphened_codes_after_labels_apart(c, {U"Ref.", U"Реф."}, U", ");
+                 return common::hyphened_references_after_labels_apart(c, {U"Ref.", U"Реф."}, U", ");
              },
              [](std::u32string_view c) {
                  // "0x80070005" нула екс осем нула нула седем ...

@@ -1826,7 +1826,7 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
             common::thousands_written_out,
             // "USB-C 3.2", "120.0.6099.109", "*123#", "Build 22631.4602", "0x80070005": versions, a dialled code, a
             // build, a hex code.
-            [](std::u32string_view c) { return common::usb_versions_as(c, U"পয়েন্ট"); },
+            [](std::u32string_view c) { return common::port_versions_pointed(c, U"পয়েন্ট"); },
             [](std::u32string_view c) { return common::long_dotted_versions_as(c, U"ডট"); },
             [](std::u32string_view c) { return common::service_codes_said(c, U"স্টার", U"হ্যাশ"); },
             // "Squawk 7700", "Ref. 2026-000123": codes, their digits one by one.

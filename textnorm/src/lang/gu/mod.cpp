@@ -1297,7 +1297,7 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },
             // "USB-C 3.2", "120.0.6099.109", "*123#", "Build 22631.4602", "0x80070005": versions, a dialled code, a
             // build, a hex code.
-            [](std::u32string_view c) { return common::usb_versions_as(c, U"પોઇન્ટ"); },
+            [](std::u32string_view c) { return common::port_versions_pointed(c, U"પોઇન્ટ"); },
             [](std::u32string_view c) { return common::long_dotted_versions_as(c, U"ડૉટ"); },
             [](std::u32string_view c) { return common::service_codes_said(c, U"સ્ટાર", U"હેશ"); },
             // "Squawk 7700", "Ref. 2026-000123": codes, their digits one by one.

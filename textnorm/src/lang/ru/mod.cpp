@@ -531,9 +531,9 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
              return common::used_of_totals_as(c, {U"ГБ", U"Гб", U"ТБ", U"МБ", U"GB", U"TB", U"MB"}, U"из");
          },
          [](std::u32string_view c) { return common::service_codes_said(c, U"звёздочка", U"решётка", {}, true); },
-         common::waist_length_sizes_apart,
+         common::waist_length_slashes_apart,
          [](std::u32string_view c) {
-             return common::hyphened_codes_after_labels_apart(c, {U"Ref.", U"Реф."}, U", ");
+             return common::hyphened_references_after_labels_apart(c, {U"Ref.", U"Реф."}, U", ");
          },
          [](std::u32string_view c) {
              // "8/256 ГБ" восемь на двести пятьдесят шесть гигабайт.

@@ -222,9 +222,9 @@ public:
                  return common::used_of_totals_as(c, {U"ГБ", U"Гб", U"ТБ", U"МБ", U"GB", U"TB", U"MB"}, U"з");
              },
              [](std::u32string_view c) { return common::service_codes_said(c, U"зірочка", U"решітка", {}, true); },
-             common::waist_length_sizes_apart,
+             common::waist_length_slashes_apart,
              [](std::u32string_view c) {
-                 return common::hyphened_codes_after_labels_apart(c, {U"Ref.", U"Реф."}, U", ");
+                 return common::hyphened_references_after_labels_apart(c, {U"Ref.", U"Реф."}, U", ");
              },
              [](std::u32string_view c) {
                  // "8/256 ГБ" вісім на двісті п'ятдесят шість гігабайтів.

@@ -938,7 +938,7 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::match_minutes_as(c, U"ویں منٹ", {U"میں"}, U'\u06F0'); },
          // "USB-C 3.2", "120.0.6099.109", "*123#", "Build 22631.4602", "0x80070005": versions, a dialled code, a build,
          // a hex code.
-         [](std::u32string_view c) { return common::usb_versions_as(c, U"پوائنٹ"); },
+         [](std::u32string_view c) { return common::port_versions_pointed(c, U"پوائنٹ"); },
          [](std::u32string_view c) { return common::long_dotted_versions_as(c, U"ڈاٹ"); },
          [](std::u32string_view c) { return common::service_codes_said(c, U"اسٹار", U"ہیش"); },
          // "Squawk 7700", "Ref. 2026-000123": codes, their digits one by one.
