@@ -24911,41 +24911,6 @@ std::optional<std::u32string> code_digits_after_words_named(std::u32string_view 
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> bank_codes_after_words_spelled(std::u32string_view chars,
-                                                             std::initializer_list<std::u32string_view> words,
-                                                             const std::array<std::u32string_view, 10> & digits) {
-    constexpr size_t BANK_LETTERS = 6;
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t p = 1; p < chars.size(); ++p) {
-        if (!is_ascii_capital(chars[p]) || chars[p - 1] != ' ' || !label_word_before(chars, p, words)) {
-            continue;
-        }
-        size_t end = p;
-        while (end < chars.size() && (is_ascii_capital(chars[end]) || is_ascii_digit(chars[end]))) {
-            ++end;
-        }
-        const bool letters_first = std::all_of(chars.begin() + p, chars.begin() + std::min(end, p + BANK_LETTERS),
-                                               [](char32_t c) { return is_ascii_capital(c); });
-        if ((end - p != 8 && end - p != 11) || !letters_first || is_alphanumeric(char_at(chars, end))) {
-            p = end;
-            continue;
-        }
-        insert_at(out, chars, copied, p, U"");
-        for (size_t k = p; k < end; ++k) {
-            out->append(k > p ? U" " : U"");
-            if (is_ascii_digit(chars[k])) {
-                out->append(digits[chars[k] - U'0']);
-            } else {
-                out->push_back(chars[k]);
-            }
-        }
-        copied = end;
-        p = end;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> signs_before_measures_as(std::u32string_view chars, std::u32string_view signs,
                                                        std::initializer_list<std::u32string_view> units,
                                                        std::u32string_view word) {
@@ -25242,8 +25207,8 @@ std::optional<std::u32string> size_pair_slashes_after_words_as(std::u32string_vi
 
 std::optional<std::u32string> bank_codes_after_words_spelled(std::u32string_view chars,
                                                              std::initializer_list<std::u32string_view> words,
-                                                             const std::array<std::string_view, 26> & names,
-                                                             const std::array<std::string_view, 10> & digits) {
+                                                             const std::array<std::string_view, 10> & digits,
+                                                             const std::array<std::string_view, 26> & names) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t p = 1; p < chars.size(); ++p) {
@@ -25263,7 +25228,11 @@ std::optional<std::u32string> bank_codes_after_words_spelled(std::u32string_view
         for (size_t k = p; k < end; ++k) {
             out->append(k > p ? U" " : U"");
             const std::string_view name = is_ascii_digit(chars[k]) ? digits[chars[k] - U'0'] : names[chars[k] - U'A'];
-            out->append(text::decode_utf8(name));
+            if (name.empty()) {
+                out->push_back(chars[k]);
+            } else {
+                out->append(text::decode_utf8(name));
+            }
         }
         copied = end;
         p = end;

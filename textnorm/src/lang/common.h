@@ -7233,13 +7233,14 @@ std::optional<std::u32string> size_pair_slashes_after_words_as(std::u32string_vi
                                                                std::u32string_view slash);
 
 // The text with each bank's BIC after one of `words` and a blank ("BIC COBADEFFXXX") spelled, each
-// letter by its name in `names` (A to Z) and each digit by `digits`, all apart, so that it reads
-// as a code and no word: six ASCII capitals, then two or five capitals or digits, no letter or
-// digit after them. Nothing when the text holds none.
+// digit by `digits` and each letter by its name in `names` (A to Z; as written where it names
+// none), all apart ("C O B A D E F F X X X", "A B N A N L twee A"), so that it reads as a code and
+// no word nor unit: six ASCII capitals, then two or five capitals or digits, no letter or digit
+// after them. Nothing when the text holds none.
 std::optional<std::u32string> bank_codes_after_words_spelled(std::u32string_view chars,
                                                              std::initializer_list<std::u32string_view> words,
-                                                             const std::array<std::string_view, 26> & names,
-                                                             const std::array<std::string_view, 10> & digits);
+                                                             const std::array<std::string_view, 10> & digits,
+                                                             const std::array<std::string_view, 26> & names = {});
 
 // The text with `by` for each spaced times sign between the width and the height of a screen
 // ("1920 × 1080" as "1920 బై 1080"): "×" or "x" with a blank on each side, three or four ASCII
@@ -7309,15 +7310,6 @@ std::optional<std::u32string> code_digits_after_words_named(std::u32string_view 
                                                             std::initializer_list<std::u32string_view> words,
                                                             const std::array<std::u32string_view, 10> & digits,
                                                             std::u32string_view point, size_t fewest = 1);
-
-// The text with each bank's code after one of `words` and a blank or a colon and a blank (a BIC,
-// "BIC COBADEFFXXX") written with its capitals apart and its digits as `digits` names them
-// ("C O B A D E F F X X X", "A B N A N L twee A"), so that it is spelled, not read as a word nor
-// a unit: eight or eleven ASCII capitals and digits, the first six capitals, no letter or digit
-// after them. Nothing when the text holds none.
-std::optional<std::u32string> bank_codes_after_words_spelled(std::u32string_view chars,
-                                                             std::initializer_list<std::u32string_view> words,
-                                                             const std::array<std::u32string_view, 10> & digits);
 
 // The text with each of `signs` before a number and one of `units` written as `word` and a blank
 // ("Ø 9,6 °C" as "durchschnittlich 9,6 °C"), where the sign stands for an average and not a

@@ -531,8 +531,8 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
                 : std::move(spaced),
         {common::kda_scores_apart,
          [](std::u32string_view c) {
-             return common::bank_codes_after_words_spelled(c, {U"BIC", U"BIC:", U"SWIFT", U"SWIFT:"}, LETTER_NAMES,
-                                                           DIGITS);
+             return common::bank_codes_after_words_spelled(c, {U"BIC", U"BIC:", U"SWIFT", U"SWIFT:"}, DIGITS,
+                                                           LETTER_NAMES);
          },
          [](std::u32string_view c) {
              return common::named_hex_literal_words(c, CODE_DIGITS, U"iks", {U"á", U"bé", U"cé", U"dé", U"é", U"ef"});

@@ -81,7 +81,7 @@ class Danish : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::bank_codes_after_words_spelled(
                      c, {U"BIC", U"BIC:", U"SWIFT", U"SWIFT:", U"Swift", U"Swift:", U"BIC/SWIFT", U"BIC/SWIFT:"},
-                     {U"nul", U"et", U"to", U"tre", U"fire", U"fem", U"seks", U"syv", U"otte", U"ni"});
+                     {"nul", "et", "to", "tre", "fire", "fem", "seks", "syv", "otte", "ni"});
              },
              // ISO 9001:2015: a standard and its year, no ratio.
              [](std::u32string_view c) {

@@ -611,7 +611,7 @@ public:
         if (std::optional<std::u32string> banks = common::bank_codes_after_words_spelled(
                 out ? *out : text,
                 {U"BIC", U"BIC:", U"SWIFT", U"SWIFT:", U"Swift", U"Swift:", U"BIC/SWIFT", U"BIC/SWIFT:"},
-                SPELLED_DIGITS)) {
+                {"null", "eins", "zwei", "drei", "vier", "fünf", "sechs", "sieben", "acht", "neun"})) {
             out = std::move(banks);
         }
         // DE0007164600: a securities number as a code.

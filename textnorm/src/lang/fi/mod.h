@@ -196,8 +196,8 @@ public:
              [](std::u32string_view c) {
                  return common::bank_codes_after_words_spelled(
                      c, {U"BIC", U"BIC:", U"SWIFT", U"SWIFT:", U"Swift", U"Swift:", U"BIC/SWIFT", U"BIC/SWIFT:"},
-                     {U"nolla", U"yksi", U"kaksi", U"kolme", U"neljä", U"viisi", U"kuusi", U"seitsemän", U"kahdeksan",
-                      U"yhdeksän"});
+                     {"nolla", "yksi", "kaksi", "kolme", "neljä", "viisi", "kuusi", "seitsemän", "kahdeksan",
+                      "yhdeksän"});
              },
              // kerros 3/5: a floor of all the building's floors.
              floors_of_building_said,

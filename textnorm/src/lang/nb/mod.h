@@ -107,7 +107,7 @@ class Norwegian : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::bank_codes_after_words_spelled(
                      c, {U"BIC", U"BIC:", U"SWIFT", U"SWIFT:", U"Swift", U"Swift:", U"BIC/SWIFT", U"BIC/SWIFT:"},
-                     {U"null", U"en", U"to", U"tre", U"fire", U"fem", U"seks", U"sju", U"åtte", U"ni"});
+                     {"null", "en", "to", "tre", "fire", "fem", "seks", "sju", "åtte", "ni"});
              },
              // fikk 5-: a school mark's minus.
              [](std::u32string_view c) {

@@ -320,7 +320,7 @@ class Dutch : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::bank_codes_after_words_spelled(
                      c, {U"BIC", U"BIC:", U"SWIFT", U"SWIFT:", U"Swift", U"Swift:", U"BIC/SWIFT", U"BIC/SWIFT:"},
-                     {U"nul", U"een", U"twee", U"drie", U"vier", U"vijf", U"zes", U"zeven", U"acht", U"negen"});
+                     {"nul", "een", "twee", "drie", "vier", "vijf", "zes", "zeven", "acht", "negen"});
              },
              // een 6-: a school mark's minus.
              [](std::u32string_view c) {

@@ -744,8 +744,8 @@ public:
             written, out ? std::move(out) : std::move(spaced),
             {common::kda_scores_apart,
              [](std::u32string_view c) {
-                 return common::bank_codes_after_words_spelled(c, {U"BIC", U"BIC:", U"SWIFT", U"SWIFT:"}, LETTER_NAMES,
-                                                               DIGIT_WORDS);
+                 return common::bank_codes_after_words_spelled(c, {U"BIC", U"BIC:", U"SWIFT", U"SWIFT:"}, DIGIT_WORDS,
+                                                               LETTER_NAMES);
              },
              [](std::u32string_view c) {
                  return common::named_hex_literal_words(c, CODE_DIGITS, U"iks",

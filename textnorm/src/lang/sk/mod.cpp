@@ -323,8 +323,8 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
                 : std::move(spaced),
         {common::kda_scores_apart,
          [](std::u32string_view c) {
-             return common::bank_codes_after_words_spelled(c, {U"BIC", U"BIC:", U"SWIFT", U"SWIFT:"}, LETTER_NAMES,
-                                                           number::UNITS);
+             return common::bank_codes_after_words_spelled(c, {U"BIC", U"BIC:", U"SWIFT", U"SWIFT:"}, number::UNITS,
+                                                           LETTER_NAMES);
          },
          [](std::u32string_view c) {
              return common::named_hex_literal_words(c, ID_DIGITS, U"iks", {U"á", U"bé", U"cé", U"dé", U"é", U"ef"});

@@ -103,7 +103,7 @@ class Swedish : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::bank_codes_after_words_spelled(
                      c, {U"BIC", U"BIC:", U"SWIFT", U"SWIFT:", U"Swift", U"Swift:", U"BIC/SWIFT", U"BIC/SWIFT:"},
-                     {U"noll", U"ett", U"två", U"tre", U"fyra", U"fem", U"sex", U"sju", U"åtta", U"nio"});
+                     {"noll", "ett", "två", "tre", "fyra", "fem", "sex", "sju", "åtta", "nio"});
              },
              // ml/min/1,73 m²: a rate per a body's surface.
              [](std::u32string_view c) { return common::body_surface_slashes_as(c, U"per", U','); },
