@@ -24963,22 +24963,28 @@ std::optional<std::u32string> shortening_points_before_commas_dropped(
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> update_numbers_apart(std::u32string_view chars) {
+std::optional<std::u32string> update_numbers_apart(std::u32string_view chars, std::u32string_view kb,
+                                                   const std::array<std::u32string_view, 10> & digits) {
     std::optional<std::u32string> out;
     size_t copied = 0;
-    for (size_t kb = chars.find(U"KB"); kb != std::u32string_view::npos; kb = chars.find(U"KB", kb + 2)) {
-        const size_t first = kb + 2;
-        size_t end = first;
-        while (end < chars.size() && is_ascii_digit(chars[end])) {
-            ++end;
-        }
-        if ((kb > 0 && is_alphanumeric(chars[kb - 1])) || end - first < 6 || end - first > 8 ||
+    for (size_t at = chars.find(U"KB"); at != std::u32string_view::npos; at = chars.find(U"KB", at + 2)) {
+        const size_t first = at + 2;
+        const size_t end = digit_run_end(chars, first);
+        if ((at > 0 && is_alphanumeric(chars[at - 1])) || end - first < 6 || end - first > 8 ||
             is_alphanumeric(char_at(chars, end))) {
             continue;
         }
-        insert_at(out, chars, copied, first, U" ");
-        append_apart(*out, chars.substr(first, end - first));
+        insert_at(out, chars, copied, at, kb);
+        for (size_t k = first; k < end; ++k) {
+            out->push_back(' ');
+            if (digits[chars[k] - U'0'].empty()) {
+                out->push_back(chars[k]);
+            } else {
+                out->append(digits[chars[k] - U'0']);
+            }
+        }
         copied = end;
+        at = end - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -25158,26 +25164,6 @@ std::optional<std::u32string> postal_item_codes_apart(std::u32string_view chars)
         out->push_back(' ');
         copied = at + 11;
         at += LENGTH - 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> update_numbers_said(std::u32string_view chars, std::u32string_view kb,
-                                                  const std::array<std::u32string_view, 10> & digits) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t p = chars.find(U"KB"); p != std::u32string_view::npos; p = chars.find(U"KB", p + 1)) {
-        const size_t end = digit_run_end(chars, p + 2);
-        if ((p > 0 && is_alphanumeric(chars[p - 1])) || end - p - 2 < 6 || end - p - 2 > 7 ||
-            is_alphanumeric(char_at(chars, end))) {
-            continue;
-        }
-        insert_at(out, chars, copied, p, kb);
-        for (size_t k = p + 2; k < end; ++k) {
-            out->append(U" ").append(digits[chars[k] - U'0']);
-        }
-        copied = end;
-        p = end - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

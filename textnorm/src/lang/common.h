@@ -7177,10 +7177,12 @@ std::optional<std::u32string> ibans_spelled(std::u32string_view chars,
 std::optional<std::u32string> long_dotted_versions_as(std::u32string_view chars, std::u32string_view point);
 
 // The text with the digits of an update's number glued to "KB" set apart after a blank
-// ("KB5034441" as "KB 5 0 3 4 4 4 1"), so that they read one by one as a code: "KB" after no
-// letter or digit, six to eight ASCII digits, no letter or digit after them. Nothing when the text
-// holds none.
-std::optional<std::u32string> update_numbers_apart(std::u32string_view chars);
+// ("KB5034441" as "KB 5 0 3 4 4 4 1"), so that they read one by one as a code, "KB" written as
+// `kb` and each digit as `digits` names it (as written where it names none: "ká bé pět nula
+// tři …"): "KB" after no letter or digit, six to eight ASCII digits, no letter or digit after
+// them. Nothing when the text holds none.
+std::optional<std::u32string> update_numbers_apart(std::u32string_view chars, std::u32string_view kb = U"KB",
+                                                   const std::array<std::u32string_view, 10> & digits = {});
 
 // The text with a reference of digit groups joined by hyphens after one of `labels`
 // (label_word_before) written digit by digit, its groups parted by `apart` ("Ref. 2026-000123" as
@@ -7217,12 +7219,6 @@ std::optional<std::u32string> used_of_totals_as(std::u32string_view chars,
 // nine ASCII digits and two capitals, after and before no letter or digit. Nothing when the text
 // holds none.
 std::optional<std::u32string> postal_item_codes_apart(std::u32string_view chars);
-
-// The text with each update's number ("KB5034441") written as `kb`, a blank and its digits one by
-// one as `digits` names them, so that it reads as a code and no quantity: "KB" after no letter or
-// digit, six or seven ASCII digits, no letter or digit after them. Nothing when it holds none.
-std::optional<std::u32string> update_numbers_said(std::u32string_view chars, std::u32string_view kb,
-                                                  const std::array<std::u32string_view, 10> & digits);
 
 // The text with the slash of each pair of clothing sizes after one of `words` and a blank
 // ("Größe 110/116") written as `slash` between blanks, so that no fraction reads it: two or three

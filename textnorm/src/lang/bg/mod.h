@@ -205,7 +205,8 @@ public:
                  return common::used_of_totals_as(c, {U"GB", U"TB", U"MB", U"ГБ", U"ТБ", U"МБ"}, U"от");
              },
              [](std::u32string_view c) { return common::service_codes_said(c, U"звездичка", U"диез", {}, true); },
-             common::waist_length_slashes_apart, common::update_numbers_apart, common::postal_item_codes_apart,
+             common::waist_length_slashes_apart, [](std::u32string_view c) { return common::update_numbers_apart(c); },
+             common::postal_item_codes_apart,
              [](std::u32string_view c) {
                  return common::hyphened_references_after_labels_apart(c, {U"Ref.", U"Реф."}, U", ");
              },

@@ -530,7 +530,7 @@ public:
              [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"a", U""); },
              [](std::u32string_view c) { return common::times_signs_before_slashes_as(c, U"veces", U"vez"); },
              [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"por", U"año"); },
-             common::update_numbers_apart,
+             [](std::u32string_view c) { return common::update_numbers_apart(c); },
              [](std::u32string_view c) {
                  return common::hyphened_references_after_labels_apart(
                      c, {U"Ref.", U"ref.", U"Referencia", U"referencia"}, U" , ");

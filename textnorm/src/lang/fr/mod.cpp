@@ -338,7 +338,7 @@ public:
              [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"à", U""); },
              [](std::u32string_view c) { return common::times_signs_before_slashes_as(c, U"fois", U"fois"); },
              [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"par", U"an"); },
-             common::update_numbers_apart,
+             [](std::u32string_view c) { return common::update_numbers_apart(c); },
              [](std::u32string_view c) { return common::service_codes_said(c, U"étoile", U"dièse"); },
              [](std::u32string_view c) {
                  return common::hyphened_references_after_labels_apart(

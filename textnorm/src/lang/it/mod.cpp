@@ -518,7 +518,7 @@ class It : public pipeline::Grammar {
              },
              [](std::u32string_view c) { return common::times_signs_before_slashes_as(c, U"volte", U"volta"); },
              [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"per", U"anno"); },
-             common::update_numbers_apart,
+             [](std::u32string_view c) { return common::update_numbers_apart(c); },
              [](std::u32string_view c) { return common::service_codes_said(c, U"asterisco", U"cancelletto"); },
              [](std::u32string_view c) {
                  return common::hyphened_references_after_labels_apart(

@@ -751,7 +751,7 @@ public:
                  return common::named_hex_literal_words(c, CODE_DIGITS, U"iks",
                                                         {U"a", U"be", U"ce", U"de", U"e", U"ef"});
              },
-             [](std::u32string_view c) { return common::update_numbers_said(c, U"ka be", CODE_DIGITS); },
+             [](std::u32string_view c) { return common::update_numbers_apart(c, U"ka be", CODE_DIGITS); },
              [](std::u32string_view c) {
                  return common::code_digits_after_labels_apart(c, {U"Squawk", U"squawk"});
              },

@@ -504,7 +504,7 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          },
          [](std::u32string_view c) { return common::times_signs_before_slashes_as(c, U"vezes", U"vez"); },
          [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"por", U"ano"); },
-         common::update_numbers_apart,
+         [](std::u32string_view c) { return common::update_numbers_apart(c); },
          [](std::u32string_view c) { return common::service_codes_said(c, U"asterisco", U"cerquilha"); },
          [](std::u32string_view c) {
              return common::build_numbers_after_words_pointed(c, {U"Build", U"build", U"Compilação", U"compilação"},

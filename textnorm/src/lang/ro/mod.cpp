@@ -1815,7 +1815,7 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          },
          [](std::u32string_view c) { return common::times_signs_before_slashes_as(c, U"ori", U"ori"); },
          [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"pe", U"an"); },
-         common::update_numbers_apart,
+         [](std::u32string_view c) { return common::update_numbers_apart(c); },
          [](std::u32string_view c) { return common::service_codes_said(c, U"steluță", U"diez"); },
          [](std::u32string_view c) {
              return common::hyphened_references_after_labels_apart(c, {U"Ref.", U"ref.", U"Referință", U"referință"},

@@ -329,7 +329,7 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
          [](std::u32string_view c) {
              return common::named_hex_literal_words(c, ID_DIGITS, U"iks", {U"á", U"bé", U"cé", U"dé", U"é", U"ef"});
          },
-         [](std::u32string_view c) { return common::update_numbers_said(c, U"ká bé", ID_DIGITS); },
+         [](std::u32string_view c) { return common::update_numbers_apart(c, U"ká bé", ID_DIGITS); },
          [](std::u32string_view c) {
              return common::code_digits_after_labels_apart(c, {U"Squawk", U"squawk"});
          },
