@@ -3,7 +3,6 @@
 #include "../../fatal.h"
 #include "../../text.h"
 #include "../common.h"
-#include "cardinal.h"
 #include "char_util.h"
 
 #include <algorithm>
@@ -272,36 +271,6 @@ std::string spell(std::string_view text) {
     return out;
 }
 
-// "192.168.1.1": an IPv4 address by its four numbers, نقطة between them, as its users say it, and
-// its port after نقطتان ("192.168.0.1:8080"); a part led by a zero keeps the digits.
-std::optional<std::string> ipv4_words(std::string_view domain) {
-    const auto digits = [](std::string_view part) {
-        return !part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    const size_t colon = domain.find(':');
-    const std::string_view port = colon == std::string_view::npos ? std::string_view() : domain.substr(colon + 1);
-    if (colon != std::string_view::npos && (!digits(port) || port.size() > 5)) {
-        return std::nullopt;
-    }
-    domain = domain.substr(0, colon);
-    std::string out;
-    size_t parts = 0;
-    for (size_t from = 0; from <= domain.size(); ++parts) {
-        const size_t dot = std::min(domain.find('.', from), domain.size());
-        const std::string_view part = domain.substr(from, dot - from);
-        if (!digits(part) || part.size() > 3 || (part.size() > 1 && part[0] == '0') ||
-            std::stoi(std::string(part)) > 255) {
-            return std::nullopt;
-        }
-        out += (out.empty() ? "" : " نقطة ") + cardinal::spell_cardinal(std::stoul(std::string(part)));
-        from = dot + 1;
-    }
-    if (parts != 4) {
-        return std::nullopt;
-    }
-    return port.empty() ? out : out + " نقطتان " + cardinal::spell_cardinal(std::stoul(std::string(port)));
-}
-
 std::optional<std::string> verbalize(const tag::FieldList & fields) {
     common::Fields f(fields);
     std::optional<std::string_view> username;
@@ -331,9 +300,6 @@ std::optional<std::string> verbalize(const tag::FieldList & fields) {
             return std::nullopt;
         }
         return std::string(*words) + " " + spell(*domain);
-    }
-    if (std::optional<std::string> address = ipv4_words(*domain)) {
-        return address;
     }
     return spell(*domain);
 }
