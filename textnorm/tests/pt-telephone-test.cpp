@@ -51,13 +51,12 @@ TEST(PortugueseTelephone, Patterns) {
         {"11 98765-4321 ramal 123", 4, tel_tag(std::string(MOBILE) + " extension: \"ramal um dois três\""), W},
         {"98765-4321 ext. 7", 3,
          tel_tag("number_part: \"nove oito sete seis cinco quatro três dois um\" extension: \"extensão sete\""), W},
-        {"192.168.0.1", 1,
-         tel_tag("number_part: \"cento e noventa e dois ponto cento e sessenta e oito ponto zero ponto um\""),
-         W + 10000},
-        {"ip 10.0.0.1", 2, tel_tag("country_code: \"ip\" number_part: \"dez ponto zero ponto zero ponto um\""),
+        {"192.168.0.1", 1, tel_tag("number_part: \"um nove dois ponto um seis oito ponto zero ponto um\""), W + 10000},
+        {"ip 10.0.0.1", 2, tel_tag("country_code: \"ip\" number_part: \"um zero ponto zero ponto zero ponto um\""),
          W + 10000},
         {"endereço de ip 10.0.0.1", 4,
-         tel_tag("country_code: \"endereço de i p\" number_part: \"dez ponto zero ponto zero ponto um\""), W + 10000},
+         tel_tag("country_code: \"endereço de i p\" number_part: \"um zero ponto zero ponto zero ponto um\""),
+         W + 10000},
     };
     for (const auto & c : cases) {
         const std::vector<Cand> found = telephone(c.text);

@@ -771,13 +771,13 @@ TEST(PortugueseText, TelephoneNumbers) {
         {"ligue para 11 3456-7890", "ligue para um um três quatro cinco seis sete oito nove zero"},
         {"+55 11 98765-4321", "mais cinco cinco um um nove oito sete seis cinco quatro três dois um"},
         {"11 98765-4321 ramal 12", "um um nove oito sete seis cinco quatro três dois um ramal um dois"},
-        {"O servidor 192.168.0.1 caiu",
-         "O servidor cento e noventa e dois ponto cento e sessenta e oito ponto zero ponto um caiu"},
+        {"O servidor 192.168.0.1 caiu", "O servidor um nove dois ponto um seis oito ponto zero ponto um caiu"},
         {"O servidor com IP 10.0.0.254 não responde, meu VO₂máx é 52 e o seu, VO2max 48.",
-         "O servidor com IP dez ponto zero ponto zero ponto duzentos e cinquenta e quatro não responde, meu V O dois "
+         "O servidor com IP um zero ponto zero ponto zero ponto dois cinco quatro não responde, meu V O dois "
          "máx é "
          "cinquenta e dois e o seu, V O dois max quarenta e oito."},
-        {"Ligue-se a 10.0.0.1:8080.", "Ligue-se a dez ponto zero ponto zero ponto um dois pontos oito mil e oitenta."},
+        {"Ligue-se a 10.0.0.1:8080.",
+         "Ligue-se a um zero ponto zero ponto zero ponto um dois pontos oito mil e oitenta."},
         // An area code in brackets: two digits in Brazil, three in North America.
         {"Ligue (11) 91234-5678 ou (555) 123-4567.",
          "Ligue um um nove um dois três quatro cinco seis sete oito ou cinco "

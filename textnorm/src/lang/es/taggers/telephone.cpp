@@ -2,8 +2,6 @@
 
 #include "cardinal.h"
 
-#include "../graph_utils.h"
-
 #include "../../common.h"
 
 #include <algorithm>
@@ -149,9 +147,9 @@ void ip_group_ends(std::u32string_view chars, size_t at, size_t k, IpEnds & ends
     }
 }
 
-// Four groups of one to three digits joined by ".", each read as a number (a group with a
-// leading zero digit by digit). The groups are found first, so that words are written for
-// whole addresses only, and only when `spoken` (a collecting run needs the ends alone).
+// Four groups of one to three digits joined by ".", read digit by digit. The groups are
+// found first, so that words are written for whole addresses only, and only when `spoken`
+// (a collecting run needs the ends alone).
 std::vector<Read> ip_addresses(std::u32string_view chars, size_t p, bool spoken) {
     std::vector<IpEnds> found;
     IpEnds ends{};
@@ -162,10 +160,6 @@ std::vector<Read> ip_addresses(std::u32string_view chars, size_t p, bool spoken)
         for (size_t k = 0, at = p; spoken && k < IP_GROUPS; at = e[k] + 1, ++k) {
             if (k > 0) {
                 words += " punto ";
-            }
-            if (chars[at] != '0' || e[k] == at + 1) {
-                words += graph_utils::strip_cardinal_apocope(cardinal::words_at(chars, at, e[k]));
-                continue;
             }
             for (size_t i = at; i < e[k]; ++i) {
                 if (i > at) {

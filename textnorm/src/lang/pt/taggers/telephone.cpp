@@ -138,8 +138,7 @@ std::optional<Reading> free_call(P p) {
     return Reading{p.pos, 0, t};
 }
 
-// Four groups of one to three digits joined by '.', each read as a number (a group with a
-// leading zero digit by digit).
+// Four groups of one to three digits joined by '.'.
 std::optional<Reading> address(P p) {
     std::string t;
     for (size_t g = 0; g < 4; ++g) {
@@ -153,15 +152,9 @@ std::optional<Reading> address(P p) {
         while (n < 3 && p.pos + n < p.chars.size() && graph_utils::is_ascii_digit(p.chars[p.pos + n])) {
             ++n;
         }
-        if (n == 0) {
+        if (n == 0 || !p.digits(n, t)) {
             return std::nullopt;
         }
-        if (n > 1 && p.chars[p.pos] == '0') {
-            p.digits(n, t);
-            continue;
-        }
-        t.append(cardinal::graph_digits(p.chars.substr(p.pos, n))->words);
-        p.pos += n;
     }
     // A port after a colon, «192.168.0.1:8080»: dois pontos oito mil e oitenta.
     size_t port = p.pos + 1;
