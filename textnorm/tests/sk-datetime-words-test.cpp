@@ -129,7 +129,7 @@ TEST(SkElectronic, AddressesVersionsAndNumbersInOrder) {
         {"jan@ab.c", {}},
         {"a_b@c.de", {"a podčiarkovník b zavináč c bodka de"}},
         {"a_b.de", {}},
-        {"192.168.0.1", {"sto deväťdesiatdva bodka sto šesťdesiatosem bodka nula bodka jeden"}},
+        {"192.168.0.1", {"jeden deväť dva bodka jeden šesť osem bodka nula bodka jeden"}},
         {"192.168.00.1", {}},
         {"256.1.1.1", {}},
         {"1.2.3.4.5", {}},

@@ -267,7 +267,7 @@ TEST(SkSentences, AddressesNumbersAndWords) {
          "Web h t t p s dvojbodka lomka lomka ab bodka cd a mail jan bodka novak zavináč ab bodka cd."},
         {"Píšte na www.example.sk.", "Píšte na w w w bodka example bodka sk."},
         {"Verzia v2.1 a IP 192.168.0.1.",
-         "Verzia dva bodka jeden a IP sto deväťdesiatdva bodka sto šesťdesiatosem bodka nula bodka jeden."},
+         "Verzia dva bodka jeden a IP jeden deväť dva bodka jeden šesť osem bodka nula bodka jeden."},
         {"Vyšla v2.3, vo verzii v1.2 je chyba.", "Vyšla verzia dva bodka tri, vo verzii jeden bodka dva je chyba."},
         // A version at a sentence's end is no date.
         {"Podporuje Bluetooth 5.3. Verzia 2.1. Prišiel 5.3.",
@@ -1243,7 +1243,7 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         // a technology's version, an address, a fitness value, codes of an error, an update and a transponder
         {"Kábel USB-C 3.2 Gen 2 je rýchlejší.", "Kábel USB-C tri bodka dva Gen dva je rýchlejší."},
         {"Adresa IP 192.168.0.1 je predvolená.",
-         "Adresa IP sto deväťdesiatdva bodka sto šesťdesiatosem bodka nula bodka jeden je predvolená."},
+         "Adresa IP jeden deväť dva bodka jeden šesť osem bodka nula bodka jeden je predvolená."},
         {"Môj VO₂max je 52.", "Môj V O dva max je päťdesiatdva."},
         {"Chyba 0x80070005 pri inštalácii, nainštalujte aktualizáciu KB5034441.",
          "Chyba nula iks osem nula nula sedem nula nula nula päť pri inštalácii, nainštalujte aktualizáciu ká bé päť "

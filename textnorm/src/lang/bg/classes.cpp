@@ -727,10 +727,11 @@ bool after_word(std::u32string_view chars, size_t start, const std::array<std::u
 }
 
 // Whether a product's Latin name and a blank stand before `start`, a version's: «Bluetooth 5.3»,
-// «USB-C 3.2»; no currency's code, whose amount's point groups thousands («EUR 1.234»).
+// «USB-C 3.2»; no currency's code, whose amount's point groups thousands («EUR 1.234»), nor an
+// address's «IP 192.168.0.1».
 bool after_latin_name(std::u32string_view chars, size_t start) {
-    static constexpr std::array<std::u32string_view, 8> CURRENCIES = {U"EUR", U"USD", U"BGN", U"GBP",
-                                                                      U"CHF", U"RON", U"TRY", U"JPY"};
+    static constexpr std::array<std::u32string_view, 10> CURRENCIES = {U"EUR", U"USD", U"BGN", U"GBP", U"CHF",
+                                                                       U"RON", U"TRY", U"JPY", U"IP",  U"IPv4"};
     if (start < 3 || chars[start - 1] != U' ') {
         return false;
     }

@@ -892,9 +892,8 @@ std::vector<Reading> electronic(std::string_view span) {
              std::stoul(std::string(field)) <= 255;
         at = dot + 1;
     }
-    // Its parts read as numbers: «192.168.0.1» сто деветдесет и две точка сто шестдесет и осем ...
     if (ip && fields == 4) {
-        add(out, "", numeric::version(span), "", 0);
+        add(out, "", electronic::render(span, false), "", 0);
     }
     add(out, "", electronic::domain(span), "", 0.98);
     for (size_t at = span.find('@', 1); at != std::string_view::npos; at = span.find('@', at + 1)) {

@@ -60,14 +60,14 @@ bool ipv4_part(std::string_view part) {
     return std::stoi(std::string(part)) <= 255;
 }
 
-// An IPv4 address by its four numbers: «192.168.0.1» sto deväťdesiatdva bodka sto šesťdesiatosem bodka nula bodka
+// An IPv4 address by its four parts' digits: «192.168.0.1» jeden deväť dva bodka jeden šesť osem bodka nula bodka
 // jeden.
 Text ipv4(std::string_view text) {
     const std::vector<std::string_view> parts = common::split(text, '.');
     if (parts.size() != 4 || !std::all_of(parts.begin(), parts.end(), ipv4_part)) {
         return std::nullopt;
     }
-    return numeric::pieces(text, '.', " bodka ", false, number::positive);
+    return numeric::pieces(text, '.', " bodka ", false, numeric::digits);
 }
 
 // A part of a version of two digits reads as a number (10.2 desať bodka dva), a longer one by

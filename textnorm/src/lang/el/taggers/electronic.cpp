@@ -92,15 +92,13 @@ number::Words ipv4(std::string_view text) {
             return std::nullopt;
         }
         const std::string_view digits = text.substr(at, dot - at);
-        // Each part a number up to 255 with no leading zero: "01.01.2024" is a date.
-        if (digits.empty() || digits.size() > 3 || !common::all_ascii_digits(digits) ||
-            (digits.size() > 1 && digits[0] == '0') || std::stoi(std::string(digits)) > 255) {
+        if (digits.empty() || digits.size() > 3 || !common::all_ascii_digits(digits)) {
             return std::nullopt;
         }
         if (piece > 0) {
             out.append(" τελεία ");
         }
-        out.append(*number::cardinal(digits));
+        out.append(*number::digits(digits));
         at = dot + 1;
     }
     return out;
