@@ -3426,9 +3426,9 @@ Rewrite en_reference_words(std::string_view text) {
             out += numbered_street;
             return end;
         }
-        // "in the 89th min.", "the 45th min": a match's minute; "the 17th C. church": a century. The
-        // point is kept where it ends the sentence.
-        const bool century = (word == U"C" || word == U"c") && end < c.size() && c[end] == '.';
+        // "in the 89th min.", "the 45th min": a match's minute; "the 17th C. church", "the 12th cent.": a
+        // century. The point is kept where it ends the sentence.
+        const bool century = (word == U"C" || word == U"c" || word == U"cent") && end < c.size() && c[end] == '.';
         if ((word == U"min" || century) && ordinal_number(before)) {
             out += century ? "century" : "minute";
             return short_word_point_goes(c, end, true) ? end + 1 : end;

@@ -1763,9 +1763,9 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
          "five A three; std::vector, a::b and one to two to three to four to five to six to seven to eight."},
         {"Dial 0044 20 7946 0958 now.",
          "Dial zero zero four four, two zero, seven nine four six, zero nine five eight now."},
-        {"Rome's kings ruled 753–509 BC; the site was used c. 800–1050 AD.",
+        {"Rome's kings ruled 753–509 BC; the site was used c. 800–1050 AD and grew in the 12th cent.",
          "Rome's kings ruled seven fifty three to five oh nine BC; the site was used circa eight hundred to ten fifty "
-         "AD."},
+         "AD and grew in the twelfth century."},
         {"ERROR 2026-03-14 08:15:02,123 on Ubuntu 22.04.3 LTS.",
          "ERROR march fourteenth twenty twenty six at eight fifteen and two point one two three seconds on Ubuntu "
          "twenty two point oh four point three LTS."},
