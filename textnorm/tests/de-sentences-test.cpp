@@ -1769,6 +1769,8 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         {"Landung auf Piste 27L, Squawk 7700, danach Update KB5034441 und Build 22631.4602.",
          "Landung auf Piste sieben und zwanzig L, Squawk sieben sieben null null, danach Update KB fünf null drei vier "
          "vier vier eins und Build zwei zwei sechs drei eins punkt vier sechs null zwei."},
+        {"Guthaben mit *100# abfragen, IMEI mit *#06#.",
+         "Guthaben mit Stern eins null null Raute abfragen, IMEI mit Stern Raute null sechs Raute."},
         // A size over a slash after Gr., no fraction.
         {"Die Jacke gibt es in Gr. 38/40 und XL.", "Die Jacke gibt es in größe acht und dreißig vierzig und XL."},
         // A yield per hectare and a distance at sea in their units.

@@ -1545,6 +1545,7 @@ TEST(SpanishText, PrintedSentences) {
         {"Error al instalar la actualización KB5034441; squawk 7700.",
          "Error al instalar la actualización KB cinco cero tres cuatro cuatro cuatro uno; squawk siete siete cero "
          "cero."},
+        {"Consulta tu saldo marcando *111#.", "Consulta tu saldo marcando asterisco uno uno uno almohadilla."},
         {"Riego de 20 l/m² a la semana.", "Riego de veinte litros por metro cuadrado a la semana."},
         {"Transferencia con ref. 2026-000123, tipo 3 %.",
          "Transferencia con referencia dos cero dos seis, cero cero cero uno dos tres, tipo tres por ciento."},

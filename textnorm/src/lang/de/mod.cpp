@@ -614,6 +614,11 @@ public:
                 {"null", "eins", "zwei", "drei", "vier", "fünf", "sechs", "sieben", "acht", "neun"})) {
             out = std::move(banks);
         }
+        // *100#: a service code dialled, its signs said and its digits one by one.
+        if (std::optional<std::u32string> dialled =
+                common::service_codes_said(out ? *out : text, U"Stern", U"Raute", SPELLED_DIGITS)) {
+            out = std::move(dialled);
+        }
         // DE0007164600: a securities number as a code.
         if (std::optional<std::u32string> isins = common::isins_spelled(out ? *out : text, nullptr, SPELLED_DIGITS)) {
             out = std::move(isins);

@@ -509,8 +509,7 @@ public:
                  return common::durations_after_words(c, {U"duración", U"Duración"}, {U"h", U"min", U"s"},
                                                       {U"h", U"horas"});
              },
-             common::counted_capitals_apart,
-             common::times_before_capital_words_dropped,
+             common::counted_capitals_apart, common::times_before_capital_words_dropped,
              [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
              [](std::u32string_view c) {
                  return common::quarters_before_years_named(
@@ -537,6 +536,12 @@ public:
              },
              [](std::u32string_view c) {
                  return common::code_digits_after_labels_apart(c, {U"Squawk", U"squawk"});
+             },
+             // "*111#": a service code dialled, its signs said and its digits named, no count.
+             [](std::u32string_view c) {
+                 return common::service_codes_said(
+                     c, U"asterisco", U"almohadilla",
+                     {U"cero", U"uno", U"dos", U"tres", U"cuatro", U"cinco", U"seis", U"siete", U"ocho", U"nueve"});
              },
              [](std::u32string_view c) { return common::countdown_signs_as(c, U"menos", U"más"); },
              [](std::u32string_view c) { return common::counts_per_hours_as(c, U"cada"); },
@@ -577,8 +582,7 @@ public:
              [](std::u32string_view c) {
                  return common::mixed_part_numbers_spelled(c, {U"n.º", U"nº", U"N.º", U"Nº"}, letter_name, U" , ");
              },
-             [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
-             small_sizes_named,
+             [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); }, small_sizes_named,
              common::waist_length_slashes_apart,
              [](std::u32string_view c) {
                  return common::runtime_marks_as_minutes(
@@ -592,16 +596,14 @@ public:
                  return common::numbered_letters_apart(c, {U"n.º", U"nº"});
              },
              [](std::u32string_view c) { return common::order_number_signs_as(c, U"n.º", {U"color"}); },
-             [](std::u32string_view c) { return common::rate_at_signs_as(c, U"a"); },
-             common::alternating_volts,
+             [](std::u32string_view c) { return common::rate_at_signs_as(c, U"a"); }, common::alternating_volts,
              [](std::u32string_view c) { return common::pace_blank_before_per_km_dropped(c, true); },
              [](std::u32string_view c) {
                  return common::account_digits_apart(c, {U"cuenta", U"Cuenta", U"cuenta n.º", U"cuenta nº", U"CCC",
                                                          U"cliente", U"contrato", U"seguimiento"});
              },
              common::masked_card_digits_apart,
-             [](std::u32string_view c) { return common::sided_angle_points_as(c, U','); },
-             lap_time_points,
+             [](std::u32string_view c) { return common::sided_angle_points_as(c, U','); }, lap_time_points,
              [](std::u32string_view c) {
                  return common::listed_clock_points_as_colons(c, {U"y", U"o"});
              },
@@ -615,8 +617,7 @@ public:
                       U"puntuación de", U"vuelta", U"Vuelta", U"examen", U"sacó"},
                      U"sobre");
              },
-             common::decimal_thousands_whole,
-             [](std::u32string_view c) { return common::dice_rolls_as(c, U"de"); },
+             common::decimal_thousands_whole, [](std::u32string_view c) { return common::dice_rolls_as(c, U"de"); },
              [](std::u32string_view c) { return common::split_points_as(c, U','); },
              [](std::u32string_view c) {
                  return common::platform_letters_apart(c, {U"andén", U"Andén", U"vía", U"Vía"});
@@ -644,9 +645,7 @@ public:
              [](std::u32string_view c) { return common::sign_between_measures(c, U"por"); },
              [](std::u32string_view c) { return common::apertures(c, U',', U"a"); },
              [](std::u32string_view c) { return common::race_gaps(c, U"más", U"min", U"min", U"s", U"s"); },
-             common::glue_spaced_scores,
-             common::glue_degree_scale,
-             common::spaced_comparison_signs,
+             common::glue_spaced_scores, common::glue_degree_scale, common::spaced_comparison_signs,
              common::duration_zeros_dropped,
              [](std::u32string_view c) {
                  return common::clock_tenths_as_units(c, U',', {U"las", U"Las", U"la", U"La"}, U"y");
@@ -661,11 +660,8 @@ public:
              [](std::u32string_view c) { return common::decimal_whole_ranges_before_units_as(c, U"", U"a"); },
              [](std::u32string_view c) { return common::times_after_unit(c, U"por"); },
              [](std::u32string_view c) { return common::screw_sizes(c, U"por"); },
-             [](std::u32string_view c) { return common::oil_grades(c, U"uve doble"); },
-             heart_rate_ppm,
-             roman_month_dates,
-             day_slash_months_padded,
-             particle_points,
+             [](std::u32string_view c) { return common::oil_grades(c, U"uve doble"); }, heart_rate_ppm,
+             roman_month_dates, day_slash_months_padded, particle_points,
              [](std::u32string_view c) {
                  return common::units_after_scale(c, {U"mil millones de ", U"millones de ", U"millón de ", U"mil "},
                                                   {{U"km²", U"kilómetros cuadrados"},

@@ -1691,15 +1691,9 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
              return common::carbon_dioxide_equivalents_as(c, U"", U" ეკვივალენტი",
                                                           {{U"km", U" კილომეტრზე"}, {U"kWh", U" კილოვატსაათზე"}});
          },
-         [](std::u32string_view c) { return common::formula_deltas_named(c, U"დელტა"); },
-         greek_letters,
-         [](std::u32string_view c) { return common::marked_heights_as(c, U" ft ", U"\""); },
-         day_month_ranges,
-         day_months_with_endings,
-         equated_measures_in_dative,
-         counted_times_signs_dropped,
-         month_years,
-         room_letters,
+         [](std::u32string_view c) { return common::formula_deltas_named(c, U"დელტა"); }, greek_letters,
+         [](std::u32string_view c) { return common::marked_heights_as(c, U" ft ", U"\""); }, day_month_ranges,
+         day_months_with_endings, equated_measures_in_dative, counted_times_signs_dropped, month_years, room_letters,
          [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },
          common::zero_led_dash_ranges_trimmed,
          [](std::u32string_view c) { return common::decimal_star_ratings_as(c, ',', U" ვარსკვლავი", false); },
@@ -1710,25 +1704,17 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
          },
          [](std::u32string_view c) { return common::apertures(c, U',', U""); },
          [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"უდრის"); },
-         pointed_day_months_after_weekdays,
-         dates_before_times,
-         showtimes,
-         streets_after_names,
+         pointed_day_months_after_weekdays, dates_before_times, showtimes, streets_after_names,
          [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"ლიტრში"); },
          [](std::u32string_view c) {
              return common::powers_of_ten_per_units_as(c, {{U"/ლ", U"ლიტრში"}});
          },
-         times_before_powers_of_ten,
-         powers_of_ten,
-         caret_powers,
+         times_before_powers_of_ten, powers_of_ten, caret_powers,
          [](std::u32string_view c) {
              return common::glue_spaced_ranges(c,
                                                {',', common::FallingRange::none, true, false, U",.:/", U"უდრის", U""});
          },
-         common::bracketed_count_apart,
-         kilometre_posts,
-         glued_ibans_spaced,
-         common::alternating_volts,
+         common::bracketed_count_apart, kilometre_posts, glued_ibans_spaced, common::alternating_volts,
          common::masked_digits_apart,
          [](std::u32string_view c) {
              return common::short_counts_scaled(c, U',', {U"ათასი", U"ათასი", U"მილიონი", U"მილიონი", U"K"},
@@ -1739,6 +1725,12 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
          [](std::u32string_view c) { return common::times_after_unit(c, U"გამრავლებული", U"x×"); },
          [](std::u32string_view c) {
              return common::build_numbers_after_words_pointed(c, {U"Build", U"build", U"ბილდი"}, U"წერტილი", 1);
+         },
+         // "*100#": a service code dialled, its signs said and its digits one by one.
+         [](std::u32string_view c) {
+             return common::service_codes_said(
+                 c, U"ვარსკვლავი", U"დიეზი",
+                 {U"ნული", U"ერთი", U"ორი", U"სამი", U"ოთხი", U"ხუთი", U"ექვსი", U"შვიდი", U"რვა", U"ცხრა"});
          },
          [](std::u32string_view c) {
              return common::runtime_marks_in_clause_as(c, {U"ხანგრძლივობ", U"ფილმ"}, U" წუთი");
