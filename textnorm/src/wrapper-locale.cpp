@@ -465,7 +465,9 @@ std::u32string symbol_pass(std::u32string c, std::string_view code, const Symbol
             ++i;
             continue;
         }
-        if (x == '#' && i + 1 < n && text::is_digit(c[i + 1]) && (after_free && (i == 0 || c[i - 1] != '&'))) {
+        // ("*#06#": a dialled code's hash, no number sign.)
+        if (x == '#' && i + 1 < n && text::is_digit(c[i + 1]) &&
+            (after_free && (i == 0 || (c[i - 1] != '&' && c[i - 1] != '*')))) {
             // ("رقم الطلب #45821": the number is named already.)
             if (!number_named_before(c, i, text::decode_utf8(words.number))) {
                 out += words.number;

@@ -710,6 +710,9 @@ TEST(CsSentences, TechnicalUnits) {
         {"DOI 10.1000/182, doi: 10.1016/j.cell.2020; vrták Ø 6 mm a ⌀8 mm.",
          "DOI deset tečka tisíc lomeno sto osmdesát dva, doi: deset tečka tisíc šestnáct lomeno j tečka cell tečka dva "
          "tisíce dvacet; vrták průměr šest milimetrů a průměr osm milimetrů."},
+        // A dialled service code, its signs said and its digits one by one.
+        {"Zůstatek zjistíte na *100#, IMEI na *#06#.",
+         "Zůstatek zjistíte na hvězdička jedna nula nula mřížka, IMEI na hvězdička mřížka nula šest mřížka."},
         // a model's code of four or five digits and its capitals
         {"Procesor Ryzen 7 7700X, model 13700K; díl 06L.",
          "Procesor Ryzen sedm sedm tisíc sedm set X, model třináct tisíc sedm set K; díl 06L."},

@@ -1113,6 +1113,8 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         // A bank's code spelled; a card's masked digits one by one.
         {"Overfør til BIC DABADKKK, køb med kort **** 1234.",
          "Overfør til BIC D A B A D K K K, køb med kort et to tre fire."},
+        // A dialled service code, its signs said and its digits one by one.
+        {"Tast *100# for saldo.", "Tast stjerne et nul nul firkant for saldo."},
         // A transponder's code, an update's and a build's number digit by digit.
         {"Flyet satte squawk 7700, pc'en fik opdatering KB5034441 og build 22631.4602.",
          "Flyet satte squawk syv syv nul nul, pc'en fik opdatering KB fem nul tre fire fire fire et og build to to "

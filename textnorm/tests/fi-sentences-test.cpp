@@ -1257,6 +1257,8 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         {"Kulut laskivat 2,5 milj. euroon, 12 milj. eurosta 3 mrd. eurolla.",
          "Kulut laskivat kahteen pilkku viiteen miljoonaan euroon, kahdestatoista miljoonasta eurosta kolmella "
          "miljardilla eurolla."},
+        // A dialled service code, its signs said and its digits one by one.
+        {"Saldon näet numerosta *100#.", "Saldon näet numerosta tähti yksi nolla nolla risuaita."},
         // A transponder's code, an update's and a build's number digit by digit; a runway's side letter.
         {"Kone laskeutui kiitotielle 22L ja vaihtoi squawk-koodiksi 7700, päivitys KB5034441 ja build 22631.4602.",
          "Kone laskeutui kiitotielle kaksikymmentäkaksi L ja vaihtoi squawk-koodiksi seitsemän seitsemän nolla nolla, "

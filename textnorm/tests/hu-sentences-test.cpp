@@ -414,6 +414,9 @@ TEST(HuSentences, EverydayMessages) {
         {"500 mg naponta 2x.", "ötszáz milligramm naponta kétszer."},
         {"5x, 7x, 10x, 12x", "ötször, hétszer, tízszer, tizenkétszer"},
         {"30x, 80x, 40x", "harmincszor, nyolcvanszor, negyvenszer"},
+        // A dialled service code, its signs said and its digits one by one.
+        {"Az egyenleg a *100# számon kérhető le.",
+         "Az egyenleg a csillag egy nulla nulla kettőskereszt számon kérhető le."},
         {"A Ryzen 7 7700X gyorsabb, a zoom 3X.", "A Ryzen hét hét hét nulla nulla X gyorsabb, a zoom háromszor."},
         {"Mérete 30x40 cm.", "Mérete harmincszor negyven centiméter."},
         {"10X15 cm-es fotó", "tízszer tizenöt centiméteres fotó"},

@@ -579,6 +579,8 @@ TEST(NbSentences, VoltsPacksPricesAndDaysWithTheirPoints) {
         {"Strømpris 1,2345 kr/kWh, nettleie 0,4521 kr/kWh, CO₂ 128 g/km.",
          "Strømpris en komma to tre fire fem kroner per kilowattime, nettleie null komma fire fem to en kroner per "
          "kilowattime, CO to, hundre og tjueåtte gram per kilometer."},
+        // A dialled service code, its signs said and its digits one by one.
+        {"Tast *100# for saldo.", "Tast stjerne en null null firkant for saldo."},
         {"Diesel 20,89 kr/liter, chipnummer 578077000123456.",
          "Diesel tjue kroner og åttini øre per liter, chipnummer fem sju åtte null sju sju null null null en to tre "
          "fire "

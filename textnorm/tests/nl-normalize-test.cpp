@@ -999,6 +999,8 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         // An IBAN without its label, of the country's length.
         {"Maak over naar NL91 ABNA 0417 1643 00 vandaag.",
          "Maak over naar N L eenennegentig A B N A nul vier een zeven een zes vier drie nul nul vandaag."},
+        // A dialled service code, its signs said and its digits one by one.
+        {"Bel *100# voor je saldo.", "Bel sterretje een nul nul hekje voor je saldo."},
         // A transponder's code, an update's and a build's number digit by digit.
         {"Het toestel zette squawk 7700, de pc kreeg update KB5034441 en build 22631.4602.",
          "Het toestel zette squawk zeven zeven nul nul, de pc kreeg update KB vijf nul drie vier vier vier een en "

@@ -1614,6 +1614,8 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         {"Błąd 0x80070005, zainstaluj aktualizację KB5034441.",
          "Błąd zero iks osiem zero zero siedem zero zero zero pięć, zainstaluj aktualizację ka be pięć zero trzy "
          "cztery cztery cztery jeden."},
+        // A dialled service code, its signs said and its digits one by one.
+        {"Saldo sprawdzisz pod *100#.", "Saldo sprawdzisz pod gwiazdka jeden zero zero krzyżyk."},
         {"Squawk 7700 oznacza niebezpieczeństwo.", "Squawk siedem siedem zero zero oznacza niebezpieczeństwo."},
         // a dose and a yield per hectare and nautical miles
         {"Nawóz NPK, dawka 200 kg/ha, plon 65 dt/ha.",

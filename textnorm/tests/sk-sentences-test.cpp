@@ -1248,6 +1248,8 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         {"Chyba 0x80070005 pri inštalácii, nainštalujte aktualizáciu KB5034441.",
          "Chyba nula iks osem nula nula sedem nula nula nula päť pri inštalácii, nainštalujte aktualizáciu ká bé päť "
          "nula tri štyri štyri štyri jeden."},
+        // A dialled service code, its signs said and its digits one by one.
+        {"Zostatok zistíte cez *100#.", "Zostatok zistíte cez hviezdička jeden nula nula mriežka."},
         {"Squawk 7700 znamená núdzu.", "Squawk sedem sedem nula nula znamená núdzu."},
         // a dose and a yield per hectare, nautical miles, a device's memory in use and a child's size
         {"Hnojivo dávkujte 200 kg/ha, úroda 6,5 t/ha.",

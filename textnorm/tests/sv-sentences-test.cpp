@@ -1124,6 +1124,8 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
          "Uppdatera till version två punkt fjorton punkt ett, biljetten gäller zon A till C."},
         // A year after a verb of an event.
         {"Apollo 11 landade 1969.", "Apollo elva landade nittonsextionio."},
+        // A dialled service code, its signs said and its digits one by one.
+        {"Slå *100# för saldo.", "Slå stjärna ett noll noll fyrkant för saldo."},
         // A transponder's code, an update's and a build's number digit by digit.
         {"Planet satte squawk 7700, datorn fick uppdatering KB5034441 och build 22631.4602.",
          "Planet satte squawk sju sju noll noll, datorn fick uppdatering KB fem noll tre fyra fyra fyra ett och build "

@@ -538,6 +538,12 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
              return common::named_hex_literal_words(c, CODE_DIGITS, U"iks", {U"á", U"bé", U"cé", U"dé", U"é", U"ef"});
          },
          [](std::u32string_view c) { return common::update_numbers_apart(c, U"ká bé", CODE_DIGITS); },
+         // "*100#": a service code dialled, its signs said and its digits one by one.
+         [](std::u32string_view c) {
+             return common::service_codes_said(
+                 c, U"hvězdička", U"mřížka",
+                 {U"nula", U"jedna", U"dva", U"tři", U"čtyři", U"pět", U"šest", U"sedm", U"osm", U"devět"});
+         },
          [](std::u32string_view c) {
              return common::code_digits_after_labels_apart(c, {U"Squawk", U"squawk"});
          },

@@ -274,8 +274,7 @@ std::optional<std::u32string> pointed_day_months_after_words(std::u32string_view
 std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) const {
     return common::rewrite_in_turn(
         original, std::nullopt,
-        {dois,
-         [](std::u32string_view c) { return common::ip_ports_apart(c, U"άνω κάτω τελεία"); },
+        {dois, [](std::u32string_view c) { return common::ip_ports_apart(c, U"άνω κάτω τελεία"); },
          [](std::u32string_view c) {
              return common::build_numbers_after_words_pointed(c, {U"Build", U"build"}, U"τελεία", 1);
          },
@@ -308,6 +307,12 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
                  {U"μηδέν", U"ένα", U"δύο", U"τρία", U"τέσσερα", U"πέντε", U"έξι", U"επτά", U"οκτώ", U"εννέα"}, 20,
                  true);
          },
+         // "*100#": a service code dialled, its signs said and its digits one by one.
+         [](std::u32string_view c) {
+             return common::service_codes_said(
+                 c, U"αστερίσκος", U"δίεση",
+                 {U"μηδέν", U"ένα", U"δύο", U"τρία", U"τέσσερα", U"πέντε", U"έξι", U"επτά", U"οκτώ", U"εννέα"});
+         },
          [](std::u32string_view c) {
              // A transponder's squawk code, digit by digit ("Squawk 7700").
              return common::batch_codes_after_words_said(
@@ -316,8 +321,7 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
          },
          [](std::u32string_view c) { return common::dose_times_as(c, U"φορές", U'0'); },
          [](std::u32string_view c) { return common::countdown_signs_as(c, U"μείον", U"συν"); },
-         pointed_day_months_after_words,
-         [](std::u32string_view c) { return common::plus_after_words_as(c, U"συν"); },
+         pointed_day_months_after_words, [](std::u32string_view c) { return common::plus_after_words_as(c, U"συν"); },
          [](std::u32string_view c) {
              return common::processor_models_said(
                  c, {U"μηδέν", U"ένα", U"δύο", U"τρία", U"τέσσερα", U"πέντε", U"έξι", U"επτά", U"οκτώ", U"εννέα"});
@@ -347,10 +351,8 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
          },
          [](std::u32string_view c) { return common::formula_deltas_named(c, U"δέλτα"); },
          [](std::u32string_view c) { return common::minus_signs_between_terms_as(c, U"μείον"); },
-         ratio_thousands_joined,
-         [](std::u32string_view c) { return common::marked_heights_as(c, U" ft ", U"\""); },
-         day_month_ranges,
-         [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },
+         ratio_thousands_joined, [](std::u32string_view c) { return common::marked_heights_as(c, U" ft ", U"\""); },
+         day_month_ranges, [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },
          common::zero_led_dash_ranges_trimmed,
          [](std::u32string_view c) { return common::decimal_star_ratings_as(c, ',', U" αστέρια", false); },
          [](std::u32string_view c) {
@@ -359,12 +361,8 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
                  U"ιξ", {U"έι", U"μπι", U"σι", U"ντι", U"ι", U"εφ"});
          },
          [](std::u32string_view c) { return common::apertures(c, U',', U""); },
-         [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"ίσον"); },
-         alcohol_by_volume,
-         common::dashed_number_row,
-         showtimes,
-         common::alternating_volts,
-         common::year_for_open_dates,
+         [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"ίσον"); }, alcohol_by_volume,
+         common::dashed_number_row, showtimes, common::alternating_volts, common::year_for_open_dates,
          [](std::u32string_view c) { return common::signed_degree_ranges_as(c, U"έως"); },
          [](std::u32string_view c) {
              return common::kelvins_written(c, U"κέλβιν", U"κέλβιν", {U'0', true, true});

@@ -174,6 +174,12 @@ public:
             chars, std::move(out),
             {// ml/min/1,73 m²: a rate per a body's surface.
              [](std::u32string_view c) { return common::body_surface_slashes_as(c, U"per", U','); },
+             // "*100#": a service code dialled, its signs said and its digits one by one.
+             [](std::u32string_view c) {
+                 return common::service_codes_said(c, U"tähti", U"risuaita",
+                                                   {U"nolla", U"yksi", U"kaksi", U"kolme", U"neljä", U"viisi", U"kuusi",
+                                                    U"seitsemän", U"kahdeksan", U"yhdeksän"});
+             },
              // Squawk 7700, KB5034441, build 22631.4602: a code digit by digit.
              [](std::u32string_view c) {
                  return common::code_digits_after_words_named(

@@ -2197,9 +2197,7 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
     const std::optional<std::u32string> volts = common::alternating_volts(input);
     const std::optional<std::u32string> brackets = common::rewrite_in_turn(
         input, volts,
-        {dois,
-         [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); },
-         expiry_month_points,
+        {dois, [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); }, expiry_month_points,
          [](std::u32string_view c) {
              return common::build_numbers_after_words_pointed(c, {U"Build", U"build", U"בילד"}, U"נקודה", 1);
          },
@@ -2217,6 +2215,12 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
          [](std::u32string_view c) {
              return common::processor_models_said(
                  c, {U"אפס", U"אחת", U"שתיים", U"שלוש", U"ארבע", U"חמש", U"שש", U"שבע", U"שמונה", U"תשע"});
+         },
+         // "*100#": a service code dialled, its signs said and its digits one by one.
+         [](std::u32string_view c) {
+             return common::service_codes_said(
+                 c, U"כוכבית", U"סולמית",
+                 {U"אפס", U"אחת", U"שתיים", U"שלוש", U"ארבע", U"חמש", U"שש", U"שבע", U"שמונה", U"תשע"});
          },
          [](std::u32string_view c) {
              // A transponder's squawk code, digit by digit ("סקוואק 7700").
@@ -2247,13 +2251,9 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
              return common::carbon_dioxide_equivalents_as(c, U"", U" שווה ערך",
                                                           {{U"km", U" לקילומטר"}, {U"kWh", U" לקילוואט שעה"}});
          },
-         [](std::u32string_view c) { return common::formula_deltas_named(c, U"דלתא"); },
-         greek_letters,
-         [](std::u32string_view c) { return common::marked_heights_as(c, U" רגל ו-", U"\""); },
-         day_month_ranges,
-         zero_led_day_months,
-         closed_day_months_after_dating_words,
-         quarters_of_years,
+         [](std::u32string_view c) { return common::formula_deltas_named(c, U"דלתא"); }, greek_letters,
+         [](std::u32string_view c) { return common::marked_heights_as(c, U" רגל ו-", U"\""); }, day_month_ranges,
+         zero_led_day_months, closed_day_months_after_dating_words, quarters_of_years,
          [](std::u32string_view c) {
              // A quarter over its year ("Q3/2026" הרבעון השלישי של 2026).
              static constexpr std::u32string_view ORDINALS[] = {U"הראשון", U"השני", U"השלישי", U"הרביעי"};
@@ -2267,20 +2267,11 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
          [](std::u32string_view c) {
              return common::pace_unit_as_per_km(c, {U" לק\"מ", U" לק״מ"}, '0');
          },
-         scaled_amount_commas_as_points,
-         room_letters,
+         scaled_amount_commas_as_points, room_letters,
          [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },
          [](std::u32string_view c) { return common::decimal_star_ratings_as(c, '.', U" כוכבים", false); },
-         common::euro_decimal_commas_as_points,
-         common::bracketed_count_apart,
-         showtimes,
-         common::year_for_open_dates,
-         signed_degree_ranges,
-         runtimes,
-         added_minutes,
-         kelvins,
-         formula_number_apart,
-         common::masked_digits_apart,
+         common::euro_decimal_commas_as_points, common::bracketed_count_apart, showtimes, common::year_for_open_dates,
+         signed_degree_ranges, runtimes, added_minutes, kelvins, formula_number_apart, common::masked_digits_apart,
          thousands_before_count_word});
     const std::u32string_view text = brackets ? std::u32string_view(*brackets) : input;
     std::optional<std::u32string> speeds = common::shutter_speed_blanks(text);

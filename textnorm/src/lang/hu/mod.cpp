@@ -1111,6 +1111,12 @@ public:
              [](std::u32string_view c) {
                  return common::memory_size_slashes_as(c, U"per", {U"GB", U"TB"});
              },
+             // "*100#": a service code dialled, its signs said and its digits one by one.
+             [](std::u32string_view c) {
+                 return common::service_codes_said(
+                     c, U"csillag", U"kettőskereszt",
+                     {U"nulla", U"egy", U"kettő", U"három", U"négy", U"öt", U"hat", U"hét", U"nyolc", U"kilenc"});
+             },
              [](std::u32string_view c) {
                  return common::used_of_totals_as(c, {U"MB", U"GB", U"TB"}, U"per");
              },

@@ -97,6 +97,12 @@ class Norwegian : public pipeline::Grammar {
             chars, std::nullopt,
             {// ml/min/1,73 m²: a rate per a body's surface.
              [](std::u32string_view c) { return common::body_surface_slashes_as(c, U"per", U','); },
+             // "*100#": a service code dialled, its signs said and its digits one by one.
+             [](std::u32string_view c) {
+                 return common::service_codes_said(
+                     c, U"stjerne", U"firkant",
+                     {U"null", U"en", U"to", U"tre", U"fire", U"fem", U"seks", U"sju", U"åtte", U"ni"});
+             },
              // Squawk 7700, KB5034441, build 22631.4602: a code digit by digit.
              [](std::u32string_view c) {
                  return common::code_digits_after_words_named(

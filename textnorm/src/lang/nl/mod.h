@@ -309,6 +309,12 @@ class Dutch : public pipeline::Grammar {
                  return common::shortening_points_before_commas_dropped(
                      c, {U"mnd", U"wk", U"jr", U"st", U"stk", U"el", U"tl", U"min", U"sec", U"mln", U"mld"});
              },
+             // "*100#": a service code dialled, its signs said and its digits one by one.
+             [](std::u32string_view c) {
+                 return common::service_codes_said(
+                     c, U"sterretje", U"hekje",
+                     {U"nul", U"een", U"twee", U"drie", U"vier", U"vijf", U"zes", U"zeven", U"acht", U"negen"});
+             },
              // Squawk 7700, KB5034441, build 22631.4602: a code digit by digit.
              [](std::u32string_view c) {
                  return common::code_digits_after_words_named(

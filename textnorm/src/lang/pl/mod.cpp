@@ -752,6 +752,12 @@ public:
                                                         {U"a", U"be", U"ce", U"de", U"e", U"ef"});
              },
              [](std::u32string_view c) { return common::update_numbers_apart(c, U"ka be", CODE_DIGITS); },
+             // "*100#": a service code dialled, its signs said and its digits one by one.
+             [](std::u32string_view c) {
+                 return common::service_codes_said(c, U"gwiazdka", U"krzyżyk",
+                                                   {U"zero", U"jeden", U"dwa", U"trzy", U"cztery", U"pięć", U"sześć",
+                                                    U"siedem", U"osiem", U"dziewięć"});
+             },
              [](std::u32string_view c) {
                  return common::code_digits_after_labels_apart(c, {U"Squawk", U"squawk"});
              },

@@ -330,6 +330,12 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
              return common::named_hex_literal_words(c, ID_DIGITS, U"iks", {U"á", U"bé", U"cé", U"dé", U"é", U"ef"});
          },
          [](std::u32string_view c) { return common::update_numbers_apart(c, U"ká bé", ID_DIGITS); },
+         // "*100#": a service code dialled, its signs said and its digits one by one.
+         [](std::u32string_view c) {
+             return common::service_codes_said(
+                 c, U"hviezdička", U"mriežka",
+                 {U"nula", U"jeden", U"dva", U"tri", U"štyri", U"päť", U"šesť", U"sedem", U"osem", U"deväť"});
+         },
          [](std::u32string_view c) {
              return common::code_digits_after_labels_apart(c, {U"Squawk", U"squawk"});
          },
