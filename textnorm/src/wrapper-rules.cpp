@@ -1217,8 +1217,7 @@ Rewrite en_number_sign(std::string_view text) {
     std::string out;
     bool changed = false;
     for (size_t i = 0; i < c.size(); ++i) {
-        // (A dial code's "*#06#" is spelled later.)
-        const bool free = i == 0 || (!word_at(c, i - 1) && c[i - 1] != '*');
+        const bool free = i == 0 || !word_at(c, i - 1);
         if (c[i] == '#' && free) {
             if (const size_t end = code_after_number_sign(c, i + 1); end != 0) {
                 out += "number";
@@ -1434,24 +1433,6 @@ Rewrite en_dialed_numbers(std::string_view text) {
             i = after_zero - 1;
             changed = true;
             continue;
-        }
-        // "*100#", "*#06#": a code dialed on a phone, its keys one by one.
-        if ((c[i] == '*' || c[i] == '#') && !(i > 0 && (word_at(c, i - 1) || text::among(U"*#", c[i - 1])))) {
-            size_t end = i;
-            bool digit = false;
-            while (end < c.size() && end - i < 24 && (ascii_digit_at(c, end) || text::among(U"*#", c[end]))) {
-                digit = digit || ascii_digit_at(c, end);
-                ++end;
-            }
-            if (digit && c[end - 1] == '#' && !word_at(c, end)) {
-                for (size_t k = i; k < end; ++k) {
-                    out += k > i ? " " : "";
-                    out += c[k] == '*' ? "star" : c[k] == '#' ? "hash" : std::string(1, static_cast<char>(c[k]));
-                }
-                i = end - 1;
-                changed = true;
-                continue;
-            }
         }
         // "IBAN GB29 NWBK 6016 …": each character, group by group.
         if (const size_t end = iban_end(c, i); end != 0) {
@@ -5643,6 +5624,16 @@ Rewrite en_energy_per_area_years(std::string_view text) {
     const std::optional<std::u32string> read =
         lang::common::energy_per_area_years_as(text::decode_utf8(text), U"per", U"year");
     return read ? std::optional<std::string>(text::encode_utf8(*read)) : std::nullopt;
+}
+
+Rewrite en_service_codes(std::string_view text) {
+    if (text.find('#') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "*100#", "*#06#": a code dialed on a phone, its keys one by one.
+    const std::optional<std::u32string> said =
+        lang::common::service_codes_said(text::decode_utf8(text), U"star", U"hash");
+    return said ? std::optional<std::string>(text::encode_utf8(*said)) : std::nullopt;
 }
 
 Rewrite en_hex_literals(std::string_view text) {

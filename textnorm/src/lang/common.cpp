@@ -25387,12 +25387,12 @@ std::optional<std::u32string> port_versions_pointed(std::u32string_view chars, s
 }
 
 size_t service_code_end(std::u32string_view chars, size_t pos) {
-    if (char_at(chars, pos) != '*' ||
+    if (!text::among(U"*#", char_at(chars, pos)) ||
         (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U"*#", chars[pos - 1])))) {
         return pos;
     }
     size_t end = pos + 1;
-    if (char_at(chars, end) == '#') {
+    if (text::among(U"*#", char_at(chars, end))) {
         ++end;
     }
     while (is_ascii_digit(char_at(chars, end)) || (char_at(chars, end) == '*' && is_ascii_digit(chars[end - 1]))) {
@@ -25411,7 +25411,8 @@ std::optional<std::u32string> service_codes_said(std::u32string_view chars, std:
                                                  bool numbers_whole) {
     std::optional<std::u32string> out;
     size_t copied = 0;
-    for (size_t pos = chars.find('*'); pos != std::u32string_view::npos; pos = chars.find('*', pos + 1)) {
+    for (size_t pos = chars.find_first_of(U"*#"); pos != std::u32string_view::npos;
+         pos = chars.find_first_of(U"*#", pos + 1)) {
         const size_t end = service_code_end(chars, pos);
         if (end == pos) {
             continue;

@@ -7259,10 +7259,10 @@ std::optional<std::u32string> lifted_weights_times_as(std::u32string_view chars,
 // point and digit after the last. Nothing when the text holds none.
 std::optional<std::u32string> port_versions_pointed(std::u32string_view chars, std::u32string_view point);
 
-// Where the dialled service code at `pos` ("*121#", "*123*2#", "*#06#") ends, or `pos`: a star
-// after no letter, digit or sign, groups of ASCII digits parted by stars, perhaps a hash first,
-// and a hash after a digit, no letter or digit after it (a letter of a script from U+3000 on may be
-// glued: "*123#을").
+// Where the dialled service code at `pos` ("*121#", "*123*2#", "*#06#", "**21*0123456789#", "#31#")
+// ends, or `pos`: a star or a hash after no letter, digit or sign, perhaps a second one, groups of
+// ASCII digits parted by stars, and a hash after a digit, no letter or digit after it (a letter of a script from U+3000
+// on may be glued: "*123#을").
 size_t service_code_end(std::u32string_view chars, size_t pos);
 
 // The text with each dialled service code (service_code_end) written as `star`, its digits one

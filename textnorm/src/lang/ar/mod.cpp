@@ -1048,39 +1048,6 @@ bool unit_word(std::u32string_view word) {
     return UNITS.count(std::u32string(word)) > 0;
 }
 
-// "الذاكرة 7.8/16 جيجابايت": what is used of the whole, a decimal before the slash and a unit
-// after the whole, من.
-std::optional<std::u32string> used_of_whole(std::u32string_view chars) {
-    // (The sizes as the Gulf and Egypt spell them.)
-    static constexpr std::u32string_view SPELLED[] = {U"جيجابايت", U"ميجابايت", U"تيرابايت"};
-    std::u32string out;
-    bool changed = false;
-    for (size_t i = 0; i < chars.size(); ++i) {
-        size_t start = i;
-        while (chars[i] == '/' && start > 0 && (common::is_ascii_digit(chars[start - 1]) || chars[start - 1] == '.')) {
-            --start;
-        }
-        const std::u32string_view used = chars.substr(start, i - start);
-        const size_t whole_end = chars[i] == '/' ? common::digit_run_end(chars, i + 1) : i;
-        size_t word_end = whole_end + 1;
-        while (whole_end > i + 1 && word_end < chars.size() && !char_util::is_boundary(chars[word_end])) {
-            ++word_end;
-        }
-        const std::u32string_view unit = chars.substr(std::min(whole_end + 1, chars.size()), word_end - whole_end - 1);
-        const bool decimal = used.size() >= 3 && common::is_ascii_digit(used.front()) &&
-                             used.find('.') != std::u32string_view::npos && used.back() != '.';
-        if (!decimal || whole_end == i + 1 || common::char_at(chars, whole_end) != ' ' ||
-            !char_util::left_edge(chars, start) ||
-            !(unit_word(unit) || std::find(std::begin(SPELLED), std::end(SPELLED), unit) != std::end(SPELLED))) {
-            out.push_back(chars[i]);
-            continue;
-        }
-        out.append(U" من ");
-        changed = true;
-    }
-    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
-}
-
 // "1550 كيلوجول / 370 سعرة": one measure in two units, a spaced slash after a number's unit and
 // before a number, read as a comma.
 std::optional<std::u32string> measure_pair_slashes(std::u32string_view chars) {
@@ -1567,10 +1534,9 @@ std::optional<std::u32string> long_digit_groups_apart(std::u32string_view chars)
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
-// "اطلب *166#", "*#06#": a code keyed on a phone, نجمة and مربع for its signs and its digits one
-// by one; "اتصل على 911", "اتصل بـ 997": a short number to call, and "رمز التحقق 482913" a code to
-// key in, digit by digit.
-std::optional<std::u32string> dialed_codes(std::u32string_view chars) {
+// "اتصل على 911", "اتصل بـ 997": a short number to call, and "رمز التحقق 482913" a code to key in,
+// digit by digit.
+std::optional<std::u32string> dialed_numbers(std::u32string_view chars) {
     static constexpr std::u32string_view CALLING[] = {U"على", U"اتصل", U"اتصلوا", U"اطلب", U"بالرقم", U"الرقم"};
     static constexpr std::u32string_view CODES[] = {U"رمز",    U"الرمز", U"كود",     U"الكود",
                                                     U"التحقق", U"السري", U"التفعيل", U"المرور"};
@@ -1578,19 +1544,11 @@ std::optional<std::u32string> dialed_codes(std::u32string_view chars) {
     std::u32string out;
     bool changed = false;
     for (size_t i = 0; i < chars.size(); ++i) {
-        size_t end = i;
-        bool digit = false;
-        const bool signed_code = text::among(U"*#", chars[i]) && char_util::left_edge(chars, i);
-        while (signed_code && end < chars.size() && end - i < 24 && (digit_at(end) || text::among(U"*#", chars[end]))) {
-            digit = digit || digit_at(end);
-            ++end;
-        }
-        const bool keyed = digit && chars[end - 1] == '#' && char_util::right_edge(chars, end);
         // ("اتصل بـ 997": the preposition written onto its tatweel.)
         const bool after_bi =
             i >= 4 && chars.substr(i - 3, 3) == U"بـ " && word_ending_before(chars, i - 3).substr(0, 3) == U"اتص";
         size_t short_end = i;
-        while (!keyed && digit_at(short_end) && short_end - i < 9) {
+        while (digit_at(short_end) && short_end - i < 9) {
             ++short_end;
         }
         const std::u32string_view before = word_ending_before(chars, i);
@@ -1603,16 +1561,14 @@ std::optional<std::u32string> dialed_codes(std::u32string_view chars) {
             char_util::right_edge(chars, short_end) &&
             (after_bi || std::find(std::begin(CALLING), std::end(CALLING), before) != std::end(CALLING)) &&
             (before != U"على" || word_ending_before(chars, i - before.size() - 1).substr(0, 3) == U"اتص");
-        if (!keyed && !called && !coded) {
+        if (!called && !coded) {
             out.push_back(chars[i]);
             continue;
         }
-        const size_t last = keyed ? end : short_end;
-        for (size_t k = i; k < last; ++k) {
-            out.append(k > i ? U" " : U"");
-            out.append(chars[k] == '*' ? U"نجمة" : chars[k] == '#' ? U"مربع" : std::u32string(1, chars[k]));
+        for (size_t k = i; k < short_end; ++k) {
+            out.append(k > i ? U" " : U"").push_back(chars[k]);
         }
-        i = last - 1;
+        i = short_end - 1;
         changed = true;
     }
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
@@ -2163,7 +2119,13 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
          setting_alternatives, common::times_before_capital_words_dropped, slashed_places, sight_scores, times_signs,
          coordinate_sides, grouped_range_plain, measure_dash_ranges,
          [](std::u32string_view c) { return common::video_mode_slashes_as(c, U" "); }, hertz_pair_slashes,
-         measure_pair_slashes, used_of_whole, room_number_points,
+         measure_pair_slashes,
+         // ("الذاكرة 7.8/16 جيجابايت": what is used of the whole, من.)
+         [](std::u32string_view c) {
+             return common::used_of_totals_as(
+                 c, {U"جيجابايت", U"ميجابايت", U"تيرابايت", U"غيغابايت", U"ميغابايت", U"GB", U"MB", U"TB"}, U"من");
+         },
+         room_number_points,
          // ("في الدقيقة 90'": a match's minute drops its mark.)
          [](std::u32string_view c) {
              return common::match_minute_marks(c, U"زائد", {U"الدقيقة", U"والدقيقة", U"بالدقيقة"});
@@ -2171,10 +2133,11 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
          clock_marks, gaps_and_long_times, minutes_and_seconds, unit_after_magnitude, per_time_span,
          era_after_year_range, between_ranges, hour_range_day_parts, seat_letters, ports_and_protocols, flight_codes,
          hijri_numeric_dates, day_month_points, lettered_numbers, signs_after_words, long_digit_groups_apart,
-         dialed_codes, colour_signs_and_pi,
-         [](std::u32string_view c) { return common::order_code_signs_as(c, U"رقم"); }, minus_after_letter_terms,
-         equation_signs_after_words, weekday_slash_lists, weekday_ranges, hours_and_minutes, per_amounts,
-         alternating_current, times_signs_before_powers_apart,
+         // ("اطلب *166#": a code keyed on a phone, its signs said and its digits one by one.)
+         [](std::u32string_view c) { return common::service_codes_said(c, U"نجمة", U"مربع"); }, dialed_numbers,
+         colour_signs_and_pi, [](std::u32string_view c) { return common::order_code_signs_as(c, U"رقم"); },
+         minus_after_letter_terms, equation_signs_after_words, weekday_slash_lists, weekday_ranges, hours_and_minutes,
+         per_amounts, alternating_current, times_signs_before_powers_apart,
          // ("7.2 × 10⁹/ل": a count per litre.)
          [](std::u32string_view c) {
              return common::powers_of_ten_per_units_as(c, {{U"/ل", U"لكل لتر"},
