@@ -41,6 +41,10 @@ bool is_ascii_letter(char32_t x) {
 }
 
 // The short units of length.
+// What carries a current's rating after it: "a 16 A fuse".
+constexpr std::u32string_view CURRENT_CARRIERS[] = {U"fuse",    U"fuses",   U"plug",     U"plugs",   U"socket",
+                                                    U"sockets", U"breaker", U"breakers", U"circuit", U"circuits",
+                                                    U"charger", U"outlet",  U"supply",   U"supplies"};
 constexpr std::u32string_view LENGTH_UNITS[] = {U"mm", U"cm", U"m", U"km", U"in", U"ft"};
 
 // The numbers below twenty as things counted by them: "the under-fives", "sevens and eights".
@@ -473,8 +477,15 @@ Rewrite en_closing_quotes(std::string_view text) {
             changed = true;
             continue;
         }
-        // "10\" x 8\"": inches by inches.
-        if (c[i] == '"' && after_digit && open == none && c.compare(i + 1, 3, U" x ") == 0 &&
+        // "10\" x 8\"": inches by inches ("12' 6\" x 10'" feet and inches by feet).
+        size_t inches = i;
+        while (inches > 0 && ascii_digit_at(c, inches - 1)) {
+            --inches;
+        }
+        const size_t prime = inches > 0 && c[inches - 1] == ' ' ? inches - 2 : inches - 1;
+        const bool after_feet =
+            inches > 1 && prime + 1 > 1 && text::among(U"'\u2032", c[prime]) && ascii_digit_at(c, prime - 1);
+        if (c[i] == '"' && after_digit && open == none && !after_feet && c.compare(i + 1, 3, U" x ") == 0 &&
             ascii_digit_at(c, i + 4)) {
             out += " in";
             changed = true;
@@ -549,20 +560,24 @@ Rewrite en_feet_inches(std::string_view text) {
         const bool glued_ft = !ft && i + 2 < c.size() && c[i + 1] == 'f' && c[i + 2] == 't';  // "6ft 2in"
         const bool prime = i + 1 < c.size() && (c[i + 1] == '\'' || c[i + 1] == 0x2032);
         const size_t feet_end = ft ? i + 4 : i + 3;
+        // ("12' 6\"": a blank after the feet's mark.)
+        const bool prime_blank = prime && c.compare(i + 2, 1, U" ") == 0 && ascii_digit_at(c, i + 3);
         size_t mark = 0;
         const size_t end = ft || glued_ft ? inches_end(c, feet_end, true, mark)
-                           : prime        ? inches_end(c, i + 2, false, mark)
+                           : prime        ? inches_end(c, prime_blank ? i + 3 : i + 2, false, mark)
                                           : 0;
         if (end == 0) {
             continue;
         }
         // "in 42'15\"", "4'45\"/km": minutes and seconds, as no height has twelve inches or more;
         // before a distance the pace's "4:45/km".
-        if (prime && mark == i + 4 && c[i + 2] >= '1' && c[i + 2] <= '5' && !(c[i + 2] == '1' && c[i + 3] < '2')) {
+        const size_t seconds = prime_blank ? i + 3 : i + 2;
+        if (prime && mark == seconds + 2 && c[seconds] >= '1' && c[seconds] <= '5' &&
+            !(c[seconds] == '1' && c[seconds + 1] < '2')) {
             const bool per_distance = c.compare(end, 3, U"/km") == 0 || c.compare(end, 3, U"/mi") == 0;
             out += per_distance ? ":" : " min ";
-            text::append_utf8(out, c[i + 2]);
-            text::append_utf8(out, c[i + 3]);
+            text::append_utf8(out, c[seconds]);
+            text::append_utf8(out, c[seconds + 1]);
             out += per_distance ? "" : " s";
             i = end - 1;
             changed = true;
@@ -575,7 +590,8 @@ Rewrite en_feet_inches(std::string_view text) {
                 text::append_utf8(out, c[k]);
             }
         }
-        out.push_back('"');
+        // ("12' 6\" x 10' 4\"": inches by, as the times sign after them is read.)
+        out += c.compare(end, 3, U" x ") == 0 && ascii_digit_at(c, end + 3) ? " in" : "\"";
         // "6 ft 2 in. tall": the point of "in" before a small letter ends no sentence.
         const bool point_goes =
             (ft || glued_ft) && c.compare(end, 2, U". ") == 0 && end + 2 < c.size() && text::is_lowercase(c[end + 2]);
@@ -2919,9 +2935,9 @@ Rewrite en_scores(std::string_view text) {
         // "Metacritic 92/100.": a mark out of a hundred ("1/100" stays a hundredth).
         const bool centile = scale == "100" && slash - i == 2 && c[i] != '0' && alone;
         static constexpr std::u32string_view NUMBERED[] = {
-            U"track", U"disc",    U"episode", U"part",   U"page",    U"slide", U"step",
-            U"day",   U"chapter", U"photo",   U"lap",    U"round",   U"game",  U"question",
-            U"week",  U"stage",   U"rank",    U"ranked", U"attempt", U"retry", U"try"};
+            U"track",   U"disc",   U"episode", U"part",  U"page", U"slide",    U"step", U"day",
+            U"chapter", U"photo",  U"lap",     U"round", U"game", U"question", U"week", U"stage",
+            U"rank",    U"ranked", U"attempt", U"retry", U"try",  U"edition",  U"print"};
         const bool numbered =
             i > 1 && c[i - 1] == ' ' && listed_in_either_case(NUMBERED, std::u32string(word_ending_at(c, i - 1)));
         // "England were 245/6", "India 320/4 (45 overs)", "Australia 350/8 declared": a batting
@@ -3550,6 +3566,18 @@ Rewrite en_reference_words(std::string_view text) {
             }
             return season ? i + 9 : i + 2;
         }
+        // "C25/30", "LC30/33": concrete's strength class, its two figures without the slash.
+        static constexpr std::u32string_view CONCRETE[] = {
+            U"C8/10",  U"C12/15",  U"C16/20",  U"C20/25",  U"C25/30",  U"C28/35",  U"C30/37",  U"C32/40",  U"C35/45",
+            U"C40/50", U"C45/55",  U"C50/60",  U"C55/67",  U"C60/75",  U"C70/85",  U"C80/95",  U"C90/105", U"C100/115",
+            U"LC8/9",  U"LC12/13", U"LC16/18", U"LC20/22", U"LC25/28", U"LC30/33", U"LC35/38", U"LC40/44"};
+        const size_t class_end = end < c.size() && c[end] == '/' ? short_run_end(c, end + 1, 3) : end;
+        const bool class_alone = class_end == c.size() || text::among(U" ,;:)!?", c[class_end]) ||
+                                 (c[class_end] == '.' && !ascii_digit_at(c, class_end + 1));
+        if (class_end > end + 1 && class_alone && listed(CONCRETE, std::u32string_view(c.data() + i, class_end - i))) {
+            out += text::encode_utf8(word) + " ";
+            return end + 1;
+        }
         // "Q1/2026", "H2/2025": a quarter or a half and its year.
         const bool period = word.size() == 2 && ((word[0] == 'Q' && word[1] >= '1' && word[1] <= '4') ||
                                                  (word[0] == 'H' && (word[1] == '1' || word[1] == '2')));
@@ -3616,9 +3644,14 @@ Rewrite en_reference_words(std::string_view text) {
         // "incl. VAT" including, "Breakfast incl." included.
         if ((word == U"incl" || word == U"excl") && end < c.size() && c[end] == '.') {
             const bool mark_after = end + 1 < c.size() && text::among(U",;:!?)", c[end + 1]);
+            // ("incl. Maths;", "incl. English and Maths": a name in a list, not the next sentence.)
+            const size_t name_end = end + 2 + word_starting_at(c, end + 2).size();
+            const bool listed_name =
+                name_end < c.size() && (text::among(U",;)", c[name_end]) || c.compare(name_end, 5, U" and ") == 0 ||
+                                        c.compare(name_end, 4, U" or ") == 0);
             const bool sentence_end =
                 end + 1 == c.size() || (end + 3 < c.size() && c[end + 1] == ' ' && is_ascii_capital(c[end + 2]) &&
-                                        text::is_lowercase(c[end + 3]));
+                                        text::is_lowercase(c[end + 3]) && !listed_name);
             const bool last = mark_after || sentence_end;
             out += word == U"incl" ? (last ? "included" : "including") : (last ? "excluded" : "excluding");
             return sentence_end ? end : end + 1;  // the point ends the sentence or goes
@@ -3696,18 +3729,66 @@ Rewrite en_reference_words(std::string_view text) {
         if (word == U"Est" && !founding_year) {
             reading = "estimated";
         }
+        // "h. 45 cm", "h. 45 x w. 30 x d. 12 cm": a work's height, width and depth, by one another.
+        static constexpr std::pair<std::u32string_view, std::string_view> MEASURED_SIDES[] = {
+            {U"h", "height"}, {U"H", "height"}, {U"w", "width"},  {U"W", "width"},
+            {U"d", "depth"},  {U"D", "depth"},  {U"l", "length"}, {U"L", "length"}};
+        const size_t side_end = ascii_digit_at(c, end + 2) ? plain_number_end(c, end + 2) : end + 2;
+        const bool by_side = c.compare(side_end, 3, U" x ") == 0 && end + 2 < side_end &&
+                             !words_for(MEASURED_SIDES, word_starting_at(c, side_end + 3)).empty() &&
+                             c.compare(side_end + 4, 2, U". ") == 0;
+        const std::u32string_view unit_after =
+            c.compare(side_end, 1, U" ") == 0 ? word_starting_at(c, side_end + 1) : std::u32string_view();
+        if (!words_for(MEASURED_SIDES, word).empty() && side_end > end + 2 &&
+            (by_side || listed(LENGTH_UNITS, unit_after))) {
+            out += words_for(MEASURED_SIDES, word);
+            out += text::encode_utf8(std::u32string_view(c.data() + end + 1, side_end - end - 1));
+            out += by_side ? " by " : "";
+            return by_side ? side_end + 3 : side_end;
+        }
+        // "Acc. no.", "Inv. no.", "VAT reg. no.": the register the number is in.
+        static constexpr std::pair<std::u32string_view, std::string_view> REGISTERS[] = {
+            {U"Acc", "accession"}, {U"acc", "accession"}, {U"Inv", "inventory"},    {U"inv", "inventory"},
+            {U"Cat", "catalogue"}, {U"cat", "catalogue"}, {U"Reg", "registration"}, {U"reg", "registration"}};
+        // "Acc. no. 1975.1.23", "no. 29.100.5": a museum's number in parts, no date.
+        size_t museum_end = end + 2, museum_parts = 0;
+        for (size_t part_end; (part_end = short_run_end(c, museum_end, 4)) > museum_end; museum_end = part_end + 1) {
+            ++museum_parts;
+            if (c.compare(part_end, 1, U".") != 0 || !ascii_digit_at(c, part_end + 1)) {
+                museum_end = part_end;
+                break;
+            }
+        }
+        if ((word == U"no" || word == U"No") && museum_parts >= 3 && ends_free_number(c, museum_end)) {
+            out += "number ";
+            for (size_t k = end + 2; k < museum_end; ++k) {
+                out += c[k] == '.' ? std::string(" point ") : std::string(1, static_cast<char>(c[k]));
+            }
+            return museum_end;
+        }
         if (!reading.empty() && ascii_digit_at(c, end + 2)) {
             out += reading;
             return end + 1;  // the point goes; the blank stays
+        }
+        const std::u32string_view after_point = word_starting_at(c, end + 2);
+        if (!words_for(REGISTERS, word).empty() &&
+            (after_point == U"no" || after_point == U"No" || after_point == U"nos") &&
+            c.compare(end + 2 + after_point.size(), 1, U".") == 0) {
+            out += words_for(REGISTERS, word);
+            return end + 1;
         }
         // "Model no. XR-500", "Part no. A1234": a number that is a code after a name.
         size_t letters_end = end + 2;
         while (letters_end < c.size() && is_ascii_capital(c[letters_end]) && letters_end < end + 6) {
             ++letters_end;
         }
-        const size_t code_digit = letters_end + (c.compare(letters_end, 1, U"-") == 0 ? 1 : 0);
-        if (word == U"no" && letters_end > end + 2 && ascii_digit_at(c, code_digit) && !before.empty() &&
-            is_ascii_capital(before[0])) {
+        // ("VAT reg. no. GB 123 4567 89": a country's letters and a blank.)
+        const bool country = letters_end == end + 4 && c.compare(letters_end, 1, U" ") == 0;
+        const size_t code_digit = letters_end + (c.compare(letters_end, 1, U"-") == 0 || country ? 1 : 0);
+        const bool registered =
+            i > 2 && c.compare(i - 2, 2, U". ") == 0 && !words_for(REGISTERS, word_ending_at(c, i - 2)).empty();
+        if (word == U"no" && letters_end > end + 2 && ascii_digit_at(c, code_digit) &&
+            ((!before.empty() && is_ascii_capital(before[0])) || registered)) {
             out += "number";
             return end + 1;
         }
@@ -6656,7 +6737,7 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
                             listed(TRENDS, word_starting_at(c, next + 2)));
         const bool closes = next < c.size() && text::among(U"),;", c[next]);
         // ("6 in. expected", "4 in. recorded": a participle after the amount.)
-        const bool participle = word.size() > 4 && word.substr(word.size() - 2) == U"ed";
+        const bool participle = word.size() > 4 && text::is_lowercase(word[0]) && word.substr(word.size() - 2) == U"ed";
         // ("10-15 in. are expected", "2 in. fell": a verb after the amount.)
         static constexpr std::u32string_view VERBS[] = {U"are",  U"is",  U"was",   U"were",  U"will",
                                                         U"fell", U"may", U"could", U"would", U"can"};
@@ -6672,7 +6753,10 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         while (numerator > 0 && numerator < i && ascii_digit_at(c, numerator - 1)) {
             --numerator;
         }
-        const bool below_one = numerator + 1 < i && i - numerator <= 4 && short_run_end(c, i, 3) == count_end &&
+        // ("28 3/4 in.": a whole number before the fraction.)
+        const bool mixed = numerator >= 2 && text::among(U" -", c[numerator - 1]) && ascii_digit_at(c, numerator - 2);
+        const bool below_one = numerator + 1 < i && i - numerator <= 4 && !mixed &&
+                               short_run_end(c, i, 3) == count_end &&
                                std::stoul(text::encode_utf8(c.substr(numerator, i - 1 - numerator))) <
                                    std::stoul(text::encode_utf8(c.substr(i, count_end - i)));
         const bool one = (count_end == i + 1 && c[i] == '1') || below_one ||
@@ -7722,7 +7806,11 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     while (current > 0 && (ascii_digit_at(c, current - 1) || c[current - 1] == '.')) {
         --current;
     }
-    size_t volt = current > 2 && c[current - 1] == ' ' ? (c[current - 2] == ',' ? current - 3 : current - 2) : 0;
+    // ("230 V / 32 A": the two apart by a slash.)
+    const bool slash_before = current > 4 && c.compare(current - 3, 3, U" / ") == 0;
+    size_t volt = slash_before                           ? current - 4
+                  : current > 2 && c[current - 1] == ' ' ? (c[current - 2] == ',' ? current - 3 : current - 2)
+                                                         : 0;
     // ("12 V DC, 2 A", "5 V ⎓ 2 A")
     volt = volt > 3 && c[volt] == 'C' && text::among(U"AD", c[volt - 1]) && c[volt - 2] == ' ' ? volt - 3 : volt;
     volt = volt > 2 && c[volt + 1] == ' ' && text::among(U"\u2393~", c[volt]) && c[volt - 1] == ' ' ? volt - 2 : volt;
@@ -7736,7 +7824,10 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         current > 1 && c[current - 1] == ' ' && listed(DRAWING, word_ending_at(c, current - 1)) && !noun_after;
     if (current > 0 && current < i - 1 && ascii_digit_at(c, current) && ascii_digit_at(c, i - 2) &&
         (drawn || (volt > 1 && c[volt] == 'V' && c[volt - 1] == ' ' && ascii_digit_at(c, volt - 2)))) {
-        out += c.compare(current, i - 1 - current, U"1") == 0 ? "amp" : "amps";
+        // ("a 230 V / 32 A supply": before the noun it rates, in the singular.)
+        const bool carrier_after =
+            i + 2 < c.size() && c[i + 1] == ' ' && listed(CURRENT_CARRIERS, word_starting_at(c, i + 2));
+        out += c.compare(current, i - 1 - current, U"1") == 0 || carrier_after ? "amp" : "amps";
         return i + 1;
     }
     // "a current of 0.5 A", "1.2 A at 5 V": amps after a decimal apart from them.
@@ -8862,11 +8953,9 @@ size_t tech_number_at(const std::u32string & c, size_t i, std::string & out) {
         return i;
     }
     // "a 16 A fuse", "a 13A plug": amperes before what carries them; "Plan 2 A" keeps its letter.
-    static constexpr std::u32string_view CARRIERS[] = {U"fuse",    U"fuses",    U"plug",    U"plugs",
-                                                       U"socket",  U"sockets",  U"breaker", U"breakers",
-                                                       U"circuit", U"circuits", U"charger", U"outlet"};
     const size_t amp = c[end] == ' ' ? end + 1 : end;
-    if (amp + 2 < c.size() && c[amp] == 'A' && c[amp + 1] == ' ' && listed(CARRIERS, word_starting_at(c, amp + 2))) {
+    if (amp + 2 < c.size() && c[amp] == 'A' && c[amp + 1] == ' ' &&
+        listed(CURRENT_CARRIERS, word_starting_at(c, amp + 2))) {
         out += text::encode_utf8(std::u32string_view(c.data() + i, end - i)) + " amp";
         return amp + 1;
     }

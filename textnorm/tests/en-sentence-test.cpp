@@ -1772,6 +1772,22 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
         {"Squawk 7700 was set; the call came at 23.40hrs, after 12.50 hrs of searching.",
          "Squawk seven seven zero zero was set; the call came at twenty three forty hours, after twelve point five "
          "zero hours of searching."},
+        // A catalogue's entry: dimensions in inches to the end, the sides by one another, the registers numbered.
+        {"Oil on canvas, 28 3/4 x 36 1/4 in. Signed; h. 45 x w. 30 x d. 12 cm.",
+         "Oil on canvas, twenty eight and three quarters by thirty six and one quarter inches. Signed; height forty "
+         "five by width thirty by depth twelve centimeters."},
+        {"Acc. no. 1975.1.23, Inv. no. 1234; see cat. nos. 12–15 and edition 20/50.",
+         "accession number nineteen seventy five point one point twenty three, inventory number twelve thirty four; "
+         "see catalogue numbers twelve to fifteen and edition twenty of fifty."},
+        {"VAT reg. no. GB 123 4567 89; GCSEs (9-4) incl. Maths; from £120pn.",
+         "VAT registration number GB one two three, four five six seven, eight nine; GCSEs (nine to four) including "
+         "Maths; from one hundred and twenty pounds per night."},
+        {"The living room is 12' 6\" x 10' 4\"; he ran 32' 15\".",
+         "The living room is twelve feet six inches by ten feet four inches; he ran thirty two minutes fifteen "
+         "seconds."},
+        {"A 230 V / 32 A supply, about 250 Wh/mi; concrete C25/30 and LC30/33.",
+         "A two hundred and thirty volts / thirty two amp supply, about two hundred and fifty watt hours per mile; "
+         "concrete C twenty five thirty and LC thirty thirty three."},
     });
 }
 
