@@ -3357,7 +3357,8 @@ Rewrite en_reference_words(std::string_view text) {
         const size_t end = i + word.size();
         // "Rev. C", "Rev. 2", "Rev. A1": a drawing's revision ("Rev. Smith", "Rev. J. Smith", "Rev. W
         // Awdry" are reverends, "The Rev. I think" one and a pronoun).
-        if (word == U"Rev" && end + 2 < c.size() && c.compare(end, 2, U". ") == 0) {
+        // ("drawing no. A-101 rev. C": the same in small letters.)
+        if ((word == U"Rev" || word == U"rev") && end + 2 < c.size() && c.compare(end, 2, U". ") == 0) {
             const size_t mark = end + 2;
             const char32_t next = mark + 1 < c.size() ? c[mark + 1] : U' ';
             const size_t name = next == '.' ? mark + 3 : mark + 2;  // after an initial and its blank
@@ -3641,6 +3642,13 @@ Rewrite en_reference_words(std::string_view text) {
             out += word == U"p" ? "page " : "circa ";
             return end + 1;
         }
+        // "5+ yrs exp.": years of experience.
+        static constexpr std::u32string_view YEARS[] = {U"yrs", U"years", U"yr", U"year"};
+        if (word == U"exp" && c.compare(end, 1, U".") == 0 && i > 1 && c[i - 1] == ' ' &&
+            listed(YEARS, word_ending_at(c, i - 1))) {
+            out += "experience";
+            return short_word_point_goes(c, end, false) ? end + 1 : end;
+        }
         // "incl. VAT" including, "Breakfast incl." included.
         if ((word == U"incl" || word == U"excl") && end < c.size() && c[end] == '.') {
             const bool mark_after = end + 1 < c.size() && text::among(U",;:!?)", c[end + 1]);
@@ -3671,8 +3679,9 @@ Rewrite en_reference_words(std::string_view text) {
         }
         // "Tracking no.: JD0146…", "Order No.: 12": the number's word before a colon; "Policy no. HX-2024-…"
         // before a code of capitals.
-        static constexpr std::u32string_view CODED[] = {U"policy", U"claim", U"booking", U"order", U"account",
-                                                        U"model",  U"part",  U"serial",  U"item",  U"container"};
+        static constexpr std::u32string_view CODED[] = {U"policy",  U"claim",     U"booking", U"order",
+                                                        U"account", U"model",     U"part",    U"serial",
+                                                        U"item",    U"container", U"drawing"};
         // (The code holds a digit or a dash: "an order no. The shop" ends its sentence; a blank may part
         // its groups, "MSKU 123456 7", or its letters spelled out.)
         size_t code_end = end + 2;
@@ -3748,8 +3757,9 @@ Rewrite en_reference_words(std::string_view text) {
         }
         // "Acc. no.", "Inv. no.", "VAT reg. no.": the register the number is in.
         static constexpr std::pair<std::u32string_view, std::string_view> REGISTERS[] = {
-            {U"Acc", "accession"}, {U"acc", "accession"}, {U"Inv", "inventory"},    {U"inv", "inventory"},
-            {U"Cat", "catalogue"}, {U"cat", "catalogue"}, {U"Reg", "registration"}, {U"reg", "registration"}};
+            {U"Acc", "accession"},     {U"acc", "accession"},    {U"Inv", "inventory"},    {U"inv", "inventory"},
+            {U"Cat", "catalogue"},     {U"cat", "catalogue"},    {U"Reg", "registration"}, {U"reg", "registration"},
+            {U"Conf", "confirmation"}, {U"conf", "confirmation"}};
         // "Acc. no. 1975.1.23", "no. 29.100.5": a museum's number in parts, no date.
         size_t museum_end = end + 2, museum_parts = 0;
         for (size_t part_end; (part_end = short_run_end(c, museum_end, 4)) > museum_end; museum_end = part_end + 1) {
@@ -7127,7 +7137,11 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         return with(end, named == U"the" ? std::string(ordinal_suffix(digits)) + " minute" : std::string(" minutes"),
                     end + 1);
     }
-    if (mark && !closes_quote &&
+    // ("Ceiling height 8';", "Height 6'.": feet after a word for a length, before a mark.)
+    static constexpr std::u32string_view LENGTHS[] = {U"height", U"Height", U"length", U"Length",
+                                                      U"width",  U"Width",  U"depth",  U"Depth"};
+    const bool length_before = i > 1 && c[i - 1] == ' ' && listed(LENGTHS, word_ending_at(c, i - 1));
+    if (mark && !closes_quote && !length_before &&
         (stoppage ||
          (mark_ends && ((!named.empty() && is_ascii_capital(named[0])) || listed_after || listed_before)))) {
         // ("in the 90+3' minute": the word stands after the mark.)
@@ -7152,7 +7166,8 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
                (inch == "1" ? " inch" : " inches");
         return inches_end + 1;
     }
-    if (feet && end + 1 < c.size() && c[end + 1] == ' ' && !ascii_digit_at(c, end + 2)) {
+    if (feet && ((end + 1 < c.size() && c[end + 1] == ' ' && !ascii_digit_at(c, end + 2)) ||
+                 (length_before && (end + 1 == c.size() || text::among(U".,;)", c[end + 1]))))) {
         return with(end, " ft", end + 1);
     }
     // "1.2k units", "10k followers", "5K likes", "1.2M views": thousands and millions; a race's
@@ -9402,13 +9417,100 @@ Rewrite en_room_counts(std::string_view text) {
     });
 }
 
+Rewrite en_slashed_date_ranges(std::string_view text) {
+    if (text.find('/') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "01/09–30/11", "15/09-30/11/2026": a span of days and months whose order one of its dates shows
+    // (a day past twelve), both read in that order; "09/15-11/30" the same.
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        struct Slashed {
+            unsigned first = 0, second = 0;
+            std::string year;
+            size_t end = 0;
+        };
+        const auto slashed_at = [&](size_t k) {
+            Slashed date;
+            const size_t first_end = short_run_end(c, k, 2);
+            const size_t second_end =
+                first_end > k && c.compare(first_end, 1, U"/") == 0 ? short_run_end(c, first_end + 1, 2) : k;
+            if (second_end <= first_end + 1) {
+                return date;
+            }
+            date.first = std::stoul(text::encode_utf8(c.substr(k, first_end - k)));
+            date.second = std::stoul(text::encode_utf8(c.substr(first_end + 1, second_end - first_end - 1)));
+            const size_t year_end =
+                c.compare(second_end, 1, U"/") == 0 ? short_run_end(c, second_end + 1, 4) : second_end;
+            if (year_end == second_end + 5 || year_end == second_end + 3) {
+                date.year = text::encode_utf8(c.substr(second_end + 1, year_end - second_end - 1));
+                date.end = year_end;
+            } else {
+                date.end = year_end == second_end ? second_end : 0;
+            }
+            return date;
+        };
+        if (!starts_free_number(c, i)) {
+            return i;
+        }
+        const Slashed from = slashed_at(i);
+        const size_t joint = from.end == 0                                                                     ? 0
+                             : c.compare(from.end, 3, U" - ") == 0 || c.compare(from.end, 3, U" \u2013 ") == 0 ? 3
+                             : from.end < c.size() && text::among(U"-\u2013", c[from.end])                     ? 1
+                                                                                                               : 0;
+        const Slashed to = joint > 0 ? slashed_at(from.end + joint) : Slashed{};
+        if (to.end == 0 || !ends_free_number(c, to.end) || (!from.year.empty() && to.year.empty())) {
+            return i;
+        }
+        const auto fits = [](unsigned day, unsigned month) {
+            return day >= 1 && day <= 31 && month >= 1 && month <= 12;
+        };
+        const bool day_first =
+            (from.first > 12 || to.first > 12) && fits(from.first, from.second) && fits(to.first, to.second);
+        const bool month_first =
+            (from.second > 12 || to.second > 12) && fits(from.second, from.first) && fits(to.second, to.first);
+        if (!day_first && !month_first) {
+            return i;
+        }
+        const auto written = [&](const Slashed & date) {
+            const unsigned day = day_first ? date.first : date.second;
+            const std::string month(EN_MONTHS[(day_first ? date.second : date.first) - 1]);
+            std::string words = day_first ? std::to_string(day) + " " + month : month + " " + std::to_string(day);
+            if (!date.year.empty()) {
+                words += " " + (date.year.size() == 2 ? "20" + date.year : date.year);
+            }
+            return words;
+        };
+        out += written(from) + " to " + written(to);
+        return to.end;
+    });
+}
+
+Rewrite en_employer_numbers(std::string_view text) {
+    if (text.find('-') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        const size_t prefix_end = starts_free_number(c, i) ? short_run_end(c, i, 2) : i;
+        if (prefix_end != i + 2 || c.compare(prefix_end, 1, U"-") != 0 || short_run_end(c, i + 3, 7) != i + 10 ||
+            !ends_free_number(c, i + 10) || (c.compare(i + 10, 1, U"-") == 0 && ascii_digit_at(c, i + 11))) {
+            return i;
+        }
+        for (size_t k = i; k < i + 10; ++k) {
+            out += k > i ? " " : "";
+            out += c[k] == '-' ? std::string("dash") : std::string(1, static_cast<char>(c[k]));
+        }
+        return i + 10;
+    });
+}
+
 Rewrite en_last_digits(std::string_view text) {
     if (text.find("ending") == std::string_view::npos) {
         return std::nullopt;
     }
     // "card ending in 4321", "Account ending 0042": a card's or an account's last digits one by one.
-    static constexpr std::u32string_view HOLDERS[] = {U"account", U"Account", U"acct", U"Acct", U"acc",       U"Acc",
-                                                      U"card",    U"Card",    U"Visa", U"Amex", U"Mastercard"};
+    static constexpr std::u32string_view HOLDERS[] = {U"account",    U"Account", U"acct", U"Acct", U"acc",
+                                                      U"Acc",        U"card",    U"Card", U"Visa", U"Amex",
+                                                      U"Mastercard", U"SSN",     U"phone"};
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
         if (!ascii_digit_at(c, i) || i < 8 || c[i - 1] != ' ') {
             return i;

@@ -1788,6 +1788,15 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
         {"A 230 V / 32 A supply, about 250 Wh/mi; concrete C25/30 and LC30/33.",
          "A two hundred and thirty volts / thirty two amp supply, about two hundred and fifty watt hours per mile; "
          "concrete C twenty five thirty and LC thirty thirty three."},
+        // A span of days and months that a day past twelve orders; numbers on forms and drawings.
+        {"Valid 01/09–30/11, or 15/09-30/11/2026 in the US 09/15-11/30/26.",
+         "Valid the first of september to the thirtieth of november, or the fifteenth of september to the thirtieth "
+         "of november twenty twenty six in the US september fifteenth to november thirtieth twenty twenty six."},
+        {"EIN 12-3456789; SSN ending in 6789; conf. no. 84521937; drawing no. A-101 rev. C.",
+         "EIN one two dash three four five six seven eight nine; SSN ending in six seven eight nine; confirmation "
+         "number eight four five two one nine three seven; drawing number A one zero one revision C."},
+        {"Ceiling height 8'; Height 6'. Must have 5+ yrs exp. with Python.",
+         "Ceiling height eight feet; Height six feet. Must have five plus years experience with Python."},
     });
 }
 
