@@ -209,7 +209,10 @@ void DateClassifier::candidates(std::u32string_view chars, size_t pos, std::vect
         const auto listed = [&](const auto & words) {
             return std::find(std::begin(words), std::end(words), before) != std::end(words);
         };
-        const bool dated = after_weekday(chars, pos) || listed(DATE_WORDS) || (day > 12 && listed(PREPOSITIONS));
+        // ("في 03/05", "3/05": a part led by a zero makes no fraction.)
+        const bool zero_led = (r1 == 2 && chars[pos] == '0') || (r2 == 2 && chars[e1 + 1] == '0');
+        const bool dated =
+            after_weekday(chars, pos) || listed(DATE_WORDS) || (day > 12 && listed(PREPOSITIONS)) || zero_led;
         if (separator == '/' && r1 <= 2 && r2 >= 1 && r2 <= 2 && day >= 1 && day <= 31 && day_month >= 1 &&
             day_month <= 12 && char_util::char_at(chars, e2) != separator && char_util::right_edge(chars, e2) &&
             dated) {

@@ -665,7 +665,7 @@ std::optional<std::u32string> per_time_span(std::u32string_view chars) {
     static constexpr std::pair<std::u32string_view, std::u32string_view> SPACES[] = {
         {U"كم²", U" لكل كيلومتر مربع"}, {U"km²", U" لكل كيلومتر مربع"}, {U"م³", U" لكل متر مكعب"},
         {U"m³", U" لكل متر مكعب"},      {U"هكتار", U" لكل هكتار"},      {U"فدان", U" لكل فدان"},
-        {U"دونم", U" لكل دونم"}};
+        {U"دونم", U" لكل دونم"},        {U"ث", U" في الثانية"}};
     // (A price, after its currency's name: "ريال/لتر".)
     static constexpr std::u32string_view CURRENCIES[] = {U"ريال", U"ريالات", U"درهم",  U"دراهم", U"دينار", U"دنانير",
                                                          U"جنيه", U"ليرة",   U"دولار", U"يورو",  U"هللة",  U"فلس"};
@@ -1675,6 +1675,41 @@ std::optional<std::u32string> coordinate_sides(std::u32string_view chars) {
 // "رقم الوثيقة 2024-118734", "رقم 55-1234-9", "ردمك 978-3-16-148410-0": a reference's groups of
 // digits after رقم (and its noun) or a book's number, each digit by itself and the groups apart,
 // not a range.
+// "الرقم المرجعي 2026/0457": a reference whose part after the slash leads with a zero, that part digit
+// by digit after the slash, which reads على.
+std::optional<std::u32string> zero_led_slashed_references(std::u32string_view chars) {
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        size_t slash = i;
+        while (slash < chars.size() && slash < i + 6 && common::is_ascii_digit(chars[slash])) {
+            ++slash;
+        }
+        size_t end = slash + 1;
+        while (end < chars.size() && end < slash + 9 && common::is_ascii_digit(chars[end])) {
+            ++end;
+        }
+        const bool reference =
+            slash > i && (i == 0 || char_util::is_boundary(chars[i - 1])) &&
+            !(i > 0 && (chars[i - 1] == '/' || chars[i - 1] == '.')) && slash < chars.size() && chars[slash] == '/' &&
+            end > slash + 3 && chars[slash + 1] == '0' && char_util::right_edge(chars, end) &&
+            !(end < chars.size() && (common::is_ascii_digit(chars[end]) || chars[end] == '/')) &&
+            !(end + 1 < chars.size() && text::among(U".,-", chars[end]) && common::is_ascii_digit(chars[end + 1]));
+        if (!reference) {
+            out.push_back(chars[i]);
+            continue;
+        }
+        out.append(chars.substr(i, slash - i)).append(U" /");
+        for (size_t k = slash + 1; k < end; ++k) {
+            out.push_back(' ');
+            out.push_back(chars[k]);
+        }
+        i = end - 1;
+        changed = true;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
 std::optional<std::u32string> dashed_reference_numbers(std::u32string_view chars) {
     std::u32string out;
     bool changed = false;
@@ -2111,7 +2146,7 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
          [](std::u32string_view c) { return common::date_ranges_joined(c, U" إلى ", {}); },
          // ("الطابق 4/7": a floor of a building of so many.)
          [](std::u32string_view c) { return common::floors_of_building_as(c, {U"الطابق"}, U" من "); }, with_year_word,
-         expiry_years, dashed_reference_numbers, spaced_part_codes, bits_slash_rates,
+         expiry_years, dashed_reference_numbers, zero_led_slashed_references, spaced_part_codes, bits_slash_rates,
          [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U" "); },
          common::formula_coefficients_apart,
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"بوصة"); }, set_scores, discount_signs,
