@@ -8989,17 +8989,25 @@ size_t tech_number_at(const std::u32string & c, size_t i, std::string & out) {
         if (rate) {
             out.push_back(' ');
         }
-        return end + 1;
+        // ("1080p/120", "1440p/165 Hz": its rate after a slash.)
+        const bool slashed_rate = c.compare(end + 1, 1, U"/") == 0 && short_run_end(c, end + 2, 3) > end + 2;
+        out += slashed_rate ? " " : "";
+        return slashed_rate ? end + 2 : end + 1;
     }
     // "4K/60p", "6.2K/30p": a video's resolution and its frames, "4 K 60 p".
     const size_t resolution_end = end - i <= 2 ? plain_number_end(c, i) : i;
     const size_t frames_end =
         c.compare(resolution_end, 2, U"K/") == 0 ? short_run_end(c, resolution_end + 2, 3) : resolution_end;
-    if (frames_end > resolution_end + 2 && c.compare(frames_end, 1, U"p") == 0 && !word_at(c, frames_end + 1)) {
+    // ("4K/60fps", "4K/120Hz", "4K/120": frames a second or a refresh rate.)
+    const std::u32string_view rate_unit = c.compare(frames_end, 3, U"fps") == 0  ? U"fps"
+                                          : c.compare(frames_end, 2, U"Hz") == 0 ? U"Hz"
+                                          : c.compare(frames_end, 1, U"p") == 0  ? U"p"
+                                                                                 : U"";
+    if (frames_end > resolution_end + 2 && !word_at(c, frames_end + rate_unit.size())) {
         out += text::encode_utf8(std::u32string_view(c.data() + i, resolution_end - i)) + " K " +
                text::encode_utf8(std::u32string_view(c.data() + resolution_end + 2, frames_end - resolution_end - 2)) +
-               " p";
-        return frames_end + 1;
+               (rate_unit.empty() ? "" : " " + text::encode_utf8(rate_unit));
+        return frames_end + rate_unit.size();
     }
     // "48°51′N", "2°21'30\"E", "52° 31' 12\" N", "48.8566° N", "40°N": degrees, minutes and seconds of a
     // coordinate.

@@ -1797,6 +1797,10 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
          "number eight four five two one nine three seven; drawing number A one zero one revision C."},
         {"Ceiling height 8'; Height 6'. Must have 5+ yrs exp. with Python.",
          "Ceiling height eight feet; Height six feet. Must have five plus years experience with Python."},
+        // A video mode and its rate after a slash.
+        {"It records 4K/60fps and 1080p/120 and runs at 1440p/165 Hz or 4K/120Hz.",
+         "It records four K sixty frames per second and ten eighty p one hundred and twenty and runs at fourteen forty "
+         "p one hundred and sixty five hertz or four K one hundred and twenty hertz."},
     });
 }
 

@@ -21711,9 +21711,10 @@ std::optional<std::u32string> video_mode_slashes_as(std::u32string_view chars, s
         const bool in_lines = letter == 'p' && dot == std::u32string_view::npos && resolution.size() >= 3 &&
                               resolution.size() <= 4;
         const size_t rate_end = digit_run_end(chars, slash + 1);
-        const size_t end = starts_with(chars, rate_end, U"fps")            ? rate_end + 3
+        const size_t end = starts_with(chars, rate_end, U"fps")           ? rate_end + 3
+                           : starts_with(chars, rate_end, U"Hz")          ? rate_end + 2
                            : text::among(U"pi", char_at(chars, rate_end)) ? rate_end + 1
-                                                                           : rate_end;
+                                                                          : rate_end;
         return (in_k || in_lines) && is_ascii_digit(resolution.front()) &&
                (digits == 0 || !(is_ascii_letter(chars[digits - 1]) || is_ascii_digit(chars[digits - 1]) ||
                                  number_mark(chars[digits - 1]))) &&

@@ -6382,7 +6382,7 @@ std::optional<std::u32string> chroma_subsamplings_as(std::u32string_view chars, 
 // The text with the slash between a video's resolution and its frame rate ("8K/30p", "4K/120fps",
 // "1080p/60") written as `gap` ("8K 30p"): after no ASCII letter or digit nor mark of a number, one
 // or two ASCII digits (perhaps a point and a digit) and "K", or three or four digits and "p"; "/",
-// one to three ASCII digits, then "p", "i", "fps" or nothing, with no letter or digit after it.
+// one to three ASCII digits, then "p", "i", "fps", "Hz" or nothing, with no letter or digit after it.
 // Nothing when the text holds none.
 std::optional<std::u32string> video_mode_slashes_as(std::u32string_view chars, std::u32string_view gap);
 
