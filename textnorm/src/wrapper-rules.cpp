@@ -6783,8 +6783,10 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         if (closes || noun || trend || (point && (participle || listed(VERBS, word))) || listed(SIZES, word)) {
             return with(count_end, inches, next);
         }
+        // ("8 x 10 in. (20.3 x 25.4 cm)": the point before a bracket shortens the word.)
+        const bool bracket_after = point && c.compare(next, 2, U" (") == 0;
         if (ends && (point || range_before || times_before)) {
-            return with(count_end, inches, after);
+            return with(count_end, inches, bracket_after ? next : after);
         }
     }
     // "High 24°/Low 15°": a forecast's two readings apart.
@@ -7817,7 +7819,9 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         return i + 1;
     }
     // "Output: 5 V, 2.4 A", "12 V 2 A": a current after the volts of the same rating.
-    size_t current = x == 'A' && i > 3 && c[i - 1] == ' ' && !word_at(c, i + 1) ? i - 1 : 0;
+    // ("240V, 48A": glued to its number.)
+    const bool glued_amps = x == 'A' && i > 3 && ascii_digit_at(c, i - 1) && !word_at(c, i + 1);
+    size_t current = x == 'A' && i > 3 && c[i - 1] == ' ' && !word_at(c, i + 1) ? i - 1 : glued_amps ? i : 0;
     while (current > 0 && (ascii_digit_at(c, current - 1) || c[current - 1] == '.')) {
         --current;
     }
@@ -7837,12 +7841,17 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
                             !listed(LINKS, word_starting_at(c, i + 2));
     const bool drawn =
         current > 1 && c[current - 1] == ' ' && listed(DRAWING, word_ending_at(c, current - 1)) && !noun_after;
-    if (current > 0 && current < i - 1 && ascii_digit_at(c, current) && ascii_digit_at(c, i - 2) &&
-        (drawn || (volt > 1 && c[volt] == 'V' && c[volt - 1] == ' ' && ascii_digit_at(c, volt - 2)))) {
+    const size_t current_end = glued_amps ? i : i - 1;
+    const bool rated_volts =
+        volt > 1 && c[volt] == 'V' &&
+        ((c[volt - 1] == ' ' && ascii_digit_at(c, volt - 2)) || (glued_amps && ascii_digit_at(c, volt - 1)));
+    if (current > 0 && current < current_end && ascii_digit_at(c, current) && ascii_digit_at(c, current_end - 1) &&
+        (drawn || rated_volts)) {
         // ("a 230 V / 32 A supply": before the noun it rates, in the singular.)
         const bool carrier_after =
             i + 2 < c.size() && c[i + 1] == ' ' && listed(CURRENT_CARRIERS, word_starting_at(c, i + 2));
-        out += c.compare(current, i - 1 - current, U"1") == 0 || carrier_after ? "amp" : "amps";
+        out += glued_amps ? " " : "";
+        out += c.compare(current, current_end - current, U"1") == 0 || carrier_after ? "amp" : "amps";
         return i + 1;
     }
     // "a current of 0.5 A", "1.2 A at 5 V": amps after a decimal apart from them.
@@ -7891,8 +7900,11 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += ", " + text::encode_utf8(std::u32string_view(c.data() + i + 1, central_end - i - 1)) + " central";
         return central_end + 1;
     }
-    // "1/2c sugar", "1 1/2 c. flour", "¾cup": cups after a fraction.
-    if (x == 'c' && i > 0) {
+    // "1/2c sugar", "1 1/2 c. flour", "¾cup": cups after a fraction; "1/2 t. salt", "1/2 T. oil": a
+    // teaspoon or a tablespoon.
+    const bool spoon = (x == 'T' || x == 't') && i > 0 && c[i - 1] == ' ' && c.compare(i + 1, 2, U". ") == 0 &&
+                       i + 3 < c.size() && text::is_lowercase(c[i + 3]);
+    if ((x == 'c' || spoon) && i > 0) {
         const size_t word_end = c.compare(i, 4, U"cups") == 0 ? i + 4 : c.compare(i, 3, U"cup") == 0 ? i + 3 : i + 1;
         const bool glued = c[i - 1] != ' ';
         bool whole = false;
@@ -7900,18 +7912,19 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
             // "c. flour": the point shortens the word, not the sentence.
             const bool point = word_end == i + 1 && c.compare(word_end, 2, U". ") == 0 && word_end + 2 < c.size() &&
                                text::is_lowercase(c[word_end + 2]);
+            const std::string unit = spoon ? (x == 'T' ? "tablespoon" : "teaspoon") : "cup";
             out += glued ? " " : "";
             out += word_end > i + 1 ? text::encode_utf8(std::u32string_view(c.data() + i, word_end - i))
-                   : whole          ? "cups"
-                                    : "cup";
+                   : whole          ? unit + "s"
+                                    : unit;
             return point ? word_end + 1 : word_end;
         }
     }
     // "2 c. flour", "2 lg. eggs", "1 pkg. yeast": cups, a size or packages between a count and its noun.
     if (i > 1 && c[i - 1] == ' ' && ascii_digit_at(c, i - 2) && starts_word(c, i)) {
         static constexpr std::pair<std::u32string_view, std::string_view> SIZES[] = {
-            {U"c", "cups"},   {U"lg", "large"},     {U"med", "medium"},
-            {U"sm", "small"}, {U"pkg", "packages"}, {U"pkgs", "packages"}};
+            {U"c", "cups"},       {U"lg", "large"},      {U"med", "medium"},    {U"sm", "small"},
+            {U"pkg", "packages"}, {U"pkgs", "packages"}, {U"T", "tablespoons"}, {U"t", "teaspoons"}};
         const std::u32string_view word = word_starting_at(c, i);
         const std::string_view reading = words_for(SIZES, word);
         const size_t point = i + word.size();
@@ -7925,8 +7938,8 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         static constexpr std::u32string_view LINKS[] = {U"per", U"each", U"a", U"an", U"the", U"or", U"and", U"to"};
         const bool linked = listed(LINKS, word_starting_at(c, point + 2));
         if (!reading.empty() && noun_after && !linked && starts_free_number(c, count)) {
-            const bool one = (word == U"c" || word == U"pkg") && i - count == 2 && c[count] == '1';
-            out += !one ? reading : word == U"c" ? "cup" : "package";
+            const bool one = reading.back() == 's' && i - count == 2 && c[count] == '1';
+            out += !one ? std::string(reading) : std::string(reading.substr(0, reading.size() - 1));
             return point + 1;
         }
     }

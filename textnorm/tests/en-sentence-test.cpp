@@ -1801,6 +1801,12 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
         {"It records 4K/60fps and 1080p/120 and runs at 1440p/165 Hz or 4K/120Hz.",
          "It records four K sixty frames per second and ten eighty p one hundred and twenty and runs at fourteen forty "
          "p one hundred and sixty five hertz or four K one hundred and twenty hertz."},
+        // A recipe's spoons written short; a home's size before it; a glued current after volts.
+        {"Combine 1 T. baking powder and 1/2 t. salt; the 2,400 sq ft house has a 240V, 48A supply.",
+         "Combine one tablespoon baking powder and one half teaspoon salt; the two thousand four hundred square foot "
+         "house has a two hundred and forty volts, forty eight amp supply."},
+        {"Gelatin silver print, 8 x 10 in. (20.3 x 25.4 cm).",
+         "Gelatin silver print, eight by ten inches (twenty point three by twenty five point four centimeters)."},
     });
 }
 

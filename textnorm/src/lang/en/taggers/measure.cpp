@@ -104,6 +104,9 @@ bool qualifies_noun(std::u32string_view chars, size_t start, size_t end, bool hy
         U"stretch", U"climb", U"course", U"lens", U"filter", U"panel", U"sensor", U"battery", U"inverter", U"system",
         U"array", U"engine", U"motor", U"heater", U"charger", U"serving", U"portion", U"slice", U"scoop", U"pot",
         U"pack", U"bar", U"tub", U"needle", U"speaker", U"driver", U"ball", U"skein",
+        // homes and their parts, a kitchen's things: "the 2,400 sq ft house", "the 23 cm tin"
+        U"house", U"home", U"flat", U"apartment", U"plot", U"lot", U"garden", U"shed", U"garage", U"studio",
+        U"extension", U"tank", U"beam", U"slab", U"pan", U"tray", U"dish", U"wallbox", U"pump",
         // races of a track or a pool: "the 100m sprint", "the 400 m hurdles", "the 200m freestyle"
         U"sprint", U"dash", U"hurdles", U"relay", U"steeplechase", U"freestyle", U"backstroke", U"breaststroke",
         U"butterfly", U"medley"};
