@@ -605,8 +605,9 @@ std::optional<std::u32string> era_after_year_range(std::u32string_view chars) {
         }
         const size_t first = last < i && joint < last ? year_start(joint) : joint;
         const std::u32string_view between = chars.substr(joint, last - joint);
+        // ("العصر العباسي (750–1258م)": in brackets after the period's name, ending in a year of four.)
         const bool named = first < joint && period_at(chars, first) &&
-                           (joint - first == 4 || (first > 0 && chars[first - 1] != '(')) &&
+                           (joint - first == 4 || i - last == 4 || (first > 0 && chars[first - 1] != '(')) &&
                            (between == U"-" || between == U"–" || between == U" - " || between == U" إلى " ||
                             between == U" و" || between == U" حتى ");
         if (!named && !after_hijri) {
@@ -617,6 +618,45 @@ std::optional<std::u32string> era_after_year_range(std::u32string_view chars) {
             out.replace(out.size() - (i - last) - 1, 1, U" / ");
         }
         out.append(U" ميلادي");
+        i = mark;
+        changed = true;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
+// "230 فولت/32 أمبير": two ratings of one supply, apart by a pause.
+std::optional<std::u32string> rating_slashes(std::u32string_view chars) {
+    static constexpr std::u32string_view RATINGS[] = {U"فولت", U"أمبير", U"واط", U"كيلوواط", U"V", U"A", U"W", U"kW"};
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const bool rated = chars[i] == '/' && common::is_ascii_digit(common::char_at(chars, i + 1)) &&
+                           std::any_of(std::begin(RATINGS), std::end(RATINGS), [&](std::u32string_view w) {
+                               return i >= w.size() + 2 && chars.substr(i - w.size(), w.size()) == w &&
+                                      chars[i - w.size() - 1] == ' ' && common::is_ascii_digit(chars[i - w.size() - 2]);
+                           });
+        out.append(rated ? U"، " : std::u32string(1, chars[i]));
+        changed = changed || rated;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
+// "القرن 19م", "القرن 12 م": a century and the era after it, الميلادي (no metres).
+std::optional<std::u32string> century_eras(std::u32string_view chars) {
+    static constexpr std::u32string_view CENTURY = U"القرن ";
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const bool after_century = i >= CENTURY.size() && chars.substr(i - CENTURY.size(), CENTURY.size()) == CENTURY &&
+                                   char_util::left_edge(chars, i - CENTURY.size());
+        const size_t end = after_century ? common::digit_run_end(chars, i) : i;
+        const size_t mark = end < chars.size() && chars[end] == ' ' ? end + 1 : end;
+        if (end == i || end > i + 2 || mark >= chars.size() || chars[mark] != U'م' ||
+            !char_util::right_edge(chars, mark + 1)) {
+            out.push_back(chars[i]);
+            continue;
+        }
+        out.append(chars.substr(i, end - i)).append(U" الميلادي");
         i = mark;
         changed = true;
     }
@@ -721,10 +761,12 @@ std::optional<std::u32string> per_time_span(std::u32string_view chars) {
             changed = true;
             continue;
         }
+        // ("درهم/الليلة": the span with its article.)
+        const size_t article = slash && common::starts_with(chars, i + 1, U"ال") ? 2 : 0;
         const std::u32string_view * span = nullptr;
         for (const std::u32string_view & s : SPANS) {
-            span = span == nullptr && slash && common::starts_with(chars, i + 1, s) &&
-                           char_util::right_edge(chars, i + 1 + s.size())
+            span = span == nullptr && slash && common::starts_with(chars, i + 1 + article, s) &&
+                           char_util::right_edge(chars, i + 1 + article + s.size())
                        ? &s
                        : span;
         }
@@ -733,7 +775,7 @@ std::optional<std::u32string> per_time_span(std::u32string_view chars) {
             continue;
         }
         out.append(U" في ال").append(*span);
-        i += span->size();
+        i += article + span->size();
         changed = true;
     }
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
@@ -2166,8 +2208,9 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
              return common::match_minute_marks(c, U"زائد", {U"الدقيقة", U"والدقيقة", U"بالدقيقة"});
          },
          clock_marks, gaps_and_long_times, minutes_and_seconds, unit_after_magnitude, per_time_span,
-         era_after_year_range, between_ranges, hour_range_day_parts, seat_letters, ports_and_protocols, flight_codes,
-         hijri_numeric_dates, day_month_points, lettered_numbers, signs_after_words, long_digit_groups_apart,
+         era_after_year_range, century_eras, rating_slashes, between_ranges, hour_range_day_parts, seat_letters,
+         ports_and_protocols, flight_codes, hijri_numeric_dates, day_month_points, lettered_numbers, signs_after_words,
+         long_digit_groups_apart,
          // ("اطلب *166#": a code keyed on a phone, its signs said and its digits one by one.)
          [](std::u32string_view c) { return common::service_codes_said(c, U"نجمة", U"مربع"); }, dialed_numbers,
          colour_signs_and_pi, [](std::u32string_view c) { return common::order_code_signs_as(c, U"رقم"); },
