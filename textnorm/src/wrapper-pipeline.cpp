@@ -327,7 +327,6 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_percentage_points);
         r = then(std::move(r), text, en_degree_ranges);
         r = then(std::move(r), text, en_employer_numbers);
-        r = then(std::move(r), text, en_slashed_date_ranges);
         r = then(std::move(r), text, en_measure_range_hyphens);
         r = then(std::move(r), text, en_signed_ranges);
         r = then(std::move(r), text, en_between_ranges);

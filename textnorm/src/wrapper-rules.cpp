@@ -1043,6 +1043,9 @@ Rewrite en_month_day(std::string_view text) {
             (c[i] == '0' || (c.compare(first_end + 1, 1, U"0") == 0 && ascii_digit_at(c, first_end + 2)));
         const bool after_word = free && i > 1 && c[i - 1] == ' ' &&
                                 (date_preposition_before(c, i - 1) || weekday_with_mark_before(c, i - 1));
+        // "w/c 08/03": the week commencing on a day, as the British write it, its day first.
+        const bool week_commencing =
+            free && i >= 4 && c.compare(i - 4, 4, U"w/c ") == 0 && (i == 4 || c[i - 5] == ' ' || c[i - 5] == '(');
         // "pick-up 4/12 @ 10:00", "Meet 4/12, 3pm": a clock time after it makes a date.
         // ("ate 1/2 at 5pm": a half, a third, a quarter or an eighth stays a fraction unless "@"
         // comes before the time.)
@@ -1077,22 +1080,37 @@ Rewrite en_month_day(std::string_view text) {
         const auto small = [&](size_t from, size_t to) {
             return to == from + 2 ? two_digit_value(c, from) : digit_value(c[from]);
         };
-        const bool second_pair =
-            range_end > after_pair + 1 && ends_free_number(c, range_end) && c.compare(range_end, 1, U"/") != 0;
+        // ("15/09-30/11/2026": the year after the second date.)
+        const size_t year_end = range_end > after_pair + 1 && c.compare(range_end, 1, U"/") == 0
+                                    ? short_run_end(c, range_end + 1, 4)
+                                    : range_end;
+        const bool year = (year_end == range_end + 3 || year_end == range_end + 5) && ends_free_number(c, year_end) &&
+                          c.compare(year_end, 1, U"/") != 0;
+        const bool second_pair = range_end > after_pair + 1 && ends_free_number(c, range_end) &&
+                                 (c.compare(range_end, 1, U"/") != 0 || year);
         const unsigned second_first = second_pair ? small(slashed_end + 1, after_pair) : 0;
         const unsigned second_last = second_pair ? small(after_pair + 1, range_end) : 0;
-        const bool ranged =
-            free && day_then_month && second_first >= 1 && second_first <= 31 && second_last >= 1 && second_last <= 12;
+        // ("01/09–30/11", "09/15-11/30": the second date's day above twelve orders both.)
+        const unsigned first_value = first_end > i ? small(i, first_end) : 0;
+        const bool fits = first_value >= 1 && month_number >= 1 && first_value <= 31 && month_number <= 31;
+        const bool second_day_first = free && fits && month_number <= 12 && second_first > 12 && second_first <= 31 &&
+                                      second_last >= 1 && second_last <= 12;
+        const bool second_month_first = free && fits && first_value <= 12 && second_last > 12 && second_last <= 31 &&
+                                        second_first >= 1 && second_first <= 12;
+        const bool ranged = (free && day_then_month && second_first >= 1 && second_first <= 31 && second_last >= 1 &&
+                             second_last <= 12) ||
+                            second_day_first || second_month_first;
         const bool listed_date = free && day_then_month && last_date_end > 0 &&
                                  (c.compare(last_date_end, i - last_date_end, U", ") == 0 ||
                                   c.compare(last_date_end, i - last_date_end, U" , ") == 0 ||
                                   c.compare(last_date_end, i - last_date_end, U" and ") == 0 ||
                                   c.compare(last_date_end, i - last_date_end, U" or ") == 0);
         // ("runs on 12/24 V": two settings.)
-        const size_t month_end = (after_word || zero_led || time_after || closed || listed_date || ranged) &&
-                                         !setting_unit_at(c, slashed_end)
-                                     ? first_end
-                                     : i;
+        const size_t month_end =
+            (after_word || zero_led || time_after || closed || listed_date || ranged || week_commencing) &&
+                    !setting_unit_at(c, slashed_end)
+                ? first_end
+                : i;
         const size_t day_end = month_end > i && month_end < c.size() && c[month_end] == '/'
                                    ? short_run_end(c, month_end + 1, 2)
                                    : 0;
@@ -1102,13 +1120,17 @@ Rewrite en_month_day(std::string_view text) {
                                     : 0;
         // "on 12/25" is a month and a day, "ends 31/12" a day above twelve and a month; a
         // year after a slash stays the date tagger's, and "9/11" its two numbers.
-        const bool day_first = first > 12 && first <= 31 && second >= 1 && second <= 12;
+        const bool day_first = (first > 12 && first <= 31 && second >= 1 && second <= 12) || second_day_first ||
+                               (week_commencing && second <= 12);
         const unsigned month = day_first ? second : first, day = day_first ? first : second;
         if (month < 1 || month > 12 || day < 1 || day > 31 || !ends_free_number(c, day_end) ||
             (day_end < c.size() && c[day_end] == '/') ||
             slash_pair(c, i, month_end - i, month_end + 1, day_end - month_end - 1)) {
             text::append_utf8(out, c[i]);
             continue;
+        }
+        if (week_commencing) {
+            out.replace(out.size() - 4, 3, "week commencing");
         }
         // "Fri 3/5": the day's name in full before the month's.
         // ("Sun., 3/9": its point goes with it.)
@@ -1136,8 +1158,13 @@ Rewrite en_month_day(std::string_view text) {
             out += " to ";
             append_date(slashed_end + 1, after_pair, after_pair + 1, range_end);
         }
-        i = (spans ? range_end : day_end) - 1;
-        last_date_end = spans ? range_end : day_end;
+        const size_t spans_end = spans && year ? year_end : range_end;
+        if (spans && year) {
+            out += year_end == range_end + 3 ? " 20" : " ";
+            out += text::encode_utf8(std::u32string_view(c.data() + range_end + 1, year_end - range_end - 1));
+        }
+        i = (spans ? spans_end : day_end) - 1;
+        last_date_end = spans ? spans_end : day_end;
         changed = true;
     }
     return rewritten(changed, std::move(out));
@@ -4124,6 +4151,22 @@ Rewrite en_rate_slash(std::string_view text) {
         const bool priced_span = (price || unit_before) && span_count_end > i + 1 &&
                                  c.compare(span_count_end, 1, U" ") == 0 &&
                                  listed(SPANS, word_starting_at(c, span_count_end + 1));
+        // "w/c 8 March": the week commencing on a day ("the w/c ratio" is water to cement).
+        if (before == U"w" && (from == 0 || c[from - 1] == ' ' || c[from - 1] == '(') && after == U"c" &&
+            c.compare(i + 2, 1, U" ") == 0 && ascii_digit_at(c, i + 3)) {
+            out.pop_back();
+            out += "week commencing";
+            return i + 2;
+        }
+        // ("2 days/wk", "3 sessions/wk": a period written short.)
+        static constexpr std::pair<std::u32string_view, std::string_view> SHORT_PERIODS[] = {
+            {U"wk", "week"}, {U"mo", "month"}, {U"yr", "year"}};
+        const std::string_view short_period = counted ? words_for(SHORT_PERIODS, after) : std::string_view();
+        if (!short_period.empty() && !word_at(c, i + 1 + after.size()) &&
+            !(i + 1 + after.size() < c.size() && c[i + 1 + after.size()] == '/')) {
+            out += " per " + std::string(short_period);
+            return i + 1 + after.size();
+        }
         if (period || dose || use || priced_span) {
             out += " per ";
             return i + 1;
@@ -9435,74 +9478,6 @@ Rewrite en_room_counts(std::string_view text) {
         }
         out += ", ";
         return i + 1;
-    });
-}
-
-Rewrite en_slashed_date_ranges(std::string_view text) {
-    if (text.find('/') == std::string_view::npos) {
-        return std::nullopt;
-    }
-    // "01/09–30/11", "15/09-30/11/2026": a span of days and months whose order one of its dates shows
-    // (a day past twelve), both read in that order; "09/15-11/30" the same.
-    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
-        struct Slashed {
-            unsigned first = 0, second = 0;
-            std::string year;
-            size_t end = 0;
-        };
-        const auto slashed_at = [&](size_t k) {
-            Slashed date;
-            const size_t first_end = short_run_end(c, k, 2);
-            const size_t second_end =
-                first_end > k && c.compare(first_end, 1, U"/") == 0 ? short_run_end(c, first_end + 1, 2) : k;
-            if (second_end <= first_end + 1) {
-                return date;
-            }
-            date.first = std::stoul(text::encode_utf8(c.substr(k, first_end - k)));
-            date.second = std::stoul(text::encode_utf8(c.substr(first_end + 1, second_end - first_end - 1)));
-            const size_t year_end =
-                c.compare(second_end, 1, U"/") == 0 ? short_run_end(c, second_end + 1, 4) : second_end;
-            if (year_end == second_end + 5 || year_end == second_end + 3) {
-                date.year = text::encode_utf8(c.substr(second_end + 1, year_end - second_end - 1));
-                date.end = year_end;
-            } else {
-                date.end = year_end == second_end ? second_end : 0;
-            }
-            return date;
-        };
-        if (!starts_free_number(c, i)) {
-            return i;
-        }
-        const Slashed from = slashed_at(i);
-        const size_t joint = from.end == 0                                                                     ? 0
-                             : c.compare(from.end, 3, U" - ") == 0 || c.compare(from.end, 3, U" \u2013 ") == 0 ? 3
-                             : from.end < c.size() && text::among(U"-\u2013", c[from.end])                     ? 1
-                                                                                                               : 0;
-        const Slashed to = joint > 0 ? slashed_at(from.end + joint) : Slashed{};
-        if (to.end == 0 || !ends_free_number(c, to.end) || (!from.year.empty() && to.year.empty())) {
-            return i;
-        }
-        const auto fits = [](unsigned day, unsigned month) {
-            return day >= 1 && day <= 31 && month >= 1 && month <= 12;
-        };
-        const bool day_first =
-            (from.first > 12 || to.first > 12) && fits(from.first, from.second) && fits(to.first, to.second);
-        const bool month_first =
-            (from.second > 12 || to.second > 12) && fits(from.second, from.first) && fits(to.second, to.first);
-        if (!day_first && !month_first) {
-            return i;
-        }
-        const auto written = [&](const Slashed & date) {
-            const unsigned day = day_first ? date.first : date.second;
-            const std::string month(EN_MONTHS[(day_first ? date.second : date.first) - 1]);
-            std::string words = day_first ? std::to_string(day) + " " + month : month + " " + std::to_string(day);
-            if (!date.year.empty()) {
-                words += " " + (date.year.size() == 2 ? "20" + date.year : date.year);
-            }
-            return words;
-        };
-        out += written(from) + " to " + written(to);
-        return to.end;
     });
 }
 

@@ -315,9 +315,6 @@ Rewrite en_signed_ranges(std::string_view text);
 Rewrite en_number_sign_labels(std::string_view text);
 // A listing's bedrooms and bathrooms, "2BR/2BA", as "2BR, 2BA".
 Rewrite en_room_counts(std::string_view text);
-// A span of slashed days and months whose order a day past twelve shows, "01/09–30/11", with
-// its months named.
-Rewrite en_slashed_date_ranges(std::string_view text);
 // An employer's tax number, "12-3456789", digit by digit: no range.
 Rewrite en_employer_numbers(std::string_view text);
 // A card's or an account's last digits, "card ending in 4321", one by one.

@@ -1807,6 +1807,10 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
          "house has a two hundred and forty volts, forty eight amp supply."},
         {"Gelatin silver print, 8 x 10 in. (20.3 x 25.4 cm).",
          "Gelatin silver print, eight by ten inches (twenty point three by twenty five point four centimeters)."},
+        // A week commencing on a day and month; a period and a price per person per night written short.
+        {"Hybrid, 2 days/wk; interviews w/c 08/03; the w/c ratio is low; half board +£35pppn.",
+         "Hybrid, two days per week; interviews week commencing the eighth of march; the w slash c ratio is low; half "
+         "board plus thirty five pounds per person per night."},
     });
 }
 
