@@ -25480,4 +25480,92 @@ std::optional<std::u32string> decimal_shares_of_totals_as(std::u32string_view ch
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> flight_levels_said(std::u32string_view chars,
+                                                 const std::array<std::u32string_view, 10> & digits) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"FL"); at != std::u32string_view::npos; at = chars.find(U"FL", at + 1)) {
+        const size_t level = char_at(chars, at + 2) == ' ' ? at + 3 : at + 2;
+        const size_t end = digit_run_end(chars, level);
+        if ((at > 0 && is_alphanumeric(chars[at - 1])) || end - level < 2 || end - level > 3 ||
+            is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, at + 2, U"");
+        for (size_t k = level; k < end; ++k) {
+            out->append(U" ").append(digits[chars[k] - '0']);
+        }
+        copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> words_after_labelled_numbers_as(std::u32string_view chars,
+                                                              std::initializer_list<std::u32string_view> labels,
+                                                              std::u32string_view word, std::u32string_view as) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(word); at != std::u32string_view::npos; at = chars.find(word, at + 1)) {
+        const size_t end = at + word.size();
+        if (at < 2 || chars[at - 1] != ' ' || char_at(chars, end) != ' ' || !is_ascii_digit(char_at(chars, end + 1))) {
+            continue;
+        }
+        const size_t number = digit_run_start(chars, at - 1, 6);
+        if (number == at - 1 || !any_word_before(chars, number, labels)) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, as);
+        copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> shares_after_labels_as(std::u32string_view chars,
+                                                     std::initializer_list<std::u32string_view> labels,
+                                                     std::u32string_view of) {
+    // The end of a number from `pos`, digits with groups of three after points; `pos` when none.
+    const auto number_end = [&](size_t pos) {
+        size_t end = digit_run_end(chars, pos);
+        while (end > pos && char_at(chars, end) == '.' && digit_run_end(chars, end + 1) == end + 4) {
+            end += 4;
+        }
+        return end;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p < chars.size(); ++p) {
+        if (!is_ascii_digit(chars[p]) || !any_word_before(chars, p, labels)) {
+            continue;
+        }
+        const size_t slash = number_end(p);
+        const size_t end = char_at(chars, slash) == '/' ? number_end(slash + 1) : slash + 1;
+        if (end == slash + 1 || is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == '/') {
+            p = slash;
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(of).push_back(' ');
+        copied = slash + 1;
+        p = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> versus_counts_as(std::u32string_view chars, std::u32string_view against) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t v = chars.find(U'v'); v != std::u32string_view::npos; v = chars.find(U'v', v + 1)) {
+        const size_t left = digit_run_start(chars, v, 3);
+        const size_t end = digit_run_end(chars, v + 1);
+        if (left == v || v - left > 2 || chars[left] == '0' || (left > 0 && is_alphanumeric(chars[left - 1])) ||
+            end == v + 1 || end - v - 1 > 2 || chars[v + 1] == '0' || is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, v, U" ");
+        out->append(against).push_back(' ');
+        copied = v + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

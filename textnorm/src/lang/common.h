@@ -7327,4 +7327,33 @@ std::optional<std::u32string> shortening_points_before_commas_dropped(std::u32st
 // takes so that a parcel's weight ("Sendung 2 kg") keeps its number.
 constexpr size_t FEWEST_PARCEL_NUMBER_DIGITS = 10;
 
+// The text with each flight level ("FL350", "FL 90") written "FL" and its digits' words one by one
+// in `digits` ("FL три пет нула"), as pilots say it and not as a quantity: "FL" after no letter or
+// digit, perhaps one blank, two or three ASCII digits, no letter or digit after. Nothing when the
+// text holds none.
+std::optional<std::u32string> flight_levels_said(std::u32string_view chars,
+                                                 const std::array<std::u32string_view, 10> & digits);
+
+// The text with each `word` that follows a number after one of `labels` written as `as` ("ал. 1
+// т. 2" as "ал. 1 точка 2"), where a legal reference's shortened point would be heard as a unit:
+// a label after no letter, a blank, ASCII digits, a blank, then `word`, a blank and a digit.
+// Nothing when the text holds none.
+std::optional<std::u32string> words_after_labelled_numbers_as(std::u32string_view chars,
+                                                              std::initializer_list<std::u32string_view> labels,
+                                                              std::u32string_view word, std::u32string_view as);
+
+// The text with the slash of each share of a total after one of `labels` and a blank written as a
+// blank, `of` and a blank ("HP 1250/2000" as "HP 1250 из 2000"), so that no fraction or date is
+// heard: ASCII digits, perhaps in groups of three after single points, the slash, such a number,
+// no letter, digit or slash after. Nothing when the text holds none.
+std::optional<std::u32string> shares_after_labels_as(std::u32string_view chars,
+                                                     std::initializer_list<std::u32string_view> labels,
+                                                     std::u32string_view of);
+
+// The text with the "v" of each count of players against players ("1v1", "5v5") written as a
+// blank, `against` and a blank ("5 на 5"), so that both counts read as numbers and no letter is
+// spelled: one or two ASCII digits not led by 0 after no letter or digit, "v", such digits, no
+// letter or digit after. Nothing when the text holds none.
+std::optional<std::u32string> versus_counts_as(std::u32string_view chars, std::u32string_view against);
+
 }  // namespace talvex_textnorm::lang::common

@@ -205,6 +205,25 @@ public:
                  return common::used_of_totals_as(c, {U"GB", U"TB", U"MB", U"ГБ", U"ТБ", U"МБ"}, U"от");
              },
              [](std::u32string_view c) { return common::service_codes_said(c, U"звездичка", U"диез", {}, true); },
+             [](std::u32string_view c) {
+                 // "чл. 22 ал. 1 т. 2" алинея една точка две, no ton.
+                 return common::words_after_labelled_numbers_as(c, {U"ал.", U"Ал.", U"чл.", U"Чл."}, U"т.", U"точка");
+             },
+             [](std::u32string_view c) {
+                 return common::shares_after_labels_as(c, {U"HP", U"MP"}, U"от");
+             },
+             [](std::u32string_view c) { return common::versus_counts_as(c, U"на"); },
+             [](std::u32string_view c) {
+                 // "Полет FB 437" FB четири три седем, a code.
+                 return common::flight_numbers_said(
+                     c, {U"Полет", U"полет", U"полета", U"Полет:", U"полет:", U"Полет №", U"полет №"},
+                     {"нула", "едно", "две", "три", "четири", "пет", "шест", "седем", "осем", "девет"});
+             },
+             [](std::u32string_view c) {
+                 // "FL350" FL три пет нула, as pilots say it.
+                 return common::flight_levels_said(
+                     c, {U"нула", U"едно", U"две", U"три", U"четири", U"пет", U"шест", U"седем", U"осем", U"девет"});
+             },
              common::waist_length_slashes_apart, [](std::u32string_view c) { return common::update_numbers_apart(c); },
              common::postal_item_codes_apart,
              [](std::u32string_view c) {

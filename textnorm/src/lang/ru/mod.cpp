@@ -531,6 +531,26 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
              return common::used_of_totals_as(c, {U"ГБ", U"Гб", U"ТБ", U"МБ", U"GB", U"TB", U"MB"}, U"из");
          },
          [](std::u32string_view c) { return common::service_codes_said(c, U"звёздочка", U"решётка", {}, true); },
+         [](std::u32string_view c) {
+             return common::shares_after_labels_as(c, {U"HP", U"MP"}, U"из");
+         },
+         [](std::u32string_view c) { return common::versus_counts_as(c, U"на"); },
+         [](std::u32string_view c) {
+             // "Полис № 1234567890" a policy's number, digit by digit.
+             return common::code_digits_after_words_named(
+                 c, {U"№"},
+                 {U"ноль", U"один", U"два", U"три", U"четыре", U"пять", U"шесть", U"семь", U"восемь", U"девять"},
+                 U"точка", 7);
+         },
+         [](std::u32string_view c) {
+             // "брони HX7K2P" эйч икс семь кей два пи, no formula with potassium.
+             return common::codes_after_words_spelled(
+                 c, {U"брони", U"бронирования", U"Бронь", U"бронь", U"заказа"},
+                 [](std::string_view letter) {
+                     return std::optional<std::string>(whitelist::letter_name(static_cast<unsigned char>(letter[0])));
+                 },
+                 {U"ноль", U"один", U"два", U"три", U"четыре", U"пять", U"шесть", U"семь", U"восемь", U"девять"});
+         },
          common::waist_length_slashes_apart,
          [](std::u32string_view c) {
              return common::hyphened_references_after_labels_apart(c, {U"Ref.", U"Реф."}, U", ");

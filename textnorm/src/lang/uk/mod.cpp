@@ -942,6 +942,15 @@ bool after_on_speed(std::u32string_view chars, size_t start) {
            common::any_word_before(chars, start - SPEED.size() - 1, std::array<std::u32string_view, 2>{U"на", U"На"});
 }
 
+// "HP 1250 з 2000": after a count "з" tells the total of a share, no year.
+bool total_of_share(std::u32string_view chars, size_t start) {
+    return std::any_of(FROM_WORDS.begin(), FROM_WORDS.end(), [&](std::u32string_view of) {
+        const size_t word = start - of.size() - 1;
+        return common::word_before(chars, start, of) && word >= 2 && chars[word - 1] == ' ' &&
+               common::is_ascii_digit(chars[word - 2]);
+    });
+}
+
 bool after_genitive_word(std::u32string_view chars, size_t start) {
     return common::any_word_before(chars, start, GENITIVE_COUNT_WORDS) || after_on_speed(chars, start) ||
            common::any_word_before(chars, start, FROM_WORDS);
@@ -2155,7 +2164,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     const std::optional<std::string> grouped = t.find(' ') != std::string::npos || t.find("\u00A0") != std::string::npos
                                                    ? cardinal::ungrouped(t)
                                                    : std::nullopt;
-    if (id == NUMBER_ID && (t.size() <= 3 || grouped) &&
+    if (id == NUMBER_ID && (t.size() <= 3 || grouped || total_of_share(chars, start)) &&
         (after_genitive_word(chars, start) || genitive_before_years(chars, candidate.end, t))) {
         // «до 1 години» до однієї години.
         const bool feminine = feminine_noun_after(chars, candidate.end);

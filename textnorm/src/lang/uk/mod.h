@@ -222,6 +222,17 @@ public:
                  return common::used_of_totals_as(c, {U"ГБ", U"Гб", U"ТБ", U"МБ", U"GB", U"TB", U"MB"}, U"з");
              },
              [](std::u32string_view c) { return common::service_codes_said(c, U"зірочка", U"решітка", {}, true); },
+             [](std::u32string_view c) {
+                 return common::shares_after_labels_as(c, {U"HP", U"MP"}, U"з");
+             },
+             [](std::u32string_view c) { return common::versus_counts_as(c, U"на"); },
+             [](std::u32string_view c) {
+                 // "Поліс № 1234567890" a policy's number, digit by digit.
+                 return common::code_digits_after_words_named(
+                     c, {U"№"},
+                     {U"нуль", U"один", U"два", U"три", U"чотири", U"п'ять", U"шість", U"сім", U"вісім", U"дев'ять"},
+                     U"крапка", 7);
+             },
              common::waist_length_slashes_apart,
              [](std::u32string_view c) {
                  return common::hyphened_references_after_labels_apart(c, {U"Ref.", U"Реф."}, U", ");
