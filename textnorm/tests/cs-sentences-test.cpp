@@ -1391,6 +1391,14 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
          "Vytížení CPU osmdesát sedm procent, RAM sedm celých osm z šestnácti gigabajtů."},
         {"Převod na účet s BIC GIBACZPX, SWIFT: COBADEFFXXX.",
          "Převod na účet s BIC gé í bé á cé zet pé iks, SWIFT: cé ó bé á dé é ef ef iks iks iks."},
+        // a graphics card and a game's patch, a recipe, a build, a painting's size and a flight
+        {"Hra běží v 60 fps na RTX 4070 Ti, patch 14.3.",
+         "Hra běží v šedesát snímků za sekundu na RTX čtyřicet sedmdesát Ti, patch čtrnáct tečka tři."},
+        {"Pečte při 180 °C asi 20–25 min.", "Pečte při sto osmdesáti stupních Celsia asi dvacet až dvacet pět minut."},
+        {"Beton C25/30, potrubí DN 100, měřítko 1:100.",
+         "Beton C dvacet pět lomeno třicet, potrubí DN sto, měřítko jedna ku stu."},
+        {"Olej na plátně, 73 × 92 cm.", "Olej na plátně, sedmdesát tři krát devadesát dva centimetrů."},
+        {"Let OK 652 do Paříže má zpoždění.", "Let OK šest pět dva do Paříže má zpoždění."},
     };
     textnorm_test::check(cases, "cs");
 }

@@ -969,6 +969,23 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
         {"Távolság 12 NM, irány 270°.", "Távolság tizenkét tengeri mérföld, irány kétszázhetven fok."},
         {"Gyermekméret 110/116.", "Gyermekméret száztíz per száztizenhat."},
         {"CPU 87%, RAM 7,8/16 GB.", "CPU nyolcvanhét százalék, RAM hét egész nyolc tized per tizenhat gigabájt."},
+        // a flight number before its word, a graphics card, a century, tax and policy numbers, and bookings, builds and
+        // art
+        {"A W6 2201 járat késik.", "A W hat kettő kettő nulla egy járat késik."},
+        {"A templom a 13. sz. végén épült.", "A templom a tizenharmadik század végén épült."},
+        {"A FR 1234 járat 10:20-kor indul.", "A FR egy kettő három négy járat tíz óra húsz perckor indul."},
+        {"A játék 60 fps-sel fut RTX 4070 Ti-n.", "A játék hatvan fps-sel fut RTX negyven hetven Ti-n."},
+        {"Jelezve és datálva 1905, 15. sz. második fele.",
+         "Jelezve és datálva ezerkilencszázöt, tizenötödik század második fele."},
+        {"Adóazonosító jel 8123456789, kötvényszám 12-3456789-0.",
+         "Adóazonosító jel nyolc egy kettő három négy öt hat hét nyolc kilenc, kötvényszám egy kettő három négy öt hat "
+         "hét nyolc kilenc nulla."},
+        {"C25/30 beton, DN 100 cső, M 1:100.", "C huszonöt per harminc beton, DN száz cső, M egy a százhoz."},
+        {"Olaj, vászon, 73 × 92 cm.", "Olaj, vászon, hetvenháromszor kilencvenkét centiméter."},
+        {"Bejelentkezés 15:00-tól, kijelentkezés 10:00-ig.", "Bejelentkezés tizenöt órától, kijelentkezés tíz óráig."},
+        {"Gyorsulás 0–100 km/h 6,2 s alatt, WLTP hatótáv 520 km.",
+         "Gyorsulás nulla-száz kilométer per óra hat egész két tized másodperc alatt, WLTP hatótáv ötszázhúsz "
+         "kilométer."},
     });
 }
 

@@ -1622,6 +1622,18 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
          "Nawóz NPK, dawka dwieście kilogramów na hektar, plon sześćdziesiąt pięć decyton na hektar."},
         {"Odległość 12 NM, potem 1 NM.", "Odległość dwanaście mil morskich, potem jedna mila morska."},
         {"Przelew na konto z BIC WBKPPLPP.", "Przelew na konto z BIC wu be ka pe pe el pe pe."},
+        // a player's kills per death, a graphics card and a game's patch, a pinch, a room's guests, a build and a
+        // painting's size
+        {"Gra chodzi w 60 fps na RTX 4070 Ti, patch 14.3.",
+         "Gra chodzi w sześćdziesiąt klatek na sekundę na RTX czterdzieści siedemdziesiąt Ti, patch czternaście kropka "
+         "trzy."},
+        {"Mój K/D to 1,8, poziom 42.", "Mój ka de to jeden przecinek osiem, poziom czterdzieści dwa."},
+        {"Przepis dla 4 os., 1 szczypta cynamonu.", "Przepis dla czterech osób, jedna szczypta cynamonu."},
+        {"Pokój nr 312, 3 noce, 2 dorosłych + 1 dziecko.",
+         "Pokój numer trzysta dwanaście, trzy noce, dwóch dorosłych plus jedno dziecko."},
+        {"Beton C25/30, rura DN 100, skala 1:100.",
+         "Beton C dwadzieścia pięć łamane przez trzydzieści, rura DN sto, skala jeden do stu."},
+        {"Olej na płótnie, 73 × 92 cm.", "Olej na płótnie, siedemdziesiąt trzy razy dziewięćdziesiąt dwa centymetry."},
     };
     check(cases, "pl");
 }

@@ -1259,6 +1259,16 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
          "Vyťaženie CPU osemdesiatsedem percent, RAM sedem celých osem desatín z šestnástich gigabajtov."},
         {"Detská veľkosť 110/116.", "Detská veľkosť sto desať lomeno sto šestnásť."},
         {"Prevod na účet s BIC SUBASKBX.", "Prevod na účet s BIC es ú bé á es ká bé iks."},
+        // a graphics card and a game's patch, a pinch, a recipe, a build, a painting's size and a hotel's hours
+        {"Hra beží v 60 fps na RTX 4070 Ti, patch 14.3.",
+         "Hra beží v šesťdesiat snímok za sekundu na RTX štyridsať sedemdesiat Ti, patch štrnásť bodka tri."},
+        {"Recept je pre 4 osoby, 1 štipka škorice.", "Recept je pre štyri osoby, jedna štipka škorice."},
+        {"Pečte pri 180 °C asi 20–25 min.",
+         "Pečte pri sto osemdesiatich stupňoch Celzia asi dvadsať až dvadsaťpäť minút."},
+        {"Betón C25/30, potrubie DN 100, mierka 1:100.",
+         "Betón C dvadsaťpäť lomeno tridsať, potrubie DN sto, mierka jedna ku stu."},
+        {"Olej na plátne, 73 × 92 cm.", "Olej na plátne, sedemdesiattri krát deväťdesiatdva centimetrov."},
+        {"Check-in od 15:00, check-out do 10:00.", "Check-in od pätnástej, check-out do desiatej."},
     };
     check(cases, "sk");
 }

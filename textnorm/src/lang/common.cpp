@@ -25568,4 +25568,52 @@ std::optional<std::u32string> versus_counts_as(std::u32string_view chars, std::u
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> flight_numbers_before_words_said(std::u32string_view chars,
+                                                               std::initializer_list<std::u32string_view> words,
+                                                               const std::array<std::string_view, 10> & digits) {
+    const auto capital = [](char32_t c) { return c >= 'A' && c <= 'Z'; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p + 1 < chars.size(); ++p) {
+        const char32_t a = chars[p], b = chars[p + 1];
+        if ((p > 0 && is_alphanumeric(chars[p - 1])) ||
+            !((capital(a) && (capital(b) || is_ascii_digit(b))) || (is_ascii_digit(a) && capital(b)))) {
+            continue;
+        }
+        const size_t from = char_at(chars, p + 2) == ' ' ? p + 3 : p + 2;
+        const size_t end = digit_run_end(chars, from);
+        const bool word_after =
+            char_at(chars, end) == ' ' && std::any_of(words.begin(), words.end(), [&](std::u32string_view word) {
+                return starts_with(chars, end + 1, word);
+            });
+        if (end == from || end - from > 4 || !word_after) {
+            continue;
+        }
+        std::string number;
+        append_chars(number, chars.substr(from, end - from));
+        insert_at(out, chars, copied, p,
+                  std::u32string(chars.substr(p, 2)) + U" " + text::decode_utf8(digit_words(number, digits)));
+        copied = end;
+        p = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> card_models_after_words_paired(std::u32string_view chars,
+                                                             std::initializer_list<std::u32string_view> words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 1; p + 4 <= chars.size(); ++p) {
+        if (chars[p - 1] != ' ' || digit_run_end(chars, p) != p + 4 || is_alphanumeric(char_at(chars, p + 4)) ||
+            !any_word_before(chars, p, words)) {
+            continue;
+        }
+        insert_at(out, chars, copied, p,
+                  std::u32string(chars.substr(p, 2)) + U" " + std::u32string(chars.substr(p + 2, 2)));
+        copied = p + 4;
+        p += 3;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

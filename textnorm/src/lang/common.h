@@ -7356,4 +7356,19 @@ std::optional<std::u32string> shares_after_labels_as(std::u32string_view chars,
 // letter or digit after. Nothing when the text holds none.
 std::optional<std::u32string> versus_counts_as(std::u32string_view chars, std::u32string_view against);
 
+// The text with each flight's number that one of `words` follows written as its words, the
+// airline's code as written and the digits one by one in `digits` ("W6 2201 járat" as "W6 kettő
+// kettő nulla egy járat"): the code as flight_number takes it, after no letter or digit, then a
+// blank and a word that one of `words` opens. Nothing when the text holds none.
+std::optional<std::u32string> flight_numbers_before_words_said(std::u32string_view chars,
+                                                               std::initializer_list<std::u32string_view> words,
+                                                               const std::array<std::string_view, 10> & digits);
+
+// The text with the four digits of a graphics card's model after one of `words` and a blank
+// parted in two pairs ("RTX 4070 Ti" as "RTX 40 70 Ti"), so that it reads as its makers say it
+// and not as a thousand: four ASCII digits, no letter or digit after them. Nothing when the text
+// holds none.
+std::optional<std::u32string> card_models_after_words_paired(std::u32string_view chars,
+                                                             std::initializer_list<std::u32string_view> words);
+
 }  // namespace talvex_textnorm::lang::common

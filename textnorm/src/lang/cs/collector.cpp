@@ -1644,9 +1644,9 @@ constexpr std::array<std::u32string_view, 8> BIBLE_BOOKS = {U"J", U"Jan", U"Mt",
 constexpr std::initializer_list<std::u32string_view> ORDINAL_JOINTS = {U"a", U"až", U"nebo", U"plus"};
 
 // «verze 2.1», «Bluetooth 5.3.»: a version follows, no date.
-constexpr std::array<std::u32string_view, 12> VERSION_WORDS = {U"verze", U"Verze", U"verzi",     U"Verzi",
-                                                               U"verzí", U"Verzí", U"USB",       U"USB-C",
-                                                               U"HDMI",  U"PCIe",  U"Bluetooth", U"Android"};
+constexpr std::array<std::u32string_view, 16> VERSION_WORDS = {
+    U"verze", U"Verze", U"verzi",     U"Verzi",   U"verzí", U"Verzí", U"USB",    U"USB-C",
+    U"HDMI",  U"PCIe",  U"Bluetooth", U"Android", U"patch", U"Patch", U"patchi", U"patche"};
 
 // The words of a room whose floor and number follow, no date: «v místnosti H 1.05.».
 constexpr std::array<std::u32string_view, 14> ROOM_WORDS = {

@@ -874,6 +874,37 @@ std::optional<std::u32string> floors_before_storey_word(std::u32string_view char
         });
 }
 
+// The text with "sz." after an ordinal in digits written "század", a century and no number: «a 15. sz.
+// második fele» a tizenötödik század második fele, where «2. sz.» stays an issue's number. One or two
+// ASCII digits up to 21 after no letter or digit, a point, a blank, "sz.", a blank and a word of a
+// part of the century.
+std::optional<std::u32string> centuries_after_ordinals(std::u32string_view chars) {
+    static constexpr std::u32string_view PARTS[] = {U"első",  U"második", U"eleje", U"elején",
+                                                    U"közep", U"vég",     U"fordul"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U". sz. "); at != std::u32string_view::npos; at = chars.find(U". sz. ", at + 1)) {
+        const size_t digits = common::digit_run_start(chars, at, 3);
+        const size_t word = at + 6;
+        const bool part_after = std::any_of(std::begin(PARTS), std::end(PARTS), [&](std::u32string_view part) {
+            return chars.substr(word, part.size()) == part;
+        });
+        if (digits == at || at - digits > 2 || (digits > 0 && common::is_alphanumeric(chars[digits - 1])) ||
+            std::stoi(std::string(chars.begin() + digits, chars.begin() + at)) > 21 || !part_after) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, at + 2 - copied)).append(U"század");
+        copied = word - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The text with a floor in Roman numerals and a door after a house's number on a street written as
 // the floor's ordinal and "emelet": «Piac u. 15. II/3.» Piac utca tizenöt második emelet három. One
 // to four of I, V and X after a digit, perhaps a point (perhaps after a blank), and a blank, "/",
@@ -1047,8 +1078,15 @@ public:
             {common::kda_scores_apart,
              // 1–0–1: a dose in the morning, at noon and in the evening.
              [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); }, floor_doors_in_addresses,
+             centuries_after_ordinals,
              [](std::u32string_view c) {
                  return common::flight_numbers_said(c, {U"Járat", U"járat", U"Járatszám:", U"járatszám:"}, DIGIT_WORDS);
+             },
+             [](std::u32string_view c) {
+                 return common::flight_numbers_before_words_said(c, {U"járat", U"számú járat"}, DIGIT_WORDS);
+             },
+             [](std::u32string_view c) {
+                 return common::card_models_after_words_paired(c, {U"RTX", U"GTX"});
              },
              common::bit_depth_rate_slashes_apart,
              [](std::u32string_view c) { return common::yarn_weight_slashes_as(c, U"per"); },

@@ -771,6 +771,9 @@ public:
                                                     DIGIT_WORDS);
              },
              [](std::u32string_view c) {
+                 return common::card_models_after_words_paired(c, {U"RTX", U"GTX"});
+             },
+             [](std::u32string_view c) {
                  return common::class_years_said(
                      c, {U"klasa", U"Klasa", U"klasy", U"Klasy", U"klasie", U"klasę", U"klasą"}, class_year);
              },

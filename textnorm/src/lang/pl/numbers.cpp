@@ -77,7 +77,7 @@ constexpr std::array<std::u32string_view, 16> FEMININE_INSTRUMENTAL_NOUNS = {
 
 // Feminine nouns a count often stands before, in the forms after one and after two to
 // four: "2 osoby" dwie osoby, "na 2 noce" na dwie noce, "1 gwiazdka" jedna gwiazdka.
-constexpr std::array<std::u32string_view, 112> FEMININE_NOUNS = {
+constexpr std::array<std::u32string_view, 114> FEMININE_NOUNS = {
     U"osoba",    U"osoby",    U"noc",        U"noce",       U"doba",      U"doby",      U"minuta",  U"minuty",
     U"sekunda",  U"sekundy",  U"godzina",    U"godziny",    U"gwiazdka",  U"gwiazdki",  U"gwiazda", U"gwiazdy",
     U"drużyna",  U"drużyny",  U"runda",      U"rundy",      U"gra",       U"gry",       U"część",   U"części",
@@ -92,6 +92,12 @@ constexpr std::array<std::u32string_view, 112> FEMININE_NOUNS = {
     U"zmiana",   U"zmiany",   U"szansa",     U"szanse",     U"rzecz",     U"rzeczy",    U"sprawa",  U"sprawy",
     U"tona",     U"tony",     U"złotówka",   U"złotówki",   U"karta",     U"karty",     U"mila",    U"mile",
     U"hrywna",   U"hrywny",   U"korona",     U"korony",     U"kropla",    U"krople",    U"porażka", U"porażki",
+    U"szczypta", U"szczypty",
+};
+
+// Neuter nouns in the nominative singular, after which one is "jedno": "1 dziecko" jedno dziecko.
+constexpr std::array<std::u32string_view, 9> NEUTER_NOUNS = {
+    U"dziecko", U"jajko", U"jabłko", U"okno", U"auto", U"piwo", U"zdjęcie", U"miejsce", U"łóżko",
 };
 
 // Feminine nouns in the accusative singular, after which one is "jedną": "1 tabletkę" jedną
@@ -109,11 +115,12 @@ constexpr std::array<std::u32string_view, 7> FEMININE_LOCATIVE_NOUNS = {
 
 // Masculine personal nouns in the genitive plural, before which a count takes its personal
 // form, the same words as its genitive: "2 gości" dwóch gości, "5 pracowników" pięciu pracowników.
-constexpr std::array<std::u32string_view, 28> PERSONAL_NOUNS = {
-    U"gości",      U"pracowników", U"zawodników", U"mężczyzn",    U"uczestników", U"studentów",   U"uczniów",
-    U"żołnierzy",  U"piłkarzy",    U"graczy",     U"lekarzy",     U"braci",       U"synów",       U"chłopców",
-    U"turystów",   U"kibiców",     U"pasażerów",  U"policjantów", U"strażaków",   U"mieszkańców", U"kierowców",
-    U"ratowników", U"pacjentów",   U"sprawców",   U"nauczycieli", U"posłów",      U"polityków",   U"dziennikarzy",
+constexpr std::array<std::u32string_view, 29> PERSONAL_NOUNS = {
+    U"gości",       U"pracowników", U"zawodników", U"mężczyzn",     U"uczestników", U"studentów",
+    U"uczniów",     U"żołnierzy",   U"piłkarzy",   U"graczy",       U"lekarzy",     U"braci",
+    U"synów",       U"chłopców",    U"turystów",   U"kibiców",      U"pasażerów",   U"policjantów",
+    U"strażaków",   U"mieszkańców", U"kierowców",  U"ratowników",   U"pacjentów",   U"sprawców",
+    U"nauczycieli", U"posłów",      U"polityków",  U"dziennikarzy", U"dorosłych",
 };
 
 // Whether one of FEMININE_NOUNS follows `end` after one blank.
@@ -429,10 +436,10 @@ void fractions(const Call & call) {
 
 // The words before a version number or a room's floor and number, which are read with "kropka":
 // "wersja 3.12", "USB-C 3.2", "sala 2.14".
-constexpr std::array<std::u32string_view, 21> VERSION_WORDS = {
-    U"wersja", U"Wersja", U"wersji", U"Wersji", U"wersję", U"Wersję",    U"wersją",
-    U"Wersją", U"USB",    U"USB-C",  U"HDMI",   U"PCIe",   U"Bluetooth", U"sala",
-    U"Sala",   U"sali",   U"salę",   U"pokój",  U"Pokój",  U"pokoju",    U"gabinet"};
+constexpr std::array<std::u32string_view, 24> VERSION_WORDS = {
+    U"wersja", U"Wersja", U"wersji", U"Wersji", U"wersję",    U"Wersję", U"wersją", U"Wersją",
+    U"USB",    U"USB-C",  U"HDMI",   U"PCIe",   U"Bluetooth", U"sala",   U"Sala",   U"sali",
+    U"salę",   U"pokój",  U"Pokój",  U"pokoju", U"gabinet",   U"patch",  U"Patch",  U"patcha"};
 
 // A part of a version or a room's number: "12" dwanaście, "05" led by zero digit by digit.
 std::optional<std::string> version_part(std::string_view part) {
@@ -761,6 +768,10 @@ void materialize_cardinal(std::u32string_view chars, size_t start, lattice::Cand
                  FEMININE_ACCUSATIVE_NOUNS.end() ||
              (after_na && noun == U"noc"))) {
             number = "jedną";
+        }
+        if (!number && sign.rest == "1" &&
+            std::find(NEUTER_NOUNS.begin(), NEUTER_NOUNS.end(), noun) != NEUTER_NOUNS.end()) {
+            number = "jedno";
         }
         if (!number) {
             number = number_names::cardinal(sign.rest, feminine_noun_after(chars, candidate.end), false);

@@ -414,13 +414,13 @@ Text joined_groups(const Text & a, const Text & b) {
 // a first group of three digits and a blank, stand before it.
 // Feminine nouns a count often stands before, in the forms after one and after two to
 // four.
-constexpr std::array<std::u32string_view, 48> FEMININE_NOUNS = {
-    U"noc",     U"noci",    U"osoba",   U"osoby",   U"hviezda", U"hviezdy", U"hviezdička", U"hviezdičky",
-    U"minúta",  U"minúty",  U"hodina",  U"hodiny",  U"hra",     U"hry",     U"časť",       U"časti",
-    U"séria",   U"série",   U"epizóda", U"epizódy", U"izba",    U"izby",    U"vstupenka",  U"vstupenky",
-    U"tableta", U"tablety", U"kapsula", U"kapsuly", U"dávka",   U"dávky",   U"šálka",      U"šálky",
-    U"lyžica",  U"lyžice",  U"lyžička", U"lyžičky", U"žena",    U"ženy",    U"kvapka",     U"kvapky",
-    U"odmerka", U"odmerky", U"výhra",   U"výhry",   U"remíza",  U"remízy",  U"prehra",     U"prehry",
+constexpr std::array<std::u32string_view, 50> FEMININE_NOUNS = {
+    U"noc",     U"noci",    U"osoba",  U"osoby",  U"hviezda",   U"hviezdy",   U"hviezdička", U"hviezdičky", U"minúta",
+    U"minúty",  U"hodina",  U"hodiny", U"hra",    U"hry",       U"časť",      U"časti",      U"séria",      U"série",
+    U"epizóda", U"epizódy", U"izba",   U"izby",   U"vstupenka", U"vstupenky", U"tableta",    U"tablety",    U"kapsula",
+    U"kapsuly", U"dávka",   U"dávky",  U"šálka",  U"šálky",     U"lyžica",    U"lyžice",     U"lyžička",    U"lyžičky",
+    U"žena",    U"ženy",    U"kvapka", U"kvapky", U"odmerka",   U"odmerky",   U"výhra",      U"výhry",      U"remíza",
+    U"remízy",  U"prehra",  U"prehry", U"štipka", U"štipky",
 };
 
 // Neuter nouns a count often stands before, in the form after one and after two to four.
@@ -819,8 +819,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
-    static constexpr std::array<std::u32string_view, 6> VERSION_WORDS = {U"verzia", U"Verzia", U"verzie",
-                                                                         U"Verzie", U"verziu", U"verzii"};
+    static constexpr std::array<std::u32string_view, 9> VERSION_WORDS = {
+        U"verzia", U"Verzia", U"verzie", U"Verzie", U"verziu", U"verzii", U"patch", U"Patch", U"patchi"};
     // «verzia 2.1»: a version by its parts, not a decimal; so is a room's floor and number,
     // «miestnosť 3.14» tri bodka štrnásť.
     static constexpr std::array<std::u32string_view, 8> ROOM_WORDS = {U"miestnosť",  U"Miestnosť",  U"miestnosti",

@@ -455,11 +455,12 @@ void Telephone::run(std::u32string_view chars, size_t start, Sink & sink) const 
                                                                 "öt",    "hat", "hét",   "nyolc", "kilenc"};
     if (const std::optional<common::DigitWords> account = common::identifier_digits(
             chars, start,
-            {U"Számlaszám:",      U"számlaszám:",     U"Számlaszám",     U"számlaszám",   U"Bankszámlaszám:",
-             U"bankszámlaszám:",  U"Bankszámlaszám",  U"bankszámlaszám", U"Adószám:",     U"adószám:",
-             U"Adószám",          U"adószám",         U"Folyószámla:",   U"folyószámla:", U"Folyószámla",
-             U"folyószámla",      U"Ügyfélszám:",     U"ügyfélszám:",    U"Ügyfélszám",   U"ügyfélszám",
-             U"Ügyfélazonosító:", U"ügyfélazonosító:"},
+            {U"Számlaszám:",       U"számlaszám:",      U"Számlaszám",       U"számlaszám",       U"Bankszámlaszám:",
+             U"bankszámlaszám:",   U"Bankszámlaszám",   U"bankszámlaszám",   U"Adószám:",         U"adószám:",
+             U"Adószám",           U"adószám",          U"Folyószámla:",     U"folyószámla:",     U"Folyószámla",
+             U"folyószámla",       U"Ügyfélszám:",      U"ügyfélszám:",      U"Ügyfélszám",       U"ügyfélszám",
+             U"Ügyfélazonosító:",  U"ügyfélazonosító:", U"Adóazonosító jel", U"adóazonosító jel", U"Adóazonosító jel:",
+             U"adóazonosító jel:", U"Kötvényszám",      U"kötvényszám",      U"Kötvényszám:",     U"kötvényszám:"},
             DIGITS)) {
         sink.push(account->end, KNOWN_COUNTRY_WEIGHT, 0, [&] {
             std::string text;
