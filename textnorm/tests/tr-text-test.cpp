@@ -940,6 +940,12 @@ TEST(TrText, EverydayTexts) {
         {"Havale Ref. 2026-000123 ile yapıldı.",
          "Havale Ref. iki sıfır iki altı sıfır sıfır sıfır bir iki üç ile yapıldı."},
         {"Hız 250 kn, mesafe 12 NM", "Hız iki yüz elli knot, mesafe on iki deniz mili"},
+        {"RTX 4070 Ti ekran kartı", "RTX kırk yetmiş Ti ekran kartı"},
+        {"Puan 4,6/5 (1.234 değerlendirme), puanı 8/10",
+         "Puan beş üzerinden dört virgül altı (bin iki yüz otuz dört değerlendirme), puanı on üzerinden sekiz"},
+        {"Poliçe no: 12-3456789-0", "Poliçe no: bir iki üç dört beş altı yedi sekiz dokuz sıfır"},
+        {"Telefon: 0212 123 45 67", "Telefon: sıfır iki yüz on iki yüz yirmi üç kırk beş altmış yedi"},
+        {"Rezervasyon kodu: A12B34, PNR K7X25Q", "Rezervasyon kodu: A bir iki B üç dört, PNR K yedi X iki beş Q"},
     };
     textnorm_test::check(cases, "tr");
 }

@@ -25388,8 +25388,10 @@ std::optional<std::u32string> port_versions_pointed(std::u32string_view chars, s
 }
 
 size_t service_code_end(std::u32string_view chars, size_t pos) {
+    // (A word of a script without blanks may lead: "拨打*100#".)
     if (!text::among(U"*#", char_at(chars, pos)) ||
-        (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U"*#", chars[pos - 1])))) {
+        (pos > 0 &&
+         ((is_alphanumeric(chars[pos - 1]) && chars[pos - 1] < 0x3000) || text::among(U"*#", chars[pos - 1])))) {
         return pos;
     }
     size_t end = pos + 1;
@@ -25612,6 +25614,120 @@ std::optional<std::u32string> card_models_after_words_paired(std::u32string_view
                   std::u32string(chars.substr(p, 2)) + U" " + std::u32string(chars.substr(p + 2, 2)));
         copied = p + 4;
         p += 3;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> graphics_card_numbers_as(std::u32string_view chars, std::u32string_view apart,
+                                                       const std::array<std::u32string_view, 10> & digits) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t x = chars.find(U"X "); x != std::u32string_view::npos; x = chars.find(U"X ", x + 1)) {
+        const bool rx = x >= 1 && chars[x - 1] == 'R';
+        const bool tx = x >= 2 && chars[x - 1] == 'T' && (chars[x - 2] == 'R' || chars[x - 2] == 'G');
+        const size_t name = rx && !tx ? x - 1 : x - 2;
+        const size_t number = x + 2;
+        const size_t end = digit_run_end(chars, number);
+        const bool decimal = text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1));
+        if ((!rx && !tx) || (name > 0 && is_alphanumeric(chars[name - 1]) && chars[name - 1] < 0x3000) ||
+            end != number + 4 || decimal) {
+            continue;
+        }
+        const bool said_by_digits = digits[0].size() > 0;
+        if (!said_by_digits && chars[number + 2] == '0') {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, number - copied));
+        for (size_t k = number; k < end; ++k) {
+            if (said_by_digits) {
+                out->append(k > number ? apart : U"").append(digits[chars[k] - '0']);
+            } else {
+                out->append(k == number + 2 ? apart : U"").push_back(chars[k]);
+            }
+        }
+        copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> versus_counts_as(std::u32string_view chars, std::u32string_view against) {
+    const auto apart = [](char32_t c) { return !is_alphanumeric(c) || c >= 0x3000; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t v = chars.find(U'v'); v != std::u32string_view::npos; v = chars.find(U'v', v + 1)) {
+        size_t start = v;
+        while (start > 0 && is_ascii_digit(chars[start - 1]) && v - start < 3) {
+            --start;
+        }
+        const size_t end = digit_run_end(chars, v + 1);
+        if (start == v || (start > 0 && !apart(chars[start - 1])) || end == v + 1 ||
+            (end < chars.size() && !apart(chars[end])) ||
+            !versus(text::encode_utf8(chars.substr(start, end - start)))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, v - copied)).append(against);
+        copied = v + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> booking_codes_after_words_spelled(std::u32string_view chars,
+                                                                std::initializer_list<std::u32string_view> words,
+                                                                const std::array<std::u32string_view, 10> & digits,
+                                                                std::u32string_view apart, bool letters_apart) {
+    const auto code_char = [](char32_t c) { return is_ascii_digit(c) || (c >= 'A' && c <= 'Z'); };
+    const auto after_label = [&](size_t pos) {
+        size_t end = pos;
+        end -= end > 0 && chars[end - 1] == ' ' ? 1 : 0;
+        end -= end > 0 && text::among(U":：", chars[end - 1]) ? 1 : 0;
+        return std::any_of(words.begin(), words.end(), [&](std::u32string_view word) {
+            const size_t start = end - std::min(end, word.size());
+            return end >= word.size() && chars.substr(start, word.size()) == word &&
+                   (start == 0 || word[0] >= 0x3000 || !is_alphanumeric(chars[start - 1]));
+        });
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!code_char(chars[pos]) || (pos > 0 && is_alphanumeric(chars[pos - 1]) && chars[pos - 1] < 0x3000)) {
+            continue;
+        }
+        size_t end = pos;
+        bool capital = false;
+        bool digit_pair = false;
+        while (end < chars.size() && code_char(chars[end])) {
+            capital = capital || !is_ascii_digit(chars[end]);
+            digit_pair = digit_pair || (end > pos && is_ascii_digit(chars[end]) && is_ascii_digit(chars[end - 1]));
+            ++end;
+        }
+        const char32_t after = char_at(chars, end);
+        const bool closed = !(is_alphanumeric(after) && after < 0x3000) && after != '-';
+        if (end - pos < 4 || end - pos > 12 || !capital || !digit_pair || !closed || !after_label(pos)) {
+            pos = end;
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos - copied));
+        for (size_t k = pos; k < end; ++k) {
+            if (k > pos && (letters_apart || is_ascii_digit(chars[k]) || is_ascii_digit(chars[k - 1]))) {
+                out->append(apart);
+            }
+            if (is_ascii_digit(chars[k])) {
+                out->append(digits[chars[k] - '0']);
+            } else {
+                out->push_back(chars[k]);
+            }
+        }
+        copied = end;
+        pos = end;
     }
     return with_rest(std::move(out), chars, copied);
 }

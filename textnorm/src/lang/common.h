@@ -7260,9 +7260,9 @@ std::optional<std::u32string> lifted_weights_times_as(std::u32string_view chars,
 std::optional<std::u32string> port_versions_pointed(std::u32string_view chars, std::u32string_view point);
 
 // Where the dialled service code at `pos` ("*121#", "*123*2#", "*#06#", "**21*0123456789#", "#31#")
-// ends, or `pos`: a star or a hash after no letter, digit or sign, perhaps a second one, groups of
-// ASCII digits parted by stars, and a hash after a digit, no letter or digit after it (a letter of a script from U+3000
-// on may be glued: "*123#을").
+// ends, or `pos`: a star or a hash after no letter (but one of a script from U+3000 on), digit or sign, perhaps a
+// second one, groups of ASCII digits parted by stars, and a hash after a digit, no letter or digit after it (a letter
+// of a script from U+3000 on may be glued: "*123#을").
 size_t service_code_end(std::u32string_view chars, size_t pos);
 
 // The text with each dialled service code (service_code_end) written as `star`, its digits one
@@ -7290,6 +7290,32 @@ std::optional<std::u32string> build_numbers_after_words_pointed(std::u32string_v
 // or mark of a number, "/", one to five ASCII digits not led by 0, then a blank or none and an
 // ASCII letter. Nothing when the text holds none.
 std::optional<std::u32string> decimal_shares_of_totals_as(std::u32string_view chars, std::u32string_view of);
+
+// The text with the model number of a graphics card after "RTX", "GTX" or "RX" and a blank
+// ("RTX 4070 Ti") written as its players say it: with `digits`, each digit by its name, `apart`
+// between them ("사공칠공"); without, its two halves as two numbers, `apart` between them ("40 70").
+// Four ASCII digits, the name after no letter (but one of a script from U+3000 on) or digit, no
+// digit, point or comma and digit after; halves stay whole where the second starts with 0. Nothing
+// when the text holds none.
+std::optional<std::u32string> graphics_card_numbers_as(std::u32string_view chars, std::u32string_view apart,
+                                                       const std::array<std::u32string_view, 10> & digits = {});
+
+// The text with the "v" between the counts of players against players ("5v5", versus) written as
+// `against` ("5対5"). A letter of a script from U+3000 on may stand glued around it ("5v5の").
+// Nothing when the text holds none.
+std::optional<std::u32string> versus_counts_as(std::u32string_view chars, std::u32string_view against);
+
+// The text with each booking's or order's code of capitals and digits after one of `words`
+// ("予約番号：A12B34", "예약번호 A12B34") spelled: each digit by `digits`, each run of capitals as
+// written (with `letters_apart` each capital apart), `apart` between them ("A 일 이 B 삼 사"), so
+// that no number is heard in it: the word (after no letter or digit, unless it is of a script from
+// U+3000 on), perhaps a colon, perhaps a blank, then four to twelve ASCII capitals and digits
+// holding a capital and two digits in a row, no letter, digit or hyphen after them (a letter of a
+// script from U+3000 on may be glued). Nothing when the text holds none.
+std::optional<std::u32string> booking_codes_after_words_spelled(std::u32string_view chars,
+                                                                std::initializer_list<std::u32string_view> words,
+                                                                const std::array<std::u32string_view, 10> & digits,
+                                                                std::u32string_view apart, bool letters_apart = false);
 
 }  // namespace talvex_textnorm::lang::common
 

@@ -307,6 +307,12 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
                  {U"μηδέν", U"ένα", U"δύο", U"τρία", U"τέσσερα", U"πέντε", U"έξι", U"επτά", U"οκτώ", U"εννέα"}, 20,
                  true);
          },
+         [](std::u32string_view c) {
+             return common::booking_codes_after_words_spelled(
+                 c, {U"κράτησης", U"Κράτησης", U"PNR"},
+                 {U"μηδέν", U"ένα", U"δύο", U"τρία", U"τέσσερα", U"πέντε", U"έξι", U"επτά", U"οκτώ", U"εννέα"}, U" ");
+         },
+         [](std::u32string_view c) { return common::graphics_card_numbers_as(c, U" "); },
          // "*100#": a service code dialled, its signs said and its digits one by one.
          [](std::u32string_view c) {
              return common::service_codes_said(

@@ -934,9 +934,10 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
         return std::make_pair(id->end, id->words);
     }
     // So is an account's, a reference's or a ticket's number in groups joined by hyphens after its
-    // word with no colon: "מספר חשבון 12-345-678901", "מספר אסמכתא 20240115-001", "מספר כרטיס 114-2123456789".
+    // word with no colon: "מספר חשבון 12-345-678901", "מספר אסמכתא 20240115-001", "מספר כרטיס 114-2123456789",
+    // "מס' פוליסה 12-3456789-0".
     if (const std::optional<common::DigitWords> id = common::identifier_digits(
-            chars, start, {U"חשבון", U"אסמכתא", U"הזמנה", U"לקוח", U"חשבון:", U"כרטיס"}, DIGITS);
+            chars, start, {U"חשבון", U"אסמכתא", U"הזמנה", U"לקוח", U"חשבון:", U"כרטיס", U"פוליסה", U"פוליסה:"}, DIGITS);
         id && id->end - start >= 7 && chars.substr(start, id->end - start).find('-') != std::u32string_view::npos) {
         return std::make_pair(id->end, id->words);
     }
@@ -1563,10 +1564,12 @@ void Rules::reading(std::u32string_view chars, size_t start, lattice::Candidate 
                 words = cardinal::base_num(body, *masculine);
             }
             // A postal code is read digit by digit: "מיקוד 6100000"; so is an account's or a passport's
-            // number of five digits or more ("חשבון: 123456", "מספר לקוח 98765").
+            // number, a tax file's or a policy's of five digits or more ("חשבון: 123456", "מספר לקוח 98765",
+            // "מספר תיק 123456789").
             static constexpr std::u32string_view POSTAL = U"מיקוד ";
-            static constexpr std::u32string_view ACCOUNTS[] = {U"חשבון ",  U"חשבון: ",  U"לקוח ",  U"לקוח: ",
-                                                               U"אסמכתא ", U"אסמכתא: ", U"דרכון ", U"דרכון: "};
+            static constexpr std::u32string_view ACCOUNTS[] = {U"חשבון ",  U"חשבון: ",  U"לקוח ",   U"לקוח: ",
+                                                               U"אסמכתא ", U"אסמכתא: ", U"דרכון ",  U"דרכון: ",
+                                                               U"תיק ",    U"תיק: ",    U"פוליסה ", U"פוליסה: "};
             const auto after = [&](std::u32string_view w) {
                 return start >= w.size() && chars.substr(start - w.size(), w.size()) == w;
             };
@@ -2216,6 +2219,7 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
              return common::processor_models_said(
                  c, {U"אפס", U"אחת", U"שתיים", U"שלוש", U"ארבע", U"חמש", U"שש", U"שבע", U"שמונה", U"תשע"});
          },
+         [](std::u32string_view c) { return common::graphics_card_numbers_as(c, U" "); },
          // "*100#": a service code dialled, its signs said and its digits one by one.
          [](std::u32string_view c) {
              return common::service_codes_said(

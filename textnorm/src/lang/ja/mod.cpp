@@ -197,7 +197,7 @@ public:
              [](std::u32string_view c) {
                  // A mark out of a top after a score's word ("得点650/750" 七百五十点満点中六百五十点).
                  return common::marks_out_of_after_words_said(
-                     c, {U"得点", U"点数", U"成績", U"総合点", U"合計点", U"スコア"}, {U"は", U"が"}, U"点",
+                     c, {U"得点", U"点数", U"成績", U"総合点", U"合計点", U"スコア", U"評価"}, {U"は", U"が"}, U"点",
                      [](std::u32string_view mark, std::u32string_view top) {
                          return std::u32string(top) + U"点満点中" + std::u32string(mark) + U"点";
                      });
@@ -228,6 +228,17 @@ public:
                  return common::build_numbers_after_words_pointed(c, {U"ビルド", U"Build", U"build"}, U"点", 1);
              },
              [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"毎リットル"); },
+             [](std::u32string_view c) {
+                 return common::booking_codes_after_words_spelled(
+                     c, {U"予約番号", U"予約コード", U"確認番号", U"会員番号", U"注文番号", U"ID"}, DIGITS, U"");
+             },
+             [](std::u32string_view c) { return common::versus_counts_as(c, U"対"); },
+             [](std::u32string_view c) {
+                 return common::graphics_card_numbers_as(
+                     c, U"",
+                     {U"マル", U"イチ", U"ニー", U"サン", U"ヨン", U"ゴー", U"ロク", U"ナナ", U"ハチ", U"キュー"});
+             },
+             [](std::u32string_view c) { return common::service_codes_said(c, U"アスタリスク", U"シャープ", DIGITS); },
              [](std::u32string_view c) {
                  return common::powers_of_ten_per_units_as(
                      c, {{U"/μL", U"毎マイクロリットル"}, {U"/µL", U"毎マイクロリットル"}});

@@ -1351,27 +1351,49 @@ std::optional<std::u32string> showtimes(std::u32string_view chars) {
 // The text with a day and a month closed by a point after a weekday and perhaps a comma
 // ("ხუთშაბათი, 9.1.") written with the month's name ("ხუთშაბათი, 9 იანვარი"), no decimal: one or
 // two ASCII digits of a day of 1 to 31, a point, one or two of a month of 1 to 12, a point (set
-// apart perhaps, as a sentence's), then a blank, a mark or the text's end.
+// apart perhaps, as a sentence's; none needed after a month of two digits, "12.06"), then a blank,
+// a mark or the text's end. A weekday written short before it is written whole ("პარ., 12.06").
 std::optional<std::u32string> pointed_day_months_after_weekdays(std::u32string_view chars) {
     static constexpr std::u32string_view WEEKDAYS[] = {
         U"ორშაბათი",  U"სამშაბათი",  U"ოთხშაბათი",  U"ხუთშაბათი",  U"პარასკევი",  U"შაბათი",  U"კვირა",
         U"ორშაბათი,", U"სამშაბათი,", U"ოთხშაბათი,", U"ხუთშაბათი,", U"პარასკევი,", U"შაბათი,", U"კვირა,"};
+    static constexpr std::pair<std::u32string_view, std::u32string_view> SHORT_WEEKDAYS[] = {
+        {U"ორშ.", U"ორშაბათი"},  {U"სამ.", U"სამშაბათი"}, {U"ოთხ.", U"ოთხშაბათი"}, {U"ხუთ.", U"ხუთშაბათი"},
+        {U"პარ.", U"პარასკევი"}, {U"შაბ.", U"შაბათი"},    {U"კვ.", U"კვირა"}};
     static constexpr std::u32string_view MONTHS[] = {U"იანვარი",    U"თებერვალი", U"მარტი",    U"აპრილი",
                                                      U"მაისი",      U"ივნისი",    U"ივლისი",   U"აგვისტო",
                                                      U"სექტემბერი", U"ოქტომბერი", U"ნოემბერი", U"დეკემბერი"};
+    // The short weekday ending before `end` and where it starts, or nothing.
+    const auto short_weekday_before = [&](size_t end) -> std::optional<std::pair<size_t, std::u32string_view>> {
+        for (const auto & [written, whole] : SHORT_WEEKDAYS) {
+            const size_t start = end - std::min(end, written.size());
+            if (end >= written.size() && chars.substr(start, written.size()) == written &&
+                !(start > 0 && common::is_alphanumeric(chars[start - 1]))) {
+                return std::make_pair(start, whole);
+            }
+        }
+        return std::nullopt;
+    };
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t i = 1; i < chars.size(); ++i) {
-        if (!common::is_ascii_digit(chars[i]) || chars[i - 1] != ' ' || !common::any_word_before(chars, i, WEEKDAYS)) {
+        if (!common::is_ascii_digit(chars[i]) || chars[i - 1] != ' ') {
+            continue;
+        }
+        const size_t weekday_end = i - 1 - (common::char_at(chars, i - 2) == ',' ? 1 : 0);
+        const auto short_weekday = short_weekday_before(weekday_end);
+        if (!short_weekday && !common::any_word_before(chars, i, WEEKDAYS)) {
             continue;
         }
         const size_t day_end = common::digit_run_end(chars, i);
         const size_t month_end = common::digit_run_end(chars, day_end + 1);
         const size_t point = common::starts_with(chars, month_end, U" .") ? month_end + 1 : month_end;
-        const char32_t after = common::char_at(chars, point + 1);
+        const bool closed = common::char_at(chars, point) == '.';
+        const size_t end = closed ? point + 1 : month_end;
+        const char32_t after = common::char_at(chars, end);
         if (day_end - i > 2 || common::char_at(chars, day_end) != '.' || month_end == day_end + 1 ||
-            month_end - day_end > 3 || common::char_at(chars, point) != '.' ||
-            !(point + 1 == chars.size() || text::among(U" ,;:)", after))) {
+            month_end - day_end > 3 || (!closed && month_end - day_end != 3) ||
+            !(end == chars.size() || text::among(U" ,;:)", after))) {
             continue;
         }
         const int day = std::stoi(text::encode_utf8(chars.substr(i, day_end - i)));
@@ -1382,13 +1404,17 @@ std::optional<std::u32string> pointed_day_months_after_weekdays(std::u32string_v
         if (!out) {
             out.emplace();
         }
-        out->append(chars.substr(copied, i - copied))
-            .append(text::decode_utf8(std::to_string(day)))
-            .append(U" ")
-            .append(MONTHS[month - 1]);
+        if (short_weekday && short_weekday->first >= copied) {
+            out->append(chars.substr(copied, short_weekday->first - copied))
+                .append(short_weekday->second)
+                .append(chars.substr(weekday_end, i - weekday_end));
+        } else {
+            out->append(chars.substr(copied, i - copied));
+        }
+        out->append(text::decode_utf8(std::to_string(day))).append(U" ").append(MONTHS[month - 1]);
         // The closing point ends no sentence but at the text's end.
-        copied = point + 1 == chars.size() && point != month_end ? month_end : point + 1;
-        i = point;
+        copied = closed && point + 1 == chars.size() && point != month_end ? month_end : end;
+        i = end - 1;
     }
     if (out) {
         out->append(chars.substr(copied));
@@ -1726,6 +1752,14 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
          [](std::u32string_view c) {
              return common::build_numbers_after_words_pointed(c, {U"Build", U"build", U"ბილდი"}, U"წერტილი", 1);
          },
+         [](std::u32string_view c) {
+             return common::booking_codes_after_words_spelled(
+                 c, {U"ჯავშნის კოდი", U"ჯავშნის ნომერი", U"PNR"},
+                 {U"ნული", U"ერთი", U"ორი", U"სამი", U"ოთხი", U"ხუთი", U"ექვსი", U"შვიდი", U"რვა", U"ცხრა"}, U" ");
+         },
+         [](std::u32string_view c) { return common::graphics_card_numbers_as(c, U" "); },
+         // A policy's or a reference's number in hyphened groups after "№", digit by digit.
+         [](std::u32string_view c) { return common::hyphened_references_after_labels_apart(c, {U"№"}, U", "); },
          // "*100#": a service code dialled, its signs said and its digits one by one.
          [](std::u32string_view c) {
              return common::service_codes_said(

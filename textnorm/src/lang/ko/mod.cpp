@@ -665,6 +665,16 @@ class Ko : public pipeline::Grammar {
                  return common::build_numbers_after_words_pointed(c, {U"빌드", U"Build", U"build"}, U"점", 1);
              },
              [](std::u32string_view c) {
+                 return common::booking_codes_after_words_spelled(
+                     c, {U"예약번호", U"예약 번호", U"예약코드", U"예약 코드", U"주문번호", U"확인번호"},
+                     {U"영", U"일", U"이", U"삼", U"사", U"오", U"육", U"칠", U"팔", U"구"}, U" ");
+             },
+             [](std::u32string_view c) { return common::versus_counts_as(c, U" 대 "); },
+             [](std::u32string_view c) {
+                 return common::graphics_card_numbers_as(
+                     c, U"", {U"공", U"일", U"이", U"삼", U"사", U"오", U"육", U"칠", U"팔", U"구"});
+             },
+             [](std::u32string_view c) {
                  return common::service_codes_said(
                      c, U"별표", U"샵", {U"영", U"일", U"이", U"삼", U"사", U"오", U"육", U"칠", U"팔", U"구"});
              },

@@ -552,6 +552,29 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
         return std::make_pair(second, text::encode_utf8(chars.substr(start, slash - start)) + ", " +
                                           text::encode_utf8(chars.substr(slash + 1, second - slash - 1)));
     }
+    // A rating out of its scale after its word: "Puan 4,6/5" «beş üzerinden dört virgül altı».
+    if (common::word_before_either_case(chars, start, U"puan") ||
+        common::word_before_either_case(chars, start, U"puanı")) {
+        const size_t whole_end = common::digit_run_end(chars, start);
+        const size_t comma_end =
+            common::char_at(chars, whole_end) == ',' ? common::digit_run_end(chars, whole_end + 1) : whole_end;
+        const size_t scale_end =
+            common::char_at(chars, comma_end) == '/' ? common::digit_run_end(chars, comma_end + 1) : comma_end;
+        const auto digits = [&](size_t from, size_t to) { return text::encode_utf8(chars.substr(from, to - from)); };
+        const bool shape = whole_end > start && whole_end - start <= 2 && comma_end - whole_end != 1 &&
+                           comma_end - whole_end <= 3 && (comma_end == whole_end || chars[whole_end + 1] != '0') &&
+                           scale_end - comma_end >= 2 && scale_end - comma_end <= 4 &&
+                           !common::is_alphanumeric(common::char_at(chars, scale_end)) &&
+                           std::stoul(digits(start, whole_end)) <= std::stoul(digits(comma_end + 1, scale_end));
+        if (shape) {
+            std::string mark = *graph_utils::cardinal(digits(start, whole_end));
+            if (comma_end > whole_end) {
+                mark += " virgül " + *graph_utils::cardinal(digits(whole_end + 1, comma_end));
+            }
+            return std::make_pair(scale_end,
+                                  *graph_utils::cardinal(digits(comma_end + 1, scale_end)) + " üzerinden " + mark);
+        }
+    }
     if (const std::optional<common::Stars> stars = common::stars(chars, start)) {
         const std::string filled = number(stars->filled) + " yıldız";
         return std::make_pair(stars->end, stars->filled == stars->total

@@ -234,6 +234,13 @@ class Turkish : public pipeline::Grammar {
                                                                   U"nokta", 1);
              },
              [](std::u32string_view c) {
+                 return common::booking_codes_after_words_spelled(
+                     c, {U"Rezervasyon kodu", U"rezervasyon kodu", U"Rezervasyon no", U"rezervasyon no", U"PNR"},
+                     {U"sıfır", U"bir", U"iki", U"üç", U"dört", U"beş", U"altı", U"yedi", U"sekiz", U"dokuz"}, U" ",
+                     true);
+             },
+             [](std::u32string_view c) { return common::graphics_card_numbers_as(c, U" "); },
+             [](std::u32string_view c) {
                  return common::service_codes_said(
                      c, U"yıldız", U"kare",
                      {U"sıfır", U"bir", U"iki", U"üç", U"dört", U"beş", U"altı", U"yedi", U"sekiz", U"dokuz"});

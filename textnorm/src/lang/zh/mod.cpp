@@ -276,6 +276,19 @@ class Zh : public pipeline::Grammar {
                  return common::build_numbers_after_words_pointed(c, {U"内部版本", U"Build", U"build"}, U"点", 1);
              },
              [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"每升"); },
+             [](std::u32string_view c) {
+                 return common::booking_codes_after_words_spelled(
+                     c, {U"预订号", U"订单号", U"预约号", U"确认号", U"确认码", U"订单编号"},
+                     {U"零", U"一", U"二", U"三", U"四", U"五", U"六", U"七", U"八", U"九"}, U"");
+             },
+             [](std::u32string_view c) {
+                 return common::graphics_card_numbers_as(
+                     c, U"", {U"零", U"一", U"二", U"三", U"四", U"五", U"六", U"七", U"八", U"九"});
+             },
+             [](std::u32string_view c) {
+                 return common::service_codes_said(
+                     c, U"星号", U"井号", {U"零", U"一", U"二", U"三", U"四", U"五", U"六", U"七", U"八", U"九"});
+             },
              reference_codes,
              ion_charges,
              inverse_units,

@@ -299,11 +299,11 @@ size_t groups_end(Chars chars, size_t at, std::initializer_list<size_t> lengths,
 // aircraft's maker ("波音747").
 bool after_code_word(Chars chars, size_t at) {
     static constexpr std::u32string_view WORDS[] = {
-        U"电话",   U"热线",   U"手机",   U"邮编",   U"传真",     U"编号",   U"号码",   U"房间号", U"单号",
-        U"账号",   U"尾号",   U"工号",   U"学号",   U"邮政编码", U"验证码", U"密码",   U"航班号", U"车次",
-        U"批号",   U"波音",   U"Boeing", U"卡号",   U"证号",     U"考号",   U"序列号", U"户号",   U"合同号",
-        U"会员号", U"QQ",     U"微信",   U"预订号", U"预约号",   U"确认号", U"房号",   U"取件码", U"QQ号",
-        U"芯片号", U"发票号", U"运单号", U"提单号", U"箱号",     U"应答机", U"应答码", U"Squawk", U"squawk"};
+        U"电话",   U"热线",   U"手机",   U"邮编",     U"传真",   U"编号",  U"号码",   U"房间号", U"单号",   U"账号",
+        U"尾号",   U"工号",   U"学号",   U"邮政编码", U"验证码", U"密码",  U"航班号", U"车次",   U"批号",   U"波音",
+        U"Boeing", U"卡号",   U"证号",   U"考号",     U"序列号", U"户号",  U"合同号", U"会员号", U"QQ",     U"微信",
+        U"预订号", U"预约号", U"确认号", U"房号",     U"取件码", U"QQ号",  U"芯片号", U"发票号", U"运单号", U"提单号",
+        U"箱号",   U"应答机", U"应答码", U"Squawk",   U"squawk", U"保单号"};
     // A flight's number after its airline's letters ("航班 CA 1234").
     static constexpr std::u32string_view FLIGHTS[] = {U"航班"};
     const auto word_before = [&](size_t end, const auto & words) {
@@ -455,14 +455,25 @@ size_t digit_string_end(Chars chars, size_t at) {
     if (const size_t end = after_code_word(chars, at) ? blank_grouped_end(chars, at) : at; end > run) {
         return end;
     }
-    if (run - at >= 3 && !decimal && after_code_word(chars, at)) {
-        // An order's or a waybill's two groups of seven digits or more: "订单号 123-4567890",
-        // also over a slash before a zero, which no denominator starts with ("发票号 2024/0153").
+    if (run - at >= 2 && !decimal && after_code_word(chars, at)) {
+        // An order's, a waybill's or a policy's groups of seven digits or more: "订单号 123-4567890",
+        // "保单号12-3456789-0", also over a slash before a zero, which no denominator starts with
+        // ("发票号 2024/0153").
         const char32_t mark = common::char_at(chars, run);
         const bool parted = mark == U'-' || (mark == U'/' && common::char_at(chars, run + 1) == U'0');
-        const size_t second = parted ? digit_run_end(chars, run + 1) : run;
-        const bool two_groups = second > run + 1 && second - at - 1 >= 7 && !separator_at(chars, second, mark);
-        return two_groups ? second : run;
+        size_t end = run;
+        size_t digits = run - at;
+        while (parted && separator_at(chars, end, mark) && digit_run_end(chars, end + 1) > end + 1) {
+            const size_t next = digit_run_end(chars, end + 1);
+            digits += next - end - 1;
+            end = next;
+        }
+        if (end > run && digits >= 7) {
+            return end;
+        }
+        if (run - at >= 3) {
+            return run;
+        }
     }
     // A room's number of three or four digits: "1203室", "502房".
     if (run - at >= 3 && run - at <= 4 && !decimal && run < chars.size() && text::among(U"室房", chars[run])) {
