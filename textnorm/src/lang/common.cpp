@@ -25553,23 +25553,6 @@ std::optional<std::u32string> shares_after_labels_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> versus_counts_as(std::u32string_view chars, std::u32string_view against) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t v = chars.find(U'v'); v != std::u32string_view::npos; v = chars.find(U'v', v + 1)) {
-        const size_t left = digit_run_start(chars, v, 3);
-        const size_t end = digit_run_end(chars, v + 1);
-        if (left == v || v - left > 2 || chars[left] == '0' || (left > 0 && is_alphanumeric(chars[left - 1])) ||
-            end == v + 1 || end - v - 1 > 2 || chars[v + 1] == '0' || is_alphanumeric(char_at(chars, end))) {
-            continue;
-        }
-        insert_at(out, chars, copied, v, U" ");
-        out->append(against).push_back(' ');
-        copied = v + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> flight_numbers_before_words_said(std::u32string_view chars,
                                                                std::initializer_list<std::u32string_view> words,
                                                                const std::array<std::string_view, 10> & digits) {

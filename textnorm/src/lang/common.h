@@ -7376,12 +7376,6 @@ std::optional<std::u32string> shares_after_labels_as(std::u32string_view chars,
                                                      std::initializer_list<std::u32string_view> labels,
                                                      std::u32string_view of);
 
-// The text with the "v" of each count of players against players ("1v1", "5v5") written as a
-// blank, `against` and a blank ("5 на 5"), so that both counts read as numbers and no letter is
-// spelled: one or two ASCII digits not led by 0 after no letter or digit, "v", such digits, no
-// letter or digit after. Nothing when the text holds none.
-std::optional<std::u32string> versus_counts_as(std::u32string_view chars, std::u32string_view against);
-
 // The text with each flight's number that one of `words` follows written as its words, the
 // airline's code as written and the digits one by one in `digits` ("W6 2201 járat" as "W6 kettő
 // kettő nulla egy járat"): the code as flight_number takes it, after no letter or digit, then a

@@ -534,7 +534,7 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
          [](std::u32string_view c) {
              return common::shares_after_labels_as(c, {U"HP", U"MP"}, U"из");
          },
-         [](std::u32string_view c) { return common::versus_counts_as(c, U"на"); },
+         [](std::u32string_view c) { return common::versus_counts_as(c, U" на "); },
          [](std::u32string_view c) {
              // "Полис № 1234567890" a policy's number, digit by digit.
              return common::code_digits_after_words_named(
