@@ -1421,6 +1421,8 @@ TEST(ItalianSentences, PrintedSentences) {
          "Olio su tela, settantatré per novantadue centimetri, seconda metà del quindicesimo secolo."},
         {"Codice prenotazione: HX7K2P, check-in dalle 15:00.",
          "Codice prenotazione: acca ics sette cappa due pi, check-in dalle quindici."},
+        {"Codice fiscale RSSMRA80A01H501U.",
+         "Codice fiscale erre esse esse emme erre a otto zero a zero uno acca cinque zero uno u."},
     };
     check(cases, "it");
 }
