@@ -478,8 +478,31 @@ std::optional<std::string_view> kelvin_word(std::string_view code) {
     return entry_of(WORDS, code);
 }
 
+// The words for one and for more stars of a hotel ("4*") in the languages that read them after
+// the count, before the asterisks that only mark are dropped.
+std::optional<std::pair<std::u32string_view, std::u32string_view>> hotel_star_words(std::string_view code) {
+    static constexpr std::pair<std::string_view, std::pair<std::u32string_view, std::u32string_view>> WORDS[] = {
+        {"es", {U"estrella", U"estrellas"}},
+        {"fr", {U"étoile", U"étoiles"}},
+        {"it", {U"stella", U"stelle"}},
+        {"pt", {U"estrela", U"estrelas"}},
+        {"ro", {U"stea", U"stele"}}};
+    return entry_of(WORDS, code);
+}
+
+Rewrite hotel_stars(std::string_view text, std::string_view code) {
+    const auto words = hotel_star_words(code);
+    if (!words || text.find('*') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<std::u32string> out =
+        lang::common::hotel_stars_as(text::decode_utf8(text), words->first, words->second);
+    return out ? Rewrite(text::encode_utf8(*out)) : std::nullopt;
+}
+
 Rewrite pre_rules(std::string_view text, std::string_view code) {
-    Rewrite r = then(marking_asterisks(text), text, estimated_signs_dropped);
+    Rewrite r = then(hotel_stars(text, code), text, marking_asterisks);
+    r = then(std::move(r), text, estimated_signs_dropped);
     if (const std::optional<std::string_view> kelvin = kelvin_word(code)) {
         r = then(std::move(r), text, [&](std::string_view t) { return kelvin_after_powers(t, *kelvin); });
     }

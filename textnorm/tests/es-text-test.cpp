@@ -1550,6 +1550,25 @@ TEST(SpanishText, PrintedSentences) {
         {"Transferencia con ref. 2026-000123, tipo 3 %.",
          "Transferencia con referencia dos cero dos seis, cero cero cero uno dos tres, tipo tres por ciento."},
         {"Pedido 2026-000123.", "Pedido dos mil veintiséis - cero cero cero uno dos tres."},
+        {"Hotel de 4* en el centro, valoración 4,6/5 (1.234 opiniones).",
+         "Hotel de cuatro estrellas en el centro, valoración cuatro coma seis sobre cinco (mil doscientos treinta y "
+         "cuatro opiniones)."},
+        {"Transmitancia de 0,24 W/(m²K) en la fachada.",
+         "Transmitancia de cero coma veinticuatro vatios por metro cuadrado kelvin en la fachada."},
+        {"Vida: 1.250/2.000.", "Vida: mil doscientos cincuenta de dos mil."},
+        {"Ref. 2026/0457, Póliza n.º 12-3456789-0.",
+         "Referencia dos mil veintiséis barra cero cuatrocientos cincuenta y siete, Póliza número uno dos, tres cuatro "
+         "cinco seis siete ocho nueve, cero."},
+        {"Añade 250 g de harina y ½ cucharadita de sal; hornea a 180 °C durante 20–25 min.",
+         "Añade doscientos cincuenta gramos de harina y media cucharadita de sal; hornea a ciento ochenta grados "
+         "centígrados durante veinte a veinticinco minutos."},
+        {"La luz cuesta 0,32 €/kWh y el coche gasta 18,5 kWh/100 km.",
+         "La luz cuesta treinta y dos céntimos por kilovatio hora y el coche gasta dieciocho coma cinco kilovatios "
+         "hora cada cien kilómetros."},
+        {"Óleo sobre lienzo, 73 × 92 cm, segunda mitad del s. XV.",
+         "Óleo sobre lienzo, setenta y tres por noventa y dos centímetros, segunda mitad del siglo quince."},
+        {"Partida 1v1 y luego 5v5, ganaron 3:2.",
+         "Partida uno contra uno y luego cinco contra cinco, ganaron tres a dos."},
     };
     expect_all(cases, std::size(cases));
 }

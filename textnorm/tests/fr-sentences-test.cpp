@@ -1443,6 +1443,24 @@ TEST(FrenchSentences, PrintedSentences) {
          "zéro zéro zéro."},
         {"Composez *123# pour votre crédit, carte **** 1234.",
          "Composez étoile un deux trois dièse pour votre crédit, carte un deux trois quatre."},
+        {"Hôtel 4*, note 4,6/5 (1 234 avis).",
+         "Hôtel quatre étoiles, note quatre virgule six sur cinq (mille deux cent trente-quatre avis)."},
+        {"Coefficient U de 0,24 W/(m²K) pour le mur.",
+         "Coefficient U de zéro virgule vingt-quatre watts par mètre carré kelvin pour le mur."},
+        {"PV : 1 250/2 000 au niveau 42.", "PV: mille deux cent cinquante sur deux mille au niveau quarante-deux."},
+        {"Réf. 2026/0457, contrat n° 12-3456789-0.",
+         "Référence deux mille vingt-six barre zéro quatre cent cinquante-sept, contrat numéro un deux, trois quatre "
+         "cinq six sept huit neuf, zéro."},
+        {"Moule Ø 26 cm, pour 4 pers, cuisson à 180 °C pendant 20–25 min.",
+         "Moule diamètre vingt-six centimètres, pour quatre personnes, cuisson à cent quatre-vingts degrés Celsius "
+         "pendant vingt à vingt-cinq minutes."},
+        {"Le kWh coûte 0,32 €/kWh et la voiture consomme 18,5 kWh/100 km.",
+         "Le kWh coûte trente-deux centimes le kilowattheure et la voiture consomme dix-huit virgule cinq "
+         "kilowattheures aux cent kilomètres."},
+        {"Huile sur toile, 73 × 92 cm, seconde moitié du XVe siècle.",
+         "Huile sur toile, soixante-treize par quatre-vingt-douze centimètres, seconde moitié du quinzième siècle."},
+        {"Réservation n° HX7K2P, arrivée à partir de 15 h 00.",
+         "Réservation numéro ache ixe sept ka deux pé, arrivée à partir de quinze heures."},
     };
     check(cases, "fr");
 }

@@ -1403,6 +1403,26 @@ TEST(ItalianSentences, PrintedSentences) {
          "Bonifico riferimento due zero due sei, zero zero zero uno due tre; resa di sessantacinque quintali per "
          "ettaro e un quintale per ettaro."},
         {"Digita *123# per il credito.", "Digita asterisco uno due tre cancelletto per il credito."},
+        {"Hotel 4*, voto 4,6/5 (1.234 recensioni).",
+         "Hotel quattro stelle, voto quattro virgola sei su cinque (mille duecento trentaquattro recensioni)."},
+        {"Trasmittanza 0,24 W/(m²K) per la parete.",
+         "Trasmittanza zero virgola ventiquattro watt per metro quadro kelvin per la parete."},
+        {"Vita: 1.250/2.000 al livello 42.", "Vita: mille duecento cinquanta su duemila al livello quarantadue."},
+        {"Rif. 2026/0457, polizza n. 12-3456789-0.",
+         "Riferimento duemila ventisei barra zero quattro cinque sette, polizza numero uno due, tre quattro cinque sei "
+         "sette otto nove, zero."},
+        {"Cuocete in forno a 180 °C per 20–25 min con 1 l di latte (3,5 %).",
+         "Cuocete in forno a cento ottanta gradi celsius per venti venticinque minuti con un litro di latte (tre "
+         "virgola cinque percento)."},
+        {"L'energia costa 0,32 €/kWh e l'auto consuma 18,5 kWh/100 km.",
+         "L'energia costa trentadue centesimi per kilowattora e l'auto consuma diciotto virgola cinque kilowattora "
+         "ogni cento chilometri."},
+        {"Olio su tela, 73 × 92 cm, seconda metà del XV sec.",
+         "Olio su tela, settantatré per novantadue centimetri, seconda metà del quindicesimo secolo."},
+        {"Codice prenotazione: HX7K2P, check-in dalle 15:00.",
+         "Codice prenotazione: acca ics sette cappa due pi, check-in dalle quindici."},
+        {"Codice fiscale RSSMRA80A01H501U.",
+         "Codice fiscale erre esse esse emme erre a otto zero a zero uno acca cinque zero uno u."},
     };
     check(cases, "it");
 }

@@ -1368,5 +1368,24 @@ TEST(PortugueseText, PrintedSentences) {
         {"Ligue *100# para saber o saldo ou *144*2#.",
          "Ligue asterisco um zero zero cerquilha para saber o saldo ou asterisco um quatro quatro asterisco dois "
          "cerquilha."},
+        {"Hotel de 4*, avaliação 4,6/5 (1.234 avaliações).",
+         "Hotel de quatro estrelas, avaliação quatro vírgula seis de cinco (mil duzentos e trinta e quatro "
+         "avaliações)."},
+        {"Coeficiente U de 0,24 W/(m²K) na parede.",
+         "Coeficiente U de zero vírgula vinte e quatro watts por metro quadrado kelvin na parede."},
+        {"Vida: 1.250/2.000 no último nível.", "Vida: mil duzentos e cinquenta de dois mil no último nível."},
+        {"Ref.ª 2026/0457, apólice n.º 12-3456789-0.",
+         "Ref.ª dois mil e vinte e seis barra zero quatrocentos e cinquenta e sete, apólice número um dois, três "
+         "quatro cinco seis sete oito nove, zero."},
+        {"Leve ao forno a 180 °C durante 20–25 min e use 1 l de leite.",
+         "Leve ao forno a cento e oitenta graus celsius durante vinte a vinte e cinco minutos e use um litro de "
+         "leite."},
+        {"A eletricidade custa 0,32 €/kWh e o carro gasta 18,5 kWh/100 km.",
+         "A eletricidade custa trinta e dois centavos por quilowatt hora e o carro gasta dezoito vírgula cinco "
+         "quilowatts hora por cem quilômetros."},
+        {"Óleo sobre tela, 73 × 92 cm, segunda metade do séc. XV.",
+         "Óleo sobre tela, setenta e três por noventa e dois centímetros, segunda metade do século quinze."},
+        {"Código da reserva: HX7K2P, check-in a partir das 15h00.",
+         "Código da reserva: agá xis sete capa dois pê, check-in a partir das quinze horas."},
     });
 }

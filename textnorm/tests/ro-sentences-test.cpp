@@ -1203,6 +1203,27 @@ TEST(RoSentences, PrintedSentences) {
          "Plata cu ref. doi zero doi șase, zero zero zero unu doi trei; două sute de kilograme la hectar, șaizeci și "
          "cinci de chintale la hectar și două sute de grame pe metru pătrat."},
         {"Formați *133# pentru credit.", "Formați steluță unu trei trei diez pentru credit."},
+        {"Hotel de 4*, nota 4,6/5 (1.234 de recenzii).",
+         "Hotel de patru stele, nota patru virgulă șase din cinci (o mie două sute treizeci și patru de recenzii)."},
+        {"Coeficient U 0,24 W/(m²K) pentru perete.",
+         "Coeficient U zero virgulă douăzeci și patru wați pe metru pătrat kelvin pentru perete."},
+        {"Viață: 1.250/2.000 la nivelul 42.",
+         "Viață: o mie două sute cincizeci din două mii la nivelul patruzeci și doi."},
+        {"Nr. ref. 2026/0457, polița nr. 12-3456789-0.",
+         "Numărul ref. două mii douăzeci și șase bară zero patru cinci șapte, polița numărul unu doi, trei patru cinci "
+         "șase șapte opt nouă, zero."},
+        {"Coaceți la 180 °C timp de 20–25 min, cu 1 l de lapte (3,5 %).",
+         "Coaceți la o sută optzeci de grade celsius timp de douăzeci până la douăzeci și cinci de minute, cu un litru "
+         "de lapte (trei virgulă cinci la sută)."},
+        {"Energia costă 0,32 €/kWh, iar mașina consumă 18,5 kWh/100 km.",
+         "Energia costă treizeci și doi de cenți pe kilowatt-oră, iar mașina consumă optsprezece virgulă cinci "
+         "kilowați-oră la sută de kilometri."},
+        {"Cod rezervare: HX7K2P, check-in de la ora 15:00.",
+         "Cod rezervare: haș ics șapte ca doi pe, check-in de la ora cincisprezece."},
+        {"Meci 1v1 și apoi 5v5, au câștigat cu 3:2.",
+         "Meci unu la unu și apoi cinci la cinci, au câștigat cu trei la doi."},
+        {"Patch 14.3 instalat, Versiunea 2.14.1.",
+         "Patch paisprezece punct trei instalat, Versiunea doi punct paisprezece punct unu."},
     };
     check(cases, "ro");
 }

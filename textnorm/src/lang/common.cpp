@@ -25715,4 +25715,160 @@ std::optional<std::u32string> booking_codes_after_words_spelled(std::u32string_v
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> hotel_stars_as(std::u32string_view chars, std::u32string_view one,
+                                             std::u32string_view many) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t star = chars.find('*'); star != std::u32string_view::npos; star = chars.find('*', star + 1)) {
+        const size_t count = star - 1;
+        if (star == 0 || chars[count] < '1' || chars[count] > '5' ||
+            (count > 0 && (is_alphanumeric(chars[count - 1]) || text::among(U".,/*+-", chars[count - 1]))) ||
+            is_alphanumeric(char_at(chars, star + 1)) || char_at(chars, star + 1) == '*') {
+            continue;
+        }
+        insert_at(out, chars, copied, star, U" ");
+        out->append(chars[count] == '1' ? one : many);
+        copied = star + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> thermal_transmittance_units_as(std::u32string_view chars, std::u32string_view said) {
+    // The bracketed forms, their closing bracket perhaps set apart by a blank.
+    static constexpr std::u32string_view BRACKETED[] = {U"W/(m²K", U"W/(m²·K", U"W/(m² K"};
+    static constexpr std::u32string_view BARE = U"W/m²K";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t unit = chars.find(U"W/"); unit != std::u32string_view::npos; unit = chars.find(U"W/", unit + 1)) {
+        if (unit < 2 || chars[unit - 1] != ' ' || !is_ascii_digit(chars[unit - 2])) {
+            continue;
+        }
+        size_t end = chars.substr(unit, BARE.size()) == BARE ? unit + BARE.size() : 0;
+        for (const std::u32string_view written : BRACKETED) {
+            if (chars.substr(unit, written.size()) == written) {
+                const size_t close = unit + written.size() + (char_at(chars, unit + written.size()) == ' ' ? 1 : 0);
+                end = char_at(chars, close) == ')' ? close + 1 : 0;
+            }
+        }
+        if (end != 0 && !is_alphanumeric(char_at(chars, end))) {
+            insert_at(out, chars, copied, unit, said);
+            copied = end;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The value of the grouped whole number at chars[start, end), its separators skipped; at most
+// that of eighteen digits.
+uint64_t grouped_value(std::u32string_view chars, size_t start, size_t end) {
+    uint64_t value = 0;
+    for (size_t k = start; k < end; ++k) {
+        if (is_ascii_digit(chars[k]) && value < 100000000000000000ULL) {
+            value = value * 10 + (chars[k] - '0');
+        }
+    }
+    return value;
+}
+
+}  // namespace
+
+std::optional<std::u32string> grouped_shares_of_totals_as(std::u32string_view chars, std::u32string_view separators,
+                                                          std::u32string_view of) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        size_t share = slash;
+        bool whole = false;
+        size_t share_groups = 0;
+        while (!whole) {
+            const size_t digits = share - digit_run_start(chars, share, 4);
+            if (digits == 3 && share >= 5 && text::among(separators, chars[share - 4]) &&
+                is_ascii_digit(chars[share - 5])) {
+                share -= 4;
+                ++share_groups;
+            } else if (digits >= 1 && digits <= 3) {
+                share -= digits;
+                whole = true;
+            } else {
+                break;
+            }
+        }
+        if (!whole || share_groups == 0 || share < copied || chars[share] == '0' ||
+            (share > 0 && (is_alphanumeric(chars[share - 1]) || text::among(U".,/-", chars[share - 1])))) {
+            continue;
+        }
+        size_t total_end = ascii_digits_end(chars, slash + 1);
+        const size_t lead = total_end - slash - 1;
+        size_t groups = 0;
+        while (text::among(separators, char_at(chars, total_end)) &&
+               ascii_digits_end(chars, total_end + 1) == total_end + 4) {
+            total_end += 4;
+            ++groups;
+        }
+        const char32_t after = char_at(chars, total_end);
+        if (lead < 1 || lead > 3 || chars[slash + 1] == '0' || groups == 0 || is_alphanumeric(after) || after == '/' ||
+            ((text::among(separators, after) || after == '.' || after == ',') &&
+             is_ascii_digit(char_at(chars, total_end + 1))) ||
+            grouped_value(chars, share, slash) > grouped_value(chars, slash + 1, total_end)) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(of).push_back(' ');
+        copied = slash + 1;
+        slash = total_end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> slashed_numbers_after_labels_as(std::u32string_view chars,
+                                                              std::initializer_list<std::u32string_view> labels,
+                                                              std::u32string_view slash) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t start = 0; start < chars.size(); ++start) {
+        if (!is_ascii_digit(chars[start]) || (start > 0 && chars[start - 1] != ' ') ||
+            !label_word_before(chars, start, labels)) {
+            continue;
+        }
+        std::vector<std::pair<size_t, size_t>> groups;
+        size_t end = start;
+        for (;;) {
+            const size_t digits_end = ascii_digits_end(chars, end);
+            if (digits_end == end || digits_end - end > 8) {
+                groups.clear();
+                break;
+            }
+            groups.emplace_back(end, digits_end);
+            end = digits_end;
+            if (char_at(chars, end) != '/' || !is_ascii_digit(char_at(chars, end + 1))) {
+                break;
+            }
+            ++end;
+        }
+        const char32_t after = char_at(chars, end);
+        if (groups.size() < 2 || is_alphanumeric(after) || after == '/' ||
+            ((after == '.' || after == ',') && is_ascii_digit(char_at(chars, end + 1)))) {
+            start = std::max(start, end);
+            continue;
+        }
+        insert_at(out, chars, copied, start, U"");
+        for (size_t k = 0; k < groups.size(); ++k) {
+            if (k > 0) {
+                out->append(U" ").append(slash).push_back(' ');
+            }
+            const std::u32string_view group = chars.substr(groups[k].first, groups[k].second - groups[k].first);
+            if (group[0] == '0') {
+                append_apart(*out, group);
+            } else {
+                out->append(group);
+            }
+        }
+        copied = end;
+        start = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

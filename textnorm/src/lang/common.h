@@ -7317,6 +7317,36 @@ std::optional<std::u32string> booking_codes_after_words_spelled(std::u32string_v
                                                                 const std::array<std::u32string_view, 10> & digits,
                                                                 std::u32string_view apart, bool letters_apart = false);
 
+// The text with each hotel's stars written glued to their count ("Hotel 4*") as the count, a blank
+// and `one` or `many` ("Hotel 4 estrellas"): one digit from 1 to 5 after no letter, digit or mark
+// of a number, then "*", no letter, digit or "*" after it. Nothing when the text holds none.
+std::optional<std::u32string> hotel_stars_as(std::u32string_view chars, std::u32string_view one,
+                                             std::u32string_view many);
+
+// The text with each unit of heat passing through a wall after a number and a blank ("0,24
+// W/(m²K)", "W/(m²·K)", "W/m²K") written as `said`, no letter or digit after it. Nothing when the
+// text holds none.
+std::optional<std::u32string> thermal_transmittance_units_as(std::u32string_view chars, std::u32string_view said);
+
+// The text with the slash between a share and its total, both whole numbers grouped by one of
+// `separators` ("HP 1.250/2.000", "1 250/2 000"), written as a blank, `of` and a blank, so that no
+// fraction is heard: one to three ASCII digits not led by 0 after no letter, digit or mark of a
+// number, one group of three after a separator or more, the slash, a total not below the share
+// grouped the same, no letter, digit, slash, or separator, point or comma and digit after it. Nothing
+// when the text holds none.
+std::optional<std::u32string> grouped_shares_of_totals_as(std::u32string_view chars, std::u32string_view separators,
+                                                          std::u32string_view of);
+
+// The text with each reference of numbers joined by slashes after one of `labels`
+// (label_word_before) written with `slash` between blanks for each slash and the digits of a
+// number led by 0 apart ("Rif. 2026/0457" as "Rif. 2026 barra 0 4 5 7"), so that it reads as a
+// code and no fraction: two or more groups of one to eight ASCII digits joined by single slashes,
+// no letter, digit or slash after the last, nor a point or a comma and a digit. Nothing when the
+// text holds none.
+std::optional<std::u32string> slashed_numbers_after_labels_as(std::u32string_view chars,
+                                                              std::initializer_list<std::u32string_view> labels,
+                                                              std::u32string_view slash);
+
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {

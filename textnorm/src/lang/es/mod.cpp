@@ -463,6 +463,10 @@ public:
             {[](std::u32string_view c) { return common::tyre_sizes_said(c, U"barra", number_said_alone, letter_name); },
              [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); },
              [](std::u32string_view c) {
+                 return common::thermal_transmittance_units_as(c, U"vatios por metro cuadrado kelvin");
+             },
+             [](std::u32string_view c) { return common::grouped_shares_of_totals_as(c, U".", U"de"); },
+             [](std::u32string_view c) {
                  return common::digit_first_plates_spelled(c, {U"matrícula", U"Matrícula", U"placa", U"Placa"},
                                                            letter_name, DIGIT_NAMES);
              },
@@ -532,7 +536,7 @@ public:
              [](std::u32string_view c) { return common::update_numbers_apart(c); },
              [](std::u32string_view c) {
                  return common::hyphened_references_after_labels_apart(
-                     c, {U"Ref.", U"ref.", U"Referencia", U"referencia"}, U" , ");
+                     c, {U"Ref.", U"ref.", U"Referencia", U"referencia", U"Póliza", U"póliza", U"n.º"}, U" , ");
              },
              [](std::u32string_view c) {
                  return common::code_digits_after_labels_apart(c, {U"Squawk", U"squawk"});

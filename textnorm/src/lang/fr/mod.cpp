@@ -276,6 +276,10 @@ public:
             chars, std::nullopt,
             {[](std::u32string_view c) { return common::tyre_sizes_said(c, U"barre", number_said_alone, letter_name); },
              [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); },
+             [](std::u32string_view c) {
+                 return common::thermal_transmittance_units_as(c, U"watts par mètre carré kelvin");
+             },
+             [](std::u32string_view c) { return common::grouped_shares_of_totals_as(c, U" \u00A0\u202F.", U"sur"); },
              [](std::u32string_view c) { return common::processor_models_apart(c, letter_name); },
              [](std::u32string_view c) { return common::concrete_classes_apart(c, U"cé", U"barre"); },
              [](std::u32string_view c) { return common::letter_ranges_as(c, letter_name, U"à"); },

@@ -460,6 +460,14 @@ class It : public pipeline::Grammar {
                  return common::tyre_sizes_said(c, U"barra", number_as_one_word, letter_name);
              },
              [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); },
+             [](std::u32string_view c) {
+                 return common::thermal_transmittance_units_as(c, U"watt per metro quadro kelvin");
+             },
+             [](std::u32string_view c) { return common::grouped_shares_of_totals_as(c, U".", U"su"); },
+             [](std::u32string_view c) {
+                 return common::slashed_numbers_after_labels_as(c, {U"Rif.", U"rif.", U"Riferimento", U"riferimento"},
+                                                                U"barra");
+             },
              [](std::u32string_view c) { return common::processor_models_apart(c, letter_name); },
              [](std::u32string_view c) { return common::concrete_classes_apart(c, U"ci", U"barra"); },
              [](std::u32string_view c) { return common::letter_ranges_as(c, letter_name, U"a"); },
@@ -491,7 +499,7 @@ class It : public pipeline::Grammar {
                  return common::codes_after_words_spelled(
                      c,
                      {U"prenotazione", U"Prenotazione", U"PNR", U"tracking", U"spedizione", U"Spedizione", U"Lotto",
-                      U"lotto", U"VIN", U"telaio", U"Telaio"},
+                      U"lotto", U"VIN", U"telaio", U"Telaio", U"fiscale", U"CF"},
                      letter_name,
                      {U"zero", U"uno", U"due", U"tre", U"quattro", U"cinque", U"sei", U"sette", U"otto", U"nove"});
              },
@@ -522,7 +530,7 @@ class It : public pipeline::Grammar {
              [](std::u32string_view c) { return common::service_codes_said(c, U"asterisco", U"cancelletto"); },
              [](std::u32string_view c) {
                  return common::hyphened_references_after_labels_apart(
-                     c, {U"Rif.", U"rif.", U"Riferimento", U"riferimento"}, U" , ");
+                     c, {U"Rif.", U"rif.", U"Riferimento", U"riferimento", U"Polizza", U"polizza", U"n."}, U" , ");
              },
              [](std::u32string_view c) {
                  return common::code_digits_after_labels_apart(c, {U"Squawk", U"squawk"});

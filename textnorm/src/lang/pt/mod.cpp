@@ -429,6 +429,14 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::tyre_sizes_said(c, U"barra", number_said_alone, letter_name); },
          [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); },
+         [](std::u32string_view c) {
+             return common::thermal_transmittance_units_as(c, U"watts por metro quadrado kelvin");
+         },
+         [](std::u32string_view c) { return common::grouped_shares_of_totals_as(c, U".", U"de"); },
+         [](std::u32string_view c) {
+             return common::hyphened_references_after_labels_apart(
+                 c, {U"Ref.ª", U"Ref.", U"ref.", U"Referência", U"referência", U"Apólice", U"apólice", U"n.º"}, U" , ");
+         },
          [](std::u32string_view c) { return common::processor_models_apart(c, letter_name); },
          [](std::u32string_view c) { return common::concrete_classes_apart(c, U"cê", U"barra"); },
          [](std::u32string_view c) { return common::letter_ranges_as(c, letter_name, U"a"); },

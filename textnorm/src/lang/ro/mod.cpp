@@ -1737,6 +1737,13 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::tyre_sizes_said(c, U"bară", number_said_alone, letter_name); },
          [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); },
+         [](std::u32string_view c) {
+             return common::thermal_transmittance_units_as(c, U"wați pe metru pătrat kelvin");
+         },
+         [](std::u32string_view c) { return common::grouped_shares_of_totals_as(c, U".", U"din"); },
+         [](std::u32string_view c) {
+             return common::slashed_numbers_after_labels_as(c, {U"Ref.", U"ref.", U"Referință", U"referință"}, U"bară");
+         },
          [](std::u32string_view c) { return common::processor_models_apart(c, letter_name); },
          [](std::u32string_view c) { return common::concrete_classes_apart(c, U"ce", U"bară"); },
          [](std::u32string_view c) { return common::letter_ranges_as(c, letter_name, U"până la"); },
@@ -1822,7 +1829,7 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
                                                                    U" , ");
          },
          [](std::u32string_view c) {
-             return common::build_numbers_after_words_pointed(c, {U"Build", U"build"}, U"punct", 1);
+             return common::build_numbers_after_words_pointed(c, {U"Build", U"build", U"Patch", U"patch"}, U"punct", 1);
          },
          [](std::u32string_view c) {
              return common::code_digits_after_labels_apart(c, {U"Squawk", U"squawk"});
