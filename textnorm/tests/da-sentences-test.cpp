@@ -1148,6 +1148,8 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         // An oven's heat and a baking time.
         {"Bages ved 180 °C varmluft i 20–25 min.",
          "Bages ved et hundrede og firs grader celsius varmluft i tyve til femogtyve minutter."},
+        // A lone one before a kitchen noun of common gender.
+        {"1 knivspids salt og 1 dåse tomater.", "en knivspids salt og en dåse tomater."},
     };
     textnorm_test::check(cases, "da");
 }

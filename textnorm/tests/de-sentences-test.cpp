@@ -1827,6 +1827,9 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         // A painting's medium, its size and its year.
         {"Öl auf Leinwand, 73 × 92 cm, um 1889.",
          "Öl auf Leinwand, drei und siebzig mal zwei und neunzig zentimeter, um achtzehn hundert neun und achtzig."},
+        // A packet counted, its point no full stop.
+        {"1 Pck. Backpulver, 1 Pkg. Hefe und 2 Pck. Vanillezucker.",
+         "ein päckchen Backpulver, eine packung Hefe und zwei päckchen Vanillezucker."},
     };
     check(cases, "de");
 }

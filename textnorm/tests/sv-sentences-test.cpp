@@ -1162,6 +1162,8 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         // An oven's heat and a baking time.
         {"Grädda i 180 °C varmluft i 20–25 min.",
          "Grädda i hundraåttio celsiusgrader varmluft i tjugo till tjugofem minuter."},
+        // A lone one before a kitchen noun of common gender.
+        {"1 nypa salt och 1 burk krossade tomater.", "en nypa salt och en burk krossade tomater."},
     };
     check(cases, "sv");
 }
