@@ -1144,12 +1144,15 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
          "Beton C femogtyve tredive, U-værdi nul komma to fire watt per kvadratmeter og kelvin."},
         // A policy's number digit by digit.
         {"Selvrisiko 5.000 kr., policenr. 12-3456789-0.",
-         "Selvrisiko fem tusind kroner, policenr. et to tre fire fem seks syv otte ni nul."},
+         "Selvrisiko fem tusind kroner, policenummer et to tre fire fem seks syv otte ni nul."},
         // An oven's heat and a baking time.
         {"Bages ved 180 °C varmluft i 20–25 min.",
          "Bages ved et hundrede og firs grader celsius varmluft i tyve til femogtyve minutter."},
         // A lone one before a kitchen noun of common gender.
         {"1 knivspids salt og 1 dåse tomater.", "en knivspids salt og en dåse tomater."},
+        // A reference's number after its shortened word, digit by digit.
+        {"Tiltrædelse 01.04.2027, ref.nr. 2026/0457.",
+         "Tiltrædelse første april to tusind og syvogtyve, referencenummer to nul to seks nul fire fem syv."},
     };
     textnorm_test::check(cases, "da");
 }
