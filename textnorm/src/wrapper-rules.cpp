@@ -2619,7 +2619,8 @@ std::string_view hotel_stars_at(const std::u32string & c, size_t k) {
                                                        : size_t{0};
     };
     const auto starred_noun = [&](size_t star) {
-        return c.compare(star + 1, 1, U" ") == 0 && listed(STARRED, word_starting_at(c, star + 2));
+        return (c.compare(star + 1, 1, U" ") == 0 || c.compare(star + 1, 1, U"-") == 0) &&
+               listed(STARRED, word_starting_at(c, star + 2));
     };
     // "3* or 4* hotels": the first rating takes the noun of the second.
     const size_t next = join_end(k);
@@ -2687,7 +2688,10 @@ Rewrite marking_asterisks(std::string_view text) {
         const bool line_start = i == 0 || c[i - 1] == '\n';
         // (A grade's star stays: "an A* in Maths".)
         const bool grade = i > 0 && c[i - 1] >= 'A' && c[i - 1] <= 'Z' && (i == 1 || !is_word_char(c[i - 2]));
-        const bool trailing = after_word && !before_word && !grade && !not_out_star(c, i);
+        // (A hotel's class glued to its noun stays: "4*-Hotel".)
+        const bool hotel_class = i > 0 && c[i - 1] >= '1' && c[i - 1] <= '7' && end + 1 < c.size() && c[end] == '-' &&
+                                 is_word_char(c[end + 1]);
+        const bool trailing = after_word && !before_word && !grade && !hotel_class && !not_out_star(c, i);
         const bool leading = (line_start || opening(c[i - 1])) && before_word && !text::is_digit(c[end]);
         const bool bullet = line_start && end < c.size() && c[end] == ' ';
         return bullet ? end + 1 : trailing || leading ? end : i;

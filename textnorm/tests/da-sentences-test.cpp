@@ -1133,6 +1133,26 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
          "kvadratkilometer."},
         // VO₂max is a name, its max no letters.
         {"Min VO₂max er 52.", "Min V O to max er tooghalvtreds."},
+        // A flight level is a code, digit by digit.
+        {"Flyet steg til FL350.", "Flyet steg til f l tre fem nul."},
+        // A graphics card's model in two pairs; points of a total; a patch's version.
+        {"Med RTX 4070 Ti havde han HP 1.250/2.000 efter patch 14.3 i går.",
+         "Med RTX fyrre halvfjerds Ti havde han HP tusind tohundrede og halvtreds ud af to tusind efter patch fjorten "
+         "punktum tre i går."},
+        // A concrete's class and a wall's passing of heat.
+        {"Beton C25/30, U-værdi 0,24 W/(m²K).",
+         "Beton C femogtyve tredive, U-værdi nul komma to fire watt per kvadratmeter og kelvin."},
+        // A policy's number digit by digit.
+        {"Selvrisiko 5.000 kr., policenr. 12-3456789-0.",
+         "Selvrisiko fem tusind kroner, policenummer et to tre fire fem seks syv otte ni nul."},
+        // An oven's heat and a baking time.
+        {"Bages ved 180 °C varmluft i 20–25 min.",
+         "Bages ved et hundrede og firs grader celsius varmluft i tyve til femogtyve minutter."},
+        // A lone one before a kitchen noun of common gender.
+        {"1 knivspids salt og 1 dåse tomater.", "en knivspids salt og en dåse tomater."},
+        // A reference's number after its shortened word, digit by digit.
+        {"Tiltrædelse 01.04.2027, ref.nr. 2026/0457.",
+         "Tiltrædelse første april to tusind og syvogtyve, referencenummer to nul to seks nul fire fem syv."},
     };
     textnorm_test::check(cases, "da");
 }

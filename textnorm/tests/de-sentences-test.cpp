@@ -1797,6 +1797,39 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         {"Die Sendung 00340434161234567890 ist unterwegs, die PLZ 10115 gehört zu Berlin.",
          "Die Sendung null null drei vier null vier drei vier eins sechs eins zwei drei vier fünf sechs sieben acht "
          "neun null ist unterwegs, die PLZ eins null eins eins fünf gehört zu Berlin."},
+        // A flight level is a code, digit by digit.
+        {"Der Jet stieg auf FL350, später auf FL 390.",
+         "Der Jet stieg auf FL drei fünf null, später auf FL drei neun null."},
+        // A graphics card's model in two pairs; points of a total; a patch's version.
+        {"Mit der RTX 4070 Ti hat er HP 1.250/2.000 nach Patch 14.3.",
+         "Mit der RTX vierzig siebzig Ti hat er HP ein tausend zwei hundert fünfzig von zwei tausend nach Patch "
+         "vierzehn punkt drei."},
+        // A concrete's class, a wall's passing of heat, a pipe's size and a scale.
+        {"Beton C25/30, U-Wert 0,24 W/(m²K), Rohr DN 100, Plan M 1:100.",
+         "Beton C fünf und zwanzig dreißig, U-Wert null komma zwei vier Watt pro Quadratmeter und Kelvin, Rohr DN ein "
+         "hundert, Plan M eins zu ein hundert."},
+        // A tax and a reference number are codes, their groups kept.
+        {"Zeile 45 der Anlage N, StNr. 123/456/78901, Ref.-Nr. 2026/0457.",
+         "Zeile fünf und vierzig der Anlage N, StNr. eins zwei drei strich vier fünf sechs strich sieben acht neun "
+         "null eins, Ref.-Nr. zwei null zwei sechs strich null vier fünf sieben."},
+        // A hotel's stars and a rating out of five.
+        {"Das 4*-Hotel hat 4,6/5 (1.234 Bewertungen).",
+         "Das vier Sterne-Hotel hat vier komma sechs von fünf (ein tausend zwei hundert vier und dreißig "
+         "Bewertungen)."},
+        // An oven's heat, a baking time and a tin's diameter.
+        {"Bei 180 °C Umluft 20–25 Min. backen, Springform Ø 26 cm.",
+         "Bei ein hundert achtzig grad celsius Umluft zwanzig bis fünf und zwanzig minuten backen, Springform "
+         "Durchmesser sechs und zwanzig zentimeter."},
+        // Charging power, consumption and a sprint.
+        {"Laden mit 11 kW AC, Verbrauch 18,5 kWh/100 km, 0–100 km/h in 6,2 s.",
+         "Laden mit elf kilowatt AC, Verbrauch achtzehn komma fünf kilowattstunden pro hundert kilometer, null bis ein "
+         "hundert kilometer pro stunde in sechs komma zwei sekunden."},
+        // A painting's medium, its size and its year.
+        {"Öl auf Leinwand, 73 × 92 cm, um 1889.",
+         "Öl auf Leinwand, drei und siebzig mal zwei und neunzig zentimeter, um achtzehn hundert neun und achtzig."},
+        // A packet counted, its point no full stop.
+        {"1 Pck. Backpulver, 1 Pkg. Hefe und 2 Pck. Vanillezucker.",
+         "ein päckchen Backpulver, eine packung Hefe und zwei päckchen Vanillezucker."},
     };
     check(cases, "de");
 }

@@ -1281,6 +1281,22 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         {"Lähetys 5 kg on matkalla.", "Lähetys viisi kilogrammaa on matkalla."},
         // A closing p.a. is also the sentence's full stop.
         {"Korko on 3,25 % p.a.", "Korko on kolme pilkku kaksi viisi prosenttia vuodessa."},
+        // A flight level is a code, digit by digit.
+        {"Kone nousi korkeuteen FL350.", "Kone nousi korkeuteen FL kolme viisi nolla."},
+        // A graphics card's model in two pairs; a patch's version.
+        {"Näytönohjain RTX 4070 Ti, Patch 14.3 julkaistiin.",
+         "Näytönohjain RTX neljäkymmentä seitsemänkymmentä Ti, Patch neljätoista piste kolme julkaistiin."},
+        // A concrete's class and a wall's passing of heat.
+        {"Betoni C25/30, U-arvo 0,24 W/(m²K).",
+         "Betoni C kaksikymmentäviisi kolmekymmentä, U-arvo nolla pilkku kaksi neljä wattia neliömetriä ja kelviniä "
+         "kohti."},
+        // A reference's number digit by digit.
+        {"Aloitus 1.4.2027, viite 2026/0457.",
+         "Aloitus ensimmäinen huhtikuuta kaksituhattakaksikymmentäseitsemän, viite kaksi nolla kaksi kuusi nolla neljä "
+         "viisi seitsemän."},
+        // Points of a total.
+        {"HP 1 250/2 000 päivityksen jälkeen.",
+         "HP tuhatkaksisataaviisikymmentä kahdestatuhannesta päivityksen jälkeen."},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -1105,6 +1105,25 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         {"Fartøyet var 12 NM unna, byen ligger på 60° n.br. og har 15 innb./km².",
          "Fartøyet var tolv nautiske mil unna, byen ligger på seksti grader nordlig bredde og har femten innbyggere "
          "per kvadratkilometer."},
+        // A flight level is a code, digit by digit.
+        {"Flyet steg til FL350.", "Flyet steg til FL tre fem null."},
+        // A graphics card's model in two pairs; points of a total; a patch's version.
+        {"Med RTX 4070 Ti hadde han HP 1 250/2 000 etter patch 14.3.",
+         "Med RTX førti sytti Ti hadde han HP tusen to hundre og femti av to tusen etter patch fjorten komma tre."},
+        // A wall's passing of heat and a concrete's class.
+        {"U-verdi 0,24 W/(m²K), betong C25/30.",
+         "U-verdi null komma to fire watt per kvadratmeter og kelvin, betong C tjuefem tretti."},
+        // A policy's and a reference's number digit by digit.
+        {"Egenandel 4 000 kr, polisenr. 12-3456789-0, ref.nr. 2026/0457.",
+         "Egenandel fire tusen kroner, polisenr. en to tre fire fem seks sju åtte ni null, ref.nr. to null to seks "
+         "null fire fem sju."},
+        // An oven's heat and a baking time.
+        {"Stekes ved 180 °C varmluft i 20–25 min.",
+         "Stekes ved hundre og åtti celsiusgrader varmluft i tjue til tjuefem minutter."},
+        // Consumption and a sprint.
+        {"Forbruk 18,5 kWh/100 km, 0–100 km/t på 6,2 s.",
+         "Forbruk atten komma fem kilowattimer per hundre kilometer, null til hundre kilometer i timen på seks komma "
+         "to sekunder."},
     };
     textnorm_test::check(cases, "nb");
 }

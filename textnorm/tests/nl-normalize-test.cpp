@@ -1019,6 +1019,21 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         // A shortened unit's point before a comma is no mark of its own.
         {"Looptijd 24 mnd., tot 250 Mbit/s.",
          "Looptijd vierentwintig maanden, tot tweehonderdvijftig megabit per seconde."},
+        // A flight level is a code, digit by digit.
+        {"Het toestel klom naar FL350.", "Het toestel klom naar FL drie vijf nul."},
+        // A graphics card's model in two pairs; points of a total; a patch's version.
+        {"Met de RTX 4070 Ti had hij HP 1.250/2.000 na patch 14.3.",
+         "Met de RTX veertig zeventig Ti had hij HP twaalfhonderdvijftig van tweeduizend na patch veertien punt drie."},
+        // A concrete's class and a wall's passing of heat.
+        {"Beton C25/30, U-waarde 0,24 W/(m²K).",
+         "Beton C vijfentwintig dertig, U-waarde nul komma vierentwintig watt per vierkante meter per kelvin."},
+        // A policy's and a vacancy's number digit by digit.
+        {"Eigen risico € 385, polisnr. 12-3456789-0, vacaturenr. 2026/0457.",
+         "Eigen risico driehonderdvijfentachtig euro, polisnr. een twee drie vier vijf zes zeven acht negen nul, "
+         "vacaturenr. twee nul twee zes nul vier vijf zeven."},
+        // An oven's heat and a baking time.
+        {"Bak 20–25 min. op 180 °C hetelucht.",
+         "Bak twintig tot vijfentwintig minuten op honderdtachtig graden Celsius hetelucht."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -1147,6 +1147,23 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Paketet 70730123456789012 är skickat, paketet 25 kg väger mycket.",
          "Paketet sju noll sju tre noll ett två tre fyra fem sex sju åtta nio noll ett två är skickat, paketet "
          "tjugofem kilogram väger mycket."},
+        // A flight level is a code, digit by digit.
+        {"Planet steg till FL350.", "Planet steg till FL tre fem noll."},
+        // A graphics card's model in two pairs; points of a total; a patch's version.
+        {"Med RTX 4070 Ti hade han HP 1 250/2 000 efter patch 14.3.",
+         "Med RTX fyrtio sjuttio Ti hade han HP tusen tvåhundrafemtio av tvåtusen efter patch fjorton punkt tre."},
+        // A concrete's class and a wall's passing of heat.
+        {"Betong C25/30, U-värde 0,24 W/(m²K).",
+         "Betong C tjugofem trettio, U-värde noll komma tjugofyra watt per kvadratmeter och kelvin."},
+        // A policy's and a reference's number digit by digit.
+        {"Självrisk 1 500 kr, försäkringsnr 12-3456789-0, ref.nr 2026/0457.",
+         "Självrisk tusen femhundra kronor, försäkringsnr ett två tre fyra fem sex sju åtta nio noll, ref.nr två noll "
+         "två sex noll fyra fem sju."},
+        // An oven's heat and a baking time.
+        {"Grädda i 180 °C varmluft i 20–25 min.",
+         "Grädda i hundraåttio celsiusgrader varmluft i tjugo till tjugofem minuter."},
+        // A lone one before a kitchen noun of common gender.
+        {"1 nypa salt och 1 burk krossade tomater.", "en nypa salt och en burk krossade tomater."},
     };
     check(cases, "sv");
 }

@@ -24992,7 +24992,8 @@ std::optional<std::u32string> update_numbers_apart(std::u32string_view chars, st
 
 std::optional<std::u32string> hyphened_references_after_labels_apart(std::u32string_view chars,
                                                                      std::initializer_list<std::u32string_view> labels,
-                                                                     std::u32string_view apart) {
+                                                                     std::u32string_view apart,
+                                                                     std::u32string_view joints) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t pos = 0; pos < chars.size(); ++pos) {
@@ -25011,14 +25012,15 @@ std::optional<std::u32string> hyphened_references_after_labels_apart(std::u32str
             groups.push_back(chars.substr(end, group_end - end));
             digits += group_end - end;
             end = group_end;
-            if (char_at(chars, end) != '-' || !is_ascii_digit(char_at(chars, end + 1))) {
+            if (!text::among(joints, char_at(chars, end)) || !is_ascii_digit(char_at(chars, end + 1))) {
                 break;
             }
             ++end;
         }
         const char32_t after = char_at(chars, end);
         const bool reference = groups.size() >= 2 && digits >= 8 && digits <= 24 && !is_alphanumeric(after) &&
-                               after != '-' && !(text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)));
+                               !text::among(joints, after) &&
+                               !(text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)));
         if (!reference) {
             pos = end;
             continue;
@@ -25867,6 +25869,136 @@ std::optional<std::u32string> slashed_numbers_after_labels_as(std::u32string_vie
         }
         copied = end;
         start = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// Whether neither a letter nor a digit, nor a point or a comma and a digit follow `pos`.
+bool nothing_glued_after(std::u32string_view chars, size_t pos) {
+    const char32_t next = char_at(chars, pos);
+    return !is_alphanumeric(next) && !((next == '.' || next == ',') && is_ascii_digit(char_at(chars, pos + 1)));
+}
+
+// The end of a number at `pos` of ASCII digits, perhaps in groups of three joined by a point or a
+// blank (a no-break one too), or `pos` when none stands there.
+size_t grouped_digits_end(std::u32string_view chars, size_t pos) {
+    size_t end = ascii_digits_end(chars, pos);
+    if (end == pos || end - pos > 3) {
+        return end;
+    }
+    while (text::among(U". \u00A0\u202F", char_at(chars, end))) {
+        const size_t group_end = ascii_digits_end(chars, end + 1);
+        if (group_end - end - 1 != 3) {
+            break;
+        }
+        end = group_end;
+    }
+    return end;
+}
+
+}  // namespace
+
+std::optional<std::u32string> graphics_card_models_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U"X "); pos != std::u32string_view::npos; pos = chars.find(U"X ", pos + 1)) {
+        const bool named = (pos >= 2 && (chars.substr(pos - 2, 2) == U"RT" || chars.substr(pos - 2, 2) == U"GT") &&
+                            (pos == 2 || !is_alphanumeric(chars[pos - 3]))) ||
+                           (pos >= 1 && chars[pos - 1] == 'R' && (pos == 1 || !is_alphanumeric(chars[pos - 2])));
+        const size_t model = pos + 2;
+        if (!named || ascii_digits_end(chars, model) != model + 4 || chars[model] == '0' || chars[model + 2] == '0' ||
+            !nothing_glued_after(chars, model + 4)) {
+            continue;
+        }
+        insert_at(out, chars, copied, model + 2, U" ");
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> concrete_classes_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        size_t first = slash;
+        while (first > 0 && is_ascii_digit(chars[first - 1])) {
+            --first;
+        }
+        const size_t second_end = ascii_digits_end(chars, slash + 1);
+        if (slash - first < 2 || slash - first > 3 || second_end - slash - 1 < 2 || second_end - slash - 1 > 3 ||
+            first == 0 || chars[first - 1] != 'C' || is_alphanumeric(char_at(chars, second_end))) {
+            continue;
+        }
+        const size_t letter = first >= 2 && chars[first - 2] == 'L' ? first - 2 : first - 1;
+        if (first < copied || (letter > 0 && is_alphanumeric(chars[letter - 1]))) {
+            continue;
+        }
+        insert_at(out, chars, copied, first, U" ");
+        insert_at(out, chars, copied, slash, U" ");
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> shares_of_totals_after_words_as(std::u32string_view chars,
+                                                              std::initializer_list<std::u32string_view> words,
+                                                              std::u32string_view of) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) || (pos > 0 && chars[pos - 1] != ' ') || !any_word_before(chars, pos, words)) {
+            continue;
+        }
+        const size_t slash = grouped_digits_end(chars, pos);
+        const size_t total_end = grouped_digits_end(chars, slash + 1);
+        if (char_at(chars, slash) != '/' || total_end == slash + 1 || !nothing_glued_after(chars, total_end)) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(of).push_back(' ');
+        copied = slash + 1;
+        pos = total_end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> transmittance_units_as(std::u32string_view chars, std::u32string_view said) {
+    static constexpr std::u32string_view UNITS[] = {U"W/(m²K)", U"W/(m²·K)", U"W/(m2K)", U"W/(m²*K)", U"W/m²K"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U"W/"); pos != std::u32string_view::npos; pos = chars.find(U"W/", pos + 1)) {
+        if (pos < 2 || chars[pos - 1] != ' ' || !is_ascii_digit(chars[pos - 2])) {
+            continue;
+        }
+        for (const std::u32string_view unit : UNITS) {
+            if (starts_with(chars, pos, unit) && !is_alphanumeric(char_at(chars, pos + unit.size()))) {
+                insert_at(out, chars, copied, pos, said);
+                copied = pos + unit.size();
+                break;
+            }
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> hotel_stars_as(std::u32string_view chars, std::u32string_view stars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t star = chars.find('*'); star != std::u32string_view::npos; star = chars.find('*', star + 1)) {
+        const char32_t count = star > 0 ? chars[star - 1] : 0;
+        if (count < '1' || count > '7' ||
+            (star > 1 && (is_alphanumeric(chars[star - 2]) || text::among(U".,*-", chars[star - 2]))) ||
+            !text::among(U"- ", char_at(chars, star + 1)) || !is_alphabetic(char_at(chars, star + 2))) {
+            continue;
+        }
+        insert_at(out, chars, copied, star, U"-");
+        out->append(stars);
+        copied = star + 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

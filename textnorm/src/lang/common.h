@@ -7189,10 +7189,11 @@ std::optional<std::u32string> update_numbers_apart(std::u32string_view chars, st
 // "Ref. 2 0 2 6, 0 0 0 1 2 3"), so that no quantity or telephone is heard in it: two groups or
 // more of one to eight ASCII digits joined by single hyphens, eight to twenty-four digits in all,
 // no letter, digit or hyphen after them, nor a point or a comma and a digit. Nothing when the
-// text holds none.
+// text holds none. `joints` are the marks that may join the groups ("StNr. 123/456/78901" with "/").
 std::optional<std::u32string> hyphened_references_after_labels_apart(std::u32string_view chars,
                                                                      std::initializer_list<std::u32string_view> labels,
-                                                                     std::u32string_view apart);
+                                                                     std::u32string_view apart,
+                                                                     std::u32string_view joints = U"-");
 
 // The text with each spaced times sign between a lift's weight and its repetitions written as `by`
 // ("80 kg × 5", "100 кг × 5 × 3" as "80 kg на 5", "100 кг на 5 на 3"): a number whose last digit
@@ -7420,5 +7421,43 @@ std::optional<std::u32string> flight_numbers_before_words_said(std::u32string_vi
 // holds none.
 std::optional<std::u32string> card_models_after_words_paired(std::u32string_view chars,
                                                              std::initializer_list<std::u32string_view> words);
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with the four digits of each graphics card's model after "RTX", "GTX" or "RX" and a
+// blank parted in two pairs ("RTX 4070 Ti" as "RTX 40 70 Ti"), so that it reads as players say
+// it and not as a count: four ASCII digits, the first no 0 and the third no 0 ("RX 7900" keeps
+// its hundreds), no letter, digit, nor a point or a comma and a digit after. Nothing when the text
+// holds none.
+std::optional<std::u32string> graphics_card_models_apart(std::u32string_view chars);
+
+// The text with each concrete's strength class ("C25/30") written with blanks for its slash and
+// after its "C" ("C 25 30"), so that its two strengths read as builders say them and no fraction
+// or date is heard: "C" or "LC" after no letter or digit, two or three ASCII digits, "/", two or
+// three digits, no letter or digit after. Nothing when the text holds none.
+std::optional<std::u32string> concrete_classes_apart(std::u32string_view chars);
+
+// The text with the slash of each share of a total after one of `words` and a blank ("HP
+// 1.250/2.000", "HP 1 250/2 000") written as a blank, `of` and a blank ("HP 1.250 von 2.000"), so
+// that no fraction or decimal is heard: two numbers of ASCII digits, perhaps in groups of three
+// joined by points or blanks (no-break ones too), with no letter or digit after the second, nor a
+// point or a comma and a digit. Nothing when the text holds none.
+std::optional<std::u32string> shares_of_totals_after_words_as(std::u32string_view chars,
+                                                              std::initializer_list<std::u32string_view> words,
+                                                              std::u32string_view of);
+
+// The text with each unit of a heat's passing through a wall after a number and a blank ("0,24
+// W/(m²K)", "W/(m²·K)", "W/m²K") written as `said` ("Watt pro Quadratmeter und Kelvin"), which
+// no unit's table reads: the unit with no letter or digit after it. Nothing when the text holds
+// none.
+std::optional<std::u32string> transmittance_units_as(std::u32string_view chars, std::u32string_view said);
+
+// The text with the star of each hotel's class glued to its count ("4*-Hotel", "5* Hotel")
+// written as a dash and `stars` ("4-Sterne-Hotel"), so that the count is no bare number: one
+// ASCII digit from 1 to 7 after no letter, digit or mark of a number, "*", then a dash or a blank
+// and a letter. Nothing when the text holds none.
+std::optional<std::u32string> hotel_stars_as(std::u32string_view chars, std::u32string_view stars);
 
 }  // namespace talvex_textnorm::lang::common

@@ -708,12 +708,12 @@ constexpr int64_t ONE_COMMON_WEIGHT = 1020000;
 
 bool one_before_common_noun(std::u32string_view chars, size_t p) {
     static constexpr std::u32string_view NOUNS[] = {
-        U"bil",     U"dag",     U"uge",       U"måned",  U"gang",  U"person",  U"mand",    U"kvinde",
-        U"pige",    U"dreng",   U"søn",       U"datter", U"bror",  U"søster",  U"ven",     U"hund",
-        U"kat",     U"bog",     U"by",        U"stol",   U"kop",   U"flaske",  U"side",    U"sejr",
-        U"kamp",    U"plads",   U"lejlighed", U"tablet", U"dosis", U"portion", U"stjerne", U"pakke",
-        U"billet",  U"gevinst", U"fejl",      U"time",   U"nat",   U"seng",    U"kuffert", U"ske",
-        U"skefuld", U"gæst",    U"kapsel",    U"dråbe",  U"pille", U"tand"};
+        U"bil",    U"dag",       U"uge",     U"måned",   U"gang",    U"person", U"mand",    U"kvinde", U"pige",
+        U"dreng",  U"søn",       U"datter",  U"bror",    U"søster",  U"ven",    U"hund",    U"kat",    U"bog",
+        U"by",     U"stol",      U"kop",     U"flaske",  U"side",    U"sejr",   U"kamp",    U"plads",  U"lejlighed",
+        U"tablet", U"dosis",     U"portion", U"stjerne", U"pakke",   U"billet", U"gevinst", U"fejl",   U"time",
+        U"nat",    U"seng",      U"kuffert", U"ske",     U"skefuld", U"gæst",   U"kapsel",  U"dråbe",  U"pille",
+        U"tand",   U"knivspids", U"dåse",    U"pose"};
     return chars.substr(p, 1) == U"1" && (p == 0 || !common::is_alphanumeric(chars[p - 1])) &&
            std::find(std::begin(NOUNS), std::end(NOUNS), common::word_after(chars, p + 1)) != std::end(NOUNS);
 }

@@ -83,6 +83,28 @@ class Danish : public pipeline::Grammar {
                      c, {U"squawk", U"Squawk", U"KB", U"build", U"Build", U"transponderkode"},
                      {U"nul", U"et", U"to", U"tre", U"fire", U"fem", U"seks", U"syv", U"otte", U"ni"}, U"punktum");
              },
+             // patch 14.3: a version's numbers, no date or decimal.
+             [](std::u32string_view c) {
+                 return common::build_numbers_after_words_pointed(c, {U"patch", U"Patch"}, U"punktum");
+             },
+             // RTX 4070 Ti: a graphics card's model in two pairs.
+             [](std::u32string_view c) { return common::graphics_card_models_apart(c); },
+             // C25/30: a concrete's class.
+             [](std::u32string_view c) { return common::concrete_classes_apart(c); },
+             // 0,24 W/(m²K): a wall's passing of heat.
+             [](std::u32string_view c) {
+                 return common::transmittance_units_as(c, U"watt per kvadratmeter og kelvin");
+             },
+             // HP 1.250/2.000: so much of a total.
+             [](std::u32string_view c) {
+                 return common::shares_of_totals_after_words_as(c, {U"HP", U"MP", U"XP"}, U"ud af");
+             },
+             // 12-3456789-0, 2026/0457: a policy's or a reference's number digit by digit.
+             [](std::u32string_view c) {
+                 return common::hyphened_references_after_labels_apart(
+                     c, {U"policenr.", U"Policenr.", U"policenummer", U"Policenummer", U"ref.nr.", U"Ref.nr."}, U" ",
+                     U"-/");
+             },
              // BIC COBADEFFXXX: a bank's code spelled.
              [](std::u32string_view c) {
                  return common::bank_codes_after_words_spelled(

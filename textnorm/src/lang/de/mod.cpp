@@ -595,11 +595,38 @@ public:
                 common::glued_version_vs_apart(out ? *out : text, {U"Version", U"version", U"Firmware"})) {
             out = std::move(versions);
         }
-        // Squawk 7700, KB5034441, PLZ 10115: a code digit by digit.
+        // Squawk 7700, KB5034441, PLZ 10115, FL350: a code digit by digit.
         if (std::optional<std::u32string> codes = common::code_digits_after_words_named(
-                out ? *out : text, {U"Squawk", U"squawk", U"Transpondercode", U"KB", U"PLZ"}, SPELLED_DIGITS,
+                out ? *out : text, {U"Squawk", U"squawk", U"Transpondercode", U"KB", U"PLZ", U"FL"}, SPELLED_DIGITS,
                 U"punkt")) {
             out = std::move(codes);
+        }
+        // StNr. 123/456/78901, Ref.-Nr. 2026/0457: a tax or reference number digit by digit.
+        if (std::optional<std::u32string> references = common::hyphened_references_after_labels_apart(
+                out ? *out : text, {U"StNr.", U"St.-Nr.", U"Steuer-Nr.", U"Ref.-Nr."}, U" strich ", U"-/")) {
+            out = std::move(references);
+        }
+        // RTX 4070 Ti: a graphics card's model in two pairs.
+        if (std::optional<std::u32string> cards = common::graphics_card_models_apart(out ? *out : text)) {
+            out = std::move(cards);
+        }
+        // C25/30: a concrete's class.
+        if (std::optional<std::u32string> concrete = common::concrete_classes_apart(out ? *out : text)) {
+            out = std::move(concrete);
+        }
+        // U-Wert 0,24 W/(m²K): a wall's passing of heat.
+        if (std::optional<std::u32string> transmittances =
+                common::transmittance_units_as(out ? *out : text, U"Watt pro Quadratmeter und Kelvin")) {
+            out = std::move(transmittances);
+        }
+        // 4*-Hotel: a hotel's class in stars.
+        if (std::optional<std::u32string> hotels = common::hotel_stars_as(out ? *out : text, U"Sterne")) {
+            out = std::move(hotels);
+        }
+        // HP 1.250/2.000: so much of a total.
+        if (std::optional<std::u32string> shares =
+                common::shares_of_totals_after_words_as(out ? *out : text, {U"HP", U"MP", U"XP"}, U"von")) {
+            out = std::move(shares);
         }
         // Sendung 00340434161234567890: a parcel's number digit by digit, no weight (Sendung 2 kg).
         if (std::optional<std::u32string> parcels = common::code_digits_after_words_named(

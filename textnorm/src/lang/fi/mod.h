@@ -180,15 +180,32 @@ public:
                                                    {U"nolla", U"yksi", U"kaksi", U"kolme", U"neljä", U"viisi", U"kuusi",
                                                     U"seitsemän", U"kahdeksan", U"yhdeksän"});
              },
-             // Squawk 7700, KB5034441, build 22631.4602: a code digit by digit.
+             // Squawk 7700, KB5034441, build 22631.4602, FL350: a code digit by digit.
              [](std::u32string_view c) {
                  return common::code_digits_after_words_named(
                      c,
                      {U"squawk", U"Squawk", U"KB", U"build", U"Build", U"squawk-koodi", U"squawk-koodiksi",
-                      U"transponderikoodi"},
+                      U"transponderikoodi", U"FL"},
                      {U"nolla", U"yksi", U"kaksi", U"kolme", U"neljä", U"viisi", U"kuusi", U"seitsemän", U"kahdeksan",
                       U"yhdeksän"},
                      U"piste");
+             },
+             // patch 14.3: a version's numbers, no date or decimal.
+             [](std::u32string_view c) {
+                 return common::build_numbers_after_words_pointed(c, {U"patch", U"Patch"}, U"piste");
+             },
+             // RTX 4070 Ti: a graphics card's model in two pairs.
+             [](std::u32string_view c) { return common::graphics_card_models_apart(c); },
+             // C25/30: a concrete's class.
+             [](std::u32string_view c) { return common::concrete_classes_apart(c); },
+             // 0,24 W/(m²K): a wall's passing of heat.
+             [](std::u32string_view c) {
+                 return common::transmittance_units_as(c, U"wattia neliömetriä ja kelviniä kohti");
+             },
+             // viite 2026/0457: a reference's number digit by digit.
+             [](std::u32string_view c) {
+                 return common::hyphened_references_after_labels_apart(
+                     c, {U"viite", U"Viite", U"viitenumero", U"Viitenumero"}, U" ", U"-/");
              },
              // Lähetys 70730123456789012: a parcel's number digit by digit, no weight (lähetys 5 kg).
              [](std::u32string_view c) {

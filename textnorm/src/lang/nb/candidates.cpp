@@ -91,7 +91,8 @@ bool timetable_clock_before(std::u32string_view chars, size_t pos) {
 }
 
 // Words before a version, which is no date though it has a day's and a month's shape (iOS 17.2.).
-constexpr std::array<std::u32string_view, 5> VERSION_NAMES = {U"iOS", U"Android", U"macOS", U"versjon", U"Versjon"};
+constexpr std::array<std::u32string_view, 7> VERSION_NAMES = {U"iOS",     U"Android", U"macOS", U"versjon",
+                                                              U"Versjon", U"patch",   U"Patch"};
 
 constexpr std::array<std::string_view, 7> TIME_ENDINGS = {"am", "AM", "a.m.", "f.m.", "pm", "PM", "p.m."};
 constexpr std::array<std::string_view, 8> TIME_ENDINGS_MORE = {"e.m.", "UTC", "GMT", "CET", "EST", "PST", "cet", "est"};

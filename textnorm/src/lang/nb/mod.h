@@ -103,11 +103,29 @@ class Norwegian : public pipeline::Grammar {
                      c, U"stjerne", U"firkant",
                      {U"null", U"en", U"to", U"tre", U"fire", U"fem", U"seks", U"sju", U"åtte", U"ni"});
              },
-             // Squawk 7700, KB5034441, build 22631.4602: a code digit by digit.
+             // Squawk 7700, KB5034441, build 22631.4602, FL350: a code digit by digit.
              [](std::u32string_view c) {
                  return common::code_digits_after_words_named(
-                     c, {U"squawk", U"Squawk", U"KB", U"build", U"Build", U"transponderkode"},
+                     c, {U"squawk", U"Squawk", U"KB", U"build", U"Build", U"transponderkode", U"FL"},
                      {U"null", U"en", U"to", U"tre", U"fire", U"fem", U"seks", U"sju", U"åtte", U"ni"}, U"punktum");
+             },
+             // RTX 4070 Ti: a graphics card's model in two pairs.
+             [](std::u32string_view c) { return common::graphics_card_models_apart(c); },
+             // C25/30: a concrete's class.
+             [](std::u32string_view c) { return common::concrete_classes_apart(c); },
+             // 0,24 W/(m²K): a wall's passing of heat.
+             [](std::u32string_view c) {
+                 return common::transmittance_units_as(c, U"watt per kvadratmeter og kelvin");
+             },
+             // HP 1.250/2.000: so much of a total.
+             [](std::u32string_view c) {
+                 return common::shares_of_totals_after_words_as(c, {U"HP", U"MP", U"XP"}, U"av");
+             },
+             // 12-3456789-0, 2026/0457: a policy's or a reference's number digit by digit.
+             [](std::u32string_view c) {
+                 return common::hyphened_references_after_labels_apart(
+                     c, {U"polisenr.", U"Polisenr.", U"polisenummer", U"Polisenummer", U"ref.nr.", U"Ref.nr."}, U" ",
+                     U"-/");
              },
              // BIC COBADEFFXXX: a bank's code spelled.
              [](std::u32string_view c) {

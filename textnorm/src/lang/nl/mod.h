@@ -315,12 +315,36 @@ class Dutch : public pipeline::Grammar {
                      c, U"sterretje", U"hekje",
                      {U"nul", U"een", U"twee", U"drie", U"vier", U"vijf", U"zes", U"zeven", U"acht", U"negen"});
              },
-             // Squawk 7700, KB5034441, build 22631.4602: a code digit by digit.
+             // Squawk 7700, KB5034441, build 22631.4602, FL350: a code digit by digit.
              [](std::u32string_view c) {
                  return common::code_digits_after_words_named(
-                     c, {U"squawk", U"Squawk", U"KB", U"build", U"Build", U"transpondercode"},
+                     c, {U"squawk", U"Squawk", U"KB", U"build", U"Build", U"transpondercode", U"FL"},
                      {U"nul", U"een", U"twee", U"drie", U"vier", U"vijf", U"zes", U"zeven", U"acht", U"negen"},
                      U"punt");
+             },
+             // patch 14.3: a version's numbers, no date or decimal.
+             [](std::u32string_view c) {
+                 return common::build_numbers_after_words_pointed(c, {U"patch", U"Patch"}, U"punt");
+             },
+             // RTX 4070 Ti: a graphics card's model in two pairs.
+             [](std::u32string_view c) { return common::graphics_card_models_apart(c); },
+             // C25/30: a concrete's class.
+             [](std::u32string_view c) { return common::concrete_classes_apart(c); },
+             // 0,24 W/(m²K): a wall's passing of heat.
+             [](std::u32string_view c) {
+                 return common::transmittance_units_as(c, U"watt per vierkante meter per kelvin");
+             },
+             // HP 1.250/2.000: so much of a total.
+             [](std::u32string_view c) {
+                 return common::shares_of_totals_after_words_as(c, {U"HP", U"MP", U"XP"}, U"van");
+             },
+             // 12-3456789-0, 2026/0457: a policy's or a reference's number digit by digit.
+             [](std::u32string_view c) {
+                 return common::hyphened_references_after_labels_apart(
+                     c,
+                     {U"polisnr.", U"Polisnr.", U"polisnummer", U"Polisnummer", U"vacaturenr.", U"Vacaturenr.",
+                      U"referentienr."},
+                     U" ", U"-/");
              },
              // BIC COBADEFFXXX: a bank's code spelled.
              [](std::u32string_view c) {

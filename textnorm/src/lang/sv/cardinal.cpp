@@ -309,7 +309,7 @@ void classify(std::u32string_view chars, size_t pos, Sink & sink) {
         U"portion", U"flaska", U"kopp",   U"minut",  U"sekund", U"bil",      U"bok",   U"man",   U"kvinna",  U"flicka",
         U"pojke",   U"son",    U"dotter", U"bror",   U"syster", U"vän",      U"hund",  U"katt",  U"stad",    U"sida",
         U"fråga",   U"match",  U"seger",  U"plats",  U"vinst",  U"lägenhet", U"natt",  U"säng",  U"biljett", U"väska",
-        U"sjömil",  U"sked",   U"gäst",   U"droppe", U"påse",   U"tand"};
+        U"sjömil",  U"sked",   U"gäst",   U"droppe", U"påse",   U"tand",     U"nypa",  U"burk",  U"klyfta",  U"trappa"};
     // So is one before an adjective in -isk, whose neuter ends in -iskt: 1 nautisk mil.
     const std::u32string_view next = common::word_after(chars, d);
     const bool common_adjective = next.size() > 4 && next.substr(next.size() - 3) == U"isk";

@@ -92,11 +92,35 @@ class Swedish : public pipeline::Grammar {
                      c, U"stjärna", U"fyrkant",
                      {U"noll", U"ett", U"två", U"tre", U"fyra", U"fem", U"sex", U"sju", U"åtta", U"nio"});
              },
-             // Squawk 7700, KB5034441, build 22631.4602: a code digit by digit.
+             // Squawk 7700, KB5034441, build 22631.4602, FL350: a code digit by digit.
              [](std::u32string_view c) {
                  return common::code_digits_after_words_named(
-                     c, {U"squawk", U"Squawk", U"KB", U"build", U"Build", U"transponderkod"},
+                     c, {U"squawk", U"Squawk", U"KB", U"build", U"Build", U"transponderkod", U"FL"},
                      {U"noll", U"ett", U"två", U"tre", U"fyra", U"fem", U"sex", U"sju", U"åtta", U"nio"}, U"punkt");
+             },
+             // patch 14.3: a version's numbers, no date or decimal.
+             [](std::u32string_view c) {
+                 return common::build_numbers_after_words_pointed(c, {U"patch", U"Patch"}, U"punkt");
+             },
+             // RTX 4070 Ti: a graphics card's model in two pairs.
+             [](std::u32string_view c) { return common::graphics_card_models_apart(c); },
+             // C25/30: a concrete's class.
+             [](std::u32string_view c) { return common::concrete_classes_apart(c); },
+             // 0,24 W/(m²K): a wall's passing of heat.
+             [](std::u32string_view c) {
+                 return common::transmittance_units_as(c, U"watt per kvadratmeter och kelvin");
+             },
+             // HP 1.250/2.000: so much of a total.
+             [](std::u32string_view c) {
+                 return common::shares_of_totals_after_words_as(c, {U"HP", U"MP", U"XP"}, U"av");
+             },
+             // 12-3456789-0, 2026/0457: a policy's or a reference's number digit by digit.
+             [](std::u32string_view c) {
+                 return common::hyphened_references_after_labels_apart(
+                     c,
+                     {U"försäkringsnr", U"Försäkringsnr", U"försäkringsnummer", U"Försäkringsnummer", U"ref.nr",
+                      U"Ref.nr"},
+                     U" ", U"-/");
              },
              // Paketet 70730123456789012: a parcel's number digit by digit, no weight (paketet 2 kg).
              [](std::u32string_view c) {

@@ -35,7 +35,7 @@ Gender gender(std::string_view name) {
     name = name.substr(0, name.find(std::string(NBSP) + "pro"));
     static constexpr std::string_view FEMININE[] = {"stunde",  "minute",   "sekunde",    "tonne",     "meile",
                                                     "unze",    "kalorie",  "atmosphäre", "umdrehung", "woche",
-                                                    "einheit", "dioptrie", "tablette",   "kapsel"};
+                                                    "einheit", "dioptrie", "tablette",   "kapsel",    "packung"};
     static constexpr std::string_view MASCULINE[] = {"meter", "liter",  "grad", "quecksilbersäule", "schlag", "löffel",
                                                      "punkt", "knoten", "monat"};
     const auto ends_in = [name](std::string_view head) {
@@ -376,10 +376,10 @@ void unit_step_at(std::u32string_view chars, size_t p, const Num & num, int64_t 
                 push(e + 1, 1100000 + cost + u.row->weight, u.row, nullptr);
             }
         }
-        // The point of Std., Min., Sek. and Stk. before a noun is no full stop: 1 Std. Pause is eine
-        // stunde Pause, 2 Stk. Brot zwei stück Brot.
+        // The point of Std., Min., Sek., Stk. and Pck. before a noun is no full stop: 1 Std. Pause is
+        // eine stunde Pause, 2 Stk. Brot zwei stück Brot.
         if ((u.row->key == "Std" || u.row->key == "Min" || u.row->key == "Sek" || u.row->key == "Stk" ||
-             u.row->key == "St") &&
+             u.row->key == "St" || u.row->key == "Pck" || u.row->key == "Pkg") &&
             noun_after_point(chars, e)) {
             push(e + 1, 1100000 + cost + u.row->weight, u.row, nullptr);
         }
