@@ -7328,3 +7328,29 @@ std::optional<std::u32string> shortening_points_before_commas_dropped(std::u32st
 constexpr size_t FEWEST_PARCEL_NUMBER_DIGITS = 10;
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with each helpline number of `numbers` written with a blank between its digits, so
+// that it is read digit by digit as it is dialled ("1098 પર ફોન કરો", "ڈائل 1122"): the number in
+// ASCII digits or in the ten from `zero`, no letter, digit or mark of a number on either side,
+// after one of `before` and a blank, or followed by one of `postpositions` (its blank or hyphen
+// included) or none, then a blank and one of `calls`. Nothing when the text holds none.
+std::optional<std::u32string> helplines_apart(std::u32string_view chars,
+                                              std::initializer_list<std::string_view> numbers,
+                                              std::initializer_list<std::u32string_view> before,
+                                              std::initializer_list<std::u32string_view> postpositions,
+                                              std::initializer_list<std::u32string_view> calls, char32_t zero);
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with the number of each graphics card's model written as its two halves apart ("RTX
+// 4070" as "RTX 40 70", "RX 580" as "RX 5 80"), so that it reads as players say it and no
+// quantity: "RTX", "GTX" or "RX" after no letter or digit, one blank or none, then three or four
+// ASCII digits not led by 0 nor ending in "00", no digit, letter or point and digit after.
+// Nothing when the text holds none.
+std::optional<std::u32string> graphics_card_numbers_paired(std::u32string_view chars);
+
+}  // namespace talvex_textnorm::lang::common
