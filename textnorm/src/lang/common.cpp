@@ -14294,7 +14294,7 @@ std::optional<std::u32string> serial_number_digits_apart(std::u32string_view cha
         }
         const char32_t after = char_at(chars, end);
         if (digits >= 4 && !is_alphanumeric(after) &&
-            !(text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+            !(text::among(U".,/", after) && is_ascii_digit(char_at(chars, end + 1)))) {
             insert_at(out, chars, copied, pos, U"");
             for (size_t d = pos; d < end; ++d) {
                 out->append(d == pos ? U"" : chars[d] == '-' ? U"," : U" ");

@@ -4621,8 +4621,8 @@ std::optional<std::u32string> doi_words(std::u32string_view chars, const std::ar
 // The text with a serial number after "SN", "S/N" or one of `words` written digit by digit, its
 // hyphens as a pause ("SN 4587-22" as "SN 4 5 8 7, 2 2"): the word in small letters or with a
 // capital first, perhaps a colon, and one blank before groups of ASCII digits joined by single
-// hyphens, four digits or more in all, no letter or digit after them, nor a point or a comma before
-// a digit. Nothing when it holds none.
+// hyphens, four digits or more in all, no letter or digit after them, nor a point, a comma or a
+// slash before a digit. Nothing when it holds none.
 std::optional<std::u32string> serial_number_digits_apart(std::u32string_view chars,
                                                          std::initializer_list<std::u32string_view> words);
 
