@@ -14294,7 +14294,7 @@ std::optional<std::u32string> serial_number_digits_apart(std::u32string_view cha
         }
         const char32_t after = char_at(chars, end);
         if (digits >= 4 && !is_alphanumeric(after) &&
-            !(text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+            !(text::among(U".,/", after) && is_ascii_digit(char_at(chars, end + 1)))) {
             insert_at(out, chars, copied, pos, U"");
             for (size_t d = pos; d < end; ++d) {
                 out->append(d == pos ? U"" : chars[d] == '-' ? U"," : U" ");
@@ -25999,6 +25999,96 @@ std::optional<std::u32string> hotel_stars_as(std::u32string_view chars, std::u32
         insert_at(out, chars, copied, star, U"-");
         out->append(stars);
         copied = star + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> helplines_apart(std::u32string_view chars,
+                                              std::initializer_list<std::string_view> numbers,
+                                              std::initializer_list<std::u32string_view> before,
+                                              std::initializer_list<std::u32string_view> postpositions,
+                                              std::initializer_list<std::u32string_view> calls, char32_t zero) {
+    const auto is_number_mark = [](char32_t c) { return c == '.' || c == ',' || c == ':' || c == '/' || c == '+'; };
+    // Whether a call follows the number that ends at `end`, perhaps after a postposition.
+    const auto call_after = [&](size_t end) {
+        for (std::u32string_view postposition : postpositions) {
+            if (starts_with(chars, end, postposition)) {
+                end += postposition.size();
+                break;
+            }
+        }
+        return char_at(chars, end) == ' ' && std::any_of(calls.begin(), calls.end(), [&](std::u32string_view call) {
+                   return starts_with(chars, end + 1, call) && !is_alphanumeric(char_at(chars, end + 1 + call.size()));
+               });
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    size_t start = 0;
+    while (start < chars.size()) {
+        if (digit_value(chars[start], zero) < 0) {
+            ++start;
+            continue;
+        }
+        size_t end = start;
+        std::string ascii;
+        while (end < chars.size() && digit_value(chars[end], zero) >= 0) {
+            ascii.push_back(static_cast<char>('0' + digit_value(chars[end], zero)));
+            ++end;
+        }
+        const char32_t next = char_at(chars, end);
+        const bool alone = (start == 0 || !(is_alphanumeric(chars[start - 1]) || is_number_mark(chars[start - 1]))) &&
+                           !(is_number_mark(next) && digit_value(char_at(chars, end + 1), zero) >= 0);
+        if (alone && std::find(numbers.begin(), numbers.end(), ascii) != numbers.end() &&
+            ((!is_alphanumeric(next) && any_word_before(chars, start, before)) || call_after(end))) {
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, start - copied));
+            for (size_t k = start; k < end; ++k) {
+                if (k > start) {
+                    out->push_back(' ');
+                }
+                out->push_back(chars[k]);
+            }
+            copied = end;
+        }
+        start = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> graphics_card_numbers_paired(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t x = chars.find(U'X'); x != std::u32string_view::npos; x = chars.find(U'X', x + 1)) {
+        size_t first = x;
+        while (first > 0 && x - first < 3 && is_ascii_capital(chars[first - 1])) {
+            --first;
+        }
+        const std::u32string_view series = chars.substr(first, x + 1 - first);
+        if ((first > 0 && is_alphanumeric(chars[first - 1])) ||
+            (series != U"RTX" && series != U"GTX" && series != U"RX")) {
+            continue;
+        }
+        const size_t start = char_at(chars, x + 1) == ' ' ? x + 2 : x + 1;
+        const size_t end = digits_end_within(chars, start, 5);
+        const size_t count = end - start;
+        if ((count != 3 && count != 4) || chars[start] == '0' || (chars[end - 2] == '0' && chars[end - 1] == '0') ||
+            is_alphanumeric(char_at(chars, end)) ||
+            (char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, x + 1, U" ");
+        out->append(chars.substr(start, count - 2)).append(U" ").append(chars.substr(end - 2, 2));
+        copied = end;
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -4621,8 +4621,8 @@ std::optional<std::u32string> doi_words(std::u32string_view chars, const std::ar
 // The text with a serial number after "SN", "S/N" or one of `words` written digit by digit, its
 // hyphens as a pause ("SN 4587-22" as "SN 4 5 8 7, 2 2"): the word in small letters or with a
 // capital first, perhaps a colon, and one blank before groups of ASCII digits joined by single
-// hyphens, four digits or more in all, no letter or digit after them, nor a point or a comma before
-// a digit. Nothing when it holds none.
+// hyphens, four digits or more in all, no letter or digit after them, nor a point, a comma or a
+// slash before a digit. Nothing when it holds none.
 std::optional<std::u32string> serial_number_digits_apart(std::u32string_view chars,
                                                          std::initializer_list<std::u32string_view> words);
 
@@ -7459,5 +7459,31 @@ std::optional<std::u32string> transmittance_units_as(std::u32string_view chars, 
 // ASCII digit from 1 to 7 after no letter, digit or mark of a number, "*", then a dash or a blank
 // and a letter. Nothing when the text holds none.
 std::optional<std::u32string> hotel_stars_as(std::u32string_view chars, std::u32string_view stars);
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with each helpline number of `numbers` written with a blank between its digits, so
+// that it is read digit by digit as it is dialled ("1098 પર ફોન કરો", "ڈائل 1122"): the number in
+// ASCII digits or in the ten from `zero`, no letter, digit or mark of a number on either side,
+// after one of `before` and a blank, or followed by one of `postpositions` (its blank or hyphen
+// included) or none, then a blank and one of `calls`. Nothing when the text holds none.
+std::optional<std::u32string> helplines_apart(std::u32string_view chars,
+                                              std::initializer_list<std::string_view> numbers,
+                                              std::initializer_list<std::u32string_view> before,
+                                              std::initializer_list<std::u32string_view> postpositions,
+                                              std::initializer_list<std::u32string_view> calls, char32_t zero);
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with the number of each graphics card's model written as its two halves apart ("RTX
+// 4070" as "RTX 40 70", "RX 580" as "RX 5 80"), so that it reads as players say it and no
+// quantity: "RTX", "GTX" or "RX" after no letter or digit, one blank or none, then three or four
+// ASCII digits not led by 0 nor ending in "00", no digit, letter or point and digit after.
+// Nothing when the text holds none.
+std::optional<std::u32string> graphics_card_numbers_paired(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::common

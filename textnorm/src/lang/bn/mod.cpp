@@ -1668,6 +1668,19 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
                                      U'০', short_units_after_number}),
         {
             common::scaled_amount_decimals_glued,
+            // "999-এ ফোন করুন", "হেল্পলাইন 1098": a helpline is said as it is dialled.
+            [](std::u32string_view c) {
+                return common::helplines_apart(
+                    c, {"999", "112", "1098", "109", "333"}, {U"ডায়াল", U"ডা\u09DFাল", U"হেল্পলাইন", U"হটলাইন", U"সেবা"},
+                    {U"-এ", U"-তে", U" নম্বরে"}, {U"ফোন", U"কল", U"ডায়াল", U"ডা\u09DFাল"}, U'\u09E6');
+            },
+            // "RTX 4070": a graphics card's model in its two halves.
+            common::graphics_card_numbers_paired,
+            // A patch's or a version's parts apart ("14.3"), no decimal.
+            [](std::u32string_view c) {
+                return common::build_numbers_after_words_pointed(c, {U"প্যাচ", U"Patch", U"patch", U"ভার্সন", U"সংস্করণ"},
+                                                                 U"পয়েন্ট");
+            },
             [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); },
             common::colon_set_scores_dashed,
             // ("2H₂ + O₂ → 2H₂O": an equation's signs, then its coefficients apart.)

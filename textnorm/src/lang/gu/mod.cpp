@@ -1142,6 +1142,25 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             {U"બરાબર", U"બાદ", letter_words, false, UNITS, U"કુલંબ", U"વાર્ષિક", U"લાખ", U"થી", U'૦'}),
         {
             common::scaled_amount_decimals_glued,
+            // "1098 પર ફોન કરો", "ડાયલ 112": a helpline is said as it is dialled.
+            [](std::u32string_view c) {
+                return common::helplines_apart(
+                    c, {"112", "1098", "1091", "1930"}, {U"ડાયલ", U"હેલ્પલાઇન", U"હેલ્પલાઈન", U"ચાઇલ્ડલાઇન"},
+                    {U" પર", U" નંબર પર", U"ને", U" ને"}, {U"ફોન", U"કૉલ", U"કોલ", U"ડાયલ"}, U'\u0AE6');
+            },
+            // "રેટિંગ 4.6/5": a score said out of its top.
+            [](std::u32string_view c) {
+                return common::marks_out_of_after_words_said(
+                    c, {U"રેટિંગ", U"Rating", U"rating"}, {}, U"", [](std::u32string_view mark, std::u32string_view top) {
+                        return std::u32string(top) + U" માંથી " + std::u32string(mark);
+                    });
+            },
+            // "RTX 4070": a graphics card's model in its two halves.
+            common::graphics_card_numbers_paired,
+            // A patch's or a version's parts apart ("14.3"), no decimal.
+            [](std::u32string_view c) {
+                return common::build_numbers_after_words_pointed(c, {U"પેચ", U"Patch", U"patch", U"વર્ઝન"}, U"પોઇન્ટ");
+            },
             [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); },
             common::colon_set_scores_dashed,
             // ("2H₂ + O₂ → 2H₂O": an equation's signs, then its coefficients apart.)

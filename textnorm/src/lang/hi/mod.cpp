@@ -1249,6 +1249,26 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             {U"बराबर", U"घटा", letter_words, true, UNITS, U"कूलॉम", U"प्रति वर्ष", U"लाख", U"से", U'०'}),
         {
             common::scaled_amount_decimals_glued,
+            // "1098 पर कॉल करें", "डायल 112": a helpline is said as it is dialled.
+            [](std::u32string_view c) {
+                return common::helplines_apart(c, {"112", "1098", "1091", "1930"}, {U"डायल", U"हेल्पलाइन", U"चाइल्डलाइन"},
+                                               {U" पर", U" नंबर पर", U" को"}, {U"कॉल", U"फोन", U"फ़ोन", U"डायल"},
+                                               U'\u0966');
+            },
+            // "रेटिंग 4.6/5": a score said out of its top.
+            [](std::u32string_view c) {
+                return common::marks_out_of_after_words_said(
+                    c, {U"रेटिंग", U"Rating", U"rating"}, {}, U"", [](std::u32string_view mark, std::u32string_view top) {
+                        return std::u32string(top) + U" में से " + std::u32string(mark);
+                    });
+            },
+            // "RTX 4070": a graphics card's model in its two halves.
+            common::graphics_card_numbers_paired,
+            // A patch's or a version's parts apart ("14.3"), no decimal.
+            [](std::u32string_view c) {
+                return common::build_numbers_after_words_pointed(c, {U"पैच", U"Patch", U"patch", U"वर्ज़न", U"वर्जन"},
+                                                                 U"पॉइंट");
+            },
             [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); },
             common::colon_set_scores_dashed,
             // ("2H₂ + O₂ → 2H₂O": an equation's signs, then its coefficients apart.)

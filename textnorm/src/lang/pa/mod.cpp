@@ -1151,6 +1151,26 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             {U"ਬਰਾਬਰ", U"ਘਟਾਓ", letter_words, false, UNITS, U"ਕੂਲੰਬ", U"ਸਾਲਾਨਾ", U"ਲੱਖ", U"ਤੋਂ", U'੦'}),
         {
             common::scaled_amount_decimals_glued,
+            // "1098 'ਤੇ ਕਾਲ ਕਰੋ", "ਡਾਇਲ 112": a helpline is said as it is dialled.
+            [](std::u32string_view c) {
+                return common::helplines_apart(c, {"112", "1098", "1091", "1930"}, {U"ਡਾਇਲ", U"ਹੈਲਪਲਾਈਨ"},
+                                               {U" 'ਤੇ", U" ’ਤੇ", U" ਤੇ", U" ਉੱਤੇ", U" ਨੂੰ"}, {U"ਕਾਲ", U"ਫ਼ੋਨ", U"ਫੋਨ", U"ਡਾਇਲ"},
+                                               U'\u0A66');
+            },
+            // "ਰੇਟਿੰਗ 4.6/5": a score said out of its top.
+            [](std::u32string_view c) {
+                return common::marks_out_of_after_words_said(
+                    c, {U"ਰੇਟਿੰਗ", U"Rating", U"rating"}, {}, U"", [](std::u32string_view mark, std::u32string_view top) {
+                        return std::u32string(top) + U" ਵਿੱਚੋਂ " + std::u32string(mark);
+                    });
+            },
+            // "RTX 4070": a graphics card's model in its two halves.
+            common::graphics_card_numbers_paired,
+            // A patch's or a version's parts apart ("14.3"), no decimal.
+            [](std::u32string_view c) {
+                return common::build_numbers_after_words_pointed(c, {U"ਪੈਚ", U"Patch", U"patch", U"ਵਰਜ਼ਨ", U"ਵਰਜਨ"},
+                                                                 U"ਪੁਆਇੰਟ");
+            },
             [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); },
             common::colon_set_scores_dashed,
             // ("2H₂ + O₂ → 2H₂O": an equation's signs, then its coefficients apart.)

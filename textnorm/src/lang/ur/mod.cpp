@@ -806,7 +806,26 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
                 return before_noon ? (h < 4 ? "رات" : "صبح") : h < 4 ? "دوپہر" : h < 7 ? "شام" : "رات";
             },
             {U"برابر", U"منفی", letter_words, false, UNITS, U"کولمب", U"سالانہ", U"لاکھ", U"سے", U'۰'}),
-        {common::scaled_amount_decimals_glued,
+        {// "1122 پر کال کریں", "ڈائل 1122": a helpline is said as it is dialled.
+         [](std::u32string_view c) {
+             return common::helplines_apart(c, {"1122", "1121", "1098", "1099", "115"},
+                                            {U"ڈائل", U"ریسکیو", U"ہیلپ لائن", U"Rescue"}, {U" پر", U" نمبر پر"},
+                                            {U"کال", U"فون", U"ڈائل"}, U'\u06F0');
+         },
+         // "ریٹنگ 4.6/5": a score said out of its top.
+         [](std::u32string_view c) {
+             return common::marks_out_of_after_words_said(
+                 c, {U"ریٹنگ", U"Rating", U"rating"}, {}, U"", [](std::u32string_view mark, std::u32string_view top) {
+                     return std::u32string(top) + U" میں سے " + std::u32string(mark);
+                 });
+         },
+         // "RTX 4070": a graphics card's model in its two halves.
+         common::graphics_card_numbers_paired,
+         // A patch's or a version's parts apart ("14.3"), no decimal.
+         [](std::u32string_view c) {
+             return common::build_numbers_after_words_pointed(c, {U"پیچ", U"Patch", U"patch", U"ورژن"}, U"پوائنٹ");
+         },
+         common::scaled_amount_decimals_glued,
          [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); },
          common::colon_set_scores_dashed,
          // ("2H₂ + O₂ → 2H₂O": an equation's signs, then its coefficients apart.)
