@@ -1712,6 +1712,10 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) {
                 return common::code_digits_after_labels_apart(c, {U"ಒಟಿಪಿ", U"ಐಟಂ ಸಂಖ್ಯೆ", U"PNR ಸಂಖ್ಯೆ", U"ಖಾತೆ ಸಂಖ್ಯೆ"});
             },
+            // "ಪಾಲಿಸಿ ಸಂ. 12-3456789-0": a policy's number, digit by digit in its groups.
+            [](std::u32string_view c) {
+                return common::hyphened_references_after_labels_apart(c, {U"ಸಂ.", U"ಸಂಖ್ಯೆ"}, U", ");
+            },
             [](std::u32string_view c) {
                 return common::grouped_code_digits_after_words_apart(c, {U"ಮೈಕ್ರೋಚಿಪ್", U"microchip", U"Microchip"});
             },
