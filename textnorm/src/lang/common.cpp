@@ -11655,12 +11655,24 @@ std::optional<std::u32string> day_month_ranges_as(std::u32string_view chars, std
 }
 
 std::optional<std::u32string> digit_groups_said(std::u32string_view chars,
-                                                const std::array<std::u32string_view, 10> & digits) {
+                                                const std::array<std::u32string_view, 10> & digits, bool years_stay) {
+    const auto all_years = [&](size_t start, size_t end) {
+        for (size_t k = start; k < end; k += 5) {
+            if (!(chars[k] == '1' || (chars[k] == '2' && chars[k + 1] == '0'))) {
+                return false;
+            }
+        }
+        return true;
+    };
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t i = 0; i < chars.size(); ++i) {
         const size_t end = is_ascii_digit(chars[i]) ? four_digit_groups_end(chars, i, U'0') : 0;
         if (end == 0) {
+            continue;
+        }
+        if (years_stay && all_years(i, end)) {
+            i = end;
             continue;
         }
         insert_at(out, chars, copied, i, U"");
@@ -26089,6 +26101,25 @@ std::optional<std::u32string> graphics_card_numbers_paired(std::u32string_view c
         insert_at(out, chars, copied, x + 1, U" ");
         out->append(chars.substr(start, count - 2)).append(U" ").append(chars.substr(end - 2, 2));
         copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> graphics_card_models_paired(std::u32string_view chars) {
+    static constexpr std::u32string_view card_series[] = {U"RTX", U"GTX", U"RX"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i + 4 <= chars.size(); ++i) {
+        if (!is_ascii_digit(chars[i]) || !any_word_before(chars, i, card_series) || digit_run_end(chars, i) != i + 4 ||
+            (i + 5 < chars.size() && chars[i + 4] == '.' && is_ascii_digit(chars[i + 5]))) {
+            continue;
+        }
+        insert_at(out, chars, copied, i + 2, U" ");
+        i += 3;
     }
     return with_rest(std::move(out), chars, copied);
 }

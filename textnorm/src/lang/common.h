@@ -4007,9 +4007,11 @@ std::optional<std::u32string> day_month_ranges_as(std::u32string_view chars, std
 
 // The text with each number in three or four groups of four ASCII digits that
 // four_digit_groups_end finds ("5123 4567 8901", a card's "4111 1111 1111 1111") written digit
-// by digit as `digits` names them, a blank between. Nothing when the text holds none.
+// by digit as `digits` names them, a blank between; with `years_stay` groups that are all years from
+// 1000 to 2099 ("2019 2020 2021") stay. Nothing when the text holds none.
 std::optional<std::u32string> digit_groups_said(std::u32string_view chars,
-                                                const std::array<std::u32string_view, 10> & digits);
+                                                const std::array<std::u32string_view, 10> & digits,
+                                                bool years_stay = false);
 
 // How a grammar takes a kelvin's K after a number: the digits of the script whose zero is `zero`
 // count with ASCII ones; with `screens` a lone 2, 4, 5, 6 or 8 ("4 K") is a screen's and stays;
@@ -7485,5 +7487,14 @@ namespace talvex_textnorm::lang::common {
 // ASCII digits not led by 0 nor ending in "00", no digit, letter or point and digit after.
 // Nothing when the text holds none.
 std::optional<std::u32string> graphics_card_numbers_paired(std::u32string_view chars);
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with the four digits of a graphics card's model after "RTX", "GTX" or "RX" and a blank
+// ("RTX 4070 Ti", "GTX 1650") set apart in two pairs ("RTX 40 70 Ti"), so that it reads as players
+// say it: no digit or point and digit after them. Nothing when the text holds none.
+std::optional<std::u32string> graphics_card_models_paired(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::common

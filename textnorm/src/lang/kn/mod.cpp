@@ -1587,10 +1587,21 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
             // "1920 × 1080" is a screen, "80 kg × 5" a lift done five times, "USB-C 3.2" a version.
             [](std::u32string_view c) { return common::spaced_screen_sizes_by(c, U"ಬೈ"); },
             [](std::u32string_view c) { return common::lifted_weights_times_as(c, U"ಬಾರಿ"); },
+            // "230 V / 16 A": two measures, each with its unit.
+            [](std::u32string_view c) { return common::slashes_between_measures_as(c, U", "); },
+            // "RTX 4070 Ti": a graphics card's model in two pairs.
+            common::graphics_card_models_paired,
+            // "1234 5678 9012": an Aadhaar number, digit by digit.
+            [](std::u32string_view c) {
+                return common::digit_groups_said(
+                    c, {U"ಸೊನ್ನೆ", U"ಒಂದು", U"ಎರಡು", U"ಮೂರು", U"ನಾಲ್ಕು", U"ಐದು", U"ಆರು", U"ಏಳು", U"ಎಂಟು", U"ಒಂಬತ್ತು"},
+                    true);
+            },
             [](std::u32string_view c) { return common::port_versions_pointed(c, U"ಪಾಯಿಂಟ್"); },
             // A build, a transponder's squawk and a dialled service code ("*121#") are codes.
             [](std::u32string_view c) {
-                return common::build_numbers_after_words_pointed(c, {U"Build", U"build", U"ಬಿಲ್ಡ್"}, U"ಪಾಯಿಂಟ್");
+                return common::build_numbers_after_words_pointed(
+                    c, {U"Build", U"build", U"ಬಿಲ್ಡ್", U"Patch", U"patch", U"ಪ್ಯಾಚ್"}, U"ಪಾಯಿಂಟ್");
             },
             [](std::u32string_view c) {
                 return common::serial_number_digits_apart(c, {U"squawk", U"ಸ್ಕ್ವಾಕ್"});
@@ -1700,6 +1711,10 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
             },
             [](std::u32string_view c) {
                 return common::code_digits_after_labels_apart(c, {U"ಒಟಿಪಿ", U"ಐಟಂ ಸಂಖ್ಯೆ", U"PNR ಸಂಖ್ಯೆ", U"ಖಾತೆ ಸಂಖ್ಯೆ"});
+            },
+            // "ಪಾಲಿಸಿ ಸಂ. 12-3456789-0": a policy's number, digit by digit in its groups.
+            [](std::u32string_view c) {
+                return common::hyphened_references_after_labels_apart(c, {U"ಸಂ.", U"ಸಂಖ್ಯೆ"}, U", ");
             },
             [](std::u32string_view c) {
                 return common::grouped_code_digits_after_words_apart(c, {U"ಮೈಕ್ರೋಚಿಪ್", U"microchip", U"Microchip"});

@@ -335,6 +335,10 @@ std::optional<std::string> e_notation(std::string_view text) {
 }
 
 // Two or more X that mask the digits after them, as of an account (XX1234).
+bool is_capital(char32_t c) {
+    return c >= 'A' && c <= 'Z';
+}
+
 bool masked_run(std::string_view text) {
     return text.size() >= 2 && text.find_first_not_of("Xx") == std::string_view::npos;
 }
@@ -438,7 +442,11 @@ void codes(std::string_view text, Readings & readings) {
             const bool lone_letter_four = k == 1 && char_count(s.text) == 4 && char_count(segments[0].text) == 1;
             // A plate's last group, the 1234 of KL07AB1234.
             const bool plate_four = k == 3 && segments.size() == 4 && segments[1].digits && char_count(s.text) == 4;
-            if (s.digits && (char_count(s.text) > 4 || lone_letter_four || plate_four ||
+            // Three digits or more between capitals, the 1234 of a PAN's ABCDE1234F, are a code's.
+            const bool between_capitals = k > 0 && k + 1 < segments.size() && char_count(s.text) >= 3 &&
+                                          every_char(segments[k - 1].text, is_capital) &&
+                                          every_char(segments[k + 1].text, is_capital);
+            if (s.digits && (char_count(s.text) > 4 || lone_letter_four || plate_four || between_capitals ||
                              (long_code && char_count(s.text) < 4) || (k > 0 && masked_run(segments[k - 1].text)))) {
                 // A long run of a code is read digit by digit: EE123456789IN, as is a short run of a
                 // long code (1Z999AA1...), the run after a mask (XX1234) and a plate's four.

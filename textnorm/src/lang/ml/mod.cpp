@@ -1533,10 +1533,18 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
             // "1920 × 1080" is a screen, "80 kg × 5" a lift done five times, "USB-C 3.2" a version.
             [](std::u32string_view c) { return common::spaced_screen_sizes_by(c, U"ബൈ"); },
             [](std::u32string_view c) { return common::lifted_weights_times_as(c, U"തവണ"); },
+            // "RTX 4070 Ti": a graphics card's model in two pairs.
+            common::graphics_card_models_paired,
+            // "1234 5678 9012": an Aadhaar number, digit by digit.
+            [](std::u32string_view c) {
+                return common::digit_groups_said(
+                    c, {U"പൂജ്യം", U"ഒന്ന്", U"രണ്ട്", U"മൂന്ന്", U"നാല്", U"അഞ്ച്", U"ആറ്", U"ഏഴ്", U"എട്ട്", U"ഒൻപത്"}, true);
+            },
             [](std::u32string_view c) { return common::port_versions_pointed(c, U"പോയിന്റ്"); },
             // A build, a transponder's squawk and a dialled service code ("*121#") are codes.
             [](std::u32string_view c) {
-                return common::build_numbers_after_words_pointed(c, {U"Build", U"build", U"ബിൽഡ്"}, U"പോയിന്റ്");
+                return common::build_numbers_after_words_pointed(
+                    c, {U"Build", U"build", U"ബിൽഡ്", U"Patch", U"patch", U"പാച്ച്"}, U"പോയിന്റ്");
             },
             [](std::u32string_view c) {
                 return common::serial_number_digits_apart(c, {U"squawk", U"സ്ക്വാക്ക്"});

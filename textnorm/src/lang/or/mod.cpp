@@ -1250,11 +1250,20 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     // version.
                                     [](std::u32string_view c) { return common::spaced_screen_sizes_by(c, U"ବାଇ"); },
                                     [](std::u32string_view c) { return common::lifted_weights_times_as(c, U"ଥର"); },
+                                    // "RTX 4070 Ti": a graphics card's model in two pairs.
+                                    common::graphics_card_models_paired,
+                                    // "1234 5678 9012": an Aadhaar number, digit by digit.
+                                    [](std::u32string_view c) {
+                                        return common::digit_groups_said(
+                                            c,
+                                            {U"ଶୂନ୍ୟ", U"ଏକ", U"ଦୁଇ", U"ତିନି", U"ଚାରି", U"ପାଞ୍ଚ", U"ଛଅ", U"ସାତ", U"ଆଠ", U"ନଅ"},
+                                            true);
+                                    },
                                     [](std::u32string_view c) { return common::port_versions_pointed(c, U"ପଏଣ୍ଟ"); },
                                     // A build, a transponder's squawk and a dialled service code ("*121#") are codes.
                                     [](std::u32string_view c) {
                                         return common::build_numbers_after_words_pointed(
-                                            c, {U"Build", U"build", U"ବିଲ୍ଡ"}, U"ପଏଣ୍ଟ");
+                                            c, {U"Build", U"build", U"ବିଲ୍ଡ", U"Patch", U"patch", U"ପ୍ୟାଚ"}, U"ପଏଣ୍ଟ");
                                     },
                                     [](std::u32string_view c) {
                                         return common::serial_number_digits_apart(c, {U"squawk", U"ସ୍କ୍ୱାକ୍"});

@@ -83,14 +83,16 @@ std::optional<std::string> number_and_glued_word(std::string_view text) {
     while (split < chars.size() && graph_utils::digit(chars[split])) {
         ++split;
     }
+    // A hyphen may join them: 4-ଷ୍ଟାର.
+    const size_t word = split < chars.size() && chars[split] == '-' ? split + 1 : split;
     const auto odia_letter = [](char32_t c) { return (c >= 0x0B05 && c <= 0x0B39) || (c >= 0x0B5C && c <= 0x0B61); };
     const auto odia_sign = [](char32_t c) { return c >= 0x0B01 && c <= 0x0B7F && (c < 0x0B66 || c > 0x0B6F); };
-    if (split == 0 || split == chars.size() || !odia_letter(chars[split]) ||
-        !std::all_of(chars.begin() + static_cast<std::ptrdiff_t>(split), chars.end(), odia_sign)) {
+    if (split == 0 || word == chars.size() || !odia_letter(chars[word]) ||
+        !std::all_of(chars.begin() + static_cast<std::ptrdiff_t>(word), chars.end(), odia_sign)) {
         return std::nullopt;
     }
     const std::optional<std::string> number = cardinal_of(text::encode_utf8(chars.substr(0, split)));
-    return number ? std::optional<std::string>(*number + " " + text::encode_utf8(chars.substr(split))) : std::nullopt;
+    return number ? std::optional<std::string>(*number + " " + text::encode_utf8(chars.substr(word))) : std::nullopt;
 }
 
 // The exact ordinal word of a digit and its suffix.

@@ -432,10 +432,21 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
         {
             // "80 kg × 5" is a lift done five times, "USB-C 3.2" a version.
             [](std::u32string_view c) { return common::lifted_weights_times_as(c, U"முறை"); },
+            // "230 V / 16 A": two measures, each with its unit.
+            [](std::u32string_view c) { return common::slashes_between_measures_as(c, U", "); },
+            // "RTX 4070 Ti": a graphics card's model in two pairs.
+            common::graphics_card_models_paired,
+            // "1234 5678 9012": an Aadhaar number, digit by digit.
+            [](std::u32string_view c) {
+                return common::digit_groups_said(
+                    c, {U"பூஜ்யம்", U"ஒன்று", U"இரண்டு", U"மூன்று", U"நான்கு", U"ஐந்து", U"ஆறு", U"ஏழு", U"எட்டு", U"ஒன்பது"},
+                    true);
+            },
             [](std::u32string_view c) { return common::port_versions_pointed(c, U"பாயிண்ட்"); },
             // A build, a transponder's squawk and a dialled service code ("*121#") are codes.
             [](std::u32string_view c) {
-                return common::build_numbers_after_words_pointed(c, {U"Build", U"build", U"பில்ட்"}, U"பாயிண்ட்");
+                return common::build_numbers_after_words_pointed(
+                    c, {U"Build", U"build", U"பில்ட்", U"Patch", U"patch", U"பேட்ச்"}, U"பாயிண்ட்");
             },
             [](std::u32string_view c) {
                 return common::serial_number_digits_apart(c, {U"squawk", U"ஸ்குவாக்"});

@@ -1749,10 +1749,20 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
             // "1920 × 1080" is a screen, "80 kg × 5" a lift done five times, "USB-C 3.2" a version.
             [](std::u32string_view c) { return common::spaced_screen_sizes_by(c, U"బై"); },
             [](std::u32string_view c) { return common::lifted_weights_times_as(c, U"సార్లు"); },
+            // "230 V / 16 A": two measures, each with its unit.
+            [](std::u32string_view c) { return common::slashes_between_measures_as(c, U", "); },
+            // "RTX 4070 Ti": a graphics card's model in two pairs.
+            common::graphics_card_models_paired,
+            // "1234 5678 9012": an Aadhaar number, digit by digit.
+            [](std::u32string_view c) {
+                return common::digit_groups_said(
+                    c, {U"సున్నా", U"ఒకటి", U"రెండు", U"మూడు", U"నాలుగు", U"ఐదు", U"ఆరు", U"ఏడు", U"ఎనిమిది", U"తొమ్మిది"}, true);
+            },
             [](std::u32string_view c) { return common::port_versions_pointed(c, U"పాయింట్"); },
             // A build, a transponder's squawk and a dialled service code ("*121#") are codes.
             [](std::u32string_view c) {
-                return common::build_numbers_after_words_pointed(c, {U"Build", U"build", U"బిల్డ్"}, U"పాయింట్");
+                return common::build_numbers_after_words_pointed(
+                    c, {U"Build", U"build", U"బిల్డ్", U"Patch", U"patch", U"ప్యాచ్"}, U"పాయింట్");
             },
             [](std::u32string_view c) {
                 return common::serial_number_digits_apart(c, {U"squawk", U"స్క్వాక్"});

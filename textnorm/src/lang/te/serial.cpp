@@ -229,8 +229,15 @@ bool number_ending(std::string_view text, std::u32string_view chars, size_t end,
         }
         words += " దశాంశం " + *spoken;
     }
+    // After a hyphen a word that is no case ending stands apart: "4-స్టార్" is నాలుగు స్టార్.
+    static constexpr std::string_view CASE_ENDINGS[] = {"లో", "లోని",   "లోనే",   "కి",    "కు", "కే", "తో",
+                                                        "న", "నుండి", "నుంచి", "వరకు", "దాకా", "ల", "లు",
+                                                        "వ", "వది",   "ది",    "గా",    "ను", "ని", "నాటికి"};
+    std::string tail;
+    common::append_chars(tail, chars.substr(ending));
+    const bool apart = ending != split && !common::contains(CASE_ENDINGS, tail);
     push(out, end, CODE_WEIGHT, [&] {
-        std::string bound = numbers::bound_form(words);
+        std::string bound = apart ? words + " " : numbers::bound_form(words);
         common::append_chars(bound, chars.substr(ending));
         return bound;
     });
