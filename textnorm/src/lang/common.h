@@ -7328,3 +7328,33 @@ std::optional<std::u32string> shortening_points_before_commas_dropped(std::u32st
 constexpr size_t FEWEST_PARCEL_NUMBER_DIGITS = 10;
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with the slash between a game's points and their whole after one of `labels` and a
+// blank written as a blank, `of` and a blank ("HP 1,250/2,000" as "HP 1,250 dari 2,000"), so that
+// no fraction nor date reads it: ASCII digits, grouped by points or commas or not, the slash and
+// a number no smaller, no letter, digit or slash after it, nor a blank and a capital (a phone's
+// memory, "HP 8/128 GB"). A label counts after no ASCII letter or
+// digit, so that one glued to a Thai word counts too. Nothing when the text holds none.
+std::optional<std::u32string> points_of_totals_after_labels_as(std::u32string_view chars,
+                                                               std::initializer_list<std::u32string_view> labels,
+                                                               std::u32string_view of);
+
+// The text with a reference of digit groups parted by slashes after one of `labels` and a blank
+// (as points_of_totals_after_labels_as finds a label) written digit by digit as `digits` names
+// them, `apart` between digits and `slash` for each slash ("Ref. 2026/0457" as "Ref. dua nol dua
+// enam garis miring nol empat lima tujuh"), so that no quantity, fraction or date is heard in it:
+// two groups or more of one to eight ASCII digits, six digits or more in all, no letter, digit or
+// slash after them. Nothing when the text holds none.
+std::optional<std::u32string> slashed_references_after_labels_said(std::u32string_view chars,
+                                                                   std::initializer_list<std::u32string_view> labels,
+                                                                   const std::array<std::u32string_view, 10> & digits,
+                                                                   std::u32string_view apart,
+                                                                   std::u32string_view slash);
+
+// The text with the "v" of each count of players against players ("5v5", versus) written as a
+// blank, `against` and a blank ("5 đấu 5"). Nothing when the text holds none.
+std::optional<std::u32string> versus_counts_as(std::u32string_view chars, std::u32string_view against);
+
+}  // namespace talvex_textnorm::lang::common

@@ -625,6 +625,16 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
                  c, {U"Squawk", U"squawk"},
                  {U"nol", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"delapan", U"sembilan"});
          },
+         // "HP 1.250/2.000": a game's points of their whole; "Ref. 2026/0457" a reference digit by digit.
+         [](std::u32string_view c) {
+             return common::points_of_totals_after_labels_as(c, {U"HP", U"MP"}, U"dari");
+         },
+         [](std::u32string_view c) {
+             return common::slashed_references_after_labels_said(
+                 c, {U"Ref.", U"referensi", U"Referensi"},
+                 {U"nol", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"delapan", U"sembilan"},
+                 U" ", U"garis miring");
+         },
          // "sebelum 12.2027": a best-before month and year.
          [](std::u32string_view c) {
              return common::month_year_points_after_words_slashed(
