@@ -1093,6 +1093,10 @@ TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"Konsumsi 18,5 kWh/100 km, jarak tempuh WLTP 520 km.",
          "Konsumsi delapan belas koma lima kilowatt-jam per seratus kilometer, jarak tempuh WLTP lima ratus dua puluh "
          "kilometer."},
+        // A museum's inventory number after its abbreviation; a painting's size that already reads right.
+        {"Cat minyak di atas kanvas, 73 × 92 cm, No. Inv. 1234, Ruang 3.",
+         "Cat minyak di atas kanvas, tujuh puluh tiga kali sembilan puluh dua sentimeter, nomor inventaris seribu dua "
+         "ratus tiga puluh empat, Ruang tiga."},
     };
     check(cases, "id");
 }

@@ -1022,6 +1022,10 @@ TEST(MsSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
          "dua ribu dua puluh enam."},
         {"Bilik double dari RM289/malam, daftar masuk jam 3.00 ptg.",
          "Bilik double dari dua ratus lapan puluh sembilan ringgit per malam, daftar masuk jam tiga petang."},
+        // A museum's inventory number after its abbreviation; a painting's size that already reads right.
+        {"Cat minyak atas kanvas, 73 × 92 cm, No. Inv. 1234, Galeri 3.",
+         "Cat minyak atas kanvas, tujuh puluh tiga kali sembilan puluh dua sentimeter, nombor inventori seribu dua "
+         "ratus tiga puluh empat, Galeri tiga."},
     };
     check(cases, "ms");
 }

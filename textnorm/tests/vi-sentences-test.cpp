@@ -962,6 +962,10 @@ TEST(ViSentences, SchoolMenuBankTrainAndLabelTexts) {
          "Khách sạn bốn sao, điểm bốn phẩy sáu trên năm (một nghìn hai trăm ba mươi tư đánh giá)."},
         {"Tăng tốc 0–100 km/h trong 6,2 giây.",
          "Tăng tốc không đến một trăm ki lô mét trên giờ trong sáu phẩy hai giây."},
+        // An electric car's use per a hundred kilometres.
+        {"Mức tiêu thụ 18,5 kWh/100 km, quãng đường WLTP 520 km.",
+         "Mức tiêu thụ mười tám phẩy năm ki lô oát giờ trên một trăm ki lô mét, quãng đường WLTP năm trăm hai mươi ki "
+         "lô mét."},
     };
     check(cases, "vi");
 }
