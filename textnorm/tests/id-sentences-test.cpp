@@ -1097,6 +1097,10 @@ TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"Cat minyak di atas kanvas, 73 × 92 cm, No. Inv. 1234, Ruang 3.",
          "Cat minyak di atas kanvas, tujuh puluh tiga kali sembilan puluh dua sentimeter, nomor inventaris seribu dua "
          "ratus tiga puluh empat, Ruang tiga."},
+        // A stay's first day and month after its weekday, no digits.
+        {"Menginap Jum, 12/06 – Min, 14/06/2026, kamar 312, 2 dewasa + 1 anak.",
+         "Menginap Jum, dua belas Juni – Min, empat belas Juni dua ribu dua puluh enam, kamar tiga ratus dua belas, "
+         "dua dewasa tambah satu anak."},
     };
     check(cases, "id");
 }

@@ -1026,6 +1026,10 @@ TEST(MsSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"Cat minyak atas kanvas, 73 × 92 cm, No. Inv. 1234, Galeri 3.",
          "Cat minyak atas kanvas, tujuh puluh tiga kali sembilan puluh dua sentimeter, nombor inventori seribu dua "
          "ratus tiga puluh empat, Galeri tiga."},
+        // A stay's first day and month after its weekday, no digits.
+        {"Menginap Jum, 12/06 – Ahd, 14/06/2026, bilik 312, 2 dewasa + 1 kanak-kanak.",
+         "Menginap Jum, dua belas Jun – Ahd, empat belas Jun dua ribu dua puluh enam, bilik tiga ratus dua belas, dua "
+         "dewasa tambah satu kanak-kanak."},
     };
     check(cases, "ms");
 }

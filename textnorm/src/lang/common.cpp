@@ -25607,4 +25607,35 @@ std::optional<std::u32string> versus_counts_as(std::u32string_view chars, std::u
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> slashed_day_months_after_words_named(std::u32string_view chars,
+                                                                   std::initializer_list<std::u32string_view> words,
+                                                                   const MonthNames & months) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        if (!is_ascii_digit(chars[at]) || !label_word_before(chars, at, words)) {
+            continue;
+        }
+        const size_t slash = digit_run_end(chars, at);
+        const size_t end = digit_run_end(chars, slash + 1);
+        if (slash - at > 2 || char_at(chars, slash) != '/' || end != slash + 3) {
+            continue;
+        }
+        const int day = (slash - at == 2 ? (chars[at] - '0') * 10 : 0) + (chars[slash - 1] - '0');
+        const int month = (chars[slash + 1] - '0') * 10 + (chars[slash + 2] - '0');
+        const char32_t after = char_at(chars, end);
+        if (day < 1 || day > 31 || month < 1 || month > 12 || is_alphanumeric(after) || after == '/' ||
+            (text::among(U".,-\u2013", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        const size_t day_from = chars[at] == '0' ? at + 1 : at;
+        insert_at(out, chars, copied, at, chars.substr(day_from, slash - day_from));
+        out->push_back(' ');
+        out->append(months[month - 1]);
+        copied = end;
+        at = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -7357,4 +7357,14 @@ std::optional<std::u32string> slashed_references_after_labels_said(std::u32strin
 // blank, `against` and a blank ("5 đấu 5"). Nothing when the text holds none.
 std::optional<std::u32string> versus_counts_as(std::u32string_view chars, std::u32string_view against);
 
+// The text with each day and month parted by a slash after one of `words` and a blank
+// (label_word_before; "Jum, 12/06" of a stay's first day) written as the day without its leading
+// zero, a blank and its month's name in `months` ("Jum, 12 Juni"), so that no digits nor fraction
+// are heard: a day of 1 to 31 of one or two ASCII digits, the slash and two digits of a month of 1
+// to 12, no letter, digit or slash after them, nor a point, a comma or a dash and a digit.
+// Nothing when the text holds none.
+std::optional<std::u32string> slashed_day_months_after_words_named(std::u32string_view chars,
+                                                                   std::initializer_list<std::u32string_view> words,
+                                                                   const MonthNames & months);
+
 }  // namespace talvex_textnorm::lang::common

@@ -706,6 +706,15 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
                   U"Oktober", U"November", U"Desember"},
                  U"", 1);
          },
+         // "Jum, 12/06": a day and a month after a weekday or a date's word, no digits.
+         [](std::u32string_view c) {
+             return common::slashed_day_months_after_words_named(
+                 c,
+                 {U"Sen,", U"Sel,", U"Rab,", U"Kam,", U"Jum,", U"Sab,", U"Min,", U"Senin,", U"Selasa,", U"Rabu,",
+                  U"Kamis,", U"Jumat,", U"Sabtu,", U"Minggu,", U"tanggal", U"Tanggal", U"tgl.", U"tgl"},
+                 {U"Januari", U"Februari", U"Maret", U"April", U"Mei", U"Juni", U"Juli", U"Agustus", U"September",
+                  U"Oktober", U"November", U"Desember"});
+         },
          // "8 tablet/24 jam", "8 tablet/hari": the slash reads per.
          [](std::u32string_view c) {
              return common::counted_word_slashes_as(c, {U"hari", U"minggu", U"bulan", U"tahun", U"jam", U"malam"}, true,
