@@ -1082,6 +1082,25 @@ TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"No. Ref. 2026-000123, Ref. 8801234567.",
          "nomor referensi dua nol dua enam nol nol nol satu dua tiga, referensi delapan delapan nol satu dua tiga "
          "empat lima enam tujuh."},
+        // A game's points of their whole; a reference digit by digit; a match and a car's use that already read right.
+        {"Karakter level 42, HP 1.250/2.000.",
+         "Karakter level empat puluh dua, HP seribu dua ratus lima puluh dari dua ribu."},
+        {"Mulai 01/04/2027, No. Ref. 2026/0457.",
+         "Mulai satu April dua ribu dua puluh tujuh, nomor referensi dua nol dua enam garis miring nol empat lima "
+         "tujuh."},
+        {"Pertandingan 5v5 format Bo5, skor 3:2.",
+         "Pertandingan lima lawan lima format Bo lima, skor tiga banding dua."},
+        {"Konsumsi 18,5 kWh/100 km, jarak tempuh WLTP 520 km.",
+         "Konsumsi delapan belas koma lima kilowatt-jam per seratus kilometer, jarak tempuh WLTP lima ratus dua puluh "
+         "kilometer."},
+        // A museum's inventory number after its abbreviation; a painting's size that already reads right.
+        {"Cat minyak di atas kanvas, 73 × 92 cm, No. Inv. 1234, Ruang 3.",
+         "Cat minyak di atas kanvas, tujuh puluh tiga kali sembilan puluh dua sentimeter, nomor inventaris seribu dua "
+         "ratus tiga puluh empat, Ruang tiga."},
+        // A stay's first day and month after its weekday, no digits.
+        {"Menginap Jum, 12/06 – Min, 14/06/2026, kamar 312, 2 dewasa + 1 anak.",
+         "Menginap Jum, dua belas Juni – Min, empat belas Juni dua ribu dua puluh enam, kamar tiga ratus dua belas, "
+         "dua dewasa tambah satu anak."},
     };
     check(cases, "id");
 }

@@ -1008,6 +1008,28 @@ TEST(MsSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         // Nautical miles in capitals, newton metres apart.
         {"Kapal berada 12 NM dari pelabuhan, tork 250 Nm.",
          "Kapal berada dua belas batu nautika dari pelabuhan, tork dua ratus lima puluh newton meter."},
+        // A game's points of their whole and a patch's number; a reference's and a tax file's number digit by digit; a
+        // room's price that already reads right.
+        {"Watak level 42, HP 1,250/2,000.",
+         "Watak level empat puluh dua, HP seribu dua ratus lima puluh daripada dua ribu."},
+        {"Patch 14.3 seimbangkan hero, K/D 2.5.",
+         "Patch empat belas titik tiga seimbangkan hero, K/D dua perpuluhan lima."},
+        {"Mula 01/04/2027, No. Rujukan 2026/0457.",
+         "Mula satu April dua ribu dua puluh tujuh, nombor Rujukan dua kosong dua enam garis miring kosong empat lima "
+         "tujuh."},
+        {"No. Cukai Pendapatan SG 12345678090, tahun taksiran 2026.",
+         "nombor Cukai Pendapatan SG satu dua tiga empat lima enam tujuh lapan kosong sembilan kosong, tahun taksiran "
+         "dua ribu dua puluh enam."},
+        {"Bilik double dari RM289/malam, daftar masuk jam 3.00 ptg.",
+         "Bilik double dari dua ratus lapan puluh sembilan ringgit per malam, daftar masuk jam tiga petang."},
+        // A museum's inventory number after its abbreviation; a painting's size that already reads right.
+        {"Cat minyak atas kanvas, 73 × 92 cm, No. Inv. 1234, Galeri 3.",
+         "Cat minyak atas kanvas, tujuh puluh tiga kali sembilan puluh dua sentimeter, nombor inventori seribu dua "
+         "ratus tiga puluh empat, Galeri tiga."},
+        // A stay's first day and month after its weekday, no digits.
+        {"Menginap Jum, 12/06 – Ahd, 14/06/2026, bilik 312, 2 dewasa + 1 kanak-kanak.",
+         "Menginap Jum, dua belas Jun – Ahd, empat belas Jun dua ribu dua puluh enam, bilik tiga ratus dua belas, dua "
+         "dewasa tambah satu kanak-kanak."},
     };
     check(cases, "ms");
 }

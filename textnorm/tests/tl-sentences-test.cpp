@@ -917,6 +917,17 @@ TEST(TlSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"Ani ng palay 4.5 tonelada/ha, CPU 87%, RAM 7.8/16 GB.",
          "Ani ng palay apat punto limang tonelada kada ektarya, CPU walumpu't pitong porsiyento, RAM pito punto walo "
          "sa labing-anim na gigabyte."},
+        // A game's points of their whole; a reference and a tax number digit by digit; a match that already reads
+        // right.
+        {"Level 42 na character, HP 1,250/2,000.",
+         "Level apatnapu't dalawa na character, HP isang libo dalawang daan at limampu sa dalawang libo."},
+        {"Simula 04/01/2027, Ref. No. 2026/0457.",
+         "Simula una ng Abril dalawang libo dalawampu't pito, Ref. bilang dalawa wala dalawa anim slash wala apat lima "
+         "pito."},
+        {"TIN 123-456-789-000, taxable year 2026.",
+         "TIN isa dalawa tatlo, apat lima anim, pito walo siyam, wala wala wala, taxable year dalawang libo "
+         "dalawampu't anim."},
+        {"Laban 5v5, Bo5, score 3:2.", "Laban lima laban sa lima, Bo lima, score tatlo laban sa dalawa."},
     };
     check(cases, "tl");
 }

@@ -948,6 +948,24 @@ TEST(ViSentences, SchoolMenuBankTrainAndLabelTexts) {
         // Nautical miles in capitals, newton metres apart.
         {"Tàu cách cảng 12 NM, mô-men xoắn 250 Nm.",
          "Tàu cách cảng mười hai hải lý, mô-men xoắn hai trăm năm mươi niu tơn mét."},
+        // A game's points of their whole and a patch's number; a reference and a policy's number digit by digit; a
+        // rating and a sprint that already read right.
+        {"Nhân vật cấp 42, HP 1.250/2.000.",
+         "Nhân vật cấp bốn mươi hai, HP một nghìn hai trăm năm mươi trên hai nghìn."},
+        {"Bản vá 14.3 cân bằng tướng, K/D 2,5.", "Bản vá mười bốn chấm ba cân bằng tướng, K/D hai phẩy năm."},
+        {"Bắt đầu từ 01/04/2027, mã tin 2026/0457.",
+         "Bắt đầu từ ngày một tháng tư năm hai nghìn hai mươi bảy, mã tin hai không hai sáu gạch chéo không bốn năm "
+         "bảy."},
+        {"Số hợp đồng bảo hiểm 12-3456789-0, mức miễn thường 500.000 đ.",
+         "Số hợp đồng bảo hiểm một hai, ba bốn năm sáu bảy tám chín, không, mức miễn thường năm trăm nghìn đồng."},
+        {"Khách sạn 4 sao, điểm 4,6/5 (1.234 đánh giá).",
+         "Khách sạn bốn sao, điểm bốn phẩy sáu trên năm (một nghìn hai trăm ba mươi tư đánh giá)."},
+        {"Tăng tốc 0–100 km/h trong 6,2 giây.",
+         "Tăng tốc không đến một trăm ki lô mét trên giờ trong sáu phẩy hai giây."},
+        // An electric car's use per a hundred kilometres.
+        {"Mức tiêu thụ 18,5 kWh/100 km, quãng đường WLTP 520 km.",
+         "Mức tiêu thụ mười tám phẩy năm ki lô oát giờ trên một trăm ki lô mét, quãng đường WLTP năm trăm hai mươi ki "
+         "lô mét."},
     };
     check(cases, "vi");
 }

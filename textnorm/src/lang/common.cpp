@@ -26125,3 +26125,162 @@ std::optional<std::u32string> graphics_card_models_paired(std::u32string_view ch
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// Whether one of `labels` and a blank stand right before `pos`, no ASCII letter or digit before.
+bool label_glued_or_apart_before(std::u32string_view chars, size_t pos,
+                                 std::initializer_list<std::u32string_view> labels) {
+    return std::any_of(labels.begin(), labels.end(), [&](std::u32string_view label) {
+        const size_t need = label.size() + 1;
+        return pos >= need && chars[pos - 1] == ' ' && chars.substr(pos - need, label.size()) == label &&
+               (pos == need || !(is_ascii_letter(chars[pos - need - 1]) || is_ascii_digit(chars[pos - need - 1])));
+    });
+}
+
+// Whether an ASCII letter or digit or a slash stands at `pos`.
+bool code_goes_on_at(std::u32string_view chars, size_t pos) {
+    const char32_t c = char_at(chars, pos);
+    return is_ascii_letter(c) || is_ascii_digit(c) || c == '/';
+}
+
+}  // namespace
+
+std::optional<std::u32string> points_of_totals_after_labels_as(std::u32string_view chars,
+                                                               std::initializer_list<std::u32string_view> labels,
+                                                               std::u32string_view of) {
+    // The end of a number grouped by points or commas or not at `from`, and its value.
+    const auto grouped_at = [&](size_t from) {
+        size_t end = digit_run_end(chars, from);
+        while (end > from && end - from < 16 && text::among(U".,", char_at(chars, end)) &&
+               digit_run_end(chars, end + 1) == end + 4) {
+            end += 4;
+        }
+        int64_t value = 0;
+        for (size_t k = from; k < end && k - from < 16; ++k) {
+            if (is_ascii_digit(chars[k])) {
+                value = value * 10 + (chars[k] - '0');
+            }
+        }
+        return std::pair{end, value};
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        if (!is_ascii_digit(chars[at]) || !label_glued_or_apart_before(chars, at, labels)) {
+            continue;
+        }
+        const auto [points_end, points] = grouped_at(at);
+        if (char_at(chars, points_end) != '/' || !is_ascii_digit(char_at(chars, points_end + 1))) {
+            continue;
+        }
+        const auto [total_end, total] = grouped_at(points_end + 1);
+        const char32_t unit = char_at(chars, char_at(chars, total_end) == ' ' ? total_end + 1 : total_end);
+        if (total >= points && !code_goes_on_at(chars, total_end) && !is_alphabetic(char_at(chars, total_end)) &&
+            !(unit >= 'A' && unit <= 'Z')) {
+            insert_at(out, chars, copied, points_end, U" ");
+            out->append(of).push_back(' ');
+            copied = points_end + 1;
+        }
+        at = total_end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> slashed_references_after_labels_said(std::u32string_view chars,
+                                                                   std::initializer_list<std::u32string_view> labels,
+                                                                   const std::array<std::u32string_view, 10> & digits,
+                                                                   std::u32string_view apart,
+                                                                   std::u32string_view slash) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        if (!is_ascii_digit(chars[at]) || !label_glued_or_apart_before(chars, at, labels)) {
+            continue;
+        }
+        size_t end = at;
+        size_t groups = 0;
+        size_t count = 0;
+        for (size_t group_end = digit_run_end(chars, end); group_end > end && group_end - end <= 8;
+             group_end = digit_run_end(chars, end)) {
+            ++groups;
+            count += group_end - end;
+            end = group_end;
+            if (char_at(chars, end) != '/' || !is_ascii_digit(char_at(chars, end + 1))) {
+                break;
+            }
+            ++end;
+        }
+        if (groups >= 2 && count >= 6 && !code_goes_on_at(chars, end) && !is_alphabetic(char_at(chars, end))) {
+            insert_at(out, chars, copied, at, U"");
+            for (size_t k = at; k < end; ++k) {
+                if (chars[k] == '/') {
+                    out->append(U" ").append(slash).append(U" ");
+                    continue;
+                }
+                if (k > at && chars[k - 1] != '/') {
+                    out->append(apart);
+                }
+                out->append(digits[chars[k] - '0']);
+            }
+            copied = end;
+        }
+        at = std::max(at, end);
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> versus_counts_as(std::u32string_view chars, std::u32string_view against) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t v = chars.find(U'v'); v != std::u32string_view::npos; v = chars.find(U'v', v + 1)) {
+        size_t begin = v;
+        while (begin > 0 && v - begin < 3 && is_ascii_digit(chars[begin - 1])) {
+            --begin;
+        }
+        const size_t end = digit_run_end(chars, v + 1);
+        if (begin == v || end == v + 1 || (begin > 0 && is_alphanumeric(chars[begin - 1])) ||
+            is_alphanumeric(char_at(chars, end)) || !versus(text::encode_utf8(chars.substr(begin, end - begin)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, v, U" ");
+        out->append(against).push_back(' ');
+        copied = v + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> slashed_day_months_after_words_named(std::u32string_view chars,
+                                                                   std::initializer_list<std::u32string_view> words,
+                                                                   const MonthNames & months) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        if (!is_ascii_digit(chars[at]) || !label_word_before(chars, at, words)) {
+            continue;
+        }
+        const size_t slash = digit_run_end(chars, at);
+        const size_t end = digit_run_end(chars, slash + 1);
+        if (slash - at > 2 || char_at(chars, slash) != '/' || end != slash + 3) {
+            continue;
+        }
+        const int day = (slash - at == 2 ? (chars[at] - '0') * 10 : 0) + (chars[slash - 1] - '0');
+        const int month = (chars[slash + 1] - '0') * 10 + (chars[slash + 2] - '0');
+        const char32_t after = char_at(chars, end);
+        if (day < 1 || day > 31 || month < 1 || month > 12 || is_alphanumeric(after) || after == '/' ||
+            (text::among(U".,-\u2013", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        const size_t day_from = chars[at] == '0' ? at + 1 : at;
+        insert_at(out, chars, copied, at, chars.substr(day_from, slash - day_from));
+        out->push_back(' ');
+        out->append(months[month - 1]);
+        copied = end;
+        at = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

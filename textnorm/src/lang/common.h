@@ -7498,3 +7498,43 @@ namespace talvex_textnorm::lang::common {
 std::optional<std::u32string> graphics_card_models_paired(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with the slash between a game's points and their whole after one of `labels` and a
+// blank written as a blank, `of` and a blank ("HP 1,250/2,000" as "HP 1,250 dari 2,000"), so that
+// no fraction nor date reads it: ASCII digits, grouped by points or commas or not, the slash and
+// a number no smaller, no letter, digit or slash after it, nor a blank and a capital (a phone's
+// memory, "HP 8/128 GB"). A label counts after no ASCII letter or
+// digit, so that one glued to a Thai word counts too. Nothing when the text holds none.
+std::optional<std::u32string> points_of_totals_after_labels_as(std::u32string_view chars,
+                                                               std::initializer_list<std::u32string_view> labels,
+                                                               std::u32string_view of);
+
+// The text with a reference of digit groups parted by slashes after one of `labels` and a blank
+// (as points_of_totals_after_labels_as finds a label) written digit by digit as `digits` names
+// them, `apart` between digits and `slash` for each slash ("Ref. 2026/0457" as "Ref. dua nol dua
+// enam garis miring nol empat lima tujuh"), so that no quantity, fraction or date is heard in it:
+// two groups or more of one to eight ASCII digits, six digits or more in all, no letter, digit or
+// slash after them. Nothing when the text holds none.
+std::optional<std::u32string> slashed_references_after_labels_said(std::u32string_view chars,
+                                                                   std::initializer_list<std::u32string_view> labels,
+                                                                   const std::array<std::u32string_view, 10> & digits,
+                                                                   std::u32string_view apart,
+                                                                   std::u32string_view slash);
+
+// The text with the "v" of each count of players against players ("5v5", versus) written as a
+// blank, `against` and a blank ("5 đấu 5"). Nothing when the text holds none.
+std::optional<std::u32string> versus_counts_as(std::u32string_view chars, std::u32string_view against);
+
+// The text with each day and month parted by a slash after one of `words` and a blank
+// (label_word_before; "Jum, 12/06" of a stay's first day) written as the day without its leading
+// zero, a blank and its month's name in `months` ("Jum, 12 Juni"), so that no digits nor fraction
+// are heard: a day of 1 to 31 of one or two ASCII digits, the slash and two digits of a month of 1
+// to 12, no letter, digit or slash after them, nor a point, a comma or a dash and a digit.
+// Nothing when the text holds none.
+std::optional<std::u32string> slashed_day_months_after_words_named(std::u32string_view chars,
+                                                                   std::initializer_list<std::u32string_view> words,
+                                                                   const MonthNames & months);
+
+}  // namespace talvex_textnorm::lang::common

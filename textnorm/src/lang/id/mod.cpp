@@ -625,6 +625,16 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
                  c, {U"Squawk", U"squawk"},
                  {U"nol", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"delapan", U"sembilan"});
          },
+         // "HP 1.250/2.000": a game's points of their whole; "Ref. 2026/0457" a reference digit by digit.
+         [](std::u32string_view c) {
+             return common::points_of_totals_after_labels_as(c, {U"HP", U"MP"}, U"dari");
+         },
+         [](std::u32string_view c) {
+             return common::slashed_references_after_labels_said(
+                 c, {U"Ref.", U"referensi", U"Referensi"},
+                 {U"nol", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"delapan", U"sembilan"},
+                 U" ", U"garis miring");
+         },
          // "sebelum 12.2027": a best-before month and year.
          [](std::u32string_view c) {
              return common::month_year_points_after_words_slashed(
@@ -695,6 +705,15 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
                  {U"Januari", U"Februari", U"Maret", U"April", U"Mei", U"Juni", U"Juli", U"Agustus", U"September",
                   U"Oktober", U"November", U"Desember"},
                  U"", 1);
+         },
+         // "Jum, 12/06": a day and a month after a weekday or a date's word, no digits.
+         [](std::u32string_view c) {
+             return common::slashed_day_months_after_words_named(
+                 c,
+                 {U"Sen,", U"Sel,", U"Rab,", U"Kam,", U"Jum,", U"Sab,", U"Min,", U"Senin,", U"Selasa,", U"Rabu,",
+                  U"Kamis,", U"Jumat,", U"Sabtu,", U"Minggu,", U"tanggal", U"Tanggal", U"tgl.", U"tgl"},
+                 {U"Januari", U"Februari", U"Maret", U"April", U"Mei", U"Juni", U"Juli", U"Agustus", U"September",
+                  U"Oktober", U"November", U"Desember"});
          },
          // "8 tablet/24 jam", "8 tablet/hari": the slash reads per.
          [](std::u32string_view c) {

@@ -626,6 +626,27 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
                  c, {U"Squawk", U"squawk"},
                  {U"kosong", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"lapan", U"sembilan"});
          },
+         // "Patch 14.3": a patch's number, no decimal.
+         [](std::u32string_view c) {
+             return common::build_numbers_after_words_pointed(c, {U"Patch", U"patch", U"Tampalan", U"tampalan"},
+                                                              U"titik", 1);
+         },
+         // "HP 1,250/2,000": a game's points of their whole; "Rujukan 2026/0457" and "SG 12345678090" a
+         // reference's and a tax file's number digit by digit.
+         [](std::u32string_view c) {
+             return common::points_of_totals_after_labels_as(c, {U"HP", U"MP"}, U"daripada");
+         },
+         [](std::u32string_view c) {
+             return common::slashed_references_after_labels_said(
+                 c, {U"Ref.", U"Rujukan", U"rujukan"},
+                 {U"kosong", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"lapan", U"sembilan"},
+                 U" ", U"garis miring");
+         },
+         [](std::u32string_view c) {
+             return common::batch_codes_after_words_said(
+                 c, {U"SG", U"OG"},
+                 {U"kosong", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"lapan", U"sembilan"});
+         },
          // "sebelum 12.2027": a best-before month and year.
          [](std::u32string_view c) {
              return common::month_year_points_after_words_slashed(
@@ -742,6 +763,15 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
                  {U"Januari", U"Februari", U"Mac", U"April", U"Mei", U"Jun", U"Julai", U"Ogos", U"September",
                   U"Oktober", U"November", U"Disember"},
                  U"", 2);
+         },
+         // "Jum, 12/06": a day and a month after a weekday or a date's word, no digits.
+         [](std::u32string_view c) {
+             return common::slashed_day_months_after_words_named(
+                 c,
+                 {U"Isn,", U"Sel,", U"Rab,", U"Kha,", U"Jum,", U"Sab,", U"Ahd,", U"Isnin,", U"Selasa,", U"Rabu,",
+                  U"Khamis,", U"Jumaat,", U"Sabtu,", U"Ahad,", U"tarikh", U"Tarikh"},
+                 {U"Januari", U"Februari", U"Mac", U"April", U"Mei", U"Jun", U"Julai", U"Ogos", U"September",
+                  U"Oktober", U"November", U"Disember"});
          },
          // "8 biji/24 jam", "8 biji/hari": the slash reads per.
          [](std::u32string_view c) {

@@ -3331,6 +3331,54 @@ std::optional<std::u32string> euro_amounts_regrouped(std::u32string_view chars) 
     return out;
 }
 
+// A weekday written short before a date ("ศ. 12 มิ.ย.", "อา. 14/06") as its name, no title.
+std::optional<std::u32string> short_weekdays_before_dates_named(std::u32string_view chars) {
+    static constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 7> DAYS = {{{U"จ.", U"วันจันทร์"},
+                                                                                                 {U"อ.", U"วันอังคาร"},
+                                                                                                 {U"พ.", U"วันพุธ"},
+                                                                                                 {U"พฤ.", U"วันพฤหัสบดี"},
+                                                                                                 {U"ศ.", U"วันศุกร์"},
+                                                                                                 {U"ส.", U"วันเสาร์"},
+                                                                                                 {U"อา.", U"วันอาทิตย์"}}};
+    const auto date_at = [&](size_t at) {
+        const size_t end = common::digit_run_end(chars, at);
+        if (end == at || end - at > 2) {
+            return false;
+        }
+        if (common::char_at(chars, end) == U'/') {
+            return common::is_ascii_digit(common::char_at(chars, end + 1));
+        }
+        return common::char_at(chars, end) == U' ' &&
+               std::any_of(date::months().begin(), date::months().end(), [&](const auto & month) {
+                   return common::starts_with(chars, end + 1, text::decode_utf8(month.first)) ||
+                          common::starts_with(chars, end + 1, text::decode_utf8(month.second + "."));
+               });
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        if (at > 0 && common::is_alphanumeric(chars[at - 1])) {
+            continue;
+        }
+        for (const auto & [written, name] : DAYS) {
+            const size_t end = at + written.size();
+            if (common::starts_with(chars, at, written) && common::char_at(chars, end) == U' ' && date_at(end + 1)) {
+                if (!out) {
+                    out.emplace();
+                }
+                out->append(chars.substr(copied, at - copied)).append(name);
+                copied = end;
+                at = end - 1;
+                break;
+            }
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A memory's speed after its kind ("DDR5-5600", "LPDDR4X-4266") is no range: its hyphen reads as a blank.
 std::optional<std::u32string> memory_speeds_spaced(std::u32string_view chars) {
     std::optional<std::u32string> out;
@@ -3498,6 +3546,17 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
          [](std::u32string_view c) {
              return common::used_of_totals_as(c, {U"KB", U"MB", U"GB", U"TB", U"GiB", U"TiB"}, U"จาก");
          },
+         // "HP 1,250/2,000": a game's points of their whole; "5v5" players against players.
+         [](std::u32string_view c) {
+             return common::points_of_totals_after_labels_as(c, {U"HP", U"MP"}, U"จาก");
+         },
+         [](std::u32string_view c) { return common::versus_counts_as(c, U"ต่อ"); },
+         // "เลขที่อ้างอิง 2026/0457": a reference digit by digit.
+         [](std::u32string_view c) {
+             return common::slashed_references_after_labels_said(
+                 c, {U"อ้างอิง", U"Ref.", U"Ref"},
+                 {U"ศูนย์", U"หนึ่ง", U"สอง", U"สาม", U"สี่", U"ห้า", U"หก", U"เจ็ด", U"แปด", U"เก้า"}, U"", U"ทับ");
+         },
          // "ไซส์ 38/40": a size of clothes, no fraction.
          [](std::u32string_view c) {
              return common::numbers_paired_after_words_as(c, {U"ไซส์", U"ไซซ์", U"size", U"Size"}, U" ทับ ");
@@ -3636,7 +3695,7 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
          [](std::u32string_view c) { return common::day_month_ranges_as(c, U"/", U"วันที่", U" ถึง "); },
          common::hyphened_number_rows_spaced, memory_speeds_spaced, euro_amounts_regrouped,
          // "$1.2 bn" billions; "2.1x" a multiple; "−0.3 pp" percentage points.
-         spaced_billions_glued, multiples_said,
+         spaced_billions_glued, multiples_said, short_weekdays_before_dates_named,
          // "จ.–ศ.": a range of weekdays written short.
          [](std::u32string_view c) {
              return common::weekday_dash_ranges(c,

@@ -380,6 +380,18 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
                  c, {U"Squawk", U"squawk"},
                  {U"wala", U"isa", U"dalawa", U"tatlo", U"apat", U"lima", U"anim", U"pito", U"walo", U"siyam"});
          },
+         // "HP 1,250/2,000": a game's points of their whole; "Ref. No. 2026/0457" and "TIN 123-456-789-000" a
+         // reference and a tax number digit by digit.
+         [](std::u32string_view c) {
+             return common::points_of_totals_after_labels_as(c, {U"HP", U"MP"}, U"sa");
+         },
+         [](std::u32string_view c) {
+             return common::slashed_references_after_labels_said(
+                 c, {U"Ref. No.", U"Reference No.", U"Ref."},
+                 {U"wala", U"isa", U"dalawa", U"tatlo", U"apat", U"lima", U"anim", U"pito", U"walo", U"siyam"}, U" ",
+                 U"slash");
+         },
+         [](std::u32string_view c) { return common::hyphened_references_after_labels_apart(c, {U"TIN"}, U", "); },
          // "Best before 12.2027": a month and a year.
          [](std::u32string_view c) {
              return common::month_year_points_after_words_slashed(

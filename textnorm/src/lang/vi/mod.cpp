@@ -746,6 +746,23 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
          },
          // "W32/L34": a pair of jeans' waist and length.
          common::waist_length_slashes_apart,
+         // "Bản vá 14.3": a patch's number, no decimal.
+         [](std::u32string_view c) {
+             return common::build_numbers_after_words_pointed(
+                 c, {U"Patch", U"patch", U"Bản vá", U"bản vá", U"Phiên bản", U"phiên bản"}, U"chấm", 1);
+         },
+         // "HP 1.250/2.000": a game's points of their whole.
+         [](std::u32string_view c) {
+             return common::points_of_totals_after_labels_as(c, {U"HP", U"MP"}, U"trên");
+         },
+         // "mã tin 2026/0457", "bảo hiểm 12-3456789-0": a reference digit by digit.
+         [](std::u32string_view c) {
+             return common::slashed_references_after_labels_said(
+                 c, {U"mã tin", U"tham chiếu", U"mã hồ sơ", U"Ref."},
+                 {U"không", U"một", U"hai", U"ba", U"bốn", U"năm", U"sáu", U"bảy", U"tám", U"chín"}, U" ",
+                 U"gạch chéo");
+         },
+         [](std::u32string_view c) { return common::hyphened_references_after_labels_apart(c, {U"bảo hiểm"}, U", "); },
          // "Na⁺", "2H₂ + O₂ → 2H₂O": an ion's sign and a reaction's arrow.
          [](std::u32string_view c) {
              return common::chemical_formulas_said(c, load_index_words, U"cộng", U"trừ", U"tạo thành");
