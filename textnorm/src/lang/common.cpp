@@ -26232,26 +26232,6 @@ std::optional<std::u32string> slashed_references_after_labels_said(std::u32strin
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> versus_counts_as(std::u32string_view chars, std::u32string_view against) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t v = chars.find(U'v'); v != std::u32string_view::npos; v = chars.find(U'v', v + 1)) {
-        size_t begin = v;
-        while (begin > 0 && v - begin < 3 && is_ascii_digit(chars[begin - 1])) {
-            --begin;
-        }
-        const size_t end = digit_run_end(chars, v + 1);
-        if (begin == v || end == v + 1 || (begin > 0 && is_alphanumeric(chars[begin - 1])) ||
-            is_alphanumeric(char_at(chars, end)) || !versus(text::encode_utf8(chars.substr(begin, end - begin)))) {
-            continue;
-        }
-        insert_at(out, chars, copied, v, U" ");
-        out->append(against).push_back(' ');
-        copied = v + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> slashed_day_months_after_words_named(std::u32string_view chars,
                                                                    std::initializer_list<std::u32string_view> words,
                                                                    const MonthNames & months) {

@@ -7523,10 +7523,6 @@ std::optional<std::u32string> slashed_references_after_labels_said(std::u32strin
                                                                    std::u32string_view apart,
                                                                    std::u32string_view slash);
 
-// The text with the "v" of each count of players against players ("5v5", versus) written as a
-// blank, `against` and a blank ("5 đấu 5"). Nothing when the text holds none.
-std::optional<std::u32string> versus_counts_as(std::u32string_view chars, std::u32string_view against);
-
 // The text with each day and month parted by a slash after one of `words` and a blank
 // (label_word_before; "Jum, 12/06" of a stay's first day) written as the day without its leading
 // zero, a blank and its month's name in `months` ("Jum, 12 Juni"), so that no digits nor fraction

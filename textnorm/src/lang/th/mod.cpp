@@ -3550,7 +3550,7 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
          [](std::u32string_view c) {
              return common::points_of_totals_after_labels_as(c, {U"HP", U"MP"}, U"จาก");
          },
-         [](std::u32string_view c) { return common::versus_counts_as(c, U"ต่อ"); },
+         [](std::u32string_view c) { return common::versus_counts_as(c, U" ต่อ "); },
          // "เลขที่อ้างอิง 2026/0457": a reference digit by digit.
          [](std::u32string_view c) {
              return common::slashed_references_after_labels_said(
