@@ -24877,10 +24877,6 @@ std::optional<std::u32string> long_dotted_versions_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 std::optional<std::u32string> code_digits_after_words_named(std::u32string_view chars,
                                                             std::initializer_list<std::u32string_view> words,
                                                             const std::array<std::u32string_view, 10> & digits,
@@ -25598,51 +25594,36 @@ std::optional<std::u32string> flight_numbers_before_words_said(std::u32string_vi
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> card_models_after_words_paired(std::u32string_view chars,
-                                                             std::initializer_list<std::u32string_view> words) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t p = 1; p + 4 <= chars.size(); ++p) {
-        if (chars[p - 1] != ' ' || digit_run_end(chars, p) != p + 4 || is_alphanumeric(char_at(chars, p + 4)) ||
-            !any_word_before(chars, p, words)) {
-            continue;
-        }
-        insert_at(out, chars, copied, p,
-                  std::u32string(chars.substr(p, 2)) + U" " + std::u32string(chars.substr(p + 2, 2)));
-        copied = p + 4;
-        p += 3;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> graphics_card_numbers_as(std::u32string_view chars, std::u32string_view apart,
                                                        const std::array<std::u32string_view, 10> & digits) {
     std::optional<std::u32string> out;
     size_t copied = 0;
-    for (size_t x = chars.find(U"X "); x != std::u32string_view::npos; x = chars.find(U"X ", x + 1)) {
+    for (size_t x = chars.find(U'X'); x != std::u32string_view::npos; x = chars.find(U'X', x + 1)) {
         const bool rx = x >= 1 && chars[x - 1] == 'R';
         const bool tx = x >= 2 && chars[x - 1] == 'T' && (chars[x - 2] == 'R' || chars[x - 2] == 'G');
         const size_t name = rx && !tx ? x - 1 : x - 2;
-        const size_t number = x + 2;
+        const bool glued = is_ascii_digit(char_at(chars, x + 1));
+        const size_t number = glued ? x + 1 : x + 2;
         const size_t end = digit_run_end(chars, number);
         const bool decimal = text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1));
         if ((!rx && !tx) || (name > 0 && is_alphanumeric(chars[name - 1]) && chars[name - 1] < 0x3000) ||
-            end != number + 4 || decimal) {
+            (!glued && char_at(chars, x + 1) != ' ') || end < number + 3 || end > number + 4 || chars[number] == '0' ||
+            decimal) {
             continue;
         }
         const bool said_by_digits = digits[0].size() > 0;
-        if (!said_by_digits && chars[number + 2] == '0') {
+        if (!said_by_digits && chars[end - 2] == '0') {
             continue;
         }
         if (!out) {
             out.emplace();
         }
-        out->append(chars.substr(copied, number - copied));
+        out->append(chars.substr(copied, number - copied)).append(glued && !said_by_digits ? U" " : U"");
         for (size_t k = number; k < end; ++k) {
             if (said_by_digits) {
                 out->append(k > number ? apart : U"").append(digits[chars[k] - '0']);
             } else {
-                out->append(k == number + 2 ? apart : U"").push_back(chars[k]);
+                out->append(k == end - 2 ? apart : U"").push_back(chars[k]);
             }
         }
         copied = end;
@@ -25885,10 +25866,6 @@ std::optional<std::u32string> slashed_numbers_after_labels_as(std::u32string_vie
     return with_rest(std::move(out), chars, copied);
 }
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 namespace {
 
 // Whether neither a letter nor a digit, nor a point or a comma and a digit follow `pos`.
@@ -25915,23 +25892,6 @@ size_t grouped_digits_end(std::u32string_view chars, size_t pos) {
 }
 
 }  // namespace
-
-std::optional<std::u32string> graphics_card_models_apart(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = chars.find(U"X "); pos != std::u32string_view::npos; pos = chars.find(U"X ", pos + 1)) {
-        const bool named = (pos >= 2 && (chars.substr(pos - 2, 2) == U"RT" || chars.substr(pos - 2, 2) == U"GT") &&
-                            (pos == 2 || !is_alphanumeric(chars[pos - 3]))) ||
-                           (pos >= 1 && chars[pos - 1] == 'R' && (pos == 1 || !is_alphanumeric(chars[pos - 2])));
-        const size_t model = pos + 2;
-        if (!named || ascii_digits_end(chars, model) != model + 4 || chars[model] == '0' || chars[model + 2] == '0' ||
-            !nothing_glued_after(chars, model + 4)) {
-            continue;
-        }
-        insert_at(out, chars, copied, model + 2, U" ");
-    }
-    return with_rest(std::move(out), chars, copied);
-}
 
 std::optional<std::u32string> concrete_classes_apart(std::u32string_view chars) {
     std::optional<std::u32string> out;
@@ -26015,10 +25975,6 @@ std::optional<std::u32string> hotel_stars_as(std::u32string_view chars, std::u32
     return with_rest(std::move(out), chars, copied);
 }
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 std::optional<std::u32string> helplines_apart(std::u32string_view chars,
                                               std::initializer_list<std::string_view> numbers,
                                               std::initializer_list<std::u32string_view> before,
@@ -26072,61 +26028,6 @@ std::optional<std::u32string> helplines_apart(std::u32string_view chars,
     }
     return with_rest(std::move(out), chars, copied);
 }
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
-std::optional<std::u32string> graphics_card_numbers_paired(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t x = chars.find(U'X'); x != std::u32string_view::npos; x = chars.find(U'X', x + 1)) {
-        size_t first = x;
-        while (first > 0 && x - first < 3 && is_ascii_capital(chars[first - 1])) {
-            --first;
-        }
-        const std::u32string_view series = chars.substr(first, x + 1 - first);
-        if ((first > 0 && is_alphanumeric(chars[first - 1])) ||
-            (series != U"RTX" && series != U"GTX" && series != U"RX")) {
-            continue;
-        }
-        const size_t start = char_at(chars, x + 1) == ' ' ? x + 2 : x + 1;
-        const size_t end = digits_end_within(chars, start, 5);
-        const size_t count = end - start;
-        if ((count != 3 && count != 4) || chars[start] == '0' || (chars[end - 2] == '0' && chars[end - 1] == '0') ||
-            is_alphanumeric(char_at(chars, end)) ||
-            (char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1)))) {
-            continue;
-        }
-        insert_at(out, chars, copied, x + 1, U" ");
-        out->append(chars.substr(start, count - 2)).append(U" ").append(chars.substr(end - 2, 2));
-        copied = end;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
-std::optional<std::u32string> graphics_card_models_paired(std::u32string_view chars) {
-    static constexpr std::u32string_view card_series[] = {U"RTX", U"GTX", U"RX"};
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t i = 0; i + 4 <= chars.size(); ++i) {
-        if (!is_ascii_digit(chars[i]) || !any_word_before(chars, i, card_series) || digit_run_end(chars, i) != i + 4 ||
-            (i + 5 < chars.size() && chars[i + 4] == '.' && is_ascii_digit(chars[i + 5]))) {
-            continue;
-        }
-        insert_at(out, chars, copied, i + 2, U" ");
-        i += 3;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 namespace {
 

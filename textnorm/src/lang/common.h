@@ -7294,12 +7294,13 @@ std::optional<std::u32string> build_numbers_after_words_pointed(std::u32string_v
 // ASCII letter. Nothing when the text holds none.
 std::optional<std::u32string> decimal_shares_of_totals_as(std::u32string_view chars, std::u32string_view of);
 
-// The text with the model number of a graphics card after "RTX", "GTX" or "RX" and a blank
-// ("RTX 4070 Ti") written as its players say it: with `digits`, each digit by its name, `apart`
-// between them ("사공칠공"); without, its two halves as two numbers, `apart` between them ("40 70").
-// Four ASCII digits, the name after no letter (but one of a script from U+3000 on) or digit, no
-// digit, point or comma and digit after; halves stay whole where the second starts with 0. Nothing
-// when the text holds none.
+// The text with the model number of a graphics card after "RTX", "GTX" or "RX" and a blank or
+// none ("RTX 4070 Ti", "RX 580") written as its players say it: with `digits`, each digit by its
+// name, `apart` between them ("사공칠공"); without, its last two digits and the rest as two numbers,
+// `apart` between them ("40 70", "5 80"; a blank before them where the name is glued). Three or
+// four ASCII digits not led by 0, the name after no letter (but one of a script from U+3000 on) or
+// digit, no digit, point or comma and digit after; halves stay whole where the second starts with
+// 0 ("RX 7900"). Nothing when the text holds none.
 std::optional<std::u32string> graphics_card_numbers_as(std::u32string_view chars, std::u32string_view apart,
                                                        const std::array<std::u32string_view, 10> & digits = {});
 
@@ -7349,10 +7350,6 @@ std::optional<std::u32string> grouped_shares_of_totals_as(std::u32string_view ch
 std::optional<std::u32string> slashed_numbers_after_labels_as(std::u32string_view chars,
                                                               std::initializer_list<std::u32string_view> labels,
                                                               std::u32string_view slash);
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 // The text with each short code after one of `words` written digit by digit as `digits` names
 // them, a blank between, and `point` for a point between its groups ("Squawk 7700" as "Squawk
@@ -7417,24 +7414,6 @@ std::optional<std::u32string> flight_numbers_before_words_said(std::u32string_vi
                                                                std::initializer_list<std::u32string_view> words,
                                                                const std::array<std::string_view, 10> & digits);
 
-// The text with the four digits of a graphics card's model after one of `words` and a blank
-// parted in two pairs ("RTX 4070 Ti" as "RTX 40 70 Ti"), so that it reads as its makers say it
-// and not as a thousand: four ASCII digits, no letter or digit after them. Nothing when the text
-// holds none.
-std::optional<std::u32string> card_models_after_words_paired(std::u32string_view chars,
-                                                             std::initializer_list<std::u32string_view> words);
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
-// The text with the four digits of each graphics card's model after "RTX", "GTX" or "RX" and a
-// blank parted in two pairs ("RTX 4070 Ti" as "RTX 40 70 Ti"), so that it reads as players say
-// it and not as a count: four ASCII digits, the first no 0 and the third no 0 ("RX 7900" keeps
-// its hundreds), no letter, digit, nor a point or a comma and a digit after. Nothing when the text
-// holds none.
-std::optional<std::u32string> graphics_card_models_apart(std::u32string_view chars);
-
 // The text with each concrete's strength class ("C25/30") written with blanks for its slash and
 // after its "C" ("C 25 30"), so that its two strengths read as builders say them and no fraction
 // or date is heard: "C" or "LC" after no letter or digit, two or three ASCII digits, "/", two or
@@ -7462,10 +7441,6 @@ std::optional<std::u32string> transmittance_units_as(std::u32string_view chars, 
 // and a letter. Nothing when the text holds none.
 std::optional<std::u32string> hotel_stars_as(std::u32string_view chars, std::u32string_view stars);
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 // The text with each helpline number of `numbers` written with a blank between its digits, so
 // that it is read digit by digit as it is dialled ("1098 પર ફોન કરો", "ڈائل 1122"): the number in
 // ASCII digits or in the ten from `zero`, no letter, digit or mark of a number on either side,
@@ -7476,30 +7451,6 @@ std::optional<std::u32string> helplines_apart(std::u32string_view chars,
                                               std::initializer_list<std::u32string_view> before,
                                               std::initializer_list<std::u32string_view> postpositions,
                                               std::initializer_list<std::u32string_view> calls, char32_t zero);
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
-// The text with the number of each graphics card's model written as its two halves apart ("RTX
-// 4070" as "RTX 40 70", "RX 580" as "RX 5 80"), so that it reads as players say it and no
-// quantity: "RTX", "GTX" or "RX" after no letter or digit, one blank or none, then three or four
-// ASCII digits not led by 0 nor ending in "00", no digit, letter or point and digit after.
-// Nothing when the text holds none.
-std::optional<std::u32string> graphics_card_numbers_paired(std::u32string_view chars);
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
-// The text with the four digits of a graphics card's model after "RTX", "GTX" or "RX" and a blank
-// ("RTX 4070 Ti", "GTX 1650") set apart in two pairs ("RTX 40 70 Ti"), so that it reads as players
-// say it: no digit or point and digit after them. Nothing when the text holds none.
-std::optional<std::u32string> graphics_card_models_paired(std::u32string_view chars);
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 // The text with the slash between a game's points and their whole after one of `labels` and a
 // blank written as a blank, `of` and a blank ("HP 1,250/2,000" as "HP 1,250 dari 2,000"), so that

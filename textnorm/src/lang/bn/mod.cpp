@@ -1675,7 +1675,7 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
                     {U"-এ", U"-তে", U" নম্বরে"}, {U"ফোন", U"কল", U"ডায়াল", U"ডা\u09DFাল"}, U'\u09E6');
             },
             // "RTX 4070": a graphics card's model in its two halves.
-            common::graphics_card_numbers_paired,
+            [](std::u32string_view c) { return common::graphics_card_numbers_as(c, U" "); },
             // A patch's or a version's parts apart ("14.3"), no decimal.
             [](std::u32string_view c) {
                 return common::build_numbers_after_words_pointed(c, {U"প্যাচ", U"Patch", U"patch", U"ভার্সন", U"সংস্করণ"},

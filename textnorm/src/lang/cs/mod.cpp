@@ -558,9 +558,7 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
          [](std::u32string_view c) {
              return common::flight_numbers_said(c, {U"let", U"Let", U"letu", U"Letu", U"let:", U"Let:"}, DIGITS);
          },
-         [](std::u32string_view c) {
-             return common::card_models_after_words_paired(c, {U"RTX", U"GTX"});
-         },
+         [](std::u32string_view c) { return common::graphics_card_numbers_as(c, U" "); },
          common::bit_depth_rate_slashes_apart,
          [](std::u32string_view c) { return common::yarn_weight_slashes_as(c, U"na"); },
          [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U" na ", U" na "); },

@@ -607,7 +607,7 @@ public:
             out = std::move(references);
         }
         // RTX 4070 Ti: a graphics card's model in two pairs.
-        if (std::optional<std::u32string> cards = common::graphics_card_models_apart(out ? *out : text)) {
+        if (std::optional<std::u32string> cards = common::graphics_card_numbers_as(out ? *out : text, U" ")) {
             out = std::move(cards);
         }
         // C25/30: a concrete's class.

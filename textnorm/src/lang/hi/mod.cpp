@@ -1263,7 +1263,7 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
                     });
             },
             // "RTX 4070": a graphics card's model in its two halves.
-            common::graphics_card_numbers_paired,
+            [](std::u32string_view c) { return common::graphics_card_numbers_as(c, U" "); },
             // A patch's or a version's parts apart ("14.3"), no decimal.
             [](std::u32string_view c) {
                 return common::build_numbers_after_words_pointed(c, {U"पैच", U"Patch", U"patch", U"वर्ज़न", U"वर्जन"},

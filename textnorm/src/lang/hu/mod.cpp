@@ -1085,9 +1085,7 @@ public:
              [](std::u32string_view c) {
                  return common::flight_numbers_before_words_said(c, {U"járat", U"számú járat"}, DIGIT_WORDS);
              },
-             [](std::u32string_view c) {
-                 return common::card_models_after_words_paired(c, {U"RTX", U"GTX"});
-             },
+             [](std::u32string_view c) { return common::graphics_card_numbers_as(c, U" "); },
              common::bit_depth_rate_slashes_apart,
              [](std::u32string_view c) { return common::yarn_weight_slashes_as(c, U"per"); },
              [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U" per ", U" per "); },

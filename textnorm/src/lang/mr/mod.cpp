@@ -1215,7 +1215,7 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
                     });
             },
             // "RTX 4070": a graphics card's model in its two halves.
-            common::graphics_card_numbers_paired,
+            [](std::u32string_view c) { return common::graphics_card_numbers_as(c, U" "); },
             // A patch's or a version's parts apart ("14.3"), no decimal.
             [](std::u32string_view c) {
                 return common::build_numbers_after_words_pointed(c, {U"पॅच", U"Patch", U"patch", U"व्हर्जन"}, U"पॉइंट");

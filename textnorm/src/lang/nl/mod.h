@@ -327,7 +327,7 @@ class Dutch : public pipeline::Grammar {
                  return common::build_numbers_after_words_pointed(c, {U"patch", U"Patch"}, U"punt");
              },
              // RTX 4070 Ti: a graphics card's model in two pairs.
-             [](std::u32string_view c) { return common::graphics_card_models_apart(c); },
+             [](std::u32string_view c) { return common::graphics_card_numbers_as(c, U" "); },
              // C25/30: a concrete's class.
              [](std::u32string_view c) { return common::concrete_classes_apart(c); },
              // 0,24 W/(m²K): a wall's passing of heat.

@@ -1251,7 +1251,7 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     [](std::u32string_view c) { return common::spaced_screen_sizes_by(c, U"ବାଇ"); },
                                     [](std::u32string_view c) { return common::lifted_weights_times_as(c, U"ଥର"); },
                                     // "RTX 4070 Ti": a graphics card's model in two pairs.
-                                    common::graphics_card_models_paired,
+                                    [](std::u32string_view c) { return common::graphics_card_numbers_as(c, U" "); },
                                     // "1234 5678 9012": an Aadhaar number, digit by digit.
                                     [](std::u32string_view c) {
                                         return common::digit_groups_said(

@@ -770,9 +770,7 @@ public:
                  return common::flight_numbers_said(c, {U"lot", U"Lot", U"lotu", U"lot:", U"Lot:", U"rejs", U"Rejs"},
                                                     DIGIT_WORDS);
              },
-             [](std::u32string_view c) {
-                 return common::card_models_after_words_paired(c, {U"RTX", U"GTX"});
-             },
+             [](std::u32string_view c) { return common::graphics_card_numbers_as(c, U" "); },
              [](std::u32string_view c) {
                  return common::class_years_said(
                      c, {U"klasa", U"Klasa", U"klasy", U"Klasy", U"klasie", U"klasę", U"klasą"}, class_year);

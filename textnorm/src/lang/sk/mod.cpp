@@ -350,9 +350,7 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
          [](std::u32string_view c) {
              return common::flight_numbers_said(c, {U"let", U"Let", U"letu", U"Letu", U"let:", U"Let:"}, number::UNITS);
          },
-         [](std::u32string_view c) {
-             return common::card_models_after_words_paired(c, {U"RTX", U"GTX"});
-         },
+         [](std::u32string_view c) { return common::graphics_card_numbers_as(c, U" "); },
          [](std::u32string_view c) {
              return common::batch_codes_after_words_spelled(c,
                                                             {U"kód", U"kód:", U"Kód", U"Kód:", U"pasu", U"pasu:",

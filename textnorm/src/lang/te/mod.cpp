@@ -1752,7 +1752,7 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
             // "230 V / 16 A": two measures, each with its unit.
             [](std::u32string_view c) { return common::slashes_between_measures_as(c, U", "); },
             // "RTX 4070 Ti": a graphics card's model in two pairs.
-            common::graphics_card_models_paired,
+            [](std::u32string_view c) { return common::graphics_card_numbers_as(c, U" "); },
             // "1234 5678 9012": an Aadhaar number, digit by digit.
             [](std::u32string_view c) {
                 return common::digit_groups_said(
