@@ -479,14 +479,16 @@ std::optional<std::string_view> kelvin_word(std::string_view code) {
 }
 
 // The words for one and for more stars of a hotel ("4*") in the languages that read them after
-// the count, before the asterisks that only mark are dropped.
-std::optional<std::pair<std::u32string_view, std::u32string_view>> hotel_star_words(std::string_view code) {
-    static constexpr std::pair<std::string_view, std::pair<std::u32string_view, std::u32string_view>> WORDS[] = {
-        {"es", {U"estrella", U"estrellas"}},
-        {"fr", {U"étoile", U"étoiles"}},
-        {"it", {U"stella", U"stelle"}},
-        {"pt", {U"estrela", U"estrelas"}},
-        {"ro", {U"stea", U"stele"}}};
+// the count, and what joins them to it, before the asterisks that only mark are dropped.
+struct HotelStarWords {
+    std::u32string_view one, many, joint;
+};
+
+std::optional<HotelStarWords> hotel_star_words(std::string_view code) {
+    static constexpr std::pair<std::string_view, HotelStarWords> WORDS[] = {
+        {"es", {U"estrella", U"estrellas", U" "}}, {"fr", {U"étoile", U"étoiles", U" "}},
+        {"it", {U"stella", U"stelle", U" "}},      {"pt", {U"estrela", U"estrelas", U" "}},
+        {"ro", {U"stea", U"stele", U" "}},         {"de", {U"Stern", U"Sterne", U"-"}}};
     return entry_of(WORDS, code);
 }
 
@@ -496,7 +498,7 @@ Rewrite hotel_stars(std::string_view text, std::string_view code) {
         return std::nullopt;
     }
     const std::optional<std::u32string> out =
-        lang::common::hotel_stars_as(text::decode_utf8(text), words->first, words->second);
+        lang::common::hotel_stars_as(text::decode_utf8(text), words->one, words->many, words->joint);
     return out ? Rewrite(text::encode_utf8(*out)) : std::nullopt;
 }
 

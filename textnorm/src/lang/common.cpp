@@ -25711,17 +25711,17 @@ std::optional<std::u32string> booking_codes_after_words_spelled(std::u32string_v
 }
 
 std::optional<std::u32string> hotel_stars_as(std::u32string_view chars, std::u32string_view one,
-                                             std::u32string_view many) {
+                                             std::u32string_view many, std::u32string_view joint) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t star = chars.find('*'); star != std::u32string_view::npos; star = chars.find('*', star + 1)) {
         const size_t count = star - 1;
-        if (star == 0 || chars[count] < '1' || chars[count] > '5' ||
+        if (star == 0 || chars[count] < '1' || chars[count] > '7' ||
             (count > 0 && (is_alphanumeric(chars[count - 1]) || text::among(U".,/*+-", chars[count - 1]))) ||
             is_alphanumeric(char_at(chars, star + 1)) || char_at(chars, star + 1) == '*') {
             continue;
         }
-        insert_at(out, chars, copied, star, U" ");
+        insert_at(out, chars, copied, star, joint);
         out->append(chars[count] == '1' ? one : many);
         copied = star + 1;
     }
@@ -25954,23 +25954,6 @@ std::optional<std::u32string> transmittance_units_as(std::u32string_view chars, 
                 break;
             }
         }
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> hotel_stars_as(std::u32string_view chars, std::u32string_view stars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t star = chars.find('*'); star != std::u32string_view::npos; star = chars.find('*', star + 1)) {
-        const char32_t count = star > 0 ? chars[star - 1] : 0;
-        if (count < '1' || count > '7' ||
-            (star > 1 && (is_alphanumeric(chars[star - 2]) || text::among(U".,*-", chars[star - 2]))) ||
-            !text::among(U"- ", char_at(chars, star + 1)) || !is_alphabetic(char_at(chars, star + 2))) {
-            continue;
-        }
-        insert_at(out, chars, copied, star, U"-");
-        out->append(stars);
-        copied = star + 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -7321,11 +7321,12 @@ std::optional<std::u32string> booking_codes_after_words_spelled(std::u32string_v
                                                                 const std::array<std::u32string_view, 10> & digits,
                                                                 std::u32string_view apart, bool letters_apart = false);
 
-// The text with each hotel's stars written glued to their count ("Hotel 4*") as the count, a blank
-// and `one` or `many` ("Hotel 4 estrellas"): one digit from 1 to 5 after no letter, digit or mark
-// of a number, then "*", no letter, digit or "*" after it. Nothing when the text holds none.
+// The text with each hotel's stars written glued to their count ("Hotel 4*", "4*-Hotel") as the
+// count, `joint` and `one` or `many` ("Hotel 4 estrellas", "4-Sterne-Hotel"): one digit from 1 to 7
+// after no letter, digit or mark of a number, then "*", no letter, digit or "*" after it. Nothing
+// when the text holds none.
 std::optional<std::u32string> hotel_stars_as(std::u32string_view chars, std::u32string_view one,
-                                             std::u32string_view many);
+                                             std::u32string_view many, std::u32string_view joint = U" ");
 
 // The text with each unit of heat passing through a wall after a number and a blank ("0,24
 // W/(m²K)", "W/(m²·K)", "W/m²K") written as `said`, no letter or digit after it. Nothing when the
@@ -7434,12 +7435,6 @@ std::optional<std::u32string> shares_of_totals_after_words_as(std::u32string_vie
 // no unit's table reads: the unit with no letter or digit after it. Nothing when the text holds
 // none.
 std::optional<std::u32string> transmittance_units_as(std::u32string_view chars, std::u32string_view said);
-
-// The text with the star of each hotel's class glued to its count ("4*-Hotel", "5* Hotel")
-// written as a dash and `stars` ("4-Sterne-Hotel"), so that the count is no bare number: one
-// ASCII digit from 1 to 7 after no letter, digit or mark of a number, "*", then a dash or a blank
-// and a letter. Nothing when the text holds none.
-std::optional<std::u32string> hotel_stars_as(std::u32string_view chars, std::u32string_view stars);
 
 // The text with each helpline number of `numbers` written with a blank between its digits, so
 // that it is read digit by digit as it is dialled ("1098 પર ફોન કરો", "ڈائل 1122"): the number in

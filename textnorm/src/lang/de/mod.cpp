@@ -619,10 +619,6 @@ public:
                 common::transmittance_units_as(out ? *out : text, U"Watt pro Quadratmeter und Kelvin")) {
             out = std::move(transmittances);
         }
-        // 4*-Hotel: a hotel's class in stars.
-        if (std::optional<std::u32string> hotels = common::hotel_stars_as(out ? *out : text, U"Sterne")) {
-            out = std::move(hotels);
-        }
         // HP 1.250/2.000: so much of a total.
         if (std::optional<std::u32string> shares =
                 common::shares_of_totals_after_words_as(out ? *out : text, {U"HP", U"MP", U"XP"}, U"von")) {
