@@ -25730,7 +25730,7 @@ std::optional<std::u32string> hotel_stars_as(std::u32string_view chars, std::u32
 
 std::optional<std::u32string> thermal_transmittance_units_as(std::u32string_view chars, std::u32string_view said) {
     // The bracketed forms, their closing bracket perhaps set apart by a blank.
-    static constexpr std::u32string_view BRACKETED[] = {U"W/(m²K", U"W/(m²·K", U"W/(m² K"};
+    static constexpr std::u32string_view BRACKETED[] = {U"W/(m²K", U"W/(m²·K", U"W/(m² K", U"W/(m2K", U"W/(m²*K"};
     static constexpr std::u32string_view BARE = U"W/m²K";
     std::optional<std::u32string> out;
     size_t copied = 0;
@@ -25935,25 +25935,6 @@ std::optional<std::u32string> shares_of_totals_after_words_as(std::u32string_vie
         out->append(of).push_back(' ');
         copied = slash + 1;
         pos = total_end;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> transmittance_units_as(std::u32string_view chars, std::u32string_view said) {
-    static constexpr std::u32string_view UNITS[] = {U"W/(m²K)", U"W/(m²·K)", U"W/(m2K)", U"W/(m²*K)", U"W/m²K"};
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = chars.find(U"W/"); pos != std::u32string_view::npos; pos = chars.find(U"W/", pos + 1)) {
-        if (pos < 2 || chars[pos - 1] != ' ' || !is_ascii_digit(chars[pos - 2])) {
-            continue;
-        }
-        for (const std::u32string_view unit : UNITS) {
-            if (starts_with(chars, pos, unit) && !is_alphanumeric(char_at(chars, pos + unit.size()))) {
-                insert_at(out, chars, copied, pos, said);
-                copied = pos + unit.size();
-                break;
-            }
-        }
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -7329,8 +7329,8 @@ std::optional<std::u32string> hotel_stars_as(std::u32string_view chars, std::u32
                                              std::u32string_view many, std::u32string_view joint = U" ");
 
 // The text with each unit of heat passing through a wall after a number and a blank ("0,24
-// W/(m²K)", "W/(m²·K)", "W/m²K") written as `said`, no letter or digit after it. Nothing when the
-// text holds none.
+// W/(m²K)", "W/(m²·K)", "W/(m2K)", "W/m²K", a blank perhaps before its bracket) written as `said`, no letter or digit
+// after it. Nothing when the text holds none.
 std::optional<std::u32string> thermal_transmittance_units_as(std::u32string_view chars, std::u32string_view said);
 
 // The text with the slash between a share and its total, both whole numbers grouped by one of
@@ -7429,12 +7429,6 @@ std::optional<std::u32string> concrete_classes_apart(std::u32string_view chars);
 std::optional<std::u32string> shares_of_totals_after_words_as(std::u32string_view chars,
                                                               std::initializer_list<std::u32string_view> words,
                                                               std::u32string_view of);
-
-// The text with each unit of a heat's passing through a wall after a number and a blank ("0,24
-// W/(m²K)", "W/(m²·K)", "W/m²K") written as `said` ("Watt pro Quadratmeter und Kelvin"), which
-// no unit's table reads: the unit with no letter or digit after it. Nothing when the text holds
-// none.
-std::optional<std::u32string> transmittance_units_as(std::u32string_view chars, std::u32string_view said);
 
 // The text with each helpline number of `numbers` written with a blank between its digits, so
 // that it is read digit by digit as it is dialled ("1098 પર ફોન કરો", "ڈائل 1122"): the number in

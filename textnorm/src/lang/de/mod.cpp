@@ -616,7 +616,7 @@ public:
         }
         // U-Wert 0,24 W/(m²K): a wall's passing of heat.
         if (std::optional<std::u32string> transmittances =
-                common::transmittance_units_as(out ? *out : text, U"Watt pro Quadratmeter und Kelvin")) {
+                common::thermal_transmittance_units_as(out ? *out : text, U"Watt pro Quadratmeter und Kelvin")) {
             out = std::move(transmittances);
         }
         // HP 1.250/2.000: so much of a total.

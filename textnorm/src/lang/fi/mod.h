@@ -200,7 +200,7 @@ public:
              [](std::u32string_view c) { return common::concrete_classes_apart(c); },
              // 0,24 W/(m²K): a wall's passing of heat.
              [](std::u32string_view c) {
-                 return common::transmittance_units_as(c, U"wattia neliömetriä ja kelviniä kohti");
+                 return common::thermal_transmittance_units_as(c, U"wattia neliömetriä ja kelviniä kohti");
              },
              // viite 2026/0457: a reference's number digit by digit.
              [](std::u32string_view c) {

@@ -108,7 +108,7 @@ class Swedish : public pipeline::Grammar {
              [](std::u32string_view c) { return common::concrete_classes_apart(c); },
              // 0,24 W/(m²K): a wall's passing of heat.
              [](std::u32string_view c) {
-                 return common::transmittance_units_as(c, U"watt per kvadratmeter och kelvin");
+                 return common::thermal_transmittance_units_as(c, U"watt per kvadratmeter och kelvin");
              },
              // HP 1.250/2.000: so much of a total.
              [](std::u32string_view c) {
