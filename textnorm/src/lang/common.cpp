@@ -25532,37 +25532,6 @@ std::optional<std::u32string> words_after_labelled_numbers_as(std::u32string_vie
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> shares_after_labels_as(std::u32string_view chars,
-                                                     std::initializer_list<std::u32string_view> labels,
-                                                     std::u32string_view of) {
-    // The end of a number from `pos`, digits with groups of three after points; `pos` when none.
-    const auto number_end = [&](size_t pos) {
-        size_t end = digit_run_end(chars, pos);
-        while (end > pos && char_at(chars, end) == '.' && digit_run_end(chars, end + 1) == end + 4) {
-            end += 4;
-        }
-        return end;
-    };
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t p = 0; p < chars.size(); ++p) {
-        if (!is_ascii_digit(chars[p]) || !any_word_before(chars, p, labels)) {
-            continue;
-        }
-        const size_t slash = number_end(p);
-        const size_t end = char_at(chars, slash) == '/' ? number_end(slash + 1) : slash + 1;
-        if (end == slash + 1 || is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == '/') {
-            p = slash;
-            continue;
-        }
-        insert_at(out, chars, copied, slash, U" ");
-        out->append(of).push_back(' ');
-        copied = slash + 1;
-        p = end;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> flight_numbers_before_words_said(std::u32string_view chars,
                                                                std::initializer_list<std::u32string_view> words,
                                                                const std::array<std::string_view, 10> & digits) {
@@ -25917,28 +25886,6 @@ std::optional<std::u32string> concrete_classes_apart(std::u32string_view chars) 
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> shares_of_totals_after_words_as(std::u32string_view chars,
-                                                              std::initializer_list<std::u32string_view> words,
-                                                              std::u32string_view of) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = 0; pos < chars.size(); ++pos) {
-        if (!is_ascii_digit(chars[pos]) || (pos > 0 && chars[pos - 1] != ' ') || !any_word_before(chars, pos, words)) {
-            continue;
-        }
-        const size_t slash = grouped_digits_end(chars, pos);
-        const size_t total_end = grouped_digits_end(chars, slash + 1);
-        if (char_at(chars, slash) != '/' || total_end == slash + 1 || !nothing_glued_after(chars, total_end)) {
-            continue;
-        }
-        insert_at(out, chars, copied, slash, U" ");
-        out->append(of).push_back(' ');
-        copied = slash + 1;
-        pos = total_end;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> helplines_apart(std::u32string_view chars,
                                               std::initializer_list<std::string_view> numbers,
                                               std::initializer_list<std::u32string_view> before,
@@ -26013,47 +25960,6 @@ bool code_goes_on_at(std::u32string_view chars, size_t pos) {
 
 }  // namespace
 
-std::optional<std::u32string> points_of_totals_after_labels_as(std::u32string_view chars,
-                                                               std::initializer_list<std::u32string_view> labels,
-                                                               std::u32string_view of) {
-    // The end of a number grouped by points or commas or not at `from`, and its value.
-    const auto grouped_at = [&](size_t from) {
-        size_t end = digit_run_end(chars, from);
-        while (end > from && end - from < 16 && text::among(U".,", char_at(chars, end)) &&
-               digit_run_end(chars, end + 1) == end + 4) {
-            end += 4;
-        }
-        int64_t value = 0;
-        for (size_t k = from; k < end && k - from < 16; ++k) {
-            if (is_ascii_digit(chars[k])) {
-                value = value * 10 + (chars[k] - '0');
-            }
-        }
-        return std::pair{end, value};
-    };
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = 0; at < chars.size(); ++at) {
-        if (!is_ascii_digit(chars[at]) || !label_glued_or_apart_before(chars, at, labels)) {
-            continue;
-        }
-        const auto [points_end, points] = grouped_at(at);
-        if (char_at(chars, points_end) != '/' || !is_ascii_digit(char_at(chars, points_end + 1))) {
-            continue;
-        }
-        const auto [total_end, total] = grouped_at(points_end + 1);
-        const char32_t unit = char_at(chars, char_at(chars, total_end) == ' ' ? total_end + 1 : total_end);
-        if (total >= points && !code_goes_on_at(chars, total_end) && !is_alphabetic(char_at(chars, total_end)) &&
-            !(unit >= 'A' && unit <= 'Z')) {
-            insert_at(out, chars, copied, points_end, U" ");
-            out->append(of).push_back(' ');
-            copied = points_end + 1;
-        }
-        at = total_end;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> slashed_references_after_labels_said(std::u32string_view chars,
                                                                    std::initializer_list<std::u32string_view> labels,
                                                                    const std::array<std::u32string_view, 10> & digits,
@@ -26124,6 +26030,47 @@ std::optional<std::u32string> slashed_day_months_after_words_named(std::u32strin
         out->append(months[month - 1]);
         copied = end;
         at = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> shares_after_labels_as(std::u32string_view chars,
+                                                     std::initializer_list<std::u32string_view> labels,
+                                                     std::u32string_view of) {
+    // The end of a number grouped by points, commas or blanks or not at `from`, and its value.
+    const auto grouped_at = [&](size_t from) {
+        size_t end = digit_run_end(chars, from);
+        while (end > from && end - from < 16 && text::among(U"., \u00A0\u202F", char_at(chars, end)) &&
+               digit_run_end(chars, end + 1) == end + 4) {
+            end += 4;
+        }
+        int64_t value = 0;
+        for (size_t k = from; k < end && k - from < 16; ++k) {
+            if (is_ascii_digit(chars[k])) {
+                value = value * 10 + (chars[k] - '0');
+            }
+        }
+        return std::pair{end, value};
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        if (!is_ascii_digit(chars[at]) || !label_glued_or_apart_before(chars, at, labels)) {
+            continue;
+        }
+        const auto [points_end, points] = grouped_at(at);
+        if (char_at(chars, points_end) != '/' || !is_ascii_digit(char_at(chars, points_end + 1))) {
+            continue;
+        }
+        const auto [total_end, total] = grouped_at(points_end + 1);
+        const char32_t unit = char_at(chars, char_at(chars, total_end) == ' ' ? total_end + 1 : total_end);
+        if (total >= points && !code_goes_on_at(chars, total_end) && !is_alphabetic(char_at(chars, total_end)) &&
+            !(unit >= 'A' && unit <= 'Z')) {
+            insert_at(out, chars, copied, points_end, U" ");
+            out->append(of).push_back(' ');
+            copied = points_end + 1;
+        }
+        at = total_end;
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -7400,9 +7400,12 @@ std::optional<std::u32string> words_after_labelled_numbers_as(std::u32string_vie
                                                               std::u32string_view word, std::u32string_view as);
 
 // The text with the slash of each share of a total after one of `labels` and a blank written as a
-// blank, `of` and a blank ("HP 1250/2000" as "HP 1250 из 2000"), so that no fraction or date is
-// heard: ASCII digits, perhaps in groups of three after single points, the slash, such a number,
-// no letter, digit or slash after. Nothing when the text holds none.
+// blank, `of` and a blank ("HP 1250/2000" as "HP 1250 из 2000", "HP 1,250/2,000" as "HP 1,250
+// dari 2,000"), so that no fraction nor date reads it: ASCII digits, grouped in threes by points,
+// commas or blanks (no-break ones too) or not, the slash and a number no smaller, no letter, digit
+// or slash after it, nor a blank and a capital (a phone's memory, "HP 8/128 GB"). A label counts
+// after no ASCII letter or digit, so that one glued to a Thai word counts too. Nothing when the
+// text holds none.
 std::optional<std::u32string> shares_after_labels_as(std::u32string_view chars,
                                                      std::initializer_list<std::u32string_view> labels,
                                                      std::u32string_view of);
@@ -7421,15 +7424,6 @@ std::optional<std::u32string> flight_numbers_before_words_said(std::u32string_vi
 // three digits, no letter or digit after. Nothing when the text holds none.
 std::optional<std::u32string> concrete_classes_apart(std::u32string_view chars);
 
-// The text with the slash of each share of a total after one of `words` and a blank ("HP
-// 1.250/2.000", "HP 1 250/2 000") written as a blank, `of` and a blank ("HP 1.250 von 2.000"), so
-// that no fraction or decimal is heard: two numbers of ASCII digits, perhaps in groups of three
-// joined by points or blanks (no-break ones too), with no letter or digit after the second, nor a
-// point or a comma and a digit. Nothing when the text holds none.
-std::optional<std::u32string> shares_of_totals_after_words_as(std::u32string_view chars,
-                                                              std::initializer_list<std::u32string_view> words,
-                                                              std::u32string_view of);
-
 // The text with each helpline number of `numbers` written with a blank between its digits, so
 // that it is read digit by digit as it is dialled ("1098 પર ફોન કરો", "ڈائل 1122"): the number in
 // ASCII digits or in the ten from `zero`, no letter, digit or mark of a number on either side,
@@ -7440,16 +7434,6 @@ std::optional<std::u32string> helplines_apart(std::u32string_view chars,
                                               std::initializer_list<std::u32string_view> before,
                                               std::initializer_list<std::u32string_view> postpositions,
                                               std::initializer_list<std::u32string_view> calls, char32_t zero);
-
-// The text with the slash between a game's points and their whole after one of `labels` and a
-// blank written as a blank, `of` and a blank ("HP 1,250/2,000" as "HP 1,250 dari 2,000"), so that
-// no fraction nor date reads it: ASCII digits, grouped by points or commas or not, the slash and
-// a number no smaller, no letter, digit or slash after it, nor a blank and a capital (a phone's
-// memory, "HP 8/128 GB"). A label counts after no ASCII letter or
-// digit, so that one glued to a Thai word counts too. Nothing when the text holds none.
-std::optional<std::u32string> points_of_totals_after_labels_as(std::u32string_view chars,
-                                                               std::initializer_list<std::u32string_view> labels,
-                                                               std::u32string_view of);
 
 // The text with a reference of digit groups parted by slashes after one of `labels` and a blank
 // (as points_of_totals_after_labels_as finds a label) written digit by digit as `digits` names

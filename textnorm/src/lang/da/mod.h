@@ -97,7 +97,7 @@ class Danish : public pipeline::Grammar {
              },
              // HP 1.250/2.000: so much of a total.
              [](std::u32string_view c) {
-                 return common::shares_of_totals_after_words_as(c, {U"HP", U"MP", U"XP"}, U"ud af");
+                 return common::shares_after_labels_as(c, {U"HP", U"MP", U"XP"}, U"ud af");
              },
              // 12-3456789-0, 2026/0457: a policy's or a reference's number digit by digit.
              [](std::u32string_view c) {

@@ -621,7 +621,7 @@ public:
         }
         // HP 1.250/2.000: so much of a total.
         if (std::optional<std::u32string> shares =
-                common::shares_of_totals_after_words_as(out ? *out : text, {U"HP", U"MP", U"XP"}, U"von")) {
+                common::shares_after_labels_as(out ? *out : text, {U"HP", U"MP", U"XP"}, U"von")) {
             out = std::move(shares);
         }
         // Sendung 00340434161234567890: a parcel's number digit by digit, no weight (Sendung 2 kg).

@@ -627,7 +627,7 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
          },
          // "HP 1.250/2.000": a game's points of their whole; "Ref. 2026/0457" a reference digit by digit.
          [](std::u32string_view c) {
-             return common::points_of_totals_after_labels_as(c, {U"HP", U"MP"}, U"dari");
+             return common::shares_after_labels_as(c, {U"HP", U"MP"}, U"dari");
          },
          [](std::u32string_view c) {
              return common::slashed_references_after_labels_said(

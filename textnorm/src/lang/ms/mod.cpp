@@ -634,7 +634,7 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
          // "HP 1,250/2,000": a game's points of their whole; "Rujukan 2026/0457" and "SG 12345678090" a
          // reference's and a tax file's number digit by digit.
          [](std::u32string_view c) {
-             return common::points_of_totals_after_labels_as(c, {U"HP", U"MP"}, U"daripada");
+             return common::shares_after_labels_as(c, {U"HP", U"MP"}, U"daripada");
          },
          [](std::u32string_view c) {
              return common::slashed_references_after_labels_said(

@@ -336,7 +336,7 @@ class Dutch : public pipeline::Grammar {
              },
              // HP 1.250/2.000: so much of a total.
              [](std::u32string_view c) {
-                 return common::shares_of_totals_after_words_as(c, {U"HP", U"MP", U"XP"}, U"van");
+                 return common::shares_after_labels_as(c, {U"HP", U"MP", U"XP"}, U"van");
              },
              // 12-3456789-0, 2026/0457: a policy's or a reference's number digit by digit.
              [](std::u32string_view c) {

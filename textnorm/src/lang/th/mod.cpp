@@ -3548,7 +3548,7 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
          },
          // "HP 1,250/2,000": a game's points of their whole; "5v5" players against players.
          [](std::u32string_view c) {
-             return common::points_of_totals_after_labels_as(c, {U"HP", U"MP"}, U"จาก");
+             return common::shares_after_labels_as(c, {U"HP", U"MP"}, U"จาก");
          },
          [](std::u32string_view c) { return common::versus_counts_as(c, U" ต่อ "); },
          // "เลขที่อ้างอิง 2026/0457": a reference digit by digit.

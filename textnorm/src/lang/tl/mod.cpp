@@ -383,7 +383,7 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
          // "HP 1,250/2,000": a game's points of their whole; "Ref. No. 2026/0457" and "TIN 123-456-789-000" a
          // reference and a tax number digit by digit.
          [](std::u32string_view c) {
-             return common::points_of_totals_after_labels_as(c, {U"HP", U"MP"}, U"sa");
+             return common::shares_after_labels_as(c, {U"HP", U"MP"}, U"sa");
          },
          [](std::u32string_view c) {
              return common::slashed_references_after_labels_said(

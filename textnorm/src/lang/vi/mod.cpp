@@ -753,7 +753,7 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
          },
          // "HP 1.250/2.000": a game's points of their whole.
          [](std::u32string_view c) {
-             return common::points_of_totals_after_labels_as(c, {U"HP", U"MP"}, U"trên");
+             return common::shares_after_labels_as(c, {U"HP", U"MP"}, U"trên");
          },
          // "mã tin 2026/0457", "bảo hiểm 12-3456789-0": a reference digit by digit.
          [](std::u32string_view c) {
