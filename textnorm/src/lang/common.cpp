@@ -25786,55 +25786,6 @@ std::optional<std::u32string> grouped_shares_of_totals_as(std::u32string_view ch
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> slashed_numbers_after_labels_as(std::u32string_view chars,
-                                                              std::initializer_list<std::u32string_view> labels,
-                                                              std::u32string_view slash) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t start = 0; start < chars.size(); ++start) {
-        if (!is_ascii_digit(chars[start]) || (start > 0 && chars[start - 1] != ' ') ||
-            !label_word_before(chars, start, labels)) {
-            continue;
-        }
-        std::vector<std::pair<size_t, size_t>> groups;
-        size_t end = start;
-        for (;;) {
-            const size_t digits_end = ascii_digits_end(chars, end);
-            if (digits_end == end || digits_end - end > 8) {
-                groups.clear();
-                break;
-            }
-            groups.emplace_back(end, digits_end);
-            end = digits_end;
-            if (char_at(chars, end) != '/' || !is_ascii_digit(char_at(chars, end + 1))) {
-                break;
-            }
-            ++end;
-        }
-        const char32_t after = char_at(chars, end);
-        if (groups.size() < 2 || is_alphanumeric(after) || after == '/' ||
-            ((after == '.' || after == ',') && is_ascii_digit(char_at(chars, end + 1)))) {
-            start = std::max(start, end);
-            continue;
-        }
-        insert_at(out, chars, copied, start, U"");
-        for (size_t k = 0; k < groups.size(); ++k) {
-            if (k > 0) {
-                out->append(U" ").append(slash).push_back(' ');
-            }
-            const std::u32string_view group = chars.substr(groups[k].first, groups[k].second - groups[k].first);
-            if (group[0] == '0') {
-                append_apart(*out, group);
-            } else {
-                out->append(group);
-            }
-        }
-        copied = end;
-        start = end;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 namespace {
 
 // Whether neither a letter nor a digit, nor a point or a comma and a digit follow `pos`.
@@ -25986,15 +25937,23 @@ std::optional<std::u32string> slashed_references_after_labels_said(std::u32strin
         }
         if (groups >= 2 && count >= 6 && !code_goes_on_at(chars, end) && !is_alphabetic(char_at(chars, end))) {
             insert_at(out, chars, copied, at, U"");
+            // (Without names, a group led by 0 digit by digit, any other whole.)
+            const bool named = !digits[0].empty();
+            bool zero_led = chars[at] == '0';
             for (size_t k = at; k < end; ++k) {
                 if (chars[k] == '/') {
                     out->append(U" ").append(slash).append(U" ");
+                    zero_led = chars[k + 1] == '0';
                     continue;
                 }
-                if (k > at && chars[k - 1] != '/') {
+                if (k > at && chars[k - 1] != '/' && (named || zero_led)) {
                     out->append(apart);
                 }
-                out->append(digits[chars[k] - '0']);
+                if (named) {
+                    out->append(digits[chars[k] - '0']);
+                } else {
+                    out->push_back(chars[k]);
+                }
             }
             copied = end;
         }

@@ -7342,16 +7342,6 @@ std::optional<std::u32string> thermal_transmittance_units_as(std::u32string_view
 std::optional<std::u32string> grouped_shares_of_totals_as(std::u32string_view chars, std::u32string_view separators,
                                                           std::u32string_view of);
 
-// The text with each reference of numbers joined by slashes after one of `labels`
-// (label_word_before) written with `slash` between blanks for each slash and the digits of a
-// number led by 0 apart ("Rif. 2026/0457" as "Rif. 2026 barra 0 4 5 7"), so that it reads as a
-// code and no fraction: two or more groups of one to eight ASCII digits joined by single slashes,
-// no letter, digit or slash after the last, nor a point or a comma and a digit. Nothing when the
-// text holds none.
-std::optional<std::u32string> slashed_numbers_after_labels_as(std::u32string_view chars,
-                                                              std::initializer_list<std::u32string_view> labels,
-                                                              std::u32string_view slash);
-
 // The text with each short code after one of `words` written digit by digit as `digits` names
 // them, a blank between, and `point` for a point between its groups ("Squawk 7700" as "Squawk
 // sieben sieben null null", "KB5034441" as "KB fünf null drei ...", "Build 22631.4602"), so that
@@ -7436,11 +7426,12 @@ std::optional<std::u32string> helplines_apart(std::u32string_view chars,
                                               std::initializer_list<std::u32string_view> calls, char32_t zero);
 
 // The text with a reference of digit groups parted by slashes after one of `labels` and a blank
-// (as points_of_totals_after_labels_as finds a label) written digit by digit as `digits` names
-// them, `apart` between digits and `slash` for each slash ("Ref. 2026/0457" as "Ref. dua nol dua
-// enam garis miring nol empat lima tujuh"), so that no quantity, fraction or date is heard in it:
-// two groups or more of one to eight ASCII digits, six digits or more in all, no letter, digit or
-// slash after them. Nothing when the text holds none.
+// (as shares_after_labels_as finds a label) written digit by digit as `digits` names them, `apart`
+// between digits and `slash` for each slash ("Ref. 2026/0457" as "Ref. dua nol dua enam garis
+// miring nol empat lima tujuh"), so that no quantity, fraction or date is heard in it; with no
+// names (`digits` empty), a group led by 0 with its ASCII digits apart and any other whole
+// ("Rif. 2026 barra 0 4 5 7"): two groups or more of one to eight ASCII digits, six digits or more
+// in all, no letter, digit or slash after them. Nothing when the text holds none.
 std::optional<std::u32string> slashed_references_after_labels_said(std::u32string_view chars,
                                                                    std::initializer_list<std::u32string_view> labels,
                                                                    const std::array<std::u32string_view, 10> & digits,

@@ -465,8 +465,8 @@ class It : public pipeline::Grammar {
              },
              [](std::u32string_view c) { return common::grouped_shares_of_totals_as(c, U".", U"su"); },
              [](std::u32string_view c) {
-                 return common::slashed_numbers_after_labels_as(c, {U"Rif.", U"rif.", U"Riferimento", U"riferimento"},
-                                                                U"barra");
+                 return common::slashed_references_after_labels_said(
+                     c, {U"Rif.", U"rif.", U"Riferimento", U"riferimento"}, {}, U" ", U"barra");
              },
              [](std::u32string_view c) { return common::processor_models_apart(c, letter_name); },
              [](std::u32string_view c) { return common::concrete_classes_apart(c, U"ci", U"barra"); },

@@ -1742,7 +1742,8 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          },
          [](std::u32string_view c) { return common::grouped_shares_of_totals_as(c, U".", U"din"); },
          [](std::u32string_view c) {
-             return common::slashed_numbers_after_labels_as(c, {U"Ref.", U"ref.", U"Referință", U"referință"}, U"bară");
+             return common::slashed_references_after_labels_said(c, {U"Ref.", U"ref.", U"Referință", U"referință"}, {},
+                                                                 U" ", U"bară");
          },
          [](std::u32string_view c) { return common::processor_models_apart(c, letter_name); },
          [](std::u32string_view c) { return common::concrete_classes_apart(c, U"ce", U"bară"); },
