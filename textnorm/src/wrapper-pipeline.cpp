@@ -335,6 +335,7 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_room_counts);
         r = then(std::move(r), text, en_clock_halves);
         r = then(std::move(r), text, en_service_codes);
+        r = then(std::move(r), text, en_concrete_classes);
         r = then(std::move(r), text, en_number_sign_labels);
         r = then(std::move(r), text, en_opening_hours);
         r = then(std::move(r), text, en_currency_codes);

@@ -3598,18 +3598,6 @@ Rewrite en_reference_words(std::string_view text) {
             }
             return season ? i + 9 : i + 2;
         }
-        // "C25/30", "LC30/33": concrete's strength class, its two figures without the slash.
-        static constexpr std::u32string_view CONCRETE[] = {
-            U"C8/10",  U"C12/15",  U"C16/20",  U"C20/25",  U"C25/30",  U"C28/35",  U"C30/37",  U"C32/40",  U"C35/45",
-            U"C40/50", U"C45/55",  U"C50/60",  U"C55/67",  U"C60/75",  U"C70/85",  U"C80/95",  U"C90/105", U"C100/115",
-            U"LC8/9",  U"LC12/13", U"LC16/18", U"LC20/22", U"LC25/28", U"LC30/33", U"LC35/38", U"LC40/44"};
-        const size_t class_end = end < c.size() && c[end] == '/' ? short_run_end(c, end + 1, 3) : end;
-        const bool class_alone = class_end == c.size() || text::among(U" ,;:)!?", c[class_end]) ||
-                                 (c[class_end] == '.' && !ascii_digit_at(c, class_end + 1));
-        if (class_end > end + 1 && class_alone && listed(CONCRETE, std::u32string_view(c.data() + i, class_end - i))) {
-            out += text::encode_utf8(word) + " ";
-            return end + 1;
-        }
         // "Q1/2026", "H2/2025": a quarter or a half and its year.
         const bool period = word.size() == 2 && ((word[0] == 'Q' && word[1] >= '1' && word[1] <= '4') ||
                                                  (word[0] == 'H' && (word[1] == '1' || word[1] == '2')));
@@ -5762,6 +5750,15 @@ Rewrite en_energy_per_area_years(std::string_view text) {
     const std::optional<std::u32string> read =
         lang::common::energy_per_area_years_as(text::decode_utf8(text), U"per", U"year");
     return read ? std::optional<std::string>(text::encode_utf8(*read)) : std::nullopt;
+}
+
+Rewrite en_concrete_classes(std::string_view text) {
+    if (text.find('/') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "C25/30", "LC30/33": concrete's strength class, its two figures without the slash.
+    const std::optional<std::u32string> said = lang::common::concrete_classes_apart(text::decode_utf8(text), U"", U"");
+    return said ? std::optional<std::string>(text::encode_utf8(*said)) : std::nullopt;
 }
 
 Rewrite en_service_codes(std::string_view text) {

@@ -178,6 +178,8 @@ Rewrite en_hardiness_zone_ranges(std::string_view text);
 Rewrite en_knots(std::string_view text);
 // An IPv6 address ("2001:db8::1") spelled group by group with its colons said.
 Rewrite en_ipv6_addresses(std::string_view text);
+// Concrete's strength class ("C25/30") with its two figures apart.
+Rewrite en_concrete_classes(std::string_view text);
 // A code dialed on a phone ("*100#", "*#06#") said key by key.
 Rewrite en_service_codes(std::string_view text);
 // A hex literal ("0x80070005") spelled digit by digit and letter by letter.

@@ -24293,7 +24293,7 @@ std::optional<std::u32string> concrete_classes_apart(std::u32string_view chars, 
         insert_at(out, chars, copied, start,
                   name.empty() ? chars.substr(start, p + 1 - start)
                                : std::u32string(start < p ? U"L " : U"") + std::u32string(name));
-        out->append(U" ").append(first).append(U" ").append(slash).append(U" ").append(second);
+        out->append(U" ").append(first).append(U" ").append(slash).append(slash.empty() ? U"" : U" ").append(second);
         copied = cube;
         p = cube - 1;
     }
@@ -25812,30 +25812,6 @@ size_t grouped_digits_end(std::u32string_view chars, size_t pos) {
 }
 
 }  // namespace
-
-std::optional<std::u32string> concrete_classes_apart(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
-        size_t first = slash;
-        while (first > 0 && is_ascii_digit(chars[first - 1])) {
-            --first;
-        }
-        const size_t second_end = ascii_digits_end(chars, slash + 1);
-        if (slash - first < 2 || slash - first > 3 || second_end - slash - 1 < 2 || second_end - slash - 1 > 3 ||
-            first == 0 || chars[first - 1] != 'C' || is_alphanumeric(char_at(chars, second_end))) {
-            continue;
-        }
-        const size_t letter = first >= 2 && chars[first - 2] == 'L' ? first - 2 : first - 1;
-        if (first < copied || (letter > 0 && is_alphanumeric(chars[letter - 1]))) {
-            continue;
-        }
-        insert_at(out, chars, copied, first, U" ");
-        insert_at(out, chars, copied, slash, U" ");
-        copied = slash + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
 
 std::optional<std::u32string> helplines_apart(std::u32string_view chars,
                                               std::initializer_list<std::string_view> numbers,

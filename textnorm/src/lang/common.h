@@ -7024,7 +7024,8 @@ std::optional<std::u32string> processor_models_apart(std::u32string_view chars,
                                                      std::optional<std::string> (*letter)(std::string_view));
 
 // The text with each concrete's strength class written apart ("C20/25" as "ce 20 barra 25" with
-// `name` for the C, its letters as written where `name` is empty, and `slash` for the "/"): "C" or
+// `name` for the C, its letters as written where `name` is empty, and `slash` for the "/", a blank
+// alone where it is empty, "C 25 30"): "C" or
 // a light concrete's "LC" after no letter or digit, a cylinder strength of
 // one to three ASCII digits, "/", a greater cube strength of two or three digits and no letter or
 // digit after. Nothing when the text holds none.
@@ -7407,12 +7408,6 @@ std::optional<std::u32string> shares_after_labels_as(std::u32string_view chars,
 std::optional<std::u32string> flight_numbers_before_words_said(std::u32string_view chars,
                                                                std::initializer_list<std::u32string_view> words,
                                                                const std::array<std::string_view, 10> & digits);
-
-// The text with each concrete's strength class ("C25/30") written with blanks for its slash and
-// after its "C" ("C 25 30"), so that its two strengths read as builders say them and no fraction
-// or date is heard: "C" or "LC" after no letter or digit, two or three ASCII digits, "/", two or
-// three digits, no letter or digit after. Nothing when the text holds none.
-std::optional<std::u32string> concrete_classes_apart(std::u32string_view chars);
 
 // The text with each helpline number of `numbers` written with a blank between its digits, so
 // that it is read digit by digit as it is dialled ("1098 પર ફોન કરો", "ڈائل 1122"): the number in

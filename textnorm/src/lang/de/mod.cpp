@@ -611,7 +611,7 @@ public:
             out = std::move(cards);
         }
         // C25/30: a concrete's class.
-        if (std::optional<std::u32string> concrete = common::concrete_classes_apart(out ? *out : text)) {
+        if (std::optional<std::u32string> concrete = common::concrete_classes_apart(out ? *out : text, U"", U"")) {
             out = std::move(concrete);
         }
         // U-Wert 0,24 W/(m²K): a wall's passing of heat.

@@ -105,7 +105,7 @@ class Swedish : public pipeline::Grammar {
              // RTX 4070 Ti: a graphics card's model in two pairs.
              [](std::u32string_view c) { return common::graphics_card_numbers_as(c, U" "); },
              // C25/30: a concrete's class.
-             [](std::u32string_view c) { return common::concrete_classes_apart(c); },
+             [](std::u32string_view c) { return common::concrete_classes_apart(c, U"", U""); },
              // 0,24 W/(m²K): a wall's passing of heat.
              [](std::u32string_view c) {
                  return common::thermal_transmittance_units_as(c, U"watt per kvadratmeter och kelvin");
