@@ -18473,7 +18473,8 @@ std::optional<std::u32string> memory_storage_slashes_as(std::u32string_view char
 
 std::optional<std::u32string> day_month_points_after_words_named(std::u32string_view chars,
                                                                  std::initializer_list<std::u32string_view> words,
-                                                                 const MonthNames & months, std::u32string_view of) {
+                                                                 const MonthNames & months, std::u32string_view of,
+                                                                 char32_t mark) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t pos = 1; pos < chars.size(); ++pos) {
@@ -18485,13 +18486,16 @@ std::optional<std::u32string> day_month_points_after_words_named(std::u32string_
         const size_t after = month + 2;
         const bool two_digit_day = day_end - pos == 2;
         const unsigned day = two_digit_day ? (chars[pos] - '0') * 10 + (chars[pos + 1] - '0') : chars[pos] - '0';
-        const bool month_digits = char_at(chars, day_end) == '.' && digit_run_end(chars, month) == after &&
-                                  (two_digit_day || chars[month] == '0');
+        const bool month_digits = char_at(chars, day_end) == mark && digit_run_end(chars, month) == after &&
+                                  (two_digit_day || chars[month] == '0' || mark == '/');
         const unsigned month_number = month_digits ? (chars[month] - '0') * 10 + (chars[month + 1] - '0') : 0;
-        const bool closed = char_at(chars, after) == '.' && after + 1 < chars.size() && chars[after + 1] != ' ';
+        // (A point after the month before no blank, or a second slash, goes on to more.)
+        const bool closed =
+            char_at(chars, after) == mark && (mark == '/' || (after + 1 < chars.size() && chars[after + 1] != ' '));
         const bool dated = day_end - pos <= 2 && day >= 1 && day <= 31 && month_number >= 1 && month_number <= 12 &&
                            !closed && !(char_at(chars, after) == ',' && is_ascii_digit(char_at(chars, after + 1))) &&
-                           !text::among(U"-\u2013", char_at(chars, after)) && any_word_before(chars, pos, words);
+                           !is_alphanumeric(char_at(chars, after)) && !text::among(U"-\u2013", char_at(chars, after)) &&
+                           label_word_before(chars, pos, words);
         if (dated) {
             const size_t day_start = chars[pos] == '0' ? pos + 1 : pos;
             insert_at(out, chars, copied, pos, U"");
@@ -25934,37 +25938,6 @@ std::optional<std::u32string> slashed_references_after_labels_said(std::u32strin
             copied = end;
         }
         at = std::max(at, end);
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> slashed_day_months_after_words_named(std::u32string_view chars,
-                                                                   std::initializer_list<std::u32string_view> words,
-                                                                   const MonthNames & months) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = 0; at < chars.size(); ++at) {
-        if (!is_ascii_digit(chars[at]) || !label_word_before(chars, at, words)) {
-            continue;
-        }
-        const size_t slash = digit_run_end(chars, at);
-        const size_t end = digit_run_end(chars, slash + 1);
-        if (slash - at > 2 || char_at(chars, slash) != '/' || end != slash + 3) {
-            continue;
-        }
-        const int day = (slash - at == 2 ? (chars[at] - '0') * 10 : 0) + (chars[slash - 1] - '0');
-        const int month = (chars[slash + 1] - '0') * 10 + (chars[slash + 2] - '0');
-        const char32_t after = char_at(chars, end);
-        if (day < 1 || day > 31 || month < 1 || month > 12 || is_alphanumeric(after) || after == '/' ||
-            (text::among(U".,-\u2013", after) && is_ascii_digit(char_at(chars, end + 1)))) {
-            continue;
-        }
-        const size_t day_from = chars[at] == '0' ? at + 1 : at;
-        insert_at(out, chars, copied, at, chars.substr(day_from, slash - day_from));
-        out->push_back(' ');
-        out->append(months[month - 1]);
-        copied = end;
-        at = end - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -5562,15 +5562,17 @@ std::optional<std::u32string> memory_storage_slashes_as(std::u32string_view char
                                                         std::initializer_list<std::u32string_view> units,
                                                         std::u32string_view joiner);
 
-// The text with a day and a month parted by a point after one of `words` and a blank written with
-// the month's name in `months`, `of` between them ("del 01.02 al 28.02" as "del 1 de febrero al 28
-// de febrero"), so that no clock time nor decimal is heard: one or two ASCII digits of a day of 1
-// to 31 (its leading zero dropped), a point, two of a month of 1 to 12 (led by 0 after a day of one
-// digit), then no digit, dash, comma and digit, nor a point before anything but a blank or the
-// text's end. Nothing when the text holds none.
+// The text with a day and a month parted by `mark`, a point or a slash, after one of `words` and a
+// blank (label_word_before) written with the month's name in `months`, `of` between them ("del
+// 01.02 al 28.02" as "del 1 de febrero al 28 de febrero", "Jum, 12/06" as "Jum, 12 Juni"), so that
+// no clock time, decimal nor fraction is heard: one or two ASCII digits of a day of 1 to 31 (its
+// leading zero dropped), the mark, two of a month of 1 to 12 (after a point led by 0 after a day of
+// one digit), then no letter, digit, dash, comma and digit, second slash, nor a point before
+// anything but a blank or the text's end. Nothing when the text holds none.
 std::optional<std::u32string> day_month_points_after_words_named(std::u32string_view chars,
                                                                  std::initializer_list<std::u32string_view> words,
-                                                                 const MonthNames & months, std::u32string_view of);
+                                                                 const MonthNames & months, std::u32string_view of,
+                                                                 char32_t mark = '.');
 
 // The text with the hyphen or en dash of a score after one of `words` and a blank written as `to`
 // between blanks, where a side has three digits ("score 102-98" as "score 102 à 98", a basketball
@@ -7432,15 +7434,5 @@ std::optional<std::u32string> slashed_references_after_labels_said(std::u32strin
                                                                    const std::array<std::u32string_view, 10> & digits,
                                                                    std::u32string_view apart,
                                                                    std::u32string_view slash);
-
-// The text with each day and month parted by a slash after one of `words` and a blank
-// (label_word_before; "Jum, 12/06" of a stay's first day) written as the day without its leading
-// zero, a blank and its month's name in `months` ("Jum, 12 Juni"), so that no digits nor fraction
-// are heard: a day of 1 to 31 of one or two ASCII digits, the slash and two digits of a month of 1
-// to 12, no letter, digit or slash after them, nor a point, a comma or a dash and a digit.
-// Nothing when the text holds none.
-std::optional<std::u32string> slashed_day_months_after_words_named(std::u32string_view chars,
-                                                                   std::initializer_list<std::u32string_view> words,
-                                                                   const MonthNames & months);
 
 }  // namespace talvex_textnorm::lang::common

@@ -708,12 +708,13 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
          },
          // "Jum, 12/06": a day and a month after a weekday or a date's word, no digits.
          [](std::u32string_view c) {
-             return common::slashed_day_months_after_words_named(
+             return common::day_month_points_after_words_named(
                  c,
                  {U"Sen,", U"Sel,", U"Rab,", U"Kam,", U"Jum,", U"Sab,", U"Min,", U"Senin,", U"Selasa,", U"Rabu,",
                   U"Kamis,", U"Jumat,", U"Sabtu,", U"Minggu,", U"tanggal", U"Tanggal", U"tgl.", U"tgl"},
                  {U"Januari", U"Februari", U"Maret", U"April", U"Mei", U"Juni", U"Juli", U"Agustus", U"September",
-                  U"Oktober", U"November", U"Desember"});
+                  U"Oktober", U"November", U"Desember"},
+                 U" ", '/');
          },
          // "8 tablet/24 jam", "8 tablet/hari": the slash reads per.
          [](std::u32string_view c) {

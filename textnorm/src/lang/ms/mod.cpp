@@ -766,12 +766,13 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
          },
          // "Jum, 12/06": a day and a month after a weekday or a date's word, no digits.
          [](std::u32string_view c) {
-             return common::slashed_day_months_after_words_named(
+             return common::day_month_points_after_words_named(
                  c,
                  {U"Isn,", U"Sel,", U"Rab,", U"Kha,", U"Jum,", U"Sab,", U"Ahd,", U"Isnin,", U"Selasa,", U"Rabu,",
                   U"Khamis,", U"Jumaat,", U"Sabtu,", U"Ahad,", U"tarikh", U"Tarikh"},
                  {U"Januari", U"Februari", U"Mac", U"April", U"Mei", U"Jun", U"Julai", U"Ogos", U"September",
-                  U"Oktober", U"November", U"Disember"});
+                  U"Oktober", U"November", U"Disember"},
+                 U" ", '/');
          },
          // "8 biji/24 jam", "8 biji/hari": the slash reads per.
          [](std::u32string_view c) {
