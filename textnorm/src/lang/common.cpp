@@ -25496,26 +25496,6 @@ std::optional<std::u32string> decimal_shares_of_totals_as(std::u32string_view ch
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> flight_levels_said(std::u32string_view chars,
-                                                 const std::array<std::u32string_view, 10> & digits) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = chars.find(U"FL"); at != std::u32string_view::npos; at = chars.find(U"FL", at + 1)) {
-        const size_t level = char_at(chars, at + 2) == ' ' ? at + 3 : at + 2;
-        const size_t end = digit_run_end(chars, level);
-        if ((at > 0 && is_alphanumeric(chars[at - 1])) || end - level < 2 || end - level > 3 ||
-            is_alphanumeric(char_at(chars, end))) {
-            continue;
-        }
-        insert_at(out, chars, copied, at + 2, U"");
-        for (size_t k = level; k < end; ++k) {
-            out->append(U" ").append(digits[chars[k] - '0']);
-        }
-        copied = end;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> words_after_labelled_numbers_as(std::u32string_view chars,
                                                               std::initializer_list<std::u32string_view> labels,
                                                               std::u32string_view word, std::u32string_view as) {

@@ -7377,13 +7377,6 @@ std::optional<std::u32string> shortening_points_before_commas_dropped(std::u32st
 // takes so that a parcel's weight ("Sendung 2 kg") keeps its number.
 constexpr size_t FEWEST_PARCEL_NUMBER_DIGITS = 10;
 
-// The text with each flight level ("FL350", "FL 90") written "FL" and its digits' words one by one
-// in `digits` ("FL три пет нула"), as pilots say it and not as a quantity: "FL" after no letter or
-// digit, perhaps one blank, two or three ASCII digits, no letter or digit after. Nothing when the
-// text holds none.
-std::optional<std::u32string> flight_levels_said(std::u32string_view chars,
-                                                 const std::array<std::u32string_view, 10> & digits);
-
 // The text with each `word` that follows a number after one of `labels` written as `as` ("ал. 1
 // т. 2" as "ал. 1 точка 2"), where a legal reference's shortened point would be heard as a unit:
 // a label after no letter, a blank, ASCII digits, a blank, then `word`, a blank and a digit.

@@ -221,8 +221,10 @@ public:
              },
              [](std::u32string_view c) {
                  // "FL350" FL три пет нула, as pilots say it.
-                 return common::flight_levels_said(
-                     c, {U"нула", U"едно", U"две", U"три", U"четири", U"пет", U"шест", U"седем", U"осем", U"девет"});
+                 return common::code_digits_after_words_named(
+                     c, {U"FL"},
+                     {U"нула", U"едно", U"две", U"три", U"четири", U"пет", U"шест", U"седем", U"осем", U"девет"},
+                     U"точка");
              },
              common::waist_length_slashes_apart, [](std::u32string_view c) { return common::update_numbers_apart(c); },
              common::postal_item_codes_apart,
