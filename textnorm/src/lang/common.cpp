@@ -25770,33 +25770,6 @@ std::optional<std::u32string> grouped_shares_of_totals_as(std::u32string_view ch
     return with_rest(std::move(out), chars, copied);
 }
 
-namespace {
-
-// Whether neither a letter nor a digit, nor a point or a comma and a digit follow `pos`.
-bool nothing_glued_after(std::u32string_view chars, size_t pos) {
-    const char32_t next = char_at(chars, pos);
-    return !is_alphanumeric(next) && !((next == '.' || next == ',') && is_ascii_digit(char_at(chars, pos + 1)));
-}
-
-// The end of a number at `pos` of ASCII digits, perhaps in groups of three joined by a point or a
-// blank (a no-break one too), or `pos` when none stands there.
-size_t grouped_digits_end(std::u32string_view chars, size_t pos) {
-    size_t end = ascii_digits_end(chars, pos);
-    if (end == pos || end - pos > 3) {
-        return end;
-    }
-    while (text::among(U". \u00A0\u202F", char_at(chars, end))) {
-        const size_t group_end = ascii_digits_end(chars, end + 1);
-        if (group_end - end - 1 != 3) {
-            break;
-        }
-        end = group_end;
-    }
-    return end;
-}
-
-}  // namespace
-
 std::optional<std::u32string> helplines_apart(std::u32string_view chars,
                                               std::initializer_list<std::string_view> numbers,
                                               std::initializer_list<std::u32string_view> before,
