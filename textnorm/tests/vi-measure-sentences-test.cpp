@@ -136,6 +136,8 @@ TEST(ViMeasureSentences, PhysicsPlansAndLabels) {
         // A unit after a power of ten.
         {"Tốc độ ánh sáng 3 × 10⁸ m/s.", "Tốc độ ánh sáng ba nhân mười mũ tám mét trên giây."},
         {"Điện tích 1,6 × 10⁻¹⁹ C.", "Điện tích một phẩy sáu nhân mười mũ âm mười chín cu lông."},
+        // A power that closes the text.
+        {"Giá trị 10¹", "Giá trị mười mũ một"},
         {"Mạng 1 Gbit/s, 100 Mbit/s, 1 eV.",
          "Mạng một gi ga bit trên giây, một trăm mê ga bit trên giây, một ê lếch trôn vôn."},
         {"Liều 10 mg/kg/ngày.", "Liều mười mi li gam trên ki lô gam trên ngày."},

@@ -347,8 +347,9 @@ void Power::candidates(std::u32string_view chars, size_t position, std::vector<l
         while (digit_at(chars, power_end)) {
             ++power_end;
         }
+        // (The caret's place may lie past the text's end: "10¹" closing it.)
         const bool whole =
-            power_end == chars.size() || !(text::among(U".,", chars[power_end]) && digit_at(chars, power_end + 1));
+            power_end >= chars.size() || !(text::among(U".,", chars[power_end]) && digit_at(chars, power_end + 1));
         if (spelled && whole && a < chars.size() && chars[r] == U'^' &&
             (chars[r + 1] == U'-' || chars[r + 1] == 0x2212)) {
             char power[MAX_DIGITS] = {};
