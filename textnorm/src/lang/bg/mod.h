@@ -212,7 +212,7 @@ public:
              [](std::u32string_view c) {
                  return common::shares_after_labels_as(c, {U"HP", U"MP"}, U"от");
              },
-             [](std::u32string_view c) { return common::versus_counts_as(c, U"на"); },
+             [](std::u32string_view c) { return common::versus_counts_as(c, U" на "); },
              [](std::u32string_view c) {
                  // "Полет FB 437" FB четири три седем, a code.
                  return common::flight_numbers_said(

@@ -225,7 +225,7 @@ public:
              [](std::u32string_view c) {
                  return common::shares_after_labels_as(c, {U"HP", U"MP"}, U"з");
              },
-             [](std::u32string_view c) { return common::versus_counts_as(c, U"на"); },
+             [](std::u32string_view c) { return common::versus_counts_as(c, U" на "); },
              [](std::u32string_view c) {
                  // "Поліс № 1234567890" a policy's number, digit by digit.
                  return common::code_digits_after_words_named(
