@@ -4143,6 +4143,14 @@ Rewrite en_rate_slash(std::string_view text) {
         const bool priced_span = (price || unit_before) && span_count_end > i + 1 &&
                                  c.compare(span_count_end, 1, U" ") == 0 &&
                                  listed(SPANS, word_starting_at(c, span_count_end + 1));
+        // "Grade C/4", "grades B/6": an old letter grade and its new number, one or the other.
+        static constexpr std::u32string_view GRADES[] = {U"Grade", U"grade", U"Grades", U"grades"};
+        if (before.size() == 1 && before[0] >= 'A' && before[0] <= 'G' && from > 1 && c[from - 1] == ' ' &&
+            listed(GRADES, word_ending_at(c, from - 1)) && ascii_digit_at(c, i + 1) && !word_at(c, i + 2) &&
+            !ascii_digit_at(c, i + 2)) {
+            out += " or ";
+            return i + 1;
+        }
         // "w/c 8 March": the week commencing on a day ("the w/c ratio" is water to cement).
         if (before == U"w" && (from == 0 || c[from - 1] == ' ' || c[from - 1] == '(') && after == U"c" &&
             c.compare(i + 2, 1, U" ") == 0 && ascii_digit_at(c, i + 3)) {

@@ -1811,6 +1811,8 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
         {"Hybrid, 2 days/wk; interviews w/c 08/03; the w/c ratio is low; half board +£35pppn.",
          "Hybrid, two days per week; interviews week commencing the eighth of march; the w slash c ratio is low; half "
          "board plus thirty five pounds per person per night."},
+        // An old letter grade and its new number.
+        {"Requirements: Grade C/4 in English.", "Requirements: Grade C or four in English."},
     });
 }
 
