@@ -3661,6 +3661,12 @@ Rewrite en_reference_words(std::string_view text) {
             out += word == U"p" ? "page " : "circa ";
             return end + 1;
         }
+        // "(approx.)", "(approx.),": the point of the word before a bracket or a comma goes.
+        if (word == U"approx" && c.compare(end, 1, U".") == 0 && end + 1 < c.size() &&
+            text::among(U"),;", c[end + 1])) {
+            out += "approximately";
+            return end + 1;
+        }
         // "5+ yrs exp.": years of experience.
         static constexpr std::u32string_view YEARS[] = {U"yrs", U"years", U"yr", U"year"};
         if (word == U"exp" && c.compare(end, 1, U".") == 0 && i > 1 && c[i - 1] == ' ' &&

@@ -1812,7 +1812,8 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
          "Hybrid, two days per week; interviews week commencing the eighth of march; the w slash c ratio is low; half "
          "board plus thirty five pounds per person per night."},
         // An old letter grade and its new number.
-        {"Requirements: Grade C/4 in English.", "Requirements: Grade C or four in English."},
+        {"Requirements: Grade C/4 in English; cost £2,000/m² (approx.).",
+         "Requirements: Grade C or four in English; cost two thousand pounds per square meter (approximately)."},
     });
 }
 

@@ -624,6 +624,33 @@ std::optional<std::u32string> era_after_year_range(std::u32string_view chars) {
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
+// "خبرة 5+ سنوات": so many or more of a span or of people, "5 سنوات فأكثر", so that the count
+// agrees with its noun.
+std::optional<std::u32string> counts_and_more(std::u32string_view chars) {
+    static constexpr std::u32string_view NOUNS[] = {U"سنوات", U"سنة",  U"أعوام", U"عام",  U"سنين", U"ساعات",
+                                                    U"ساعة",  U"أيام", U"يوم",   U"أشهر", U"شهر",  U"أشخاص"};
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const size_t end = (i == 0 || char_util::is_boundary(chars[i - 1])) && common::is_ascii_digit(chars[i]) &&
+                                   (i == 0 || !common::is_ascii_digit(chars[i - 1]))
+                               ? common::digit_run_end(chars, i)
+                               : i;
+        const auto noun = std::find_if(std::begin(NOUNS), std::end(NOUNS), [&](std::u32string_view n) {
+            return end > i && end - i <= 3 && common::starts_with(chars, end, U"+ ") &&
+                   common::starts_with(chars, end + 2, n) && char_util::right_edge(chars, end + 2 + n.size());
+        });
+        if (noun == std::end(NOUNS)) {
+            out.push_back(chars[i]);
+            continue;
+        }
+        out.append(chars.substr(i, end - i)).append(U" ").append(*noun).append(U" فأكثر");
+        i = end + 2 + noun->size() - 1;
+        changed = true;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
 // "230 فولت/32 أمبير": two ratings of one supply, apart by a pause.
 std::optional<std::u32string> rating_slashes(std::u32string_view chars) {
     static constexpr std::u32string_view RATINGS[] = {U"فولت", U"أمبير", U"واط", U"كيلوواط", U"V", U"A", U"W", U"kW"};
@@ -2208,9 +2235,9 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
              return common::match_minute_marks(c, U"زائد", {U"الدقيقة", U"والدقيقة", U"بالدقيقة"});
          },
          clock_marks, gaps_and_long_times, minutes_and_seconds, unit_after_magnitude, per_time_span,
-         era_after_year_range, century_eras, rating_slashes, between_ranges, hour_range_day_parts, seat_letters,
-         ports_and_protocols, flight_codes, hijri_numeric_dates, day_month_points, lettered_numbers, signs_after_words,
-         long_digit_groups_apart,
+         era_after_year_range, century_eras, rating_slashes, counts_and_more, between_ranges, hour_range_day_parts,
+         seat_letters, ports_and_protocols, flight_codes, hijri_numeric_dates, day_month_points, lettered_numbers,
+         signs_after_words, long_digit_groups_apart,
          // ("اطلب *166#": a code keyed on a phone, its signs said and its digits one by one.)
          [](std::u32string_view c) { return common::service_codes_said(c, U"نجمة", U"مربع"); }, dialed_numbers,
          colour_signs_and_pi, [](std::u32string_view c) { return common::order_code_signs_as(c, U"رقم"); },
