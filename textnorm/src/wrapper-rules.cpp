@@ -40,11 +40,11 @@ bool is_ascii_letter(char32_t x) {
     return is_ascii_capital(x) || (x >= 'a' && x <= 'z');
 }
 
-// The short units of length.
 // What carries a current's rating after it: "a 16 A fuse".
 constexpr std::u32string_view CURRENT_CARRIERS[] = {U"fuse",    U"fuses",   U"plug",     U"plugs",   U"socket",
                                                     U"sockets", U"breaker", U"breakers", U"circuit", U"circuits",
                                                     U"charger", U"outlet",  U"supply",   U"supplies"};
+// The short units of length.
 constexpr std::u32string_view LENGTH_UNITS[] = {U"mm", U"cm", U"m", U"km", U"in", U"ft"};
 
 // The numbers below twenty as things counted by them: "the under-fives", "sevens and eights".
@@ -2689,8 +2689,9 @@ Rewrite marking_asterisks(std::string_view text) {
         // (A grade's star stays: "an A* in Maths".)
         const bool grade = i > 0 && c[i - 1] >= 'A' && c[i - 1] <= 'Z' && (i == 1 || !is_word_char(c[i - 2]));
         // (A hotel's class glued to its noun stays: "4*-Hotel".)
-        const bool hotel_class = i > 0 && c[i - 1] >= '1' && c[i - 1] <= '7' && end + 1 < c.size() && c[end] == '-' &&
-                                 is_word_char(c[end + 1]);
+        const bool hotel_class = i > 0 && c[i - 1] >= '1' && c[i - 1] <= '7' && (i < 2 || !text::is_digit(c[i - 2])) &&
+                                 end + 1 < c.size() && c[end] == '-' && is_word_char(c[end + 1]) &&
+                                 !text::is_digit(c[end + 1]);
         const bool trailing = after_word && !before_word && !grade && !hotel_class && !not_out_star(c, i);
         const bool leading = (line_start || opening(c[i - 1])) && before_word && !text::is_digit(c[end]);
         const bool bullet = line_start && end < c.size() && c[end] == ' ';
