@@ -5781,8 +5781,9 @@ std::optional<SignedDigits> long_digits_after_sign(std::u32string_view chars, si
 
 size_t four_digit_groups_end(std::u32string_view chars, size_t start, char32_t zero) {
     const auto digit = [&](size_t i) { return i < chars.size() && digit_value(chars[i], zero) >= 0; };
-    if (start > 0 &&
-        (is_alphanumeric(chars[start - 1]) || (chars[start - 1] == ' ' && start > 1 && digit(start - 2)))) {
+    // (Nor a date's or a number's mark and a digit: "01.11.2026 5312 1234".)
+    if (start > 0 && (is_alphanumeric(chars[start - 1]) ||
+                      (text::among(U" .,:/-", chars[start - 1]) && start > 1 && digit(start - 2)))) {
         return 0;
     }
     size_t end = start;
@@ -24286,7 +24287,8 @@ std::optional<std::u32string> concrete_classes_apart(std::u32string_view chars, 
         const size_t cylinder = digit_run_end(chars, p + 1);
         const size_t cube = char_at(chars, cylinder) == U'/' ? digit_run_end(chars, cylinder + 1) : cylinder;
         if (cylinder - p < 2 || cylinder - p > 4 || cube - cylinder < 3 || cube - cylinder > 4 ||
-            chars[p + 1] == U'0' || is_alphanumeric(char_at(chars, cube))) {
+            chars[p + 1] == U'0' || is_alphanumeric(char_at(chars, cube)) ||
+            (text::among(U".,", char_at(chars, cube)) && is_ascii_digit(char_at(chars, cube + 1)))) {
             continue;
         }
         const std::u32string_view first = chars.substr(p + 1, cylinder - p - 1);

@@ -2611,8 +2611,9 @@ std::optional<SignedDigits> long_digits_after_sign(std::u32string_view chars, si
 
 // Digits in three or four groups of four parted by single blanks at `start` ("1234 5678 9012",
 // an Aadhaar number; "1234 5678 9012 3456", a card's), ASCII or of the script whose zero is
-// `zero`, with no letter, digit or group of digits right before or after them: a number read
-// digit by digit. Where they end, or 0.
+// `zero`, with no letter, digit, group of digits, nor a mark after a digit right before them, and
+// no letter, digit or group of digits after them: a number read digit by digit. Where they end,
+// or 0.
 size_t four_digit_groups_end(std::u32string_view chars, size_t start, char32_t zero);
 // The characters of `chars` without its blanks: the digits of "1234 5678 9012".
 std::u32string without_blanks(std::u32string_view chars);
@@ -7029,8 +7030,8 @@ std::optional<std::u32string> processor_models_apart(std::u32string_view chars,
 // `name` for the C, its letters as written where `name` is empty, and `slash` for the "/", a blank
 // alone where it is empty, "C 25 30"): "C" or
 // a light concrete's "LC" after no letter or digit, a cylinder strength of
-// one to three ASCII digits, "/", a greater cube strength of two or three digits and no letter or
-// digit after. Nothing when the text holds none.
+// one to three ASCII digits, "/", a greater cube strength of two or three digits and no letter,
+// digit, nor a point or a comma and a digit after. Nothing when the text holds none.
 std::optional<std::u32string> concrete_classes_apart(std::u32string_view chars, std::u32string_view name,
                                                      std::u32string_view slash);
 
