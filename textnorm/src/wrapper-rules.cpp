@@ -1129,9 +1129,6 @@ Rewrite en_month_day(std::string_view text) {
             text::append_utf8(out, c[i]);
             continue;
         }
-        if (week_commencing) {
-            out.replace(out.size() - 4, 3, "week commencing");
-        }
         // "Fri 3/5": the day's name in full before the month's.
         // ("Sun., 3/9": its point goes with it.)
         const size_t comma = i > 2 && c[i - 2] == ',' ? 1 : 0;
@@ -4158,7 +4155,8 @@ Rewrite en_rate_slash(std::string_view text) {
             out += " or ";
             return i + 1;
         }
-        // "w/c 8 March": the week commencing on a day ("the w/c ratio" is water to cement).
+        // "w/c 8 March", "w/c 08/03" (its date ordered by en_month_day): the week commencing on a day
+        // ("the w/c ratio" is water to cement).
         if (before == U"w" && (from == 0 || c[from - 1] == ' ' || c[from - 1] == '(') && after == U"c" &&
             c.compare(i + 2, 1, U" ") == 0 && ascii_digit_at(c, i + 3)) {
             out.pop_back();
