@@ -2964,9 +2964,9 @@ Rewrite en_scores(std::string_view text) {
         // "Metacritic 92/100.": a mark out of a hundred ("1/100" stays a hundredth).
         const bool centile = scale == "100" && slash - i == 2 && c[i] != '0' && alone;
         static constexpr std::u32string_view NUMBERED[] = {
-            U"track",   U"disc",   U"episode", U"part",  U"page", U"slide",    U"step", U"day",
-            U"chapter", U"photo",  U"lap",     U"round", U"game", U"question", U"week", U"stage",
-            U"rank",    U"ranked", U"attempt", U"retry", U"try",  U"edition",  U"print"};
+            U"track",   U"disc",   U"episode", U"part",  U"page", U"slide",    U"step",  U"day",
+            U"chapter", U"photo",  U"lap",     U"round", U"game", U"question", U"week",  U"stage",
+            U"rank",    U"ranked", U"attempt", U"retry", U"try",  U"edition",  U"print", U"card"};
         const bool numbered =
             i > 1 && c[i - 1] == ' ' && listed_in_either_case(NUMBERED, std::u32string(word_ending_at(c, i - 1)));
         // "England were 245/6", "India 320/4 (45 overs)", "Australia 350/8 declared": a batting
@@ -3090,7 +3090,7 @@ bool file_number_at(const std::u32string & c, size_t i) {
     // ("Booking reference: 4821-7734".)
     static constexpr std::u32string_view REFERENCE_WORDS[] = {U"reference", U"ref"};
     static constexpr std::u32string_view NUMBER_WORD[] = {U"number"};
-    if (i <= 3 || c[i - 1] != ' ') {
+    if (i < 3 || c[i - 1] != ' ') {
         return false;
     }
     const bool mark = text::among(U".:", c[i - 2]);
@@ -5338,12 +5338,31 @@ size_t chess_move_end(const std::u32string & c, size_t k, std::string & words) {
 }  // namespace
 
 Rewrite en_chess_moves(std::string_view text) {
-    if (text.find('.') == std::string_view::npos) {
+    if (text.find_first_of(".x+#") == std::string_view::npos && text.find("O-O") == std::string_view::npos) {
         return std::nullopt;
     }
     // "1. e4 e5 2. Nf3 Nc6", "1.d4 Nf6", "32...Qh7#": a game's moves after their numbers, each number
     // and move apart, each pair of moves a clause.
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        // "castles O-O", "Black O-O-O": a castling alone, its verb said once; "Bxf7+ Kxf7": a
+        // piece's move without its number where it takes or checks.
+        std::string alone;
+        const bool free = is_ascii_capital(c[i]) && (i == 0 || text::among(U" (", c[i - 1]));
+        const size_t alone_end = free ? chess_move_end(c, i, alone) : i;
+        const bool castling = c.compare(i, 3, U"O-O") == 0;
+        if (alone_end > i && castling) {
+            static constexpr std::u32string_view VERBS[] = {U"castles", U"castled", U"castle", U"castling"};
+            const bool verb_before = i > 1 && listed(VERBS, word_ending_at(c, i - 1));
+            out += verb_before ? alone.substr(alone.find(' ') + 1) : alone;
+            return alone_end;
+        }
+        if (alone_end > i && (c[i + 1] == 'x' || c[i + 2] == 'x' || text::among(U"+#", c[alone_end - 1]))) {
+            std::string next;
+            const bool move_after =
+                c.compare(alone_end, 1, U" ") == 0 && chess_move_end(c, alone_end + 1, next) > alone_end + 1;
+            out += alone + (move_after ? "," : "");
+            return alone_end;
+        }
         const size_t number_end = ascii_digit_at(c, i) && starts_free_number(c, i) ? short_run_end(c, i, 3) : i;
         const size_t dots = c.compare(number_end, 3, U"...") == 0 ? 3 : c.compare(number_end, 1, U".") == 0 ? 1 : 0;
         if (number_end == i || dots == 0) {
@@ -5359,9 +5378,12 @@ Rewrite en_chess_moves(std::string_view text) {
         const size_t black_end =
             dots == 1 && c.compare(white_end, 1, U" ") == 0 ? chess_move_end(c, white_end + 1, black) : white_end;
         const size_t end = black_end > white_end + 1 ? black_end : white_end;
-        // ("section 2.a4", "1. a4 paper": a pawn's move alone needs its answer, or no word after it.)
+        // ("section 2.a4", "1. a4 paper": a pawn's move alone needs its answer, or no word after it;
+        // a first move off a paper size's file, "1.d4 as White", is a move.)
         const bool word_after = c.compare(white_end, 1, U" ") == 0 && word_at(c, white_end + 1);
-        if (dots == 1 && end == white_end && !is_ascii_capital(c[first]) && (first == number_end + 1 || word_after)) {
+        const bool opening = number_end == i + 1 && c[i] == '1' && c[first] != 'a' && c[first] != 'b';
+        if (dots == 1 && end == white_end && !is_ascii_capital(c[first]) && !opening &&
+            (first == number_end + 1 || word_after)) {
             return i;
         }
         out += text::encode_utf8(c.substr(i, number_end - i)) + ", " + white;
@@ -6283,11 +6305,13 @@ Rewrite en_serial_codes(std::string_view text) {
             return named_end;
         }
         // "INV-2024-0012", "ABC/2024/0012": capitals and two groups or more after dashes or slashes,
-        // spelled as after "#".
+        // spelled as after "#"; one group after the word that names it ("our ref: CD/456").
         // (Only from the code's start: a group inside it is no new code.)
         if (const size_t code_end = i > 0 && (c[i - 1] == '#' || c[i - 1] == '-') ? 0 : code_after_number_sign(c, i);
             code_end != 0 &&
-            std::count_if(c.begin() + i, c.begin() + code_end, [](char32_t x) { return x == '-' || x == '/'; }) >= 2) {
+            (std::count_if(c.begin() + i, c.begin() + code_end, [](char32_t x) { return x == '-' || x == '/'; }) >= 2 ||
+             (code_named_before(c, i) &&
+              std::find(c.begin() + i, c.begin() + code_end, U'/') != c.begin() + code_end))) {
             std::string spelled;
             spell_code(c, i, code_end, spelled);
             out += spelled.substr(1);
@@ -8201,8 +8225,12 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         while (next_price < c.size() && is_ascii_letter(c[next_price])) {
             ++next_price;
         }
+        // ("£0.69/kg £0.69", "£80/night £240": a price per a unit, then the next price.)
+        static constexpr std::u32string_view PER_WORDS[] = {U"lb", U"oz", U"night", U"day", U"week", U"hr", U"person"};
+        const std::u32string_view per = std::u32string_view(c).substr(i + 1, next_price - i - 1);
         next_price += next_price > i + 1 && next_price < c.size() && c[next_price] == ' ' ? 1 : 0;
-        if (amount_at(c, next_price) && (next_price == i + 1 || c[next_price - 1] == ' ')) {
+        if (amount_at(c, next_price) && (next_price == i + 1 || c[next_price - 1] == ' ') && !dose_unit(per) &&
+            !listed(PER_WORDS, per)) {
             out += ", ";
             return i + 1;
         }
@@ -8352,6 +8380,21 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += root->second;
         out.push_back(' ');
         return operand;
+    }
+    // "∠ABC = 90°": the angle at its points' letters, one by one.
+    const bool angle = x == U'\u2220' && free_before;
+    const size_t vertices = angle ? one_blank_past(c, i + 1) : i;
+    size_t vertices_end = vertices;
+    while (angle && vertices_end < c.size() && vertices_end < vertices + 3 && is_ascii_capital(c[vertices_end])) {
+        ++vertices_end;
+    }
+    if (vertices_end > vertices && !word_at(c, vertices_end)) {
+        out += "angle";
+        for (size_t k = vertices; k < vertices_end; ++k) {
+            out += ' ';
+            out.push_back(static_cast<char>(c[k]));
+        }
+        return vertices_end;
     }
     // "|x| < 3": the absolute value of a short term.
     size_t bar = i + 1;
@@ -9064,6 +9107,14 @@ size_t tech_number_at(const std::u32string & c, size_t i, std::string & out) {
         out += slashed_rate ? " " : "";
         return slashed_rate ? end + 2 : end + 1;
     }
+    // "4K 30p", "1080p 60p": frames a second after a video's resolution, not pence.
+    static constexpr std::u32string_view FRAME_RATES[] = {U"24", U"25", U"30", U"50", U"60", U"120"};
+    const bool after_resolution =
+        i >= 3 && c[i - 1] == ' ' && (c[i - 2] == 'K' || c[i - 2] == 'p') && ascii_digit_at(c, i - 3);
+    if (after_resolution && c.compare(end, 1, U"p") == 0 && !word_at(c, end + 1) && listed(FRAME_RATES, number)) {
+        out += text::encode_utf8(number) + " p";
+        return end + 1;
+    }
     // "4K/60p", "6.2K/30p": a video's resolution and its frames, "4 K 60 p".
     const size_t resolution_end = end - i <= 2 ? plain_number_end(c, i) : i;
     const size_t frames_end =
@@ -9611,18 +9662,20 @@ Rewrite en_clock_halves(std::string_view text) {
         if (!ascii_digit_at(c, i) || ascii_digit_at(c, i - 1) || word_at(c, i - 1)) {
             return i;
         }
-        // "12.30–2.30pm", "9.30-5.30 p.m.": a span of clock times with points before its half of
-        // the day, "12:30–2:30pm".
-        const auto clock_end = [&](size_t from) {
+        // "12.30–2.30pm", "9.30-5.30 p.m.", "7.30-9pm": a span of clock times with points before its
+        // half of the day, "12:30–2:30pm" (the second may be a whole hour).
+        const auto clock_end = [&](size_t from, bool whole) -> size_t {
             const size_t hour_end = short_run_end(c, from, 2);
             const bool minutes = hour_end > from && c.compare(hour_end, 1, U".") == 0 &&
                                  short_run_end(c, hour_end + 1, 2) == hour_end + 3 && c[hour_end + 1] <= '5';
-            const unsigned long hour = minutes ? std::stoul(text::encode_utf8(c.substr(from, hour_end - from))) : 0;
-            return hour >= 1 && hour <= 12 ? hour_end + 3 : 0;
+            const bool plain = whole && hour_end > from && !ascii_digit_at(c, hour_end + 1);
+            const unsigned long hour =
+                minutes || plain ? std::stoul(text::encode_utf8(c.substr(from, hour_end - from))) : 0;
+            return hour < 1 || hour > 12 ? 0 : minutes ? hour_end + 3 : hour_end;
         };
-        const size_t from_end = clock_end(i);
+        const size_t from_end = clock_end(i, false);
         const size_t to_end = from_end != 0 && from_end + 1 < c.size() && text::among(U"-\u2013", c[from_end])
-                                  ? clock_end(from_end + 1)
+                                  ? clock_end(from_end + 1, true)
                                   : 0;
         const size_t half_at = to_end != 0 && c.compare(to_end, 1, U" ") == 0 ? to_end + 1 : to_end;
         if (to_end != 0 && half_at + 1 < c.size() && text::among(U"apAP", c[half_at]) &&

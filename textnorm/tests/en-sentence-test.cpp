@@ -1814,6 +1814,32 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
         // An old letter grade and its new number.
         {"Requirements: Grade C/4 in English; cost £2,000/m² (approx.).",
          "Requirements: Grade C or four in English; cost two thousand pounds per square meter (approximately)."},
+        // A price per a unit before the next price; a weekday after the word that picks it; a span of clock
+        // times that starts with a point.
+        {"Bananas 0.998 kg @ £0.69/kg £0.69; rooms £80/night £240 total; tickets £12/£8 concessions.",
+         "Bananas zero point nine nine eight kilograms at sixty nine pence per kilogram sixty nine pence; "
+         "rooms eighty pounds per night two hundred and forty pounds total; tickets twelve pounds, eight "
+         "pounds concessions."},
+        {"Every 2nd Tue of the month, 7.30-9pm; see you next Fri.",
+         "Every second Tuesday of the month, seven thirty to nine PM; see you next Friday."},
+        // An angle at its points, one of so many cards, sizes before the noun they size.
+        {"Solve ∠ABC = 90°; draw card 7/52; buy 2 x 500g packs for the 24 MP sensor.",
+         "Solve angle A B C equals ninety degrees; draw card seven of fifty two; buy two times five hundred "
+         "gram packs for the twenty four megapixel sensor."},
+        // A reference after its word with one slash; a statutory instrument at the text's start.
+        {"Your ref: AB/123/24; our ref: CD/456; SI 2024/1234 applies.",
+         "Your ref: A B one two three two four; our ref: C D four five six; SI twenty twenty four slash twelve "
+         "thirty four applies."},
+        // Frames a second after a video's resolution.
+        {"Video: 8K 30p, 4K 120p; it costs 30p.",
+         "Video: eight K thirty p, four K one hundred and twenty p; it costs thirty pence."},
+        // Chess: a first move glued to its number, castling alone, moves without numbers that take or check.
+        {"He plays 1.d4 as White; White castles O-O, Black O-O-O; see 3.e2 in the manual.",
+         "He plays one, d four as White; White castles kingside, Black castles queenside; see three dot e two "
+         "in the manual."},
+        {"Bxf7+ Kxf7 Ng5+ and Black resigns; a 12\" pizza £11.99.",
+         "bishop takes f seven check, king takes f seven, knight g five check and Black resigns; a twelve inch "
+         "pizza eleven pounds ninety nine pence."},
     });
 }
 

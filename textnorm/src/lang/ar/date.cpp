@@ -211,8 +211,12 @@ void DateClassifier::candidates(std::u32string_view chars, size_t pos, std::vect
         };
         // ("في 03/05", "3/05": a part led by a zero makes no fraction.)
         const bool zero_led = (r1 == 2 && chars[pos] == '0') || (r2 == 2 && chars[e1 + 1] == '0');
-        const bool dated =
-            after_weekday(chars, pos) || listed(DATE_WORDS) || (day > 12 && listed(PREPOSITIONS)) || zero_led;
+        // ("تأكيد الحضور قبل 1/3.": after a word of time a day and month that end the clause.)
+        static constexpr std::u32string_view TIME_PREPOSITIONS[] = {U"قبل", U"بعد", U"منذ"};
+        const size_t mark = char_util::char_at(chars, e2) == ' ' ? e2 + 1 : e2;
+        const bool clause_ends = mark >= chars.size() || text::among(U".,،؛!?)", chars[mark]);
+        const bool dated = after_weekday(chars, pos) || listed(DATE_WORDS) || (day > 12 && listed(PREPOSITIONS)) ||
+                           zero_led || (clause_ends && listed(TIME_PREPOSITIONS));
         if (separator == '/' && r1 <= 2 && r2 >= 1 && r2 <= 2 && day >= 1 && day <= 31 && day_month >= 1 &&
             day_month <= 12 && char_util::char_at(chars, e2) != separator && char_util::right_edge(chars, e2) &&
             dated) {

@@ -1334,7 +1334,32 @@ std::optional<std::u32string> signs_after_words(std::u32string_view chars) {
         const bool aperture = (chars[i] == 'f' || chars[i] == 'F') && char_util::left_edge(chars, i) &&
                               char_util::char_at(chars, i + 1) == '/' &&
                               common::is_ascii_digit(char_util::char_at(chars, i + 2));
-        if (aperture) {
+        // ("س² − 4", "2س − 5": a minus sign between terms, ناقص; "2س": a count glued to its unknown, apart;
+        // "∠أ ب ج": the angle's sign, الزاوية, said once after its word.)
+        const char32_t before = i > 1 ? chars[i - 2] : 0;
+        const bool lone_unknown = text::among(U"سصع", before) && (i == 2 || !char_util::is_arabic_letter(chars[i - 3]));
+        const bool minus = (chars[i] == U'\u2212' || chars[i] == '-') && i > 1 && chars[i - 1] == ' ' &&
+                           (lone_unknown || text::among(U"\u00B2\u00B3", before)) &&
+                           common::starts_with(chars, i + 1, U" ") &&
+                           (common::is_ascii_digit(next) || char_util::is_arabic_letter(next));
+        // (Before a sign of a sum or a power only: "2س 35د" is two hours.)
+        const char32_t sign = common::char_at(chars, i + 1) == ' ' ? common::char_at(chars, i + 2) : 0;
+        const bool unknown = text::among(U"سصع", chars[i]) && i > 0 && common::is_ascii_digit(chars[i - 1]) &&
+                             (text::among(U"\u00B2\u00B3", common::char_at(chars, i + 1)) ||
+                              (sign != 0 && text::among(U"+-\u2212=", sign)));
+        const bool angle = chars[i] == U'\u2220';
+        if (angle) {
+            const bool named = i > 7 && chars.substr(i - 8, 8) == U"الزاوية ";
+            out.append(named ? U"" : U"الزاوية ");
+            changed = true;
+        } else if (minus) {
+            out.append(U"ناقص");
+            changed = true;
+        } else if (unknown) {
+            out.push_back(' ');
+            out.push_back(chars[i]);
+            changed = true;
+        } else if (aperture) {
             out.append(U"إف ");
             ++i;
             changed = true;
@@ -2213,6 +2238,11 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
         {western_digits, point_grouped_decimals, conjunction_before_tags_apart, common::masked_digits_apart,
          // ("01/10/2026–31/12/2026": a range of dates.)
          [](std::u32string_view c) { return common::date_ranges_joined(c, U" إلى ", {}); },
+         // ("الصورة 1/5", "الصفحة 3/10": one of so many.)
+         [](std::u32string_view c) {
+             return common::shares_after_labels_as(c, {U"الصورة", U"صورة", U"الصفحة", U"صفحة", U"الحلقة", U"الخطوة"},
+                                                   U"من");
+         },
          // ("الطابق 4/7": a floor of a building of so many.)
          [](std::u32string_view c) { return common::floors_of_building_as(c, {U"الطابق"}, U" من "); }, with_year_word,
          expiry_years, dashed_reference_numbers, zero_led_slashed_references, spaced_part_codes, bits_slash_rates,

@@ -61,9 +61,15 @@ std::optional<std::string_view> knockout_round(std::u32string_view chars, size_t
     return std::nullopt;
 }
 
-// Whether a word in ة stands before `start`: "الدورة", "القمة العربية".
+// Whether a word in ة stands before `start`, "الدورة", "القمة العربية", or a feminine noun in ى,
+// "بالذكرى".
 bool after_feminine_noun(std::u32string_view chars, size_t start) {
-    return start >= 2 && chars[start - 1] == ' ' && chars[start - 2] == U'ة';
+    static constexpr std::u32string_view IN_ALIF_MAQSURA[] = {U"ذكرى", U"دعوى"};
+    const auto ends_in = [&](std::u32string_view noun) {
+        return start > noun.size() && chars.substr(start - 1 - noun.size(), noun.size()) == noun;
+    };
+    return start >= 2 && chars[start - 1] == ' ' &&
+           (chars[start - 2] == U'ة' || std::any_of(std::begin(IN_ALIF_MAQSURA), std::end(IN_ALIF_MAQSURA), ends_in));
 }
 
 }  // namespace

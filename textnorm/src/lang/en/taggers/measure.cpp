@@ -116,9 +116,10 @@ bool qualifies_noun(std::u32string_view chars, size_t start, size_t end, bool hy
         U"panels", U"filters", U"lenses", U"bags", U"sacks", U"bottles", U"tins", U"cans", U"jars", U"boxes", U"tiles",
         U"boards", U"pipes", U"screws", U"bolts", U"nails", U"cables", U"tyres", U"tires", U"wheels", U"bricks",
         U"blocks", U"sheets", U"planks", U"slabs", U"batteries", U"bulbs", U"charging", U"tablets", U"capsules",
-        U"containers", U"needles", U"woofers", U"tweeters", U"speakers", U"drivers", U"balls", U"skeins",
+        U"containers", U"needles", U"woofers", U"tweeters", U"speakers", U"drivers", U"balls", U"skeins", U"packs",
+        U"packets", U"tubs", U"pouches",
         // parts a size names in the singular too: "6.5″ woofer", "3.2″ screen"
-        U"woofer", U"tweeter", U"screen", U"display", U"touchscreen"};
+        U"woofer", U"tweeter", U"screen", U"display", U"touchscreen", U"sensor", U"pizza", U"pizzas"};
     static constexpr std::u32string_view JOINING[] = {U"of", U"and", U"or", U"to"};
     size_t word_end = end + 1;
     while (word_end < chars.size() && is_letter(chars[word_end])) {

@@ -476,7 +476,15 @@ template <typename Propose> void weekday_readings(std::u32string_view chars, siz
                               ((digit_at(chars, start - 2) && digit_at(chars, start - 3) && chars[start - 4] == U':') ||
                                ((starts_with(chars, start - 3, U"am") || starts_with(chars, start - 3, U"pm")) &&
                                 digit_at(chars, start - 4)));
-    if ((number_after || date_after || paired || hours_after || clock_before || (dot && (day != 6 || on_before))) &&
+    // "every 2nd Tue", "last Fri", "next Mon": after a word that picks the day.
+    static constexpr std::u32string_view SUFFIXES[] = {U"st", U"nd", U"rd", U"th"};
+    static constexpr std::u32string_view PICKING[] = {U"every", U"last", U"next", U"each"};
+    const bool ordinal_before =
+        start >= 4 && chars[start - 1] == U' ' && is_ascii_digit(chars[start - 4]) &&
+        std::find(std::begin(SUFFIXES), std::end(SUFFIXES), chars.substr(start - 3, 2)) != std::end(SUFFIXES);
+    const bool picked = ordinal_before || common::any_word_before(chars, start, PICKING);
+    if ((number_after || date_after || paired || hours_after || clock_before || picked ||
+         (dot && (day != 6 || on_before))) &&
         lazy::keep_end(chars, reading_end)) {
         propose(reading_end, WhitelistR::of(WhitelistR::WEEKDAY, 0, day, reading_end));
     }
