@@ -1258,8 +1258,20 @@ Rewrite en_number_sign(std::string_view text) {
     bool changed = false;
     for (size_t i = 0; i < c.size(); ++i) {
         const bool free = i == 0 || !word_at(c, i - 1);
+        // ("Order #A7K2P": capitals and digits mixed after the word that names the code, no tag.)
+        static constexpr std::u32string_view NAMING[] = {U"order",        U"booking",     U"ticket", U"ref",
+                                                         U"confirmation", U"reservation", U"invoice"};
+        size_t mixed_end = i + 1;
+        bool capital = false, digit = false;
+        for (; c[i] == '#' && mixed_end < c.size() && (is_ascii_capital(c[mixed_end]) || is_ascii_digit(c[mixed_end]));
+             ++mixed_end) {
+            (is_ascii_digit(c[mixed_end]) ? digit : capital) = true;
+        }
+        const bool named_mix = capital && digit && mixed_end >= i + 5 && !word_at(c, mixed_end) && i > 1 &&
+                               c[i - 1] == ' ' &&
+                               listed_in_either_case(NAMING, std::u32string(word_ending_at(c, i - 1)));
         if (c[i] == '#' && free) {
-            if (const size_t end = code_after_number_sign(c, i + 1); end != 0) {
+            if (const size_t end = named_mix ? mixed_end : code_after_number_sign(c, i + 1); end != 0) {
                 out += "number";
                 spell_code(c, i + 1, end, out);
                 i = end - 1;
@@ -3346,7 +3358,7 @@ Rewrite en_reference_words(std::string_view text) {
         text.find("rm ") != std::string_view::npos || text.find("Rm ") != std::string_view::npos ||
         text.find("flr") != std::string_view::npos || text.find('U') != std::string_view::npos ||
         text.find(" St") != std::string_view::npos || text.find(" Ave") != std::string_view::npos ||
-        text.find(" Street") != std::string_view::npos;
+        text.find(" Street") != std::string_view::npos || text.find("para ") != std::string_view::npos;
     if (!candidates) {
         return std::nullopt;
     }
@@ -3733,8 +3745,21 @@ Rewrite en_reference_words(std::string_view text) {
             out += "number";
             return end + 1;
         }
+        // "held at para 12", "paras 12-15": a paragraph's word without its point.
+        if ((word == U"para" || word == U"paras") && c.compare(end, 1, U" ") == 0 && ascii_digit_at(c, end + 1)) {
+            out += word == U"para" ? "paragraph" : "paragraphs";
+            return end;
+        }
         if (word.empty() || end + 2 >= c.size() || c[end] != '.' || c[end + 1] != ' ') {
             return i;
+        }
+        // "Min. spend £30", "max. stay": a limit before what it limits.
+        static constexpr std::u32string_view LIMITED[] = {U"spend",    U"order",   U"stay",   U"age",
+                                                          U"purchase", U"booking", U"charge", U"deposit"};
+        if ((word == U"Min" || word == U"min" || word == U"Max" || word == U"max") &&
+            listed(LIMITED, word_starting_at(c, end + 2))) {
+            out += words_for(WORDS, word);
+            return end + 1;
         }
         const bool after_mark = i == 0 || c[i - 1] == '(' || (i > 1 && c[i - 1] == ' ' && text::among(U",;", c[i - 2]));
         // "5 min. 3" is five minutes, "5 s. 3" five seconds.
@@ -7049,12 +7074,13 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         out += cores + (one_core ? " core, " : " cores, ") + threads + (one_thread ? " thread" : " threads");
         return threads_end + 1;
     }
-    // "−1/3 EV", "-2/3 stop": a fraction below zero.
-    if ((c[i] == '-' || c[i] == U'\u2212') && (i == 0 || text::among(U" (", c[i - 1])) && ascii_digit_at(c, i + 1)) {
+    // "−1/3 EV", "-2/3 stop", "+1/3 EV": a fraction below or above zero.
+    if ((c[i] == '-' || c[i] == U'\u2212' || c[i] == '+') && (i == 0 || text::among(U" (", c[i - 1])) &&
+        ascii_digit_at(c, i + 1)) {
         const size_t over = short_run_end(c, i + 1, 2);
         const size_t under = c.compare(over, 1, U"/") == 0 ? short_run_end(c, over + 1, 2) : over;
         if (under > over + 1 && (under == c.size() || c[under] == ' ')) {
-            out += "minus ";
+            out += c[i] == '+' ? "plus " : "minus ";
             return i + 1;
         }
     }
@@ -7102,8 +7128,9 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         out += " at ";
         return i + 1;
     }
-    // "2/$5": a price for so many.
-    if (end > i && end + 2 < c.size() && c[end] == '/' && c[end + 1] == '$' && ascii_digit_at(c, end + 2)) {
+    // "2/$5", "3/£6": a price for so many.
+    if (end > i && end + 2 < c.size() && c[end] == '/' && text::among(U"$\u00A3\u20AC", c[end + 1]) &&
+        ascii_digit_at(c, end + 2)) {
         return with(end, " for ", end + 1);
     }
     // "20/20 vision": no fraction.
@@ -7111,10 +7138,13 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         !(i + 5 < c.size() && c[i + 5] == '/')) {
         return with(end, " 20", end + 3);
     }
-    // "10x zoom", "3.5x EBITDA": a factor; "3x + 2" is a term of a sum.
+    // "10x zoom", "3.5x EBITDA": a factor; "3x + 2" and "x³ − 2x" are terms of a sum.
     const size_t times_end = number_start ? number_end(c.data(), c.size(), i) : i;
     const size_t after_x = one_blank_past(c, times_end + 1);
-    if (times_end > i && times_end < c.size() && c[times_end] == 'x' && !word_at(c, times_end + 1) &&
+    static constexpr std::u32string_view SIGN_WORDS[] = {U"minus", U"plus", U"equals"};
+    const bool sign_before = i > 1 && c[i - 1] == ' ' &&
+                             (text::among(U"+-=\u2212", c[i - 2]) || listed(SIGN_WORDS, word_ending_at(c, i - 1)));
+    if (times_end > i && times_end < c.size() && c[times_end] == 'x' && !word_at(c, times_end + 1) && !sign_before &&
         !(after_x < c.size() && text::among(U"+-=\u2212", c[after_x]))) {
         return with(times_end, " times", times_end + 1);
     }

@@ -1814,6 +1814,16 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
         // An old letter grade and its new number.
         {"Requirements: Grade C/4 in English; cost £2,000/m² (approx.).",
          "Requirements: Grade C or four in English; cost two thousand pounds per square meter (approximately)."},
+        // A price for so many; a term of a sum after its sign; a named code after "#"; limits and paragraphs.
+        {"Price: £2.50 each or 3/£6; rooms £80/night £240 total; adults $20/children $10.",
+         "Price: two pounds fifty pence each or three for six pounds; rooms eighty pounds per night two "
+         "hundred and forty pounds total; adults twenty dollars, children ten dollars."},
+        {"Plot y = x³ − 2x, not 2x faster; shoot at +1/3 EV.",
+         "Plot y equals x cubed minus two x, not two times faster; shoot at plus one third EV."},
+        {"Order #A7K2P is ready; Min. spend £30, max. stay 3 nights.",
+         "Order number A seven K two P is ready; minimum spend thirty pounds, maximum stay three nights."},
+        {"The court held at para 12 and paras 14-16.",
+         "The court held at paragraph twelve and paragraphs fourteen to sixteen."},
         // A price per a unit before the next price; a weekday after the word that picks it; a span of clock
         // times that starts with a point.
         {"Bananas 0.998 kg @ £0.69/kg £0.69; rooms £80/night £240 total; tickets £12/£8 concessions.",
