@@ -168,7 +168,8 @@ constexpr std::u32string_view GENITIVE_WORDS[] = {
     U"بعمق", U"بقوة", U"بمسافة", U"بحجم", U"بسعة", U"عند", U"لدى", U"ضمن", U"حول", U"بزيادة", U"بانخفاض", U"بتراجع",
     U"بنمو", U"مقابل", U"لكل", U"كل", U"بقدرة",
     // Verbal nouns whose count after them is theirs: "تم بيع 250 ألف نسخة" بيع مئتين وخمسين ألف.
-    U"بيع", U"شراء", U"إنتاج", U"تسجيل", U"توزيع", U"إضافة", U"خصم", U"سحب", U"إيداع", U"تحويل"};
+    U"بيع", U"شراء", U"إنتاج", U"تسجيل", U"توزيع", U"إضافة", U"خصم", U"سحب", U"إيداع", U"تحويل", U"استخدام",
+    U"استهلاك"};
 // Verbs whose object a count right after them is, in the accusative, whose forms are the
 // genitive's: "أضف 200 غرام" أضف مئتي غرام, "بلغ 20 مليون" بلغ عشرين مليونا.
 constexpr std::u32string_view ACCUSATIVE_VERBS[] = {

@@ -1334,15 +1334,8 @@ std::optional<std::u32string> signs_after_words(std::u32string_view chars) {
         const bool aperture = (chars[i] == 'f' || chars[i] == 'F') && char_util::left_edge(chars, i) &&
                               char_util::char_at(chars, i + 1) == '/' &&
                               common::is_ascii_digit(char_util::char_at(chars, i + 2));
-        // ("س² − 4", "2س − 5": a minus sign between terms, ناقص; "2س": a count glued to its unknown, apart;
-        // "∠أ ب ج": the angle's sign, الزاوية, said once after its word.)
-        const char32_t before = i > 1 ? chars[i - 2] : 0;
-        const bool lone_unknown = text::among(U"سصع", before) && (i == 2 || !char_util::is_arabic_letter(chars[i - 3]));
-        const bool minus = (chars[i] == U'\u2212' || chars[i] == '-') && i > 1 && chars[i - 1] == ' ' &&
-                           (lone_unknown || text::among(U"\u00B2\u00B3", before)) &&
-                           common::starts_with(chars, i + 1, U" ") &&
-                           (common::is_ascii_digit(next) || char_util::is_arabic_letter(next));
-        // (Before a sign of a sum or a power only: "2س 35د" is two hours.)
+        // ("2س": a count glued to its unknown, apart, before a sign of a sum or a power only: "2س 35د" is two
+        // hours; "∠أ ب ج": the angle's sign, الزاوية, said once after its word.)
         const char32_t sign = common::char_at(chars, i + 1) == ' ' ? common::char_at(chars, i + 2) : 0;
         const bool unknown = text::among(U"سصع", chars[i]) && i > 0 && common::is_ascii_digit(chars[i - 1]) &&
                              (text::among(U"\u00B2\u00B3", common::char_at(chars, i + 1)) ||
@@ -1351,9 +1344,6 @@ std::optional<std::u32string> signs_after_words(std::u32string_view chars) {
         if (angle) {
             const bool named = i > 7 && chars.substr(i - 8, 8) == U"الزاوية ";
             out.append(named ? U"" : U"الزاوية ");
-            changed = true;
-        } else if (minus) {
-            out.append(U"ناقص");
             changed = true;
         } else if (unknown) {
             out.push_back(' ');
@@ -1508,16 +1498,18 @@ std::optional<std::u32string> hours_and_minutes(std::u32string_view chars) {
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
-// "3x − 4 = 0", "x² - 1 = 0": a minus sign after a term of a letter in an equation subtracts,
-// ناقص (after a number the shared sign words say it already).
+// "3x − 4 = 0", "x² - 1 = 0", "س² − 4 = 0": a minus sign after a term of a letter in an equation
+// subtracts, ناقص (after a number the shared sign words say it already), as the minus sign after
+// an angle's degrees, "180° − 65°" ("20° - 25°" is a range).
 std::optional<std::u32string> minus_after_letter_terms(std::u32string_view chars) {
+    static constexpr std::u32string_view UNKNOWNS = U"سصع";
     const auto term_before = [&](size_t blank) {
         size_t start = blank;
         bool letter = false;
         while (start > 0 && blank - start < 6 &&
                (common::is_ascii_letter(chars[start - 1]) || common::is_ascii_digit(chars[start - 1]) ||
-                text::among(U"\u00B2\u00B3", chars[start - 1]))) {
-            letter = letter || common::is_ascii_letter(chars[start - 1]);
+                text::among(U"\u00B2\u00B3", chars[start - 1]) || text::among(UNKNOWNS, chars[start - 1]))) {
+            letter = letter || common::is_ascii_letter(chars[start - 1]) || text::among(UNKNOWNS, chars[start - 1]);
             --start;
         }
         return letter && start < blank && char_util::left_edge(chars, start);
@@ -1541,11 +1533,13 @@ std::optional<std::u32string> minus_after_letter_terms(std::u32string_view chars
     std::u32string out;
     bool changed = false;
     for (size_t i = 0; i < chars.size(); ++i) {
-        const bool minus = text::among(U"-\u2212", chars[i]) && i > 0 && chars[i - 1] == ' ' &&
-                           common::char_at(chars, i + 1) == ' ' &&
-                           (common::is_ascii_digit(common::char_at(chars, i + 2)) ||
-                            common::is_ascii_letter(common::char_at(chars, i + 2))) &&
-                           term_before(i - 1) && in_equation(i);
+        const char32_t after = common::char_at(chars, i + 2);
+        const bool degrees_before = i > 2 && chars[i - 2] == U'\u00B0' && common::is_ascii_digit(chars[i - 3]);
+        const bool minus =
+            text::among(U"-\u2212", chars[i]) && i > 0 && chars[i - 1] == ' ' && common::char_at(chars, i + 1) == ' ' &&
+            (common::is_ascii_digit(after) || common::is_ascii_letter(after) || text::among(UNKNOWNS, after)) &&
+            ((term_before(i - 1) && in_equation(i)) ||
+             (degrees_before && chars[i] == U'\u2212' && common::is_ascii_digit(after)));
         if (minus) {
             out.append(U"ناقص");
             changed = true;
@@ -2404,7 +2398,7 @@ std::optional<std::string> Arabic::verbalize_split(const std::vector<tag::FieldL
             words = *ordered;
         }
         // A conjunction or a preposition split from the number after it joins it again: "و200"
-        // ومئتا, "بـ 10" بعشرة, "لـ 81" لواحد وثمانين, "وبـ64" وبأربعة وستين.
+        // ومئتا, "بـ 10" بعشرة, "لـ 81" لواحد وثمانين, "وبـ64" وبأربعة وستين, "ولـ 3" ولثلاثة.
         const bool joins = joined_before && fields[0].key != "name";
         if (joins && (common::ends_with(out, "بـ") || common::ends_with(out, "لـ"))) {
             out.erase(out.size() - std::string_view("ـ").size());
@@ -2412,8 +2406,9 @@ std::optional<std::string> Arabic::verbalize_split(const std::vector<tag::FieldL
         if (i > 0 && !joins) {
             out.push_back(' ');
         }
-        joined_before = fields[0].key == "name" && (words == "و" || words == "بـ" || words == "ب" || words == "لـ" ||
-                                                    words == "ل" || words == "وب" || words == "ول");
+        joined_before = fields[0].key == "name" &&
+                        (words == "و" || words == "بـ" || words == "ب" || words == "لـ" || words == "ل" ||
+                         words == "وب" || words == "ول" || words == "وبـ" || words == "ولـ");
         out += words;
     }
     return out;
