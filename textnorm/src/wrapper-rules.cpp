@@ -2976,11 +2976,13 @@ Rewrite en_scores(std::string_view text) {
         // "Metacritic 92/100.": a mark out of a hundred ("1/100" stays a hundredth).
         const bool centile = scale == "100" && slash - i == 2 && c[i] != '0' && alone;
         static constexpr std::u32string_view NUMBERED[] = {
-            U"track",   U"disc",   U"episode", U"part",  U"page", U"slide",    U"step",  U"day",
-            U"chapter", U"photo",  U"lap",     U"round", U"game", U"question", U"week",  U"stage",
-            U"rank",    U"ranked", U"attempt", U"retry", U"try",  U"edition",  U"print", U"card"};
+            U"track",   U"disc",  U"episode", U"part",    U"page",     U"slide", U"step",  U"day",  U"chapter",
+            U"photo",   U"lap",   U"round",   U"game",    U"question", U"week",  U"stage", U"rank", U"ranked",
+            U"attempt", U"retry", U"try",     U"edition", U"print",    U"card",  U"thread"};
+        // ("Follow for more! 1/10 🧵": a post of a thread.)
         const bool numbered =
-            i > 1 && c[i - 1] == ' ' && listed_in_either_case(NUMBERED, std::u32string(word_ending_at(c, i - 1)));
+            (i > 1 && c[i - 1] == ' ' && listed_in_either_case(NUMBERED, std::u32string(word_ending_at(c, i - 1)))) ||
+            c.compare(end, 2, U" \U0001F9F5") == 0;
         // "England were 245/6", "India 320/4 (45 overs)", "Australia 350/8 declared": a batting
         // side's runs for wickets, after a verb or after the side's name before what the innings did.
         static constexpr std::u32string_view BATTED[] = {U"were", U"reached", U"posted", U"closed", U"finished"};
@@ -3340,7 +3342,8 @@ Rewrite en_reference_words(std::string_view text) {
         {U"ep", "episode"},     {U"Pt", "part"},         {U"pt", "part"},          {U"no", "number"},
         {U"nos", "numbers"},    {U"s", "section"},       {U"ss", "sections"},      {U"wt", "weight"},
         {U"Wt", "weight"},      {U"Sch", "schedule"},    {U"plat", "platform"},    {U"Plat", "platform"},
-        {U"Cat", "category"},   {U"reg", "regulation"},  {U"Reg", "regulation"},   {U"regs", "regulations"}};
+        {U"Cat", "category"},   {U"reg", "regulation"},  {U"Reg", "regulation"},   {U"regs", "regulations"},
+        {U"Doc", "document"}};
     // A life's years at the start, after a bracket, a comma or a semicolon: "(b. 1879, d. 1955)", "(fl. 1560)"; a
     // reign's or a marriage's year, "(r. 1837–1901)", ", m. 1925".
     static constexpr std::pair<std::u32string_view, std::string_view> LIFE[] = {
@@ -5669,17 +5672,18 @@ Rewrite en_calculus_notation(std::string_view text) {
             text::append_utf8(out, c[i + 4]);
             return i + 5;
         }
-        // "f(x)", "f'(x)"
+        // "f(x)", "f'(x)", "f(3)"
         const bool prime = c.compare(i + 1, 1, U"'") == 0;
         const size_t open = prime ? i + 2 : i + 1;
-        if (!free || !text::among(U"fgh", c[i]) || c.compare(open, 1, U"(") != 0 || !letter(open + 1) ||
-            c.compare(open + 2, 1, U")") != 0 || word_at(c, open + 3)) {
+        const size_t argument_end = letter(open + 1) ? open + 2 : short_run_end(c, open + 1, 3);
+        if (!free || !text::among(U"fgh", c[i]) || c.compare(open, 1, U"(") != 0 || argument_end == open + 1 ||
+            c.compare(argument_end, 1, U")") != 0 || word_at(c, argument_end + 1)) {
             return i;
         }
         text::append_utf8(out, c[i]);
         out += prime ? " prime of " : " of ";
-        text::append_utf8(out, c[open + 1]);
-        return open + 3;
+        out += text::encode_utf8(std::u32string_view(c.data() + open + 1, argument_end - open - 1));
+        return argument_end + 1;
     });
 }
 
@@ -8593,7 +8597,11 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     const bool number_before = !side_before.empty() && is_ascii_digit(side_before.back()) &&
                                std::all_of(side_before.begin(), side_before.end(),
                                            [](char32_t d) { return is_ascii_digit(d) || d == '.' || d == ','; });
-    if (times_sign && number_before && listed(COMPARED, side_after)) {
+    // "12 ÷ 4 × 3": a product in a sum of several signs.
+    const size_t operand_start = i > side_before.size() + 1 ? i - 1 - side_before.size() : 0;
+    const bool in_sum = blanks && operand_start > 2 && c[operand_start - 1] == ' ' && c[operand_start - 3] == ' ' &&
+                        text::among(U"\u00F7+\u2212", c[operand_start - 2]);
+    if (times_sign && number_before && (listed(COMPARED, side_after) || (in_sum && ascii_digit_at(c, i + 2)))) {
         out += "times";
         return i + 1;
     }
@@ -9116,6 +9124,14 @@ size_t tech_number_at(const std::u32string & c, size_t i, std::string & out) {
         listed(CURRENT_CARRIERS, word_starting_at(c, amp + 2))) {
         out += text::encode_utf8(std::u32string_view(c.data() + i, end - i)) + " amp";
         return amp + 1;
+    }
+    // "5600K", "a 2700 K bulb": a light's colour temperature in round hundreds from 1500, kelvin.
+    const size_t kelvin = c[end] == 'K' ? end : c.compare(end, 2, U" K") == 0 ? end + 1 : 0;
+    const bool warm_to_cold =
+        end == i + 4 && c.compare(end - 2, 2, U"00") == 0 && (c[i] > '1' || (c[i] == '1' && c[i + 1] >= '5'));
+    if (kelvin != 0 && warm_to_cold && !word_at(c, kelvin + 1) && !(i > 0 && text::among(U"$\u00A3\u20AC", c[i - 1]))) {
+        out += text::encode_utf8(std::u32string_view(c.data() + i, end - i)) + " kelvin";
+        return kelvin + 1;
     }
     // "1080p", "720p", "1080p60": a video's lines in two parts, as they are said, and its frame rate.
     static constexpr std::u32string_view LINES[] = {U"480", U"576", U"720", U"1080", U"1440", U"2160"};
@@ -10323,8 +10339,14 @@ Rewrite en_docket_numbers(std::string_view text) {
         }
         const size_t number = kind_end + 1;
         const size_t number_end = short_run_end(c, number, 6);
+        // ("2:24-cv-01234-ABC": the judge's initials after the number.)
+        size_t initials_end = c.compare(number_end, 1, U"-") == 0 ? number_end + 1 : number_end;
+        while (initials_end < c.size() && initials_end - number_end <= 4 && is_ascii_capital(c[initials_end])) {
+            ++initials_end;
+        }
+        const bool initials = initials_end >= number_end + 3 && !word_at(c, initials_end);
         if (kind_end - kind < 2 || c.compare(kind_end, 1, U"-") != 0 || number_end < number + 3 ||
-            word_at(c, number_end)) {
+            (word_at(c, number_end) && !initials)) {
             return i;
         }
         out += text::encode_utf8(std::u32string_view(c.data() + i, office_end - i)) + " " +
@@ -10334,7 +10356,11 @@ Rewrite en_docket_numbers(std::string_view text) {
             out.push_back(static_cast<char>(c[k]));
         }
         out += " " + text::encode_utf8(std::u32string_view(c.data() + number, number_end - number));
-        return number_end;
+        for (size_t k = number_end + 1; initials && k < initials_end; ++k) {
+            out.push_back(' ');
+            out.push_back(static_cast<char>(c[k]));
+        }
+        return initials ? initials_end : number_end;
     });
 }
 

@@ -1814,6 +1814,18 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
         // An old letter grade and its new number.
         {"Requirements: Grade C/4 in English; cost £2,000/m² (approx.).",
          "Requirements: Grade C or four in English; cost two thousand pounds per square meter (approximately)."},
+        // A docket's number with the judge's initials; a function of a number; a product in a sum; a post of a
+        // thread; a light's colour temperature.
+        {"Case No. 2:24-cv-01234-ABC; Filed 03/14/2026, Doc. 45.",
+         "Case number two twenty four c v zero one two three four A B C; Filed march fourteenth twenty twenty "
+         "six, document forty five."},
+        {"If f(x) = x² + 1, what is f(3)? Work out 12 ÷ 4 × 3, not 4 × 3.",
+         "If f of x equals x squared plus one, what is f of three? Work out twelve divided by four times "
+         "three, not four by three."},
+        {"Thread 2/5; follow for more tips! 1/10 🧵", "Thread two of five; follow for more tips! one of ten 🧵"},
+        {"Set the white balance to 3200K, or a 2700 K bulb; we hit 1200K.",
+         "Set the white balance to three thousand two hundred kelvin, or a twenty seven hundred kelvin bulb; "
+         "we hit one thousand two hundred K."},
         // A price for so many; a term of a sum after its sign; a named code after "#"; limits and paragraphs.
         {"Price: £2.50 each or 3/£6; rooms £80/night £240 total; adults $20/children $10.",
          "Price: two pounds fifty pence each or three for six pounds; rooms eighty pounds per night two "
