@@ -1814,6 +1814,10 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
         // An old letter grade and its new number.
         {"Requirements: Grade C/4 in English; cost £2,000/m² (approx.).",
          "Requirements: Grade C or four in English; cost two thousand pounds per square meter (approximately)."},
+        // A size before a product's name after an article, and before a race's final.
+        {"The 13.5 kWh Powerwall, a 50 mm Summilux lens and the 100 m final; he ran 5 km Sunday.",
+         "The thirteen point five kilowatt hour Powerwall, a fifty millimeter Summilux lens and the one hundred meter "
+         "final; he ran five kilometers Sunday."},
         // A docket's number with the judge's initials; a function of a number; a product in a sum; a post of a
         // thread; a light's colour temperature.
         {"Case No. 2:24-cv-01234-ABC; Filed 03/14/2026, Doc. 45.",

@@ -109,7 +109,7 @@ bool qualifies_noun(std::u32string_view chars, size_t start, size_t end, bool hy
         U"extension", U"tank", U"beam", U"slab", U"pan", U"tray", U"dish", U"wallbox", U"pump",
         // races of a track or a pool: "the 100m sprint", "the 400 m hurdles", "the 200m freestyle"
         U"sprint", U"dash", U"hurdles", U"relay", U"steeplechase", U"freestyle", U"backstroke", U"breaststroke",
-        U"butterfly", U"medley"};
+        U"butterfly", U"medley", U"final", U"heat", U"heats", U"semifinal"};
     // Things in the plural that a size names, "82 mm filters", "Ten 420 W panels", a few in the
     // singular, and a charger's rating, "45W charging", after any word.
     static constexpr std::u32string_view SIZED[] = {
@@ -130,8 +130,10 @@ bool qualifies_noun(std::u32string_view chars, size_t start, size_t end, bool hy
     const auto capital = [&](size_t p) { return p < chars.size() && chars[p] >= U'A' && chars[p] <= U'Z'; };
     const bool code = capital(end + 1) &&
                       (hyphened || capital(end + 2) || (end + 2 < chars.size() && is_ascii_digit(chars[end + 2])));
-    const bool follows =
-        end + 1 < chars.size() && chars[end] == U' ' && ((chars[end + 1] >= U'a' && chars[end + 1] <= U'z') || code);
+    // ("the 13.5 kWh Powerwall", "a 50 mm Summilux lens": a product's name after an article.)
+    const bool named = capital(end + 1) && end + 2 < chars.size() && chars[end + 2] >= U'a' && chars[end + 2] <= U'z';
+    const bool follows = end + 1 < chars.size() && chars[end] == U' ' &&
+                         ((chars[end + 1] >= U'a' && chars[end + 1] <= U'z') || code || named);
     const bool noun = follows && std::find(std::begin(JOINING), std::end(JOINING),
                                            chars.substr(end + 1, word_end - end - 1)) == std::end(JOINING);
     const std::u32string_view next = noun ? chars.substr(end + 1, word_end - end - 1) : std::u32string_view();
@@ -165,7 +167,8 @@ bool qualifies_noun(std::u32string_view chars, size_t start, size_t end, bool hy
         return std::find(std::begin(list), std::end(list), w) != std::end(list);
     };
     const bool measured =
-        listed_in(DETERMINERS, word) && listed_in(MEASURED, chars.substr(end + 1, word_end - end - 1));
+        listed_in(DETERMINERS, word) && (listed_in(MEASURED, chars.substr(end + 1, word_end - end - 1)) ||
+                                         (named && (word == U"the" || word == U"The")));
     return article + 1 < start && (article == 0 || !is_letter(chars[article - 1])) &&
            (listed_in(ARTICLES, word) || measured);
 }
