@@ -1298,7 +1298,14 @@ Rewrite en_number_sign(std::string_view text) {
             ++dashes;
             ++code_end;
         }
-        if (c[i] == '#' && dashes >= 2 && !word_at(c, code_end) && free) {
+        // ("#4471-002": one dash before a group led by a zero is no range either.)
+        size_t last_group = code_end;
+        while (dashes == 1 && last_group > code && c[last_group - 1] != '-') {
+            --last_group;
+        }
+        const bool zero_led =
+            dashes == 1 && last_group > code && last_group < code_end && c[last_group] == '0' && !capitals;
+        if (c[i] == '#' && (dashes >= 2 || zero_led) && !word_at(c, code_end) && free) {
             out += code == i + 3 ? "number:" : "number";
             spell_dashed_code(c, code, code_end, capitals, out);
             i = code_end - 1;
@@ -6165,7 +6172,8 @@ bool code_named_before(const std::u32string & c, size_t k) {
     if (word == U"is" && end >= 4 && c[end - 3] == ' ') {
         word = word_ending_at(c, end - 3);
     }
-    return listed_in_either_case(NAMES, std::u32string(word)) && (point || (word != U"no" && word != U"No"));
+    return (listed_in_either_case(NAMES, std::u32string(word)) && (point || (word != U"no" && word != U"No"))) ||
+           word == U"SKU";
 }
 
 // The end of a code at k of groups of capitals and digits joined by dashes, with a capital or
@@ -8410,6 +8418,11 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     static constexpr std::pair<char32_t, std::string_view> ROOTS[] = {
         {U'\u221A', "the square root of"}, {U'\u221B', "the cube root of"}, {U'\u221C', "the fourth root of"}};
     const auto root = std::find_if(std::begin(ROOTS), std::end(ROOTS), [&](const auto & r) { return r.first == x; });
+    // ("5√2": so many times a root, "five root two".)
+    if (root == std::begin(ROOTS) && ascii_digit_at(c, i - 1) && ascii_digit_at(c, i + 1)) {
+        out += " root ";
+        return i + 1;
+    }
     if (root != std::end(ROOTS) && free_before && operand < c.size() && (word_at(c, operand) || c[operand] == '(')) {
         out += root->second;
         out.push_back(' ');

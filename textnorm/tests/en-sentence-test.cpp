@@ -1814,6 +1814,11 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
         // An old letter grade and its new number.
         {"Requirements: Grade C/4 in English; cost £2,000/m² (approx.).",
          "Requirements: Grade C or four in English; cost two thousand pounds per square meter (approximately)."},
+        // An item's number whose group after the dash leads with a zero, and a stock unit's number, as codes;
+        // so many times a root.
+        {"Item #4471-002, SKU 889-2231; see #12-15; simplify √50 to 5√2.",
+         "Item number four four seven one dash zero zero two, SKU eight eight nine dash two two three one; see number "
+         "twelve to fifteen; simplify the square root of fifty to five root two."},
         // A size before a product's name after an article, and before a race's final.
         {"The 13.5 kWh Powerwall, a 50 mm Summilux lens and the 100 m final; he ran 5 km Sunday.",
          "The thirteen point five kilowatt hour Powerwall, a fifty millimeter Summilux lens and the one hundred meter "
