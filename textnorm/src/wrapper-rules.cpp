@@ -10943,7 +10943,7 @@ Rewrite en_written_date_ranges(std::string_view text) {
             return sentence_end ? last_end - 1 : last_end;
         }
         const size_t next = c.compare(i, 3, U" - ") == 0 ? i + 3 : c.compare(i, 3, U" \u2013 ") == 0 ? i + 3 : 0;
-        if (next == 0) {
+        if (next == 0 || i == 0) {
             return i;
         }
         // (A month alone before it is no date: "in May - 3 June was worst".)

@@ -1814,6 +1814,8 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
         // An old letter grade and its new number.
         {"Requirements: Grade C/4 in English; cost £2,000/m² (approx.).",
          "Requirements: Grade C or four in English; cost two thousand pounds per square meter (approximately)."},
+        // A dash between blanks at the very start.
+        {" – £6.50 a day", "– six pounds fifty pence a day"},
         // An item's number whose group after the dash leads with a zero, and a stock unit's number, as codes;
         // so many times a root.
         {"Item #4471-002, SKU 889-2231; see #12-15; simplify √50 to 5√2.",
