@@ -1564,20 +1564,28 @@ bool hex_colour_at(std::u32string_view chars, size_t k) {
     return digit && char_util::right_edge(chars, k + DIGITS);
 }
 
-// "#FF0000": the sign before a colour is unsaid; "وπ": pi after a conjunction glued to it, باي.
+// "#FF0000": the sign before a colour is unsaid; "وπ": pi after a conjunction glued to it, باي;
+// "π/4", "2π": pi over a number, باي على أربعة, and so many times pi, اثنان باي.
 std::optional<std::u32string> colour_signs_and_pi(std::u32string_view chars) {
     std::u32string out;
     bool changed = false;
     for (size_t i = 0; i < chars.size(); ++i) {
         const bool colour_sign = chars[i] == '#' && char_util::left_edge(chars, i) && hex_colour_at(chars, i + 1);
+        const bool over = chars[i] == U'\u03C0' && common::char_at(chars, i + 1) == '/' &&
+                          common::is_ascii_digit(common::char_at(chars, i + 2));
+        const bool times = chars[i] == U'\u03C0' && i > 0 && common::is_ascii_digit(chars[i - 1]) &&
+                           (char_util::right_edge(chars, i + 1) || over);
         const bool pi = chars[i] == U'\u03C0' && i > 0 && text::among(U"وفب", chars[i - 1]) &&
-                        char_util::left_edge(chars, i - 1) && char_util::right_edge(chars, i + 1);
-        if (pi) {
+                        char_util::left_edge(chars, i - 1) && (char_util::right_edge(chars, i + 1) || over);
+        if (over || times) {
+            out.append(times ? U" باي" : U"باي").append(over ? U" على " : U"");
+            i += over ? 1 : 0;
+        } else if (pi) {
             out.append(U"باي");
         } else if (!colour_sign) {
             out.push_back(chars[i]);
         }
-        changed = changed || pi || colour_sign;
+        changed = changed || pi || colour_sign || over || times;
     }
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
