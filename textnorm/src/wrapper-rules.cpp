@@ -3694,6 +3694,16 @@ Rewrite en_reference_words(std::string_view text) {
             out += "experience";
             return short_word_point_goes(c, end, false) ? end + 1 : end;
         }
+        // "incl. of all taxes": inclusive of; "inc. GST": including a tax ("Apple Inc." stays).
+        static constexpr std::u32string_view TAXES[] = {U"GST", U"VAT", U"tax", U"taxes", U"P&P", U"postage"};
+        if ((word == U"incl" || word == U"excl") && c.compare(end, 5, U". of ") == 0) {
+            out += word == U"incl" ? "inclusive" : "exclusive";
+            return end + 1;
+        }
+        if (word == U"inc" && c.compare(end, 2, U". ") == 0 && listed(TAXES, word_starting_at(c, end + 2))) {
+            out += "including";
+            return end + 1;
+        }
         // "incl. VAT" including, "Breakfast incl." included.
         if ((word == U"incl" || word == U"excl") && end < c.size() && c[end] == '.') {
             const bool mark_after = end + 1 < c.size() && text::among(U",;:!?)", c[end + 1]);

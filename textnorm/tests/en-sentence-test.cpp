@@ -1814,6 +1814,10 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
         // An old letter grade and its new number.
         {"Requirements: Grade C/4 in English; cost £2,000/m² (approx.).",
          "Requirements: Grade C or four in English; cost two thousand pounds per square meter (approximately)."},
+        // Inclusive of taxes, a price including a tax, pieces.
+        {"MRP ₹499 (incl. of all taxes); AUD $24.95 inc. GST; paneer tikka (8 pcs).",
+         "MRP four hundred and ninety nine rupees (inclusive of all taxes); AUD twenty four dollars ninety five cents "
+         "including GST; paneer tikka (eight pieces)."},
         // A dash between blanks at the very start.
         {" – £6.50 a day", "– six pounds fifty pence a day"},
         // An item's number whose group after the dash leads with a zero, and a stock unit's number, as codes;
