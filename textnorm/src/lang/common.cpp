@@ -25939,3 +25939,47 @@ std::optional<std::u32string> shares_after_labels_as(std::u32string_view chars,
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> equation_ratio_colons_as(std::u32string_view chars, std::u32string_view word,
+                                                       std::u32string_view equals) {
+    const auto equals_at = [&](size_t k) {
+        return char_at(chars, k) == '=' || (!equals.empty() && chars.substr(k, equals.size()) == equals);
+    };
+    const auto equals_before = [&](size_t k) {
+        return char_at(chars, k - 1) == '=' ||
+               (k >= equals.size() && chars.substr(k - equals.size(), equals.size()) == equals);
+    };
+    const auto bare = [&](size_t k) {
+        return !is_alphanumeric(char_at(chars, k)) && !text::among(U":.,", char_at(chars, k));
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 1; at + 2 < chars.size(); ++at) {
+        if (chars[at] != ':' || chars[at + 1] != ' ') {
+            continue;
+        }
+        const size_t left_end = chars[at - 1] == ' ' ? at - 1 : at;
+        size_t left = left_end;
+        while (left > 0 && left_end - left < 4 && is_ascii_digit(chars[left - 1])) {
+            --left;
+        }
+        left -= left == left_end && left > 0 && is_ascii_letter(chars[left - 1]) ? 1 : 0;
+        size_t right = at + 2;
+        while (right < chars.size() && right - at - 2 < 4 && is_ascii_digit(chars[right])) {
+            ++right;
+        }
+        right += right == at + 2 && is_ascii_letter(char_at(chars, right)) ? 1 : 0;
+        const bool equated = (char_at(chars, right) == ' ' && equals_at(right + 1)) ||
+                             (left >= 2 && chars[left - 1] == ' ' && equals_before(left - 1));
+        if (left < left_end && right > at + 2 && (left == 0 || bare(left - 1)) && bare(right) && equated) {
+            insert_at(out, chars, copied, left_end, U" ");
+            out->append(word).push_back(' ');
+            copied = at + 2;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

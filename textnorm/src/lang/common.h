@@ -7430,3 +7430,15 @@ std::optional<std::u32string> slashed_references_after_labels_said(std::u32strin
                                                                    std::u32string_view slash);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with each colon of a ratio in an equation ("a : b = 2 : 3") written as `word`
+// ("a अनुपात b = 2 अनुपात 3"): a blank after the colon and perhaps one before it, each term one
+// ASCII letter or one to four ASCII digits with no letter, digit, colon or point beside the pair,
+// and an equals sign or `equals` (its word, already said) after one blank beside it. Nothing when
+// the text holds none.
+std::optional<std::u32string> equation_ratio_colons_as(std::u32string_view chars, std::u32string_view word,
+                                                       std::u32string_view equals);
+
+}  // namespace talvex_textnorm::lang::common

@@ -299,10 +299,17 @@ void numeric_dates(std::string_view text, size_t end, std::vector<lattice::Candi
         const std::string * day = lookup(t.days, parts[0]);
         const std::string * month = lookup(t.months, parts[1]);
         if (day != nullptr && month != nullptr) {
-            for_each_year(parts[2], false, [&](numbers::Reading r) {
+            const auto dated = [&](numbers::Reading r) {
                 push(out, end, r.weight + 600000,
                      {{"day", *day}, {"month", *month}, {"year", r.text + std::string(ending)}});
-            });
+            };
+            // A receipt's slashed short year ("14/03/26") is said as its number.
+            if (sep == '/' && text::decode_utf8(text).size() == 8 && text::decode_utf8(parts[2]).size() == 2 &&
+                !numbers::is_zero(common::first_char(parts[2]))) {
+                numbers::for_each_graph(parts[2], dated);
+            } else {
+                for_each_year(parts[2], false, dated);
+            }
         }
     }
     for (const char sep : {'-', '/'}) {

@@ -1647,13 +1647,16 @@ std::optional<std::u32string> dashed_counts_before_classifiers(std::u32string_vi
 
 }  // namespace
 
-std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const {
+std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) const {
+    // A ratio's colons in an equation are said before its signs are ("a : b = 2 : 3").
+    const std::optional<std::u32string> ratios = common::equation_ratio_colons_as(written, U"অনুপাত", U"সমান");
+    const std::u32string_view chars = ratios ? std::u32string_view(*ratios) : written;
     static const text::Table UNITS = common::embedded_table("bn-units.tsv");
     // A part of the day is said once: the marker goes after one ("সকাল 10:30 AM" is "সকাল 10:30").
     // A currency is said once, a price times a count and the signs beside a fraction are said; a pace's unit after
     // minutes and seconds is read as "/km"; an amount with decimals before the word of its currency ("2,340.50 X") is
     // read as after the sign.
-    return common::rewrite_in_turn(
+    std::optional<std::u32string> out = common::rewrite_in_turn(
         chars,
         common::indian_pre_classify(chars, {U"ভোর", U"সকাল", U"দুপুর", U"বিকেল", U"বিকাল", U"সন্ধ্যা", U"রাত"},
                                     [](unsigned hour, bool before_noon) -> std::string_view {
@@ -1938,6 +1941,7 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
             blank_for_hyphen_after_range,
             theke_for_dash_after_hour,
         });
+    return out ? out : ratios;
 }
 
 Bn::Bn()

@@ -150,8 +150,11 @@ void numeric_dates(std::string_view text, size_t end, std::vector<lattice::Candi
         if (parts.size() == 3) {
             const std::optional<std::string_view> day = find(day_index(), parts[0]);
             const std::optional<std::string_view> month = find(month_number_index(), parts[1]);
+            // A receipt's slashed short year ("14/03/26") is said as its number.
+            const bool short_year =
+                sep == '/' && char_count(parts[0]) == 2 && char_count(parts[1]) == 2 && char_count(parts[2]) == 2;
             if (day && month) {
-                for (const numbers::Reading & r : year(parts[2])) {
+                for (const numbers::Reading & r : short_year ? numbers::graph(parts[2]) : year(parts[2])) {
                     push(out, end, r.weight + NUMERIC_WEIGHT,
                          {{"day", std::string(*day)}, {"month", std::string(*month)}, {"year", r.words + said}});
                 }

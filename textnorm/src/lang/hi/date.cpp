@@ -501,7 +501,12 @@ void numeric_dates(std::string_view t, size_t end, std::vector<lattice::Candidat
         if (parts.size() == 3) {
             const auto d = parse_day(parts[0]);
             const auto m = d ? parse_month(parts[1]) : std::nullopt;
-            const auto y = m ? year_spoken(parts[2]) : std::nullopt;
+            // A receipt's slashed short year ("14/03/26") is said as its number.
+            const bool short_year = separator == '/' && char_count(parts[0]) == 2 && char_count(parts[1]) == 2 &&
+                                    char_count(parts[2]) == 2 && all_digits(parts[2]);
+            const auto y = !m           ? std::nullopt
+                           : short_year ? std::optional(numbers::readings(parts[2]).front())
+                                        : year_spoken(parts[2]);
             if (y) {
                 const bool matched = is_month_name(parts[1]) || char_count(parts[0]) == char_count(parts[1]);
                 push(out, end, (matched ? 950000 : 960000) + y->second + d->second, [&] { return dmy(d->first, *m, y->first + s(said)); });

@@ -1232,13 +1232,16 @@ constexpr common::TextPairs GREEK_NAMES = {
     {U"θ", U"थीटा"}, {U"λ", U"लैम्ब्डा"}, {U"σ", U"सिग्मा"}, {U"φ", U"फ़ाई"},  {U"ω", U"ओमेगा"},
 };
 
-std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) const {
+std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) const {
+    // A ratio's colons in an equation are said before its signs are ("a : b = 2 : 3").
+    const std::optional<std::u32string> ratios = common::equation_ratio_colons_as(written, U"अनुपात", U"बराबर");
+    const std::u32string_view chars = ratios ? std::u32string_view(*ratios) : written;
     static const text::Table UNITS = common::embedded_table("hi-units.tsv");
     // A part of the day is said once: the marker goes after one ("सुबह 10:30 AM" is "सुबह 10:30").
     // A currency is said once, a price times a count and the signs beside a fraction are said; a pace's unit after
     // minutes and seconds is read as "/km"; an amount with decimals before the word of its currency ("2,340.50 X") is
     // read as after the sign.
-    return common::rewrite_in_turn(
+    std::optional<std::u32string> out = common::rewrite_in_turn(
         chars,
         common::indian_pre_classify(
             chars, {U"सुबह", U"सवेरे", U"तड़के", U"दोपहर", U"शाम", U"रात"},
@@ -1532,6 +1535,7 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             },
             [](std::u32string_view c) { return common::oil_grades(c, U"डब्ल्यू"); },
         });
+    return out ? out : ratios;
 }
 
 Hindi::Hindi()

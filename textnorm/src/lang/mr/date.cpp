@@ -401,13 +401,18 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
             }
         }
     }
-    // Day, month and year.
+    // Day, month and year; a receipt's slashed short year ("14/03/26") is said as its number.
     for (const std::string_view sep : {"-", "/", "."}) {
-        if (split(text, sep, a, rest) && split(rest, sep, b, c) && year_shaped(c)) {
+        if (!split(text, sep, a, rest) || !split(rest, sep, b, c)) {
+            continue;
+        }
+        const bool short_year = sep == "/" && char_count(a) == 2 && char_count(b) == 2 && char_count(c) == 2 &&
+                                !is_zero(common::first_char(c));
+        if (year_shaped(c) || short_year) {
             const std::optional<std::string_view> day = pad_day(a);
             const std::optional<std::string_view> month = pad_month(b);
             if (day && month) {
-                for (const Reading & y : year(c)) {
+                for (const Reading & y : short_year ? numbers::graph(c) : year(c)) {
                     push_date(out, end, NUMERIC_WEIGHT + y.weight,
                               {{"day", *day}, {"month", *month}, {"year", y.words}});
                 }

@@ -134,7 +134,13 @@ std::optional<int64_t> numeric_date(std::string_view text, std::string * tag, bo
             const std::optional<std::string_view> day = graph_utils::lookup(Table::DAY_CARDINALS, p[0]);
             const std::optional<std::string_view> mon = graph_utils::lookup(Table::MONTH_NUMBERS, p[1]);
             if (day && mon) {
-                if (const std::optional<int64_t> w = year_to(p[2], tag ? &year : nullptr)) {
+                // A receipt's slashed short year ("14/03/26") is said as its number.
+                const std::u32string last = text::decode_utf8(p[2]);
+                const bool short_year = sep == '/' && text::decode_utf8(text).size() == 8 && last.size() == 2 &&
+                                        graph_utils::digit(last[0]) > 0 && graph_utils::is_digit(last[1]);
+                if (const std::optional<int64_t> w = short_year
+                                                         ? graph_utils::cardinal_into(last, tag ? &year : nullptr)
+                                                         : year_to(p[2], tag ? &year : nullptr)) {
                     d.add("day", *day);
                     d.add("month", *mon);
                     d.add("year", year);

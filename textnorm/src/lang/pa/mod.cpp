@@ -1134,13 +1134,16 @@ constexpr common::TextPairs GREEK_NAMES = {
     {U"θ", U"ਥੀਟਾ"}, {U"λ", U"ਲੈਂਬਡਾ"}, {U"σ", U"ਸਿਗਮਾ"}, {U"φ", U"ਫਾਈ"},  {U"ω", U"ਓਮੇਗਾ"},
 };
 
-std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const {
+std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) const {
+    // A ratio's colons in an equation are said before its signs are ("a : b = 2 : 3").
+    const std::optional<std::u32string> ratios = common::equation_ratio_colons_as(written, U"ਅਨੁਪਾਤ", U"ਬਰਾਬਰ");
+    const std::u32string_view chars = ratios ? std::u32string_view(*ratios) : written;
     static const text::Table UNITS = common::embedded_table("pa-units.tsv");
     // A part of the day is said once: the marker goes after one ("ਸਵੇਰੇ 10:30 AM" is "ਸਵੇਰੇ 10:30").
     // A currency is said once, a price times a count and the signs beside a fraction are said; a pace's unit after
     // minutes and seconds is read as "/km"; an amount with decimals before the word of its currency ("2,340.50 X") is
     // read as after the sign.
-    return common::rewrite_in_turn(
+    std::optional<std::u32string> out = common::rewrite_in_turn(
         chars,
         common::indian_pre_classify(
             chars, {U"ਸਵੇਰੇ", U"ਸਵੇਰ", U"ਤੜਕੇ", U"ਦੁਪਹਿਰ", U"ਸ਼ਾਮ", U"ਸ਼ਾਮੀਂ", U"ਰਾਤ"},
@@ -1417,6 +1420,7 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) { return common::oil_grades(c, U"ਡਬਲਯੂ"); },
         });
+    return out ? out : ratios;
 }
 
 Pa::Pa()

@@ -793,11 +793,14 @@ constexpr common::TextPairs GREEK_NAMES = {
     {U"θ", U"تھیٹا"}, {U"λ", U"لیمبڈا"}, {U"σ", U"سگما"}, {U"φ", U"فائی"}, {U"ω", U"اومیگا"},
 };
 
-std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const {
+std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) const {
+    // A ratio's colons in an equation are said before its signs are ("a : b = 2 : 3").
+    const std::optional<std::u32string> ratios = common::equation_ratio_colons_as(written, U"نسبت", U"برابر");
+    const std::u32string_view chars = ratios ? std::u32string_view(*ratios) : written;
     static const text::Table UNITS = common::embedded_table("ur-units.tsv");
     // A part of the day is said once: the marker goes after one ("صبح 10:30 AM" is "صبح 10:30").
     // A price times a count is said ("Rs. 4,500 x 3").
-    return common::rewrite_in_turn(
+    std::optional<std::u32string> out = common::rewrite_in_turn(
         chars,
         common::indian_pre_classify(
             chars, {U"صبح", U"سویرے", U"دوپہر", U"سہ پہر", U"شام", U"رات"},
@@ -1036,6 +1039,7 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
                  letter_words);
          },
          [](std::u32string_view c) { return common::oil_grades(c, U"ڈبلیو"); }});
+    return out ? out : ratios;
 }
 
 Ur::Ur()

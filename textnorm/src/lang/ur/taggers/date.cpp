@@ -185,7 +185,9 @@ void numeric(std::u32string_view rest, size_t pos, Sink & sink) {
         const std::u32string_view p3 = stretch.substr(second + 1);
         const auto day = day_of(p1);
         const auto month = month_of(p2);
-        if (day && month && !(s == '-' && l != k) && p3.size() == 4 && cardinal::only_digits(p3)) {
+        // A receipt's slashed short year ("14/03/26") is said as its number.
+        const bool short_year = s == '/' && k == 2 && l == 2 && p3.size() == 2 && p3[0] != '0';
+        if (day && month && !(s == '-' && l != k) && (p3.size() == 4 || short_year) && cardinal::only_digits(p3)) {
             enumerate_year(p3, [&](const Reading & r) {
                 offer(1099000 + r.weight, [&](std::string_view suffix) {
                     return date_tag({{"day", *day}, {"month", text::encode_utf8(*month)}, {"year", r.words + std::string(suffix)}});
