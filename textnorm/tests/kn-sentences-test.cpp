@@ -36,6 +36,7 @@ TEST(KnSentences, NumbersAndFractions) {
         // One person is ಒಬ್ಬ or ಒಬ್ಬಳು; a child or a thing keeps ಒಂದು.
         {"1 ಹುಡುಗ ಮತ್ತು 1 ಹುಡುಗಿ", "ಒಬ್ಬ ಹುಡುಗ ಮತ್ತು ಒಬ್ಬಳು ಹುಡುಗಿ"},
         {"1 ಮಗು", "ಒಂದು ಮಗು"},
+        {"1 ವಿದ್ಯಾರ್ಥಿ 1 ಪ್ರಶ್ನೆ ಕೇಳಿದ", "ಒಬ್ಬ ವಿದ್ಯಾರ್ಥಿ ಒಂದು ಪ್ರಶ್ನೆ ಕೇಳಿದ"},
     };
     check(cases, "kn");
 }

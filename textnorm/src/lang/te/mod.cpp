@@ -739,8 +739,10 @@ void count_before_noun(std::u32string_view chars, size_t start, std::vector<latt
     while (end < chars.size() && end - start < COUNT_REACH && (numbers::is_digit(chars[end]) || chars[end] == ',')) {
         ++end;
     }
+    // A zero-width non-joiner stays inside a word (లైక్‌లు).
     size_t word_end = end + 1;
-    while (word_end < chars.size() && word_end - end <= COUNT_REACH && is_telugu_block(chars[word_end])) {
+    while (word_end < chars.size() && word_end - end <= COUNT_REACH &&
+           (is_telugu_block(chars[word_end]) || chars[word_end] == U'\u200C')) {
         ++word_end;
     }
     if (common::char_at(chars, end) != ' ' || word_end == end + 1 || word_end - end > COUNT_REACH ||
