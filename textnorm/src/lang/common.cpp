@@ -25938,6 +25938,35 @@ std::optional<std::u32string> shares_after_labels_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> angle_signs_as(std::u32string_view chars, std::u32string_view angle,
+                                             std::u32string_view equals) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        if (chars[at] != U'\u2220') {
+            continue;
+        }
+        const size_t from = char_at(chars, at + 1) == ' ' ? at + 2 : at + 1;
+        size_t end = from;
+        while (end < chars.size() && end - from < 3 && chars[end] >= 'A' && chars[end] <= 'Z') {
+            ++end;
+        }
+        if (end == from || is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, angle);
+        out->push_back(' ');
+        append_apart(*out, chars.substr(from, end - from));
+        copied = end;
+        if (starts_with(chars, end, U" = ")) {
+            out->append(U" ").append(equals).append(U" ");
+            copied = end + 3;
+        }
+        at = copied - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {

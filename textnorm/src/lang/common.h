@@ -7429,6 +7429,13 @@ std::optional<std::u32string> slashed_references_after_labels_said(std::u32strin
                                                                    std::u32string_view apart,
                                                                    std::u32string_view slash);
 
+// The text with each angle sign before the one to three capitals of its points, a blank between
+// if any, written as `angle` and the capitals apart, a spaced "=" after them as `equals`
+// ("∠ABC = 90°" as "angle A B C equals 90°"): no letter or digit after the capitals. Nothing when
+// the text holds none.
+std::optional<std::u32string> angle_signs_as(std::u32string_view chars, std::u32string_view angle,
+                                             std::u32string_view equals);
+
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {

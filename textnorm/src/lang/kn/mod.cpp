@@ -809,6 +809,30 @@ std::optional<std::pair<size_t, std::string>> times_count(std::u32string_view ch
         *x + 1, other::name(*graph_utils::cardinal(text::encode_utf8(chars.substr(start, *x - start))) + " ಪಟ್ಟು"));
 }
 
+// One person before a man's or a woman's noun is ಒಬ್ಬ or ಒಬ್ಬಳು: 1 ಹುಡುಗ ಒಬ್ಬ ಹುಡುಗ, 1 ಹುಡುಗಿ
+// ಒಬ್ಬಳು ಹುಡುಗಿ; a thing or a child keeps ಒಂದು (1 ಮಗು).
+std::optional<std::pair<size_t, std::string>> one_person(std::u32string_view chars, size_t start) {
+    static constexpr std::pair<std::u32string_view, std::string_view> PERSONS[] = {
+        {U"ಹುಡುಗ", "ಒಬ್ಬ"},   {U"ವ್ಯಕ್ತಿ", "ಒಬ್ಬ"},      {U"ಮನುಷ್ಯ", "ಒಬ್ಬ"},   {U"ವಿದ್ಯಾರ್ಥಿ", "ಒಬ್ಬ"},
+        {U"ಶಿಕ್ಷಕ", "ಒಬ್ಬ"},    {U"ಗಂಡಸು", "ಒಬ್ಬ"},     {U"ಹುಡುಗಿ", "ಒಬ್ಬಳು"}, {U"ಮಹಿಳೆ", "ಒಬ್ಬಳು"},
+        {U"ಹೆಂಗಸು", "ಒಬ್ಬಳು"}, {U"ವಿದ್ಯಾರ್ಥಿನಿ", "ಒಬ್ಬಳು"}, {U"ಶಿಕ್ಷಕಿ", "ಒಬ್ಬಳು"}};
+    if (chars[start] != '1' || common::char_at(chars, start + 1) != ' ' ||
+        (start > 0 && common::is_alphanumeric(chars[start - 1]))) {
+        return std::nullopt;
+    }
+    size_t stop = start + 2;
+    while (stop < chars.size() && chars[stop] >= 0x0C80 && chars[stop] <= 0x0CFF) {
+        ++stop;
+    }
+    const std::u32string_view word = chars.substr(start + 2, stop - start - 2);
+    for (const auto & [noun, one] : PERSONS) {
+        if (word == noun) {
+            return std::make_pair(start + 1, other::name(std::string(one)));
+        }
+    }
+    return std::nullopt;
+}
+
 // A height in feet and inches, 5'11": ಐದು ಅಡಿ ಹನ್ನೊಂದು ಇಂಚು.
 std::optional<std::pair<size_t, std::string>> feet_inches(std::u32string_view chars, size_t start) {
     const std::optional<common::NumberPair> shape = common::feet_inches(chars, start);
@@ -1214,6 +1238,8 @@ void Classify::candidates(std::u32string_view chars, size_t start, std::vector<l
             push(out, x->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(x->second));
         } else if (std::optional<std::pair<size_t, std::string>> p = times_count(chars, start)) {
             push(out, p->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(p->second));
+        } else if (std::optional<std::pair<size_t, std::string>> o = one_person(chars, start)) {
+            push(out, o->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(o->second));
         } else if (std::optional<std::pair<size_t, std::string>> y = tyre_size(chars, start)) {
             push(out, y->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(y->second));
         } else if (std::optional<std::pair<size_t, std::string>> i = tyre_load_index(chars, start)) {
@@ -1681,6 +1707,7 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) { return common::grouped_thousands_before_k_as(c, U"ಕೆ"); },
             [](std::u32string_view c) { return common::counted_unit_amounts_each_as(c, U"ಗುಣಿಸು", U"", U"ತಲಾ"); },
             [](std::u32string_view c) { return common::sign_between_measures(c, U"ಬೈ"); },
+            [](std::u32string_view c) { return common::angle_signs_as(c, U"ಕೋನ", U"ಸಮ"); },
             common::alternating_volts,
             [](std::u32string_view c) {
                 return common::clause_letters_apart(

@@ -100,9 +100,10 @@ void numeric_dates(std::string_view text, Readings & readings) {
             continue;
         }
         const std::optional<std::string> d = day(p[0]);
-        // A year of two digits after hyphens may be of either century: read as a number (12-3-45),
-        // digit by digit after a zero (5-6-07).
-        const bool two = sep == '-' && p[2].size() == 2;
+        // A year of two digits after hyphens, or after points, a day and a month of two (a
+        // receipt's 14.03.26), may be of either century: read as a number (12-3-45), digit by digit
+        // after a zero (5-6-07).
+        const bool two = p[2].size() == 2 && (sep == '-' || (sep == '.' && p[0].size() == 2 && p[1].size() == 2));
         const std::optional<std::string> y = !two              ? year(p[2], true)
                                              : p[2][0] == '0' ? number::digitwise(p[2])
                                                               : year(p[2], false);

@@ -825,6 +825,29 @@ char32_t chillu_letter(char32_t c) {
     return 0;
 }
 
+// Nouns one is counted before that end in no -ം, each also taken with a case ending after it.
+constexpr std::u32string_view COUNTED_NOUNS[] = {U"കുട്ടി", U"ആൾ",  U"വ്യക്തി", U"വീട്", U"കപ്പ്", U"ഗ്ലാസ്", U"പെട്ടി",
+                                                 U"കുപ്പി", U"മുട്ട", U"കാർ",   U"ബസ്",  U"പേജ്", U"സീറ്റ്"};
+
+// Whether one before a word is ഒരു: a listed noun, alone or with an ending (1 കുട്ടിക്ക്), or a
+// word in -ം (പുസ്തകം) that is no particle (1 മാത്രം ഒന്ന് മാത്രം), no sign of a sum (1 സമം), no
+// verb in -ും or -ാം (ആകും, ചെയ്യാം).
+bool one_before_noun(std::u32string_view word) {
+    static constexpr std::u32string_view NO_NOUNS[] = {U"മാത്രം", U"വീതം", U"സമം", U"ഗുണം", U"ഹരണം"};
+    if (std::find(std::begin(NO_NOUNS), std::end(NO_NOUNS), word) != std::end(NO_NOUNS)) {
+        return false;
+    }
+    if (word.size() > 2 && word.back() == U'ം') {
+        const char32_t vowel = word[word.size() - 2];
+        return vowel != U'ു' && vowel != U'ാ';
+    }
+    return std::any_of(std::begin(COUNTED_NOUNS), std::end(COUNTED_NOUNS), [word](std::u32string_view noun) {
+        const std::u32string_view stem = chillu_letter(noun.back()) ? noun.substr(0, noun.size() - 1) : noun;
+        return word == noun || (word.size() > noun.size() && word.substr(0, stem.size()) == stem &&
+                                (stem.size() == noun.size() || chillu_letter(noun.back()) == word[stem.size()]));
+    });
+}
+
 // One before a unit's word with a case ending is ഒരു, as before the word alone: 1 ലിറ്ററിന്
 // ഒരു ലിറ്ററിന്. The ending may change the word's last character; a word of two is taken only
 // with its last chillu as its letter (ആൾ in ആളിന്), as ആണ് begins as ആൾ does.
@@ -848,7 +871,8 @@ std::optional<std::pair<size_t, std::string>> one_before_unit(std::u32string_vie
             return std::make_pair(start + 1, lexical::name_tag("ഒരു"));
         }
     }
-    return std::nullopt;
+    return one_before_noun(word) ? std::make_optional(std::make_pair(start + 1, lexical::name_tag("ഒരു")))
+                                 : std::nullopt;
 }
 
 // A fiscal or school year before its word is one year's name: 2023-24 സാമ്പത്തിക വർഷത്തിൽ is
@@ -1621,6 +1645,7 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) { return common::grouped_thousands_before_k_as(c, U"കെ"); },
             [](std::u32string_view c) { return common::counted_unit_amounts_each_as(c, U"ഗുണം", U"", U"ഓരോന്നും"); },
             [](std::u32string_view c) { return common::sign_between_measures(c, U"ബൈ"); },
+            [](std::u32string_view c) { return common::angle_signs_as(c, U"കോൺ", U"സമം"); },
             clock_before_hour_word,
             dotted_unit_endings,
             common::alternating_volts,

@@ -1249,6 +1249,7 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                    {// "1920 × 1080" is a screen, "80 kg × 5" a lift done five times, "USB-C 3.2" a
                                     // version.
                                     [](std::u32string_view c) { return common::spaced_screen_sizes_by(c, U"ବାଇ"); },
+                                    [](std::u32string_view c) { return common::angle_signs_as(c, U"କୋଣ", U"ସମାନ"); },
                                     [](std::u32string_view c) { return common::lifted_weights_times_as(c, U"ଥର"); },
                                     // "RTX 4070 Ti": a graphics card's model in two pairs.
                                     [](std::u32string_view c) { return common::graphics_card_numbers_as(c, U" "); },

@@ -367,7 +367,7 @@ std::optional<std::pair<std::string, double>> spoken_clock(std::string_view text
             out += one;
             w -= 0.01;
         } else {
-            out += value;
+            out += number::attributive(value);
             out += noun;
         }
     };

@@ -432,6 +432,7 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
         {
             // "80 kg × 5" is a lift done five times, "USB-C 3.2" a version.
             [](std::u32string_view c) { return common::lifted_weights_times_as(c, U"முறை"); },
+            [](std::u32string_view c) { return common::angle_signs_as(c, U"கோணம்", U"சமம்"); },
             // "230 V / 16 A": two measures, each with its unit.
             [](std::u32string_view c) { return common::slashes_between_measures_as(c, U", "); },
             // "RTX 4070 Ti": a graphics card's model in two pairs.

@@ -630,7 +630,9 @@ void dates(const Span & s, Out & out) {
         const std::string_view a = parts[0];
         const std::string_view b = parts[1];
         const std::string_view c = parts[2];
-        if (small_number(a, 1, 31) && small_number(b, 1, 12) && four_digit_year(c)) {
+        // A receipt's "14.03.26" takes a year of two digits after a day and a month of two.
+        const bool short_year = a.size() == 2 && b.size() == 2 && c.size() == 2 && small_number(c, 10, 99);
+        if (small_number(a, 1, 31) && small_number(b, 1, 12) && (four_digit_year(c) || short_year)) {
             push(out, s, 1080000, DATE_ID);
         }
         if (separator == '-' && four_digit_year(a) && small_number(b, 1, 12) && small_number(c, 1, 31)) {
@@ -774,7 +776,9 @@ std::optional<std::string> numeric_date_words(std::string_view text) {
         }
         const auto day = date_time::day(text.substr(0, a));
         const auto month = date_time::month(text.substr(a + 1, b - a - 1));
-        const auto year = date_time::year(text.substr(b + 1), true);
+        // A receipt's "14.03.26": a year of two digits after a day and a month of two.
+        const bool short_year = a == 2 && b == 5 && text.size() == 8;
+        const auto year = date_time::year(text.substr(b + 1), !short_year);
         if (day && month && year) {
             return *day + " " + std::string(*month) + " " + *year;
         }
@@ -1581,10 +1585,11 @@ constexpr size_t COUNT_REACH = 24;
 
 // Counted words outside the shapes of `counted_noun`.
 constexpr std::u32string_view COUNTED_WORDS[] = {
-    U"நாள்",        U"பேர்",     U"மணி",     U"ரூபாய்", U"கிலோ", U"லிட்டர்",  U"மீட்டர்", U"கிலோமீட்டர்", U"டாலர்",
-    U"நபர்",        U"வயது",    U"முறை",    U"ஆண்டு",  U"கப்",   U"டம்ளர்",   U"ஸ்பூன்", U"டீஸ்பூன்",    U"தேக்கரண்டி",
-    U"மேசைக்கரண்டி", U"சிட்டிகை", U"கைப்பிடி", U"துண்டு", U"கோல்",  U"விக்கெட்", U"ரன்",   U"மாத்திரை",  U"வேளை",
-    U"யூரோ",        U"பவுண்டு"};
+    U"நாள்",        U"பேர்",     U"மணி",     U"ரூபாய்", U"கிலோ",   U"லிட்டர்",  U"மீட்டர்",  U"கிலோமீட்டர்", U"டாலர்",
+    U"நபர்",        U"வயது",    U"முறை",    U"ஆண்டு",  U"கப்",     U"டம்ளர்",   U"ஸ்பூன்",  U"டீஸ்பூன்",    U"தேக்கரண்டி",
+    U"மேசைக்கரண்டி", U"சிட்டிகை", U"கைப்பிடி", U"துண்டு", U"கோல்",    U"விக்கெட்", U"ரன்",    U"மாத்திரை",  U"வேளை",
+    U"யூரோ",       U"பவுண்டு",  U"குழந்தை",  U"பையன்",  U"பெண்",    U"ஆண்",     U"மாணவர்", U"மாணவி",    U"ஆசிரியர்",
+    U"வீடு",        U"கார்",     U"பேருந்து", U"பெட்டி", U"பாட்டில்", U"முட்டை",  U"கேள்வி", U"இருக்கை"};
 
 // Whether a word of Tamil letters is a noun a count stands before: a plural (நாட்கள்), a word
 // in -ம் (புத்தகம்) but no verb in -ும் and no ordinal ஆம், or a listed word.

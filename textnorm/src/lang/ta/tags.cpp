@@ -367,7 +367,9 @@ std::string date_tag(std::string_view text, int64_t target) {
         const std::string_view c = parts[2];
         const auto day = date_time::day(a);
         const auto month = date_time::month(b);
-        const auto year = date_time::year(c, true);
+        // A receipt's "14.03.26": a year of two digits after a day and a month of two.
+        const bool short_year = a.size() == 2 && b.size() == 2 && c.size() == 2;
+        const auto year = date_time::year(c, !short_year);
         if (day && month && year) {
             readings.emplace_back(fields({{"day", *day}, {"month", *month}, {"year", *year}}), 0.0);
         }

@@ -41,7 +41,7 @@ std::optional<std::string_view> take_maybe_empty(Fields & fields, const tag::Fie
 }
 
 std::string with_noun(std::string_view value, std::string_view one, std::string_view noun) {
-    return value == ONE ? std::string(one) : std::string(value) + std::string(noun);
+    return value == ONE ? std::string(one) : number::attributive(value) + std::string(noun);
 }
 
 std::optional<std::string> ordinal(const tag::FieldList & list) {

@@ -107,6 +107,14 @@ void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, con
                    end, weight, DATE_ID});
 }
 
+// The value of exactly two digits.
+std::optional<unsigned> parse_two_digits(std::string_view text) {
+    const std::u32string chars = text::decode_utf8(text);
+    const std::optional<unsigned> tens = chars.size() == 2 ? numbers::digit_val(chars[0]) : std::nullopt;
+    const std::optional<unsigned> units = tens ? numbers::digit_val(chars[1]) : std::nullopt;
+    return units ? std::make_optional(*tens * 10 + *units) : std::nullopt;
+}
+
 bool numeric_date(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     // "29.12.2026న": an ending glued to the year is said with it.
     const std::string_view ending = numbers::glued_ending(text);
@@ -122,6 +130,19 @@ bool numeric_date(std::string_view text, size_t end, std::vector<lattice::Candid
         if (day && month && year) {
             push(out, end, DATE_WEIGHT, [&] {
                 return Fields{{"day", day_words(*day)}, {"month", std::string(*month)}, {"year", year_words(*year) + std::string(ending)}};
+            });
+            return true;
+        }
+        // A receipt's "14.03.26": a year of two digits from 10 after points, a day and a month of
+        // two, said as a number (a slashed 15/08/20 stays).
+        const bool dotted =
+            separator == '.' && parts[0].size() == 2 && parts[1].size() == 2 && !parts[2].empty() && parts[2][0] != '0';
+        const std::optional<unsigned> short_year = dotted ? parse_two_digits(parts[2]) : std::nullopt;
+        if (day && month && short_year) {
+            push(out, end, DATE_WEIGHT, [&] {
+                return Fields{{"day", day_words(*day)},
+                              {"month", std::string(*month)},
+                              {"year", day_words(*short_year) + std::string(ending)}};
             });
             return true;
         }

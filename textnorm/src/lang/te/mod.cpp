@@ -702,8 +702,10 @@ void thousands_count(std::u32string_view chars, size_t start, std::vector<lattic
 constexpr size_t COUNT_REACH = 24;
 
 // Counted singulars outside the shapes of `counted_noun`, those of a recipe or a span of time.
-constexpr std::u32string_view COUNTED_WORDS[] = {U"మంది", U"కప్పు", U"గ్లాసు", U"చెంచా",  U"టీస్పూన్", U"గుడ్డు", U"గంట", U"రోజు",
-                                                 U"నెల",  U"కిలో",   U"లీటరు", U"మీటరు", U"వ్యక్తి",  U"మాత్ర",   U"సారి"};
+constexpr std::u32string_view COUNTED_WORDS[] = {U"మంది",  U"కప్పు", U"గ్లాసు", U"చెంచా",  U"టీస్పూన్", U"గుడ్డు", U"గంట",
+                                                 U"రోజు",  U"నెల",   U"కిలో",   U"లీటరు", U"మీటరు",  U"వ్యక్తి",  U"మాత్ర",
+                                                 U"సారి",   U"అబ్బాయి", U"అమ్మాయి", U"పిల్ల",  U"బిడ్డ",   U"మనిషి",   U"విద్యార్థి",
+                                                 U"ఉద్యోగి", U"కారు",  U"బస్సు", U"పేజీ",   U"ప్రశ్న",  U"సీటు"};
 
 // Postpositions a count stands before in its bound form (రెండు వేల నుండి, ఒకటి నుండి).
 constexpr std::u32string_view POSTPOSITIONS[] = {U"నుండి", U"నుంచి", U"వరకు", U"కంటే", U"ప్రకారం"};
@@ -711,7 +713,8 @@ constexpr std::u32string_view POSTPOSITIONS[] = {U"నుండి", U"నుం
 // Whether a word of Telugu letters is a noun a count stands before: a plural (గ్రాములు), its
 // oblique form (ఏళ్ల) and that with a case ending (సీట్లలో, గ్రామాల్లో, పిల్లలకు), a singular in
 // -ం (పుస్తకం) but no verb of "we" in -ాం (చేశాం) and no part of the day (AI 101 ఉదయం), such a
-// singular in the locative (సంవత్సరంలో) or a listed word.
+// singular in the locative (సంవత్సరంలో), a man's noun in -వాడు or -ుడు (పిల్లవాడు, మిత్రుడు; a
+// verb's -ాడు is left, ఇచ్చాడు) or a listed word.
 bool counted_noun(std::u32string_view word) {
     const auto ends = [word](std::u32string_view ending) {
         return word.size() > ending.size() && word.substr(word.size() - ending.size()) == ending;
@@ -721,7 +724,7 @@ bool counted_noun(std::u32string_view word) {
     }
     return std::find(std::begin(COUNTED_WORDS), std::end(COUNTED_WORDS), word) != std::end(COUNTED_WORDS) ||
            ends(U"లు") || ends(U"ల") || ends(U"లలో") || ends(U"ల్లో") || ends(U"లకు") || (ends(U"ం") && !ends(U"ాం")) ||
-           ends(U"ంలో");
+           ends(U"ంలో") || ends(U"వాడు") || ends(U"ుడు");
 }
 
 // A count before a noun takes the form that stands before one: 500 గ్రాములు ఐదు వందల
@@ -736,8 +739,10 @@ void count_before_noun(std::u32string_view chars, size_t start, std::vector<latt
     while (end < chars.size() && end - start < COUNT_REACH && (numbers::is_digit(chars[end]) || chars[end] == ',')) {
         ++end;
     }
+    // A zero-width non-joiner stays inside a word (లైక్‌లు).
     size_t word_end = end + 1;
-    while (word_end < chars.size() && word_end - end <= COUNT_REACH && is_telugu_block(chars[word_end])) {
+    while (word_end < chars.size() && word_end - end <= COUNT_REACH &&
+           (is_telugu_block(chars[word_end]) || chars[word_end] == U'\u200C')) {
         ++word_end;
     }
     if (common::char_at(chars, end) != ' ' || word_end == end + 1 || word_end - end > COUNT_REACH ||
@@ -1845,6 +1850,7 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) { return common::grouped_thousands_before_k_as(c, U"కె"); },
             [](std::u32string_view c) { return common::counted_unit_amounts_each_as(c, U"గుణకారం", U"", U"ఒక్కొక్కటి"); },
             [](std::u32string_view c) { return common::sign_between_measures(c, U"బై"); },
+            [](std::u32string_view c) { return common::angle_signs_as(c, U"కోణం", U"సమానం"); },
             unit_endings_as_words,
             common::alternating_volts,
             [](std::u32string_view c) {
