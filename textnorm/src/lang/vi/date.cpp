@@ -628,6 +628,16 @@ void Scan::numeric(size_t start) const {
         numbers_at(c, day.end + 1, MONTHS, months, month_count);
         for (size_t m = 0; m < month_count; ++m) {
             const size_t y = months[m].end + 1;
+            // A receipt's two digits of the year: "14/03/26".
+            const bool short_year = s == U'/' && day.end == start + 2 && months[m].end == day.end + 3 &&
+                                    char_at(c, months[m].end, s) && digit_at(c, y) && digit_at(c, y + 1) &&
+                                    !digit_at(c, y + 2) && !char_at(c, y + 2, U'/');
+            if (short_year) {
+                const char digits[2] = {static_cast<char>(c[y]), static_cast<char>(c[y + 1])};
+                std::string year;
+                graph_utils::spell_cardinal_digits(digits, 2, year);
+                emit(y + 2, 0, {{"day", day.words}, {"month", months[m].words}, {"year", year}});
+            }
             if (!char_at(c, months[m].end, s) || !digit_at(c, y) || c[y] == U'0' || !digit_at(c, y + 1) ||
                 !digit_at(c, y + 2) || !digit_at(c, y + 3)) {
                 continue;
