@@ -7437,7 +7437,7 @@ std::optional<std::u32string> slashed_references_after_labels_said(std::u32strin
 std::optional<std::u32string> equation_colons_as(std::u32string_view chars, std::u32string_view ratio,
                                                  std::u32string_view division, std::u32string_view equals);
 
-// The text with each count in thousands written short before a blank and one of `words` ("2,5K
+// The text with each count in thousands written short before a blank and one of `words` ("2.5K
 // pengikut", "1.2K likes") in its full digits ("2500 pengikut"): one to three ASCII digits not led
 // by 0, `decimal` and one or two digits if any, then "K" or "k", no letter, digit or mark of a number
 // before it; a word that starts with one of `words` after. Nothing when the text holds none.

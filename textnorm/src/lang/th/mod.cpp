@@ -3533,13 +3533,10 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
     // "1:32.456" a lap time; "1/2\"" and "2\" x 4\"" inches; "Ø 6" a diameter; a VIN and a part's number one
     // by one; "ภาพยนตร์ความยาว 135'" a runtime; "NPK 10-10-10" no range; "16-bit/96 kHz" as "16 bit 96 kHz";
     // "4.7★" a rating's stars; "ไมโครชิป 985 112 003 456 789" a microchip's digits.
-    // "a : b = 2 : 3": a proportion's colons, "12 : 4 = 3" one that divides; "ถูกใจ 1.2K" a count in thousands.
+    // "a : b = 2 : 3": a proportion's colons, "12 : 4 = 3" one that divides.
     const std::optional<std::u32string> said = common::rewrite_in_turn(
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::equation_colons_as(c, U"ต่อ", U"หาร", U"เท่ากับ"); },
-         [](std::u32string_view c) {
-             return common::short_counts_in_full(c, {U"ถูกใจ", U"ผู้ติดตาม", U"ยอดวิว", U"วิว", U"ไลก์", U"ไลค์"});
-         },
          [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, number::number); },
          // "*123#": a service code dialled, its signs said and its digits one by one.
          [](std::u32string_view c) {
