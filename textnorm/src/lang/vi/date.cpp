@@ -95,9 +95,9 @@ bool word_at(std::u32string_view chars, size_t p, std::u32string_view word) {
 }
 
 // Words after which a day and month stand alone: "từ 1/1", "vào 15/8", "trước 30/4", "dịp 30/4",
-// "mừng 8/3".
-constexpr std::array<std::u32string_view, 7> DAY_MONTH_LEADS = {
-    U"từ", U"vào", U"hôm", U"trước", U"sau", U"dịp", U"mừng",
+// "mừng 8/3", "hạn chót 15/3".
+constexpr std::array<std::u32string_view, 8> DAY_MONTH_LEADS = {
+    U"từ", U"vào", U"hôm", U"trước", U"sau", U"dịp", U"mừng", U"chót",
 };
 // And after which a half, a third or a quarter stays a share: "nghỉ lễ 2/9", but "nghỉ 1/2 ngày".
 constexpr std::array<std::u32string_view, 2> HOLIDAY_LEADS = {U"nghỉ", U"lễ"};
