@@ -1101,6 +1101,16 @@ TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"Menginap Jum, 12/06 – Min, 14/06/2026, kamar 312, 2 dewasa + 1 anak.",
          "Menginap Jum, dua belas Juni – Min, empat belas Juni dua ribu dua puluh enam, kamar tiga ratus dua belas, "
          "dua dewasa tambah satu anak."},
+        // A proportion's colons against a lone one that divides.
+        {"Diketahui a : b = 2 : 3, maka a = 2k.",
+         "Diketahui a banding b sama dengan dua banding tiga, maka a sama dengan dua k."},
+        {"Hitung 12 : 4 = 3.", "Hitung dua belas dibagi empat sama dengan tiga."},
+        {"Total Rp23.470, tunai Rp50.000, kembali Rp26.530.",
+         "Total dua puluh tiga ribu empat ratus tujuh puluh rupiah, tunai lima puluh ribu rupiah, kembali dua puluh "
+         "enam ribu lima ratus tiga puluh rupiah."},
+        {"Buka Senin–Jumat pukul 11.30–22.00, ongkir Rp10.000.",
+         "Buka Senin sampai Jumat pukul sebelas lewat tiga puluh menit sampai pukul dua puluh dua, ongkir sepuluh ribu "
+         "rupiah."},
     };
     check(cases, "id");
 }

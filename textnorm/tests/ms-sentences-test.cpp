@@ -1030,6 +1030,13 @@ TEST(MsSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"Menginap Jum, 12/06 – Ahd, 14/06/2026, bilik 312, 2 dewasa + 1 kanak-kanak.",
          "Menginap Jum, dua belas Jun – Ahd, empat belas Jun dua ribu dua puluh enam, bilik tiga ratus dua belas, dua "
          "dewasa tambah satu kanak-kanak."},
+        // A proportion's colons; a count in thousands before what it counts.
+        {"Diberi a : b = 2 : 3, cari a.", "Diberi a berbanding b sama dengan dua berbanding tiga, cari a."},
+        {"Video itu dapat 1.2K suka dan 2.5K pengikut baharu.",
+         "Video itu dapat seribu dua ratus suka dan dua ribu lima ratus pengikut baharu."},
+        {"Jumlah RM23.47, tunai RM50.00, baki RM26.53.",
+         "Jumlah dua puluh tiga ringgit empat puluh tujuh sen, tunai lima puluh ringgit, baki dua puluh enam ringgit "
+         "lima puluh tiga sen."},
     };
     check(cases, "ms");
 }

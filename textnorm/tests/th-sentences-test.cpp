@@ -1149,6 +1149,9 @@ TEST(ThSentences, NewsRecipesAndTimetables) {
         // An electric car's use per a hundred kilometres.
         {"อัตราสิ้นเปลือง 18.5 kWh/100 km ระยะทาง WLTP 520 กม.",
          "อัตราสิ้นเปลืองสิบแปดจุดห้ากิโลวัตต์ชั่วโมงต่อหนึ่งร้อยกิโลเมตรระยะทางWLTPห้าร้อยยี่สิบกิโลเมตร"},
+        // A count in thousands with its capital K after what it counts, no kelvin; a proportion's colons.
+        {"ถูกใจ 1.2K และผู้ติดตาม 2.5K อุณหภูมิสี 5600 K", "ถูกใจหนึ่งจุดสองเคและผู้ติดตามสองจุดห้าเคอุณหภูมิสีห้าพันหกร้อยเคลวิน"},
+        {"ถ้า a : b = 2 : 3 แล้ว a = 2k", "ถ้าaต่อbเท่ากับสองต่อสามแล้วaเท่ากับสองเค"},
     };
     check(cases, "th");
 }

@@ -928,6 +928,10 @@ TEST(TlSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
          "TIN isa dalawa tatlo, apat lima anim, pito walo siyam, wala wala wala, taxable year dalawang libo "
          "dalawampu't anim."},
         {"Laban 5v5, Bo5, score 3:2.", "Laban lima laban sa lima, Bo lima, score tatlo laban sa dalawa."},
+        // A proportion's colons; a count in thousands before what it counts.
+        {"Kung a : b = 2 : 3, ano ang a?", "Kung a sa b ay katumbas ng dalawa sa tatlo, ano ang a?"},
+        {"May 1.2K likes at 2.5K followers na siya.",
+         "May isang libo dalawang daan likes at dalawang libo limang daan followers na siya."},
     };
     check(cases, "tl");
 }

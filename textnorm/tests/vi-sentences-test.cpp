@@ -966,6 +966,12 @@ TEST(ViSentences, SchoolMenuBankTrainAndLabelTexts) {
         {"Mức tiêu thụ 18,5 kWh/100 km, quãng đường WLTP 520 km.",
          "Mức tiêu thụ mười tám phẩy năm ki lô oát giờ trên một trăm ki lô mét, quãng đường WLTP năm trăm hai mươi ki "
          "lô mét."},
+        // A receipt's date with two digits of the year; the colon of an equation divides.
+        {"Lưu ý: hạn chót 15/3, nghỉ 1/2 ngày.", "Lưu ý: hạn chót ngày mười lăm tháng ba, nghỉ một phần hai ngày."},
+        {"Số HĐ 4711, Quầy 3, 14/03/26 14:32.",
+         "Số HĐ bốn nghìn bảy trăm mười một, Quầy ba, ngày mười bốn tháng ba năm hai mươi sáu mười bốn giờ ba mươi hai "
+         "phút."},
+        {"Tính x biết x : 4 = 3 và a : b = 2 : 3.", "Tính x biết x chia bốn bằng ba và a chia b bằng hai chia ba."},
     };
     check(cases, "vi");
 }

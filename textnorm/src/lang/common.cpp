@@ -26011,4 +26011,73 @@ std::optional<std::u32string> equation_ratio_colons_as(std::u32string_view chars
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> equation_colons_as(std::u32string_view chars, std::u32string_view ratio,
+                                                 std::u32string_view division, std::u32string_view equals) {
+    if (chars.find(U'=') == std::u32string_view::npos && chars.find(equals) == std::u32string_view::npos) {
+        return std::nullopt;
+    }
+    // Whether an operand ends right before `end`, and one starts at `start`.
+    const auto operand_before = [&](size_t end) {
+        size_t start = end;
+        while (start > 0 && end - start < 3 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        if (start == end && start > 0 && is_ascii_letter(chars[start - 1])) {
+            --start;
+        }
+        return start < end && !(start > 0 && is_alphanumeric(chars[start - 1]));
+    };
+    const auto operand_after = [&](size_t start) {
+        size_t end = start;
+        while (end < chars.size() && end - start < 3 && is_ascii_digit(chars[end])) {
+            ++end;
+        }
+        if (end == start && is_ascii_letter(char_at(chars, start))) {
+            ++end;
+        }
+        return end > start && !is_alphanumeric(char_at(chars, end));
+    };
+    std::vector<size_t> colons;
+    for (size_t at = 2; at + 2 < chars.size(); ++at) {
+        if (chars[at] == ':' && chars[at - 1] == ' ' && chars[at + 1] == ' ' && operand_before(at - 1) &&
+            operand_after(at + 2)) {
+            colons.push_back(at);
+        }
+    }
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (const size_t at : colons) {
+        insert_at(out, chars, copied, at, colons.size() > 1 ? ratio : division);
+        copied = at + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> thousands_before_words_in_full(std::u32string_view chars, char32_t decimal,
+                                                             std::initializer_list<std::u32string_view> words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t start = 0; start < chars.size(); ++start) {
+        if (!is_ascii_digit(chars[start])) {
+            continue;
+        }
+        const size_t whole = digit_run_end(chars, start);
+        const bool fraction = char_at(chars, whole) == decimal && is_ascii_digit(char_at(chars, whole + 1));
+        const size_t end = fraction ? digit_run_end(chars, whole + 1) : whole;
+        const size_t places = fraction ? end - whole - 1 : 0;
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        const std::u32string_view next = chars.substr(std::min(end + 2, chars.size()));
+        const bool counted = std::any_of(words.begin(), words.end(),
+                                         [&](std::u32string_view w) { return next.substr(0, w.size()) == w; });
+        if (chars[start] != '0' && whole - start <= 3 && places <= 2 && text::among(U"Kk", char_at(chars, end)) &&
+            char_at(chars, end + 1) == ' ' && counted && !is_alphanumeric(before) && !text::among(U".,", before)) {
+            insert_at(out, chars, copied, start, chars.substr(start, whole - start));
+            out->append(chars.substr(std::min(whole + 1, end), places)).append(3 - places, U'0');
+            copied = end + 1;
+        }
+        start = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -7436,6 +7436,21 @@ std::optional<std::u32string> slashed_references_after_labels_said(std::u32strin
 std::optional<std::u32string> angle_signs_as(std::u32string_view chars, std::u32string_view angle,
                                              std::u32string_view equals);
 
+// The text with each colon of a proportion written as `ratio` ("a : b = 2 : 3" as "a banding b = 2
+// banding 3") and a lone one, which divides, as `division` ("12 : 4 = 3" as "12 dibagi 4 = 3"), in
+// a text that holds "=" or `equals` (the words the pre-rules wrote for it): a colon with one blank
+// on each side between two operands, each one ASCII letter or one to three ASCII digits, no letter
+// or digit beyond them. Nothing when the text holds none.
+std::optional<std::u32string> equation_colons_as(std::u32string_view chars, std::u32string_view ratio,
+                                                 std::u32string_view division, std::u32string_view equals);
+
+// The text with each count in thousands written short before a blank and one of `words` ("2.5K
+// pengikut", "1.2K likes") in its full digits ("2500 pengikut"): one to three ASCII digits not led
+// by 0, `decimal` and one or two digits if any, then "K" or "k", no letter, digit or mark of a number
+// before it; a word that starts with one of `words` after. Nothing when the text holds none.
+std::optional<std::u32string> thousands_before_words_in_full(std::u32string_view chars, char32_t decimal,
+                                                             std::initializer_list<std::u32string_view> words);
+
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {

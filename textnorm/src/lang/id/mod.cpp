@@ -596,9 +596,11 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
     // "24/7 100%": the shared thousands step glued 100 onto the 7; "R16 91V" a tyre's load index;
     // "1:32.456" a lap time; "1/2\"" inches; a VIN and a part's number one by one; "Film 135'" a runtime;
     // "NPK 10-10-10" no date; "4,7★" a rating's stars; "5'11\"" a height.
+    // "a : b = 2 : 3": a proportion's colons, "12 : 4 = 3" one that divides.
     std::optional<std::u32string> out = common::rewrite_in_turn(
         chars, std::nullopt,
-        {[](std::u32string_view c) { return common::feet_inch_heights_worded(c, U"kaki", U"inci"); },
+        {[](std::u32string_view c) { return common::equation_colons_as(c, U"banding", U"dibagi", U"sama dengan"); },
+         [](std::u32string_view c) { return common::feet_inch_heights_worded(c, U"kaki", U"inci"); },
          // "21-18, 19-21": a lost game reads as a score, no range.
          [](std::u32string_view c) { return common::lost_games_in_rows_as(c, U" banding "); },
          // "Penerbangan ID 6210": a flight's number digit by digit.

@@ -601,9 +601,16 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
     // "R16 91V": a tyre's load index and speed letter, no volt; "1:32.456" a lap time; "paip 1/2\"" inches;
     // a VIN and a part's number one by one; "Filem 135'" a runtime; "NPK 10-10-10" no date;
     // "4.7★" a rating's stars; "5'11\"" a height.
+    // "a : b = 2 : 3": a proportion's colons, "12 : 4 = 3" one that divides; "2.5K pengikut" a count in thousands.
     std::optional<std::u32string> hex = common::rewrite_in_turn(
         text, std::nullopt,
-        {[](std::u32string_view c) { return common::feet_inch_heights_worded(c, U"kaki", U"inci"); },
+        {[](std::u32string_view c) { return common::equation_colons_as(c, U"berbanding", U"bahagi", U"sama dengan"); },
+         [](std::u32string_view c) {
+             return common::thousands_before_words_in_full(c, U'.',
+                                                           {U"pengikut", U"suka", U"tontonan", U"komen", U"pelanggan",
+                                                            U"follower", U"like", U"view", U"subscriber"});
+         },
+         [](std::u32string_view c) { return common::feet_inch_heights_worded(c, U"kaki", U"inci"); },
          // "21-18, 19-21": a lost game reads as a score, no range.
          [](std::u32string_view c) { return common::lost_games_in_rows_as(c, U" "); },
          // "WXY 1234": a number plate as a code.

@@ -3521,6 +3521,43 @@ std::optional<std::u32string> daily_takes_said(std::u32string_view chars) {
     return out;
 }
 
+// The text with the "K" of each count in thousands after a word of likes, views or followers and a
+// blank written small ("ถูกใจ 1.2K" as "ถูกใจ 1.2k"), so that it reads เค and no kelvin: one to three
+// ASCII digits, a point and digits if any, then "K" and no ASCII letter or digit.
+std::optional<std::u32string> count_thousands_small(std::u32string_view chars) {
+    static constexpr std::u32string_view WORDS[] = {U"ถูกใจ", U"ผู้ติดตาม", U"ยอดวิว", U"วิว", U"ไลก์", U"ไลค์"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t start = 1; start < chars.size(); ++start) {
+        const std::u32string_view before = chars.substr(0, start - 1);
+        if (chars[start - 1] != ' ' || !common::is_ascii_digit(chars[start]) ||
+            std::none_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view w) {
+                return before.size() >= w.size() && before.substr(before.size() - w.size()) == w;
+            })) {
+            continue;
+        }
+        const size_t whole = common::digit_run_end(chars, start);
+        const size_t end =
+            common::char_at(chars, whole) == '.' && common::is_ascii_digit(common::char_at(chars, whole + 1))
+                ? common::digit_run_end(chars, whole + 1)
+                : whole;
+        const char32_t after = common::char_at(chars, end + 1);
+        if (whole - start <= 3 && common::char_at(chars, end) == 'K' &&
+            !(after < 0x80 && common::is_alphanumeric(after))) {
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, end - copied)).push_back('k');
+            copied = end + 1;
+        }
+        start = end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) const {
@@ -3533,9 +3570,12 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
     // "1:32.456" a lap time; "1/2\"" and "2\" x 4\"" inches; "Ø 6" a diameter; a VIN and a part's number one
     // by one; "ภาพยนตร์ความยาว 135'" a runtime; "NPK 10-10-10" no range; "16-bit/96 kHz" as "16 bit 96 kHz";
     // "4.7★" a rating's stars; "ไมโครชิป 985 112 003 456 789" a microchip's digits.
+    // "a : b = 2 : 3": a proportion's colons, "12 : 4 = 3" one that divides; "ถูกใจ 1.2K" thousands, no kelvin.
     const std::optional<std::u32string> said = common::rewrite_in_turn(
         chars, std::nullopt,
-        {[](std::u32string_view c) { return common::tyre_load_indexes_parted(c, number::number); },
+        {[](std::u32string_view c) { return common::equation_colons_as(c, U"ต่อ", U"หาร", U"เท่ากับ"); },
+         count_thousands_small,
+         [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, number::number); },
          // "*123#": a service code dialled, its signs said and its digits one by one.
          [](std::u32string_view c) {
              return common::service_codes_said(

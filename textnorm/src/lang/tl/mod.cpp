@@ -360,9 +360,15 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
     // "24/7 100%": the shared thousands step glued 100 onto the 7; "R16 91V" a tyre's load index;
     // "1/2\"" inches; a VIN and a part's number one by one; "Pelikula 135'" a runtime; "NPK 10-10-10" no date;
     // "4.7★" a rating's stars; "5'11\"" a height.
+    // "a : b = 2 : 3": a proportion's colons, "12 : 4 = 3" one that divides; "2.5K followers" a count in thousands.
     std::optional<std::u32string> first = common::rewrite_in_turn(
         text, std::nullopt,
-        {[](std::u32string_view c) { return common::feet_inch_heights_worded(c, U"ft", U"in"); },
+        {[](std::u32string_view c) { return common::equation_colons_as(c, U"sa", U"hinati sa", U"ay katumbas ng"); },
+         [](std::u32string_view c) {
+             return common::thousands_before_words_in_full(
+                 c, U'.', {U"follower", U"like", U"view", U"subscriber", U"share", U"komento", U"tagasunod"});
+         },
+         [](std::u32string_view c) { return common::feet_inch_heights_worded(c, U"ft", U"in"); },
          // "Plaka ABC 1234": a number plate as a code.
          [](std::u32string_view c) {
              return common::grouped_plates_after_words_said(

@@ -95,9 +95,9 @@ bool word_at(std::u32string_view chars, size_t p, std::u32string_view word) {
 }
 
 // Words after which a day and month stand alone: "từ 1/1", "vào 15/8", "trước 30/4", "dịp 30/4",
-// "mừng 8/3".
-constexpr std::array<std::u32string_view, 7> DAY_MONTH_LEADS = {
-    U"từ", U"vào", U"hôm", U"trước", U"sau", U"dịp", U"mừng",
+// "mừng 8/3", "hạn chót 15/3".
+constexpr std::array<std::u32string_view, 8> DAY_MONTH_LEADS = {
+    U"từ", U"vào", U"hôm", U"trước", U"sau", U"dịp", U"mừng", U"chót",
 };
 // And after which a half, a third or a quarter stays a share: "nghỉ lễ 2/9", but "nghỉ 1/2 ngày".
 constexpr std::array<std::u32string_view, 2> HOLIDAY_LEADS = {U"nghỉ", U"lễ"};
@@ -628,6 +628,16 @@ void Scan::numeric(size_t start) const {
         numbers_at(c, day.end + 1, MONTHS, months, month_count);
         for (size_t m = 0; m < month_count; ++m) {
             const size_t y = months[m].end + 1;
+            // A receipt's two digits of the year: "14/03/26".
+            const bool short_year = s == U'/' && day.end == start + 2 && months[m].end == day.end + 3 &&
+                                    char_at(c, months[m].end, s) && digit_at(c, y) && digit_at(c, y + 1) &&
+                                    !digit_at(c, y + 2) && !char_at(c, y + 2, U'/');
+            if (short_year) {
+                const char digits[2] = {static_cast<char>(c[y]), static_cast<char>(c[y + 1])};
+                std::string year;
+                graph_utils::spell_cardinal_digits(digits, 2, year);
+                emit(y + 2, 0, {{"day", day.words}, {"month", months[m].words}, {"year", year}});
+            }
             if (!char_at(c, months[m].end, s) || !digit_at(c, y) || c[y] == U'0' || !digit_at(c, y + 1) ||
                 !digit_at(c, y + 2) || !digit_at(c, y + 3)) {
                 continue;

@@ -715,9 +715,11 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
     // step glued 100 onto the 7; "R16 91V" a tyre's load index; "1:32.456" a lap time; a VIN and a part's number one by
     // one; "Phim 135'" a runtime; "NPK 10-10-10" no range; "16-bit/96 kHz" as "16 bit 96 kHz"; "4,7★" a rating's stars;
     // "2\" x 4\"" inches; "5'11\"" a height.
+    // "a : b = 2 : 3": a colon of an equation divides.
     const std::optional<std::u32string> sides = common::rewrite_in_turn(
         text, std::nullopt,
-        {[](std::u32string_view c) {
+        {[](std::u32string_view c) { return common::equation_colons_as(c, U"chia", U"chia", U"bằng"); },
+         [](std::u32string_view c) {
              return common::feet_inch_heights_worded(c, U"foot", U"inch", {U"cao", U"Cao"});
          },
          // "SN 4587-22": a serial number digit by digit, no range.
