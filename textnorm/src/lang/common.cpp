@@ -25938,4 +25938,37 @@ std::optional<std::u32string> shares_after_labels_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> castlings_named(std::u32string_view chars, std::u32string_view long_name,
+                                              std::u32string_view short_name) {
+    const auto loose = [&](size_t at) { return !is_alphanumeric(char_at(chars, at)) && char_at(chars, at) != '-'; };
+    const auto after_move_number = [&](size_t at) {
+        size_t k = at;
+        while (k > 0 && chars[k - 1] == ' ') {
+            --k;
+        }
+        while (k > 0 && chars[k - 1] == '.') {
+            --k;
+        }
+        return k < at && k > 0 && chars[k - 1] != ' ' && is_ascii_digit(chars[k - 1]) && chars[at - 1] == ' ';
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        const char32_t ring = chars[at];
+        if ((ring != '0' && ring != 'O') || (at > 0 && !loose(at - 1))) {
+            continue;
+        }
+        const auto ring_at = [&](size_t k) { return char_at(chars, k) == '-' && char_at(chars, k + 1) == ring; };
+        const bool long_one = ring_at(at + 1) && ring_at(at + 3) && loose(at + 5);
+        const bool short_one = !long_one && ring_at(at + 1) && loose(at + 3) && (ring == 'O' || after_move_number(at));
+        if (!long_one && !short_one) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, long_one ? long_name : short_name);
+        copied = at + (long_one ? 5 : 3);
+        at = copied - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

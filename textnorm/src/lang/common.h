@@ -7429,4 +7429,11 @@ std::optional<std::u32string> slashed_references_after_labels_said(std::u32strin
                                                                    std::u32string_view apart,
                                                                    std::u32string_view slash);
 
+// The text with a chess castling written as its name: "0-0-0" or "O-O-O" as `long_name`, "O-O"
+// as `short_name`, and "0-0" as `short_name` only after a move's number ("12. 0-0"), so that a
+// score "0-0" stays; after no letter, digit or hyphen and before none. Nothing when the text
+// holds none.
+std::optional<std::u32string> castlings_named(std::u32string_view chars, std::u32string_view long_name,
+                                              std::u32string_view short_name);
+
 }  // namespace talvex_textnorm::lang::common
