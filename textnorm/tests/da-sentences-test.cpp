@@ -1166,6 +1166,15 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         {"2 × 19,95 kr. = 39,90 kr., moms 25 % = 46,95 kr.",
          "to gange nitten kroner og femoghalvfems øre er lig med niogtredive kroner og halvfems øre, moms femogtyve "
          "procent er lig med seksogfyrre kroner og femoghalvfems øre."},
+        // Two prices of an entry, each read whole; a price per kilogram keeps its slash.
+        {"Entré 120 kr./80 kr. for studerende, bananer 19,95 kr./kg.",
+         "Entré et hundrede og tyve kroner / firs kroner for studerende, bananer nitten kroner og femoghalvfems øre "
+         "per kilogram."},
+        // Hours ago, with a shortening point or none.
+        {"Slået op for 3 t. siden, svaret kom for 2 t siden.",
+         "Slået op for tre timer siden, svaret kom for to timer siden."},
+        // An invitation's asking for an answer.
+        {"S.u. senest 1.3.", "svar udbedes senest første marts."},
     };
     textnorm_test::check(cases, "da");
 }

@@ -1137,6 +1137,9 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         {"2 × 19,90 kr = 39,80 kr, MVA 25 % = 46,94 kr.",
          "to ganger nitten kroner og nitti øre er lik trettini kroner og åtti øre, MVA tjuefem prosent er lik "
          "førtiseks kroner og nittifire øre."},
+        // Two prices of an entry, each read whole; a price per kilogram keeps its slash.
+        {"Inngang 120 kr/80 kr for studenter, bananer 29,90 kr/kg.",
+         "Inngang hundre og tjue kroner / åtti kroner for studenter, bananer tjueni kroner og nitti øre per kilogram."},
     };
     textnorm_test::check(cases, "nb");
 }

@@ -1047,6 +1047,9 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         {"2 × 1,99 € = 3,98 €, btw 21% = € 4,07, statiegeld € 0,15.",
          "twee maal een euro en negenennegentig cent is gelijk aan drie euro en achtennegentig cent, btw eenentwintig "
          "procent is gelijk aan vier euro en zeven cent, statiegeld vijftien cent."},
+        // Two prices of an entry, each read whole; a price per kilogram keeps its slash.
+        {"Entree € 12/€ 8, bananen € 1,29/kg.",
+         "Entree twaalf euro / acht euro, bananen een euro en negenentwintig cent per kilogram."},
     };
     textnorm_test::check(cases, "nl");
 }

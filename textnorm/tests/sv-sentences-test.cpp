@@ -1177,6 +1177,9 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"2 × 19,90 kr = 39,80 kr, moms 25 % = 46,94 kr.",
          "två gånger nitton kronor nittio öre är lika med trettionio kronor åttio öre, moms tjugofem procent är lika "
          "med fyrtiosex kronor nittiofyra öre."},
+        // Two prices of an entry, each read whole; a price per kilogram keeps its slash.
+        {"Entré 120 kr/80 kr för studenter, bananer 29,90 kr/kg.",
+         "Entré hundratjugo kronor / åttio kronor för studenter, bananer tjugonio kronor nittio öre per kilogram."},
     };
     check(cases, "sv");
 }

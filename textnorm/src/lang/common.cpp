@@ -25971,4 +25971,36 @@ std::optional<std::u32string> castlings_named(std::u32string_view chars, std::u3
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> price_slashes_spaced(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> currencies) {
+    const auto currency_before = [&](size_t slash) {
+        return std::any_of(currencies.begin(), currencies.end(), [&](std::u32string_view c) {
+            if (slash < c.size() || chars.substr(slash - c.size(), c.size()) != c) {
+                return false;
+            }
+            size_t k = slash - c.size();
+            k = k > 0 && chars[k - 1] == ' ' ? k - 1 : k;
+            return k > 0 && is_ascii_digit(chars[k - 1]);
+        });
+    };
+    const auto currency_after = [&](size_t slash) {
+        return std::any_of(currencies.begin(), currencies.end(), [&](std::u32string_view c) {
+            return starts_with(chars, slash + 1, c) && !is_alphabetic(char_at(chars, slash + 1 + c.size()));
+        });
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        const bool after_price =
+            currency_before(slash) && (is_ascii_digit(char_at(chars, slash + 1)) || currency_after(slash));
+        const bool before_price = slash > 0 && is_ascii_digit(chars[slash - 1]) && currency_after(slash);
+        if (!after_price && !before_price) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" / ");
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

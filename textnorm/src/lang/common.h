@@ -7436,4 +7436,12 @@ std::optional<std::u32string> slashed_references_after_labels_said(std::u32strin
 std::optional<std::u32string> castlings_named(std::u32string_view chars, std::u32string_view long_name,
                                               std::u32string_view short_name);
 
+// The text with blanks about the slash between two prices ("120 kr./80 kr." as "120 kr. / 80
+// kr.", "€ 12/€ 8" as "€ 12 / € 8"), so that the second amount reads as one too: the slash after
+// an ASCII digit and perhaps a blank and one of `currencies`, with an ASCII digit or one of
+// `currencies` after it, or after an ASCII digit with one of `currencies` after it. A unit after
+// the slash ("kr/kg") keeps it. Nothing when the text holds none.
+std::optional<std::u32string> price_slashes_spaced(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> currencies);
+
 }  // namespace talvex_textnorm::lang::common

@@ -71,6 +71,10 @@ class Danish : public pipeline::Grammar {
             chars, std::nullopt,
             {// 0-0-0, 12. 0-0: a castling in chess.
              [](std::u32string_view c) { return common::castlings_named(c, U"lang rokade", U"kort rokade"); },
+             // 120 kr./80 kr.: two prices, each read whole.
+             [](std::u32string_view c) {
+                 return common::price_slashes_spaced(c, {U"kr.", U"kr"});
+             },
              // Kat. 56, Inv. 1234, H. 45 cm: a work's catalogue and inventory number and its height.
              [](std::u32string_view c) {
                  return common::short_labels_before_numbers_named(

@@ -306,6 +306,10 @@ class Dutch : public pipeline::Grammar {
              [](std::u32string_view c) { return common::body_surface_slashes_as(c, U"per", U','); },
              // 0-0-0, 12. 0-0: a castling in chess.
              [](std::u32string_view c) { return common::castlings_named(c, U"lange rokade", U"korte rokade"); },
+             // 120 kr./80 kr.: two prices, each read whole.
+             [](std::u32string_view c) {
+                 return common::price_slashes_spaced(c, {U"€", U"euro"});
+             },
              // 24 mnd., tot: a shortened unit's point before a comma.
              [](std::u32string_view c) {
                  return common::shortening_points_before_commas_dropped(
