@@ -1153,6 +1153,28 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         // A reference's number after its shortened word, digit by digit.
         {"Tiltrædelse 01.04.2027, ref.nr. 2026/0457.",
          "Tiltrædelse første april to tusind og syvogtyve, referencenummer to nul to seks nul fire fem syv."},
+        // A work's catalogue and inventory number and its height; an initial stays.
+        {"Kat. 56, H. 45 cm, Inv. 1234; brev fra H. Hansen.",
+         "katalognummer seksoghalvtreds, højde femogfyrre centimeter, inventarnummer tusind tohundrede og "
+         "fireogtredive; brev fra H. Hansen."},
+        // Castlings; a score of nil all stays.
+        {"Hvid spiller 0-0-0, sort spiller O-O, kampen endte 0-0.",
+         "Hvid spiller lang rokade, sort spiller kort rokade, kampen endte nul nul."},
+        // A picture of so many, no fraction.
+        {"Billede 1/5, batteri 15 %.", "Billede et ud af fem, batteri femten procent."},
+        // A receipt's lines.
+        {"2 × 19,95 kr. = 39,90 kr., moms 25 % = 46,95 kr.",
+         "to gange nitten kroner og femoghalvfems øre er lig med niogtredive kroner og halvfems øre, moms femogtyve "
+         "procent er lig med seksogfyrre kroner og femoghalvfems øre."},
+        // Two prices of an entry, each read whole; a price per kilogram keeps its slash.
+        {"Entré 120 kr./80 kr. for studerende, bananer 19,95 kr./kg.",
+         "Entré et hundrede og tyve kroner / firs kroner for studerende, bananer nitten kroner og femoghalvfems øre "
+         "per kilogram."},
+        // Hours ago, with a shortening point or none.
+        {"Slået op for 3 t. siden, svaret kom for 2 t siden.",
+         "Slået op for tre timer siden, svaret kom for to timer siden."},
+        // An invitation's asking for an answer.
+        {"S.u. senest 1.3.", "svar udbedes senest første marts."},
     };
     textnorm_test::check(cases, "da");
 }

@@ -1830,6 +1830,34 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         // A packet counted, its point no full stop.
         {"1 Pck. Backpulver, 1 Pkg. Hefe und 2 Pck. Vanillezucker.",
          "ein päckchen Backpulver, eine packung Hefe und zwei päckchen Vanillezucker."},
+        // A work's catalogue and inventory number and its height; an initial stays.
+        {"Kat. 56, H. 45 cm, Inv. 1234; Brief von H. Müller.",
+         "Katalognummer sechs und fünfzig, Höhe fünf und vierzig zentimeter, Inventarnummer ein tausend zwei hundert "
+         "vier und dreißig; Brief von H. Müller."},
+        // Castlings; a score of nil all stays.
+        {"Weiß spielt 0-0-0, Schwarz spielt O-O, das Hinspiel endete 0-0.",
+         "Weiß spielt lange Rochade, Schwarz spielt kurze Rochade, das Hinspiel endete null zu null."},
+        // An invitation's shortened asking for an answer and a start on the hour.
+        {"u. A. w. g. bis 1.3., Beginn 20.00 Uhr s. t.",
+         "um antwort wird gebeten bis ersten märz, Beginn zwanzig uhr sine tempore."},
+        // A ruling of a day, its file number and the law gazette.
+        {"BVerfG, Urt. v. 12.03.2024 – 1 BvR 123/20, BGBl. I S. 1234.",
+         "BVerfG, Urteil vom zwölften märz zwei tausend vier und zwanzig – eins BvR ein hundert drei und zwanzig "
+         "strich zwanzig, bundesgesetzblatt I seite ein tausend zwei hundert vier und dreißig."},
+        // Official papers' numbers read with their slash.
+        {"BGH, Beschl. v. 3.2.2025, Drucksache 20/1234, Tgb.-Nr. 56/26.",
+         "BGH, Beschluss vom dritten februar zwei tausend fünf und zwanzig, Drucksache zwanzig strich ein tausend zwei "
+         "hundert vier und dreißig, tagebuchnummer sechs und fünfzig strich sechs und zwanzig."},
+        // A photo and a card of so many, no fraction.
+        {"Foto 1/5, Karte 7/52, Akku 15 %.",
+         "Foto eins von fünf, Karte sieben von zwei und fünfzig, Akku fünfzehn prozent."},
+        // A delivery's fee and its least order.
+        {"Pizza 8,50 €, zzgl. 2,50 € Lieferung, MBW 15 €.",
+         "Pizza acht euro fünfzig cent, zuzüglich zwei euro fünfzig cent Lieferung, mindestbestellwert fünfzehn euro."},
+        // A receipt's lines.
+        {"2 × 1,99 € = 3,98 €, MwSt. 19 % = 3,75 €, Pfand 0,25 €.",
+         "zwei mal ein euro neun und neunzig cent gleich drei euro acht und neunzig cent, Mehrwertsteuer neunzehn "
+         "prozent gleich drei euro fünf und siebzig cent, Pfand fünf und zwanzig cent."},
     };
     check(cases, "de");
 }

@@ -1297,6 +1297,15 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         // Points of a total.
         {"HP 1 250/2 000 päivityksen jälkeen.",
          "HP tuhatkaksisataaviisikymmentä kahdestatuhannesta päivityksen jälkeen."},
+        // Castlings; a score of nil all stays.
+        {"Siirrot: valkea 0-0-0, musta O-O; ottelu päättyi 0-0.",
+         "Siirrot: valkea pitkä linnoitus, musta lyhyt linnoitus; ottelu päättyi nolla nolla."},
+        // Hours of work per week.
+        {"Työaika 40 h/vko.", "Työaika neljäkymmentä tuntia viikossa."},
+        // A receipt's lines.
+        {"2 × 1,99 € = 3,98 €, ALV 24 % = 4,54 €.",
+         "kaksi kertaa yksi euro yhdeksänkymmentäyhdeksän senttiä on yhtä kuin kolme euroa yhdeksänkymmentäkahdeksan "
+         "senttiä, ALV kaksikymmentäneljä prosenttia on yhtä kuin neljä euroa viisikymmentäneljä senttiä."},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -1124,6 +1124,22 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         {"Forbruk 18,5 kWh/100 km, 0–100 km/t på 6,2 s.",
          "Forbruk atten komma fem kilowattimer per hundre kilometer, null til hundre kilometer i timen på seks komma "
          "to sekunder."},
+        // A work's catalogue and inventory number and its height; an initial stays.
+        {"Kat. 56, H. 45 cm, Inv. 1234; brev fra H. Hansen.",
+         "katalognummer femtiseks, høyde førtifem centimeter, inventarnummer tusen to hundre og trettifire; brev fra "
+         "H. Hansen."},
+        // Castlings; a score of nil all stays.
+        {"Hvit spiller 0-0-0, svart spiller O-O, kampen endte 0-0.",
+         "Hvit spiller lang rokade, svart spiller kort rokade, kampen endte null null."},
+        // A picture of so many, no fraction.
+        {"Bilde 1/5, batteri 15 %.", "Bilde en av fem, batteri femten prosent."},
+        // A receipt's lines.
+        {"2 × 19,90 kr = 39,80 kr, MVA 25 % = 46,94 kr.",
+         "to ganger nitten kroner og nitti øre er lik trettini kroner og åtti øre, MVA tjuefem prosent er lik "
+         "førtiseks kroner og nittifire øre."},
+        // Two prices of an entry, each read whole; a price per kilogram keeps its slash.
+        {"Inngang 120 kr/80 kr for studenter, bananer 29,90 kr/kg.",
+         "Inngang hundre og tjue kroner / åtti kroner for studenter, bananer tjueni kroner og nitti øre per kilogram."},
     };
     textnorm_test::check(cases, "nb");
 }

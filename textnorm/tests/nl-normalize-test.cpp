@@ -1034,6 +1034,22 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         // An oven's heat and a baking time.
         {"Bak 20–25 min. op 180 °C hetelucht.",
          "Bak twintig tot vijfentwintig minuten op honderdtachtig graden Celsius hetelucht."},
+        // Working hours per week.
+        {"Werktijden 40 uur/week, dat is 8 uur/dag.", "Werktijden veertig uur per week, dat is acht uur per dag."},
+        // Castlings; a score of nil all stays.
+        {"Wit speelt 0-0-0, zwart speelt O-O, de wedstrijd eindigde 0-0.",
+         "Wit speelt lange rokade, zwart speelt korte rokade, de wedstrijd eindigde nul nul."},
+        // A hashtag's digits apart from its letters.
+        {"Bedankt @anna_m! #EK2024", "Bedankt apenstaartje anna laag streepje m! hashtag EK twee nul twee vier"},
+        // A photo of so many, no fraction.
+        {"Foto 1/5, batterij 15%.", "Foto een van vijf, batterij vijftien procent."},
+        // A receipt's lines.
+        {"2 × 1,99 € = 3,98 €, btw 21% = € 4,07, statiegeld € 0,15.",
+         "twee maal een euro en negenennegentig cent is gelijk aan drie euro en achtennegentig cent, btw eenentwintig "
+         "procent is gelijk aan vier euro en zeven cent, statiegeld vijftien cent."},
+        // Two prices of an entry, each read whole; a price per kilogram keeps its slash.
+        {"Entree € 12/€ 8, bananen € 1,29/kg.",
+         "Entree twaalf euro / acht euro, bananen een euro en negenentwintig cent per kilogram."},
     };
     textnorm_test::check(cases, "nl");
 }

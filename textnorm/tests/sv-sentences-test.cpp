@@ -1164,6 +1164,22 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
          "Grädda i hundraåttio celsiusgrader varmluft i tjugo till tjugofem minuter."},
         // A lone one before a kitchen noun of common gender.
         {"1 nypa salt och 1 burk krossade tomater.", "en nypa salt och en burk krossade tomater."},
+        // A work's catalogue and inventory number and its height; an initial stays.
+        {"Kat. 56, H. 45 cm, Inv. 1234; brev från H. Svensson.",
+         "katalognummer femtiosex, höjd fyrtiofem centimeter, inventarienummer tusen tvåhundratrettiofyra; brev från "
+         "H. Svensson."},
+        // Castlings; a score of nil all stays.
+        {"Vit spelar 0-0-0, svart spelar O-O, matchen slutade 0-0.",
+         "Vit spelar lång rockad, svart spelar kort rockad, matchen slutade noll noll."},
+        // A picture of so many, no fraction.
+        {"Bild 1/5, batteri 15 %.", "Bild ett av fem, batteri femton procent."},
+        // A receipt's lines.
+        {"2 × 19,90 kr = 39,80 kr, moms 25 % = 46,94 kr.",
+         "två gånger nitton kronor nittio öre är lika med trettionio kronor åttio öre, moms tjugofem procent är lika "
+         "med fyrtiosex kronor nittiofyra öre."},
+        // Two prices of an entry, each read whole; a price per kilogram keeps its slash.
+        {"Entré 120 kr/80 kr för studenter, bananer 29,90 kr/kg.",
+         "Entré hundratjugo kronor / åttio kronor för studenter, bananer tjugonio kronor nittio öre per kilogram."},
     };
     check(cases, "sv");
 }

@@ -26080,4 +26080,69 @@ std::optional<std::u32string> thousands_before_words_in_full(std::u32string_view
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> castlings_named(std::u32string_view chars, std::u32string_view long_name,
+                                              std::u32string_view short_name) {
+    const auto loose = [&](size_t at) { return !is_alphanumeric(char_at(chars, at)) && char_at(chars, at) != '-'; };
+    const auto after_move_number = [&](size_t at) {
+        size_t k = at;
+        while (k > 0 && chars[k - 1] == ' ') {
+            --k;
+        }
+        while (k > 0 && chars[k - 1] == '.') {
+            --k;
+        }
+        return k < at && k > 0 && chars[k - 1] != ' ' && is_ascii_digit(chars[k - 1]) && chars[at - 1] == ' ';
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        const char32_t ring = chars[at];
+        if ((ring != '0' && ring != 'O') || (at > 0 && !loose(at - 1))) {
+            continue;
+        }
+        const auto ring_at = [&](size_t k) { return char_at(chars, k) == '-' && char_at(chars, k + 1) == ring; };
+        const bool long_one = ring_at(at + 1) && ring_at(at + 3) && loose(at + 5);
+        const bool short_one = !long_one && ring_at(at + 1) && loose(at + 3) && (ring == 'O' || after_move_number(at));
+        if (!long_one && !short_one) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, long_one ? long_name : short_name);
+        copied = at + (long_one ? 5 : 3);
+        at = copied - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> price_slashes_spaced(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> currencies) {
+    const auto currency_before = [&](size_t slash) {
+        return std::any_of(currencies.begin(), currencies.end(), [&](std::u32string_view c) {
+            if (slash < c.size() || chars.substr(slash - c.size(), c.size()) != c) {
+                return false;
+            }
+            size_t k = slash - c.size();
+            k = k > 0 && chars[k - 1] == ' ' ? k - 1 : k;
+            return k > 0 && is_ascii_digit(chars[k - 1]);
+        });
+    };
+    const auto currency_after = [&](size_t slash) {
+        return std::any_of(currencies.begin(), currencies.end(), [&](std::u32string_view c) {
+            return starts_with(chars, slash + 1, c) && !is_alphabetic(char_at(chars, slash + 1 + c.size()));
+        });
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        const bool after_price =
+            currency_before(slash) && (is_ascii_digit(char_at(chars, slash + 1)) || currency_after(slash));
+        const bool before_price = slash > 0 && is_ascii_digit(chars[slash - 1]) && currency_after(slash);
+        if (!after_price && !before_price) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" / ");
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

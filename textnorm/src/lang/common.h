@@ -7451,6 +7451,21 @@ std::optional<std::u32string> equation_colons_as(std::u32string_view chars, std:
 std::optional<std::u32string> thousands_before_words_in_full(std::u32string_view chars, char32_t decimal,
                                                              std::initializer_list<std::u32string_view> words);
 
+// The text with a chess castling written as its name: "0-0-0" or "O-O-O" as `long_name`, "O-O"
+// as `short_name`, and "0-0" as `short_name` only after a move's number ("12. 0-0"), so that a
+// score "0-0" stays; after no letter, digit or hyphen and before none. Nothing when the text
+// holds none.
+std::optional<std::u32string> castlings_named(std::u32string_view chars, std::u32string_view long_name,
+                                              std::u32string_view short_name);
+
+// The text with blanks about the slash between two prices ("120 kr./80 kr." as "120 kr. / 80
+// kr.", "€ 12/€ 8" as "€ 12 / € 8"), so that the second amount reads as one too: the slash after
+// an ASCII digit and perhaps a blank and one of `currencies`, with an ASCII digit or one of
+// `currencies` after it, or after an ASCII digit with one of `currencies` after it. A unit after
+// the slash ("kr/kg") keeps it. Nothing when the text holds none.
+std::optional<std::u32string> price_slashes_spaced(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> currencies);
+
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {

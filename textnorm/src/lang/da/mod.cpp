@@ -216,7 +216,7 @@ size_t dotted_clock_end(std::u32string_view chars, size_t p) {
 }
 
 // Hours written with t or h and the minutes after them (1 t 30 min, 2h 15m), or hours with t
-// before siden (2 t siden): t is no ton there.
+// before siden (2 t siden, 3 t. siden): t is no ton there.
 constexpr int32_t DURATION = MEASURE * 1000 + 900;
 constexpr int64_t DURATION_WEIGHT = 1000000;
 
@@ -238,12 +238,15 @@ size_t digits_end(std::u32string_view t, size_t p, size_t most) {
 std::optional<Duration> duration_at(std::u32string_view t) {
     const size_t h = digits_end(t, 0, 3);
     const size_t u = h < t.size() && t[h] == ' ' ? h + 1 : h;
+    const std::u32string_view hours = t.substr(0, h);
+    if (h > 0 && common::char_at(t, u) == 't') {
+        const size_t stop = common::char_at(t, u + 1) == '.' ? u + 2 : u + 1;
+        if (t.substr(stop, 6) == U" siden") {
+            return Duration{stop, hours, {}};
+        }
+    }
     if (h == 0 || u + 1 >= t.size() || (t[u] != 't' && t[u] != 'h') || t[u + 1] != ' ') {
         return std::nullopt;
-    }
-    const std::u32string_view hours = t.substr(0, h);
-    if (t[u] == 't' && t.substr(u + 1, 6) == U" siden") {
-        return Duration{u + 1, hours, {}};
     }
     const size_t m = digits_end(t, u + 2, 2);
     if (m == u + 2) {

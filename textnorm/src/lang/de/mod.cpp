@@ -619,9 +619,9 @@ public:
                 common::thermal_transmittance_units_as(out ? *out : text, U"Watt pro Quadratmeter und Kelvin")) {
             out = std::move(transmittances);
         }
-        // HP 1.250/2.000: so much of a total.
-        if (std::optional<std::u32string> shares =
-                common::shares_after_labels_as(out ? *out : text, {U"HP", U"MP", U"XP"}, U"von")) {
+        // HP 1.250/2.000, Foto 1/5: so much of a total.
+        if (std::optional<std::u32string> shares = common::shares_after_labels_as(
+                out ? *out : text, {U"HP", U"MP", U"XP", U"Foto", U"Bild", U"Karte", U"Folie"}, U"von")) {
             out = std::move(shares);
         }
         // Sendung 00340434161234567890: a parcel's number digit by digit, no weight (Sendung 2 kg).
@@ -830,6 +830,17 @@ public:
             text, std::move(out),
             {// f/1.4, f/2,8: a lens's aperture, its point a comma.
              [](std::u32string_view c) { return common::apertures(c, U',', U"bis"); },
+             // 0-0-0, 12. 0-0: a castling in chess.
+             [](std::u32string_view c) { return common::castlings_named(c, U"lange Rochade", U"kurze Rochade"); },
+             // Kat. 56, Inv. 1234, H. 45 cm: a work's catalogue and inventory number and its height;
+             // Urt. v. 12.03.2024: a ruling of a day.
+             [](std::u32string_view c) {
+                 return common::short_labels_before_numbers_named(c, {{U"Kat.", U"Katalognummer"},
+                                                                      {U"Inv.", U"Inventarnummer"},
+                                                                      {U"H.", U"Höhe"},
+                                                                      {U"Urt. v.", U"Urteil vom"},
+                                                                      {U"Beschl. v.", U"Beschluss vom"}});
+             },
              // ml/min/1,73 m²: a rate per a body's surface.
              [](std::u32string_view c) { return common::body_surface_slashes_as(c, U"pro", U','); },
              // 47.4211° N: decimal degrees, their point a comma.

@@ -95,7 +95,18 @@ class Norwegian : public pipeline::Grammar {
     std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {// ml/min/1,73 m²: a rate per a body's surface.
+            {// 0-0-0, 12. 0-0: a castling in chess.
+             [](std::u32string_view c) { return common::castlings_named(c, U"lang rokade", U"kort rokade"); },
+             // 120 kr./80 kr.: two prices, each read whole.
+             [](std::u32string_view c) {
+                 return common::price_slashes_spaced(c, {U"kr", U"kr."});
+             },
+             // Kat. 56, Inv. 1234, H. 45 cm: a work's catalogue and inventory number and its height.
+             [](std::u32string_view c) {
+                 return common::short_labels_before_numbers_named(
+                     c, {{U"Kat.", U"katalognummer"}, {U"Inv.", U"inventarnummer"}, {U"H.", U"høyde"}});
+             },
+             // ml/min/1,73 m²: a rate per a body's surface.
              [](std::u32string_view c) { return common::body_surface_slashes_as(c, U"per", U','); },
              // "*100#": a service code dialled, its signs said and its digits one by one.
              [](std::u32string_view c) {
@@ -119,7 +130,8 @@ class Norwegian : public pipeline::Grammar {
              },
              // HP 1.250/2.000: so much of a total.
              [](std::u32string_view c) {
-                 return common::shares_after_labels_as(c, {U"HP", U"MP", U"XP"}, U"av");
+                 return common::shares_after_labels_as(c, {U"HP", U"MP", U"XP", U"Bilde", U"bilde", U"Kort", U"kort"},
+                                                       U"av");
              },
              // 12-3456789-0, 2026/0457: a policy's or a reference's number digit by digit.
              [](std::u32string_view c) {

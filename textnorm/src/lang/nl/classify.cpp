@@ -605,23 +605,34 @@ bool cardinal_trigger(const Chars & chars) {
 }
 
 // The words of an address's local part or of a handle: letters as written, digits and marks
-// by name.
+// by name, each digit apart (#EK2024 is EK twee nul twee vier).
 std::optional<std::string> local_words(std::string_view text) {
     std::string local;
+    const auto say = [&](std::string_view word) {
+        if (!local.empty()) {
+            local += ' ';
+        }
+        local += word;
+    };
+    bool in_letters = false;
     for (const char c : text) {
         if (common::is_ascii_letter(c)) {
+            if (!in_letters && !local.empty()) {
+                local += ' ';
+            }
             local += c;
         } else if (c >= '0' && c <= '9') {
-            local += DIGIT_WORDS[static_cast<size_t>(c - '0')];
+            say(DIGIT_WORDS[static_cast<size_t>(c - '0')]);
         } else if (c == '-') {
-            local += " streepje ";
+            say("streepje");
         } else if (c == '.') {
-            local += " punt ";
+            say("punt");
         } else if (c == '_') {
-            local += " laag streepje ";
+            say("laag streepje");
         } else {
             return std::nullopt;
         }
+        in_letters = common::is_ascii_letter(c);
     }
     return local;
 }

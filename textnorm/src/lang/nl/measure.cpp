@@ -17,7 +17,10 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 170> UNITS = {{
+constexpr std::array<Pair, 173> UNITS = {{
+    {"uur/week", "uur per week"},
+    {"uur/dag", "uur per dag"},
+    {"uur/maand", "uur per maand"},
     {"km/h", "kilometer per uur"},
     {"kg/ha", "kilogram per hectare"},
     {"ton/ha", "ton per hectare"},

@@ -304,6 +304,12 @@ class Dutch : public pipeline::Grammar {
             chars, std::move(out),
             {// ml/min/1,73 m²: a rate per a body's surface.
              [](std::u32string_view c) { return common::body_surface_slashes_as(c, U"per", U','); },
+             // 0-0-0, 12. 0-0: a castling in chess.
+             [](std::u32string_view c) { return common::castlings_named(c, U"lange rokade", U"korte rokade"); },
+             // 120 kr./80 kr.: two prices, each read whole.
+             [](std::u32string_view c) {
+                 return common::price_slashes_spaced(c, {U"€", U"euro"});
+             },
              // 24 mnd., tot: a shortened unit's point before a comma.
              [](std::u32string_view c) {
                  return common::shortening_points_before_commas_dropped(
@@ -336,7 +342,8 @@ class Dutch : public pipeline::Grammar {
              },
              // HP 1.250/2.000: so much of a total.
              [](std::u32string_view c) {
-                 return common::shares_after_labels_as(c, {U"HP", U"MP", U"XP"}, U"van");
+                 return common::shares_after_labels_as(c, {U"HP", U"MP", U"XP", U"Foto", U"foto", U"Kaart", U"kaart"},
+                                                       U"van");
              },
              // 12-3456789-0, 2026/0457: a policy's or a reference's number digit by digit.
              [](std::u32string_view c) {

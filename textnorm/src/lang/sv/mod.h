@@ -84,7 +84,18 @@ class Swedish : public pipeline::Grammar {
     std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {// f/1.4: a lens's aperture, its point a comma.
+            {// 0-0-0, 12. 0-0: a castling in chess.
+             [](std::u32string_view c) { return common::castlings_named(c, U"lång rockad", U"kort rockad"); },
+             // 120 kr./80 kr.: two prices, each read whole.
+             [](std::u32string_view c) {
+                 return common::price_slashes_spaced(c, {U"kr", U"kr."});
+             },
+             // Kat. 56, Inv. 1234, H. 45 cm: a work's catalogue and inventory number and its height.
+             [](std::u32string_view c) {
+                 return common::short_labels_before_numbers_named(
+                     c, {{U"Kat.", U"katalognummer"}, {U"Inv.", U"inventarienummer"}, {U"H.", U"höjd"}});
+             },
+             // f/1.4: a lens's aperture, its point a comma.
              [](std::u32string_view c) { return common::apertures(c, U',', U"till"); },
              // "*100#": a service code dialled, its signs said and its digits one by one.
              [](std::u32string_view c) {
@@ -112,7 +123,8 @@ class Swedish : public pipeline::Grammar {
              },
              // HP 1.250/2.000: so much of a total.
              [](std::u32string_view c) {
-                 return common::shares_after_labels_as(c, {U"HP", U"MP", U"XP"}, U"av");
+                 return common::shares_after_labels_as(c, {U"HP", U"MP", U"XP", U"Bild", U"bild", U"Kort", U"kort"},
+                                                       U"av");
              },
              // 12-3456789-0, 2026/0457: a policy's or a reference's number digit by digit.
              [](std::u32string_view c) {

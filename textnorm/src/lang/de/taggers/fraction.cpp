@@ -101,11 +101,21 @@ void rest(std::u32string_view chars, size_t p, const Frac & partial, int64_t cos
     }
 }
 
+// The labels of an official paper's number: Drucksache 20/1234, Tgb.-Nr. 56/26.
+constexpr std::u32string_view FILE_LABELS[] = {U"Drucksache ", U"Drs. ", U"Tgb.-Nr. ", U"Gz. "};
+
+bool after_file_label(std::u32string_view chars, size_t s) {
+    return std::any_of(std::begin(FILE_LABELS), std::end(FILE_LABELS), [&](std::u32string_view label) {
+        return s >= label.size() && chars.substr(s - label.size(), label.size()) == label &&
+               (s == label.size() || !common::is_alphanumeric(chars[s - label.size() - 1]));
+    });
+}
+
 // Whether the digits at chars[s, i) before a slash number a file or a law rather than count
-// parts: three digits or more (Aktenzeichen 123/26), or a number above 12 before a year (Gesetz
-// 15/2020; 12/2020 is a month).
+// parts: three digits or more (Aktenzeichen 123/26), a number after a paper's label (Drucksache
+// 20/1234), or a number above 12 before a year (Gesetz 15/2020; 12/2020 is a month).
 bool numbers_a_file(std::u32string_view chars, size_t s, size_t i) {
-    if (i - s >= 3) {
+    if (i - s >= 3 || after_file_label(chars, s)) {
         return true;
     }
     if (i - s != 2 || chars[s] == '0' || common::char_at(chars, i) != '/' ||
