@@ -109,7 +109,7 @@ TEST(BgMeasure, UnitsAgreeWithTheirGender) {
     for (const auto & entry : measure::units()) {
         rows += entry.second.size();
     }
-    EXPECT_EQ(rows, 320u);
+    EXPECT_EQ(rows, 322u);
     EXPECT_EQ(measure::units().size(), 58u);
 }
 

@@ -26146,3 +26146,218 @@ std::optional<std::u32string> price_slashes_spaced(std::u32string_view chars,
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// A chess move at `at` in words and its end, as chess_moves_said reads it; a plain "0-0" only
+// when `numbered`.
+std::optional<std::pair<std::u32string, size_t>> chess_move_at(std::u32string_view chars, size_t at,
+                                                               const ChessNames & names, bool numbered) {
+    std::u32string words;
+    size_t end = at;
+    const auto say = [&](std::u32string_view word) {
+        if (!words.empty()) {
+            words.push_back(' ');
+        }
+        words.append(word);
+    };
+    const auto is_file = [&](size_t k) { return char_at(chars, k) >= 'a' && char_at(chars, k) <= 'h'; };
+    const auto is_rank = [&](size_t k) { return char_at(chars, k) >= '1' && char_at(chars, k) <= '8'; };
+    for (const char32_t o : {U'0', U'O'}) {
+        const std::u32string three = {o, '-', o, '-', o};
+        if (chars.substr(at, 5) == three) {
+            say(names.long_castling);
+            end = at + 5;
+        } else if (chars.substr(at, 3) == three.substr(0, 3) && (o == 'O' || numbered) &&
+                   char_at(chars, at + 3) != '-') {
+            say(names.short_castling);
+            end = at + 3;
+        }
+    }
+    if (end == at) {
+        for (const auto & [letters, name] : names.pieces) {
+            if (chars.substr(at, letters.size()) == letters) {
+                say(name);
+                end = at + letters.size();
+                break;
+            }
+        }
+        const size_t square_from = end;
+        size_t square = end;
+        while (is_file(square) || is_rank(square) || char_at(chars, square) == 'x' || char_at(chars, square) == ':') {
+            ++square;
+        }
+        if (square < end + 2 || !is_file(square - 2) || !is_rank(square - 1) || square - square_from > 5) {
+            return std::nullopt;
+        }
+        for (size_t k = square_from; k < square; ++k) {
+            const bool last_square = k + 2 >= square;
+            if (is_file(k)) {
+                say(names.files[chars[k] - 'a']);
+            } else if (is_rank(k) && (last_square || !is_rank(k - 1))) {
+                say(names.ranks[chars[k] - '1']);
+            } else if (!last_square && (chars[k] == 'x' || chars[k] == ':') && k + 3 == square) {
+                say(names.takes);
+            } else {
+                return std::nullopt;
+            }
+        }
+        end = square;
+    }
+    if (char_at(chars, end) == '+' || char_at(chars, end) == '#') {
+        say(chars[end] == '+' ? names.check : names.mate);
+        ++end;
+    }
+    while (char_at(chars, end) == '!' || char_at(chars, end) == '?') {
+        ++end;
+    }
+    if (is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == '-' || char_at(chars, end) == '/') {
+        return std::nullopt;
+    }
+    return std::pair{words, end};
+}
+
+// The end of a move's number at `at` ("12. ", "12...", "3...", its point perhaps set apart), after no
+// letter or digit; `at` when there is none.
+size_t chess_number_end(std::u32string_view chars, size_t at) {
+    if (!is_ascii_digit(char_at(chars, at)) || (at > 0 && is_alphanumeric(chars[at - 1]))) {
+        return at;
+    }
+    size_t end = digit_run_end(chars, at);
+    end += chars.substr(end, 2) == U" ." ? 1 : 0;
+    if (end - at > 4 || char_at(chars, end) != '.') {
+        return at;
+    }
+    end += chars.substr(end, 3) == U"..." ? 3 : 1;
+    return char_at(chars, end) == ' ' ? end + 1 : end;
+}
+
+}  // namespace
+
+std::optional<std::u32string> chess_moves_said(std::u32string_view chars, const ChessNames & names) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        if (at > 0 && (is_alphanumeric(chars[at - 1]) || text::among(U"-:.,/", chars[at - 1]))) {
+            continue;
+        }
+        size_t move = chess_number_end(chars, at);
+        const bool numbered = move > at;
+        if (!numbered && chars.substr(at, 5) != U"0-0-0" && chars.substr(at, 3) != U"O-O") {
+            continue;
+        }
+        std::optional<std::pair<std::u32string, size_t>> said = chess_move_at(chars, move, names, numbered);
+        while (said) {
+            insert_at(out, chars, copied, move, said->first);
+            copied = said->second;
+            at = copied;
+            if (char_at(chars, at) != ' ' || !numbered) {
+                break;
+            }
+            move = chess_number_end(chars, at + 1);
+            move = move > at + 1 ? move : at + 1;
+            said = chess_move_at(chars, move, names, true);
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> counts_times_prices_by(std::u32string_view chars,
+                                                     std::initializer_list<std::u32string_view> currencies,
+                                                     std::u32string_view times, std::u32string_view by) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = 1; sign < chars.size(); ++sign) {
+        const bool spaced = chars[sign - 1] == ' ' && char_at(chars, sign + 1) == ' ';
+        const bool said = starts_with(chars, sign, times);
+        if (chars[sign] != U'\u00D7' && !(chars[sign] == 'x' && spaced) && !said) {
+            continue;
+        }
+        const size_t count_end = chars[sign - 1] == ' ' && !said ? sign - 1 : sign;
+        size_t count = count_end;
+        while (count > 0 && count_end - count < 4 && is_ascii_digit(chars[count - 1])) {
+            --count;
+        }
+        bool counted = count < count_end && count_end - count <= 3 &&
+                       (count == 0 || (!is_alphanumeric(chars[count - 1]) && !number_mark(chars[count - 1])));
+        if (count == count_end) {
+            size_t unit = count_end - (count_end > 0 && chars[count_end - 1] == '.' ? 1 : 0);
+            const size_t unit_end = unit;
+            while (unit > 0 && unit_end - unit < 4 && is_alphabetic(chars[unit - 1])) {
+                --unit;
+            }
+            counted = unit < unit_end && unit >= 2 && chars[unit - 1] == ' ' && is_ascii_digit(chars[unit - 2]);
+        }
+        const size_t number = said ? sign + times.size() : char_at(chars, sign + 1) == ' ' ? sign + 2 : sign + 1;
+        size_t price_end = digit_run_end(chars, number);
+        if (text::among(U",.", char_at(chars, price_end)) && digit_run_end(chars, price_end + 1) == price_end + 3) {
+            price_end += 3;
+        }
+        const size_t currency = price_end + (char_at(chars, price_end) == ' ' ? 1 : 0);
+        const bool priced =
+            price_end > number && std::any_of(currencies.begin(), currencies.end(), [&](std::u32string_view c) {
+                return starts_with(chars, currency, c) && !is_alphanumeric(char_at(chars, currency + c.size()));
+            });
+        if (counted && priced) {
+            insert_at(out, chars, copied, count_end, by);
+            copied = number;
+            sign = number;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> half_point_draws_as(std::u32string_view chars, std::u32string_view draw) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at + 3 <= chars.size(); ++at) {
+        if (chars[at] != U'½' || chars[at + 2] != U'½' || !text::among(U"-–:", chars[at + 1]) ||
+            (at > 0 && is_alphanumeric(chars[at - 1])) || is_alphanumeric(char_at(chars, at + 3))) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, draw);
+        copied = at + 3;
+        at += 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> price_slashes_as(std::u32string_view chars,
+                                               std::initializer_list<std::u32string_view> currencies,
+                                               std::u32string_view joint) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = 1; slash + 1 < chars.size(); ++slash) {
+        if (chars[slash] != '/' || !is_ascii_digit(chars[slash + 1])) {
+            continue;
+        }
+        const bool priced = std::any_of(currencies.begin(), currencies.end(), [&](std::u32string_view c) {
+            if (c.size() >= slash || chars.substr(slash - c.size(), c.size()) != c) {
+                return false;
+            }
+            const size_t amount = slash - c.size() - (chars[slash - c.size() - 1] == ' ' ? 1 : 0);
+            return amount > 0 && is_ascii_digit(chars[amount - 1]);
+        });
+        if (priced) {
+            insert_at(out, chars, copied, slash, joint);
+            copied = slash + 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

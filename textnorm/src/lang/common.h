@@ -7479,3 +7479,59 @@ std::optional<std::u32string> equation_ratio_colons_as(std::u32string_view chars
                                                        std::u32string_view equals);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The words a language says the moves of a chess game with: each piece's letters and name
+// (longer letters first), the names of the files a to h, the ranks 1 to 8, and the words of a
+// capture, a check, a mate and the two castlings.
+struct ChessNames {
+    std::vector<std::pair<std::u32string, std::u32string>> pieces;
+    std::array<std::u32string_view, 8> files;
+    std::array<std::u32string_view, 8> ranks;
+    std::u32string_view takes, check, mate, short_castling, long_castling;
+};
+
+// The text with the moves of a game in algebraic notation written in words ("1. e4 e5 2. Кf3" as
+// "1. е четыре е пять 2. конь эф три"): after a move's number ("12." or "12...", after no letter
+// or digit) each move, parted by blanks, with the numbers between them kept; a move is a castling
+// ("0-0", "O-O-O") or perhaps a piece's letters, a file or rank it leaves, a capture's "x" or ":"
+// and a square, then perhaps "+" or "#" and marks "!" or "?", no letter or digit after it. Outside
+// such a run only "0-0-0" and castlings with the letter O are taken (a plain "0-0" is a score).
+// Nothing when the text holds none.
+std::optional<std::u32string> chess_moves_said(std::u32string_view chars, const ChessNames & names);
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with the times sign of a receipt's line between a count or a weight and a price
+// written as `by` ("2 × 89,99 ₽" as "2 по 89,99 ₽", "1,2 кг × 129,90 ₽/кг"): "×", "x" between
+// blanks or `times` as the shared steps write a spaced sign (" умножить на "), after one to three ASCII digits with no
+// letter, digit or mark of a number before them or after a unit's letters (perhaps with a point) that follow a digit
+// and a blank, then ASCII digits, perhaps a comma or a point and two digits, perhaps a blank and one of `currencies`
+// with no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> counts_times_prices_by(std::u32string_view chars,
+                                                     std::initializer_list<std::u32string_view> currencies,
+                                                     std::u32string_view times, std::u32string_view by);
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with each drawn game's result, half a point each ("½–½", "½-½", "½:½"), written as
+// `draw` ("ничья"): no letter or digit on either side. Nothing when the text holds none.
+std::optional<std::u32string> half_point_draws_as(std::u32string_view chars, std::u32string_view draw);
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with the slash between two prices written as `joint` ("12 лв./8 лв.", "1200 ₽/800 ₽"
+// as "12 лв., 8 лв."): one of `currencies` after an ASCII digit and perhaps a blank, the slash,
+// then an ASCII digit. Nothing when the text holds none.
+std::optional<std::u32string> price_slashes_as(std::u32string_view chars,
+                                               std::initializer_list<std::u32string_view> currencies,
+                                               std::u32string_view joint);
+
+}  // namespace talvex_textnorm::lang::common

@@ -1663,10 +1663,10 @@ std::optional<std::string> gendered_count(std::string_view text, Gender gender) 
 constexpr std::array<std::u32string_view, 2> POINT_WORDS = {U"точки", U"точка"};
 
 // So is one after a word of a mark, a rating or a test, counted in the neuter: «оценка 9/10» девет от десет,
-// «Контролно 18/20».
-constexpr std::array<std::u32string_view, 12> MARK_WORDS = {U"оценка",  U"Оценка",   U"оценки",    U"рейтинг",
-                                                            U"Рейтинг", U"рейтинга", U"обиколка",  U"Обиколка",
-                                                            U"тест",    U"Тест",     U"контролно", U"Контролно"};
+// «Контролно 18/20»; and after a photo or a card of a set: «Снимка 1/5» едно от пет.
+constexpr std::array<std::u32string_view, 18> MARK_WORDS = {
+    U"оценка", U"Оценка",    U"оценки",    U"рейтинг", U"Рейтинг", U"рейтинга", U"обиколка", U"Обиколка", U"тест",
+    U"Тест",   U"контролно", U"Контролно", U"снимка",  U"Снимка",  U"слайд",    U"Слайд",    U"карта",    U"Карта"};
 
 std::optional<std::string> points_out_of(std::u32string_view chars, size_t start, size_t end) {
     const std::string span = text::encode_utf8(chars.substr(start, end - start));

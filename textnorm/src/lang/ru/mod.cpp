@@ -231,14 +231,19 @@ std::optional<std::u32string> part_numbers(std::u32string_view chars) {
 
 // The times sign of a count of measures, a screen's size or a kit of memory, said "умножить на"
 // already, as "на" or "по": "2 × 50 Вт" два по пятьдесят ватт, "1920×1080" тысяча девятьсот
-// двадцать на тысячу восемьдесят, "2×8 ГБ" два по восемь.
+// двадцать на тысячу восемьдесят, "2×8 ГБ" два по восемь; a receipt's "2 × 89,99 ₽" два по
+// ...
 std::optional<std::u32string> times_signs_as_by(std::u32string_view chars) {
     const std::optional<std::u32string> counts = common::counts_times_measures_by(
         chars, {U"г", U"кг", U"л", U"мл", U"Вт", U"кВт", U"W", U"g", U"kg", U"l", U"ml"}, U" умножить на ", U" равно",
         U" по ");
     return common::rewrite_in_turn(
         chars, counts,
-        {[](std::u32string_view c) { return common::screen_sizes_by(c, U" умножить на ", U" равно", U" на "); },
+        {[](std::u32string_view c) {
+             return common::counts_times_prices_by(c, {U"₽", U"руб.", U"руб", U"р.", U"€", U"$"}, U" умножить на ",
+                                                   U" по ");
+         },
+         [](std::u32string_view c) { return common::screen_sizes_by(c, U" умножить на ", U" равно", U" на "); },
          [](std::u32string_view c) {
              return common::module_kits_by(c, U" умножить на ", U" равно", {U"ГБ", U"ТБ", U"МБ", U"GB", U"TB", U"MB"},
                                            U" по ");
@@ -421,6 +426,33 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
              return common::clock_like_set_scores_as(c, U" ");
          },
          common::times_before_capital_words_dropped, common::dollar_grouping_commas_dropped,
+         [](std::u32string_view c) {
+             // "1. e4 e5 2. Кf3" один. е четыре е пять два. конь эф три; "0-0-0" длинная рокировка.
+             static const common::ChessNames NAMES = {
+                 {{U"Кр", U"король"},
+                  {U"К", U"конь"},
+                  {U"С", U"слон"},
+                  {U"Л", U"ладья"},
+                  {U"Ф", U"ферзь"},
+                  {U"K", U"король"},
+                  {U"N", U"конь"},
+                  {U"B", U"слон"},
+                  {U"R", U"ладья"},
+                  {U"Q", U"ферзь"}},
+                 {U"а", U"бэ", U"цэ", U"дэ", U"е", U"эф", U"же", U"аш"},
+                 {U"один", U"два", U"три", U"четыре", U"пять", U"шесть", U"семь", U"восемь"},
+                 U"берёт",
+                 U"шах",
+                 U"мат",
+                 U"короткая рокировка",
+                 U"длинная рокировка"};
+             return common::chess_moves_said(c, NAMES);
+         },
+         [](std::u32string_view c) { return common::half_point_draws_as(c, U"ничья"); },
+         [](std::u32string_view c) {
+             // "Вход 1200 ₽/800 ₽" тысяча двести рублей, восемьсот рублей.
+             return common::price_slashes_as(c, {U"₽", U"руб.", U"р.", U"€", U"$"}, U", ");
+         },
          [](std::u32string_view c) { return common::countdown_signs_as(c, U"минус", U"плюс"); },
          [](std::u32string_view c) {
              // "8 таблеток/24 ч": a count over a span of hours.
@@ -453,6 +485,7 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
          },
          quarters_before_years_named, common::unit_dashes_before_numbers_spaced,
          [](std::u32string_view c) { return common::plus_before_fractions_as(c, U"плюс"); },
+         [](std::u32string_view c) { return common::plus_before_decimals_as(c, U',', U"плюс"); },
          common::day_month_range_points_spaced, common::date_range_points_dropped, common::spaced_date_ranges,
          [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"равно"); }, degree_sides,
          common::zone_offsets_glued, hour_points, common::alternating_volts, common::inch_marks,

@@ -1091,10 +1091,11 @@ std::optional<std::string> score(std::u32string_view chars, size_t start, size_t
 constexpr std::array<std::u32string_view, 6> POINT_WORDS = {U"балл", U"балла", U"баллов", U"очко", U"очка", U"очков"};
 
 // Words of a mark, a rating, a lap or a test before its points out of a scale: «оценка 9/10», «Рейтинг:
-// 8/10», «Круг 52/57», «Контрольная 18/20».
-constexpr std::array<std::u32string_view, 15> MARK_WORDS = {
-    U"оценка",   U"Оценка", U"оценки", U"балл", U"Балл", U"баллы",       U"рейтинг",    U"Рейтинг",
-    U"рейтинга", U"круг",   U"Круг",   U"тест", U"Тест", U"контрольная", U"Контрольная"};
+// 8/10», «Круг 52/57», «Контрольная 18/20»; so is a photo or a card of a set: «Фото 1/5» один из пяти.
+constexpr std::array<std::u32string_view, 21> MARK_WORDS = {
+    U"оценка",      U"Оценка",   U"оценки", U"балл",  U"Балл",  U"баллы", U"рейтинг",
+    U"Рейтинг",     U"рейтинга", U"круг",   U"Круг",  U"тест",  U"Тест",  U"контрольная",
+    U"Контрольная", U"фото",     U"Фото",   U"слайд", U"Слайд", U"карта", U"Карта"};
 
 std::optional<std::string> points_out_of(std::u32string_view chars, size_t start, size_t end) {
     const std::string span = text::encode_utf8(chars.substr(start, end - start));

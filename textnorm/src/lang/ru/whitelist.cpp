@@ -111,8 +111,8 @@ constexpr std::array<std::u32string_view, 2> CURRENT_YEAR = {U"т. г.", U"т.г
 
 // The short days with a point, whose point also ends a sentence: "Закрыто в вс." закрыто в
 // воскресенье.
-constexpr std::array<std::u32string_view, 10> SHORT_DAYS = {
-    U"пн.", U"Пн.", U"чт.", U"Чт.", U"пт.", U"Пт.", U"сб.", U"Сб.", U"вс.", U"Вс.",
+constexpr std::array<std::u32string_view, 12> SHORT_DAYS = {
+    U"пн.", U"Пн.", U"вт.", U"Вт.", U"чт.", U"Чт.", U"пт.", U"Пт.", U"сб.", U"Сб.", U"вс.", U"Вс.",
 };
 
 // The sides of the world after a coordinate: "48°51′ с. ш. 2°21′ в. д." ... восточной долготы;
@@ -670,6 +670,10 @@ void WhitelistClassifier::candidates(std::u32string_view chars, size_t pos, std:
                                                                          : 4;
         out.push_back({"", pos + length, FIRST_WEIGHT - 10000, noun});
     }
+    if ((chars.substr(pos, 5) == U"кат. " || chars.substr(pos, 5) == U"Кат. ") &&
+        digits_end(chars, pos + 5) > pos + 5) {
+        out.push_back({"", pos + 4, FIRST_WEIGHT - 10000, CATALOGUE_ID});
+    }
     if (!average_form(chars, pos).empty()) {
         out.push_back({"", pos + 3, FIRST_WEIGHT - 10000, AVERAGE_ID});
     }
@@ -867,6 +871,10 @@ std::string WhitelistClassifier::tag_text(std::u32string_view chars, size_t star
     }
     if (id == BY_ID) {
         return "name: \"на\"";
+    }
+    if (id == CATALOGUE_ID) {
+        return "name: \"" + common::nbsp_for_blanks(chars[start] == U'К' ? "Каталожный номер" : "каталожный номер") +
+               "\"";
     }
     if (id == AVERAGE_ID) {
         std::u32string word = text::decode_utf8(average_form(chars, start));

@@ -70,9 +70,11 @@ constexpr int32_t ADDED_TIME_ID = -21;
 constexpr int32_t EQUALS_ID = -22;
 // The id of "x" between a count of items and the price of one ("2 шт. x 45,90"), read "по".
 constexpr int32_t EACH_ID = -23;
+// The id of "кат." before a number, a catalogue's entry: "кат. 56" каталожный номер.
+constexpr int32_t CATALOGUE_ID = -24;
 // The id of a plus-minus sign between blanks and numbers ("12,3 ± 4,5"), the last of the
 // whitelist's.
-constexpr int32_t PLUS_MINUS_ID = -24;
+constexpr int32_t PLUS_MINUS_ID = -25;
 
 // Whether "ч. " at `pos` opens the part of a law article: a number and " ст." follow
 // ("ч. 2 ст. 105"), or it follows an article's number ("ст. 12 ч. 3").

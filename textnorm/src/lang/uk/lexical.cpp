@@ -14,8 +14,10 @@ namespace talvex_textnorm::lang::uk::families {
 
 namespace {
 
-constexpr std::array<Worded, 11> SIGNS = {{
+constexpr std::array<Worded, 13> SIGNS = {{
     {"№", "номер", 2},
+    {"кат.", "каталожний номер", 2},
+    {"Кат.", "Каталожний номер", 2},
     {"ст.", "стаття", 2},
     {"Ст.", "Стаття", 2},
     {"п.", "пункт", 2},

@@ -962,10 +962,11 @@ constexpr std::array<std::u32string_view, 7> POINT_WORDS = {U"бал",  U"бал
                                                             U"очко", U"очки", U"очок"};
 
 // So is one after a word of a mark, a rating, a lap or a test: «оцінка 9/10», «Рейтинг: 8/10», «Коло 52/58»,
-// «Контрольна 18/20».
-constexpr std::array<std::u32string_view, 14> MARK_WORDS = {
-    U"оцінка",   U"Оцінка", U"оцінки", U"бал",  U"Бал",  U"рейтинг",    U"Рейтинг",
-    U"рейтингу", U"коло",   U"Коло",   U"тест", U"Тест", U"контрольна", U"Контрольна"};
+// «Контрольна 18/20»; and after a photo or a card of a set: «Фото 1/5» один з п'яти.
+constexpr std::array<std::u32string_view, 20> MARK_WORDS = {
+    U"оцінка",   U"Оцінка", U"оцінки", U"бал",   U"Бал",   U"рейтинг",    U"Рейтинг",
+    U"рейтингу", U"коло",   U"Коло",   U"тест",  U"Тест",  U"контрольна", U"Контрольна",
+    U"фото",     U"Фото",   U"слайд",  U"Слайд", U"карта", U"Карта"};
 
 std::optional<std::string> points_out_of(std::u32string_view chars, size_t start, size_t end, std::string_view span) {
     const size_t slash = span.find('/');
@@ -2652,7 +2653,11 @@ std::optional<std::u32string> times_signs_as_by(std::u32string_view chars) {
         U" дорівнює", U" по ");
     return common::rewrite_in_turn(
         chars, counts,
-        {[](std::u32string_view c) { return common::screen_sizes_by(c, U" помножити на ", U" дорівнює", U" на "); },
+        {[](std::u32string_view c) {
+             // A receipt's "2 × 49,99 грн" два по сорок дев'ять гривень.
+             return common::counts_times_prices_by(c, {U"грн", U"₴", U"€", U"$"}, U" помножити на ", U" по ");
+         },
+         [](std::u32string_view c) { return common::screen_sizes_by(c, U" помножити на ", U" дорівнює", U" на "); },
          [](std::u32string_view c) {
              return common::module_kits_by(c, U" помножити на ", U" дорівнює",
                                            {U"ГБ", U"ТБ", U"МБ", U"GB", U"TB", U"MB"}, U" по ");
