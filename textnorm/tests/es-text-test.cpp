@@ -1569,6 +1569,15 @@ TEST(SpanishText, PrintedSentences) {
          "Óleo sobre lienzo, setenta y tres por noventa y dos centímetros, segunda mitad del siglo quince."},
         {"Partida 1v1 y luego 5v5, ganaron 3:2.",
          "Partida uno contra uno y luego cinco contra cinco, ganaron tres a dos."},
+        {"N.º inv. 1234, alt. 45 cm, anch. 30 cm, Cat. 56.",
+         "número de inventario mil doscientos treinta y cuatro, altura cuarenta y cinco centímetros, anchura treinta "
+         "centímetros, número de catálogo cincuenta y seis."},
+        {"Entrada 12 €/8 € reducida, envase 0,10 €.", "Entrada doce euros, ocho euros reducida, envase diez céntimos."},
+        {"Sáb., 14/03, 19 h, apertura de puertas 18:30.",
+         "Sábado, catorce de marzo, diecinueve horas, apertura de puertas dieciocho y media."},
+        {"BOE núm. 45, de 21/02/2024, pág. 1234.",
+         "BOE número cuarenta y cinco, de veintiuno de febrero de dos mil veinticuatro, página mil doscientos treinta "
+         "y cuatro."},
     };
     expect_all(cases, std::size(cases));
 }

@@ -1423,6 +1423,14 @@ TEST(ItalianSentences, PrintedSentences) {
          "Codice prenotazione: acca ics sette cappa due pi, check-in dalle quindici."},
         {"Codice fiscale RSSMRA80A01H501U.",
          "Codice fiscale erre esse esse emme erre a otto zero a zero uno acca cinque zero uno u."},
+        {"N. inv. 1234, alt. 45 cm, largh. 30 cm, Cat. 56.",
+         "numero d'inventario mille duecento trentaquattro, altezza quarantacinque centimetri, larghezza trenta "
+         "centimetri, numero di catalogo cinquantasei."},
+        {"Ingresso 12 €/8 € ridotto, vuoto 0,10 €.",
+         "Ingresso dodici euro o otto euro ridotto, vuoto dieci centesimi."},
+        {"Sab. 14/03, ore 19, apertura porte 18:30.",
+         "sabato quattordici marzo, ore diciannove, apertura porte diciotto e mezza."},
+        {"Ai sensi dell'art. 2043 c.c.", "Ai sensi dell'articolo duemila quarantatré codice civile."},
     };
     check(cases, "it");
 }

@@ -1387,5 +1387,14 @@ TEST(PortugueseText, PrintedSentences) {
          "Óleo sobre tela, setenta e três por noventa e dois centímetros, segunda metade do século quinze."},
         {"Código da reserva: HX7K2P, check-in a partir das 15h00.",
          "Código da reserva: agá xis sete capa dois pê, check-in a partir das quinze horas."},
+        {"Inv. 1234, Alt. 45 cm, Larg. 30 cm, Cat. 56.",
+         "número de inventário mil duzentos e trinta e quatro, altura quarenta e cinco centímetros, largura trinta "
+         "centímetros, número de catálogo cinquenta e seis."},
+        {"Entrada 12 €/8 € com desconto, tara 0,10 €.",
+         "Entrada doze euros ou oito euros com desconto, tara dez centavos."},
+        {"Sáb., 14/03, às 19h, entrada a partir das 18h30.",
+         "Sábado, catorze de março, às dezenove horas, entrada a partir das dezoito horas e trinta."},
+        {"Lei n.º 12/2024, de 5 de abril, art. 5.º, n.º 2.",
+         "Lei número doze barra dois mil e vinte e quatro, de cinco de abril, artigo quinto, número dois."},
     });
 }

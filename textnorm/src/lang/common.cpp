@@ -25938,4 +25938,30 @@ std::optional<std::u32string> shares_after_labels_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> amount_slashes_as(std::u32string_view chars,
+                                                std::initializer_list<std::u32string_view> signs,
+                                                std::u32string_view between) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos + 1 < chars.size(); ++pos) {
+        if (chars[pos] != '/' || !is_ascii_digit(chars[pos + 1])) {
+            continue;
+        }
+        const bool after_amount = std::any_of(signs.begin(), signs.end(), [&](std::u32string_view sign) {
+            if (sign.size() > pos || chars.substr(pos - sign.size(), sign.size()) != sign) {
+                return false;
+            }
+            const size_t before = pos - sign.size();
+            const size_t digit = before > 0 && chars[before - 1] == ' ' ? before - 1 : before;
+            return digit > 0 && is_ascii_digit(chars[digit - 1]);
+        });
+        if (!after_amount) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, between);
+        copied = pos + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

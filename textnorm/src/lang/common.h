@@ -7429,4 +7429,12 @@ std::optional<std::u32string> slashed_references_after_labels_said(std::u32strin
                                                                    std::u32string_view apart,
                                                                    std::u32string_view slash);
 
+// The text with the slash between two amounts of one currency ("12 €/8 €", "12 lei/8 lei")
+// written as `between` (" ou ", ", "), so that the two prices read one after the other: an
+// ASCII digit, a blank or none and one of `signs` before the slash, an ASCII digit after it.
+// Nothing when the text holds none.
+std::optional<std::u32string> amount_slashes_as(std::u32string_view chars,
+                                                std::initializer_list<std::u32string_view> signs,
+                                                std::u32string_view between);
+
 }  // namespace talvex_textnorm::lang::common
