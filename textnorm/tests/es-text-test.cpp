@@ -1578,6 +1578,11 @@ TEST(SpanishText, PrintedSentences) {
         {"BOE núm. 45, de 21/02/2024, pág. 1234.",
          "BOE número cuarenta y cinco, de veintiuno de febrero de dos mil veinticuatro, página mil doscientos treinta "
          "y cuatro."},
+        {"1. e4 e5 2. Cf3 Cc6 3. Ab5 a6.",
+         "uno, e cuatro, e cinco; dos, caballo f tres, caballo c seis; tres, alfil b cinco, a seis."},
+        {"12. Dxf7+ Rd8 13. Txe8#, luego 0-0-0 y O-O; resultado ½–½.",
+         "doce, dama por f siete jaque, rey d ocho; trece, torre por e ocho jaque mate, luego enroque largo y enroque "
+         "corto; resultado tablas."},
     };
     expect_all(cases, std::size(cases));
 }

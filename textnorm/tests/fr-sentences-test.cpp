@@ -1474,6 +1474,12 @@ TEST(FrenchSentences, PrintedSentences) {
         {"Vitesse 1/250 s, ISO 3200, balance des blancs 5600 K.",
          "Vitesse un deux cent cinquantième de seconde, ISO trois mille deux cents, balance des blancs cinq mille six "
          "cents kelvins."},
+        {"1. e4 e5 2. Cf3 Cc6 3. Fb5 a6.",
+         "un, e quatre, e cinq; deux, cavalier f trois, cavalier c six; trois, fou b cinq, a six."},
+        {"12. Dxf7+ Rd8 13. Txe8#, puis 0-0-0 et O-O ; résultat ½–½.",
+         "douze, dame prend f sept échec, roi d huit; treize, tour prend e huit mat, puis grand roque et petit roque; "
+         "résultat nulle."},
+        {"1. Introduction et 2. Méthodes.", "un. Introduction et deux. Méthodes."},
     };
     check(cases, "fr");
 }

@@ -1431,6 +1431,11 @@ TEST(ItalianSentences, PrintedSentences) {
         {"Sab. 14/03, ore 19, apertura porte 18:30.",
          "sabato quattordici marzo, ore diciannove, apertura porte diciotto e mezza."},
         {"Ai sensi dell'art. 2043 c.c.", "Ai sensi dell'articolo duemila quarantatré codice civile."},
+        {"1. e4 e5 2. Cf3 Cc6 3. Ab5 a6.",
+         "uno, e quattro, e cinque; due, cavallo f tre, cavallo c sei; tre, alfiere b cinque, a sei."},
+        {"12. Dxf7+ Rd8 13. Txe8#, poi 0-0-0 e O-O; risultato ½–½.",
+         "dodici, donna prende f sette scacco, re d otto; tredici, torre prende e otto scacco matto, poi arrocco lungo "
+         "e arrocco corto; risultato patta."},
     };
     check(cases, "it");
 }

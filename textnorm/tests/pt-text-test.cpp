@@ -1396,5 +1396,10 @@ TEST(PortugueseText, PrintedSentences) {
          "Sábado, catorze de março, às dezenove horas, entrada a partir das dezoito horas e trinta."},
         {"Lei n.º 12/2024, de 5 de abril, art. 5.º, n.º 2.",
          "Lei número doze barra dois mil e vinte e quatro, de cinco de abril, artigo quinto, número dois."},
+        {"1. e4 e5 2. Cf3 Cc6 3. Bb5 a6.",
+         "um, e quatro, e cinco; dois, cavalo f três, cavalo c seis; três, bispo b cinco, a seis."},
+        {"12. Dxf7+ Rd8 13. Txe8#, depois 0-0-0 e O-O; resultado ½–½.",
+         "doze, dama toma f sete xeque, rei d oito; treze, torre toma e oito xeque-mate, depois roque grande e roque "
+         "pequeno; resultado empate."},
     });
 }

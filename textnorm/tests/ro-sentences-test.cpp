@@ -1233,6 +1233,11 @@ TEST(RoSentences, PrintedSentences) {
          "Sentința civilă numărul o sută douăzeci și trei din doisprezece martie două mii douăzeci și patru."},
         {"Sâmbătă, 14.03, ora 19, accesul de la 18:30.",
          "Sâmbătă, paisprezece martie, ora nouăsprezece, accesul de la optsprezece și jumătate."},
+        {"1. e4 e5 2. Cf3 Cc6 3. Nb5 a6.",
+         "unu, e patru, e cinci; doi, cal f trei, cal c șase; trei, nebun b cinci, a șase."},
+        {"12. Dxf7+ Rd8 13. Txe8#, apoi 0-0-0 și O-O; rezultat ½–½.",
+         "doisprezece, damă ia f șapte șah, rege d opt; treisprezece, turn ia e opt mat, apoi rocada mare și rocada "
+         "mică; rezultat remiză."},
     };
     check(cases, "ro");
 }
