@@ -1583,6 +1583,7 @@ TEST(SpanishText, PrintedSentences) {
         {"12. Dxf7+ Rd8 13. Txe8#, luego 0-0-0 y O-O; resultado ½–½.",
          "doce, dama por f siete jaque, rey d ocho; trece, torre por e ocho jaque mate, luego enroque largo y enroque "
          "corto; resultado tablas."},
+        {"Foto 1/5 😀 x3, carta 7/52.", "Foto uno de cinco 😀 por tres, carta siete de cincuenta y dos."},
     };
     expect_all(cases, std::size(cases));
 }

@@ -1480,6 +1480,7 @@ TEST(FrenchSentences, PrintedSentences) {
          "douze, dame prend f sept échec, roi d huit; treize, tour prend e huit mat, puis grand roque et petit roque; "
          "résultat nulle."},
         {"1. Introduction et 2. Méthodes.", "un. Introduction et deux. Méthodes."},
+        {"Photo 1/5 😀 x3, carte 7/52.", "Photo un sur cinq 😀 fois trois, carte sept sur cinquante-deux."},
     };
     check(cases, "fr");
 }

@@ -1436,6 +1436,7 @@ TEST(ItalianSentences, PrintedSentences) {
         {"12. Dxf7+ Rd8 13. Txe8#, poi 0-0-0 e O-O; risultato ½–½.",
          "dodici, donna prende f sette scacco, re d otto; tredici, torre prende e otto scacco matto, poi arrocco lungo "
          "e arrocco corto; risultato patta."},
+        {"Foto 1/5 😀 x3, carta 7/52.", "Foto uno di cinque 😀 per tre, carta sette di cinquantadue."},
     };
     check(cases, "it");
 }

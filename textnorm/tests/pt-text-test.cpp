@@ -1401,5 +1401,6 @@ TEST(PortugueseText, PrintedSentences) {
         {"12. Dxf7+ Rd8 13. Txe8#, depois 0-0-0 e O-O; resultado ½–½.",
          "doze, dama toma f sete xeque, rei d oito; treze, torre toma e oito xeque-mate, depois roque grande e roque "
          "pequeno; resultado empate."},
+        {"Foto 1/5 😀 x3, carta 7/52.", "Foto um de cinco 😀 vezes três, carta sete de cinquenta e dois."},
     });
 }

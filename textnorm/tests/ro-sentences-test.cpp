@@ -1238,6 +1238,7 @@ TEST(RoSentences, PrintedSentences) {
         {"12. Dxf7+ Rd8 13. Txe8#, apoi 0-0-0 și O-O; rezultat ½–½.",
          "doisprezece, damă ia f șapte șah, rege d opt; treisprezece, turn ia e opt mat, apoi rocada mare și rocada "
          "mică; rezultat remiză."},
+        {"Foto 1/5 😀 x3, carte 7/52.", "Foto unu din cinci 😀 ori trei, carte șapte din cincizeci și doi."},
     };
     check(cases, "ro");
 }

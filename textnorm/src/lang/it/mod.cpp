@@ -529,6 +529,9 @@ class It : public pipeline::Grammar {
              [](std::u32string_view c) { return common::update_numbers_apart(c); },
              [](std::u32string_view c) { return common::service_codes_said(c, U"asterisco", U"cancelletto"); },
              [](std::u32string_view c) {
+                 return common::numbers_paired_after_words_as(c, {U"foto", U"carta", U"immagine"}, U" di ");
+             },
+             [](std::u32string_view c) {
                  return common::short_labels_before_numbers_named(c, {{U"N. inv.", U"numero d'inventario"},
                                                                       {U"Inv.", U"numero d'inventario"},
                                                                       {U"inv.", U"numero d'inventario"},

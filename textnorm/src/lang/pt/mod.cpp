@@ -434,6 +434,9 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          },
          [](std::u32string_view c) { return common::grouped_shares_of_totals_as(c, U".", U"de"); },
          [](std::u32string_view c) {
+             return common::numbers_paired_after_words_as(c, {U"foto", U"carta", U"imagem"}, U" de ");
+         },
+         [](std::u32string_view c) {
              return common::short_labels_before_numbers_named(c, {{U"Inv.", U"número de inventário"},
                                                                   {U"Cat.", U"número de catálogo"},
                                                                   {U"Alt.", U"altura"},
