@@ -1584,6 +1584,9 @@ TEST(SpanishText, PrintedSentences) {
          "doce, dama por f siete jaque, rey d ocho; trece, torre por e ocho jaque mate, luego enroque largo y enroque "
          "corto; resultado tablas."},
         {"Foto 1/5 😀 x3, carta 7/52.", "Foto uno de cinco 😀 por tres, carta siete de cincuenta y dos."},
+        {"STS 1234/2024, de 12 de marzo, rec. 567/2023.",
+         "STS mil doscientos treinta y cuatro barra dos mil veinticuatro, de doce de marzo, recurso quinientos sesenta "
+         "y siete barra dos mil veintitrés."},
     };
     expect_all(cases, std::size(cases));
 }

@@ -1437,6 +1437,12 @@ TEST(ItalianSentences, PrintedSentences) {
          "dodici, donna prende f sette scacco, re d otto; tredici, torre prende e otto scacco matto, poi arrocco lungo "
          "e arrocco corto; risultato patta."},
         {"Foto 1/5 😀 x3, carta 7/52.", "Foto uno di cinque 😀 per tre, carta sette di cinquantadue."},
+        {"D.lgs. 81/2008, art. 18, comma 1.",
+         "Decreto legislativo ottantuno barra duemila otto, articolo diciotto, comma uno."},
+        {"Cass. civ., 12/03/2024, n. 1234; Sent. n. 123/2024 del Tribunale di Milano, G.U. n. 45.",
+         "Cassazione civile, dodici marzo duemila ventiquattro, numero mille duecento trentaquattro; Sentenza numero "
+         "cento ventitré barra duemila ventiquattro del Tribunale di Milano, Gazzetta Ufficiale numero "
+         "quarantacinque."},
     };
     check(cases, "it");
 }

@@ -1402,5 +1402,7 @@ TEST(PortugueseText, PrintedSentences) {
          "doze, dama toma f sete xeque, rei d oito; treze, torre toma e oito xeque-mate, depois roque grande e roque "
          "pequeno; resultado empate."},
         {"Foto 1/5 😀 x3, carta 7/52.", "Foto um de cinco 😀 vezes três, carta sete de cinquenta e dois."},
+        {"Acórdão do STJ de 12.03.2024, proc. 123/20.",
+         "Acórdão do STJ de doze de março de dois mil e vinte e quatro, processo cento e vinte e três barra vinte."},
     });
 }
