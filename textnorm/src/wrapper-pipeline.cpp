@@ -503,8 +503,54 @@ Rewrite hotel_stars(std::string_view text, std::string_view code) {
     return out ? Rewrite(text::encode_utf8(*out)) : std::nullopt;
 }
 
+// The words a chess player says for a game's moves, in the languages that read them.
+std::optional<lang::common::ChessWords> chess_words(std::string_view code) {
+    if (code == "fr") {
+        return lang::common::ChessWords{U"RDTFC",       {U"roi", U"dame", U"tour", U"fou", U"cavalier"},
+                                        U"prend",       U"échec",
+                                        U"mat",         U"petit roque",
+                                        U"grand roque", U"nulle"};
+    }
+    if (code == "es") {
+        return lang::common::ChessWords{U"RDTAC",         {U"rey", U"dama", U"torre", U"alfil", U"caballo"},
+                                        U"por",           U"jaque",
+                                        U"jaque mate",    U"enroque corto",
+                                        U"enroque largo", U"tablas"};
+    }
+    if (code == "it") {
+        return lang::common::ChessWords{U"RDTAC",         {U"re", U"donna", U"torre", U"alfiere", U"cavallo"},
+                                        U"prende",        U"scacco",
+                                        U"scacco matto",  U"arrocco corto",
+                                        U"arrocco lungo", U"patta"};
+    }
+    if (code == "pt") {
+        return lang::common::ChessWords{U"RDTBC",        {U"rei", U"dama", U"torre", U"bispo", U"cavalo"},
+                                        U"toma",         U"xeque",
+                                        U"xeque-mate",   U"roque pequeno",
+                                        U"roque grande", U"empate"};
+    }
+    if (code == "ro") {
+        return lang::common::ChessWords{U"RDTNC",       {U"rege", U"damă", U"turn", U"nebun", U"cal"},
+                                        U"ia",          U"șah",
+                                        U"mat",         U"rocada mică",
+                                        U"rocada mare", U"remiză"};
+    }
+    return std::nullopt;
+}
+
+// A game's moves, before their numbers' points part the sentence.
+Rewrite chess_moves(std::string_view text, std::string_view code) {
+    const std::optional<lang::common::ChessWords> words = chess_words(code);
+    if (!words) {
+        return std::nullopt;
+    }
+    const std::optional<std::u32string> out = lang::common::chess_moves_named(text::decode_utf8(text), *words);
+    return out ? Rewrite(text::encode_utf8(*out)) : std::nullopt;
+}
+
 Rewrite pre_rules(std::string_view text, std::string_view code) {
-    Rewrite r = then(hotel_stars(text, code), text, marking_asterisks);
+    Rewrite r = then(chess_moves(text, code), text, [&](std::string_view t) { return hotel_stars(t, code); });
+    r = then(std::move(r), text, marking_asterisks);
     r = then(std::move(r), text, estimated_signs_dropped);
     if (const std::optional<std::string_view> kelvin = kelvin_word(code)) {
         r = then(std::move(r), text, [&](std::string_view t) { return kelvin_after_powers(t, *kelvin); });

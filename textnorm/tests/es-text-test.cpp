@@ -1569,6 +1569,24 @@ TEST(SpanishText, PrintedSentences) {
          "Óleo sobre lienzo, setenta y tres por noventa y dos centímetros, segunda mitad del siglo quince."},
         {"Partida 1v1 y luego 5v5, ganaron 3:2.",
          "Partida uno contra uno y luego cinco contra cinco, ganaron tres a dos."},
+        {"N.º inv. 1234, alt. 45 cm, anch. 30 cm, Cat. 56.",
+         "número de inventario mil doscientos treinta y cuatro, altura cuarenta y cinco centímetros, anchura treinta "
+         "centímetros, número de catálogo cincuenta y seis."},
+        {"Entrada 12 €/8 € reducida, envase 0,10 €.", "Entrada doce euros, ocho euros reducida, envase diez céntimos."},
+        {"Sáb., 14/03, 19 h, apertura de puertas 18:30.",
+         "Sábado, catorce de marzo, diecinueve horas, apertura de puertas dieciocho y media."},
+        {"BOE núm. 45, de 21/02/2024, pág. 1234.",
+         "BOE número cuarenta y cinco, de veintiuno de febrero de dos mil veinticuatro, página mil doscientos treinta "
+         "y cuatro."},
+        {"1. e4 e5 2. Cf3 Cc6 3. Ab5 a6.",
+         "uno, e cuatro, e cinco; dos, caballo f tres, caballo c seis; tres, alfil b cinco, a seis."},
+        {"12. Dxf7+ Rd8 13. Txe8#, luego 0-0-0 y O-O; resultado ½–½.",
+         "doce, dama por f siete jaque, rey d ocho; trece, torre por e ocho jaque mate, luego enroque largo y enroque "
+         "corto; resultado tablas."},
+        {"Foto 1/5 😀 x3, carta 7/52.", "Foto uno de cinco 😀 por tres, carta siete de cincuenta y dos."},
+        {"STS 1234/2024, de 12 de marzo, rec. 567/2023.",
+         "STS mil doscientos treinta y cuatro barra dos mil veinticuatro, de doce de marzo, recurso quinientos sesenta "
+         "y siete barra dos mil veintitrés."},
     };
     expect_all(cases, std::size(cases));
 }

@@ -1461,6 +1461,26 @@ TEST(FrenchSentences, PrintedSentences) {
          "Huile sur toile, soixante-treize par quatre-vingt-douze centimètres, seconde moitié du quinzième siècle."},
         {"Réservation n° HX7K2P, arrivée à partir de 15 h 00.",
          "Réservation numéro ache ixe sept ka deux pé, arrivée à partir de quinze heures."},
+        {"Inv. 1234, H. 45 cm, Cat. 56.",
+         "numéro d'inventaire mille deux cent trente-quatre, hauteur quarante-cinq centimètres, numéro de catalogue "
+         "cinquante-six."},
+        {"Entrée 12 €/8 € tarif réduit, consigne 0,25 €.",
+         "Entrée douze euros ou huit euros tarif réduit, consigne vingt-cinq centimes."},
+        {"0,998 kg × 3,49 €/kg = 3,48 €.",
+         "zéro virgule neuf cent quatre-vingt-dix-huit kilogramme fois trois euros quarante-neuf le kilo égale trois "
+         "euros quarante-huit."},
+        {"Réunion le mar. 10/03 de 9 h à 11 h 30, salle 204.",
+         "Réunion le mardi dix mars de neuf heures à onze heures trente, salle deux cent quatre."},
+        {"Vitesse 1/250 s, ISO 3200, balance des blancs 5600 K.",
+         "Vitesse un deux cent cinquantième de seconde, ISO trois mille deux cents, balance des blancs cinq mille six "
+         "cents kelvins."},
+        {"1. e4 e5 2. Cf3 Cc6 3. Fb5 a6.",
+         "un, e quatre, e cinq; deux, cavalier f trois, cavalier c six; trois, fou b cinq, a six."},
+        {"12. Dxf7+ Rd8 13. Txe8#, puis 0-0-0 et O-O ; résultat ½–½.",
+         "douze, dame prend f sept échec, roi d huit; treize, tour prend e huit mat, puis grand roque et petit roque; "
+         "résultat nulle."},
+        {"1. Introduction et 2. Méthodes.", "un. Introduction et deux. Méthodes."},
+        {"Photo 1/5 😀 x3, carte 7/52.", "Photo un sur cinq 😀 fois trois, carte sept sur cinquante-deux."},
     };
     check(cases, "fr");
 }

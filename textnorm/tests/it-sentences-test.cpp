@@ -1423,6 +1423,26 @@ TEST(ItalianSentences, PrintedSentences) {
          "Codice prenotazione: acca ics sette cappa due pi, check-in dalle quindici."},
         {"Codice fiscale RSSMRA80A01H501U.",
          "Codice fiscale erre esse esse emme erre a otto zero a zero uno acca cinque zero uno u."},
+        {"N. inv. 1234, alt. 45 cm, largh. 30 cm, Cat. 56.",
+         "numero d'inventario mille duecento trentaquattro, altezza quarantacinque centimetri, larghezza trenta "
+         "centimetri, numero di catalogo cinquantasei."},
+        {"Ingresso 12 €/8 € ridotto, vuoto 0,10 €.",
+         "Ingresso dodici euro o otto euro ridotto, vuoto dieci centesimi."},
+        {"Sab. 14/03, ore 19, apertura porte 18:30.",
+         "sabato quattordici marzo, ore diciannove, apertura porte diciotto e mezza."},
+        {"Ai sensi dell'art. 2043 c.c.", "Ai sensi dell'articolo duemila quarantatré codice civile."},
+        {"1. e4 e5 2. Cf3 Cc6 3. Ab5 a6.",
+         "uno, e quattro, e cinque; due, cavallo f tre, cavallo c sei; tre, alfiere b cinque, a sei."},
+        {"12. Dxf7+ Rd8 13. Txe8#, poi 0-0-0 e O-O; risultato ½–½.",
+         "dodici, donna prende f sette scacco, re d otto; tredici, torre prende e otto scacco matto, poi arrocco lungo "
+         "e arrocco corto; risultato patta."},
+        {"Foto 1/5 😀 x3, carta 7/52.", "Foto uno di cinque 😀 per tre, carta sette di cinquantadue."},
+        {"D.lgs. 81/2008, art. 18, comma 1.",
+         "Decreto legislativo ottantuno barra duemila otto, articolo diciotto, comma uno."},
+        {"Cass. civ., 12/03/2024, n. 1234; Sent. n. 123/2024 del Tribunale di Milano, G.U. n. 45.",
+         "Cassazione civile, dodici marzo duemila ventiquattro, numero mille duecento trentaquattro; Sentenza numero "
+         "cento ventitré barra duemila ventiquattro del Tribunale di Milano, Gazzetta Ufficiale numero "
+         "quarantacinque."},
     };
     check(cases, "it");
 }

@@ -1387,5 +1387,22 @@ TEST(PortugueseText, PrintedSentences) {
          "Óleo sobre tela, setenta e três por noventa e dois centímetros, segunda metade do século quinze."},
         {"Código da reserva: HX7K2P, check-in a partir das 15h00.",
          "Código da reserva: agá xis sete capa dois pê, check-in a partir das quinze horas."},
+        {"Inv. 1234, Alt. 45 cm, Larg. 30 cm, Cat. 56.",
+         "número de inventário mil duzentos e trinta e quatro, altura quarenta e cinco centímetros, largura trinta "
+         "centímetros, número de catálogo cinquenta e seis."},
+        {"Entrada 12 €/8 € com desconto, tara 0,10 €.",
+         "Entrada doze euros ou oito euros com desconto, tara dez centavos."},
+        {"Sáb., 14/03, às 19h, entrada a partir das 18h30.",
+         "Sábado, catorze de março, às dezenove horas, entrada a partir das dezoito horas e trinta."},
+        {"Lei n.º 12/2024, de 5 de abril, art. 5.º, n.º 2.",
+         "Lei número doze barra dois mil e vinte e quatro, de cinco de abril, artigo quinto, número dois."},
+        {"1. e4 e5 2. Cf3 Cc6 3. Bb5 a6.",
+         "um, e quatro, e cinco; dois, cavalo f três, cavalo c seis; três, bispo b cinco, a seis."},
+        {"12. Dxf7+ Rd8 13. Txe8#, depois 0-0-0 e O-O; resultado ½–½.",
+         "doze, dama toma f sete xeque, rei d oito; treze, torre toma e oito xeque-mate, depois roque grande e roque "
+         "pequeno; resultado empate."},
+        {"Foto 1/5 😀 x3, carta 7/52.", "Foto um de cinco 😀 vezes três, carta sete de cinquenta e dois."},
+        {"Acórdão do STJ de 12.03.2024, proc. 123/20.",
+         "Acórdão do STJ de doze de março de dois mil e vinte e quatro, processo cento e vinte e três barra vinte."},
     });
 }

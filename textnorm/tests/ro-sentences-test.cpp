@@ -1224,6 +1224,21 @@ TEST(RoSentences, PrintedSentences) {
          "Meci unu la unu și apoi cinci la cinci, au câștigat cu trei la doi."},
         {"Patch 14.3 instalat, Versiunea 2.14.1.",
          "Patch paisprezece punct trei instalat, Versiunea doi punct paisprezece punct unu."},
+        {"Nr. inv. 1234, înălț. 45 cm, lăț. 30 cm, Cat. 56.",
+         "număr de inventar o mie două sute treizeci și patru, înălțime patruzeci și cinci de centimetri, lățime "
+         "treizeci de centimetri, număr de catalog cincizeci și șase."},
+        {"Intrare 12 lei/8 lei redus, garanție 0,50 lei.",
+         "Intrare doisprezece lei sau opt lei redus, garanție cincizeci de bani."},
+        {"Sentința civilă nr. 123 din 12.03.2024.",
+         "Sentința civilă numărul o sută douăzeci și trei din doisprezece martie două mii douăzeci și patru."},
+        {"Sâmbătă, 14.03, ora 19, accesul de la 18:30.",
+         "Sâmbătă, paisprezece martie, ora nouăsprezece, accesul de la optsprezece și jumătate."},
+        {"1. e4 e5 2. Cf3 Cc6 3. Nb5 a6.",
+         "unu, e patru, e cinci; doi, cal f trei, cal c șase; trei, nebun b cinci, a șase."},
+        {"12. Dxf7+ Rd8 13. Txe8#, apoi 0-0-0 și O-O; rezultat ½–½.",
+         "doisprezece, damă ia f șapte șah, rege d opt; treisprezece, turn ia e opt mat, apoi rocada mare și rocada "
+         "mică; rezultat remiză."},
+        {"Foto 1/5 😀 x3, carte 7/52.", "Foto unu din cinci 😀 ori trei, carte șapte din cincizeci și doi."},
     };
     check(cases, "ro");
 }

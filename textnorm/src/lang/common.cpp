@@ -26360,4 +26360,170 @@ std::optional<std::u32string> price_slashes_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> amount_slashes_as(std::u32string_view chars,
+                                                std::initializer_list<std::u32string_view> signs,
+                                                std::u32string_view between) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos + 1 < chars.size(); ++pos) {
+        if (chars[pos] != '/' || !is_ascii_digit(chars[pos + 1])) {
+            continue;
+        }
+        const bool after_amount = std::any_of(signs.begin(), signs.end(), [&](std::u32string_view sign) {
+            if (sign.size() > pos || chars.substr(pos - sign.size(), sign.size()) != sign) {
+                return false;
+            }
+            const size_t before = pos - sign.size();
+            const size_t digit = before > 0 && chars[before - 1] == ' ' ? before - 1 : before;
+            return digit > 0 && is_ascii_digit(chars[digit - 1]);
+        });
+        if (!after_amount) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, between);
+        copied = pos + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+bool chess_file(std::u32string_view chars, size_t at) {
+    return char_at(chars, at) >= 'a' && char_at(chars, at) <= 'h';
+}
+
+bool chess_rank(std::u32string_view chars, size_t at) {
+    return char_at(chars, at) >= '1' && char_at(chars, at) <= '8';
+}
+
+// The end of a castling written with `o` at `at`, its words appended to `said`; `at` when none.
+size_t castling_end(std::u32string_view chars, size_t at, char32_t o, const ChessWords & words, std::u32string & said) {
+    const std::u32string long_side = {o, '-', o, '-', o};
+    if (starts_with(chars, at, long_side)) {
+        said.append(words.long_castle);
+        return at + 5;
+    }
+    if (starts_with(chars, at, std::u32string_view(long_side).substr(0, 3))) {
+        said.append(words.short_castle);
+        return at + 3;
+    }
+    return at;
+}
+
+// The end of a move at `at` ("Cf3", "exd5", "Tad1", "Dxf7#", "e8=D", "O-O"), its reading appended
+// to `said`; `at` when none stands there.
+size_t chess_move_end(std::u32string_view chars, size_t at, bool zeros, const ChessWords & words,
+                      std::u32string & said) {
+    std::u32string move;
+    size_t end = castling_end(chars, at, 'O', words, move);
+    if (end == at && zeros) {
+        end = castling_end(chars, at, '0', words, move);
+    }
+    if (end == at) {
+        const size_t piece =
+            is_ascii_capital(char_at(chars, end)) ? words.piece_letters.find(chars[end]) : std::u32string_view::npos;
+        if (piece != std::u32string_view::npos) {
+            move.append(words.pieces[piece]).append(U" ");
+            ++end;
+        }
+        // A file or a rank that tells two pieces apart.
+        if ((chess_file(chars, end) || chess_rank(chars, end)) &&
+            (char_at(chars, end + 1) == 'x' || (chess_file(chars, end + 1) && chess_rank(chars, end + 2)))) {
+            move.append(1, chars[end]).append(U" ");
+            ++end;
+        }
+        if (char_at(chars, end) == 'x') {
+            move.append(words.takes).append(U" ");
+            ++end;
+        }
+        if (!chess_file(chars, end) || !chess_rank(chars, end + 1)) {
+            return at;
+        }
+        move.append(1, chars[end]).append(U" ").append(1, chars[end + 1]);
+        end += 2;
+        const size_t promoted =
+            char_at(chars, end) == '=' ? words.piece_letters.find(char_at(chars, end + 1)) : std::u32string_view::npos;
+        if (promoted != std::u32string_view::npos && promoted > 0) {
+            move.append(U" ").append(words.pieces[promoted]);
+            end += 2;
+        }
+    }
+    if (char_at(chars, end) == '+' || char_at(chars, end) == '#') {
+        move.append(U" ").append(chars[end] == '+' ? words.check : words.mate);
+        ++end;
+    }
+    if (is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == '-') {
+        return at;
+    }
+    said.append(move);
+    return end;
+}
+
+}  // namespace
+
+std::optional<std::u32string> chess_moves_named(std::u32string_view chars, const ChessWords & words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const char32_t before = pos > 0 ? chars[pos - 1] : U' ';
+        if (is_alphanumeric(before) || text::among(U".,-/", before)) {
+            continue;
+        }
+        if (chars[pos] == U'½' && text::among(U"-–", char_at(chars, pos + 1)) && char_at(chars, pos + 2) == U'½' &&
+            !is_alphanumeric(char_at(chars, pos + 3))) {
+            insert_at(out, chars, copied, pos, words.draw);
+            copied = pos + 3;
+            pos = copied - 1;
+            continue;
+        }
+        std::u32string said;
+        const size_t castled = chars[pos] == 'O' || starts_with(chars, pos, U"0-0-0")
+                                   ? chess_move_end(chars, pos, true, words, said)
+                                   : pos;
+        if (castled > pos) {
+            insert_at(out, chars, copied, pos, said);
+            copied = castled;
+            pos = copied - 1;
+            continue;
+        }
+        const size_t number_end = digit_run_end(chars, pos);
+        const size_t dots = starts_with(chars, number_end, U"...") ? 3 : char_at(chars, number_end) == '.' ? 1 : 0;
+        if (number_end == pos || number_end > pos + 3 || dots == 0) {
+            pos = std::max(pos, number_end);
+            continue;
+        }
+        const size_t first = number_end + dots + (char_at(chars, number_end + dots) == ' ' ? 1 : 0);
+        std::u32string white;
+        const size_t white_end = chess_move_end(chars, first, true, words, white);
+        if (white_end == first) {
+            pos = number_end;
+            continue;
+        }
+        std::u32string black;
+        const size_t black_end = dots == 1 && char_at(chars, white_end) == ' '
+                                     ? chess_move_end(chars, white_end + 1, true, words, black)
+                                     : white_end + 1;
+        const bool answered = black_end > white_end + 1;
+        // A pawn's move alone needs its answer, or no word after it ("2. a4 paper", "S. 2.b3").
+        const bool pawn = !is_ascii_capital(chars[first]) && chars[first] != '0';
+        const char32_t next = char_at(chars, white_end + 1);
+        if (!answered && pawn && (first == number_end + dots || (is_alphanumeric(next) && !is_ascii_digit(next)))) {
+            pos = number_end;
+            continue;
+        }
+        said.append(chars.substr(pos, number_end - pos)).append(U", ").append(white);
+        if (answered) {
+            said.append(U", ").append(black);
+        }
+        const size_t end = answered ? black_end : white_end;
+        if (char_at(chars, end) == ' ' && is_ascii_digit(char_at(chars, end + 1))) {
+            said.append(U";");
+        }
+        insert_at(out, chars, copied, pos, said);
+        copied = end;
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -7466,6 +7466,28 @@ std::optional<std::u32string> castlings_named(std::u32string_view chars, std::u3
 std::optional<std::u32string> price_slashes_spaced(std::u32string_view chars,
                                                    std::initializer_list<std::u32string_view> currencies);
 
+// The text with the slash between two amounts of one currency ("12 €/8 €", "12 lei/8 lei")
+// written as `between` (" ou ", ", "), so that the two prices read one after the other: an
+// ASCII digit, a blank or none and one of `signs` before the slash, an ASCII digit after it.
+// Nothing when the text holds none.
+std::optional<std::u32string> amount_slashes_as(std::u32string_view chars,
+                                                std::initializer_list<std::u32string_view> signs,
+                                                std::u32string_view between);
+
+// The words a chess player says for a game's moves.
+struct ChessWords {
+    std::u32string_view piece_letters;          // king, queen, rook, bishop and knight: "RDTFC"
+    std::array<std::u32string_view, 5> pieces;  // their names, in that order
+    std::u32string_view takes, check, mate, short_castle, long_castle, draw;
+};
+
+// The text with a chess game's moves after their numbers read as players say them ("1. e4 e5 2.
+// Cf3 Cc6" as "1, e 4, e 5; 2, cavalier f 3, cavalier c 6"): a piece's letter as its name, a
+// capture's "x" as `takes`, "+" and "#" as `check` and `mate`; castling "O-O", "O-O-O" (or with
+// zeros after a move's number, and "0-0-0" anywhere) as its words, and a drawn game "½–½" as
+// `draw`. Nothing when the text holds none.
+std::optional<std::u32string> chess_moves_named(std::u32string_view chars, const ChessWords & words);
+
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {

@@ -535,6 +535,21 @@ public:
              [](std::u32string_view c) { return common::energy_per_area_years_as(c, U"por", U"año"); },
              [](std::u32string_view c) { return common::update_numbers_apart(c); },
              [](std::u32string_view c) {
+                 return common::numbers_paired_after_words_as(c, {U"foto", U"carta", U"imagen"}, U" de ");
+             },
+             [](std::u32string_view c) {
+                 return common::short_labels_before_numbers_named(c, {{U"N.º inv.", U"número de inventario"},
+                                                                      {U"Inv.", U"número de inventario"},
+                                                                      {U"Cat.", U"número de catálogo"},
+                                                                      {U"Alt.", U"altura"},
+                                                                      {U"alt.", U"altura"},
+                                                                      {U"Anch.", U"anchura"},
+                                                                      {U"anch.", U"anchura"}});
+             },
+             [](std::u32string_view c) {
+                 return common::amount_slashes_as(c, {U"€", U"$"}, U", ");
+             },
+             [](std::u32string_view c) {
                  return common::hyphened_references_after_labels_apart(
                      c, {U"Ref.", U"ref.", U"Referencia", U"referencia", U"Póliza", U"póliza", U"n.º"}, U" , ");
              },

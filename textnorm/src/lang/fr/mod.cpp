@@ -345,6 +345,18 @@ public:
              [](std::u32string_view c) { return common::update_numbers_apart(c); },
              [](std::u32string_view c) { return common::service_codes_said(c, U"étoile", U"dièse"); },
              [](std::u32string_view c) {
+                 return common::numbers_paired_after_words_as(c, {U"photo", U"carte", U"image", U"diapo"}, U" sur ");
+             },
+             [](std::u32string_view c) {
+                 return common::short_labels_before_numbers_named(c, {{U"Inv.", U"numéro d'inventaire"},
+                                                                      {U"Cat.", U"numéro de catalogue"},
+                                                                      {U"H.", U"hauteur"},
+                                                                      {U"Diam.", U"diamètre"}});
+             },
+             [](std::u32string_view c) {
+                 return common::amount_slashes_as(c, {U"€", U"$", U"£", U"CHF"}, U" ou ");
+             },
+             [](std::u32string_view c) {
                  return common::hyphened_references_after_labels_apart(
                      c, {U"Réf.", U"réf.", U"Référence", U"référence"}, U" , ");
              },

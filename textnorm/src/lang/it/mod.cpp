@@ -529,6 +529,22 @@ class It : public pipeline::Grammar {
              [](std::u32string_view c) { return common::update_numbers_apart(c); },
              [](std::u32string_view c) { return common::service_codes_said(c, U"asterisco", U"cancelletto"); },
              [](std::u32string_view c) {
+                 return common::numbers_paired_after_words_as(c, {U"foto", U"carta", U"immagine"}, U" di ");
+             },
+             [](std::u32string_view c) {
+                 return common::short_labels_before_numbers_named(c, {{U"N. inv.", U"numero d'inventario"},
+                                                                      {U"Inv.", U"numero d'inventario"},
+                                                                      {U"inv.", U"numero d'inventario"},
+                                                                      {U"Cat.", U"numero di catalogo"},
+                                                                      {U"Alt.", U"altezza"},
+                                                                      {U"alt.", U"altezza"},
+                                                                      {U"Largh.", U"larghezza"},
+                                                                      {U"largh.", U"larghezza"}});
+             },
+             [](std::u32string_view c) {
+                 return common::amount_slashes_as(c, {U"€", U"$"}, U" o ");
+             },
+             [](std::u32string_view c) {
                  return common::hyphened_references_after_labels_apart(
                      c, {U"Rif.", U"rif.", U"Riferimento", U"riferimento", U"Polizza", U"polizza", U"n."}, U" , ");
              },

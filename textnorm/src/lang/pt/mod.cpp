@@ -434,6 +434,20 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          },
          [](std::u32string_view c) { return common::grouped_shares_of_totals_as(c, U".", U"de"); },
          [](std::u32string_view c) {
+             return common::numbers_paired_after_words_as(c, {U"foto", U"carta", U"imagem"}, U" de ");
+         },
+         [](std::u32string_view c) {
+             return common::short_labels_before_numbers_named(c, {{U"Inv.", U"número de inventário"},
+                                                                  {U"Cat.", U"número de catálogo"},
+                                                                  {U"Alt.", U"altura"},
+                                                                  {U"alt.", U"altura"},
+                                                                  {U"Larg.", U"largura"},
+                                                                  {U"larg.", U"largura"}});
+         },
+         [](std::u32string_view c) {
+             return common::amount_slashes_as(c, {U"€", U"R$", U"$"}, U" ou ");
+         },
+         [](std::u32string_view c) {
              return common::hyphened_references_after_labels_apart(
                  c, {U"Ref.ª", U"Ref.", U"ref.", U"Referência", U"referência", U"Apólice", U"apólice", U"n.º"}, U" , ");
          },

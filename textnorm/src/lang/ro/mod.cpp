@@ -1826,6 +1826,21 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::update_numbers_apart(c); },
          [](std::u32string_view c) { return common::service_codes_said(c, U"steluță", U"diez"); },
          [](std::u32string_view c) {
+             return common::numbers_paired_after_words_as(c, {U"foto", U"carte", U"imagine"}, U" din ");
+         },
+         [](std::u32string_view c) {
+             return common::short_labels_before_numbers_named(c, {{U"Nr. inv.", U"număr de inventar"},
+                                                                  {U"Inv.", U"număr de inventar"},
+                                                                  {U"Cat.", U"număr de catalog"},
+                                                                  {U"Înălț.", U"înălțime"},
+                                                                  {U"înălț.", U"înălțime"},
+                                                                  {U"Lăț.", U"lățime"},
+                                                                  {U"lăț.", U"lățime"}});
+         },
+         [](std::u32string_view c) {
+             return common::amount_slashes_as(c, {U"lei", U"€"}, U" sau ");
+         },
+         [](std::u32string_view c) {
              return common::hyphened_references_after_labels_apart(c, {U"Ref.", U"ref.", U"Referință", U"referință"},
                                                                    U" , ");
          },
