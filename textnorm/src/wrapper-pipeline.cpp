@@ -493,18 +493,69 @@ std::optional<HotelStarWords> hotel_star_words(std::string_view code) {
     return entry_of(WORDS, code);
 }
 
+// The stems of the counts of a hotel's stars and the adjective they form ("pětihvězdičkový") in the
+// languages that read the stars so.
+struct HotelStarAdjective {
+    std::array<std::u32string_view, 7> stems;
+    std::u32string_view adjective, hotel;
+};
+
+std::optional<HotelStarAdjective> hotel_star_adjective(std::string_view code) {
+    static constexpr std::pair<std::string_view, HotelStarAdjective> WORDS[] = {
+        {"cs", {{U"jedno", U"dvou", U"tří", U"čtyř", U"pěti", U"šesti", U"sedmi"}, U"hvězdičkový", U"hotel"}},
+        {"sk", {{U"jedno", U"dvoj", U"troj", U"štvor", U"päť", U"šesť", U"sedem"}, U"hviezdičkový", U"hotel"}},
+        {"pl", {{U"jedno", U"dwu", U"trzy", U"cztero", U"pięcio", U"sześcio", U"siedmio"}, U"gwiazdkowy", U"hotel"}}};
+    return entry_of(WORDS, code);
+}
+
 Rewrite hotel_stars(std::string_view text, std::string_view code) {
-    const auto words = hotel_star_words(code);
-    if (!words || text.find('*') == std::string_view::npos) {
+    if (text.find('*') == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::optional<std::u32string> out =
-        lang::common::hotel_stars_as(text::decode_utf8(text), words->one, words->many, words->joint);
+    std::optional<std::u32string> out;
+    if (const auto words = hotel_star_words(code)) {
+        out = lang::common::hotel_stars_as(text::decode_utf8(text), words->one, words->many, words->joint);
+    } else if (const auto adjective = hotel_star_adjective(code)) {
+        out = lang::common::hotel_star_adjectives_as(text::decode_utf8(text), adjective->stems, adjective->adjective,
+                                                     adjective->hotel);
+    }
+    return out ? Rewrite(text::encode_utf8(*out)) : std::nullopt;
+}
+
+// The words for the moves of a chess game in the languages that name them.
+std::optional<lang::common::ChessWords> chess_words(std::string_view code) {
+    static constexpr std::pair<std::string_view, lang::common::ChessWords> WORDS[] = {
+        {"cs", {U"KDVSJ", {U"král", U"dáma", U"věž", U"střelec", U"jezdec"}, U"bere", U"malá rošáda", U"velká rošáda"}},
+        {"sk",
+         {U"KDVSJ", {U"kráľ", U"dáma", U"veža", U"strelec", U"jazdec"}, U"berie", U"malá rošáda", U"veľká rošáda"}},
+        {"pl",
+         {U"KHWGS",
+          {U"król", U"hetman", U"wieża", U"goniec", U"skoczek"},
+          U"bije",
+          U"krótka roszada",
+          U"długa roszada"}},
+        {"hu",
+         {U"KVBFH",
+          {U"király", U"vezér", U"bástya", U"futó", U"huszár"},
+          U"üt",
+          U"rövid sánc",
+          U"hosszú sánc",
+          U", "}}};
+    return entry_of(WORDS, code);
+}
+
+Rewrite chess_moves(std::string_view text, std::string_view code) {
+    const auto words = chess_words(code);
+    if (!words || text.find_first_of(".-") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<std::u32string> out = lang::common::chess_moves_named(text::decode_utf8(text), *words);
     return out ? Rewrite(text::encode_utf8(*out)) : std::nullopt;
 }
 
 Rewrite pre_rules(std::string_view text, std::string_view code) {
     Rewrite r = then(hotel_stars(text, code), text, marking_asterisks);
+    r = then(std::move(r), text, [&](std::string_view t) { return chess_moves(t, code); });
     r = then(std::move(r), text, estimated_signs_dropped);
     if (const std::optional<std::string_view> kelvin = kelvin_word(code)) {
         r = then(std::move(r), text, [&](std::string_view t) { return kelvin_after_powers(t, *kelvin); });

@@ -25939,3 +25939,192 @@ std::optional<std::u32string> shares_after_labels_as(std::u32string_view chars,
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// Whether the "*" at `star` marks a hotel's stars, as hotel_stars_as takes them.
+bool hotel_star_at(std::u32string_view chars, size_t star) {
+    const size_t count = star - 1;
+    return star > 0 && chars[count] >= '1' && chars[count] <= '7' &&
+           (count == 0 || (!is_alphanumeric(chars[count - 1]) && !text::among(U".,/*+-", chars[count - 1]))) &&
+           !is_alphanumeric(char_at(chars, star + 1)) && char_at(chars, star + 1) != '*';
+}
+
+}  // namespace
+
+std::optional<std::u32string> hotel_star_adjectives_as(std::u32string_view chars,
+                                                       const std::array<std::u32string_view, 7> & stems,
+                                                       std::u32string_view adjective, std::u32string_view hotel) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t star = chars.find('*'); star != std::u32string_view::npos; star = chars.find('*', star + 1)) {
+        if (!hotel_star_at(chars, star)) {
+            continue;
+        }
+        const size_t count = star - 1;
+        std::u32string said = std::u32string(stems[chars[count] - '1']).append(adjective);
+        size_t from = count;
+        if (word_before_either_case(chars, count, hotel) && count - hotel.size() - 1 >= copied) {
+            from = count - hotel.size() - 1;
+            if (chars[from] != hotel[0]) {
+                said = text::upper_mapping(said[0]).append(said.substr(1));
+            }
+            said.append(U" ").append(hotel);
+        }
+        insert_at(out, chars, copied, from, said);
+        copied = star + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> word_slashes_per_spans_as(
+    std::u32string_view chars, std::initializer_list<std::u32string_view> words,
+    std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> spans) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        const bool after_word = std::any_of(words.begin(), words.end(), [&](std::u32string_view word) {
+            return slash >= word.size() && chars.substr(slash - word.size(), word.size()) == word &&
+                   !is_alphanumeric(char_at(chars, slash - word.size() - 1));
+        });
+        if (!after_word) {
+            continue;
+        }
+        for (const auto & [written, said] : spans) {
+            if (chars.substr(slash + 1, written.size()) == written &&
+                !is_alphanumeric(char_at(chars, slash + 1 + written.size()))) {
+                insert_at(out, chars, copied, slash, U" ");
+                out->append(said);
+                copied = slash + 1 + written.size();
+                break;
+            }
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+bool chess_file(char32_t c) {
+    return c >= 'a' && c <= 'h';
+}
+bool chess_rank(char32_t c) {
+    return c >= '1' && c <= '8';
+}
+
+// The end of a move of a piece or a pawn from `pos` ("e4", "Sf3", "Jxe5", "exd5", "Nbd7"), 0 for none.
+size_t chess_move_end(std::u32string_view chars, size_t pos, std::u32string_view letters) {
+    size_t at = pos;
+    if (letters.find(char_at(chars, at)) != std::u32string_view::npos) {
+        ++at;
+    }
+    size_t square = at + 1;
+    while (square < at + 3 && !chess_rank(char_at(chars, square))) {
+        ++square;
+    }
+    if (!chess_rank(char_at(chars, square))) {
+        return 0;
+    }
+    for (size_t k = at; k + 1 < square; ++k) {
+        if (!chess_file(chars[k]) && !chess_rank(chars[k]) && chars[k] != 'x') {
+            return 0;
+        }
+    }
+    if (!chess_file(chars[square - 1]) || (at == pos && square - 1 != pos && chars[pos + 1] != 'x')) {
+        return 0;
+    }
+    size_t end = square + 1;
+    while (char_at(chars, end) == '+' || char_at(chars, end) == '#') {
+        ++end;
+    }
+    return is_alphanumeric(char_at(chars, end)) ? 0 : end;
+}
+
+// The end of a castling from `pos` ("0-0", "O-O-O"), 0 for none; `is_long` tells which.
+size_t castling_end(std::u32string_view chars, size_t pos, bool & is_long) {
+    const char32_t o = char_at(chars, pos);
+    if (o != '0' && o != 'O') {
+        return 0;
+    }
+    size_t end = pos + 1;
+    int parts = 1;
+    while (parts < 3 && char_at(chars, end) == '-' && char_at(chars, end + 1) == o) {
+        end += 2;
+        ++parts;
+    }
+    while (char_at(chars, end) == '+' || char_at(chars, end) == '#') {
+        ++end;
+    }
+    is_long = parts == 3;
+    return parts >= 2 && !is_alphanumeric(char_at(chars, end)) && char_at(chars, end) != '-' ? end : 0;
+}
+
+// The end of a move's number and its point and blank from `pos` ("12. "), 0 for none.
+size_t move_number_end(std::u32string_view chars, size_t pos) {
+    size_t end = pos;
+    while (end < pos + 3 && is_ascii_digit(char_at(chars, end))) {
+        ++end;
+    }
+    return end > pos && char_at(chars, end) == '.' && char_at(chars, end + 1) == ' ' ? end + 2 : 0;
+}
+
+}  // namespace
+
+std::optional<std::u32string> chess_moves_named(std::u32string_view chars, const ChessWords & words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    bool in_game = false;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (pos > 0 && is_alphanumeric(chars[pos - 1])) {
+            continue;
+        }
+        bool is_long = false;
+        if (const size_t number = move_number_end(chars, pos); number > 0 && (pos == 0 || chars[pos - 1] == ' ')) {
+            if (chess_move_end(chars, number, words.letters) == 0 && castling_end(chars, number, is_long) == 0) {
+                continue;
+            }
+            const bool after_move = in_game && pos >= 2 && chars[pos - 1] == ' ' && is_alphanumeric(chars[pos - 2]);
+            insert_at(out, chars, copied, after_move ? pos - 1 : pos, after_move ? U", " : U"");
+            out->append(chars.substr(pos, number - 2 - pos)).append(words.after_number);
+            copied = number;
+            pos = number - 1;
+            in_game = true;
+            continue;
+        }
+        if (const size_t end = castling_end(chars, pos, is_long);
+            end > 0 && (is_long || chars[pos] == 'O' || in_game)) {
+            insert_at(out, chars, copied, pos, is_long ? words.long_castling : words.short_castling);
+            copied = end;
+            pos = end - 1;
+            continue;
+        }
+        const size_t end = in_game ? chess_move_end(chars, pos, words.letters) : 0;
+        if (end == 0) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, U"");
+        size_t at = pos;
+        if (const size_t piece = words.letters.find(chars[pos]); piece != std::u32string_view::npos) {
+            out->append(words.pieces[piece]).append(U" ");
+            ++at;
+        }
+        for (; at < end && chars[at] != '+' && chars[at] != '#'; ++at) {
+            if (chars[at] == 'x') {
+                out->append(U" ").append(words.takes).append(U" ");
+            } else {
+                out->push_back(chars[at]);
+            }
+        }
+        copied = at;
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

@@ -7430,3 +7430,44 @@ std::optional<std::u32string> slashed_references_after_labels_said(std::u32strin
                                                                    std::u32string_view slash);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with each hotel's stars glued to their count (hotel_stars_as: "5*") written as the
+// compound adjective of `stems` (the count's stem, 1 to 7) and `adjective` ("pětihvězdičkový"), the
+// adjective first where `hotel` (or it with a capital, which the adjective then takes) and a blank
+// stand before the count ("Hotel 5*" as "Pětihvězdičkový hotel"). Nothing when the text holds none.
+std::optional<std::u32string> hotel_star_adjectives_as(std::u32string_view chars,
+                                                       const std::array<std::u32string_view, 7> & stems,
+                                                       std::u32string_view adjective, std::u32string_view hotel);
+
+// The text with the slash between one of `words` ("hod.", "brutto") and a span of time in `spans`
+// ({"týden", "týdně"}) written as a blank and the span's adverb ("40 hod./týden" as "40 hod.
+// týdně"): the word after no letter or digit, the span standing whole. Nothing when the text
+// holds none.
+std::optional<std::u32string> word_slashes_per_spans_as(
+    std::u32string_view chars, std::initializer_list<std::u32string_view> words,
+    std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> spans);
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// A language's words for the moves of a chess game: the pieces' letters and names in turn, the
+// word for a capture, the names of the short and the long castling, and what follows a move's
+// number (a comma where the number would else count the move).
+struct ChessWords {
+    std::u32string_view letters;
+    std::array<std::u32string_view, 5> pieces;
+    std::u32string_view takes, short_castling, long_castling;
+    std::u32string_view after_number = U" ";
+};
+
+// The text with the moves of a chess game written as players say them ("1. e4 e5 2. Sf3 Sc6" as
+// "1 e4 e5, 2 Springer f3 Springer c6", "0-0-0" as the long castling), where the text holds a
+// move's number, a point, a blank and a move: a piece's letter named, a capture's "x" as `takes`,
+// the move's number without its point, after a comma and before `after_number`, a castling of "0" or "O" standing whole
+// ("0-0" only after a move's number). Nothing when the text holds none.
+std::optional<std::u32string> chess_moves_named(std::u32string_view chars, const ChessWords & words);
+
+}  // namespace talvex_textnorm::lang::common
