@@ -1415,6 +1415,9 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
          "Objektiv padesát milimetrů f jedna celá osm, čas jedna dvěstěpadesátina sekundy, ISO tři tisíce dvě stě."},
         {"√16 = 4", "odmocnina ze šestnácti rovná se čtyři"},
         {"Na str. 12 najdete vzorec.", "Na straně dvanáct najdete vzorec."},
+        // a least order and a top speed, no minutes
+        {"Doprava 39 Kč, min. objednávka 300 Kč.", "Doprava třicet devět korun, minimální objednávka tři sta korun."},
+        {"Max. rychlost 50 km/h, čekání 5 min.", "Maximální rychlost padesát kilometrů za hodinu, čekání pět minut."},
     };
     textnorm_test::check(cases, "cs");
 }

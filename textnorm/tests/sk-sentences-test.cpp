@@ -1283,6 +1283,9 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         {"Objektív 50 mm f/1.8, čas 1/250 s, ISO 3200.",
          "Objektív päťdesiat milimetrov f jedna celá osem desatín, čas jedna dvestopäťdesiatina sekundy, ISO tritisíc "
          "dvesto."},
+        // a menu's number and a file's mark opening the line
+        {"Č. 42 Pizza Margherita 8,50 €", "Číslo štyridsaťdva Pizza Margherita osem eur päťdesiat centov"},
+        {"Sp. zn. 12/2024 je uzavretá.", "Spisová značka dvanásť lomeno dvetisíc dvadsaťštyri je uzavretá."},
     };
     check(cases, "sk");
 }

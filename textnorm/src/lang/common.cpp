@@ -26128,3 +26128,32 @@ std::optional<std::u32string> chess_moves_named(std::u32string_view chars, const
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> abbreviations_before_words_as(
+    std::u32string_view chars, std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t point = chars.find(U". "); point != std::u32string_view::npos; point = chars.find(U". ", point + 1)) {
+        const char32_t next = char_at(chars, point + 2);
+        if (!is_alphabetic(next) || text::upper_mapping(next) == std::u32string(1, next)) {
+            continue;
+        }
+        for (const auto & [written, said] : words) {
+            const size_t start = point + 1 - std::min(point + 1, written.size());
+            if (chars.substr(start, written.size()) != written || (start > 0 && is_alphanumeric(chars[start - 1])) ||
+                (start >= 2 && chars[start - 1] == ' ' &&
+                 (is_ascii_digit(chars[start - 2]) ||
+                  (start >= 3 && chars[start - 2] == '.' && is_ascii_digit(chars[start - 3]))))) {
+                continue;
+            }
+            insert_at(out, chars, copied, start, said);
+            copied = point + 1;
+            break;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

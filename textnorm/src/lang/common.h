@@ -7471,3 +7471,14 @@ struct ChessWords {
 std::optional<std::u32string> chess_moves_named(std::u32string_view chars, const ChessWords & words);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with each abbreviation of `words` ({"min.", "minimální"}) that stands before a blank and
+// a small letter written as its word ("min. objednávka" as "minimální objednávka"), so that no unit
+// is heard: the abbreviation after no letter or digit, nor after a digit, perhaps with a point, and
+// a blank ("5 min. pauza", "do 20. min. nic" stay). Nothing when the text holds none.
+std::optional<std::u32string> abbreviations_before_words_as(
+    std::u32string_view chars, std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> words);
+
+}  // namespace talvex_textnorm::lang::common
