@@ -493,55 +493,63 @@ std::optional<HotelStarWords> hotel_star_words(std::string_view code) {
     return entry_of(WORDS, code);
 }
 
+// The stems of the counts of a hotel's stars and the adjective they form ("pětihvězdičkový") in the
+// languages that read the stars so.
+struct HotelStarAdjective {
+    std::array<std::u32string_view, 7> stems;
+    std::u32string_view adjective, hotel;
+};
+
+std::optional<HotelStarAdjective> hotel_star_adjective(std::string_view code) {
+    static constexpr std::pair<std::string_view, HotelStarAdjective> WORDS[] = {
+        {"cs", {{U"jedno", U"dvou", U"tří", U"čtyř", U"pěti", U"šesti", U"sedmi"}, U"hvězdičkový", U"hotel"}},
+        {"sk", {{U"jedno", U"dvoj", U"troj", U"štvor", U"päť", U"šesť", U"sedem"}, U"hviezdičkový", U"hotel"}},
+        {"pl", {{U"jedno", U"dwu", U"trzy", U"cztero", U"pięcio", U"sześcio", U"siedmio"}, U"gwiazdkowy", U"hotel"}}};
+    return entry_of(WORDS, code);
+}
+
 Rewrite hotel_stars(std::string_view text, std::string_view code) {
-    const auto words = hotel_star_words(code);
-    if (!words || text.find('*') == std::string_view::npos) {
+    if (text.find('*') == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::optional<std::u32string> out =
-        lang::common::hotel_stars_as(text::decode_utf8(text), words->one, words->many, words->joint);
+    std::optional<std::u32string> out;
+    if (const auto words = hotel_star_words(code)) {
+        out = lang::common::hotel_stars_as(text::decode_utf8(text), words->one, words->many, words->joint);
+    } else if (const auto adjective = hotel_star_adjective(code)) {
+        out = lang::common::hotel_star_adjectives_as(text::decode_utf8(text), adjective->stems, adjective->adjective,
+                                                     adjective->hotel);
+    }
     return out ? Rewrite(text::encode_utf8(*out)) : std::nullopt;
 }
 
-// The words a chess player says for a game's moves, in the languages that read them.
+// The words for the moves of a chess game in the languages that name them.
 std::optional<lang::common::ChessWords> chess_words(std::string_view code) {
-    if (code == "fr") {
-        return lang::common::ChessWords{U"RDTFC",       {U"roi", U"dame", U"tour", U"fou", U"cavalier"},
-                                        U"prend",       U"échec",
-                                        U"mat",         U"petit roque",
-                                        U"grand roque", U"nulle"};
-    }
-    if (code == "es") {
-        return lang::common::ChessWords{U"RDTAC",         {U"rey", U"dama", U"torre", U"alfil", U"caballo"},
-                                        U"por",           U"jaque",
-                                        U"jaque mate",    U"enroque corto",
-                                        U"enroque largo", U"tablas"};
-    }
-    if (code == "it") {
-        return lang::common::ChessWords{U"RDTAC",         {U"re", U"donna", U"torre", U"alfiere", U"cavallo"},
-                                        U"prende",        U"scacco",
-                                        U"scacco matto",  U"arrocco corto",
-                                        U"arrocco lungo", U"patta"};
-    }
-    if (code == "pt") {
-        return lang::common::ChessWords{U"RDTBC",        {U"rei", U"dama", U"torre", U"bispo", U"cavalo"},
-                                        U"toma",         U"xeque",
-                                        U"xeque-mate",   U"roque pequeno",
-                                        U"roque grande", U"empate"};
-    }
-    if (code == "ro") {
-        return lang::common::ChessWords{U"RDTNC",       {U"rege", U"damă", U"turn", U"nebun", U"cal"},
-                                        U"ia",          U"șah",
-                                        U"mat",         U"rocada mică",
-                                        U"rocada mare", U"remiză"};
-    }
-    return std::nullopt;
+    using Words = lang::common::ChessWords;
+    static constexpr std::pair<std::string_view, Words> WORDS[] = {
+        {"cs", Words{U"KDVSJ", {U"král", U"dáma", U"věž", U"střelec", U"jezdec"}, U"bere", U"šach", U"mat",
+                     U"malá rošáda", U"velká rošáda", U"půl na půl"}},
+        {"sk", Words{U"KDVSJ", {U"kráľ", U"dáma", U"veža", U"strelec", U"jazdec"}, U"berie", U"šach", U"mat",
+                     U"malá rošáda", U"veľká rošáda", U"pol na pol"}},
+        {"pl", Words{U"KHWGS", {U"król", U"hetman", U"wieża", U"goniec", U"skoczek"}, U"bije", U"szach", U"mat",
+                     U"krótka roszada", U"długa roszada", U"pół na pół"}},
+        {"hu", Words{U"KVBFH", {U"király", U"vezér", U"bástya", U"futó", U"huszár"}, U"üt", U"sakk", U"matt",
+                     U"rövid sánc", U"hosszú sánc", U"döntetlen"}},
+        {"fr", Words{U"RDTFC", {U"roi", U"dame", U"tour", U"fou", U"cavalier"}, U"prend", U"échec", U"mat",
+                     U"petit roque", U"grand roque", U"nulle"}},
+        {"es", Words{U"RDTAC", {U"rey", U"dama", U"torre", U"alfil", U"caballo"}, U"por", U"jaque", U"jaque mate",
+                     U"enroque corto", U"enroque largo", U"tablas"}},
+        {"it", Words{U"RDTAC", {U"re", U"donna", U"torre", U"alfiere", U"cavallo"}, U"prende", U"scacco",
+                     U"scacco matto", U"arrocco corto", U"arrocco lungo", U"patta"}},
+        {"pt", Words{U"RDTBC", {U"rei", U"dama", U"torre", U"bispo", U"cavalo"}, U"toma", U"xeque", U"xeque-mate",
+                     U"roque pequeno", U"roque grande", U"empate"}},
+        {"ro", Words{U"RDTNC", {U"rege", U"damă", U"turn", U"nebun", U"cal"}, U"ia", U"șah", U"mat", U"rocada mică",
+                     U"rocada mare", U"remiză"}}};
+    return entry_of(WORDS, code);
 }
 
-// A game's moves, before their numbers' points part the sentence.
 Rewrite chess_moves(std::string_view text, std::string_view code) {
-    const std::optional<lang::common::ChessWords> words = chess_words(code);
-    if (!words) {
+    const auto words = chess_words(code);
+    if (!words || (text.find_first_of(".-") == std::string_view::npos && text.find("\u00BD") == std::string_view::npos)) {
         return std::nullopt;
     }
     const std::optional<std::u32string> out = lang::common::chess_moves_named(text::decode_utf8(text), *words);

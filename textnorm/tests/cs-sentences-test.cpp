@@ -1399,6 +1399,27 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
          "Beton C dvacet pět lomeno třicet, potrubí DN sto, měřítko jedna ku stu."},
         {"Olej na plátně, 73 × 92 cm.", "Olej na plátně, sedmdesát tři krát devadesát dva centimetrů."},
         {"Let OK 652 do Paříže má zpoždění.", "Let OK šest pět dva do Paříže má zpoždění."},
+        // hours a week and a monthly pay, a hotel's stars, a chess game, a page and readings of receipts and photos
+        {"Pracovní doba 40 hod./týden.", "Pracovní doba čtyřicet hodin týdně."},
+        {"Mzda 40 000 Kč brutto/měs.", "Mzda čtyřicet tisíc korun brutto měsíčně"},
+        {"Hotel 5* v centru.", "Pětihvězdičkový hotel v centru."},
+        {"Nabízíme 5* hotel a 3* penzion.", "Nabízíme pětihvězdičkový hotel a tříhvězdičkový penzion."},
+        {"1. e4 e5 2. Jf3 Jc6 3. Sb5 a6",
+         "jedna, e čtyři, e pět; dva, jezdec f tři, jezdec c šest; tři, střelec b pět, a šest"},
+        {"4. Sxc6 dxc6 5. 0-0 Dd6",
+         "čtyři, střelec bere c šest, d bere c šest; pět, malá rošáda, dáma d šest"},
+        {"12. 0-0-0 Jf6 13. Kb1",
+         "dvanáct, velká rošáda, jezdec f šest; třináct, král b jedna"},
+        {"Zápas skončil 0-0.", "Zápas skončil nula nula."},
+        {"Úloha 3b) na str. 45, č. 7.", "Úloha tři b) na straně čtyřicet pět, číslo sedm."},
+        {"DPH 21 % = 40,70 Kč", "DPH dvacet jedna procent rovná se čtyřicet korun sedmdesát haléřů"},
+        {"Objektiv 50 mm f/1.8, čas 1/250 s, ISO 3200.",
+         "Objektiv padesát milimetrů f jedna celá osm, čas jedna dvěstěpadesátina sekundy, ISO tři tisíce dvě stě."},
+        {"√16 = 4", "odmocnina ze šestnácti rovná se čtyři"},
+        {"Na str. 12 najdete vzorec.", "Na straně dvanáct najdete vzorec."},
+        // a least order and a top speed, no minutes
+        {"Doprava 39 Kč, min. objednávka 300 Kč.", "Doprava třicet devět korun, minimální objednávka tři sta korun."},
+        {"Max. rychlost 50 km/h, čekání 5 min.", "Maximální rychlost padesát kilometrů za hodinu, čekání pět minut."},
     };
     textnorm_test::check(cases, "cs");
 }

@@ -986,6 +986,15 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
         {"Gyorsulás 0–100 km/h 6,2 s alatt, WLTP hatótáv 520 km.",
          "Gyorsulás nulla-száz kilométer per óra hat egész két tized másodperc alatt, WLTP hatótáv ötszázhúsz "
          "kilométer."},
+        // a chess game, its move numbers apart, a score and a shutter time
+        {"1. e4 e5 2. Hf3 Hc6 3. Fb5 a6",
+         "egy, e négy, e öt; kettő, huszár f három, huszár c hat; három, futó b öt, a hat"},
+        {"4. Fxc6 dxc6 5. 0-0 Vd6",
+         "négy, futó üt c hat, d üt c hat; öt, rövid sánc, vezér d hat"},
+        {"12. 0-0-0 Hf6 13. Kb1",
+         "tizenkettő, hosszú sánc, huszár f hat; tizenhárom, király b egy"},
+        {"A meccs 0-0-ra végződött.", "A meccs nulla nullára végződött."},
+        {"Záridő 1/250 s, ISO 3200.", "Záridő egy kétszázötvened másodperc, ISO háromezer-kétszáz."},
     });
 }
 

@@ -1634,6 +1634,22 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         {"Beton C25/30, rura DN 100, skala 1:100.",
          "Beton C dwadzieścia pięć łamane przez trzydzieści, rura DN sto, skala jeden do stu."},
         {"Olej na płótnie, 73 × 92 cm.", "Olej na płótnie, siedemdziesiąt trzy razy dziewięćdziesiąt dwa centymetry."},
+        // a monthly and an hourly pay, a hotel's stars, a chess game and a result, a photo's settings
+        {"Wynagrodzenie 8000 zł brutto/mies.", "Wynagrodzenie osiem tysięcy złotych brutto miesięcznie"},
+        {"Stawka 50 zł netto/h.", "Stawka pięćdziesiąt złotych netto na godzinę."},
+        {"Hotel 5* w centrum.", "Pięciogwiazdkowy hotel w centrum."},
+        {"Oferujemy 5* hotel i 3* pensjonat.", "Oferujemy pięciogwiazdkowy hotel i trzygwiazdkowy pensjonat."},
+        {"1. e4 e5 2. Sf3 Sc6 3. Gb5 a6",
+         "jeden, e cztery, e pięć; dwa, skoczek f trzy, skoczek c sześć; trzy, goniec b pięć, a sześć"},
+        {"4. Gxc6 dxc6 5. 0-0 Hd6",
+         "cztery, goniec bije c sześć, d bije c sześć; pięć, krótka roszada, hetman d sześć"},
+        {"12. 0-0-0 Sf6 13. Kb1",
+         "dwanaście, długa roszada, skoczek f sześć; trzynaście, król b jeden"},
+        {"Mecz zakończył się 0-0.", "Mecz zakończył się zero do zera."},
+        {"Partia zakończyła się 1–0.", "Partia zakończyła się jeden do zera."},
+        {"Obiektyw 50 mm f/1.8, czas 1/250 s, ISO 3200.",
+         "Obiektyw pięćdziesiąt milimetrów f jeden przecinek osiem, czas jedna dwieście pięćdziesiąta sekundy, ISO "
+         "trzy tysiące dwieście."},
     };
     check(cases, "pl");
 }

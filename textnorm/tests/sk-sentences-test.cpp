@@ -1269,6 +1269,25 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
          "Betón C dvadsaťpäť lomeno tridsať, potrubie DN sto, mierka jedna ku stu."},
         {"Olej na plátne, 73 × 92 cm.", "Olej na plátne, sedemdesiattri krát deväťdesiatdva centimetrov."},
         {"Check-in od 15:00, check-out do 10:00.", "Check-in od pätnástej, check-out do desiatej."},
+        // hours a week and a monthly pay, a hotel's stars, a chess game and readings of receipts and photos
+        {"Pracovný čas 40 hod./týždeň.", "Pracovný čas štyridsať hodín týždenne."},
+        {"Mzda 1 500 € brutto/mes.", "Mzda tisíc päťsto eur brutto mesačne"},
+        {"Hotel 5* v centre.", "Päťhviezdičkový hotel v centre."},
+        {"Ponúkame 5* hotel a 3* penzión.", "Ponúkame päťhviezdičkový hotel a trojhviezdičkový penzión."},
+        {"1. e4 e5 2. Jf3 Jc6 3. Sb5 a6",
+         "jeden, e štyri, e päť; dva, jazdec f tri, jazdec c šesť; tri, strelec b päť, a šesť"},
+        {"4. Sxc6 dxc6 5. 0-0 Dd6",
+         "štyri, strelec berie c šesť, d berie c šesť; päť, malá rošáda, dáma d šesť"},
+        {"12. 0-0-0 Jf6 13. Kb1",
+         "dvanásť, veľká rošáda, jazdec f šesť; trinásť, kráľ b jeden"},
+        {"Zápas skončil 0-0.", "Zápas skončil nula nula."},
+        {"DPH 20 % = 3,91 €", "DPH dvadsať percent rovná sa tri eurá deväťdesiatjeden centov"},
+        {"Objektív 50 mm f/1.8, čas 1/250 s, ISO 3200.",
+         "Objektív päťdesiat milimetrov f jedna celá osem desatín, čas jedna dvestopäťdesiatina sekundy, ISO tritisíc "
+         "dvesto."},
+        // a menu's number and a file's mark opening the line
+        {"Č. 42 Pizza Margherita 8,50 €", "Číslo štyridsaťdva Pizza Margherita osem eur päťdesiat centov"},
+        {"Sp. zn. 12/2024 je uzavretá.", "Spisová značka dvanásť lomeno dvetisíc dvadsaťštyri je uzavretá."},
     };
     check(cases, "sk");
 }

@@ -26527,3 +26527,99 @@ std::optional<std::u32string> chess_moves_named(std::u32string_view chars, const
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// Whether the "*" at `star` marks a hotel's stars, as hotel_stars_as takes them.
+bool hotel_star_at(std::u32string_view chars, size_t star) {
+    const size_t count = star - 1;
+    return star > 0 && chars[count] >= '1' && chars[count] <= '7' &&
+           (count == 0 || (!is_alphanumeric(chars[count - 1]) && !text::among(U".,/*+-", chars[count - 1]))) &&
+           !is_alphanumeric(char_at(chars, star + 1)) && char_at(chars, star + 1) != '*';
+}
+
+}  // namespace
+
+std::optional<std::u32string> hotel_star_adjectives_as(std::u32string_view chars,
+                                                       const std::array<std::u32string_view, 7> & stems,
+                                                       std::u32string_view adjective, std::u32string_view hotel) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t star = chars.find('*'); star != std::u32string_view::npos; star = chars.find('*', star + 1)) {
+        if (!hotel_star_at(chars, star)) {
+            continue;
+        }
+        const size_t count = star - 1;
+        std::u32string said = std::u32string(stems[chars[count] - '1']).append(adjective);
+        size_t from = count;
+        if (word_before_either_case(chars, count, hotel) && count - hotel.size() - 1 >= copied) {
+            from = count - hotel.size() - 1;
+            if (chars[from] != hotel[0]) {
+                said = text::upper_mapping(said[0]).append(said.substr(1));
+            }
+            said.append(U" ").append(hotel);
+        }
+        insert_at(out, chars, copied, from, said);
+        copied = star + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> word_slashes_per_spans_as(
+    std::u32string_view chars, std::initializer_list<std::u32string_view> words,
+    std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> spans) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        const bool after_word = std::any_of(words.begin(), words.end(), [&](std::u32string_view word) {
+            return slash >= word.size() && chars.substr(slash - word.size(), word.size()) == word &&
+                   !is_alphanumeric(char_at(chars, slash - word.size() - 1));
+        });
+        if (!after_word) {
+            continue;
+        }
+        for (const auto & [written, said] : spans) {
+            if (chars.substr(slash + 1, written.size()) == written &&
+                !is_alphanumeric(char_at(chars, slash + 1 + written.size()))) {
+                insert_at(out, chars, copied, slash, U" ");
+                out->append(said);
+                copied = slash + 1 + written.size();
+                break;
+            }
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> abbreviations_before_words_as(
+    std::u32string_view chars, std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t point = chars.find(U". "); point != std::u32string_view::npos; point = chars.find(U". ", point + 1)) {
+        const char32_t next = char_at(chars, point + 2);
+        if (!is_alphabetic(next) || text::upper_mapping(next) == std::u32string(1, next)) {
+            continue;
+        }
+        for (const auto & [written, said] : words) {
+            const size_t start = point + 1 - std::min(point + 1, written.size());
+            if (chars.substr(start, written.size()) != written || (start > 0 && is_alphanumeric(chars[start - 1])) ||
+                (start >= 2 && chars[start - 1] == ' ' &&
+                 (is_ascii_digit(chars[start - 2]) ||
+                  (start >= 3 && chars[start - 2] == '.' && is_ascii_digit(chars[start - 3]))))) {
+                continue;
+            }
+            insert_at(out, chars, copied, start, said);
+            copied = point + 1;
+            break;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

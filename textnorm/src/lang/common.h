@@ -7557,3 +7557,34 @@ std::optional<std::u32string> price_slashes_as(std::u32string_view chars,
                                                std::u32string_view joint);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with each hotel's stars glued to their count (hotel_stars_as: "5*") written as the
+// compound adjective of `stems` (the count's stem, 1 to 7) and `adjective` ("pětihvězdičkový"), the
+// adjective first where `hotel` (or it with a capital, which the adjective then takes) and a blank
+// stand before the count ("Hotel 5*" as "Pětihvězdičkový hotel"). Nothing when the text holds none.
+std::optional<std::u32string> hotel_star_adjectives_as(std::u32string_view chars,
+                                                       const std::array<std::u32string_view, 7> & stems,
+                                                       std::u32string_view adjective, std::u32string_view hotel);
+
+// The text with the slash between one of `words` ("hod.", "brutto") and a span of time in `spans`
+// ({"týden", "týdně"}) written as a blank and the span's adverb ("40 hod./týden" as "40 hod.
+// týdně"): the word after no letter or digit, the span standing whole. Nothing when the text
+// holds none.
+std::optional<std::u32string> word_slashes_per_spans_as(
+    std::u32string_view chars, std::initializer_list<std::u32string_view> words,
+    std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> spans);
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with each abbreviation of `words` ({"min.", "minimální"}) that stands before a blank and
+// a small letter written as its word ("min. objednávka" as "minimální objednávka"), so that no unit
+// is heard: the abbreviation after no letter or digit, nor after a digit, perhaps with a point, and
+// a blank ("5 min. pauza", "do 20. min. nic" stay). Nothing when the text holds none.
+std::optional<std::u32string> abbreviations_before_words_as(
+    std::u32string_view chars, std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> words);
+
+}  // namespace talvex_textnorm::lang::common

@@ -291,7 +291,7 @@ constexpr std::array<NumberSign, 13> NUMBER_SIGNS = {{
 
 // The abbreviations of law, books and titles that take the case of a preposition before
 // them («u MUDr. Nováka» u doktora Nováka).
-constexpr std::array<common::CaseForms, 20> CASE_FORMS = {{
+constexpr std::array<common::CaseForms, 21> CASE_FORMS = {{
     {"r.", {"roku", "roku", "roce", "rokem"}},
     {"ul.", {"ulice", "ulici", "ulici", "ulicí"}},
     {"nám.", {"náměstí", "náměstí", "náměstí", "náměstím"}},
@@ -303,6 +303,7 @@ constexpr std::array<common::CaseForms, 20> CASE_FORMS = {{
     {"odst.", {"odstavce", "odstavci", "odstavci", "odstavcem"}},
     {"písm.", {"písmene", "písmenu", "písmenu", "písmenem"}},
     {"kap.", {"kapitoly", "kapitole", "kapitole", "kapitolou"}},
+    {"str.", {"strany", "straně", "straně", "stranou"}},
     {"obr.", {"obrázku", "obrázku", "obrázku", "obrázkem"}},
     {"Dr.", {"doktora", "doktorovi", "doktorovi", "doktorem"}},
     {"dr.", {"doktora", "doktorovi", "doktorovi", "doktorem"}},
@@ -2366,6 +2367,11 @@ char sign_case(const Span & span, std::string_view s, size_t start) {
     const char word_case = span.count_case != 0 ? span.count_case : span.century_case;
     if (word_case == 0 && s == "r." && !common::any_word_before(span.chars, start, YEAR_NOUN_WORDS)) {
         return 'g';
+    }
+    // «na str. 45» na straně čtyřicet pět: a page is where something stands.
+    static constexpr std::array<std::u32string_view, 2> ON = {U"na", U"Na"};
+    if (common::starts_with(s, "str.") && common::any_word_before(span.chars, start, ON)) {
+        return 'l';
     }
     // «z Prahy hl. n.» z Prahy hlavního nádraží: a station takes the case of its town's name.
     if (word_case == 0 && s == "hl. n." && start > 1 && span.chars[start - 1] == ' ') {

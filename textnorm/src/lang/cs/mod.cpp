@@ -583,6 +583,21 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
                  c, {U"EXP", U"EXP:", U"Exp.", U"exp.", U"EXP.", U"Exp:", U"exp:", U"registrace", U"registrace:"});
          },
          [](std::u32string_view c) {
+             return common::abbreviations_before_words_as(
+                 c,
+                 {{U"min.", U"minimální"}, {U"Min.", U"Minimální"}, {U"max.", U"maximální"}, {U"Max.", U"Maximální"}});
+         },
+         // «40 hod./týden»: hours a week.
+         [](std::u32string_view c) {
+             return common::word_slashes_per_spans_as(c, {U"h", U"hod", U"hod.", U"hodin", U"brutto", U"netto"},
+                                                      {{U"týden", U"týdně"},
+                                                       {U"týd.", U"týdně"},
+                                                       {U"den", U"denně"},
+                                                       {U"měsíc", U"měsíčně"},
+                                                       {U"měs.", U"měsíčně"},
+                                                       {U"rok", U"ročně"}});
+         },
+         [](std::u32string_view c) {
              return common::noun_slashes_before_hours_as(c, U"za", {U"h", U"hod", U"hod.", U"hodin"});
          },
          [](std::u32string_view c) {

@@ -796,6 +796,17 @@ public:
                      c, {U"EXP", U"EXP:", U"Exp.", U"exp.", U"EXP.", U"Exp:", U"exp:", U"rejestracja", U"ważności",
                          U"ważności:"});
              },
+             // «8000 zł brutto/mies.»: a monthly pay.
+             [](std::u32string_view c) {
+                 return common::word_slashes_per_spans_as(c, {U"brutto", U"netto", U"h", U"godz.", U"godz"},
+                                                          {{U"mies.", U"miesięcznie"},
+                                                           {U"miesiąc", U"miesięcznie"},
+                                                           {U"mc", U"miesięcznie"},
+                                                           {U"tydz.", U"tygodniowo"},
+                                                           {U"tydzień", U"tygodniowo"},
+                                                           {U"dzień", U"dziennie"},
+                                                           {U"rok", U"rocznie"}});
+             },
              [](std::u32string_view c) {
                  return common::noun_slashes_before_hours_as(c, U"na", {U"h", U"godz", U"godz.", U"godziny"});
              },

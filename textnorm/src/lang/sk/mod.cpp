@@ -367,6 +367,16 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
          [](std::u32string_view c) {
              return common::wind_direction_slashes_apart(c, {U"kt", U"kn", U"m/s", U"km/h"});
          },
+         // «40 hod./týden»: hours a week.
+         [](std::u32string_view c) {
+             return common::word_slashes_per_spans_as(c, {U"h", U"hod", U"hod.", U"hodín", U"brutto", U"netto"},
+                                                      {{U"týždeň", U"týždenne"},
+                                                       {U"týž.", U"týždenne"},
+                                                       {U"deň", U"denne"},
+                                                       {U"mesiac", U"mesačne"},
+                                                       {U"mes.", U"mesačne"},
+                                                       {U"rok", U"ročne"}});
+         },
          [](std::u32string_view c) {
              return common::noun_slashes_before_hours_as(c, U"za", {U"h", U"hod", U"hod.", U"hodín"});
          },

@@ -34,11 +34,12 @@ constexpr double MEASURE_COST = 1.07;
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 5> SYMBOL_PREFIXES = {{
+constexpr std::array<Pair, 6> SYMBOL_PREFIXES = {{
     {"©", "autorské práva"},
     {"§", "paragraf"},
     {"№", "číslo"},
     {"č.", "číslo"},
+    {"Č.", "Číslo"},
     {"str.", "strana"},
 }};
 constexpr std::array<Pair, 4> POWERS = {{{"^2", "druhú"}, {"²", "druhú"}, {"^3", "tretiu"}, {"³", "tretiu"}}};

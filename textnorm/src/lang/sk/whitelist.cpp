@@ -11,7 +11,7 @@ constexpr std::u32string_view SLOVAK_LETTERS = U"áäčďéíĺľňóôŕšťú�
 
 }  // namespace
 
-const std::array<std::pair<std::string_view, std::string_view>, 103> ABBREVIATIONS = {{
+const std::array<std::pair<std::string_view, std::string_view>, 104> ABBREVIATIONS = {{
     {"&", "a"},
     {"PM2,5", "PM dve celé päť"},
     {"PM2.5", "PM dve celé päť"},
@@ -53,6 +53,7 @@ const std::array<std::pair<std::string_view, std::string_view>, 103> ABBREVIATIO
     {"Cca", "Približne"},
     {"č. j.", "číslo jednacie"},
     {"sp. zn.", "spisová značka"},
+    {"Sp. zn.", "Spisová značka"},
     {"r. v.", "rok výroby"},
     {"t. j.", "to jest"},
     {"t.j.", "to jest"},
