@@ -25938,4 +25938,234 @@ std::optional<std::u32string> shares_after_labels_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> shares_after_labels_total_first(std::u32string_view chars,
+                                                              std::initializer_list<std::u32string_view> labels,
+                                                              std::u32string_view of) {
+    // The end of a number grouped by points, commas or blanks or not at `from`, and its digits.
+    const auto grouped_at = [&](size_t from) {
+        size_t end = digit_run_end(chars, from);
+        while (end > from && end - from < 16 && text::among(U"., \u00A0\u202F", char_at(chars, end)) &&
+               digit_run_end(chars, end + 1) == end + 4) {
+            end += 4;
+        }
+        std::u32string digits;
+        for (size_t k = from; k < end; ++k) {
+            if (is_ascii_digit(chars[k])) {
+                digits.push_back(chars[k]);
+            }
+        }
+        digits.erase(0, std::min(digits.find_first_not_of(U'0'), digits.size() - 1));
+        return std::pair{end, digits};
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        if (!is_ascii_digit(chars[at]) || !label_glued_or_apart_before(chars, at, labels)) {
+            continue;
+        }
+        const auto [points_end, points] = grouped_at(at);
+        if (char_at(chars, points_end) != '/' || !is_ascii_digit(char_at(chars, points_end + 1))) {
+            continue;
+        }
+        const auto [total_end, total] = grouped_at(points_end + 1);
+        const char32_t unit = char_at(chars, char_at(chars, total_end) == ' ' ? total_end + 1 : total_end);
+        const bool no_smaller = total.size() > points.size() || (total.size() == points.size() && total >= points);
+        if (no_smaller && !code_goes_on_at(chars, total_end) && !is_alphabetic(char_at(chars, total_end)) &&
+            !(unit >= 'A' && unit <= 'Z')) {
+            insert_at(out, chars, copied, at, total);
+            out->append(of).append(points);
+            copied = total_end;
+        }
+        at = total_end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The end of the chess move at `at` as chess_moves_said takes it, its words appended to `said`;
+// `at` when none.
+size_t chess_move_at(std::u32string_view chars, size_t at, const ChessWords & words, std::u32string & said) {
+    const auto ends_at = [&](size_t end) {
+        const char32_t next = char_at(chars, end);
+        return !is_alphabetic(next) && !is_ascii_digit(next) && next != '-' && next != '/';
+    };
+    const auto name_of = [&](char32_t letter) -> std::optional<std::u32string_view> {
+        const size_t k = words.letters.find(letter);
+        return k == std::u32string_view::npos || letter == 0 ? std::nullopt : std::optional(*(words.names.begin() + k));
+    };
+    for (const char32_t o : {U'O', U'0'}) {
+        const std::u32string castle = {o, '-', o};
+        if (chars.substr(at, 3) == castle) {
+            const bool long_one = chars.substr(at + 3, 2) == std::u32string{'-', o};
+            size_t end = at + (long_one ? 5 : 3);
+            said.append(long_one ? words.long_castle : words.short_castle);
+            if (text::among(U"+#", char_at(chars, end))) {
+                said.append(U" ").append(chars[end] == '+' ? words.check : words.mate);
+                ++end;
+            }
+            return ends_at(end) ? end : at;
+        }
+    }
+    size_t k = at;
+    const std::optional<std::u32string_view> piece = name_of(char_at(chars, k));
+    k += piece ? 1 : 0;
+    const size_t core = k;
+    while (k < chars.size() && (text::among(U"abcdefgh12345678x:", chars[k]))) {
+        ++k;
+    }
+    const auto is_file = [](char32_t c) { return c >= 'a' && c <= 'h'; };
+    const auto is_rank = [](char32_t c) { return c >= '1' && c <= '8'; };
+    if (k - core < 2 || !is_file(chars[k - 2]) || !is_rank(chars[k - 1])) {
+        return at;
+    }
+    std::u32string_view from = chars.substr(core, k - 2 - core);
+    const bool capture = !from.empty() && text::among(U"x:", from.back());
+    if (capture) {
+        from.remove_suffix(1);
+    }
+    const bool from_fits = piece ? (from.size() <= 2 && (from.empty() || is_file(from[0]) || is_rank(from[0])) &&
+                                    (from.size() < 2 || (is_file(from[0]) && is_rank(from[1]))))
+                                 : (from.empty() || (from.size() == 1 && is_file(from[0]) && capture));
+    if (!from_fits) {
+        return at;
+    }
+    std::u32string move;
+    const auto add = [&](std::u32string_view part) {
+        if (!move.empty()) {
+            move.push_back(' ');
+        }
+        move.append(part);
+    };
+    if (piece) {
+        add(*piece);
+    }
+    for (const char32_t c : from) {
+        add(std::u32string(1, c));
+    }
+    if (capture && !words.capture.empty()) {
+        add(words.capture);
+    }
+    add(std::u32string{chars[k - 2], ' ', chars[k - 1]});
+    if (char_at(chars, k) == '=') {
+        const std::optional<std::u32string_view> promoted = name_of(char_at(chars, k + 1));
+        if (!promoted) {
+            return at;
+        }
+        add(*promoted);
+        k += 2;
+    }
+    if (text::among(U"+#", char_at(chars, k))) {
+        add(chars[k] == '+' ? words.check : words.mate);
+        ++k;
+    }
+    if (!ends_at(k)) {
+        return at;
+    }
+    said.append(move);
+    return k;
+}
+
+// The end of a move's number with its point or three points (a blank before them or after them
+// too) at `at`, and the number; `at` when none.
+std::pair<size_t, std::u32string_view> chess_number_at(std::u32string_view chars, size_t at) {
+    const size_t digits = digit_run_end(chars, at);
+    const size_t point = digits + (char_at(chars, digits) == ' ' ? 1 : 0);
+    if (digits == at || digits - at > 3 || char_at(chars, point) != '.' ||
+        (at > 0 && (is_alphabetic(chars[at - 1]) || is_ascii_digit(chars[at - 1]) || chars[at - 1] == '.'))) {
+        return {at, {}};
+    }
+    size_t end = point + (chars.substr(point, 3) == U"..." ? 3 : 1);
+    end += char_at(chars, end) == ' ' ? 1 : 0;
+    return {end, chars.substr(at, digits - at)};
+}
+
+}  // namespace
+
+std::optional<std::u32string> chess_moves_said(std::u32string_view chars, const ChessWords & words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        std::u32string said;
+        size_t end = at;
+        const bool lone_castle =
+            (chars.substr(at, 5) == U"O-O-O" || chars.substr(at, 5) == U"0-0-0") && (at == 0 || chars[at - 1] == ' ');
+        if (lone_castle) {
+            end = chess_move_at(chars, at, words, said);
+        } else {
+            auto [moved, number] = chess_number_at(chars, at);
+            while (moved > end) {
+                std::u32string step = std::u32string(number) + std::u32string(words.after_number);
+                const size_t white = chess_move_at(chars, moved, words, step);
+                if (white == moved) {
+                    break;
+                }
+                said.append(said.empty() ? U"" : words.between).append(step);
+                end = white;
+                if (char_at(chars, end) != ' ') {
+                    break;
+                }
+                std::u32string black;
+                const size_t reply = chess_move_at(chars, end + 1, words, black);
+                if (reply > end + 1) {
+                    said.append(words.between).append(black);
+                    end = reply;
+                    if (char_at(chars, end) != ' ') {
+                        break;
+                    }
+                }
+                const auto next = chess_number_at(chars, end + 1);
+                moved = next.first;
+                number = next.second;
+                if (number.empty()) {
+                    break;
+                }
+            }
+        }
+        if (end > at) {
+            insert_at(out, chars, copied, at, said);
+            copied = end;
+            at = end - 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> spaced_colons_as(std::u32string_view chars, std::u32string_view as) {
+    const auto is_alnum = [](char32_t c) { return is_ascii_letter(c) || is_ascii_digit(c); };
+    // Whether the term from `from` to `to` is one letter or one to four digits, with no letter,
+    // digit nor a decimal's point or comma beyond.
+    const auto term = [&](size_t from, size_t to) {
+        const std::u32string_view t = chars.substr(from, to - from);
+        const bool before =
+            from > 0 && (is_alnum(chars[from - 1]) ||
+                         (text::among(U".,", chars[from - 1]) && is_ascii_digit(char_at(chars, from - 2)) && from > 1));
+        const bool after = is_alnum(char_at(chars, to)) ||
+                           (text::among(U".,", char_at(chars, to)) && is_ascii_digit(char_at(chars, to + 1)));
+        return !before && !after &&
+               ((t.size() == 1 && is_ascii_letter(t[0])) ||
+                (!t.empty() && t.size() <= 4 && digit_run_end(t, 0) == t.size()));
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 1; at + 2 < chars.size(); ++at) {
+        if (chars.substr(at - 1, 3) != U" : ") {
+            continue;
+        }
+        size_t left = at - 1;
+        while (left > 0 && at - 1 - left < 5 && is_alnum(chars[left - 1])) {
+            --left;
+        }
+        size_t right = at + 2;
+        while (right < chars.size() && right - at < 7 && is_alnum(chars[right])) {
+            ++right;
+        }
+        if (term(left, at - 1) && term(at + 2, right)) {
+            insert_at(out, chars, copied, at - 1, as);
+            copied = at + 2;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -7429,4 +7429,36 @@ std::optional<std::u32string> slashed_references_after_labels_said(std::u32strin
                                                                    std::u32string_view apart,
                                                                    std::u32string_view slash);
 
+// The text with each share of a total after one of `labels` and a blank (as shares_after_labels_as
+// finds it) written total first, its group marks dropped, then `of` and the share ("HP 1,250/2,000"
+// as "HP 2000のうち1250"), for languages that name the whole before the part. Nothing when the
+// text holds none.
+std::optional<std::u32string> shares_after_labels_total_first(std::u32string_view chars,
+                                                              std::initializer_list<std::u32string_view> labels,
+                                                              std::u32string_view of);
+
+// The words a chess move is said with: the piece letters of the notation and the names they stand
+// for, in the same order, and the words for a capture, a check, a mate and castling; `after_number`
+// follows a move's number and `between` parts two moves.
+struct ChessWords {
+    std::u32string_view letters;
+    std::initializer_list<std::u32string_view> names;
+    std::u32string_view capture, check, mate, short_castle, long_castle, after_number, between;
+};
+
+// The text with each run of numbered chess moves ("1. e4 e5 2. Nf3 Nc6", "12... Qxd5+") written as
+// it is said ("1, e 4, e 5, 2, Springer f 3, ..."): a number of one to three digits after no letter,
+// digit or point, perhaps a blank, a point or three, perhaps a blank, then a move; more moves and numbered moves
+// after single blanks. A move is a piece's letter or none, a square it leaves (file, rank, both or,
+// for a pawn's capture, its file), "x" or ":" for a capture, the square (file a to h, rank 1 to 8),
+// a promotion ("=Q"), "+" or "#", or castling ("O-O", "0-0-0"), then no letter, digit or hyphen.
+// Castling "O-O-O" or "0-0-0" alone reads too. Nothing when the text holds none.
+std::optional<std::u32string> chess_moves_said(std::u32string_view chars, const ChessWords & words);
+
+// The text with each colon set apart by blanks between two terms of a ratio or a division written
+// as `as` ("a : b = 2 : 3" as "a 대 b = 2 대 3"), where no clock is meant: a blank, the colon and a
+// blank, on each side one ASCII letter or one to four ASCII digits with no letter, digit, point or
+// comma beyond. Nothing when the text holds none.
+std::optional<std::u32string> spaced_colons_as(std::u32string_view chars, std::u32string_view as);
+
 }  // namespace talvex_textnorm::lang::common

@@ -8,6 +8,19 @@ namespace talvex_textnorm::lang::el {
 
 namespace {
 
+// 1. e4 e5 2. Ιf3 Ιc6: moves as players say them (ένα, e τέσσερα, e πέντε, δύο, Ίππος f τρία).
+std::optional<std::u32string> chess_moves(std::u32string_view chars) {
+    return common::chess_moves_said(chars, {U"ΡΒΠΑΙ",
+                                            {U"Ρήγας", U"Βασίλισσα", U"Πύργος", U"Αξιωματικός", U"Ίππος"},
+                                            U"παίρνει",
+                                            U"σαχ",
+                                            U"ματ",
+                                            U"μικρό ροκέ",
+                                            U"μεγάλο ροκέ",
+                                            U", ",
+                                            U", "});
+}
+
 std::optional<std::string> date_words(const tag::FieldList & date) {
     common::Fields fields(date);
     const std::optional<std::string_view> day = fields.take("day");
@@ -274,7 +287,10 @@ std::optional<std::u32string> pointed_day_months_after_words(std::u32string_view
 std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) const {
     return common::rewrite_in_turn(
         original, std::nullopt,
-        {dois, [](std::u32string_view c) { return common::ip_ports_apart(c, U"άνω κάτω τελεία"); },
+        {dois,
+         // a : b = 2 : 3: a ratio's colon (δύο προς τρία), no clock.
+         [](std::u32string_view c) { return common::spaced_colons_as(c, U" προς "); }, chess_moves,
+         [](std::u32string_view c) { return common::ip_ports_apart(c, U"άνω κάτω τελεία"); },
          [](std::u32string_view c) {
              return common::build_numbers_after_words_pointed(c, {U"Build", U"build"}, U"τελεία", 1);
          },

@@ -26,6 +26,19 @@ namespace talvex_textnorm::lang::he {
 
 namespace {
 
+// 1. e4 e5 2. Nf3 Nc6: moves as players say them (אחת, e ארבע, e חמש, שתיים, פרש f שלוש).
+std::optional<std::u32string> chess_moves(std::u32string_view chars) {
+    return common::chess_moves_said(chars, {U"KQRBN",
+                                            {U"מלך", U"מלכה", U"צריח", U"רץ", U"פרש"},
+                                            U"לוקח",
+                                            U"שח",
+                                            U"מט",
+                                            U"הצרחה קצרה",
+                                            U"הצרחה ארוכה",
+                                            U", ",
+                                            U", "});
+}
+
 constexpr int64_t APPROXIMATE_BONUS = 2000000;
 constexpr int64_t WORD_WEIGHT = 100000000;
 constexpr int64_t APPROXIMATE_WORD_WEIGHT = 98000000;
@@ -2200,7 +2213,8 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
     const std::optional<std::u32string> volts = common::alternating_volts(input);
     const std::optional<std::u32string> brackets = common::rewrite_in_turn(
         input, volts,
-        {dois, [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); }, expiry_month_points,
+        {dois, chess_moves, [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); },
+         expiry_month_points,
          [](std::u32string_view c) {
              return common::build_numbers_after_words_pointed(c, {U"Build", U"build", U"בילד"}, U"נקודה", 1);
          },

@@ -18,6 +18,19 @@ namespace talvex_textnorm::lang::ka {
 
 namespace {
 
+// 1. e4 e5 2. Nf3 Nc6: moves as players say them (ერთი, e ოთხი, e ხუთი, ორი, მხედარი f სამი).
+std::optional<std::u32string> chess_moves(std::u32string_view chars) {
+    return common::chess_moves_said(chars, {U"KQRBN",
+                                            {U"მეფე", U"ლაზიერი", U"ეტლი", U"კუ", U"მხედარი"},
+                                            U"იღებს",
+                                            U"ქიში",
+                                            U"მატი",
+                                            U"მოკლე როქი",
+                                            U"გრძელი როქი",
+                                            U", ",
+                                            U", "});
+}
+
 constexpr int64_t PUNCT_WEIGHT = 1100000;
 constexpr int64_t WHITELIST_WEIGHT = 1010000;
 constexpr int64_t CLOCK_WEIGHT = 1100000;
@@ -1672,7 +1685,11 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
     // formula's count from a number ("CO₂ 125 g/km"); a plus before a decimal is said ("+2,3").
     return common::rewrite_in_turn(
         original, std::nullopt,
-        {dois,
+        {dois, chess_moves,
+         // HP 1,250/2,000: so much of a total (2000-დან 1250).
+         [](std::u32string_view c) {
+             return common::shares_after_labels_total_first(c, {U"HP", U"MP", U"XP"}, U"-დან ");
+         },
          [](std::u32string_view c) {
              // A quarter over its year ("Q3/2026" 2026 წლის მესამე კვარტალი).
              static constexpr std::u32string_view ORDINALS[] = {U"პირველი", U"მეორე", U"მესამე", U"მეოთხე"};

@@ -1343,6 +1343,18 @@ std::optional<std::u32string> match_records(std::u32string_view chars) {
     return out;
 }
 
+std::optional<std::u32string> chess_moves(std::u32string_view chars) {
+    return common::chess_moves_said(chars, {U"ŞVKFA",
+                                            {U"Şah", U"Vezir", U"Kale", U"Fil", U"At"},
+                                            U"alır",
+                                            U"şah",
+                                            U"mat",
+                                            U"kısa rok",
+                                            U"uzun rok",
+                                            U", ",
+                                            U", "});
+}
+
 std::optional<std::u32string> quarters_of_years(std::u32string_view chars) {
     static constexpr std::u32string_view ORDINALS[] = {U"birinci", U"ikinci", U"üçüncü", U"dördüncü"};
     return common::quarters_over_years_said(chars, [](std::u32string_view year, int quarter, std::u32string_view) {

@@ -11,6 +11,13 @@ namespace talvex_textnorm::lang::zh {
 
 namespace {
 
+// 1. e4 e5 2. Nf3 Nc6: moves as players say them (一、e四，e五，二、马f三).
+std::optional<std::u32string> chess_moves(std::u32string_view chars) {
+    return common::chess_moves_said(
+        chars,
+        {U"KQRBN", {U"王", U"后", U"车", U"象", U"马"}, U"吃", U"将军", U"将死", U"短易位", U"长易位", U"、", U"，"});
+}
+
 std::optional<std::u32string> floors_of_building(std::u32string_view chars) {
     return common::floor_of_floors(chars, U"层", U"层中的第");
 }
@@ -247,10 +254,13 @@ class Zh : public pipeline::Grammar {
         return common::rewrite_in_turn(
             text, std::nullopt,
             {dois,
-             marks_out_of,
-             expiry_months,
-             years_glued,
-             plates,
+             // a : b = 2 : 3: a ratio's colon (二比三), no clock.
+             [](std::u32string_view c) { return common::spaced_colons_as(c, U"比"); }, chess_moves,
+             // HP 1,250/2,000: so much of a total (两千分之一千二百五十).
+             [](std::u32string_view c) {
+                 return common::shares_after_labels_total_first(c, {U"HP", U"MP", U"XP"}, U"分之");
+             },
+             marks_out_of, expiry_months, years_glued, plates,
              [](std::u32string_view c) { return common::countdown_signs_as(c, U"减", U"加"); },
              [](std::u32string_view c) { return common::zero_led_month_days_named(c, U"月", U"日"); },
              [](std::u32string_view c) {
@@ -289,29 +299,11 @@ class Zh : public pipeline::Grammar {
                  return common::service_codes_said(
                      c, U"星号", U"井号", {U"零", U"一", U"二", U"三", U"四", U"五", U"六", U"七", U"八", U"九"});
              },
-             reference_codes,
-             ion_charges,
-             inverse_units,
-             carbon_equivalents,
-             greek_deltas,
-             greek_letters,
-             minus_after_terms,
-             common::month_years_year_first,
-             heights,
-             listed_number_rows,
-             star_ratings,
-             common::euro_decimal_commas_as_points,
-             common::alternating_volts,
-             showtimes,
-             floors_of_building,
-             signed_degree_ranges,
-             runtimes,
-             half_minutes,
-             game_minutes,
-             marked_game_minutes,
-             kelvins,
-             international_numbers,
-             short_counts});
+             reference_codes, ion_charges, inverse_units, carbon_equivalents, greek_deltas, greek_letters,
+             minus_after_terms, common::month_years_year_first, heights, listed_number_rows, star_ratings,
+             common::euro_decimal_commas_as_points, common::alternating_volts, showtimes, floors_of_building,
+             signed_degree_ranges, runtimes, half_minutes, game_minutes, marked_game_minutes, kelvins,
+             international_numbers, short_counts});
     }
     lattice::Shape shape() const override {
         return lattice::Shape::of(10);
