@@ -204,6 +204,8 @@ public:
             {dois,
              // a : b = 2 : 3: a ratio's colon (二対三), no clock.
              [](std::u32string_view c) { return common::spaced_colons_as(c, U"対"); }, chess_moves,
+             // f/2.8: a lens's aperture, its slash unsaid (f二点八).
+             [](std::u32string_view c) { return common::apertures(c, U'.', U""); },
              // HP 1,250/2,000: so much of a total (二千のうち千二百五十).
              [](std::u32string_view c) {
                  return common::shares_after_labels_total_first(c, {U"HP", U"MP", U"XP"}, U"のうち");

@@ -45,6 +45,26 @@ const std::array<Branch, BRANCH_COUNT> BRANCHES = {{
 
 namespace {
 
+// The text with a blank between a decimal and the "EV" glued to it ("+0.7EV" as "+0.7 EV").
+std::optional<std::u32string> exposure_values_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"EV"); at != std::u32string_view::npos; at = chars.find(U"EV", at + 2)) {
+        if (at > 0 && common::is_ascii_digit(chars[at - 1]) &&
+            !common::is_ascii_letter(common::char_at(chars, at + 2))) {
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, at - copied)).push_back(' ');
+            copied = at;
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // 1. e4 e5 2. Nf3 Nc6: moves as players say them (일 수, e 사, e 오, 이 수, 나이트 f 삼).
 std::optional<std::u32string> chess_moves(std::u32string_view chars) {
     return common::chess_moves_said(chars, {U"KQRBN",
@@ -647,6 +667,9 @@ class Ko : public pipeline::Grammar {
             {reference_codes,
              // a : b = 2 : 3: a ratio's colon (이 대 삼), no clock.
              [](std::u32string_view c) { return common::spaced_colons_as(c, U" 대 "); }, chess_moves,
+             // f/2.8: a lens's aperture, its slash unsaid (f 이점팔); +0.7EV: an exposure's step apart
+             // from its decimal (영점칠 EV), no web address.
+             [](std::u32string_view c) { return common::apertures(c, U'.', U""); }, exposure_values_apart,
              // HP 1,250/2,000: so much of a total (이천 중 천이백오십).
              [](std::u32string_view c) {
                  return common::shares_after_labels_total_first(c, {U"HP", U"MP", U"XP"}, U" 중 ");
