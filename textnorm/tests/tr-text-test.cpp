@@ -950,6 +950,7 @@ TEST(TrText, EverydayTexts) {
         {"Beyaz 0-0-0 oynadı", "Beyaz uzun rok oynadı"},
         {"a : b = 2 : 3 ise", "a bölü b eşittir iki bölü üç ise"},
         {"Pzt.-Cum. 11:30-22:00", "pazartesiden cumaya on bir otuz ila yirmi iki"},
+        {"∠A = 30°", "açı A eşittir otuz derece"},
     };
     textnorm_test::check(cases, "tr");
 }

@@ -26168,4 +26168,17 @@ std::optional<std::u32string> spaced_colons_as(std::u32string_view chars, std::u
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> angle_signs_as(std::u32string_view chars, std::u32string_view as) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U'\u2220'); at != std::u32string_view::npos; at = chars.find(U'\u2220', at + 1)) {
+        const size_t point = at + (char_at(chars, at + 1) == ' ' ? 2 : 1);
+        if (char_at(chars, point) >= 'A' && char_at(chars, point) <= 'Z') {
+            insert_at(out, chars, copied, at, as);
+            copied = point;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

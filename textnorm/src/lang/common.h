@@ -7461,4 +7461,8 @@ std::optional<std::u32string> chess_moves_said(std::u32string_view chars, const 
 // comma beyond. Nothing when the text holds none.
 std::optional<std::u32string> spaced_colons_as(std::u32string_view chars, std::u32string_view as);
 
+// The text with each angle sign before the capital of a point ("∠ABC", "∠ A") written as `as`
+// ("açı ABC"), a blank after the sign dropped. Nothing when the text holds none.
+std::optional<std::u32string> angle_signs_as(std::u32string_view chars, std::u32string_view as);
+
 }  // namespace talvex_textnorm::lang::common

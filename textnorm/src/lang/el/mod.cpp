@@ -290,6 +290,8 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
         {dois,
          // a : b = 2 : 3: a ratio's colon (δύο προς τρία), no clock.
          [](std::u32string_view c) { return common::spaced_colons_as(c, U" προς "); }, chess_moves,
+         // ∠ABC: an angle by its name (γωνία ABC).
+         [](std::u32string_view c) { return common::angle_signs_as(c, U"γωνία "); },
          [](std::u32string_view c) { return common::ip_ports_apart(c, U"άνω κάτω τελεία"); },
          [](std::u32string_view c) {
              return common::build_numbers_after_words_pointed(c, {U"Build", U"build"}, U"τελεία", 1);

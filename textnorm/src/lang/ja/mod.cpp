@@ -204,6 +204,8 @@ public:
             {dois,
              // a : b = 2 : 3: a ratio's colon (二対三), no clock.
              [](std::u32string_view c) { return common::spaced_colons_as(c, U"対"); }, chess_moves,
+             // ∠ABC: an angle by its name (角ABC).
+             [](std::u32string_view c) { return common::angle_signs_as(c, U"角"); },
              // f/2.8: a lens's aperture, its slash unsaid (f二点八).
              [](std::u32string_view c) { return common::apertures(c, U'.', U""); },
              // HP 1,250/2,000: so much of a total (二千のうち千二百五十).
