@@ -543,7 +543,22 @@ std::optional<lang::common::ChessWords> chess_words(std::string_view code) {
         {"pt", Words{U"RDTBC", {U"rei", U"dama", U"torre", U"bispo", U"cavalo"}, U"toma", U"xeque", U"xeque-mate",
                      U"roque pequeno", U"roque grande", U"empate"}},
         {"ro", Words{U"RDTNC", {U"rege", U"damă", U"turn", U"nebun", U"cal"}, U"ia", U"șah", U"mat", U"rocada mică",
-                     U"rocada mare", U"remiză"}}};
+                     U"rocada mare", U"remiză"}},
+        {"tr", Words{U"ŞVKFA", {U"Şah", U"Vezir", U"Kale", U"Fil", U"At"}, U"alır", U"şah", U"mat", U"kısa rok",
+                     U"uzun rok", U"berabere"}},
+        {"el", Words{U"ΡΒΠΑΙ", {U"Ρήγας", U"Βασίλισσα", U"Πύργος", U"Αξιωματικός", U"Ίππος"}, U"παίρνει", U"σαχ",
+                     U"ματ", U"μικρό ροκέ", U"μεγάλο ροκέ", U"ισοπαλία"}},
+        {"he", Words{U"KQRBN", {U"מלך", U"מלכה", U"צריח", U"רץ", U"פרש"}, U"לוקח", U"שח", U"מט", U"הצרחה קצרה",
+                     U"הצרחה ארוכה", U"תיקו"}},
+        {"ka", Words{U"KQRBN", {U"მეფე", U"ლაზიერი", U"ეტლი", U"კუ", U"მხედარი"}, U"იღებს", U"ქიში", U"მატი",
+                     U"მოკლე როქი", U"გრძელი როქი", U"ფრე"}},
+        {"ko", Words{U"KQRBN", {U"킹", U"퀸", U"룩", U"비숍", U"나이트"}, U"테이크", U"체크", U"체크메이트",
+                     U"킹사이드 캐슬링", U"퀸사이드 캐슬링", U"무승부", U"수, ", U", ", U","}},
+        {"ja", Words{U"KQRBN", {U"キング", U"クイーン", U"ルーク", U"ビショップ", U"ナイト"}, U"テイクス", U"チェック",
+                     U"チェックメイト", U"キングサイドキャスリング", U"クイーンサイドキャスリング", U"引き分け", U"手目、",
+                     U"、", U"、"}},
+        {"zh", Words{U"KQRBN", {U"王", U"后", U"车", U"象", U"马"}, U"吃", U"将军", U"将死", U"短易位", U"长易位",
+                     U"和棋", U"、", U"，", U"，"}}};
     return entry_of(WORDS, code);
 }
 

@@ -946,6 +946,12 @@ TEST(TrText, EverydayTexts) {
         {"Poliçe no: 12-3456789-0", "Poliçe no: bir iki üç dört beş altı yedi sekiz dokuz sıfır"},
         {"Telefon: 0212 123 45 67", "Telefon: sıfır iki yüz on iki yüz yirmi üç kırk beş altmış yedi"},
         {"Rezervasyon kodu: A12B34, PNR K7X25Q", "Rezervasyon kodu: A bir iki B üç dört, PNR K yedi X iki beş Q"},
+        {"1. e4 e5 2. Af3 Ac6 3. Fb5 a6",
+         "bir, e dört, e beş; iki, At f üç, At c altı; üç, Fil b beş, a altı"},
+        {"Beyaz 0-0-0 oynadı", "Beyaz uzun rok oynadı"},
+        {"a : b = 2 : 3 ise", "a bölü b eşittir iki bölü üç ise"},
+        {"Pzt.-Cum. 11:30-22:00", "pazartesiden cumaya on bir otuz ila yirmi iki"},
+        {"∠A = 30°", "açı A eşittir otuz derece"},
     };
     textnorm_test::check(cases, "tr");
 }

@@ -26420,8 +26420,9 @@ size_t chess_move_end(std::u32string_view chars, size_t at, bool zeros, const Ch
         end = castling_end(chars, at, '0', words, move);
     }
     if (end == at) {
-        const size_t piece =
-            is_ascii_capital(char_at(chars, end)) ? words.piece_letters.find(chars[end]) : std::u32string_view::npos;
+        const size_t piece = end < chars.size() && is_alphabetic(chars[end]) && !(chars[end] >= 'a' && chars[end] <= 'z')
+                                 ? words.piece_letters.find(chars[end])
+                                 : std::u32string_view::npos;
         if (piece != std::u32string_view::npos) {
             move.append(words.pieces[piece]).append(U" ");
             ++end;
@@ -26505,19 +26506,20 @@ std::optional<std::u32string> chess_moves_named(std::u32string_view chars, const
                                      : white_end + 1;
         const bool answered = black_end > white_end + 1;
         // A pawn's move alone needs its answer, or no word after it ("2. a4 paper", "S. 2.b3").
-        const bool pawn = !is_ascii_capital(chars[first]) && chars[first] != '0';
+        const bool pawn = words.piece_letters.find(chars[first]) == std::u32string_view::npos && chars[first] != '0' &&
+                          chars[first] != 'O';
         const char32_t next = char_at(chars, white_end + 1);
         if (!answered && pawn && (first == number_end + dots || (is_alphanumeric(next) && !is_ascii_digit(next)))) {
             pos = number_end;
             continue;
         }
-        said.append(chars.substr(pos, number_end - pos)).append(U", ").append(white);
+        said.append(chars.substr(pos, number_end - pos)).append(words.after_number).append(white);
         if (answered) {
-            said.append(U", ").append(black);
+            said.append(words.between).append(black);
         }
         const size_t end = answered ? black_end : white_end;
         if (char_at(chars, end) == ' ' && is_ascii_digit(char_at(chars, end + 1))) {
-            said.append(U";");
+            said.append(words.turn_end);
         }
         insert_at(out, chars, copied, pos, said);
         copied = end;
@@ -26617,6 +26619,99 @@ std::optional<std::u32string> abbreviations_before_words_as(
             insert_at(out, chars, copied, start, said);
             copied = point + 1;
             break;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> shares_after_labels_total_first(std::u32string_view chars,
+                                                              std::initializer_list<std::u32string_view> labels,
+                                                              std::u32string_view of) {
+    // The end of a number grouped by points, commas or blanks or not at `from`, and its digits.
+    const auto grouped_at = [&](size_t from) {
+        size_t end = digit_run_end(chars, from);
+        while (end > from && end - from < 16 && text::among(U"., \u00A0\u202F", char_at(chars, end)) &&
+               digit_run_end(chars, end + 1) == end + 4) {
+            end += 4;
+        }
+        std::u32string digits;
+        for (size_t k = from; k < end; ++k) {
+            if (is_ascii_digit(chars[k])) {
+                digits.push_back(chars[k]);
+            }
+        }
+        digits.erase(0, std::min(digits.find_first_not_of(U'0'), digits.size() - 1));
+        return std::pair{end, digits};
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        if (!is_ascii_digit(chars[at]) || !label_glued_or_apart_before(chars, at, labels)) {
+            continue;
+        }
+        const auto [points_end, points] = grouped_at(at);
+        if (char_at(chars, points_end) != '/' || !is_ascii_digit(char_at(chars, points_end + 1))) {
+            continue;
+        }
+        const auto [total_end, total] = grouped_at(points_end + 1);
+        const char32_t unit = char_at(chars, char_at(chars, total_end) == ' ' ? total_end + 1 : total_end);
+        const bool no_smaller = total.size() > points.size() || (total.size() == points.size() && total >= points);
+        if (no_smaller && !code_goes_on_at(chars, total_end) && !is_alphabetic(char_at(chars, total_end)) &&
+            !(unit >= 'A' && unit <= 'Z')) {
+            insert_at(out, chars, copied, at, total);
+            out->append(of).append(points);
+            copied = total_end;
+        }
+        at = total_end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> spaced_colons_as(std::u32string_view chars, std::u32string_view as) {
+    const auto is_alnum = [](char32_t c) { return is_ascii_letter(c) || is_ascii_digit(c); };
+    // Whether the term from `from` to `to` is one letter or one to four digits, with no letter,
+    // digit nor a decimal's point or comma beyond.
+    const auto term = [&](size_t from, size_t to) {
+        const std::u32string_view t = chars.substr(from, to - from);
+        const bool before =
+            from > 0 && (is_alnum(chars[from - 1]) ||
+                         (text::among(U".,", chars[from - 1]) && is_ascii_digit(char_at(chars, from - 2)) && from > 1));
+        const bool after = is_alnum(char_at(chars, to)) ||
+                           (text::among(U".,", char_at(chars, to)) && is_ascii_digit(char_at(chars, to + 1)));
+        return !before && !after &&
+               ((t.size() == 1 && is_ascii_letter(t[0])) ||
+                (!t.empty() && t.size() <= 4 && digit_run_end(t, 0) == t.size()));
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 1; at + 2 < chars.size(); ++at) {
+        if (chars.substr(at - 1, 3) != U" : ") {
+            continue;
+        }
+        size_t left = at - 1;
+        while (left > 0 && at - 1 - left < 5 && is_alnum(chars[left - 1])) {
+            --left;
+        }
+        size_t right = at + 2;
+        while (right < chars.size() && right - at < 7 && is_alnum(chars[right])) {
+            ++right;
+        }
+        if (term(left, at - 1) && term(at + 2, right)) {
+            insert_at(out, chars, copied, at - 1, as);
+            copied = at + 2;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> angle_signs_as(std::u32string_view chars, std::u32string_view as) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U'\u2220'); at != std::u32string_view::npos; at = chars.find(U'\u2220', at + 1)) {
+        const size_t point = at + (char_at(chars, at + 1) == ' ' ? 2 : 1);
+        if (char_at(chars, point) >= 'A' && char_at(chars, point) <= 'Z') {
+            insert_at(out, chars, copied, at, as);
+            copied = point;
         }
     }
     return with_rest(std::move(out), chars, copied);

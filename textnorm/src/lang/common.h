@@ -7479,14 +7479,34 @@ struct ChessWords {
     std::u32string_view piece_letters;          // king, queen, rook, bishop and knight: "RDTFC"
     std::array<std::u32string_view, 5> pieces;  // their names, in that order
     std::u32string_view takes, check, mate, short_castle, long_castle, draw;
+    // What follows a move's number, what parts a turn's two moves, and what ends a turn.
+    std::u32string_view after_number = U", ", between = U", ", turn_end = U";";
 };
 
 // The text with a chess game's moves after their numbers read as players say them ("1. e4 e5 2.
-// Cf3 Cc6" as "1, e 4, e 5; 2, cavalier f 3, cavalier c 6"): a piece's letter as its name, a
+// Cf3 Cc6" as "1, e 4, e 5; 2, cavalier f 3, cavalier c 6", the joints as `words` gives them): a piece's letter as its name, a
 // capture's "x" as `takes`, "+" and "#" as `check` and `mate`; castling "O-O", "O-O-O" (or with
 // zeros after a move's number, and "0-0-0" anywhere) as its words, and a drawn game "½–½" as
 // `draw`. Nothing when the text holds none.
 std::optional<std::u32string> chess_moves_named(std::u32string_view chars, const ChessWords & words);
+
+// The text with each share of a total after one of `labels` and a blank (as shares_after_labels_as
+// finds it) written total first, its group marks dropped, then `of` and the share ("HP 1,250/2,000"
+// as "HP 2000のうち1250"), for languages that name the whole before the part. Nothing when the
+// text holds none.
+std::optional<std::u32string> shares_after_labels_total_first(std::u32string_view chars,
+                                                              std::initializer_list<std::u32string_view> labels,
+                                                              std::u32string_view of);
+
+// The text with each colon set apart by blanks between two terms of a ratio or a division written
+// as `as` ("a : b = 2 : 3" as "a 대 b = 2 대 3"), where no clock is meant: a blank, the colon and a
+// blank, on each side one ASCII letter or one to four ASCII digits with no letter, digit, point or
+// comma beyond. Nothing when the text holds none.
+std::optional<std::u32string> spaced_colons_as(std::u32string_view chars, std::u32string_view as);
+
+// The text with each angle sign before the capital of a point ("∠ABC", "∠ A") written as `as`
+// ("açı ABC"), a blank after the sign dropped. Nothing when the text holds none.
+std::optional<std::u32string> angle_signs_as(std::u32string_view chars, std::u32string_view as);
 
 }  // namespace talvex_textnorm::lang::common
 

@@ -2200,7 +2200,10 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
     const std::optional<std::u32string> volts = common::alternating_volts(input);
     const std::optional<std::u32string> brackets = common::rewrite_in_turn(
         input, volts,
-        {dois, [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); }, expiry_month_points,
+        {dois,
+         // ∠ABC: an angle by its name (זווית ABC).
+         [](std::u32string_view c) { return common::angle_signs_as(c, U"זווית "); },
+         [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); }, expiry_month_points,
          [](std::u32string_view c) {
              return common::build_numbers_after_words_pointed(c, {U"Build", U"build", U"בילד"}, U"נקודה", 1);
          },

@@ -189,6 +189,16 @@ public:
         return common::rewrite_in_turn(
             text, std::nullopt,
             {dois,
+             // a : b = 2 : 3: a ratio's colon (二対三), no clock.
+             [](std::u32string_view c) { return common::spaced_colons_as(c, U"対"); },
+             // ∠ABC: an angle by its name (角ABC).
+             [](std::u32string_view c) { return common::angle_signs_as(c, U"角"); },
+             // f/2.8: a lens's aperture, its slash unsaid (f二点八).
+             [](std::u32string_view c) { return common::apertures(c, U'.', U""); },
+             // HP 1,250/2,000: so much of a total (二千のうち千二百五十).
+             [](std::u32string_view c) {
+                 return common::shares_after_labels_total_first(c, {U"HP", U"MP", U"XP"}, U"のうち");
+             },
              [](std::u32string_view c) {
                  // A year and month of expiry joined by a point ("使用期限 2028.05" 二千二十八年五月).
                  return common::year_point_months_after_words_as(
@@ -243,30 +253,11 @@ public:
                  return common::powers_of_ten_per_units_as(
                      c, {{U"/μL", U"毎マイクロリットル"}, {U"/µL", U"毎マイクロリットル"}});
              },
-             reference_codes,
-             ion_charges,
-             inverse_units,
-             carbon_equivalents,
-             greek_deltas,
-             greek_letters,
-             minus_after_terms,
-             common::month_years_year_first,
-             heights,
-             listed_number_rows,
-             star_ratings,
-             common::euro_decimal_commas_as_points,
-             common::alternating_volts,
-             showtimes,
-             floors_of_building,
-             floors_after_numbers_apart,
-             runtimes,
-             half_minutes,
-             match_minutes,
-             kelvins,
-             formula_number_apart,
-             international_numbers,
-             postal_codes_after_word,
-             short_counts});
+             reference_codes, ion_charges, inverse_units, carbon_equivalents, greek_deltas, greek_letters,
+             minus_after_terms, common::month_years_year_first, heights, listed_number_rows, star_ratings,
+             common::euro_decimal_commas_as_points, common::alternating_volts, showtimes, floors_of_building,
+             floors_after_numbers_apart, runtimes, half_minutes, match_minutes, kelvins, formula_number_apart,
+             international_numbers, postal_codes_after_word, short_counts});
     }
 
     std::string_view                code() const override { return "ja"; }

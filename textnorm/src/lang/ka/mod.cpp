@@ -1673,6 +1673,12 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
     return common::rewrite_in_turn(
         original, std::nullopt,
         {dois,
+         // ∠ABC: an angle by its name (კუთხე ABC).
+         [](std::u32string_view c) { return common::angle_signs_as(c, U"კუთხე "); },
+         // HP 1,250/2,000: so much of a total (2000-დან 1250).
+         [](std::u32string_view c) {
+             return common::shares_after_labels_total_first(c, {U"HP", U"MP", U"XP"}, U"-დან ");
+         },
          [](std::u32string_view c) {
              // A quarter over its year ("Q3/2026" 2026 წლის მესამე კვარტალი).
              static constexpr std::u32string_view ORDINALS[] = {U"პირველი", U"მეორე", U"მესამე", U"მეოთხე"};

@@ -45,6 +45,26 @@ const std::array<Branch, BRANCH_COUNT> BRANCHES = {{
 
 namespace {
 
+// The text with a blank between a decimal and the "EV" glued to it ("+0.7EV" as "+0.7 EV").
+std::optional<std::u32string> exposure_values_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"EV"); at != std::u32string_view::npos; at = chars.find(U"EV", at + 2)) {
+        if (at > 0 && common::is_ascii_digit(chars[at - 1]) &&
+            !common::is_ascii_letter(common::char_at(chars, at + 2))) {
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, at - copied)).push_back(' ');
+            copied = at;
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 constexpr int64_t PENALTY = 1000000000;
 
 // A particle written onto a token takes the form its spoken last syllable wants ("$1.5bn을"
@@ -632,6 +652,17 @@ class Ko : public pipeline::Grammar {
         return common::rewrite_in_turn(
             text, per_unit_prices(text),
             {reference_codes,
+             // a : b = 2 : 3: a ratio's colon (이 대 삼), no clock.
+             [](std::u32string_view c) { return common::spaced_colons_as(c, U" 대 "); },
+             // ∠ABC: an angle by its name (각 ABC).
+             [](std::u32string_view c) { return common::angle_signs_as(c, U"각 "); },
+             // f/2.8: a lens's aperture, its slash unsaid (f 이점팔); +0.7EV: an exposure's step apart
+             // from its decimal (영점칠 EV), no web address.
+             [](std::u32string_view c) { return common::apertures(c, U'.', U""); }, exposure_values_apart,
+             // HP 1,250/2,000: so much of a total (이천 중 천이백오십).
+             [](std::u32string_view c) {
+                 return common::shares_after_labels_total_first(c, {U"HP", U"MP", U"XP"}, U" 중 ");
+             },
              [](std::u32string_view c) {
                  // A quarter over its year, in brackets too ("(Q3/2026)" 이천이십육년 삼 분기).
                  return common::quarters_over_years_said(
@@ -639,9 +670,7 @@ class Ko : public pipeline::Grammar {
                          return std::u32string(year) + U"년 " + char32_t(U'0' + quarter) + U"분기";
                      });
              },
-             ion_charges,
-             inverse_units,
-             plates,
+             ion_charges, inverse_units, plates,
              [](std::u32string_view c) {
                  // A mark out of a top after a score's word ("점수 650/750" 칠백오십 점 만점에 육백오십 점).
                  return common::marks_out_of_after_words_said(
@@ -682,26 +711,10 @@ class Ko : public pipeline::Grammar {
              [](std::u32string_view c) { return common::bit_depths_as(c, U"비트", U", "); },
              [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" 대 ", U","); },
              [](std::u32string_view c) { return common::video_mode_slashes_as(c, U" "); },
-             common::slashes_between_glued_measures_spaced,
-             carbon_equivalents,
-             greek_deltas,
-             greek_letters,
-             minus_after_terms,
-             common::month_years_year_first,
-             heights,
-             listed_number_rows,
-             star_ratings,
-             hour_ranges,
-             common::euro_decimal_commas_as_points,
-             common::alternating_volts,
-             showtimes,
-             signed_degree_ranges,
-             floors_of_building,
-             runtimes,
-             match_minutes,
-             kelvins,
-             formula_number_apart,
-             international_numbers,
+             common::slashes_between_glued_measures_spaced, carbon_equivalents, greek_deltas, greek_letters,
+             minus_after_terms, common::month_years_year_first, heights, listed_number_rows, star_ratings, hour_ranges,
+             common::euro_decimal_commas_as_points, common::alternating_volts, showtimes, signed_degree_ranges,
+             floors_of_building, runtimes, match_minutes, kelvins, formula_number_apart, international_numbers,
              short_counts});
     }
     Ko()

@@ -175,6 +175,9 @@ std::optional<std::u32string> room_number_points(std::u32string_view chars);
 // ("Q3/2026" as "2026 üçüncü çeyrek"); nothing when it holds none.
 std::optional<std::u32string> quarters_of_years(std::u32string_view chars);
 
+// The text with each run of numbered chess moves written as players say them ("1. e4 e5 2. Af3"
+// as "bir, e dört, e beş, iki, At f üç"); nothing when it holds none.
+
 class Turkish : public pipeline::Grammar {
   public:
     Turkish();
@@ -205,7 +208,10 @@ class Turkish : public pipeline::Grammar {
         return common::rewrite_in_turn(
             text, std::nullopt,
             {dois,
-             quarters_of_years,
+             // a : b = 2 : 3: a ratio's or a division's colon (iki bölü üç), no clock.
+             [](std::u32string_view c) { return common::spaced_colons_as(c, U" bölü "); },
+             // ∠ABC: an angle by its name (açı ABC).
+             [](std::u32string_view c) { return common::angle_signs_as(c, U"açı "); }, quarters_of_years,
              [](std::u32string_view c) {
                  // A tracking or card number in groups of four, digit by digit ("1234 5678 9012").
                  return common::digit_groups_said(
@@ -271,10 +277,7 @@ class Turkish : public pipeline::Grammar {
                  return common::carbon_dioxide_equivalents_as(
                      c, U"", U" eşdeğeri", {{U"km", U" kilometre başına"}, {U"kWh", U" kilovatsaat başına"}});
              },
-             greek_deltas,
-             greek_letters,
-             heights,
-             day_month_ranges,
+             greek_deltas, greek_letters, heights, day_month_ranges,
              [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },
              common::zero_led_dash_ranges_trimmed,
              [](std::u32string_view c) { return common::decimal_star_ratings_as(c, ',', U" yıldız", false); },
@@ -285,25 +288,15 @@ class Turkish : public pipeline::Grammar {
                      U"iks", {U"a", U"be", U"ce", U"de", U"e", U"fe"});
              },
              [](std::u32string_view c) { return common::apertures(c, U',', U""); },
-             [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"eşittir"); },
-             standard_hyphens,
-             common::dashed_number_row,
-             kilometre_posts,
-             written_marks,
-             common::alternating_volts,
+             [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"eşittir"); }, standard_hyphens,
+             common::dashed_number_row, kilometre_posts, written_marks, common::alternating_volts,
              common::year_for_open_dates,
              [](std::u32string_view c) { return common::signed_degree_ranges_as(c, U"ile"); },
              [](std::u32string_view c) {
                  return common::runtime_marks_in_clause_as(c, {U"süre", U"film", U"gösterim"}, U" dakika");
              },
-             match_minutes,
-             formula_number_apart,
-             number_rows_apart,
-             spec_marks,
-             common::masked_digits_apart,
-             thousands_before_count_word,
-             match_records,
-             room_number_points});
+             match_minutes, formula_number_apart, number_rows_apart, spec_marks, common::masked_digits_apart,
+             thousands_before_count_word, match_records, room_number_points});
     }
 
   private:

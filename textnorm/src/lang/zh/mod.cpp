@@ -247,10 +247,15 @@ class Zh : public pipeline::Grammar {
         return common::rewrite_in_turn(
             text, std::nullopt,
             {dois,
-             marks_out_of,
-             expiry_months,
-             years_glued,
-             plates,
+             // a : b = 2 : 3: a ratio's colon (二比三), no clock.
+             [](std::u32string_view c) { return common::spaced_colons_as(c, U"比"); },
+             // ∠ABC: an angle by its name (角ABC).
+             [](std::u32string_view c) { return common::angle_signs_as(c, U"角"); },
+             // HP 1,250/2,000: so much of a total (两千分之一千二百五十).
+             [](std::u32string_view c) {
+                 return common::shares_after_labels_total_first(c, {U"HP", U"MP", U"XP"}, U"分之");
+             },
+             marks_out_of, expiry_months, years_glued, plates,
              [](std::u32string_view c) { return common::countdown_signs_as(c, U"减", U"加"); },
              [](std::u32string_view c) { return common::zero_led_month_days_named(c, U"月", U"日"); },
              [](std::u32string_view c) {
@@ -289,29 +294,11 @@ class Zh : public pipeline::Grammar {
                  return common::service_codes_said(
                      c, U"星号", U"井号", {U"零", U"一", U"二", U"三", U"四", U"五", U"六", U"七", U"八", U"九"});
              },
-             reference_codes,
-             ion_charges,
-             inverse_units,
-             carbon_equivalents,
-             greek_deltas,
-             greek_letters,
-             minus_after_terms,
-             common::month_years_year_first,
-             heights,
-             listed_number_rows,
-             star_ratings,
-             common::euro_decimal_commas_as_points,
-             common::alternating_volts,
-             showtimes,
-             floors_of_building,
-             signed_degree_ranges,
-             runtimes,
-             half_minutes,
-             game_minutes,
-             marked_game_minutes,
-             kelvins,
-             international_numbers,
-             short_counts});
+             reference_codes, ion_charges, inverse_units, carbon_equivalents, greek_deltas, greek_letters,
+             minus_after_terms, common::month_years_year_first, heights, listed_number_rows, star_ratings,
+             common::euro_decimal_commas_as_points, common::alternating_volts, showtimes, floors_of_building,
+             signed_degree_ranges, runtimes, half_minutes, game_minutes, marked_game_minutes, kelvins,
+             international_numbers, short_counts});
     }
     lattice::Shape shape() const override {
         return lattice::Shape::of(10);
